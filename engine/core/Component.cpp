@@ -1,0 +1,46 @@
+#include "engine/core/Component.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace Engine {
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::tag() const { return gameObject_->tag(); }
+
+bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+
+bool Component::isActiveAndEnabled() const {
+  return IsAlive() && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (gameObject_) gameObject_->world().OnComponentEnabledChanged(this);
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) { return StartRoutine(this, std::move(routine)); }
+
+void Component::StopCoroutine(const RoutineHandle& handle) {
+  if (!handle.valid() || handle.state()->host != this) return;
+  StopRoutine(handle);
+}
+
+void Component::StopAllCoroutines() {
+  auto routines = std::move(routines_);
+  routines_.clear();
+  for (auto& s : routines) StopRoutine(RoutineHandle(s));
+  // Routines still running their current step finish it and are destroyed right after.
+  for (auto& s : routines)
+    if (!s->ended) routines_.push_back(s);
+}
+
+void Component::AdoptRoutine(std::shared_ptr<RoutineState> state) {
+  std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->ended; });
+  routines_.push_back(std::move(state));
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+// Everything of the engine core at once.
+#include "engine/core/Component.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Pool.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/routines/Routine.h"

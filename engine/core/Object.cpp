@@ -1,0 +1,50 @@
+#include "engine/core/Object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+namespace {
+int NextInstanceId() {
+  static int next = 1;
+  return next++;
+}
+}  // namespace
+
+Object::Object() : instanceId_(NextInstanceId()), lifetime_(std::make_shared<Lifetime>()) {}
+
+Object::~Object() { lifetime_->alive = false; }
+
+void Object::Destroy(Object* object, float delay) {
+  if (!object) return;
+  World::Current().Destroy(object, delay);
+}
+
+void Object::DestroyImmediate(Object* object) {
+  if (!object) return;
+  World::Current().DestroyImmediate(object);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    World::Current().DontDestroyOnLoad(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    World::Current().DontDestroyOnLoad(c->gameObject());
+  }
+}
+
+std::string DemangledTypeName(const char* mangled) {
+  int status = 0;
+  char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string out = (status == 0 && d) ? d : mangled;
+  std::free(d);
+  return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+// Seedable random numbers. The world owns one generator behind the static facade, so a run is
+// reproducible from its seed.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace Engine {
+
+// xoshiro128** : small, fast, good enough for gameplay.
+class RandomGenerator {
+ public:
+  explicit RandomGenerator(uint32_t seed = 1) { Seed(seed); }
+  void Seed(uint32_t seed);
+  uint32_t NextUInt();
+  // [0, 1] with both ends reachable.
+  float Value();
+  // [min, max] both included.
+  float Range(float min, float max) { return min + (max - min) * Value(); }
+  // [min, max) ; min when max <= min.
+  int Range(int min, int max);
+  // [0, maxExclusive)
+  int Next(int maxExclusive) { return Range(0, maxExclusive); }
+
+ private:
+  uint32_t s_[4];
+};
+
+class Random {
+ public:
+  static void InitState(uint32_t seed);
+  static float value();
+  static float Range(float minInclusive, float maxInclusive);
+  static int Range(int minInclusive, int maxExclusive);
+  static Vector3 insideUnitSphere();
+  static Vector2 insideUnitCircle();
+  static Vector3 onUnitSphere();
+  static Quaternion rotation();
+  // A fresh generator seeded from the world's, for callers that make their own (one per shuffle).
+  static RandomGenerator NewGenerator();
+  static RandomGenerator& generator();
+
+  // Fisher–Yates from the last index down, with a fresh generator per shuffle.
+  template <class T>
+  static void Shuffle(std::vector<T>& list) {
+    RandomGenerator g = NewGenerator();
+    for (int i = static_cast<int>(list.size()) - 1; i >= 1; --i) {
+      int j = g.Range(0, i + 1);
+      std::swap(list[i], list[j]);
+    }
+  }
+};
+
+}  // namespace Engine

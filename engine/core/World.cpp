@@ -1,0 +1,696 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+namespace {
+World* g_current = nullptr;
+}  // namespace
+
+World::World(WorldSettings settings) : settings_(settings), frameStep_(settings.frameStep), random_(settings.seed) {
+  previous_ = g_current;
+  g_current = this;
+  if (settings.utcStartTicks) clock_.SetUtcNowTicks(*settings.utcStartTicks);
+  clock_.Freeze(settings.freezeClocks);
+  realtimeFrozen_ = settings.freezeClocks;
+  ddolScene_ = nextSceneHandle_++;
+  scenes_.push_back(SceneData{ddolScene_, "DontDestroyOnLoad", true, {}});
+  // Like a fresh application: one (empty) active scene exists before anything loads.
+  activeScene_ = CreateScene("Untitled").handle();
+}
+
+World::~World() {
+  World* keep = g_current;
+  g_current = this;
+  tearingDown_ = true;
+  for (auto& s : scenes_) {
+    auto roots = s.roots;
+    for (GameObject* r : roots) DestroyGameObjectNow(r);
+  }
+  deadObjects_.clear();
+  deadComponents_.clear();
+  objects_.clear();
+  systems_.clear();
+  systemsByType_.clear();
+  g_current = (keep == this) ? previous_ : keep;
+}
+
+World& World::Current() {
+  if (!g_current) throw std::logic_error("No engine world exists");
+  return *g_current;
+}
+World* World::CurrentOrNull() { return g_current; }
+void World::MakeCurrent() { g_current = this; }
+
+void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
+  system->world_ = this;
+  WorldSystem* raw = system.get();
+  auto at = std::upper_bound(systems_.begin(), systems_.end(), raw->Order(),
+                             [](int order, const std::unique_ptr<WorldSystem>& s) { return order < s->Order(); });
+  systems_.insert(at, std::move(system));
+  systemsByType_[type] = raw;
+}
+
+template <class F>
+void World::Guard(Component* c, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& ex) {
+    Log::Exception(ex.what(), {}, c && c->IsAlive() ? c : nullptr);
+  } catch (...) {
+    Log::Exception("Unknown exception", {}, c && c->IsAlive() ? c : nullptr);
+  }
+}
+
+// ---- Frames ----
+
+void World::Step() {
+  MakeCurrent();
+  TimeState& t = time_;
+  t.frameCount += 1;
+  t.unscaledDeltaTime = frameStep_;
+  t.deltaTime = std::min(frameStep_, t.maximumDeltaTime) * t.timeScale;
+  t.time += t.deltaTime;
+  t.unscaledTime += frameStep_;
+  if (!realtimeFrozen_) t.realtimeSinceStartup += frameStep_;
+  clock_.Advance(frameStep_);
+
+  phase_ = FramePhase::Input;
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+
+  phase_ = FramePhase::FixedStep;
+  constexpr double kEpsilon = 1e-9;
+  while (t.fixedTime + t.fixedDeltaTime <= t.time + kEpsilon && t.fixedDeltaTime > 0.0f) {
+    t.fixedTime += t.fixedDeltaTime;
+    t.fixedStepCount += 1;
+    t.inFixedStep = true;
+    float frameDelta = t.deltaTime;
+    t.deltaTime = t.fixedDeltaTime;
+    ForEachUpdating([&](Component* c) { Guard(c, [&] { c->FixedUpdate(); }); });
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(t.fixedDeltaTime);
+    routines_.RunFixedPass(t.fixedStepCount);
+    t.deltaTime = frameDelta;
+    t.inFixedStep = false;
+  }
+
+  phase_ = FramePhase::Start;
+  RunPendingStarts();
+
+  phase_ = FramePhase::Update;
+  ForEachUpdating([&](Component* c) { Guard(c, [&] { c->Update(); }); });
+
+  phase_ = FramePhase::Routines;
+  routines_.RunFramePass(t.frameCount, t.time, t.realtimeSinceStartup);
+
+  phase_ = FramePhase::SystemsUpdate;
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnUpdate();
+
+  phase_ = FramePhase::LateUpdate;
+  ForEachUpdating([&](Component* c) { Guard(c, [&] { c->LateUpdate(); }); });
+
+  phase_ = FramePhase::SystemsLateUpdate;
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateUpdate();
+
+  phase_ = FramePhase::Layout;
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLayout();
+
+  phase_ = FramePhase::EndOfFrame;
+  routines_.RunEndOfFramePass(t.frameCount);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
+
+  phase_ = FramePhase::Destruction;
+  ProcessDestruction();
+  phase_ = FramePhase::Idle;
+}
+
+void World::Advance(double seconds) {
+  if (seconds <= 0.0) return;
+  int frames = static_cast<int>(std::ceil(seconds / frameStep_ - 1e-6));
+  AdvanceFrames(std::max(frames, 1));
+}
+
+void World::AdvanceFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+bool World::RunUntil(const std::function<bool()>& predicate, double maxSeconds) {
+  double start = time_.unscaledTime;
+  while (!predicate()) {
+    if (time_.unscaledTime - start >= maxSeconds - 1e-9) return predicate();
+    Step();
+  }
+  return true;
+}
+
+template <class F>
+void World::ForEachUpdating(F&& f) {
+  for (auto& [order, bucket] : updateBuckets_) {
+    // Components registered during the pass wait for the next frame.
+    size_t n = bucket.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = bucket[i];
+      if (c) f(c);
+    }
+  }
+}
+
+void World::RegisterUpdate(Component* c) {
+  if (c->updateSlot_ >= 0) return;
+  c->updateOrder_ = c->ExecutionOrder();
+  auto& bucket = updateBuckets_[c->updateOrder_];
+  c->updateSlot_ = static_cast<int>(bucket.size());
+  bucket.push_back(c);
+}
+
+void World::UnregisterUpdate(Component* c) {
+  if (c->updateSlot_ < 0) return;
+  updateBuckets_[c->updateOrder_][static_cast<size_t>(c->updateSlot_)] = nullptr;
+  c->updateSlot_ = -1;
+  updateHoles_ = true;
+}
+
+void World::RunPendingStarts() {
+  if (pendingStarts_.empty()) return;
+  auto pending = std::move(pendingStarts_);
+  pendingStarts_.clear();
+  std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) {
+    return a.second->ExecutionOrder() < b.second->ExecutionOrder();
+  });
+  for (auto& [life, c] : pending) {
+    if (!life->alive || !c->pendingStart_) continue;
+    c->pendingStart_ = false;
+    if (!c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    Guard(c, [&] { c->Start(); });
+    if (life->alive && c->enabledInWorld_) RegisterUpdate(c);
+  }
+}
+
+// ---- Lifecycle ----
+
+void World::AwakeAndEnable(Component* c) {
+  if (!c->ReceivesLifecycle() || !c->IsAlive()) return;
+  GameObject* go = c->gameObject_;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    Guard(c, [&] { c->Awake(); });
+    if (!c->IsAlive() || !go->activeInHierarchy_) return;
+  }
+  if (c->enabled_ && !c->enabledInWorld_) {
+    c->enabledInWorld_ = true;
+    Guard(c, [&] { c->OnEnable(); });
+    if (!c->IsAlive() || !c->enabledInWorld_) return;
+    if (c->started_) {
+      RegisterUpdate(c);
+    } else if (!c->pendingStart_) {
+      c->pendingStart_ = true;
+      pendingStarts_.emplace_back(c->lifetime(), c);
+    }
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentEnabledChanged(*c, true);
+  }
+}
+
+void World::Disable(Component* c) {
+  if (!c->enabledInWorld_) return;
+  c->enabledInWorld_ = false;
+  c->pendingStart_ = false;
+  UnregisterUpdate(c);
+  Guard(c, [&] { c->OnDisable(); });
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentEnabledChanged(*c, false);
+}
+
+void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out, bool activeOnly) const {
+  if (activeOnly && !root->activeInHierarchy_) return;
+  out.push_back(root);
+  for (Transform* child : root->transform_->children_) CollectSubtree(child->gameObject(), out, activeOnly);
+}
+
+void World::OnActiveChanged(GameObject* object, bool nowActive) {
+  // Flags first for the whole subtree, so callbacks see the final hierarchy state.
+  std::vector<GameObject*> changed;
+  std::function<void(GameObject*)> walk = [&](GameObject* go) {
+    bool parentActive = go->transform_->parent_ ? go->transform_->parent_->gameObject()->activeInHierarchy_ : true;
+    bool active = go->activeSelf_ && parentActive;
+    if (active == go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = active;
+    changed.push_back(go);
+    for (Transform* child : go->transform_->children_) walk(child->gameObject());
+  };
+  (void)nowActive;
+  walk(object);
+  std::vector<std::shared_ptr<Lifetime>> lives;
+  for (GameObject* go : changed) lives.push_back(go->lifetime());
+  for (size_t i = 0; i < changed.size(); ++i) {
+    GameObject* go = changed[i];
+    if (!lives[i]->alive) continue;
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s]->OnActiveInHierarchyChanged(*go, go->activeInHierarchy_);
+    // Objects under construction get their lifecycle when the build ends.
+    if (go->underConstruction_) continue;
+    std::vector<Component*> comps;
+    for (auto& c : go->components_) comps.push_back(c.get());
+    std::vector<std::shared_ptr<Lifetime>> compLives;
+    for (Component* c : comps) compLives.push_back(c->lifetime());
+    for (size_t k = 0; k < comps.size(); ++k) {
+      if (!compLives[k]->alive) continue;
+      Component* c = comps[k];
+      if (go->activeInHierarchy_) {
+        AwakeAndEnable(c);
+      } else {
+        c->StopAllCoroutines();
+        Disable(c);
+      }
+    }
+  }
+}
+
+void World::OnComponentAdded(Component* c) {
+  GameObject* go = c->gameObject_;
+  if (go->activeInHierarchy_ && !go->underConstruction_) AwakeAndEnable(c);
+}
+
+void World::OnComponentEnabledChanged(Component* c) {
+  GameObject* go = c->gameObject_;
+  if (!go->activeInHierarchy_ || !c->awoken_) {
+    // Not yet awake: the object's activation (or the end of its build) handles it.
+    if (go->activeInHierarchy_ && c->enabled_) OnComponentAdded(c);
+    return;
+  }
+  if (c->enabled_) {
+    AwakeAndEnable(c);
+  } else {
+    Disable(c);
+  }
+}
+
+// ---- Building ----
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild(GameObject* root) {
+  if (root) buildRoots_.emplace_back(root->lifetime(), root);
+  if (buildDepth_ == 0) return;
+  if (--buildDepth_ > 0) return;
+  auto created = std::move(buildCreated_);
+  buildCreated_.clear();
+  auto roots = std::move(buildRoots_);
+  buildRoots_.clear();
+  for (auto& [life, go] : created)
+    if (life->alive) go->underConstruction_ = false;
+  // Awake and OnEnable over everything built, parents before children, then by execution order.
+  std::vector<Component*> comps;
+  std::vector<GameObject*> visited;
+  for (auto& [life, r] : roots) {
+    if (!life->alive) continue;
+    std::vector<GameObject*> sub;
+    CollectSubtree(r, sub, true);
+    for (GameObject* go : sub) {
+      if (std::find(visited.begin(), visited.end(), go) != visited.end()) continue;
+      visited.push_back(go);
+      for (auto& c : go->components_) comps.push_back(c.get());
+    }
+  }
+  std::stable_sort(comps.begin(), comps.end(),
+                   [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+  std::vector<std::shared_ptr<Lifetime>> lives;
+  for (Component* c : comps) lives.push_back(c->lifetime());
+  for (size_t i = 0; i < comps.size(); ++i) {
+    if (!lives[i]->alive || !comps[i]->gameObject_->activeInHierarchy_) continue;
+    AwakeAndEnable(comps[i]);
+  }
+}
+
+// ---- Objects ----
+
+Ptr<GameObject> World::CreateGameObject(std::string name, std::unique_ptr<Transform> transform) {
+  auto go = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(transform)));
+  GameObject* raw = go.get();
+  raw->ownerSlot_ = static_cast<int>(objects_.size());
+  objects_.push_back(std::move(go));
+  raw->activeInHierarchy_ = raw->activeSelf_;
+  int scene = buildDepth_ > 0 && buildScene_ ? buildScene_ : activeScene_;
+  AttachRoot(raw, scene);
+  if (buildDepth_ > 0) {
+    raw->underConstruction_ = true;
+    buildCreated_.emplace_back(raw->lifetime(), raw);
+  }
+  return Ptr<GameObject>(raw);
+}
+
+void World::Destroy(Object* object, float delay) {
+  if (!object || !object->IsAlive()) return;
+  if (delay > 0.0f) {
+    delayedDestroy_.push_back({object->lifetime(), object, time_.time + delay});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (go->destroyQueued_) return;
+    go->destroyQueued_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (c->destroyQueued_) return;
+    c->destroyQueued_ = true;
+  }
+  destroyQueue_.push_back({object->lifetime(), object, 0.0});
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (!object || !object->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DestroyGameObjectNow(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    DestroyComponentNow(c);
+  } else {
+    // Data assets and other plain objects: just mark them gone.
+    object->MarkDestroyed();
+  }
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (!c->IsAlive()) return;
+  if (dynamic_cast<Transform*>(c)) {
+    Log::Error("Destroying the transform component is not permitted. Destroy the game object instead.", c);
+    return;
+  }
+  GameObject* go = c->gameObject_;
+  c->StopAllCoroutines();
+  Disable(c);
+  if (c->awoken_) Guard(c, [&] { c->OnDestroy(); });
+  if (!c->IsAlive()) return;
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(*c);
+  UnregisterUpdate(c);
+  c->pendingStart_ = false;
+  c->MarkDestroyed();
+  auto it = std::find_if(go->components_.begin(), go->components_.end(), [c](const auto& p) { return p.get() == c; });
+  if (it != go->components_.end()) {
+    deadComponents_.push_back(std::move(*it));
+    go->components_.erase(it);
+  }
+}
+
+void World::DestroyGameObjectNow(GameObject* root) {
+  if (!root->IsAlive()) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree, false);
+  std::vector<std::shared_ptr<Lifetime>> lives;
+  for (GameObject* go : subtree) lives.push_back(go->lifetime());
+
+  // OnDisable for whatever is enabled, then OnDestroy for whatever woke up.
+  for (GameObject* go : subtree) {
+    for (size_t k = 0; k < go->components_.size(); ++k) {
+      Component* c = go->components_[k].get();
+      if (!c->IsAlive()) continue;
+      c->StopAllCoroutines();
+      Disable(c);
+    }
+  }
+  for (GameObject* go : subtree) {
+    for (size_t k = 0; k < go->components_.size(); ++k) {
+      Component* c = go->components_[k].get();
+      if (c->IsAlive() && c->awoken_) Guard(c, [&] { c->OnDestroy(); });
+    }
+  }
+  if (!root->IsAlive()) return;
+  // The root may have been reparented by a callback; detach from wherever it is now.
+  if (root->transform_->parent_) {
+    Transform* p = root->transform_->parent_;
+    std::erase(p->children_, root->transform_);
+    root->transform_->parent_ = nullptr;
+    p->OnChildrenChanged();
+  } else {
+    DetachRoot(root);
+  }
+  for (size_t i = 0; i < subtree.size(); ++i) {
+    GameObject* go = subtree[i];
+    if (!lives[i]->alive) continue;
+    for (auto& c : go->components_) {
+      if (!c->IsAlive()) continue;
+      for (size_t s = 0; s < systems_.size(); ++s) systems_[s]->OnObjectDestroyed(*c);
+      UnregisterUpdate(c.get());
+      c->pendingStart_ = false;
+      c->MarkDestroyed();
+    }
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s]->OnObjectDestroyed(*go);
+    go->MarkDestroyed();
+    go->activeInHierarchy_ = false;
+    // Memory is released at the end of the frame, so a caller whose object was destroyed can return.
+    int slot = go->ownerSlot_;
+    if (slot >= 0) {
+      auto& last = objects_.back();
+      std::swap(objects_[static_cast<size_t>(slot)], last);
+      objects_[static_cast<size_t>(slot)]->ownerSlot_ = slot;
+      go->ownerSlot_ = -1;
+      deadObjects_.push_back(std::move(objects_.back()));
+      objects_.pop_back();
+    }
+  }
+}
+
+void World::ProcessDestruction() {
+  if (!delayedDestroy_.empty()) {
+    std::vector<DestroyRequest> due;
+    std::erase_if(delayedDestroy_, [&](const DestroyRequest& r) {
+      if (!r.life->alive) return true;
+      if (r.due <= time_.time + 1e-6) {
+        due.push_back(r);
+        return true;
+      }
+      return false;
+    });
+    for (auto& r : due)
+      if (r.life->alive) DestroyImmediate(r.object);
+  }
+  // Destroy handlers may queue more; they go in the same pass.
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& r : queue)
+      if (r.life->alive) DestroyImmediate(r.object);
+  }
+  if (updateHoles_) {
+    for (auto& [order, bucket] : updateBuckets_) {
+      size_t w = 0;
+      for (size_t r = 0; r < bucket.size(); ++r) {
+        if (!bucket[r]) continue;
+        bucket[r]->updateSlot_ = static_cast<int>(w);
+        bucket[w++] = bucket[r];
+      }
+      bucket.resize(w);
+    }
+    updateHoles_ = false;
+  }
+  deadComponents_.clear();
+  deadObjects_.clear();
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object || !object->IsAlive()) return;
+  GameObject* root = object->transform_->root()->gameObject();
+  if (root != object) Log::Warning("DontDestroyOnLoad only works for root objects; keeping its root.", object);
+  MoveGameObjectToScene(root, Scene(ddolScene_));
+}
+
+// ---- Queries ----
+
+Ptr<GameObject> World::FindWithTag(const std::string& tag) const {
+  Ptr<GameObject> found;
+  VisitObjects([&](GameObject& go) {
+    if (!found && go.CompareTag(tag)) found = Ptr<GameObject>(&go);
+  }, false);
+  return found;
+}
+
+std::vector<Ptr<GameObject>> World::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<Ptr<GameObject>> out;
+  VisitObjects([&](GameObject& go) {
+    if (go.CompareTag(tag)) out.emplace_back(&go);
+  }, false);
+  return out;
+}
+
+Ptr<GameObject> World::Find(const std::string& nameOrPath) const {
+  size_t slash = nameOrPath.find('/');
+  if (slash == std::string::npos) {
+    Ptr<GameObject> found;
+    VisitObjects([&](GameObject& go) {
+      if (!found && go.name() == nameOrPath) found = Ptr<GameObject>(&go);
+    }, false);
+    return found;
+  }
+  std::string rootName = nameOrPath.substr(0, slash);
+  std::string rest = nameOrPath.substr(slash + 1);
+  auto search = [&](int handle) -> Ptr<GameObject> {
+    const SceneData* s = FindScene(handle);
+    if (!s) return {};
+    for (GameObject* r : s->roots) {
+      if (r->name() != rootName || !r->activeInHierarchy()) continue;
+      Transform* t = r->transform()->Find(rest);
+      if (t && t->gameObject()->activeInHierarchy()) return Ptr<GameObject>(t->gameObject());
+    }
+    return {};
+  };
+  for (int h : sceneOrder_)
+    if (auto p = search(h)) return p;
+  return search(ddolScene_);
+}
+
+// ---- Application ----
+
+void World::SetApplicationPause(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  std::vector<Ptr<Component>> targets;
+  VisitObjects([&](GameObject& go) {
+    for (auto& c : go.components())
+      if (c->IsAlive() && c->enabledInWorld()) targets.emplace_back(c.get());
+  }, false);
+  for (auto& c : targets)
+    if (c) Guard(c.get(), [&] { c->OnApplicationPause(paused); });
+}
+
+void World::SetApplicationFocus(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  std::vector<Ptr<Component>> targets;
+  VisitObjects([&](GameObject& go) {
+    for (auto& c : go.components())
+      if (c->IsAlive() && c->enabledInWorld()) targets.emplace_back(c.get());
+  }, false);
+  for (auto& c : targets)
+    if (c) Guard(c.get(), [&] { c->OnApplicationFocus(focused); });
+}
+
+void World::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  std::vector<Ptr<Component>> targets;
+  VisitObjects([&](GameObject& go) {
+    for (auto& c : go.components())
+      if (c->IsAlive() && c->enabledInWorld()) targets.emplace_back(c.get());
+  }, false);
+  for (auto& c : targets)
+    if (c) Guard(c.get(), [&] { c->OnApplicationQuit(); });
+}
+
+// ---- Scenes ----
+
+World::SceneData* World::FindSceneMutable(int handle) {
+  for (auto& s : scenes_)
+    if (s.handle == handle) return &s;
+  return nullptr;
+}
+const World::SceneData* World::FindScene(int handle) const {
+  for (auto& s : scenes_)
+    if (s.handle == handle) return &s;
+  return nullptr;
+}
+
+std::vector<GameObject*>* World::RootListOf(GameObject* object) {
+  SceneData* s = FindSceneMutable(object->sceneHandle_);
+  return s ? &s->roots : nullptr;
+}
+
+void World::AttachRoot(GameObject* object, int sceneHandle, int index) {
+  SceneData* s = FindSceneMutable(sceneHandle);
+  if (!s) s = FindSceneMutable(activeScene_);
+  object->sceneHandle_ = s->handle;
+  if (index < 0 || static_cast<size_t>(index) >= s->roots.size()) {
+    s->roots.push_back(object);
+  } else {
+    s->roots.insert(s->roots.begin() + index, object);
+  }
+}
+
+void World::DetachRoot(GameObject* object) {
+  if (auto* list = RootListOf(object)) std::erase(*list, object);
+}
+
+Scene World::CreateScene(const std::string& name) {
+  int handle = nextSceneHandle_++;
+  scenes_.push_back(SceneData{handle, name, true, {}});
+  sceneOrder_.push_back(handle);
+  return Scene(handle);
+}
+
+Scene World::SceneByName(const std::string& name) const {
+  for (int h : sceneOrder_)
+    if (const SceneData* s = FindScene(h); s && s->name == name) return Scene(h);
+  return Scene();
+}
+
+Scene World::LoadScene(const std::string& name, LoadSceneMode mode) {
+  const SceneBuilder* builder = SceneManager::FindBuilder(name);
+  if (!builder) {
+    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
+    return Scene();
+  }
+  auto previouslyLoaded = sceneOrder_;
+  Scene scene = CreateScene(name);
+  if (mode == LoadSceneMode::Single) {
+    SetActiveScene(scene);
+    for (int h : previouslyLoaded) UnloadScene(Scene(h));
+  }
+  int previousBuildScene = buildScene_;
+  buildScene_ = scene.handle();
+  BeginBuild();
+  try {
+    (*builder)(scene);
+  } catch (const std::exception& ex) {
+    Log::Exception(std::string("Scene '") + name + "' failed to build: " + ex.what());
+  }
+  if (SceneData* s = FindSceneMutable(scene.handle())) {
+    for (GameObject* r : s->roots) buildRoots_.emplace_back(r->lifetime(), r);
+  }
+  buildScene_ = previousBuildScene;
+  EndBuild();
+  sceneLoaded.Invoke(scene, mode);
+  return scene;
+}
+
+bool World::UnloadScene(Scene scene) {
+  SceneData* s = FindSceneMutable(scene.handle());
+  if (!s || scene.handle() == ddolScene_ || !s->loaded) return false;
+  s->loaded = false;
+  std::erase(sceneOrder_, scene.handle());
+  auto roots = s->roots;
+  for (GameObject* r : roots) DestroyGameObjectNow(r);
+  if (activeScene_ == scene.handle()) {
+    int next = sceneOrder_.empty() ? 0 : sceneOrder_.front();
+    if (next == 0) next = CreateScene("Untitled").handle();
+    Scene old(activeScene_);
+    activeScene_ = next;
+    activeSceneChanged.Invoke(old, Scene(activeScene_));
+  }
+  sceneUnloaded.Invoke(scene);
+  std::erase_if(scenes_, [&](const SceneData& d) { return d.handle == scene.handle(); });
+  return true;
+}
+
+bool World::SetActiveScene(Scene scene) {
+  const SceneData* s = FindScene(scene.handle());
+  if (!s || !s->loaded || scene.handle() == ddolScene_) return false;
+  if (activeScene_ == scene.handle()) return true;
+  Scene old(activeScene_);
+  activeScene_ = scene.handle();
+  activeSceneChanged.Invoke(old, scene);
+  return true;
+}
+
+void World::MoveGameObjectToScene(GameObject* object, Scene scene) {
+  if (!object || !object->IsAlive()) return;
+  if (object->transform_->parent_) {
+    Log::Error("Only root objects can be moved to another scene", object);
+    return;
+  }
+  SceneData* s = FindSceneMutable(scene.handle());
+  if (!s || !s->loaded) return;
+  DetachRoot(object);
+  AttachRoot(object, scene.handle());
+}
+
+}  // namespace Engine

@@ -1,0 +1,246 @@
+#include "engine/routines/Routine.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace Engine {
+
+// ---- Completion ----
+
+Completion::Completion() : state_(std::make_shared<State>()) {}
+
+Completion Completion::Done() {
+  Completion c;
+  c.state_->done = true;
+  return c;
+}
+
+void Completion::Complete() const {
+  if (state_->done) return;
+  state_->done = true;
+  auto callbacks = std::move(state_->callbacks);
+  state_->callbacks.clear();
+  for (auto& fn : callbacks) fn();
+}
+
+bool Completion::IsDone() const { return state_->done; }
+
+void Completion::OnDone(std::function<void()> fn) const {
+  if (state_->done) {
+    fn();
+    return;
+  }
+  state_->callbacks.push_back(std::move(fn));
+}
+
+// ---- Coroutine plumbing ----
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+  auto parent = h.promise().parent;
+  if (parent) {
+    h.promise().state->current = parent;
+    return parent;
+  }
+  return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+  RoutineState* state = parent.promise().state;
+  child.promise().state = state;
+  child.promise().parent = parent;
+  state->current = child;
+  return child;
+}
+
+void Routine::ChildAwaiter::await_resume() {
+  if (!child) return;
+  std::exception_ptr error = child.promise().error;
+  child.destroy();
+  child = {};
+  if (error) std::rethrow_exception(error);
+}
+
+// ---- Handles ----
+
+bool RoutineHandle::IsRunning() const { return state_ && !state_->ended; }
+
+Completion RoutineHandle::finished() const { return state_ ? state_->finished : Completion(); }
+
+RoutineState::~RoutineState() { Destroy(); }
+
+void RoutineState::Destroy() {
+  if (top) {
+    auto h = top;
+    top = {};
+    h.destroy();
+  }
+  current = {};
+  ended = true;
+}
+
+// ---- Waits ----
+
+namespace {
+RoutineScheduler& Scheduler() { return World::Current().routines(); }
+}  // namespace
+
+void WaitForSeconds::await_suspend(Routine::Handle h) {
+  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::Seconds, World::Current().time().time + seconds);
+}
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) {
+  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::Realtime,
+                   World::Current().time().realtimeSinceStartup + seconds);
+}
+void NextFrame::await_suspend(Routine::Handle h) { Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::NextFrame); }
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) {
+  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::EndOfFrame);
+}
+void WaitForFixedUpdate::await_suspend(Routine::Handle h) {
+  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::FixedUpdate);
+}
+void WaitUntil::await_suspend(Routine::Handle h) {
+  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::Until, 0.0, predicate);
+}
+void WaitWhile::await_suspend(Routine::Handle h) {
+  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::While, 0.0, predicate);
+}
+void CompletionAwaiter::await_suspend(Routine::Handle h) {
+  std::weak_ptr<RoutineState> weak = h.promise().state->weak_from_this();
+  completion.OnDone([weak] {
+    auto s = weak.lock();
+    if (!s || s->ended) return;
+    if (World* w = World::CurrentOrNull()) w->routines().Wait(s.get(), RoutineScheduler::Kind::Ready);
+  });
+}
+
+// ---- Start and stop ----
+
+RoutineHandle StartRoutine(Component* host, Routine routine) {
+  if (!routine.valid()) return {};
+  if (!host || !host->IsAlive()) return {};
+  if (!host->gameObject()->activeInHierarchy()) {
+    Log::Error("Coroutine couldn't be started because the the game object '" + host->gameObject()->name() +
+                   "' is inactive!",
+               host);
+    return {};
+  }
+  auto state = std::make_shared<RoutineState>();
+  state->top = routine.release();
+  state->top.promise().state = state.get();
+  state->current = state->top;
+  state->host = host;
+  state->hostLife = host->lifetime();
+  host->AdoptRoutine(state);
+  RoutineScheduler::Resume(*state);
+  return RoutineHandle(state);
+}
+
+void StopRoutine(const RoutineHandle& handle) {
+  auto& s = handle.state();
+  if (!s || s->ended) return;
+  if (s->running) {
+    s->stopRequested = true;
+    return;
+  }
+  s->Destroy();
+}
+
+// ---- Scheduler ----
+
+void RoutineScheduler::Wait(RoutineState* state, Kind kind, double until, std::function<bool()> predicate) {
+  Entry e{state->weak_from_this(), kind, until, 0, std::move(predicate)};
+  World* w = World::CurrentOrNull();
+  if (kind == Kind::FixedUpdate) {
+    e.stamp = w ? w->time().fixedStepCount : 0;
+    fixed_.push_back(std::move(e));
+    return;
+  }
+  e.stamp = w ? w->time().frameCount : 0;
+  if (kind == Kind::EndOfFrame) {
+    // Waiting from inside the end-of-frame pass means the next frame's end.
+    int64_t frame = w ? w->time().frameCount : 0;
+    e.stamp = (w && w->phase() == FramePhase::EndOfFrame) ? frame : frame - 1;
+    endOfFrame_.push_back(std::move(e));
+    return;
+  }
+  frame_.push_back(std::move(e));
+}
+
+template <class Ready>
+void RoutineScheduler::RunPass(std::vector<Entry>& list, Ready ready) {
+  if (list.empty()) return;
+  std::vector<Entry> pending = std::move(list);
+  list.clear();
+  std::vector<Entry> keep;
+  keep.reserve(pending.size());
+  for (auto& e : pending) {
+    auto s = e.state.lock();
+    if (!s || s->ended) continue;
+    if (ready(e)) {
+      Resume(*s);
+    } else {
+      keep.push_back(std::move(e));
+    }
+  }
+  // Entries added while this pass ran come after the ones that were already waiting.
+  for (auto& e : list) keep.push_back(std::move(e));
+  list = std::move(keep);
+}
+
+void RoutineScheduler::RunFramePass(int64_t frame, double time, double realtime) {
+  constexpr double kEpsilon = 1e-6;
+  RunPass(frame_, [&](Entry& e) -> bool {
+    if (e.kind == Kind::Ready) return true;
+    if (frame <= e.stamp) return false;
+    switch (e.kind) {
+      case Kind::Seconds: return time + kEpsilon >= e.until;
+      case Kind::Realtime: return realtime + kEpsilon >= e.until;
+      case Kind::NextFrame: return true;
+      case Kind::Until: return e.predicate ? e.predicate() : true;
+      case Kind::While: return e.predicate ? !e.predicate() : true;
+      default: return true;
+    }
+  });
+}
+
+void RoutineScheduler::RunEndOfFramePass(int64_t frame) {
+  RunPass(endOfFrame_, [&](Entry& e) { return frame > e.stamp; });
+}
+
+void RoutineScheduler::RunFixedPass(int64_t fixedStep) {
+  RunPass(fixed_, [&](Entry& e) { return fixedStep > e.stamp; });
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+  if (state.ended || !state.current) return;
+  if (state.hostLife && !state.hostLife->alive) {
+    state.Destroy();
+    return;
+  }
+  auto keepAlive = state.shared_from_this();
+  state.running = true;
+  state.current.resume();
+  state.running = false;
+  if (state.top && state.top.done()) {
+    std::exception_ptr error = state.top.promise().error;
+    state.Destroy();
+    if (error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& ex) {
+        Log::Exception(ex.what(), {}, state.hostLife && state.hostLife->alive ? state.host : nullptr);
+      } catch (...) {
+        Log::Exception("Unknown exception in a routine");
+      }
+    } else {
+      state.finished.Complete();
+    }
+    return;
+  }
+  if (state.stopRequested) state.Destroy();
+}
+
+}  // namespace Engine

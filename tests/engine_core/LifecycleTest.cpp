@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "test_support/WorldFixture.h"
+
+using namespace Engine;
+using CoreTests::Journal;
+using CoreTests::Recorder;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class LifecycleTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Journal().clear();
+  }
+  Ptr<Recorder> Make(const std::string& id, Transform* parent = nullptr, bool active = true) {
+    auto go = GameObject::Create(id);
+    if (!active) go->SetActive(false);
+    if (parent) go->transform()->SetParent(parent, false);
+    auto r = go->AddComponent<Recorder>();
+    r->id = id;
+    Journal().clear();
+    return r;
+  }
+};
+
+TEST_F(LifecycleTest, AddingToActiveObjectAwakesAndEnablesAtOnceAndStartsBeforeFirstUpdate) {
+  auto go = GameObject::Create("a");
+  auto r = go->AddComponent<Recorder>();
+  r->id = "a";
+  r->recordUpdates = true;
+  // Awake and OnEnable ran inside AddComponent, before the id was set.
+  EXPECT_EQ(Journal(), (Strings{"r.Awake", "r.OnEnable"}));
+  Journal().clear();
+  Step();
+  EXPECT_EQ(Journal(), (Strings{"a.Start", "a.Update", "a.LateUpdate"}));
+  Journal().clear();
+  Step();
+  EXPECT_EQ(Journal(), (Strings{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectRunsNothingUntilFirstActivated) {
+  auto r = Make("a", nullptr, false);
+  r->recordUpdates = true;
+  Step(3);
+  EXPECT_TRUE(Journal().empty());
+  EXPECT_FALSE(r->awoken());
+  r->gameObject()->SetActive(true);
+  EXPECT_EQ(Journal(), (Strings{"a.Awake", "a.OnEnable"}));
+  Journal().clear();
+  Step();
+  EXPECT_EQ(Journal(), (Strings{"a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ReactivationEnablesAgainButNeverAwakesOrStartsTwice) {
+  auto r = Make("a");
+  Step();
+  Journal().clear();
+  r->gameObject()->SetActive(false);
+  r->gameObject()->SetActive(true);
+  Step();
+  EXPECT_EQ(Journal(), (Strings{"a.OnDisable", "a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotEnabledOrStarted) {
+  auto go = GameObject::Create("a");
+  go->SetActive(false);
+  auto r = go->AddComponent<Recorder>();
+  r->id = "a";
+  r->SetEnabled(false);
+  go->SetActive(true);
+  Step();
+  EXPECT_EQ(Journal(), (Strings{"a.Awake"}));
+  Journal().clear();
+  r->SetEnabled(true);
+  Step();
+  EXPECT_EQ(Journal(), (Strings{"a.OnEnable", "a.Start"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAnAncestorDisablesTheWholeSubtreeParentFirst) {
+  auto parent = Make("p");
+  auto child = Make("c", parent->transform());
+  auto grandchild = Make("g", child->transform());
+  Step();
+  Journal().clear();
+  parent->gameObject()->SetActive(false);
+  EXPECT_EQ(Journal(), (Strings{"p.OnDisable", "c.OnDisable", "g.OnDisable"}));
+  EXPECT_FALSE(grandchild->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(grandchild->gameObject()->activeSelf());
+  EXPECT_FALSE(grandchild->isActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, ChildInactiveSelfStaysInactiveWhenParentActivates) {
+  auto parent = Make("p", nullptr, false);
+  auto child = Make("c", parent->transform(), false);
+  parent->gameObject()->SetActive(true);
+  EXPECT_EQ(Journal(), (Strings{"p.Awake", "p.OnEnable"}));
+  EXPECT_FALSE(child->gameObject()->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, ReparentingUnderInactiveParentDisables) {
+  auto inactive = Make("i", nullptr, false);
+  auto r = Make("a");
+  r->transform()->SetParent(inactive->transform());
+  EXPECT_EQ(Journal(), (Strings{"a.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+  auto r = Make("a");
+  Step();
+  Journal().clear();
+  Object::Destroy(r->gameObject());
+  EXPECT_TRUE(static_cast<bool>(r)) << "still present until the frame ends";
+  Step();
+  EXPECT_FALSE(static_cast<bool>(r));
+  EXPECT_EQ(Journal(), (Strings{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyImmediateDestroysChildrenAndEveryReferenceReadsAbsent) {
+  auto parent = Make("p");
+  auto child = Make("c", parent->transform());
+  Ptr<GameObject> childObject(child->gameObject());
+  Object::DestroyImmediate(parent->gameObject());
+  EXPECT_FALSE(parent);
+  EXPECT_FALSE(child);
+  EXPECT_FALSE(childObject);
+  EXPECT_TRUE(childObject == nullptr);
+  EXPECT_THROW(childObject->name(), MissingReferenceException);
+  EXPECT_EQ(Journal(), (Strings{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, NeverActivatedObjectGetsNoDestroyCallback) {
+  auto r = Make("a", nullptr, false);
+  Object::DestroyImmediate(r->gameObject());
+  EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(LifecycleTest, DestroyAfterDelayUsesScaledTime) {
+  auto r = Make("a");
+  Object::Destroy(r->gameObject(), 0.5f);
+  Advance(0.45);
+  EXPECT_TRUE(static_cast<bool>(r));
+  Advance(0.1);
+  EXPECT_FALSE(static_cast<bool>(r));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsTheObject) {
+  auto r = Make("a");
+  Ptr<GameObject> go(r->gameObject());
+  Object::Destroy(r.get());
+  Step();
+  EXPECT_FALSE(r);
+  EXPECT_TRUE(go);
+  EXPECT_FALSE(go->GetComponent<Recorder>());
+}
+
+TEST_F(LifecycleTest, StartAndUpdateFollowExecutionOrder) {
+  auto late = Make("late");
+  late->order = 10;
+  auto entry = Make("entry");
+  entry->order = -100;
+  auto plain = Make("plain");
+  for (auto* r : {late.get(), entry.get(), plain.get()}) r->recordUpdates = true;
+  Step();
+  EXPECT_EQ(Journal(), (Strings{"entry.Start", "plain.Start", "late.Start", "entry.Update", "plain.Update", "late.Update",
+                                "entry.LateUpdate", "plain.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadAwakesInExecutionOrderAfterBuildingEverything) {
+  SceneManager::Register("OrderScene", [](Scene) {
+    auto a = GameObject::Create("a")->AddComponent<Recorder>();
+    a->id = "a";
+    auto entry = GameObject::Create("entry")->AddComponent<Recorder>();
+    entry->id = "entry";
+    entry->order = -100;
+  });
+  Journal().clear();
+  Scene s = SceneManager::LoadScene("OrderScene", LoadSceneMode::Additive);
+  EXPECT_EQ(Journal(), (Strings{"entry.Awake", "entry.OnEnable", "a.Awake", "a.OnEnable"}));
+  EXPECT_EQ(s.rootCount(), 2);
+}
+
+TEST_F(LifecycleTest, FixedUpdateRunsAtFiftyHertz) {
+  auto r = Make("a");
+  r->recordFixed = true;
+  Step();
+  Journal().clear();
+  Advance(1.0);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a.FixedUpdate"), 50);
+}
+
+TEST_F(LifecycleTest, ApplicationPauseAndFocusReachActiveComponents) {
+  auto r = Make("a");
+  auto off = Make("off", nullptr, false);
+  world->SetApplicationPause(true);
+  world->SetApplicationPause(false);
+  world->SetApplicationFocus(false);
+  EXPECT_EQ(Journal(), (Strings{"a.Pause", "a.Resume", "a.Blur"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
+  struct Thrower : Behaviour {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  std::string reported;
+  int id = Log::AddUnhandledErrorListener([&](const std::string& m, const std::string&) { reported = m; });
+  GameObject::Create("t")->AddComponent<Thrower>();
+  auto r = Make("a");
+  r->recordUpdates = true;
+  Step(2);
+  Log::RemoveUnhandledErrorListener(id);
+  EXPECT_EQ(reported, "boom");
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a.Update"), 2);
+}
+
+}  // namespace

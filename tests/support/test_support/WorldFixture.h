@@ -1,0 +1,46 @@
+#pragma once
+// A fresh world per test: fixed frame step, fixed seed, frozen clocks at a known date, and a
+// capture of everything logged.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Core.h"
+
+namespace TestSupport {
+
+// 2026-01-01T00:00:00Z
+inline constexpr int64_t kTestStartUtcTicks = Engine::kUnixEpochTicks + 1'767'225'600LL * Engine::kTicksPerSecond;
+
+inline Engine::WorldSettings TestWorldSettings() {
+  Engine::WorldSettings s;
+  s.frameStep = 1.0f / 60.0f;
+  s.seed = 12345;
+  s.utcStartTicks = kTestStartUtcTicks;
+  s.freezeClocks = false;
+  return s;
+}
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override { NewWorld(); }
+  void TearDown() override { world.reset(); }
+
+  // Replaces the world by a fresh one (a closed and reopened game keeps its clock if asked).
+  void NewWorld(Engine::WorldSettings settings = TestWorldSettings()) {
+    world.reset();
+    world = std::make_unique<Engine::World>(settings);
+  }
+
+  void Step(int frames = 1) { world->AdvanceFrames(frames); }
+  void Advance(double seconds) { world->Advance(seconds); }
+  bool RunUntil(const std::function<bool()>& predicate, double maxSeconds) {
+    return world->RunUntil(predicate, maxSeconds);
+  }
+
+  Engine::LogCapture log;
+  std::unique_ptr<Engine::World> world;
+};
+
+}  // namespace TestSupport
