@@ -1,6 +1,7 @@
 #pragma once
 // Frame time and the world's clocks. Time accumulates in double precision so long headless runs
 // stay exact; the accessors give the single-precision values game code computes with.
+#include <cmath>
 #include <cstdint>
 
 namespace Engine {
@@ -63,21 +64,27 @@ inline constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 // step) unless frozen; tests and the runner set, freeze and jump them.
 class Clock {
  public:
-  int64_t UtcNowTicks() const { return utcTicks_; }
-  int64_t LocalNowTicks() const { return utcTicks_ + localOffsetTicks_; }
-  int64_t UnixSeconds() const { return (utcTicks_ - kUnixEpochTicks) / kTicksPerSecond; }
-  void SetUtcNowTicks(int64_t ticks) { utcTicks_ = ticks; }
-  void SetUnixSeconds(int64_t seconds) { utcTicks_ = kUnixEpochTicks + seconds * kTicksPerSecond; }
+  int64_t UtcNowTicks() const { return baseTicks_ + static_cast<int64_t>(std::llround(elapsed_ * kTicksPerSecond)); }
+  int64_t LocalNowTicks() const { return UtcNowTicks() + localOffsetTicks_; }
+  int64_t UnixSeconds() const { return (UtcNowTicks() - kUnixEpochTicks) / kTicksPerSecond; }
+  void SetUtcNowTicks(int64_t ticks) {
+    baseTicks_ = ticks;
+    elapsed_ = 0.0;
+  }
+  void SetUnixSeconds(int64_t seconds) { SetUtcNowTicks(kUnixEpochTicks + seconds * kTicksPerSecond); }
   void SetLocalOffsetSeconds(int64_t seconds) { localOffsetTicks_ = seconds * kTicksPerSecond; }
-  void Jump(double seconds) { utcTicks_ += static_cast<int64_t>(seconds * kTicksPerSecond); }
+  void Jump(double seconds) { elapsed_ += seconds; }
   void Freeze(bool frozen) { frozen_ = frozen; }
   bool frozen() const { return frozen_; }
   void Advance(double seconds) {
-    if (!frozen_) Jump(seconds);
+    if (!frozen_) elapsed_ += seconds;
   }
 
  private:
-  int64_t utcTicks_ = kUnixEpochTicks + 1'767'225'600LL * kTicksPerSecond;  // 2026-01-01
+  // Frames add fractions of a second; summing them in double and rounding once keeps whole
+  // seconds exact over long runs.
+  int64_t baseTicks_ = kUnixEpochTicks + 1'767'225'600LL * kTicksPerSecond;  // 2026-01-01
+  double elapsed_ = 0.0;
   int64_t localOffsetTicks_ = 0;
   bool frozen_ = false;
 };

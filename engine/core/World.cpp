@@ -75,9 +75,10 @@ void World::Step() {
   MakeCurrent();
   TimeState& t = time_;
   t.frameCount += 1;
-  t.unscaledDeltaTime = frameStep_;
-  t.deltaTime = std::min(frameStep_, t.maximumDeltaTime) * t.timeScale;
-  t.time += t.deltaTime;
+  t.unscaledDeltaTime = static_cast<float>(frameStep_);
+  double scaled = std::min(frameStep_, static_cast<double>(t.maximumDeltaTime)) * t.timeScale;
+  t.deltaTime = static_cast<float>(scaled);
+  t.time += scaled;
   t.unscaledTime += frameStep_;
   if (!realtimeFrozen_) t.realtimeSinceStartup += frameStep_;
   clock_.Advance(frameStep_);

@@ -53,7 +53,7 @@ class WorldSystem {
 };
 
 struct WorldSettings {
-  float frameStep = 1.0f / 60.0f;
+  double frameStep = 1.0 / 60.0;
   uint32_t seed = 1;
   std::optional<int64_t> utcStartTicks;
   bool freezeClocks = false;
@@ -78,8 +78,8 @@ class World {
   void AdvanceFrames(int frames);
   // Steps until the predicate holds (checked before every frame) or maxSeconds pass; returns it.
   bool RunUntil(const std::function<bool()>& predicate, double maxSeconds);
-  void SetFrameStep(float seconds) { frameStep_ = seconds; }
-  float frameStep() const { return frameStep_; }
+  void SetFrameStep(double seconds) { frameStep_ = seconds; }
+  double frameStep() const { return frameStep_; }
   FramePhase phase() const { return phase_; }
 
   TimeState& time() { return time_; }
@@ -192,7 +192,7 @@ class World {
 
   WorldSettings settings_;
   World* previous_ = nullptr;
-  float frameStep_;
+  double frameStep_;
   FramePhase phase_ = FramePhase::Idle;
   TimeState time_;
   Clock clock_;

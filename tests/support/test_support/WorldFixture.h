@@ -15,7 +15,7 @@ inline constexpr int64_t kTestStartUtcTicks = Engine::kUnixEpochTicks + 1'767'22
 
 inline Engine::WorldSettings TestWorldSettings() {
   Engine::WorldSettings s;
-  s.frameStep = 1.0f / 60.0f;
+  s.frameStep = 1.0 / 60.0;
   s.seed = 12345;
   s.utcStartTicks = kTestStartUtcTicks;
   s.freezeClocks = false;
