@@ -2,7 +2,8 @@
 # one test executable per area.
 
 function(bt_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # -Wrestrict: GCC 12 reports false positives inside std::string at -O3.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 endfunction()
 
 # bt_add_subdirectories(): adds every direct sub-folder that has a CMakeLists.txt, in name order,
