@@ -47,4 +47,19 @@ std::string DemangledTypeName(const char* mangled) {
   return out;
 }
 
+std::string DottedTypeName(const std::type_info& type) {
+  std::string name = DemangledTypeName(type.name());
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+      out.push_back('.');
+      ++i;
+    } else {
+      out.push_back(name[i]);
+    }
+  }
+  return out;
+}
+
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -20,6 +21,15 @@ class MissingReferenceException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The error of asking for something that is not there (a missing service, for one).
+class NullReferenceException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A type's full name with its namespaces joined by dots ("Infrastructure.Services.GlobalData").
+std::string DottedTypeName(const std::type_info& type);
 
 class Object {
  public:
