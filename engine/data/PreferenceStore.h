@@ -1,0 +1,106 @@
+#pragma once
+// The key-value preference store of strings, 32-bit integers and floats. Each key holds one value of
+// one type; reading a key as another type gives the default. Writes through the SQLite backend are
+// committed before the call returns, so nothing is lost or half-written when the process is killed.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+
+  void SetString(std::string_view key, std::string_view value);
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetInt(std::string_view key, int32_t value);
+  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+  void SetFloat(std::string_view key, float value);
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Flushes pending writes; the backends here write through, so this only confirms durability.
+  virtual void Save() {}
+
+  using StoredValue = std::variant<std::string, int32_t, float>;
+  const std::map<std::string, StoredValue, std::less<>>& Entries() const { return values_; }
+
+ protected:
+  // Persistence hooks, called after the in-memory view has changed.
+  virtual void OnWrite(const std::string& key, const StoredValue& value) = 0;
+  virtual void OnDelete(const std::string& key) = 0;
+  virtual void OnDeleteAll() = 0;
+  // Backends fill the view when they open.
+  void Load(std::string key, StoredValue value) { values_[std::move(key)] = std::move(value); }
+
+ private:
+  void Write(std::string_view key, StoredValue value);
+  std::map<std::string, StoredValue, std::less<>> values_;
+};
+
+// Keeps values for the life of the object; for tests and for the fallback when storage fails.
+class MemoryPreferenceStore final : public PreferenceStore {
+ protected:
+  void OnWrite(const std::string&, const StoredValue&) override {}
+  void OnDelete(const std::string&) override {}
+  void OnDeleteAll() override {}
+};
+
+// One SQLite file; each write is one committed transaction (WAL journal, full synchronous mode).
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  // Opens or creates the file (and its folder). A file that is not a readable store is moved aside
+  // to "<path>.corrupt" and a fresh store is started; no value on any other failure (logged).
+  static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path);
+  ~SqlitePreferenceStore() override;
+  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+  const std::string& path() const { return path_; }
+  void Save() override;
+
+ protected:
+  void OnWrite(const std::string& key, const StoredValue& value) override;
+  void OnDelete(const std::string& key) override;
+  void OnDeleteAll() override;
+
+ private:
+  struct Db;
+  explicit SqlitePreferenceStore(std::string path, std::unique_ptr<Db> db);
+  static std::unique_ptr<Db> OpenDb(const std::string& path, std::string& error);
+  std::string path_;
+  std::unique_ptr<Db> db_;
+};
+
+// The process-wide store the game reads and writes. Until one is set, the first use opens the
+// SQLite file "prefs.sqlite" in the persistent-data folder (falling back to memory if that fails).
+class PlayerPrefs {
+ public:
+  static void SetCurrent(std::shared_ptr<PreferenceStore> store);
+  // Installs a fresh in-memory store (tests that must not touch the player's folder) and returns it.
+  static std::shared_ptr<MemoryPreferenceStore> UseMemoryStore();
+  static PreferenceStore& Current();
+  // Drops the current store (the next use opens the default again); tests use it between cases.
+  static void Reset();
+
+  static void SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
+    return Current().GetString(key, defaultValue);
+  }
+  static void SetInt(std::string_view key, int32_t value) { Current().SetInt(key, value); }
+  static int32_t GetInt(std::string_view key, int32_t defaultValue = 0) { return Current().GetInt(key, defaultValue); }
+  static void SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f) { return Current().GetFloat(key, defaultValue); }
+  static bool HasKey(std::string_view key) { return Current().HasKey(key); }
+  static void DeleteKey(std::string_view key) { Current().DeleteKey(key); }
+  static void DeleteAll() { Current().DeleteAll(); }
+  static void Save() { Current().Save(); }
+};
+
+}  // namespace Engine
