@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Core.h"
+#include "engine/data/PreferenceStore.h"
 
 namespace TestSupport {
 
@@ -24,10 +25,16 @@ inline Engine::WorldSettings TestWorldSettings() {
 
 class WorldTest : public ::testing::Test {
  protected:
-  void SetUp() override { NewWorld(); }
-  void TearDown() override { world.reset(); }
+  void SetUp() override {
+    store = Engine::PlayerPrefs::UseMemoryStore();
+    NewWorld();
+  }
+  void TearDown() override {
+    world.reset();
+    Engine::PlayerPrefs::Reset();
+  }
 
-  // Replaces the world by a fresh one (a closed and reopened game keeps its clock if asked).
+  // Replaces the world by a fresh one; the preference store survives, as on a phone between runs.
   void NewWorld(Engine::WorldSettings settings = TestWorldSettings()) {
     world.reset();
     world = std::make_unique<Engine::World>(settings);
@@ -40,6 +47,7 @@ class WorldTest : public ::testing::Test {
   }
 
   Engine::LogCapture log;
+  std::shared_ptr<Engine::MemoryPreferenceStore> store;
   std::unique_ptr<Engine::World> world;
 };
 
