@@ -1,6 +1,7 @@
 #pragma once
-// A ray (origin and unit direction) and what a physics query reports about a hit.
+// What a physics query reports about a hit (the ray itself is engine/math/Ray.h).
 #include "engine/core/Object.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
 
 namespace Engine {
@@ -8,15 +9,6 @@ namespace Engine {
 class Collider;
 class Rigidbody;
 class Transform;
-
-struct Ray {
-  Vector3 origin{0.0f};
-  Vector3 direction{0.0f, 0.0f, 1.0f};
-
-  Ray() = default;
-  Ray(const Vector3& o, const Vector3& d) : origin(o), direction(Normalized(d)) {}
-  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 struct RaycastHit {
   Vector3 point{0.0f};
