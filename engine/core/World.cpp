@@ -37,6 +37,7 @@ World::~World() {
   deadObjects_.clear();
   deadComponents_.clear();
   objects_.clear();
+  systemList_ = std::make_shared<const std::vector<WorldSystem*>>();
   systems_.clear();
   systemsByType_.clear();
   g_current = (keep == this) ? previous_ : keep;
@@ -56,6 +57,17 @@ void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system)
                              [](int order, const std::unique_ptr<WorldSystem>& s) { return order < s->Order(); });
   systems_.insert(at, std::move(system));
   systemsByType_[type] = raw;
+  auto list = std::make_shared<std::vector<WorldSystem*>>();
+  for (auto& s : systems_) list->push_back(s.get());
+  systemList_ = std::move(list);
+}
+
+// Systems created while a phase runs (lazily, from a hook) join from the next phase on: every
+// loop walks the list as it was when the loop began.
+template <class F>
+void World::ForEachSystem(F&& f) {
+  auto list = systemList_;
+  for (WorldSystem* sys : *list) f(sys);
 }
 
 template <class F>
@@ -84,7 +96,7 @@ void World::Step() {
   clock_.Advance(frameStep_);
 
   phase_ = FramePhase::Input;
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+  ForEachSystem([&](WorldSystem* sys) { sys->OnInput(); });
 
   phase_ = FramePhase::FixedStep;
   constexpr double kEpsilon = 1e-9;
@@ -95,7 +107,7 @@ void World::Step() {
     float frameDelta = t.deltaTime;
     t.deltaTime = t.fixedDeltaTime;
     ForEachUpdating([&](Component* c) { Guard(c, [&] { c->FixedUpdate(); }); });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(t.fixedDeltaTime);
+    ForEachSystem([&](WorldSystem* sys) { sys->OnFixedStep(t.fixedDeltaTime); });
     routines_.RunFixedPass(t.fixedStepCount);
     t.deltaTime = frameDelta;
     t.inFixedStep = false;
@@ -111,20 +123,20 @@ void World::Step() {
   routines_.RunFramePass(t.frameCount, t.time, t.realtimeSinceStartup);
 
   phase_ = FramePhase::SystemsUpdate;
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnUpdate();
+  ForEachSystem([&](WorldSystem* sys) { sys->OnUpdate(); });
 
   phase_ = FramePhase::LateUpdate;
   ForEachUpdating([&](Component* c) { Guard(c, [&] { c->LateUpdate(); }); });
 
   phase_ = FramePhase::SystemsLateUpdate;
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateUpdate();
+  ForEachSystem([&](WorldSystem* sys) { sys->OnLateUpdate(); });
 
   phase_ = FramePhase::Layout;
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLayout();
+  ForEachSystem([&](WorldSystem* sys) { sys->OnLayout(); });
 
   phase_ = FramePhase::EndOfFrame;
   routines_.RunEndOfFramePass(t.frameCount);
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
+  ForEachSystem([&](WorldSystem* sys) { sys->OnEndOfFrame(); });
 
   phase_ = FramePhase::Destruction;
   ProcessDestruction();
@@ -214,7 +226,7 @@ void World::AwakeAndEnable(Component* c) {
       c->pendingStart_ = true;
       pendingStarts_.emplace_back(c->lifetime(), c);
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentEnabledChanged(*c, true);
+    ForEachSystem([&](WorldSystem* sys) { sys->OnComponentEnabledChanged(*c, true); });
   }
 }
 
@@ -224,7 +236,7 @@ void World::Disable(Component* c) {
   c->pendingStart_ = false;
   UnregisterUpdate(c);
   Guard(c, [&] { c->OnDisable(); });
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentEnabledChanged(*c, false);
+  ForEachSystem([&](WorldSystem* sys) { sys->OnComponentEnabledChanged(*c, false); });
 }
 
 void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out, bool activeOnly) const {
@@ -251,7 +263,7 @@ void World::OnActiveChanged(GameObject* object, bool nowActive) {
   for (size_t i = 0; i < changed.size(); ++i) {
     GameObject* go = changed[i];
     if (!lives[i]->alive) continue;
-    for (size_t s = 0; s < systems_.size(); ++s) systems_[s]->OnActiveInHierarchyChanged(*go, go->activeInHierarchy_);
+    ForEachSystem([&](WorldSystem* sys) { sys->OnActiveInHierarchyChanged(*go, go->activeInHierarchy_); });
     // Objects under construction get their lifecycle when the build ends.
     if (go->underConstruction_) continue;
     std::vector<Component*> comps;
@@ -383,7 +395,7 @@ void World::DestroyComponentNow(Component* c) {
   Disable(c);
   if (c->awoken_) Guard(c, [&] { c->OnDestroy(); });
   if (!c->IsAlive()) return;
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(*c);
+  ForEachSystem([&](WorldSystem* sys) { sys->OnObjectDestroyed(*c); });
   UnregisterUpdate(c);
   c->pendingStart_ = false;
   c->MarkDestroyed();
@@ -431,12 +443,12 @@ void World::DestroyGameObjectNow(GameObject* root) {
     if (!lives[i]->alive) continue;
     for (auto& c : go->components_) {
       if (!c->IsAlive()) continue;
-      for (size_t s = 0; s < systems_.size(); ++s) systems_[s]->OnObjectDestroyed(*c);
+      ForEachSystem([&](WorldSystem* sys) { sys->OnObjectDestroyed(*c); });
       UnregisterUpdate(c.get());
       c->pendingStart_ = false;
       c->MarkDestroyed();
     }
-    for (size_t s = 0; s < systems_.size(); ++s) systems_[s]->OnObjectDestroyed(*go);
+    ForEachSystem([&](WorldSystem* sys) { sys->OnObjectDestroyed(*go); });
     go->MarkDestroyed();
     go->activeInHierarchy_ = false;
     // Memory is released at the end of the frame, so a caller whose object was destroyed can return.

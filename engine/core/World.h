@@ -175,6 +175,8 @@ class World {
 
  private:
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+  template <class F>
+  void ForEachSystem(F&& f);
   void AwakeAndEnable(Component* c);
   void Disable(Component* c);
   void RegisterUpdate(Component* c);
@@ -202,6 +204,7 @@ class World {
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+  std::shared_ptr<const std::vector<WorldSystem*>> systemList_ = std::make_shared<const std::vector<WorldSystem*>>();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> deadObjects_;

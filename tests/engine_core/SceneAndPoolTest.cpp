@@ -164,3 +164,36 @@ TEST_F(SceneAndPoolTest, TimeScaleAndClocks) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Counting : Engine::WorldSystem {
+  int updates = 0;
+  void OnUpdate() override { ++updates; }
+};
+struct EarlyLate : Engine::WorldSystem {
+  int Order() const override { return -10; }
+  int updates = 0;
+  void OnUpdate() override { ++updates; }
+};
+struct Spawner : Engine::WorldSystem {
+  void OnUpdate() override {
+    ++updates;
+    world().System<EarlyLate>();  // created from inside a hook, sorting before this one
+  }
+  int updates = 0;
+};
+
+TEST_F(SceneAndPoolTest, SystemCreatedInsideAHookJoinsFromTheNextPhaseAndNobodyRunsTwice) {
+  auto& spawner = world->System<Spawner>();
+  auto& counting = world->System<Counting>();
+  Step();
+  EXPECT_EQ(spawner.updates, 1);
+  EXPECT_EQ(counting.updates, 1);
+  EXPECT_EQ(world->System<EarlyLate>().updates, 0);
+  Step();
+  EXPECT_EQ(spawner.updates, 2);
+  EXPECT_EQ(world->System<EarlyLate>().updates, 1);
+}
+
+}  // namespace
