@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace Engine {
 

@@ -211,6 +211,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localRotation_ = Normalize(parent_ ? Inverse(parent_->rotation()) * wr : wr);
     localScale_ = parent_ ? SafeDivide(ws, parent_->lossyScale()) : ws;
   }
+  OnParentChanged(oldParent, worldPositionStays);
   Touch();
   if (oldParent) oldParent->OnChildrenChanged();
   if (parent_) parent_->OnChildrenChanged();

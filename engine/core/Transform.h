@@ -85,6 +85,10 @@ class Transform : public Component {
   virtual void OnPoseChanged() {}
   // Called on a parent when its list of children changed (layout groups rebuild).
   virtual void OnChildrenChanged() {}
+  // Called by SetParent once the new parent is in place and the local pose is set (kept, or
+  // recomputed to keep the world pose), before the pose change is reported; rect transforms
+  // decide from it whether to keep their world place or their anchored layout.
+  virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
 
  private:
   friend class GameObject;

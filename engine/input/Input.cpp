@@ -15,6 +15,19 @@ void InputManager::QueueMouseButton(int button, bool down, Vector2 position) {
   queue_.push_back({Pending::MouseButton, KeyCode::None, button, down, position});
 }
 void InputManager::QueueMouseMove(Vector2 position) { queue_.push_back({Pending::MouseMove, KeyCode::None, 0, false, position}); }
+void InputManager::QueueMouseScroll(Vector2 delta) {
+  queue_.push_back({Pending::MouseScroll, KeyCode::None, 0, false, delta});
+}
+
+Vector2 InputManager::queuedMousePosition() const {
+  auto placed = [](const Pending& e) { return e.kind == Pending::MouseButton || e.kind == Pending::MouseMove; };
+  for (auto it = queue_.rbegin(); it != queue_.rend(); ++it)
+    if (placed(*it)) return it->position;
+  for (auto it = deferred_.rbegin(); it != deferred_.rend(); ++it)
+    if (placed(*it)) return it->position;
+  return mousePosition_;
+}
+
 void InputManager::QueueTouchBegin(int fingerId, Vector2 position) {
   queue_.push_back({Pending::TouchBegin, KeyCode::None, fingerId, true, position});
 }
@@ -45,6 +58,7 @@ void InputManager::OnInput() {
   up_.clear();
   mouseDown_.fill(false);
   mouseUp_.fill(false);
+  mouseScrollDelta_ = Vec2::zero;
   std::erase_if(touches_, [](const Touch& t) { return Ended(t); });
   float dt = world().time().unscaledDeltaTime;
   for (auto& t : touches_) {
@@ -109,6 +123,9 @@ void InputManager::Apply(const Pending& e, std::vector<Pending>& deferred) {
     }
     case Pending::MouseMove:
       mousePosition_ = e.position;
+      break;
+    case Pending::MouseScroll:
+      mouseScrollDelta_ += e.position;
       break;
     case Pending::TouchBegin: {
       if (Touch* t = FindTouch(e.index)) {
@@ -227,6 +244,7 @@ bool GetMouseButton(int button) { return M().GetMouseButton(button); }
 bool GetMouseButtonDown(int button) { return M().GetMouseButtonDown(button); }
 bool GetMouseButtonUp(int button) { return M().GetMouseButtonUp(button); }
 Vector2 mousePosition() { return M().mousePosition(); }
+Vector2 mouseScrollDelta() { return M().mouseScrollDelta(); }
 int touchCount() { return M().touchCount(); }
 Touch GetTouch(int index) { return M().GetTouch(index); }
 std::vector<Touch> touches() { return M().touches(); }

@@ -40,6 +40,8 @@ class InputManager : public WorldSystem {
   void QueueKey(KeyCode key, bool down);
   void QueueMouseButton(int button, bool down, Vector2 position);
   void QueueMouseMove(Vector2 position);
+  // Wheel (or two-finger scroll) steps; a frame's steps add up.
+  void QueueMouseScroll(Vector2 delta);
   void QueueTouchBegin(int fingerId, Vector2 position);
   void QueueTouchMove(int fingerId, Vector2 position);
   void QueueTouchEnd(int fingerId, bool canceled = false);
@@ -59,6 +61,9 @@ class InputManager : public WorldSystem {
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
   Vector2 mousePosition() const { return mousePosition_; }
+  // Where the mouse will be once the queued events apply (where it is when none are queued).
+  Vector2 queuedMousePosition() const;
+  Vector2 mouseScrollDelta() const { return mouseScrollDelta_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const std::vector<Touch>& touches() const { return touches_; }
   // An out-of-range index logs an error and gives a default touch.
@@ -82,7 +87,7 @@ class InputManager : public WorldSystem {
 
  private:
   struct Pending {
-    enum Kind { Key, MouseButton, MouseMove, TouchBegin, TouchMove, TouchEnd } kind;
+    enum Kind { Key, MouseButton, MouseMove, MouseScroll, TouchBegin, TouchMove, TouchEnd } kind;
     KeyCode key = KeyCode::None;
     int index = 0;  // mouse button or finger id
     bool down = false;
@@ -96,6 +101,7 @@ class InputManager : public WorldSystem {
   std::set<KeyCode> held_, down_, up_;
   std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
   Vector2 mousePosition_{0.0f};
+  Vector2 mouseScrollDelta_{0.0f};
   std::vector<Touch> touches_;
   std::unordered_map<std::string, float> axisOverrides_;
   std::optional<Vector2> joystickOverride_;
@@ -114,6 +120,7 @@ bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 Vector2 mousePosition();
+Vector2 mouseScrollDelta();
 int touchCount();
 Touch GetTouch(int index);
 std::vector<Touch> touches();
@@ -147,6 +154,9 @@ class InputInjector {
   void MouseDown(Vector2 position, int button = 0) { input_->QueueMouseButton(button, true, position); }
   void MouseUp(Vector2 position, int button = 0) { input_->QueueMouseButton(button, false, position); }
   void MoveMouse(Vector2 position) { input_->QueueMouseMove(position); }
+  // Releases the button where the mouse is after the events queued so far.
+  void ReleaseMouse(int button = 0) { MouseUp(input_->queuedMousePosition(), button); }
+  void Scroll(Vector2 delta) { input_->QueueMouseScroll(delta); }
   void Click(Vector2 position, int button = 0) {
     MouseDown(position, button);
     MouseUp(position, button);

@@ -1,6 +1,6 @@
 #pragma once
 // The simulated phone's display facts and the rendering quality the game picks. The screen's pixel
-// size and safe area belong to the user-interface module's Screen; this keeps what it does not: the
+// size and safe area belong to Screen (engine/render/Screen.h); this keeps what it does not: the
 // display's native resolution and refresh rate, the full-screen flag and the quality level. Values
 // live in the current world, so every test starts from the defaults: a 1080 × 1920 display at
 // 60 Hz, quality levels "Very Low" … "Ultra" at the highest one.

@@ -12,7 +12,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
-// In their own namespace: the user-interface module keeps simpler assets of the same names.
+// Assets (textures, shaders, materials, sprites) live in their own namespace; the user-interface
+// module uses the same ones.
 namespace Engine::Rendering {
 
 enum class ShaderPropertyType { Color = 0, Vector = 1, Float = 2, Range = 3, Texture = 4, Int = 5 };

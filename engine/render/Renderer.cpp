@@ -133,33 +133,6 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
   weights_[i] = Mathf::Clamp(weight, 0.0f, 100.0f);
 }
 
-// ---- Sprites ----
-
-}  // namespace Engine
-
-namespace Engine::Rendering {
-
-std::shared_ptr<Sprite> Sprite::Create(std::string name, const Rect& rect, const Vector2& pivot, float pixelsPerUnit,
-                                       std::shared_ptr<Texture> texture) {
-  auto s = std::make_shared<Sprite>();
-  s->SetName(std::move(name));
-  s->rect_ = rect;
-  s->pivot_ = pivot;
-  s->pixelsPerUnit_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
-  s->texture_ = std::move(texture);
-  return s;
-}
-
-Bounds Sprite::bounds() const {
-  Vector3 size(rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_, 0.0f);
-  Vector3 center((0.5f - pivot_.x) * size.x, (0.5f - pivot_.y) * size.y, 0.0f);
-  return Bounds(center, size);
-}
-
-}  // namespace Engine::Rendering
-
-namespace Engine {
-
 // ---- Lines ----
 
 void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count)), Vector3(0.0f)); }

@@ -12,6 +12,7 @@
 #include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -108,36 +109,9 @@ class SkinnedMeshRenderer : public Renderer {
   bool hasLocalBounds_ = false;
 };
 
-}  // namespace Engine
-
-namespace Engine::Rendering {
-
-class Sprite : public Object {
- public:
-  // `rect` in texture pixels; `pivot` normalised within it.
-  static std::shared_ptr<Sprite> Create(std::string name, const Rect& rect, const Vector2& pivot = {0.5f, 0.5f},
-                                        float pixelsPerUnit = 100.0f, std::shared_ptr<Texture> texture = nullptr);
-  const Rect& rect() const { return rect_; }
-  const Vector2& pivot() const { return pivot_; }
-  float pixelsPerUnit() const { return pixelsPerUnit_; }
-  const std::shared_ptr<Texture>& texture() const { return texture_; }
-  // In local units, around the pivot.
-  Bounds bounds() const;
-
- private:
-  Rect rect_;
-  Vector2 pivot_{0.5f};
-  float pixelsPerUnit_ = 100.0f;
-  std::shared_ptr<Texture> texture_;
-};
-
-}  // namespace Engine::Rendering
-
-namespace Engine {
-
 class SpriteRenderer : public Renderer {
  public:
-  std::shared_ptr<Rendering::Sprite> sprite;
+  std::shared_ptr<const Rendering::Sprite> sprite;
   Color color = Color::white();
   bool flipX = false;
   bool flipY = false;

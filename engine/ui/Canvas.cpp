@@ -20,6 +20,17 @@ void Canvas::SetRenderMode(RenderMode mode) {
   Refit();
 }
 
+Ptr<Camera> Canvas::worldCamera() const {
+  if (!isRootCanvas()) return rootCanvas()->worldCamera_;
+  return worldCamera_;
+}
+
+Camera* Canvas::eventCamera() const {
+  if (renderMode() != RenderMode::WorldSpace) return nullptr;
+  if (Camera* own = worldCamera().get()) return own;
+  return Camera::main().get();
+}
+
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform()->parent(); t; t = t->parent()) {
     auto c = t->gameObject()->GetComponent<Canvas>();
@@ -49,8 +60,8 @@ int Canvas::effectiveSortingOrder() const {
 float Canvas::scaleFactor() const {
   if (!isRootCanvas()) return rootCanvas()->scaleFactor();
   auto scaler = gameObject()->GetComponent<CanvasScaler>();
-  if (scaler && scaler->isActiveAndEnabled() && gameObject()->world().FindSystem<UISystem>()) {
-    const ScreenState& s = UISystem::Of(gameObject()->world()).screen;
+  if (scaler && scaler->isActiveAndEnabled()) {
+    const ScreenState& s = ScreenState::Of(gameObject()->world());
     return scaler->ComputeScaleFactor(s.width, s.height, s.dpi);
   }
   return scaleFactor_;
@@ -73,7 +84,7 @@ void Canvas::Refit() {
   if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
   RectTransform* rt = rectTransform();
   if (!rt) return;
-  const ScreenState& s = UISystem::Of(gameObject()->world()).screen;
+  const ScreenState& s = ScreenState::Of(gameObject()->world());
   float scale = scaleFactor();
   if (!(scale > 0.0f)) scale = 0.0001f;
   Vector2 size(static_cast<float>(s.width) / scale, static_cast<float>(s.height) / scale);

@@ -2,7 +2,9 @@
 // Canvases: the roots of user-interface trees. A screen-space canvas at the root of the hierarchy
 // is sized to the screen divided by its scale factor and placed so that its world coordinates are
 // screen pixels (origin at the lower-left corner of the screen); a world-space canvas keeps the
-// rectangle it is given. Nested canvases only add their own sorting order (with overrideSorting).
+// rectangle it is given and is reached by the pointer through its event camera. Nested canvases only
+// add their own sorting order (with overrideSorting).
+#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -34,6 +36,13 @@ class Canvas : public Behaviour {
   void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
   RectTransform* rectTransform() const;
 
+  // The camera a world-space canvas is seen through (a nested canvas uses its root's).
+  Ptr<Camera> worldCamera() const;
+  void SetWorldCamera(Ptr<Camera> camera) { worldCamera_ = std::move(camera); }
+  // The camera whose rays bring the pointer to a world-space canvas: its world camera, else the
+  // main camera; none for screen-space canvases.
+  Camera* eventCamera() const;
+
   // Re-fits a root screen-space canvas to the screen (done on every screen change and layout
   // phase; cheap when nothing changed).
   void Refit();
@@ -51,6 +60,7 @@ class Canvas : public Behaviour {
   bool overrideSorting_ = false;
   float scaleFactor_ = 1.0f;
   float referencePixelsPerUnit_ = 100.0f;
+  Ptr<Camera> worldCamera_;
 };
 
 // Chooses the scale factor of a root canvas from the screen.

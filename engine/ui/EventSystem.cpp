@@ -1,8 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,9 @@ struct Collector {
   Vector2 point;
   std::vector<RaycastResult>* out;
   int depth = 0;
+  // The event camera of the world-space root canvas being visited; none for screen space.
+  Camera* camera = nullptr;
+  float distance = 0.0f;
 
   void Visit(GameObject& go, Canvas* nearest, bool raycastable) {
     if (!go.activeInHierarchy()) return;
@@ -34,22 +39,52 @@ struct Collector {
         if (!g || !g->IsAlive() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
         ++depth;
         if (!CanvasGroup::AllowsRaycasts(go)) continue;
+        // Reversed: facing the way the viewer looks (screen space looks along +z).
         Vector3 facing = g->transform()->TransformDirection(Vec3::forward);
+        Vector3 view = camera ? camera->transform()->forward() : Vec3::forward;
         auto raycaster = nearest->gameObject()->GetComponent<GraphicRaycaster>();
-        if (raycaster && raycaster->ignoreReversedGraphics && facing.z < 0.0f) continue;
-        if (!g->Raycast(point)) continue;
+        if (raycaster && raycaster->ignoreReversedGraphics && Dot(facing, view) < 0.0f) continue;
+        if (!g->Raycast(point, camera)) continue;
         RaycastResult r;
         r.gameObject = Ptr<GameObject>(&go);
         r.graphic = Ptr<Graphic>(g);
         r.sortingOrder = nearest->effectiveSortingOrder();
         r.depth = depth;
         r.screenPosition = point;
+        if (camera) {
+          r.eventCamera = Ptr<Camera>(camera);
+          r.distance = distance;
+          if (auto* rt = g->rectTransform())
+            RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, point, camera, r.worldPosition);
+        }
         out->push_back(r);
       }
     }
     for (Transform* child : go.transform()->children()) Visit(*child->gameObject(), nearest, raycastable);
   }
 };
+
+// How far along the camera's ray through the point the canvas's plane lies; false when the ray
+// misses it (parallel, or the plane is behind the camera).
+bool DistanceToCanvas(const Camera& camera, const Canvas& canvas, const Vector2& point, float& distance) {
+  Ray ray = camera.ScreenPointToRay(point);
+  const Transform* t = canvas.transform();
+  Vector3 normal = t->forward();
+  float along = Dot(ray.direction, normal);
+  if (std::fabs(along) < 1e-6f) return false;
+  distance = Dot(t->position() - ray.origin, normal) / along;
+  return distance >= 0.0f;
+}
+
+bool DrawsOver(const RaycastResult& a, const RaycastResult& b) {
+  Camera* ca = a.eventCamera.get();
+  Camera* cb = b.eventCamera.get();
+  if ((ca == nullptr) != (cb == nullptr)) return ca == nullptr;
+  if (ca && cb && ca != cb && ca->depth != cb->depth) return ca->depth > cb->depth;
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+  if (ca && cb && a.distance != b.distance) return a.distance < b.distance;
+  return a.depth > b.depth;
+}
 
 }  // namespace
 
@@ -61,18 +96,23 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition
   std::vector<std::pair<std::vector<int>, Canvas*>> roots;
   for (Canvas* canvas : UISystem::Of(*world).canvases()) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-    if (canvas->renderMode() == RenderMode::WorldSpace) continue;
     std::vector<int> path;
     for (Transform* t = canvas->transform(); t; t = t->parent()) path.insert(path.begin(), t->GetSiblingIndex());
     roots.emplace_back(std::move(path), canvas);
   }
   std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   Collector collector{screenPosition, &out};
-  for (auto& [path, canvas] : roots) collector.Visit(*canvas->gameObject(), nullptr, false);
-  std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    return a.depth > b.depth;
-  });
+  for (auto& [path, canvas] : roots) {
+    collector.camera = nullptr;
+    collector.distance = 0.0f;
+    if (canvas->renderMode() == RenderMode::WorldSpace) {
+      Camera* camera = canvas->eventCamera();
+      if (!camera || !DistanceToCanvas(*camera, *canvas, screenPosition, collector.distance)) continue;
+      collector.camera = camera;
+    }
+    collector.Visit(*canvas->gameObject(), nullptr, false);
+  }
+  std::stable_sort(out.begin(), out.end(), DrawsOver);
   return out;
 }
 
@@ -261,20 +301,17 @@ void EventSystem::Release() {
 
 // ---- Pointer ----
 
-void Pointer::MoveTo(const Vector2& position) { UISystem::Current().QueuePointer({PointerAction::Kind::Move, position, {}}); }
-void Pointer::Press(const Vector2& position) { UISystem::Current().QueuePointer({PointerAction::Kind::Down, position, {}}); }
-void Pointer::Release() {
-  auto& ui = UISystem::Current();
-  ui.QueuePointer({PointerAction::Kind::Up, ui.pointerPosition(), {}});
-}
-void Pointer::Scroll(const Vector2& delta) {
-  auto& ui = UISystem::Current();
-  ui.QueuePointer({PointerAction::Kind::Scroll, ui.pointerPosition(), delta});
-}
-void Pointer::Flush() { UISystem::Current().FlushPointer(); }
-Vector2 Pointer::position() { return UISystem::Current().pointerPosition(); }
-bool Pointer::isPressed() { return UISystem::Current().pointerPressed(); }
-bool Pointer::wentDownThisFrame() { return UISystem::Current().pointerDownThisFrame(); }
-bool Pointer::wentUpThisFrame() { return UISystem::Current().pointerUpThisFrame(); }
+namespace {
+InputManager& PointerInput() { return World::Current().System<InputManager>(); }
+}  // namespace
+
+void Pointer::MoveTo(const Vector2& position) { InputInjector().MoveMouse(position); }
+void Pointer::Press(const Vector2& position) { InputInjector().MouseDown(position); }
+void Pointer::Release() { InputInjector().ReleaseMouse(); }
+void Pointer::Scroll(const Vector2& delta) { InputInjector().Scroll(delta); }
+Vector2 Pointer::position() { return PointerInput().PrimaryPointerPosition(); }
+bool Pointer::isPressed() { return PointerInput().PrimaryPointerHeld(); }
+bool Pointer::wentDownThisFrame() { return PointerInput().PrimaryPointerDown(); }
+bool Pointer::wentUpThisFrame() { return PointerInput().PrimaryPointerUp(); }
 
 }  // namespace Engine::UI

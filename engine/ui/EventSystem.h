@@ -1,11 +1,15 @@
 #pragma once
-// Pointer events. The event system reads the pointer (touch-like: one primary pointer) in the
-// frame's input phase, finds the top-most graphic under it and routes events to components that
-// implement the handler interfaces:
+// Pointer events. The event system reads the input module's primary pointer (the first touch, else
+// the mouse's left button) in the frame's input phase, finds the top-most graphic under it and
+// routes events to components that implement the handler interfaces:
 // - raycast: graphics that are raycast targets, active and enabled, under a canvas with an enabled
-//   GraphicRaycaster, not under a canvas group that stops raycasts, inside every mask above them;
-//   ordered by canvas sorting order (highest first), then by drawing order (later siblings and
-//   children draw over earlier ones). World-space canvases take no pointer input (no camera).
+//   GraphicRaycaster, not under a canvas group that stops raycasts, inside every mask above them.
+//   Screen-space canvases are hit where the screen point lies on them; a world-space canvas is hit
+//   by the ray through the screen point from its event camera (its world camera, else the main
+//   camera; without either it takes no pointer input). Screen-space hits come before world-space
+//   ones (they draw over the cameras' pictures); world-space hits go by their camera's depth
+//   (highest first). Then by canvas sorting order (highest first), for world space the nearer
+//   canvas, then drawing order (later siblings and children draw over earlier ones).
 // - down goes to the nearest object at or above the hit that handles it (else the nearest click
 //   handler becomes the pressed object); up goes to the pressed object; click follows when the
 //   release lands on the same click handler and no drag started; a drag starts after the pointer
@@ -16,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/UISystem.h"
@@ -30,6 +35,11 @@ struct RaycastResult {
   int sortingOrder = 0;
   int depth = 0;
   Vector2 screenPosition{0.0f};
+  // World space only: the camera whose ray hit, where the ray met the graphic, and how far along
+  // the ray the hit canvas's plane lies.
+  Ptr<Camera> eventCamera;
+  Vector3 worldPosition{0.0f};
+  float distance = 0.0f;
   bool isValid() const { return static_cast<bool>(gameObject); }
 };
 
@@ -61,6 +71,10 @@ class PointerEventData : public BaseEventData {
   bool dragging = false;
   bool useDragThreshold = true;
   int clickCount = 0;
+  // The cameras of the current and the press raycasts (none for screen-space canvases): what
+  // RectTransformUtility needs to map the pointer into a world-space rectangle.
+  Camera* enterEventCamera() const { return pointerCurrentRaycast.eventCamera.get(); }
+  Camera* pressEventCamera() const { return pointerPressRaycast.eventCamera.get(); }
 };
 
 class IPointerEnterHandler { public: virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData& e) = 0; };
@@ -166,15 +180,17 @@ class EventSystem : public Behaviour {
   bool selecting_ = false;
 };
 
-// The settable primary pointer (a finger or the mouse's left button). Actions queue up and reach
-// the event system in the next frame's input phase, in order (or at once with Flush).
+// The primary pointer in short: the writes drive the mouse through an InputInjector (so they reach
+// Input's mouse state as well), the reads give the input module's primary pointer this frame.
+// Like every injected input, a write takes effect in the next frame's input phase; moves within one
+// frame come out as one move.
 class Pointer {
  public:
   static void MoveTo(const Vector2& position);
   static void Press(const Vector2& position);
+  // Releases where the pointer is after the writes so far.
   static void Release();
   static void Scroll(const Vector2& delta);
-  static void Flush();
   static Vector2 position();
   static bool isPressed();
   // Whether it went down (or up) during the current frame.

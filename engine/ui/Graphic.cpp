@@ -28,12 +28,12 @@ Color Graphic::visibleColor() const {
   return c;
 }
 
-bool Graphic::Raycast(const Vector2& screenPoint) const {
+bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) const {
   RectTransform* rt = rectTransform();
-  if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint)) return false;
+  if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera)) return false;
   for (Transform* t = rt->parent(); t; t = t->parent()) {
     for (auto& m : t->gameObject()->GetComponents<RectMask2D>())
-      if (m->isActiveAndEnabled() && !m->Contains(screenPoint)) return false;
+      if (m->isActiveAndEnabled() && !m->Contains(screenPoint, eventCamera)) return false;
   }
   return true;
 }
@@ -98,13 +98,13 @@ void Image::SetNativeSize() {
 
 // ---- RawImage ----
 
-void RawImage::SetTexture(std::shared_ptr<const Texture> t) {
+void RawImage::SetTexture(std::shared_ptr<Texture> t) {
   if (texture_ == t) return;
   texture_ = std::move(t);
   SetLayoutDirty();
 }
-float RawImage::preferredWidth() const { return texture_ ? static_cast<float>(texture_->width) * uvRect_.width : 0.0f; }
-float RawImage::preferredHeight() const { return texture_ ? static_cast<float>(texture_->height) * uvRect_.height : 0.0f; }
+float RawImage::preferredWidth() const { return texture_ ? static_cast<float>(texture_->width()) * uvRect_.width : 0.0f; }
+float RawImage::preferredHeight() const { return texture_ ? static_cast<float>(texture_->height()) * uvRect_.height : 0.0f; }
 void RawImage::SetNativeSize() {
   RectTransform* rt = rectTransform();
   if (!texture_ || !rt) return;
@@ -114,9 +114,9 @@ void RawImage::SetNativeSize() {
 
 // ---- RectMask2D ----
 
-bool RectMask2D::Contains(const Vector2& screenPoint) const {
+bool RectMask2D::Contains(const Vector2& screenPoint, const Camera* eventCamera) const {
   auto* rt = dynamic_cast<RectTransform*>(transform());
-  return rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint);
+  return rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera);
 }
 
 }  // namespace Engine::UI

@@ -8,33 +8,24 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Layout.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Engine::UI {
 
 class Canvas;
 class RectTransform;
 
-// Assets are shared by identity: two graphics use the same material when they hold the same one.
-struct Material {
-  std::string name;
-};
-
-struct Texture {
-  std::string name;
-  int width = 0;
-  int height = 0;
-};
-
-struct Sprite {
-  std::string name;
-  // The sprite's area in its texture, in pixels.
-  Rect rect;
-  float pixelsPerUnit = 100.0f;
-  // Nine-slice borders in pixels: left, bottom, right, top.
-  Vector4 border{0.0f};
-  std::shared_ptr<const Texture> texture;
-};
+// The rendering module's assets, shared by identity: two graphics use the same material when they
+// hold the same one.
+using Material = Rendering::Material;
+using Texture = Rendering::Texture;
+using Sprite = Rendering::Sprite;
 
 class Graphic : public Behaviour {
  public:
@@ -42,8 +33,8 @@ class Graphic : public Behaviour {
   void SetColor(const Color& c) { color_ = c; }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
-  const std::shared_ptr<const Material>& material() const { return material_; }
-  void SetMaterial(std::shared_ptr<const Material> m) { material_ = std::move(m); }
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
   // The tint a selectable's transition puts over the colour (white when none).
   Color transitionColor() const { return transitionColor_; }
@@ -57,8 +48,9 @@ class Graphic : public Behaviour {
   RectTransform* rectTransform() const;
   // The nearest active canvas at or above this object.
   Canvas* canvas() const;
-  // Whether a screen point lands on this graphic's rectangle (masks above it included).
-  virtual bool Raycast(const Vector2& screenPoint) const;
+  // Whether a screen point lands on this graphic's rectangle (masks above it included); under a
+  // world-space canvas, through the event camera's ray.
+  virtual bool Raycast(const Vector2& screenPoint, const Camera* eventCamera = nullptr) const;
 
   // Tells the layout that this graphic's preferred size may have changed.
   void SetLayoutDirty();
@@ -69,7 +61,7 @@ class Graphic : public Behaviour {
   Color color_ = Color::white();
   Color transitionColor_ = Color::white();
   bool raycastTarget_ = true;
-  std::shared_ptr<const Material> material_;
+  std::shared_ptr<Material> material_;
 };
 
 // A sprite, optionally filled part-way (progress bars, radial timers).
@@ -135,8 +127,8 @@ class Image : public Graphic, public ILayoutElement {
 // A texture shown through a UV rectangle (scrolling backgrounds move the rectangle).
 class RawImage : public Graphic, public ILayoutElement {
  public:
-  const std::shared_ptr<const Texture>& texture() const { return texture_; }
-  void SetTexture(std::shared_ptr<const Texture> t);
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  void SetTexture(std::shared_ptr<Texture> t);
   Rect uvRect() const { return uvRect_; }
   void SetUvRect(const Rect& r) { uvRect_ = r; }
   void SetNativeSize();
@@ -152,7 +144,7 @@ class RawImage : public Graphic, public ILayoutElement {
   int layoutPriority() const override { return 0; }
 
  private:
-  std::shared_ptr<const Texture> texture_;
+  std::shared_ptr<Texture> texture_;
   Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
@@ -160,7 +152,7 @@ class RawImage : public Graphic, public ILayoutElement {
 // (scroll view viewports).
 class RectMask2D : public Behaviour {
  public:
-  bool Contains(const Vector2& screenPoint) const;
+  bool Contains(const Vector2& screenPoint, const Camera* eventCamera = nullptr) const;
 };
 
 }  // namespace Engine::UI

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Ray.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UISystem.h"
 
@@ -57,17 +59,24 @@ void RectTransform::AnchoredFromLocal() {
   anchoredPosition_ = Vector2(lp.x, lp.y) - ref;
 }
 
+void RectTransform::OnParentChanged(Transform* /*oldParent*/, bool worldPositionStays) {
+  // A kept world pose keeps the place (the anchored values follow the new parent's rectangle);
+  // a kept local pose keeps the anchored layout, placed against the new parent.
+  if (worldPositionStays) AnchoredFromLocal();
+  Apply();
+}
+
 void RectTransform::OnPoseChanged() {
   if (applying_) return;
   Vector3 lp = localPosition();
   Vector3 ls = localScale();
   if (!seen_) {
+    // Never placed yet: the local pose being set is where it is.
     seen_ = true;
-    lastParent_ = nullptr;
+    lastParent_ = parent();
   }
   if (parent() != lastParent_) {
-    // Reparented: a kept local pose keeps the anchored layout; a kept world pose keeps the place.
-    if (lp != lastLocalPosition_) AnchoredFromLocal();
+    // Reparenting reaches OnParentChanged first; any other change of parent keeps the layout.
     Apply();
   } else if (lp != lastLocalPosition_) {
     AnchoredFromLocal();
@@ -196,10 +205,20 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 namespace RectTransformUtility {
 
-bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, Vector3& worldPoint) {
-  // The rectangle's plane, met by the line through the screen point along the view axis (z).
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, const Camera* camera,
+                                        Vector3& worldPoint) {
   Vector3 origin = rect.TransformPoint(Vector3(0.0f));
   Vector3 normal = rect.TransformDirection(Vec3::forward);
+  if (camera) {
+    Ray ray = camera->ScreenPointToRay(screenPoint);
+    float along = Dot(ray.direction, normal);
+    if (std::fabs(along) < 1e-6f) return false;
+    float t = Dot(origin - ray.origin, normal) / along;
+    if (t < 0.0f) return false;
+    worldPoint = ray.GetPoint(t);
+    return true;
+  }
+  // The rectangle's plane, met by the line through the screen point along the view axis (z).
   if (std::fabs(normal.z) < 1e-6f) return false;
   Vector3 start(screenPoint.x, screenPoint.y, 0.0f);
   float t = Dot(origin - start, normal) / normal.z;
@@ -207,21 +226,36 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2
   return true;
 }
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, Vector2& localPoint) {
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, Vector3& worldPoint) {
+  return ScreenPointToWorldPointInRectangle(rect, screenPoint, nullptr, worldPoint);
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, const Camera* camera,
+                                        Vector2& localPoint) {
   Vector3 world;
-  if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, world)) return false;
+  if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
   Vector3 local = rect.InverseTransformPoint(world);
   localPoint = Vector2(local.x, local.y);
   return true;
 }
 
-bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint) {
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, Vector2& localPoint) {
+  return ScreenPointToLocalPointInRectangle(rect, screenPoint, nullptr, localPoint);
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint, const Camera* camera) {
   Vector2 local;
-  if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, local)) return false;
+  if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
   return rect.rect().Contains(local);
 }
 
 Vector2 WorldToScreenPoint(const Vector3& worldPoint) { return Vector2(worldPoint.x, worldPoint.y); }
+
+Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint) {
+  if (!camera) return WorldToScreenPoint(worldPoint);
+  Vector3 s = camera->WorldToScreenPoint(worldPoint);
+  return Vector2(s.x, s.y);
+}
 
 }  // namespace RectTransformUtility
 

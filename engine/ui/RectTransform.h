@@ -22,6 +22,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Engine::UI {
 
 class ILayoutElement;
@@ -92,6 +96,7 @@ class RectTransform : public Transform {
  protected:
   void OnPoseChanged() override;
   void OnChildrenChanged() override;
+  void OnParentChanged(Transform* oldParent, bool worldPositionStays) override;
 
  private:
   // Recomputes the rectangle and the local position from the anchored values; children follow
@@ -117,15 +122,21 @@ class RectTransform : public Transform {
 };
 
 // Point conversions between screen points and rectangles. Screen-space canvases place their
-// rectangles in screen pixels, so a screen point is a world point on the canvas plane (z = the
-// rectangle's world z).
+// rectangles in screen pixels, so without a camera a screen point is a world point on the canvas
+// plane (z = the rectangle's world z). With a camera (a world-space canvas's event camera) the
+// point is where the camera's ray through the screen point meets the rectangle's plane.
 namespace RectTransformUtility {
-bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint);
+bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint, const Camera* camera = nullptr);
 // The screen point in the rectangle's own space (x, y; z dropped); false when the rectangle's
-// plane is edge-on to the screen.
+// plane is edge-on to the view or behind the camera.
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, Vector2& localPoint);
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, const Camera* camera,
+                                        Vector2& localPoint);
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, Vector3& worldPoint);
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint, const Camera* camera,
+                                        Vector3& worldPoint);
 Vector2 WorldToScreenPoint(const Vector3& worldPoint);
+Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
 }  // namespace RectTransformUtility
 
 }  // namespace Engine::UI

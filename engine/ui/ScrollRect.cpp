@@ -128,7 +128,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   RectTransform* view = viewRect();
   if (!isActiveAndEnabled() || !view || !content) return;
   UpdateBounds();
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, e.position, pointerStartLocalCursor_)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, e.position, e.pressEventCamera(),
+                                                                pointerStartLocalCursor_))
+    return;
   contentStartPosition_ = content->anchoredPosition();
   dragging_ = true;
 }
@@ -137,7 +139,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   RectTransform* view = viewRect();
   if (!dragging_ || !isActiveAndEnabled() || !view || !content) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, e.position, local)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, e.position, e.pressEventCamera(), local)) return;
   UpdateBounds();
   Vector2 position = contentStartPosition_ + (local - pointerStartLocalCursor_);
   Vector2 offset = CalculateOffset(position - content->anchoredPosition());

@@ -289,7 +289,7 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     if (RectTransform* f = fillRect.get()) area = f->parentRectTransform();
   if (!area) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, e.position, local)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, e.position, e.pressEventCamera(), local)) return;
   const Rect& r = area->rect();
   float size = axis() == 0 ? r.width : r.height;
   if (size <= 0.0f) return;

@@ -26,6 +26,7 @@
 
 namespace Engine::UI {
 
+// A font's metrics; like the other assets, shared and compared by identity.
 struct FontAsset {
   std::string name;
   float advance = 0.5f;
@@ -71,8 +72,8 @@ class Text : public Graphic, public ILayoutElement {
   void SetFontSize(float size);
   const std::shared_ptr<const FontAsset>& font() const { return font_; }
   void SetFont(std::shared_ptr<const FontAsset> font);
-  const std::shared_ptr<const Material>& fontSharedMaterial() const { return fontMaterial_; }
-  void SetFontSharedMaterial(std::shared_ptr<const Material> material) { fontMaterial_ = std::move(material); }
+  const std::shared_ptr<Material>& fontSharedMaterial() const { return fontMaterial_; }
+  void SetFontSharedMaterial(std::shared_ptr<Material> material) { fontMaterial_ = std::move(material); }
   TextAlignment alignment() const { return alignment_; }
   void SetAlignment(TextAlignment a) { alignment_ = a; }
   bool richText() const { return richText_; }
@@ -131,7 +132,7 @@ class Text : public Graphic, public ILayoutElement {
   std::string text_;
   float fontSize_ = 36.0f;
   std::shared_ptr<const FontAsset> font_;
-  std::shared_ptr<const Material> fontMaterial_;
+  std::shared_ptr<Material> fontMaterial_;
   TextAlignment alignment_ = TextAlignment::TopLeft;
   bool richText_ = true;
   bool wordWrapping_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
@@ -10,32 +11,44 @@
 
 namespace Engine::UI {
 
-void UISystem::OnInput() { FlushPointer(); }
+void UISystem::OnInput() { ReadPointer(); }
 
-void UISystem::FlushPointer() {
-  // Actions queued by handlers while flushing run on the next flush.
-  auto actions = std::move(pointerQueue_);
-  pointerQueue_.clear();
-  int64_t frame = world().time().frameCount;
-  for (const PointerAction& a : actions) {
-    switch (a.kind) {
-      case PointerAction::Kind::Move:
-        pointerPosition_ = a.position;
-        break;
-      case PointerAction::Kind::Down:
-        pointerPosition_ = a.position;
-        pointerPressed_ = true;
-        pointerDownFrame_ = frame;
-        break;
-      case PointerAction::Kind::Up:
-        pointerPressed_ = false;
-        pointerUpFrame_ = frame;
-        break;
-      case PointerAction::Kind::Scroll:
-        break;
-    }
-    if (EventSystem* es = eventSystem(); es && es->isActiveAndEnabled()) es->HandlePointer(a);
+void UISystem::ReadPointer() {
+  auto* input = world().FindSystem<InputManager>();
+  if (!input) return;
+  bool held = input->PrimaryPointerHeld();
+  Vector2 position = input->PrimaryPointerPosition();
+  // Another pointer took over without a release in between (the mouse, then a finger).
+  if (input->PrimaryPointerDown() && pointerPressed_) Route({PointerAction::Kind::Up, pointerPosition_, {}});
+  if (held && !pointerPressed_) {
+    Route({PointerAction::Kind::Down, position, {}});
+  } else {
+    if (position != pointerPosition_) Route({PointerAction::Kind::Move, position, {}});
+    if (!held && pointerPressed_) Route({PointerAction::Kind::Up, position, {}});
   }
+  Vector2 scroll = input->mouseScrollDelta();
+  if (scroll != Vector2(0.0f)) Route({PointerAction::Kind::Scroll, pointerPosition_, scroll});
+}
+
+void UISystem::Route(const PointerAction& a) {
+  int64_t frame = world().time().frameCount;
+  switch (a.kind) {
+    case PointerAction::Kind::Move:
+      pointerPosition_ = a.position;
+      break;
+    case PointerAction::Kind::Down:
+      pointerPosition_ = a.position;
+      pointerPressed_ = true;
+      pointerDownFrame_ = frame;
+      break;
+    case PointerAction::Kind::Up:
+      pointerPressed_ = false;
+      pointerUpFrame_ = frame;
+      break;
+    case PointerAction::Kind::Scroll:
+      break;
+  }
+  if (EventSystem* es = eventSystem(); es && es->isActiveAndEnabled()) es->HandlePointer(a);
 }
 
 void UISystem::SetEventSystem(EventSystem* system) { eventSystem_ = Ptr<EventSystem>(system); }
@@ -46,6 +59,11 @@ void UISystem::ScreenChanged() {
 }
 
 void UISystem::Register(Canvas* canvas) {
+  if (!screenSubscribed_) {
+    // Both systems live as long as the world, which raises nothing while it tears them down.
+    ScreenState::Of(world()).OnScreenChanged.Add([this] { ScreenChanged(); });
+    screenSubscribed_ = true;
+  }
   for (auto& p : canvases_)
     if (p.get() == canvas) return;
   canvases_.emplace_back(canvas);
@@ -112,35 +130,3 @@ void UISystem::OnComponentEnabledChanged(Component& component, bool /*enabled*/)
 }
 
 }  // namespace Engine::UI
-
-namespace Engine {
-
-namespace {
-UI::ScreenState& State() { return UI::UISystem::Current().screen; }
-bool CoversScreen(const UI::ScreenState& s) {
-  return s.safeArea == Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
-}
-}  // namespace
-
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-float Screen::dpi() { return State().dpi; }
-ScreenOrientation Screen::orientation() { return State().orientation; }
-Rect Screen::safeArea() { return State().safeArea; }
-
-void Screen::SetResolution(int width, int height) {
-  auto& s = State();
-  bool full = CoversScreen(s);
-  s.width = width < 0 ? 0 : width;
-  s.height = height < 0 ? 0 : height;
-  if (full) s.safeArea = Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
-  UI::UISystem::Current().ScreenChanged();
-}
-void Screen::SetDpi(float dpi) {
-  State().dpi = dpi;
-  UI::UISystem::Current().ScreenChanged();
-}
-void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
-void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
-
-}  // namespace Engine

@@ -1,13 +1,13 @@
 #pragma once
-// The per-world state of the user interface: the screen, the live canvases, the layout roots
-// waiting for the next layout pass, and the pointer queue that the event system reads in the
-// frame's input phase.
+// The per-world state of the user interface: the live canvases, the layout roots waiting for the
+// next layout pass, and the primary pointer as the event system last read it from the input module
+// in the frame's input phase.
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace Engine::UI {
 
@@ -15,15 +15,7 @@ class Canvas;
 class EventSystem;
 class RectTransform;
 
-struct ScreenState {
-  int width = Screen::kDefaultWidth;
-  int height = Screen::kDefaultHeight;
-  float dpi = Screen::kDefaultDpi;
-  ScreenOrientation orientation = ScreenOrientation::Portrait;
-  Rect safeArea{0.0f, 0.0f, static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight)};
-};
-
-// One step of simulated pointer input.
+// One step of the primary pointer, as the event system receives it.
 struct PointerAction {
   enum class Kind { Move, Down, Up, Scroll };
   Kind kind = Kind::Move;
@@ -33,7 +25,8 @@ struct PointerAction {
 
 class UISystem : public WorldSystem {
  public:
-  // Layout runs before other layout-phase systems so they see settled rectangles.
+  // Layout runs before other layout-phase systems so they see settled rectangles; the input
+  // phase runs after the input module's (a lower order) so this frame's pointer is applied.
   int Order() const override { return -100; }
   void OnInput() override;
   void OnLayout() override;
@@ -44,7 +37,7 @@ class UISystem : public WorldSystem {
   static UISystem& Current() { return World::Current().System<UISystem>(); }
 
   // ---- Screen ----
-  ScreenState screen;
+  // Re-fits the screen-space canvases (the screen's change event calls it).
   void ScreenChanged();
 
   // ---- Canvases ----
@@ -61,13 +54,13 @@ class UISystem : public WorldSystem {
   void RunLayoutPass();
 
   // ---- Pointer ----
-  void QueuePointer(const PointerAction& action) { pointerQueue_.push_back(action); }
+  // What the input phase did: reads the input module's primary pointer (the first touch, else the
+  // mouse's left button) and sends its changes since the last read to the event system.
+  void ReadPointer();
   Vector2 pointerPosition() const { return pointerPosition_; }
   bool pointerPressed() const { return pointerPressed_; }
   bool pointerDownThisFrame() const { return pointerDownFrame_ == world().time().frameCount && pointerDownFrame_ != 0; }
   bool pointerUpThisFrame() const { return pointerUpFrame_ == world().time().frameCount && pointerUpFrame_ != 0; }
-  // Applies queued pointer actions now, outside the frame (tests that drive events directly).
-  void FlushPointer();
 
   void SetEventSystem(EventSystem* system);
   EventSystem* eventSystem() const;
@@ -85,7 +78,8 @@ class UISystem : public WorldSystem {
   std::vector<Ptr<RectTransform>> dirty_;
   int performingLayout_ = 0;
 
-  std::vector<PointerAction> pointerQueue_;
+  void Route(const PointerAction& action);
+  bool screenSubscribed_ = false;
   Vector2 pointerPosition_{0.0f};
   bool pointerPressed_ = false;
   int64_t pointerDownFrame_ = 0;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;

@@ -106,6 +106,48 @@ TEST_F(HierarchyTest, ParentingKeepsOrResetsTheWorldPose) {
   ExpectNear(other->transform()->position(), {10, 0, -2});
 }
 
+// Records the reparenting hook with the state the transform is in when it runs.
+class HookedTransform : public Transform {
+ public:
+  struct Call {
+    Transform* oldParent;
+    Transform* newParent;
+    bool worldPositionStays;
+    Vector3 localPosition;
+  };
+  std::vector<Call> calls;
+
+ protected:
+  void OnParentChanged(Transform* oldParent, bool worldPositionStays) override {
+    calls.push_back({oldParent, parent(), worldPositionStays, localPosition()});
+  }
+};
+
+TEST_F(HierarchyTest, ReparentingCallsTheHookOncePerChangeWithThePoseSettled) {
+  auto first = GameObject::Create("first");
+  first->transform()->SetPosition({10, 0, 0});
+  auto second = GameObject::Create("second");
+  auto go = GameObject::CreateWith<HookedTransform>("hooked");
+  auto* t = static_cast<HookedTransform*>(go->transform());
+  t->SetPosition({12, 0, 0});
+
+  t->SetParent(first->transform(), true);
+  t->SetParent(first->transform(), true);  // no change, no call
+  t->SetParent(second->transform(), false);
+  auto kid = GameObject::Create("kid");
+  kid->transform()->SetParent(t, false);
+  t->SetParent(kid->transform());  // a cycle is refused before anything changes
+  ASSERT_EQ(t->calls.size(), 2u);
+  EXPECT_EQ(t->calls[0].oldParent, nullptr);
+  EXPECT_EQ(t->calls[0].newParent, first->transform());
+  EXPECT_TRUE(t->calls[0].worldPositionStays);
+  ExpectNear(t->calls[0].localPosition, {2, 0, 0});
+  EXPECT_EQ(t->calls[1].oldParent, first->transform());
+  EXPECT_EQ(t->calls[1].newParent, second->transform());
+  EXPECT_FALSE(t->calls[1].worldPositionStays);
+  ExpectNear(t->calls[1].localPosition, {2, 0, 0});
+}
+
 TEST_F(HierarchyTest, TransformConversionsAndDirections) {
   auto go = GameObject::Create("t");
   auto* t = go->transform();

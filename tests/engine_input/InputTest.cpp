@@ -51,6 +51,21 @@ TEST_F(InputTest, TapGoesThroughItsPhasesAndDrivesTheSimulatedMouse) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, ScrollStepsAddUpForOneFrameAndAReleaseGoesWhereTheMouseWillBe) {
+  inject().Scroll({0.0f, 1.0f});
+  inject().Scroll({0.5f, 2.0f});
+  inject().MouseDown({10.0f, 10.0f});
+  inject().MoveMouse({40.0f, 50.0f});
+  inject().ReleaseMouse();
+  Step();
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.5f, 3.0f));
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  Step();
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.0f));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(40.0f, 50.0f));
+}
+
 TEST_F(InputTest, MovesAccumulateAndHeldFingersAreStationary) {
   inject().TouchBegin(3, {10.0f, 10.0f});
   Step();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "engine/input/Input.h"
 
 namespace UITest {
 namespace {
@@ -157,6 +158,7 @@ TEST_F(EventSystemTest, TapSequenceAndDragRouting) {
   Pointer::Press({240, 960});
   Step();
   Pointer::MoveTo({540, 960});
+  Step();
   Pointer::MoveTo({840, 960});
   Step();
   Pointer::Release();
@@ -164,6 +166,103 @@ TEST_F(EventSystemTest, TapSequenceAndDragRouting) {
   EXPECT_EQ(drag->drags, 2);
   EXPECT_EQ(aRec->events, (std::vector<std::string>{"down", "exit", "up"}));
   EXPECT_EQ(bRec->events, (std::vector<std::string>{"drop", "exit"}));
+}
+
+TEST_F(EventSystemTest, OneInjectedTapReachesTheWidgetsAndTheInputState) {
+  auto canvas = CreateCanvas("Canvas");
+  auto button = MakeButton(*canvas, "Button", {200, 200});
+  auto recorder = button->gameObject()->AddComponent<Recorder>();
+  InputInjector input(*world);
+
+  input.Tap(kCentre);
+  Step();
+  EXPECT_EQ(recorder->events, std::vector<std::string>{"down"});
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_TRUE(Pointer::wentDownThisFrame());
+  Step();
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"down", "up", "click", "exit"}));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+
+  // The shorthand drives the same input: a press is the mouse's left button.
+  Pointer::Press({100, 100});
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(100, 100));
+  Pointer::Release();
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(recorder->events.size(), 4u);
+}
+
+// A 4 x 4 world-space canvas at the origin facing a camera 10 units in front of it.
+class WorldSpaceCanvasTest : public EventSystemTest {
+ protected:
+  void SetUp() override {
+    EventSystemTest::SetUp();
+    auto go = CreateUIObject("WorldCanvas");
+    canvas = go->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    go->AddComponent<GraphicRaycaster>();
+    // Switched from screen space, it keeps the screen's rectangle until given its own.
+    RectTransform* rt = RectOf(*go);
+    rt->SetSizeDelta({4, 4});
+    rt->SetLocalScale(Vector3(1.0f));
+    rt->SetPosition(Vector3(0.0f));
+    button = MakeButton(*canvas, "Button", {1, 1}, {1, 0});
+    button->onClick.AddListener([this] { ++clicks; });
+  }
+  Ptr<Camera> MakeCamera(const std::string& name, Vector3 at, bool main) {
+    auto go = GameObject::Create(name);
+    if (main) go->SetTag("MainCamera");
+    go->transform()->SetPosition(at);
+    return go->AddComponent<Camera>();
+  }
+  Ptr<Canvas> canvas;
+  Ptr<Button> button;
+  int clicks = 0;
+};
+
+TEST_F(WorldSpaceCanvasTest, TheEventCameraRayFindsTheGraphic) {
+  Tap(kCentre);
+  EXPECT_EQ(clicks, 0) << "no camera sees the canvas";
+
+  auto main = MakeCamera("Main Camera", {0, 0, -10}, true);
+  Vector3 onButton = main->WorldToScreenPoint({1, 0.25f, 0});
+  ASSERT_TRUE(EventSystem::RaycastAll(kCentre).empty()) << "the screen centre meets the canvas left of the button";
+  auto hits = EventSystem::RaycastAll({onButton.x, onButton.y});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].eventCamera.get(), main.get());
+  ExpectVec(hits[0].worldPosition, {1, 0.25f, 0});
+  EXPECT_NEAR(hits[0].distance, Distance(main->ScreenPointToRay(Vector2(onButton)).origin, Vector3(1, 0.25f, 0)), 1e-3f);
+  Tap({onButton.x, onButton.y});
+  EXPECT_EQ(clicks, 1);
+
+  // The canvas's own camera, shifted one unit right, sees the button at the screen centre.
+  canvas->SetWorldCamera(MakeCamera("Side Camera", {1, 0, -10}, false));
+  Tap(kCentre);
+  EXPECT_EQ(clicks, 2);
+  Tap({onButton.x, onButton.y});
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WorldSpaceCanvasTest, ScreenSpaceCanvasesStayOnTopOfWorldSpaceOnes) {
+  auto main = MakeCamera("Main Camera", {1, 0, -10}, true);
+  auto overlay = CreateCanvas("Overlay", -100);
+  auto cover = MakeButton(*overlay, "Cover", {200, 200});
+  int coverClicks = 0;
+  cover->onClick.AddListener([&] { ++coverClicks; });
+  canvas->SetSortingOrder(100);
+  Tap(kCentre);
+  EXPECT_EQ(coverClicks, 1);
+  EXPECT_EQ(clicks, 0);
+  cover->gameObject()->SetActive(false);
+  Tap(kCentre);
+  EXPECT_EQ(clicks, 1);
+  // Behind the camera the canvas cannot be hit.
+  main->transform()->SetPosition({1, 0, 10});
+  Tap(kCentre);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, AFailingHandlerIsLoggedAndListenersCanBeRemoved) {

@@ -104,6 +104,23 @@ TEST_F(RectTransformTest, ReparentingKeepsLayoutOrWorldPlaceAsAsked) {
   ExpectVec(item->anchoredPosition(), {500 + 75 - 200, 75 - 100});
 }
 
+TEST_F(RectTransformTest, ReparentingBetweenParentsAtTheSameWorldPoseFollowsTheFlag) {
+  // Both parents sit at the origin, so the local position alone cannot tell the two cases apart.
+  RectTransform* a = Root({400, 200}, "A");
+  RectTransform* b = Root({200, 100}, "B");
+  RectTransform* item = Child(a, "Item", {50, 50});
+  item->SetPlacement({0, 0}, {0, 0}, {25, 25}, {50, 50});
+  Vector3 world = item->position();
+
+  item->transform()->SetParent(b, true);
+  ExpectVec(item->position(), world);
+  ExpectVec(item->anchoredPosition(), {-175 + 100, -75 + 50});
+
+  item->transform()->SetParent(a, false);
+  ExpectVec(item->anchoredPosition(), {-75, -25});
+  ExpectVec(Vector2(item->localPosition()), {-200 - 75, -100 - 25});
+}
+
 TEST_F(RectTransformTest, SettingTheLocalPositionMovesTheAnchoredPosition) {
   RectTransform* root = Root({400, 200});
   RectTransform* rt = Child(root, "Item");
