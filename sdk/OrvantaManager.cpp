@@ -29,9 +29,23 @@ void OrvantaManager::ResetForNewRun() {
 const std::string& OrvantaServerManager::host() { return Host(); }
 void OrvantaServerManager::SetHost(std::string host) { Host() = std::move(host); }
 
+bool OrvantaServerManager::MayCarryToken(const std::string& url) {
+  auto startsWith = [&](const char* prefix) { return url.rfind(prefix, 0) == 0; };
+  if (startsWith("https://")) return true;
+  // "http://127.0.0.1:1@elsewhere" would reach another host through the user-info part.
+  if (url.find('@') != std::string::npos) return false;
+  for (const char* loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
+    if (startsWith(loopback)) return true;
+  return url == "http://127.0.0.1" || url == "http://localhost";
+}
+
 int OrvantaServerManager::GetServerTime() {
   Engine::Net::HttpRequest request;
   request.url = Host() + "/info";
+  if (!MayCarryToken(request.url)) {
+    Engine::Log::Error("The server-time host is not HTTPS; the request is not sent.");
+    return -1;
+  }
   request.headers.emplace_back("Authorization", "Bearer " + OrvantaManager::appToken());
   request.timeoutSeconds = 3.0;
   Engine::Net::HttpResponse response = Engine::Net::HttpClient::GetBlocking(request);

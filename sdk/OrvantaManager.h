@@ -37,6 +37,9 @@ class OrvantaServerManager {
   // The publisher's base address ("https://host"); tests point it at a loopback server.
   static const std::string& host();
   static void SetHost(std::string host);
+  // Whether a request to this address may carry the app token: HTTPS, or this machine's loopback
+  // interface (tests). Anything else would send the token in the clear.
+  static bool MayCarryToken(const std::string& url);
 
   // Blocking GET of the info endpoint with the bearer token and a 3 s time-out: Unix seconds,
   // or -1 when the request fails or the reply does not parse.

@@ -95,6 +95,9 @@ TEST_F(SaveTest, StoredValueLoadAndClear) {
   store->SetString("lvl", "garbage");
   v.Load();
   EXPECT_EQ(v.value(), 8) << "a corrupt text changes nothing";
+  store->SetString("lvl", R"({"currentValue":"abc","uniqueID":"lvl"})");
+  v.Load();
+  EXPECT_EQ(v.value(), 8) << "a value of another type changes nothing";
 }
 
 TEST_F(SaveTest, StoredListRules) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "game/Infrastructure/Saves/SaveInterfaces.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
@@ -54,13 +55,24 @@ class StoredValue : public ISaveLoadData {
   void Save() { SaveLoadSystem::Save(uniqueID, *this); }
   void Save(const std::string& /*uniqueID*/) override { Save(); }
 
-  // Takes the stored currentValue (the type's default when the text lacks it). A missing key, or a
-  // text that does not parse (logged by the reader), leaves the value as it is.
+  // Takes the stored currentValue (the type's default when the text lacks it). A missing key, a
+  // text that does not parse or a currentValue of the wrong type (logged) leaves the value as it is.
   void Load() override {
     if (!Engine::PlayerPrefs::HasKey(uniqueID)) return;
-    StoredValue<T> loaded;
-    if (!Engine::RecordJson::FromJsonOverwrite(Engine::PlayerPrefs::GetString(uniqueID, ""), loaded)) return;
-    currentValue = std::move(loaded.currentValue);
+    auto parsed = Engine::Json::Parse(Engine::PlayerPrefs::GetString(uniqueID, ""), "stored value");
+    if (!parsed || !parsed->is_object()) return;
+    auto it = parsed->find("currentValue");
+    if (it == parsed->end()) {
+      currentValue = T{};
+      return;
+    }
+    T value{};
+    Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record};
+    if (!Engine::Json::FromValue(*it, value, ctx)) {
+      Engine::Log::Warning("Stored value \"" + uniqueID + "\" holds a value of another type; the current value is kept.");
+      return;
+    }
+    currentValue = std::move(value);
   }
 
   void Clear() override { SaveLoadSystem::Clear(uniqueID); }

@@ -1,0 +1,28 @@
+#include "game/Core/Audio/AudioExtensions.h"
+
+#include "engine/core/Random.h"
+#include "game/Core/Audio/AudioService.h"
+
+namespace Audio::AudioExtensions {
+
+using Infrastructure::Services::AudioService;
+
+Engine::Ptr<AudioPlayer> Play(const std::vector<Engine::Ptr<AudioData>>& sounds, Engine::Transform* soundOwner) {
+  std::vector<AudioData*> present;
+  for (const auto& s : sounds) {
+    if (s) present.push_back(s.get());
+  }
+  if (present.empty()) return {};
+  return AudioService::PlaySound(present[Engine::Random::Range(0, static_cast<int>(present.size()))], soundOwner);
+}
+
+Engine::Ptr<AudioPlayer> Play(const std::vector<AudioKey>& sounds, Engine::Transform* soundOwner) {
+  std::vector<AudioKey> present;
+  for (AudioKey k : sounds) {
+    if (k != AudioKey::None) present.push_back(k);
+  }
+  if (present.empty()) return {};
+  return AudioService::PlaySound(present[Engine::Random::Range(0, static_cast<int>(present.size()))], soundOwner);
+}
+
+}  // namespace Audio::AudioExtensions

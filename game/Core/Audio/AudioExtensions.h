@@ -1,0 +1,17 @@
+#pragma once
+// Playing one random sound of a list.
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "game/Core/Audio/AudioData.h"
+#include "game/Core/Audio/AudioKey.h"
+#include "game/Core/Audio/AudioPlayer.h"
+
+namespace Audio::AudioExtensions {
+
+// A random present entry through the sound channel; no player when there is none.
+Engine::Ptr<AudioPlayer> Play(const std::vector<Engine::Ptr<AudioData>>& sounds, Engine::Transform* soundOwner = nullptr);
+// A random entry other than None; no player when there is none.
+Engine::Ptr<AudioPlayer> Play(const std::vector<AudioKey>& sounds, Engine::Transform* soundOwner = nullptr);
+
+}  // namespace Audio::AudioExtensions

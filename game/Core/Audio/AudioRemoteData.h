@@ -1,0 +1,12 @@
+#pragma once
+// The audio asset's master switches.
+
+namespace Audio {
+
+class AudioRemoteData {
+ public:
+  bool IsMusicEnabled = true;
+  bool IsSoundsEnabled = true;
+};
+
+}  // namespace Audio

@@ -1,0 +1,42 @@
+#pragma once
+// Walks a character to a target and reports its arrival. This is the plain straight-line walk;
+// steering over the navigation mesh replaces the stepping without changing the contract.
+#include <functional>
+
+#include "engine/core/Core.h"
+
+namespace Core::Characters::Actors {
+
+class ActorMover : public Engine::Behaviour {
+ public:
+  // Metres per second.
+  float moveSpeed = 3.5f;
+  // Arrival distance in metres.
+  float stopDistance = 0.1f;
+
+  bool IsCanMove() const { return isCanMove; }
+  void SetIsCanMove(bool value) { isCanMove = value; }
+  bool IsMoving() const { return isMoving; }
+  bool IsNavMeshAgentEnabled() const { return isAgentEnabled; }
+
+  // Replaces any walk in progress. The callback runs once on arrival; never when the walk is
+  // replaced, stopped, the target is destroyed or the mover is disabled first.
+  void MoveToTarget(Engine::Transform* target, bool targetAlignment, std::function<void()> callback,
+                    bool isResetNavmesh);
+  void StopMove();
+  void EnableNavMeshAgent() { isAgentEnabled = true; }
+  void DisableNavMeshAgent() { isAgentEnabled = false; }
+
+  void Update() override;
+  void OnDisable() override { StopMove(); }
+
+ private:
+  bool isCanMove = true;
+  bool isMoving = false;
+  bool isAgentEnabled = true;
+  bool alignToTarget = false;
+  Engine::Ptr<Engine::Transform> target;
+  std::function<void()> arrivalCallback;
+};
+
+}  // namespace Core::Characters::Actors

@@ -1,0 +1,44 @@
+#include "game/Core/Characters/Actors/ActorTaskManager.h"
+
+#include "game/Core/Characters/Actors/Actor.h"
+#include "game/Core/Characters/Actors/DestinationTask.h"
+#include "game/Core/Interactable/ActorSlot.h"
+
+namespace Core::Characters::Actors {
+
+void ActorTaskManager::SetDestinationTask(Interactions::ActorSlot* slot, bool disableAgent,
+                                          std::function<void()> onComplete) {
+  if (!slot) {
+    Engine::Log::Warning("Destination task without a slot for " + gameObject()->name() + "; the customer waits.", this);
+    return;
+  }
+  if (!actor) actor = GetComponent<Actor>();
+  if (!actor) return;
+  if (auto task = currentTask) task->StopTask();
+  if (auto* held = currentSlot.get()) held->LeaveSlot();
+  currentSlot = slot;
+  currentTask = DestinationTask::Start(actor.get(), slot, disableAgent, std::move(onComplete));
+}
+
+void ActorTaskManager::SetDespawnTask() {
+  if (auto task = currentTask) task->StopTask();
+  currentTask.reset();
+  if (auto* held = currentSlot.get()) held->LeaveSlot();
+  currentSlot.reset();
+  Engine::Ptr<Actor> owner = actor;
+  Engine::Pool::Despawn(gameObject());
+  if (owner) owner->InvokeOnDespawn();
+}
+
+void ActorTaskManager::ResetTask() {
+  currentSlot.reset();
+  currentTask.reset();
+}
+
+void ActorTaskManager::SetSlot(Interactions::ActorSlot* slot) { currentSlot = slot; }
+
+void ActorTaskManager::OnDisable() {
+  if (auto task = currentTask) task->StopTask();
+}
+
+}  // namespace Core::Characters::Actors

@@ -1,0 +1,34 @@
+#include "game/Core/Characters/Hero.h"
+
+#include "engine/assets/Assets.h"
+#include "game/Core/Input/InputSystem.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
+#include "game/Infrastructure/Services/Service.h"
+
+namespace Core::Characters {
+
+void Hero::Init(std::function<void()> callback) {
+  Engine::Ptr<Hero> self(this);
+  auto load = Engine::Assets::LoadAssetAsync<Engine::Object>(statsReference);
+  load.OnCompleted([self, callback = std::move(callback)](const auto& handle) {
+    if (!self) return;
+    if (handle.Status() != Engine::Assets::AsyncOperationStatus::Succeeded) {
+      Engine::Log::Error("The player's stats asset '" + self->statsReference.RuntimeKey() +
+                             "' failed to load; the hero stays uninitialised.",
+                         self.get());
+      return;
+    }
+    self->stats = handle.Result();
+    using ::Infrastructure::Services::Service;
+    Service::SetTo(self->sceneLoader);
+    Service::SetTo(self->globalData);
+    Service::SetTo(self->inputSystem);
+    Service::SetTo(self->currencyDataStore);
+    self->isInited = true;
+    if (callback) callback();
+  });
+}
+
+}  // namespace Core::Characters

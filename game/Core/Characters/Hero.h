@@ -1,0 +1,39 @@
+#pragma once
+// The player's character on the player template. Its initialisation waits for the player's stats
+// asset and fetches the services the hero works with before it reports back.
+#include <functional>
+
+#include "engine/assets/AssetReference.h"
+#include "engine/core/Core.h"
+
+namespace Infrastructure::Services {
+class SceneLoader;
+class GlobalData;
+class InputSystem;
+}  // namespace Infrastructure::Services
+namespace Infrastructure::Currencies {
+class CurrencyDataStore;
+}
+
+namespace Core::Characters {
+
+class Hero : public Engine::Behaviour {
+ public:
+  // The player's stats asset, loaded by Init.
+  Engine::Assets::AssetReference statsReference;
+
+  // The callback runs once the stats asset has loaded and the hero is set up; if the asset never
+  // loads, it never runs.
+  void Init(std::function<void()> callback);
+  bool IsInited() const { return isInited; }
+
+ private:
+  bool isInited = false;
+  Engine::Ptr<Engine::Object> stats;
+  ::Infrastructure::Services::SceneLoader* sceneLoader = nullptr;
+  ::Infrastructure::Services::GlobalData* globalData = nullptr;
+  ::Infrastructure::Services::InputSystem* inputSystem = nullptr;
+  ::Infrastructure::Currencies::CurrencyDataStore* currencyDataStore = nullptr;
+};
+
+}  // namespace Core::Characters

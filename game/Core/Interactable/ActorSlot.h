@@ -1,0 +1,41 @@
+#pragma once
+// One standing position of a place. An actor is assigned when it is sent here (walking or
+// standing), enters on arrival and leaves when it is sent on, despawned or picked up.
+#include "engine/core/Core.h"
+
+namespace Core::Characters::Actors {
+class Actor;
+}
+
+namespace Core::Interactions {
+
+namespace Actors = ::Core::Characters::Actors;
+
+class ActorSlot : public Engine::Behaviour {
+ public:
+  Engine::Event<Actors::Actor*> OnActorEnter;
+  Engine::Event<Actors::Actor*> OnActorLeft;
+  Engine::Event<ActorSlot*, Actors::Actor*> OnActorReserve;
+  Engine::Event<ActorSlot*, Actors::Actor*> OnActorClear;
+
+  Engine::Ptr<Actors::Actor> actor;
+  Engine::Ptr<Actors::Actor> lastActor;
+  bool isEmpty = true;
+  // Held back by a chain step; such a slot never counts as free.
+  bool isReservedManual = false;
+
+  bool IsEmpty() const { return isEmpty && !isReservedManual; }
+  Actors::Actor* Actor() const { return actor.get(); }
+  bool IsReservedManual() const { return isReservedManual; }
+
+  // Assigns the actor (none holds the slot for one assigned later) and announces it.
+  void Reserve(Actors::Actor* newActor);
+  void Reserve() { isReservedManual = true; }
+  void Unreserve() { isReservedManual = false; }
+  void EnterSlot();
+  void LeaveSlot();
+  // Announces the clearing, then forgets the actor; the free flag is left to the caller.
+  void ClearSlot();
+};
+
+}  // namespace Core::Interactions

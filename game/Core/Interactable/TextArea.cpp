@@ -1,0 +1,1 @@
+#include "game/Core/Interactable/TextArea.h"

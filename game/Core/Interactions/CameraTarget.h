@@ -1,0 +1,17 @@
+#pragma once
+// The point the follow camera tracks; it rides on the player.
+#include "engine/core/Core.h"
+
+namespace Core::Characters {
+class Hero;
+}
+
+namespace Core::Interactions {
+
+class CameraTarget : public Engine::Behaviour {
+ public:
+  // Becomes a child of the player at local position zero.
+  void Init(Core::Characters::Hero& player);
+};
+
+}  // namespace Core::Interactions

@@ -1,0 +1,8 @@
+#pragma once
+// Something that merges many small meshes into few.
+
+class IMeshCombiner {
+ public:
+  virtual ~IMeshCombiner() = default;
+  virtual void CombineMeshes() = 0;
+};

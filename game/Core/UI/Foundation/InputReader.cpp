@@ -1,0 +1,16 @@
+#include "game/Core/UI/Foundation/InputReader.h"
+
+namespace Core::UI {
+
+void InputReader::InputEnable(bool enable) {
+  if (!joystick) joystick = GetComponentInChildren<Engine::VirtualJoystick>(true);
+  if (inputField) {
+    inputField->SetBlocksRaycasts(enable);
+    inputField->SetInteractable(enable);
+    inputField->SetAlpha(enable ? 1.0f : 0.0f);
+  }
+  if (joystick) joystick->SetTrackingOwnInput(enable);
+  if (inputField) inputField->gameObject()->SetActive(enable);
+}
+
+}  // namespace Core::UI

@@ -1,0 +1,39 @@
+#pragma once
+// The tutorial overlays that steps switch on directly, outside the popup chain. For now: the
+// dialogue bubble over a character.
+#include <string>
+
+#include "engine/core/Core.h"
+#include "engine/core/DataAsset.h"
+#include "game/Core/UI/Tutorial/DialogueBubbleUI.h"
+#include "game/Infrastructure/EntryPoint/ManualOwners.h"
+
+namespace Core::UI::Providers {
+
+class TutorialUIProvider : public Engine::DataAsset, public Infrastructure::IManualAwakeOwner {
+ public:
+  static inline TutorialUIProvider* Instance = nullptr;
+
+  int generalOrder = 2;
+  Engine::Ptr<DialogueBubbleUI> spawnedDialogueBubbleUI;
+
+  ~TutorialUIProvider() override {
+    if (Instance == this) Instance = nullptr;
+  }
+  void ManualAwake() override { Instance = this; }
+
+  // Creates the bubble when absent and shows the text, untranslated, over the target.
+  static void DialogueBubbleUI_Show(const std::string& text, Engine::Transform* targetPoint) {
+    if (!Instance) {
+      Engine::Log::Warning("TutorialUIProvider is not awake; the dialogue bubble is not shown.");
+      return;
+    }
+    if (!Instance->spawnedDialogueBubbleUI) {
+      auto go = Engine::GameObject::Create("DialogueBubbleUI");
+      Instance->spawnedDialogueBubbleUI = go->AddComponent<DialogueBubbleUI>();
+    }
+    Instance->spawnedDialogueBubbleUI->Show(text, targetPoint);
+  }
+};
+
+}  // namespace Core::UI::Providers

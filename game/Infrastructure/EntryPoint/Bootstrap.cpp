@@ -1,0 +1,9 @@
+#include "game/Infrastructure/EntryPoint/Bootstrap.h"
+
+#include "engine/assets/Assets.h"
+
+namespace Infrastructure {
+
+void Bootstrap::Awake() { Engine::Assets::LoadSceneAsync(kBootSceneName, Engine::LoadSceneMode::Single, true, 100); }
+
+}  // namespace Infrastructure

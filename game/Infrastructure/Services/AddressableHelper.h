@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Infrastructure::Services {
+
+class AddressableHelper {};
+
+}  // namespace Infrastructure::Services

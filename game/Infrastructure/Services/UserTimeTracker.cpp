@@ -1,0 +1,207 @@
+#include "game/Infrastructure/Services/UserTimeTracker.h"
+
+#include <algorithm>
+
+#include "engine/dotnet/Format.h"
+#include "engine/net/Http.h"
+#include "game/Extensions/Extensions.h"
+#include "game/Helpers/Timer/SavableTimer.h"
+#include "game/Helpers/Timer/Timer.h"
+#include "game/Infrastructure/CoroutineRunner.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Services/Service.h"
+#include "sdk/Orvanta.h"
+
+namespace Infrastructure::Services {
+
+using Core::Helpers::Timer;
+using Core::Infrastructure::CoroutineRunner;
+using Core::Infrastructure::Saves::SaveLoadSystem;
+using Engine::DateTime;
+using Engine::TimeSpan;
+
+namespace {
+DateTime DeviceUtcNow() { return DateTime(Engine::World::Current().clock().UtcNowTicks()); }
+}  // namespace
+
+void UserTimeTracker::FocusListener::OnApplicationFocus(bool focused) {
+  if (tracker) tracker->OnApplicationFocusChanged(focused);
+}
+
+UserTimeTracker::~UserTimeTracker() {
+  StopRoutines();
+  if (internetStatus)
+    internetStatus->OnConnectionStatusChanged.Remove(this, &UserTimeTracker::InternetStatus_OnConnectionStatusChanged);
+  if (focusListener_) {
+    focusListener_->tracker = nullptr;
+    Engine::Object::Destroy(focusListener_.get());
+  }
+}
+
+void UserTimeTracker::StopRoutines() {
+  for (auto& r : routines_) Engine::StopRoutine(r);
+  routines_.clear();
+}
+
+void UserTimeTracker::OnServiceCreated() {
+  if (Service::Has<InternetStatus>())
+    Service::SetTo(internetStatus);
+  else
+    Engine::Log::Error("UserTimeTracker: no InternetStatus service; connection changes are not followed.");
+  saveData = SaveData{};
+  nextSaveTime = nextCheckTime = 0.0f;
+  previousOnlineDateTime_ = currentDateTime_ = DateTime();
+  isInitialized_ = {false, false};
+  workTimers.clear();
+
+  if (Engine::PlayerPrefs::HasKey(uniqueId)) saveData = SaveLoadSystem::Load<SaveData>(uniqueId);
+
+  currentDateTime_ = DeviceUtcNow();
+  StopRoutines();
+  routines_.push_back(CoroutineRunner::StartRoutine(ClockRoutine()));
+
+  if (!isInitialized_.second && internetStatus) {
+    internetStatus->OnConnectionStatusChanged.Remove(this, &UserTimeTracker::InternetStatus_OnConnectionStatusChanged);
+    internetStatus->OnConnectionStatusChanged.Add(this, &UserTimeTracker::InternetStatus_OnConnectionStatusChanged);
+  }
+
+  if (!focusListener_) {
+    focusListener_ = CoroutineRunner::Instance().gameObject()->AddComponent<FocusListener>();
+    focusListener_->tracker = this;
+  }
+}
+
+void UserTimeTracker::RegisterTimer(Timer* timer) {
+  if (!timer) return;
+  DropTimersOfDeadOwners();
+  for (Timer* t : workTimers)
+    if (t == timer || t->Equals(*timer)) return;
+  workTimers.push_back(timer);
+}
+
+void UserTimeTracker::UnregisterTimer(Timer* timer) {
+  if (!timer) return;
+  auto it = std::find_if(workTimers.begin(), workTimers.end(),
+                         [timer](Timer* t) { return t == timer || t->Equals(*timer); });
+  if (it != workTimers.end()) workTimers.erase(it);
+}
+
+void UserTimeTracker::ForgetTimer(Timer* timer) { std::erase(workTimers, timer); }
+
+void UserTimeTracker::DropTimersOfDeadOwners() {
+  std::erase_if(workTimers, [](Timer* t) { return !t->owner; });
+}
+
+void UserTimeTracker::SyncTimeImmediately() {
+  int serverTime = -1;
+  if (InternetStatus::IsConnected()) serverTime = Orvanta::GetServerTime();
+  currentDateTime_ = serverTime != -1 ? DateTime::FromUnixSeconds(serverTime) : DeviceUtcNow();
+}
+
+void UserTimeTracker::Save() {
+  saveData.DateTimeTicks = currentDateTime_.Ticks();
+  SaveLoadSystem::Save(uniqueId, saveData);
+}
+
+void UserTimeTracker::ClearSaves() {
+  SaveLoadSystem::Clear(uniqueId);
+  saveData = SaveData{};
+  nextSaveTime = nextCheckTime = 0.0f;
+  previousOnlineDateTime_ = currentDateTime_ = DateTime();
+}
+
+void UserTimeTracker::PrintAllWorkSavableTimers() {
+  DropTimersOfDeadOwners();
+  std::string text = "All work timers:";
+  for (Timer* t : workTimers)
+    if (auto* s = dynamic_cast<Core::Helpers::SavableTimer*>(t)) text += "\n" + s->uniqueID;
+  Engine::Log::Error(text);
+}
+
+void UserTimeTracker::Initialize() {
+  SyncTimeImmediately();
+  previousOnlineDateTime_ = saveData.DateTimeTicks >= 0 ? DateTime(saveData.DateTimeTicks) : currentDateTime_;
+  isInitialized_ = {true, InternetStatus::IsConnected()};
+}
+
+Engine::Routine UserTimeTracker::ClockRoutine() {
+  while (!OrvantaSpace::OrvantaManager::initialized) co_await Engine::NextFrame{};
+  Initialize();
+  for (;;) {
+    co_await Engine::WaitForSecondsRealtime{1.0f};
+    currentDateTime_ = currentDateTime_ + TimeSpan(Engine::TicksPerSecond);
+    float now = Engine::Time::time();
+    if (nextSaveTime <= now) {
+      nextSaveTime = now + saveCooldown;
+      Save();
+    }
+    if (nextCheckTime <= now) {
+      nextCheckTime = now + checkTimeCooldown;
+      std::erase_if(routines_, [](const Engine::RoutineHandle& r) { return !r.IsRunning(); });
+      routines_.push_back(CoroutineRunner::StartRoutine(SyncTime()));
+    }
+  }
+}
+
+Engine::Routine UserTimeTracker::SyncTime() {
+  using OrvantaSpace::OrvantaServerManager;
+  int serverTime = -1;
+  Engine::Net::HttpRequest request;
+  request.url = OrvantaServerManager::host() + "/mobile/info";
+  if (!OrvantaServerManager::MayCarryToken(request.url)) {
+    // The host is never https-less outside tests; refusing keeps the token off the wire.
+    Engine::Log::Error("The server-time host is not HTTPS; the request is not sent.");
+  } else {
+    request.headers.emplace_back("Authorization", "Bearer " + OrvantaSpace::OrvantaManager::appToken());
+    request.timeoutSeconds = 3.0;
+    // Results are handed over once a frame by the world's HTTP system.
+    Engine::World::Current().System<Engine::Net::HttpSystem>();
+    auto op = Engine::Net::HttpClient::Instance().GetAsync(std::move(request));
+    while (!op->IsDone()) co_await Engine::NextFrame{};
+    const Engine::Net::HttpResponse& response = op->response;
+    if (response.completed && response.status == 200) {
+      try {
+        Engine::Json::Value body = Engine::Json::Value::parse(response.body);
+        if (!body.is_object()) throw std::invalid_argument("the reply is not a JSON object");
+        OrvantaServerManager::OrvantaServerTime time;
+        if (Engine::RecordJson::FromJsonOverwrite(response.body, time)) serverTime = time.ts_int;
+      } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("Error parsing server response: ") + e.what());
+      }
+    }
+  }
+  currentDateTime_ = InternetStatus::IsConnected() && serverTime != -1 ? DateTime::FromUnixSeconds(serverTime)
+                                                                       : DeviceUtcNow();
+}
+
+void UserTimeTracker::InternetStatus_OnConnectionStatusChanged(NetworkStatus status) {
+  if (status == NetworkStatus::NoInternet) return;
+  if (internetStatus)
+    internetStatus->OnConnectionStatusChanged.Remove(this, &UserTimeTracker::InternetStatus_OnConnectionStatusChanged);
+  if (!isInitialized_.second) Initialize();
+}
+
+void UserTimeTracker::OnApplicationFocusChanged(bool focused) {
+  if (!focused) {
+    onAppPauseDateTime = currentDateTime_;
+    return;
+  }
+  if (!onAppPauseDateTime) return;
+  SyncTimeImmediately();
+  int64_t seconds = (currentDateTime_ - *onAppPauseDateTime).Ticks() / Engine::TicksPerSecond;
+  int pause = static_cast<int>(std::clamp<int64_t>(seconds, 0, INT32_MAX));
+  if (pause > 10) {
+    DropTimersOfDeadOwners();
+    // Savable timers leave and re-enter the set while they restart, so walk a copy; a timer that
+    // a handler destroyed meanwhile is no longer in the set and is skipped.
+    std::vector<Timer*> timers = workTimers;
+    for (Timer* t : timers) {
+      if (std::find(workTimers.begin(), workTimers.end(), t) == workTimers.end()) continue;
+      t->SyncTimeAfterApplicationPause(pause);
+    }
+  }
+  Engine::Log::Info(
+      ::Extensions::SetColor(Engine::Format("Application pause duration: {0} seconds.", pause), "#00FFFF"));
+}
+
+}  // namespace Infrastructure::Services
