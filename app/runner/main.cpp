@@ -1,26 +1,248 @@
-// The headless game runner: boots a world and runs frames at the fixed step.
+// The headless game runner: boots the real game (first scene → "Boot" → loading → game loop in the
+// saved location), saving into the player's data folder, and runs it for a number of game seconds,
+// as fast as the machine allows or in real time. A later run continues from the save.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <typeinfo>
 
+#include "content/Content.h"
 #include "engine/core/Core.h"
+#include "engine/data/Files.h"
+#include "engine/data/PreferenceStore.h"
+#include "engine/dotnet/DateTime.h"
+#include "engine/dotnet/Format.h"
+#include "engine/net/Http.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/EntryPoint/GameLoader.h"
+#include "game/Infrastructure/GameStates/GameLoadingState.h"
+#include "game/Infrastructure/GameStates/GameLoopState.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
+#include "game/Infrastructure/Services/Service.h"
+#include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "sdk/Orvanta.h"
 
-int main(int argc, char** argv) {
-  double seconds = 10.0;
+namespace {
+
+namespace Svc = Infrastructure::Services;
+namespace Cur = Infrastructure::Currencies;
+namespace States = Infrastructure::GameStates;
+
+struct Options {
+  double seconds = 30.0;
+  bool realtime = false;
+  double statusEvery = 10.0;
+  bool online = false;
+  std::string dataDir;
+};
+
+void Usage() {
+  std::printf(
+      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--data-dir PATH]\n"
+      "  --seconds N       game seconds to run (default 30)\n"
+      "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
+      "  --status-every N  print balances and time every N game seconds (default 10)\n"
+      "  --online          report the device as online (the game then asks the publisher for the time)\n"
+      "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--seconds" && i + 1 < argc) {
-      seconds = std::atof(argv[++i]);
-    } else if (a == "--help") {
-      std::printf("usage: runner [--seconds N]\n");
-      return 0;
+    auto number = [&](double& out) {
+      if (i + 1 >= argc) return false;
+      char* end = nullptr;
+      out = std::strtod(argv[++i], &end);
+      return end && *end == '\0' && out >= 0.0;
+    };
+    if (a == "--seconds") {
+      if (!number(o.seconds)) return false;
+    } else if (a == "--status-every") {
+      if (!number(o.statusEvery)) return false;
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--online") {
+      o.online = true;
+    } else if (a == "--data-dir" && i + 1 < argc) {
+      o.dataDir = argv[++i];
+    } else {
+      return false;
     }
   }
+  return true;
+}
+
+int64_t WallClockUtcTicks() {
+  auto since = std::chrono::system_clock::now().time_since_epoch();
+  return Engine::kUnixEpochTicks + std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
+}
+
+// The simulated clock runs ahead of the wall clock in fast runs; a later run starts no earlier
+// than where the previous one stopped, so the game's clock never runs backwards.
+std::string ClockFile() { return Engine::Files::Combine(Engine::Files::PersistentDataPath(), "runner_clock.txt"); }
+int64_t StartTicks() {
+  int64_t now = WallClockUtcTicks();
+  if (auto text = Engine::Files::ReadAllText(ClockFile())) {
+    char* end = nullptr;
+    long long last = std::strtoll(text->c_str(), &end, 10);
+    if (end != text->c_str() && last > now) return last;
+  }
+  return now;
+}
+
+const char* StateName(const States::GameStateMachine* machine) {
+  if (!machine || !machine->CurrentState()) return "none";
+  if (machine->IsIn<States::GameLoadingState>()) return "GameLoadingState";
+  if (machine->IsIn<States::GameLoopState>()) return "GameLoopState";
+  return "GameCharacterSelectionState";
+}
+
+std::string LocationName(LocationKey key) {
+  switch (key) {
+    case LocationKey::CT_City: return "CT_City";
+    case LocationKey::Character_Selection: return "Character_Selection";
+    case LocationKey::None: return "None";
+    default: return std::to_string(static_cast<int>(key));
+  }
+}
+
+class Reporter {
+ public:
+  explicit Reporter(Engine::World& world) : world_(world) {}
+
+  void Frame() {
+    double t = world_.time().time;
+    if (!loader_) loader_ = Engine::FindObjectOfType<Infrastructure::GameLoader>();
+    const char* state = StateName(loader_ ? loader_->StateMachine() : nullptr);
+    if (state != lastState_) {
+      lastState_ = state;
+      std::printf("[%8.2f s] state: %s\n", t, state);
+    }
+    HookServices(t);
+    if (t >= nextStatus_) {
+      nextStatus_ = t + statusEvery;
+      Status("status");
+    }
+  }
+
+  void Status(const char* label) {
+    std::string balance = "-";
+    if (Svc::Service::Has<Cur::CurrencyDataStore>())
+      balance = std::to_string(Svc::Service::Get<Cur::CurrencyDataStore>()->GetValue(Cur::CurrencyType::BlueMoney));
+    std::string clock = "-";
+    if (Svc::Service::Has<Svc::UserTimeTracker>()) {
+      auto* tracker = Svc::Service::Get<Svc::UserTimeTracker>();
+      if (tracker->IsInitialized().first) clock = tracker->CurrentDateTime().ToString("yyyy-MM-dd HH:mm:ss") + " UTC";
+    }
+    std::printf("[%8.2f s] %s: money %s, game clock %s, frames %lld\n", world_.time().time, label, balance.c_str(),
+                clock.c_str(), static_cast<long long>(world_.time().frameCount));
+  }
+
+  double statusEvery = 10.0;
+
+ private:
+  void HookServices(double t) {
+    (void)t;
+    if (!sceneLoaderHooked_ && Svc::Service::Has<Svc::SceneLoader>()) {
+      sceneLoaderHooked_ = true;
+      auto* loader = Svc::Service::Get<Svc::SceneLoader>();
+      loader->OnLocationLoadStart.Add([this](LocationKey key) {
+        std::printf("[%8.2f s] loading location %s\n", world_.time().time, LocationName(key).c_str());
+      });
+      loader->OnLocationLoadEnd.Add([this](LocationKey key) {
+        std::printf("[%8.2f s] location %s loaded\n", world_.time().time, LocationName(key).c_str());
+        Status("in location");
+      });
+    }
+    if (!currencyHooked_ && Svc::Service::Has<Cur::CurrencyDataStore>()) {
+      currencyHooked_ = true;
+      Svc::Service::Get<Cur::CurrencyDataStore>()->OnCurrencyValueChanged.Add(
+          [this](Cur::CurrencyType type, uint64_t value, const std::string& place) {
+            std::printf("[%8.2f s] balance %d -> %llu (%s)\n", world_.time().time, static_cast<int>(type),
+                        static_cast<unsigned long long>(value), place.c_str());
+          });
+    }
+    if (!clockReported_ && Svc::Service::Has<Svc::UserTimeTracker>()) {
+      auto* tracker = Svc::Service::Get<Svc::UserTimeTracker>();
+      if (tracker->IsInitialized().first) {
+        clockReported_ = true;
+        std::printf("[%8.2f s] game clock started at %s UTC; away since the last save: %s s\n", world_.time().time,
+                    tracker->CurrentDateTime().ToString("yyyy-MM-dd HH:mm:ss").c_str(),
+                    Engine::Text::ToString(tracker->OfflineTime().TotalSeconds(), "0").c_str());
+      }
+    }
+    if (!factoryHooked_ && Svc::Service::Has<Svc::GameFactory>()) {
+      factoryHooked_ = true;
+      Svc::Service::Get<Svc::GameFactory>()->OnPlayerCreated.Add([this](Engine::Ptr<Core::Characters::Hero>) {
+        std::printf("[%8.2f s] player created\n", world_.time().time);
+      });
+    }
+  }
+
+  Engine::World& world_;
+  Engine::Ptr<Infrastructure::GameLoader> loader_;
+  std::string lastState_;
+  double nextStatus_ = 0.0;
+  bool sceneLoaderHooked_ = false, currencyHooked_ = false, factoryHooked_ = false, clockReported_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help") {
+      Usage();
+      return 0;
+    }
+  // Lines in the order they happen, interleaved with the engine's log on stderr.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    Usage();
+    return 2;
+  }
   Engine::Log::SetConsoleLevel(Engine::LogLevel::Info);
-  Engine::World world;
-  Engine::Log::Info("Headless runner: running " + std::to_string(seconds) + " s of game time");
-  world.Advance(seconds);
-  std::printf("frames=%lld time=%.3f objects=%zu\n", static_cast<long long>(world.time().frameCount), world.time().time,
-              world.objectCount());
-  return 0;
+  if (!options.dataDir.empty()) Engine::Files::SetPersistentDataPath(options.dataDir);
+  Engine::Net::Network::SetReachability(options.online ? Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                       : Engine::Net::NetworkReachability::NotReachable);
+  std::printf("data folder: %s\n", Engine::Files::PersistentDataPath().c_str());
+
+  int exitCode = 0;
+  {
+    Engine::WorldSettings settings;
+    settings.utcStartTicks = StartTicks();
+    Engine::World world(settings);
+    Orvanta::OnEventSent().Add([&world](const std::string& name, const std::string& context) {
+      std::printf("[%8.2f s] analytics: %s {%s}\n", world.time().time, name.c_str(), context.c_str());
+    });
+    Reporter reporter(world);
+    reporter.statusEvery = options.statusEvery;
+    std::printf("running %.1f game seconds %s\n", options.seconds, options.realtime ? "in real time" : "as fast as possible");
+
+    try {
+      Content::LaunchApplication();
+      auto start = std::chrono::steady_clock::now();
+      while (world.time().unscaledTime < options.seconds) {
+        world.Step();
+        reporter.Frame();
+        if (options.realtime) {
+          auto due = start + std::chrono::duration<double>(world.time().unscaledTime);
+          std::this_thread::sleep_until(due);
+        }
+      }
+      reporter.Status("end");
+    } catch (const std::exception& ex) {
+      std::fprintf(stderr, "runner: %s\n", ex.what());
+      exitCode = 1;
+    }
+    Engine::Files::WriteAllText(ClockFile(), std::to_string(world.clock().UtcNowTicks()));
+    world.Quit();
+  }
+  Engine::PlayerPrefs::Save();
+  Engine::PlayerPrefs::Reset();
+  std::printf("saved; bye\n");
+  return exitCode;
 }

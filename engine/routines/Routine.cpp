@@ -102,10 +102,12 @@ void WaitForFixedUpdate::await_suspend(Routine::Handle h) {
   Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::FixedUpdate);
 }
 void WaitUntil::await_suspend(Routine::Handle h) {
-  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::Until, 0.0, predicate);
+  std::function<bool()> predicate = std::move(*predicate_);
+  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::Until, 0.0, std::move(predicate));
 }
 void WaitWhile::await_suspend(Routine::Handle h) {
-  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::While, 0.0, predicate);
+  std::function<bool()> predicate = std::move(*predicate_);
+  Scheduler().Wait(h.promise().state, RoutineScheduler::Kind::While, 0.0, std::move(predicate));
 }
 void CompletionAwaiter::await_suspend(Routine::Handle h) {
   std::weak_ptr<RoutineState> weak = h.promise().state->weak_from_this();

@@ -148,18 +148,46 @@ struct WaitForFixedUpdate {
 };
 
 // Checked once a frame, starting with the next frame.
-struct WaitUntil {
-  std::function<bool()> predicate;
+// GCC 12 destroys a lambda temporary that owns its captures (a shared_ptr captured by value) twice
+// when it is written inside the co_await expression. Name such a wait first:
+//   WaitUntil ready{[flag] { return *flag; }};
+//   co_await ready;
+// Lambdas that capture by reference are safe inline. The predicate lives on the heap and the
+// awaiter only points at it, so the awaiter itself owns nothing a second destruction could release.
+class WaitUntil {
+ public:
+  template <class F>
+  explicit WaitUntil(F&& predicate) : predicate_(new std::function<bool()>(std::forward<F>(predicate))) {}
+  WaitUntil(const WaitUntil&) = delete;
+  WaitUntil& operator=(const WaitUntil&) = delete;
+  ~WaitUntil() {
+    delete predicate_;
+    predicate_ = nullptr;
+  }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()>* predicate_;
 };
 
-struct WaitWhile {
-  std::function<bool()> predicate;
+class WaitWhile {
+ public:
+  template <class F>
+  explicit WaitWhile(F&& predicate) : predicate_(new std::function<bool()>(std::forward<F>(predicate))) {}
+  WaitWhile(const WaitWhile&) = delete;
+  WaitWhile& operator=(const WaitWhile&) = delete;
+  ~WaitWhile() {
+    delete predicate_;
+    predicate_ = nullptr;
+  }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()>* predicate_;
 };
 
 struct CompletionAwaiter {

@@ -274,3 +274,29 @@ TEST_F(RoutineTest, ExceptionInsideRoutineIsLoggedAndEndsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class RoutineTemporaryTest : public TestSupport::WorldTest {};
+
+// Predicates that own their captures are named before they are awaited (see WaitUntil).
+TEST_F(RoutineTemporaryTest, WaitOnANamedPredicateThatOwnsItsCaptures) {
+  auto host = GameObject::Create("host")->AddComponent<Host>();
+  bool done = false;
+  auto body = [&]() -> Routine {
+    auto flag = std::make_shared<int>(0);
+    int* raw = flag.get();
+    co_await NextFrame{};
+    *raw = 1;
+    WaitUntil until{[flag] { return *flag == 1; }};
+    co_await until;
+    WaitWhile whileZero{[flag] { return *flag == 0; }};
+    co_await whileZero;
+    done = true;
+  };
+  host->StartCoroutine(body());
+  Step(3);
+  EXPECT_TRUE(done);
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 
 namespace Core::UI::Providers {
 
-class InputUIProvider : public Engine::DataAsset, public Infrastructure::IManualAwakeOwner {
+class InputUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner {
  public:
   // Set when the location's manual awake pass reaches the provider.
   static inline InputUIProvider* Instance = nullptr;

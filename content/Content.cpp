@@ -1,0 +1,27 @@
+#include "content/Content.h"
+
+#include "content/Scenes.h"
+#include "content/Services.h"
+#include "content/Templates.h"
+#include "engine/core/Scene.h"
+#include "game/Infrastructure/Services/AddressableServiceLoader.h"
+
+namespace Content {
+
+void RegisterAll() {
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    RegisterTemplates();
+    RegisterServiceAssets();
+    RegisterScenes();
+  }
+  Infrastructure::Services::AddressableServiceLoader::Install();
+}
+
+void LaunchApplication() {
+  RegisterAll();
+  Engine::SceneManager::LoadScene(kFirstScene, Engine::LoadSceneMode::Single);
+}
+
+}  // namespace Content

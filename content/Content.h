@@ -1,0 +1,27 @@
+#pragma once
+// The game's authored content. RegisterAll fills the process-wide scene, template and asset
+// registries (once; later calls do nothing) and connects the service locator to the asset system.
+#include <string>
+
+namespace Content {
+
+// The scene the application starts with.
+inline constexpr const char* kFirstScene = "Bootstrap";
+inline constexpr const char* kBootScene = "Boot";
+inline constexpr const char* kCityScene = "CT_City";
+
+// Addresses of templates and assets.
+inline constexpr const char* kPlayerTemplate = "Characters/Player";
+inline constexpr const char* kPlayerStats = "Characters/PlayerStats";
+inline constexpr const char* kCameraTargetTemplate = "Characters/CameraTarget";
+inline constexpr const char* kGameFactoryAsset = "Services/GameFactory";
+
+void RegisterAll();
+
+// The "game_config" section the application ships with, used until the SDK has fetched its own.
+const std::string& EmbeddedRemoteConfig();
+
+// Loads the first scene into the current world: what launching the application does.
+void LaunchApplication();
+
+}  // namespace Content

@@ -1,0 +1,35 @@
+#pragma once
+// The data assets that scenes reference directly (not through an address): made once per world
+// by the first scene that needs them, alive until the world ends, like the run of an application.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/DataAsset.h"
+#include "engine/core/World.h"
+
+namespace Content {
+
+class ContentAssets : public Engine::WorldSystem {
+ public:
+  static ContentAssets& Current() { return Engine::World::Current().System<ContentAssets>(); }
+
+  // The asset of that name, built and filled on first request.
+  template <class T>
+  T& Get(const std::string& name, const std::function<void(T&)>& fill = {}) {
+    auto it = assets_.find(name);
+    if (it != assets_.end()) return dynamic_cast<T&>(*it->second);
+    auto asset = std::make_unique<T>();
+    asset->SetName(name);
+    T& ref = *asset;
+    assets_.emplace(name, std::move(asset));
+    if (fill) fill(ref);
+    return ref;
+  }
+
+ private:
+  std::map<std::string, std::unique_ptr<Engine::DataAsset>> assets_;
+};
+
+}  // namespace Content

@@ -1,0 +1,121 @@
+#include "content/Services.h"
+
+// First: this header only compiles before anything declares Core::Infrastructure.
+#include "game/Core/Input/InputSystem.h"
+
+#include <memory>
+
+#include "content/Audio.h"
+#include "content/Content.h"
+#include "content/ContentAssets.h"
+#include "engine/assets/AssetRegistry.h"
+#include "game/Core/Camera/CameraController.h"
+#include "game/Infrastructure/Currency/AllCurrenciesData.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Currency/CurrencySpender.h"
+#include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/InternetStatus.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/SLS/UserExperienceData.h"
+#include "game/Infrastructure/Services/UserTimeTracker.h"
+
+namespace Content {
+
+namespace Svc = Infrastructure::Services;
+namespace Cur = Infrastructure::Currencies;
+using QueueEntry = Svc::ServiceLocator::InitQueuePart;
+
+namespace {
+
+std::shared_ptr<QueueEntry> Direct(Svc::IService& service) {
+  auto part = std::make_shared<QueueEntry>();
+  part->isAddressableService = false;
+  part->service = Engine::Ptr<Svc::IService>(&service);
+  return part;
+}
+
+std::shared_ptr<QueueEntry> Addressable(const char* key) {
+  auto part = std::make_shared<QueueEntry>();
+  part->isAddressableService = true;
+  part->hasServiceReference = true;
+  part->serviceReference = key;
+  return part;
+}
+
+void FillAllScenesData(Svc::AllScenesData& scenes) {
+  scenes.defaultLocation = LocationKey::CT_City;
+  scenes.loadContentCatalog = true;
+  Svc::LocationData city;
+  city.locationKey = LocationKey::CT_City;
+  city.sceneBuildName = kCityScene;
+  city.locationName = "City";
+  auto splash = std::make_shared<Engine::UI::Sprite>();
+  splash->name = "CT_City_Splash";
+  city.locationSplash = splash;
+  scenes.data.push_back(city);
+}
+
+void FillCurrencySpender(Cur::CurrencySpender& spender) {
+  // Small, large and very large payments: bigger amounts start faster and pay more per tick.
+  Cur::CurrencySpender::MovePreset small;
+  Cur::CurrencySpender::MovePreset large;
+  large.minCountToUsePreset = 1000;
+  large.moveOneItemPauseReductionTime = 3.0f;
+  large.moveOneItemMaxPause = 0.08f;
+  large.moveItemPerTickReductionTime = 2.0f;
+  large.moveItemMaxPerTick = 30000;
+  Cur::CurrencySpender::MovePreset huge;
+  huge.minCountToUsePreset = 100000;
+  huge.moveOneItemPauseReductionTime = 2.0f;
+  huge.moveOneItemMaxPause = 0.05f;
+  huge.moveOneItemMinPause = 0.005f;
+  huge.moveItemPerTickReductionTime = 1.5f;
+  huge.moveItemMaxPerTick = 3000000;
+  spender.moveResourcePresets = {small, large, huge};
+}
+
+}  // namespace
+
+Svc::SceneLoader& SceneLoaderAsset() { return ContentAssets::Current().Get<Svc::SceneLoader>("SceneLoader"); }
+
+Svc::ServiceLocator& ServiceLocatorAsset() {
+  return ContentAssets::Current().Get<Svc::ServiceLocator>("ServiceLocator", [](Svc::ServiceLocator& locator) {
+    auto& assets = ContentAssets::Current();
+    // Boot queue: what the loading state and the boot scene's awake pass read. Global data comes
+    // first, since its version wipe must run before anything loads saved data.
+    locator.bootInitializationQueueServices = {
+        Direct(assets.Get<Svc::GlobalData>("GlobalData")),
+        Direct(assets.Get<Svc::AllScenesData>("AllScenesData", FillAllScenesData)),
+        Direct(SceneLoaderAsset()),
+        Direct(assets.Get<Svc::InternetStatus>("InternetStatus")),
+    };
+    // Main queue, after the SDK has started: services that read the remote configuration, the
+    // balances and the clock, sound and input, the factory the game loop asks for the player,
+    // and the camera that follows it.
+    locator.initializationQueueServices = {
+        Direct(assets.Get<Svc::UserExperienceData>("UserExperienceData")),
+        Direct(assets.Get<Cur::AllCurrenciesData>("AllCurrenciesData")),
+        Direct(assets.Get<Cur::CurrencyDataStore>("CurrencyDataStore")),
+        Direct(assets.Get<Cur::CurrencySpender>("CurrencySpender", FillCurrencySpender)),
+        Direct(assets.Get<Svc::UserTimeTracker>("UserTimeTracker")),
+        Direct(assets.Get<Svc::AudioService>("AudioService", FillAudioService)),
+        Direct(assets.Get<Svc::InputSystem>("InputSystem")),
+        Addressable(kGameFactoryAsset),
+        // Follows the factory's camera target, so it comes after the factory.
+        Direct(assets.Get<Svc::CameraController>("CameraController")),
+    };
+  });
+}
+
+void RegisterServiceAssets() {
+  Engine::Assets::AssetRegistry::RegisterDataAsset<Svc::GameFactory>(kGameFactoryAsset, [](Svc::GameFactory& factory) {
+    factory.SetName("GameFactory");
+    factory.playerTemplate = Engine::Assets::AssetReferenceT<Engine::Template>(kPlayerTemplate);
+    factory.cameraTargetTemplate = Engine::Template::Find(kCameraTargetTemplate);
+  });
+  Engine::Assets::AssetRegistry::RegisterDataAsset<Engine::DataAsset>(kPlayerStats,
+                                                                      [](Engine::DataAsset& stats) { stats.SetName("PlayerStats"); });
+}
+
+}  // namespace Content

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Content {
+
+// The player and the camera target.
+void RegisterTemplates();
+
+}  // namespace Content

@@ -1,0 +1,12 @@
+#pragma once
+// A worker's service speed: 1 serves one progress unit per second.
+
+namespace Core::Characters {
+
+class IInteractionSpeedStatValue {
+ public:
+  virtual ~IInteractionSpeedStatValue() = default;
+  virtual float InteractionSpeedMultiplier() const = 0;
+};
+
+}  // namespace Core::Characters

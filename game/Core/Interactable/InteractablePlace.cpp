@@ -1,0 +1,270 @@
+#include "game/Core/Interactable/InteractablePlace.h"
+
+#include <algorithm>
+
+#include "game/Core/Characters/Actors/Actor.h"
+#include "game/Core/Characters/Actors/ActorTaskManager.h"
+#include "game/Core/Characters/Stats/IIncomeMultiplierStatValue.h"
+#include "game/Core/Characters/Stats/IInteractionSpeedStatValue.h"
+#include "game/Core/Characters/Stats/IStatsOwner.h"
+#include "game/Core/Generation/String_WeightedGenerator.h"
+#include "game/Core/Income/IncomeHolder.h"
+#include "game/Core/Interactable/ActorHolder.h"
+#include "game/Core/Interactable/ActorSlot.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Interactions/InteractableArea.h"
+#include "game/Extensions/Extensions.h"
+#include "game/Infrastructure/CoroutineRunner.h"
+
+namespace Core::Interactable {
+
+using Core::Infrastructure::CoroutineRunner;
+using Core::Interactions::ActorHolder;
+using Core::Interactions::InteractableArea;
+
+bool InteractablePlace::IsPerformed() const { return static_cast<bool>(currentActor); }
+
+void InteractablePlace::OnValidate() {
+  if (!interactableArea) interactableArea = GetComponentInChildren<InteractableArea>();
+  if (!actorsHolder) actorsHolder = GetComponentInChildren<ActorHolder>();
+  if (!incomeProvider) incomeProvider = GetComponentInChildren<Core::Income::IncomeHolder>();
+  for (auto& group : priorityNextPlaces) {
+    group.SetGetGeneratorCallback([this] { return priorityGenerator.get(); });
+  }
+}
+
+void InteractablePlace::Awake() { OnValidate(); }
+
+void InteractablePlace::OnEnable() {
+  Subscribe();
+  // A service cut off by disabling resumes for a worker who is still there.
+  if (IsWorkerInArea()) StartInteraction();
+}
+
+void InteractablePlace::OnDisable() {
+  Unsubscribe();
+  CoroutineRunner::StopRoutine(interactionRoutine, this);
+  // Left set, the flag would keep the place from ever serving again once enabled.
+  interactionProceed = false;
+}
+
+bool InteractablePlace::IsWorkerInArea() const { return interactableArea && interactableArea->IsCharactersInside(); }
+
+bool InteractablePlace::IsActiveAndEnabled() const {
+  return actorsHolder ? actorsHolder->isActiveAndEnabled() : isActiveAndEnabled();
+}
+
+void InteractablePlace::Subscribe() {
+  if (InteractableArea* area = interactableArea.get()) {
+    area->OnEnterArea.Add(this, &InteractablePlace::InteractableArea_OnEnterArea);
+    area->OnExitArea.Add(this, &InteractablePlace::InteractableArea_OnExitArea);
+  }
+  if (ActorHolder* holder = actorsHolder.get()) {
+    holder->OnFirstActorEnter.Add(this, &InteractablePlace::ActorsHolder_OnFirstActorEnter);
+    holder->OnFirstActorLeft.Add(this, &InteractablePlace::ActorsHolder_OnFirstActorLeft);
+  }
+  SubscribeNextPlaces();
+}
+
+void InteractablePlace::Unsubscribe() {
+  if (InteractableArea* area = interactableArea.get()) {
+    area->OnEnterArea.Remove(this, &InteractablePlace::InteractableArea_OnEnterArea);
+    area->OnExitArea.Remove(this, &InteractablePlace::InteractableArea_OnExitArea);
+  }
+  if (ActorHolder* holder = actorsHolder.get()) {
+    holder->OnFirstActorEnter.Remove(this, &InteractablePlace::ActorsHolder_OnFirstActorEnter);
+    holder->OnFirstActorLeft.Remove(this, &InteractablePlace::ActorsHolder_OnFirstActorLeft);
+  }
+  UnsubscribeNextPlaces();
+}
+
+std::vector<Engine::Ptr<InteractablePlace>> InteractablePlace::AllNextPlaces() const {
+  if (IsLegacySelector()) return nextPlaces;
+  std::vector<Engine::Ptr<InteractablePlace>> out;
+  for (const auto& group : priorityNextPlaces) out.insert(out.end(), group.Places.begin(), group.Places.end());
+  return out;
+}
+
+void InteractablePlace::SubscribeNextPlaces() {
+  subscribedNextPlaces = AllNextPlaces();
+  for (auto& place : subscribedNextPlaces) {
+    if (place) place->OnSlotAvailable.Add(this, &InteractablePlace::NextPlace_OnSlotAvailable);
+  }
+}
+
+void InteractablePlace::UnsubscribeNextPlaces() {
+  for (auto& place : subscribedNextPlaces) {
+    if (place) place->OnSlotAvailable.Remove(this, &InteractablePlace::NextPlace_OnSlotAvailable);
+  }
+  subscribedNextPlaces.clear();
+}
+
+void InteractablePlace::InteractableArea_OnEnterArea(Character* character) {
+  if (!interactionProceed) currentInteractionCharacter = character;
+  StartInteraction();
+}
+
+void InteractablePlace::InteractableArea_OnExitArea(Character* character) {
+  if (interactionProceed && currentInteractionCharacter.get() == character) currentInteractionCharacter.reset();
+  StopInteraction();
+}
+
+void InteractablePlace::ActorsHolder_OnFirstActorEnter(Actor* actor) {
+  currentActor = actor;
+  OnActorEnter.Invoke(actor);
+  if (IsWorkerInArea()) StartInteraction();
+}
+
+void InteractablePlace::ActorsHolder_OnFirstActorLeft(Actor* actor) {
+  Engine::Vector3 position = actor ? actor->transform()->position() : transform()->position();
+  position.y = 1.0f;
+  AddIncome(incomeValue, position);
+  currentActor.reset();
+  InvokeOnSlotAvailable();
+}
+
+void InteractablePlace::NextPlace_OnSlotAvailable(InteractablePlace* /*place*/) {
+  if (IsWorkerInArea()) StartInteraction();
+}
+
+bool InteractablePlace::IsInteractionAvailable() {
+  if (!currentActor) return false;
+  Engine::Ptr<ActorSlot> slot;
+  if (!GetAvailableSlotInNextPlace(slot)) return false;
+  return !interactionProceed;
+}
+
+void InteractablePlace::StartInteraction() {
+  if (!IsInteractionAvailable()) return;
+  interactionProceed = true;
+  Engine::RoutineHandle handle = CoroutineRunner::StartRoutine(InteractionRoutine(), this);
+  // A service that completed within its first step may already have started the next one.
+  if (handle.IsRunning()) interactionRoutine = handle;
+}
+
+void InteractablePlace::StopInteraction() {
+  if (IsWorkerInArea()) return;
+  interactionProceed = false;
+  CoroutineRunner::StopRoutine(interactionRoutine, this);
+}
+
+float InteractablePlace::SpeedMultiplier() const {
+  auto* owner = dynamic_cast<Core::Characters::IStatsOwner*>(currentInteractionCharacter.get());
+  Core::Characters::IInteractionSpeedStatValue* stat = nullptr;
+  if (owner && owner->TryGetStats(stat)) return stat->InteractionSpeedMultiplier();
+  return 1.0f;
+}
+
+Engine::Routine InteractablePlace::InteractionRoutine() {
+  while (true) {
+    if (interactionLeft >= interactionTime) {
+      interactionLeft = 0.0f;
+      CompleteInteraction();
+      co_return;
+    }
+    interactionLeft += interactionAddValue * SpeedMultiplier();
+    co_await Engine::WaitForSeconds{interactionTick};
+  }
+}
+
+void InteractablePlace::CompleteInteraction() {
+  if (IsWorkerInArea()) SetLastInteractableObject(interactableArea->CharactersInside().front().get());
+  interactionProceed = false;
+  if (!isSendToNextPlace) return;
+  Engine::Ptr<ActorSlot> slot;
+  if (!GetAvailableSlotInNextPlace(slot) && despawnPlace) despawnPlace->TryGetAvailableSlot(slot);
+  Actor* actor = currentActor.get();
+  if (!slot || !actor || !actor->TaskManager()) {
+    // The room seen at the start is gone: the customer keeps the front slot, and the finished
+    // service completes at once when a next place announces room again.
+    interactionLeft = interactionTime;
+    return;
+  }
+  actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
+  if (actorsHolder) actorsHolder->MoveQueue();
+}
+
+void InteractablePlace::LeaveActor() {
+  if (!isSendToNextPlace || !currentActor) return;
+  Engine::Ptr<ActorSlot> slot;
+  if (!GetAvailableSlotInNextPlace(slot)) {
+    if (!despawnPlace) {
+      Engine::Log::Error("Something went wrong.. Actor can't leave. All next places are not available in " +
+                             gameObject()->name() + ".",
+                         gameObject());
+      return;
+    }
+    despawnPlace->TryGetAvailableSlot(slot);
+  }
+  // With the despawn place full too the customer stays rather than walking to no slot.
+  if (!slot || !currentActor->TaskManager()) return;
+  currentActor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
+}
+
+void InteractablePlace::LeaveActor(ActorSlot* slot) {
+  if (!isSendToNextPlace || !currentActor) return;
+  if (!slot) {
+    Engine::Log::Error("Actor can't leave. Next place is NullReference", gameObject());
+    return;
+  }
+  if (currentActor->TaskManager()) currentActor->TaskManager()->SetDestinationTask(slot, false, nullptr);
+}
+
+void InteractablePlace::SetLastInteractableObject(Character* character) { lastInteractedObject = character; }
+
+void InteractablePlace::AddIncome(uint64_t amount, const Engine::Vector3& position) {
+  if (Core::Income::IncomeHolder* pile = incomeProvider.get()) {
+    float multiplier = 1.0f;
+    auto* owner = dynamic_cast<Core::Characters::IStatsOwner*>(lastInteractedObject.get());
+    Core::Characters::IIncomeMultiplierStatValue* stat = nullptr;
+    if (owner && owner->TryGetStats(stat)) multiplier = stat->IncomeMultiplier();
+    const float paid = static_cast<float>(amount) * multiplier;
+    pile->AddIncome(static_cast<uint64_t>(paid), position, -1);
+  }
+  SetLastInteractableObject(nullptr);
+}
+
+bool InteractablePlace::TryGetSlotFromShuffled(std::vector<Engine::Ptr<InteractablePlace>> places,
+                                               Engine::Ptr<ActorSlot>& slot) {
+  Extensions::Shuffle(places);
+  for (auto& place : places) {
+    if (place && place->TryGetAvailableSlot(slot)) return true;
+  }
+  slot.reset();
+  return false;
+}
+
+bool InteractablePlace::GetAvailableSlotInNextPlace(Engine::Ptr<ActorSlot>& slot) {
+  slot.reset();
+  if (IsLegacySelector()) return TryGetSlotFromShuffled(nextPlaces, slot);
+  if (!priorityGenerator) return false;
+  auto entries = priorityGenerator->GetGeneratedValues();
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  for (const auto& [id, weight] : entries) {
+    auto group = std::find_if(priorityNextPlaces.begin(), priorityNextPlaces.end(),
+                              [&](const InteractablePlacePriorityGroup& g) { return g.GroupId == id; });
+    if (group == priorityNextPlaces.end()) continue;
+    if (TryGetSlotFromShuffled(group->Places, slot)) return true;
+  }
+  return false;
+}
+
+bool InteractablePlace::IsHasAvailableSlotInNextPlace() {
+  for (auto& place : AllNextPlaces()) {
+    Engine::Ptr<ActorSlot> slot;
+    if (place && place->TryGetAvailableSlot(slot)) return true;
+  }
+  return false;
+}
+
+bool InteractablePlace::TryGetAvailableSlot(Engine::Ptr<ActorSlot>& slot) {
+  slot.reset();
+  if (!actorsHolder || !actorsHolder->isActiveAndEnabled()) return false;
+  return actorsHolder->TryGetEmptySlot(slot);
+}
+
+void InteractablePlace::InvokeOnSlotAvailable() {
+  if (actorsHolder && actorsHolder->AvailableSlotsCount() > 0) OnSlotAvailable.Invoke(this);
+}
+
+}  // namespace Core::Interactable

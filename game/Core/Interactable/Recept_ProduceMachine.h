@@ -1,0 +1,122 @@
+#pragma once
+// The general recipe machine: picks at random a recipe whose inputs have landed and whose products
+// fit, consumes the inputs, spawns the products and tells assistants what to carry. Every step and
+// handler is virtual so business machines can play a process between taking and making.
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "game/Core/Interactable/IItemSpawner.h"
+#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactable/ProduceMachine.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
+
+namespace Core::Interactable {
+
+class Recept_ProduceMachine : public ProduceMachine, public INeedInteraction_Item, public IItemSpawner {
+ public:
+  using Item = Core::InteractableItems::Item;
+  using ItemHolder = Core::InteractableItems::ItemHolder;
+  using ItemHolderBase = Core::InteractableItems::ItemHolderBase;
+
+  struct ProduceMachineInputPart {
+    Engine::Ptr<ItemHolder> itemsHolder;
+    const ItemData* item = nullptr;
+  };
+  struct ProduceMachineReceptPart {
+    const ItemData* item = nullptr;
+    int count = 1;
+  };
+  struct ProduceMachineRecept {
+    std::vector<ProduceMachineReceptPart> receptInput;
+    std::vector<ProduceMachineReceptPart> receptOutput;
+  };
+
+  std::vector<Engine::Ptr<Engine::GameObject>> receptCheckPlaces;
+  Engine::Ptr<Engine::Transform> assistantPoint;
+  EventSenderType needItemEventSender = EventSenderType::Self;
+  EventSenderType itemSpawnedEventSender = EventSenderType::Self;
+  std::vector<ProduceMachineInputPart> inputs;
+  // Shared so that the recipe of a cycle stays the same recipe when the list is reshuffled.
+  std::vector<std::shared_ptr<ProduceMachineRecept>> possibleRecepts;
+  Engine::Ptr<Core::InteractableItems::ItemSpawner> output_ItemSpawner;
+  std::vector<Engine::Ptr<INeedInteraction_Item>> receptCheckPlaces_NeedItems;
+  std::shared_ptr<ProduceMachineRecept> curWorkRecept;
+  std::unordered_map<ItemType, Engine::Ptr<ItemHolder>> inputsMap;
+  bool isBusy = false;
+  bool isWork = false;
+
+  // INeedInteraction_Item, IItemSpawner, IAssistantInteractable.
+  Engine::Event<ItemsCarrierTask>& OnInteractionNeed_Item() override { return onInteractionNeed_Item_; }
+  Engine::Event<ItemsCarrierTask>& OnInteractionComplete_Item() override { return onInteractionComplete_Item_; }
+  bool TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) override;
+  Engine::Transform* AssistantPoint() const override { return assistantPoint.get(); }
+  ItemHolderBase* SpawnedItemsHolder() const override;
+  const std::unordered_set<ItemType>& SpawnedItem() const override { return spawnedItem_; }
+  bool IsEmpty() const override;
+  Engine::Event<IItemSpawner*, ItemType>& OnItemSpawned() override { return onItemSpawned_; }
+
+  bool IsWork() const override { return isWork; }
+  void SetIsWork(bool value) override;
+  bool IsActive() const;
+  bool IsCanSendInteractionEvent() const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  virtual void TryToMoveItemsToMachine();
+  virtual void MoveItemsToMachine();
+  virtual void RemoveItem(ItemHolderBase* holder, Item* item);
+  virtual void SpawnOutput();
+  virtual void CheckToHideBars();
+  virtual void CheckToShowBars();
+  virtual void UpdateOutputIcon();
+  virtual bool CheckToCanSpawn();
+  virtual bool TryGetReceptCarrierTasks(const ItemsCarrierTask& task, std::vector<ItemsCarrierTask>& tasks);
+  void GenerateNeedItemTasks(const ItemsCarrierTask& task);
+
+  void InvokeOnInteractionNeed_Item(const ItemsCarrierTask& task);
+  void InvokeOnInteractionComplete_Item(const ItemsCarrierTask& task);
+  void InvokeOnItemSpawned(IItemSpawner* spawner, ItemType kind);
+
+  void ChangeInputItemCount(const ItemData* item, int count);
+  void ChangeOutputItemCount(const ItemData* item, int count);
+  static void ChangeReceptItemCount(std::vector<ProduceMachineReceptPart>& parts, const ItemData* item, int count);
+
+  // Disposes of a consumed item: its effect when asked, then back to its pool.
+  static void DespawnItemBehavior(Item* item, bool withVFX);
+
+  void InitReceptCheckPlaces();
+  void ValidateReceptCheckPlaces();
+
+ protected:
+  void Subscribe() override;
+  void Unsubscribe() override;
+
+  virtual void ItemsHolder_OnLastItemRemoved(ItemHolderBase* holder, Item* item);
+  virtual void ItemsHolder_OnItemAvailable(ItemHolderBase* holder, Item* item);
+  virtual void ItemsSpawner_OnItemAdded(ItemHolderBase* holder, Item* item);
+  virtual void ItemsSpawner_OnItemRemoved(ItemHolderBase* holder, Item* item);
+  virtual void NeedItemPlace_OnInteractionNeed_Item(ItemsCarrierTask task);
+  virtual void NeedItemPlace_OnInteractionComplete_Item(ItemsCarrierTask task);
+
+  Engine::Ptr<ItemHolder> InputHolderOf(ItemType kind) const;
+  // The last recipe in the current order that makes the kind.
+  std::shared_ptr<ProduceMachineRecept> LastReceptMaking(ItemType kind) const;
+
+ private:
+  std::vector<Engine::Ptr<ItemHolder>> DistinctInputHolders() const;
+
+  std::unordered_set<ItemType> spawnedItem_;
+  Engine::Event<IItemSpawner*, ItemType> onItemSpawned_;
+  Engine::Event<ItemsCarrierTask> onInteractionNeed_Item_;
+  Engine::Event<ItemsCarrierTask> onInteractionComplete_Item_;
+
+  // What Subscribe reached, so Unsubscribe removes exactly that even if the fields changed since.
+  std::vector<Engine::Ptr<ItemHolder>> subscribedInputs_;
+  std::vector<Engine::Ptr<INeedInteraction_Item>> subscribedCheckPlaces_;
+  Engine::Ptr<ItemHolderBase> subscribedOutput_;
+};
+
+}  // namespace Core::Interactable

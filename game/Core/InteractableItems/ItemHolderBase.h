@@ -1,0 +1,60 @@
+#pragma once
+// An ordered stack of item slots. Items are mapped to their slots in the order they came in.
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "game/Core/InteractableItems/Item.h"
+#include "game/Core/InteractableItems/ItemSlot.h"
+
+namespace Core::InteractableItems {
+
+class ItemHolderBase : public Engine::Behaviour {
+ public:
+  std::vector<Engine::Ptr<ItemSlot>> slots;
+  // The kinds the holder accepts.
+  std::vector<::ItemType> inputItemsFilter;
+  // When set, received items remember it as their last owner.
+  Engine::Ptr<Core::Characters::IInteractableObject> owner;
+
+  // An item was put in; it may still be flying to its slot.
+  Engine::Event<ItemHolderBase*, Item*> OnItemAdded;
+  Engine::Event<ItemHolderBase*, Item*> OnFirstItemAdded;
+  Engine::Event<ItemHolderBase*, Item*> OnItemRemoved;
+  Engine::Event<ItemHolderBase*, Item*> OnLastItemRemoved;
+  // A held item has landed in its slot.
+  Engine::Event<ItemHolderBase*, Item*> OnItemAvailable;
+
+  bool IsFull() const;
+  bool HasEmptySlot() const { return !IsFull(); }
+  bool IsEmpty() const { return items_.empty(); }
+  int FreeSlotCount() const;
+  int GetItemCount(::ItemType kind) const;
+  bool TryGetFirstAvailableItem(::ItemType kind, Engine::Ptr<Item>& item) const;
+  Engine::Ptr<Item> GetFirstItem() const;
+  Engine::Ptr<Item> GetLastItem() const;
+  // The held items in the order they came in.
+  const std::vector<Engine::Ptr<Item>>& Items() const { return items_; }
+  void SetItemsFilter(::ItemType kind) { inputItemsFilter = {kind}; }
+  bool IsAccepted(::ItemType kind) const;
+
+  // The holder must have an empty slot.
+  virtual void AddItem(Item* item, bool isInvokeEvents = true);
+  virtual void RemoveItem(Item* item, bool isChangeItemsOrder = true, bool isInvokeEvents = true,
+                          bool isClearSlot = true);
+  // Called when a held item has finished its way into its slot.
+  virtual void SetItemAvailable(Item* item);
+
+  Engine::Ptr<ItemSlot> GetFirstEmptySlot() const;
+  Engine::Ptr<ItemSlot> SlotOf(const Item* item) const;
+
+ private:
+  void CloseUp();
+
+  std::vector<Engine::Ptr<Item>> items_;
+};
+
+inline bool MatchesKind(::ItemType wanted, ::ItemType actual) {
+  return wanted == ::ItemType::Any || wanted == actual;
+}
+
+}  // namespace Core::InteractableItems

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "game/Core/Businesses/OnStuffUpgradeBehavior.h"
+#include "game/Core/Characters/Actors/Actor.h"
+#include "game/Core/Characters/Actors/ActorMover.h"
+#include "game/Core/Characters/Actors/ActorTaskManager.h"
+#include "game/Core/Characters/Stats/IIncomeMultiplierStatValue.h"
+#include "game/Core/Characters/Stats/IInteractionSpeedStatValue.h"
+#include "game/Core/Characters/Stats/IStatsOwner.h"
+#include "game/Core/Generation/String_WeightedGenerator.h"
+#include "game/Core/Income/IncomeHolder.h"
+#include "game/Core/Interactable/ActorHolder.h"
+#include "game/Core/Interactable/ActorSlot.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Interactable/InteractablePlace.h"
+#include "game/Core/Interactable/OnStuffUpgradePlaceConnector.h"
+#include "game/Core/Interactions/InteractableArea.h"
+#include "test_support/WorldFixture.h"
+
+using namespace Engine;
+using Core::Characters::CharacterType;
+using Core::Characters::Actors::Actor;
+using Core::Characters::Actors::ActorMover;
+using Core::Characters::Actors::ActorTaskManager;
+using Core::Income::IncomeHolder;
+using Core::Interactable::DespawnPlace;
+using Core::Interactable::InteractablePlace;
+using Core::Interactions::ActorHolder;
+using Core::Interactions::ActorSlot;
+using Core::Interactions::InteractableArea;
+
+namespace {
+
+// A worker whose stat holder is itself.
+class Worker : public Behaviour,
+               public Core::Characters::IInteractableObject,
+               public Core::Characters::IStatsOwner,
+               public Core::Characters::IInteractionSpeedStatValue,
+               public Core::Characters::IIncomeMultiplierStatValue {
+ public:
+  float speed = 1.0f;
+  float income = 1.0f;
+  CharacterType Type() const override { return CharacterType::Player; }
+  GameObject* SceneObject() const override { return gameObject(); }
+  Object* StatHolder() const override { return const_cast<Worker*>(this); }
+  float InteractionSpeedMultiplier() const override { return speed; }
+  float IncomeMultiplier() const override { return income; }
+};
+
+// A place and its parts, laid out along z: slot i stands i metres behind the front slot.
+struct PlaceParts {
+  Ptr<InteractablePlace> place;
+  Ptr<ActorHolder> holder;
+  Ptr<InteractableArea> area;
+  Ptr<IncomeHolder> pile;
+  std::vector<Ptr<ActorSlot>> slots;
+};
+
+class PlaceTest : public TestSupport::WorldTest {
+ protected:
+  template <class TPlace = InteractablePlace>
+  PlaceParts Place(const std::string& name, Vector3 at, int slotCount, bool withArea = true) {
+    PlaceParts parts;
+    auto root = GameObject::Create(name);
+    root->transform()->SetPosition(at);
+    auto holderGo = GameObject::Create(name + " Slots");
+    holderGo->transform()->SetParent(root->transform(), false);
+    for (int i = 0; i < slotCount; ++i) {
+      auto slotGo = GameObject::Create(name + " Slot" + std::to_string(i));
+      slotGo->transform()->SetParent(holderGo->transform(), false);
+      slotGo->transform()->SetLocalPosition(Vector3(0, 0, -static_cast<float>(i)));
+      parts.slots.push_back(slotGo->AddComponent<ActorSlot>());
+    }
+    parts.holder = holderGo->AddComponent<ActorHolder>();
+    if (withArea) {
+      auto areaGo = GameObject::Create(name + " Area");
+      areaGo->transform()->SetParent(root->transform(), false);
+      parts.area = areaGo->AddComponent<InteractableArea>();
+      parts.area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
+      parts.area->interactableCharacters = CharacterType::Player;
+      auto pileGo = GameObject::Create(name + " Money");
+      pileGo->transform()->SetParent(root->transform(), false);
+      parts.pile = pileGo->AddComponent<IncomeHolder>();
+    }
+    parts.place = root->AddComponent<TPlace>();
+    return parts;
+  }
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    desk = Place("Cashier", Vector3(0, 0, 0), 3);
+    desk.place->interactionTime = 1.0f;
+    exit = Place<DespawnPlace>("Exit", Vector3(10, 0, 0), 2, false);
+    desk.place->nextPlaces = {exit.place};
+    Rewire(desk);
+    auto go = GameObject::Create("Hero");
+    worker = go->AddComponent<Worker>();
+  }
+
+  // Re-subscribes after the next-place lists changed.
+  static void Rewire(PlaceParts& parts) {
+    parts.place->SetEnabled(false);
+    parts.place->SetEnabled(true);
+  }
+  void SetEnabled(PlaceParts& parts, bool value) { parts.place->SetEnabled(value); }
+
+  Ptr<Actor> Customer(ActorSlot* slot) {
+    auto go = GameObject::Create("Customer" + std::to_string(++customers));
+    go->transform()->SetPosition(slot->transform()->position() + Vector3(0, 0, -0.5f));
+    go->AddComponent<ActorMover>()->moveSpeed = 1000.0f;
+    go->AddComponent<ActorTaskManager>();
+    auto actor = go->AddComponent<Actor>();
+    actor->TaskManager()->SetDestinationTask(slot, false, nullptr);
+    return actor;
+  }
+  Ptr<Actor> Queue(PlaceParts& parts) {
+    Ptr<ActorSlot> slot;
+    EXPECT_TRUE(parts.holder->TryGetEmptySlot(slot));
+    auto actor = Customer(slot.get());
+    Step(2);
+    return actor;
+  }
+  void Enter() { desk.area->Interact(worker.get()); }
+  void Exit() { desk.area->StopInteract(worker.get()); }
+  bool Served() const { return desk.pile->TotalIncome() > 0; }
+
+  PlaceParts desk;
+  PlaceParts exit;
+  Ptr<Worker> worker;
+  int customers = 0;
+};
+
+TEST_F(PlaceTest, ServesInTicksWhileAWorkerStaysThenSendsTheCustomerOnAndPays) {
+  auto first = Queue(desk);
+  auto second = Queue(desk);
+  std::vector<std::string> events;
+  desk.place->OnActorEnter.Add([&](Actor* a) { events.push_back("enter " + a->gameObject()->name()); });
+  desk.place->OnSlotAvailable.Add([&](InteractablePlace*) { events.push_back("room"); });
+  EXPECT_EQ(desk.place->CurrentActor(), first.get());
+  EXPECT_FALSE(desk.place->interactionProceed);
+
+  Enter();
+  EXPECT_TRUE(desk.place->interactionProceed);
+  EXPECT_FLOAT_EQ(desk.place->interactionLeft, 0.1f);  // the first tick runs inside the start
+  Advance(0.5);
+  Exit();  // pauses and keeps the progress
+  const float kept = desk.place->interactionLeft;
+  EXPECT_GT(kept, 0.4f);
+  Advance(2.0);
+  EXPECT_FLOAT_EQ(desk.place->interactionLeft, kept);
+  EXPECT_FALSE(Served());
+
+  Enter();
+  EXPECT_TRUE(RunUntil([&] { return Served(); }, 1.0));
+  EXPECT_EQ(desk.pile->TotalIncome(), 100u);
+  EXPECT_FLOAT_EQ(desk.pile->LastSpawnPoint().y, 1.0f);
+  EXPECT_FLOAT_EQ(desk.place->interactionLeft, 0.0f);
+  EXPECT_EQ(first->TaskManager()->currentSlot.get(), exit.slots[0].get());
+
+  // The line moves up; the worker still there serves the next customer on arrival.
+  EXPECT_TRUE(RunUntil([&] { return desk.place->CurrentActor() == second.get(); }, 1.0));
+  EXPECT_TRUE(desk.place->interactionProceed);
+  EXPECT_TRUE(RunUntil([&] { return desk.pile->TotalIncome() == 200u; }, 2.0));
+  EXPECT_EQ((std::vector<std::string>{"room", "enter Customer2", "room"}), events);
+
+  // Both reached the exit and were despawned there.
+  EXPECT_TRUE(RunUntil([&] { return exit.holder->AvailableSlotsCount() == 2; }, 1.0));
+  EXPECT_FALSE(first);  // not from a pool, so destroyed
+}
+
+TEST_F(PlaceTest, ServiceLengthFollowsTheDrivingWorkersSpeed) {
+  desk.place->interactionTime = 2.0f;
+  worker->speed = 2.0f;
+  Queue(desk);
+  Enter();
+  EXPECT_FALSE(RunUntil([&] { return Served(); }, 0.85));
+  EXPECT_TRUE(RunUntil([&] { return Served(); }, 0.4));
+}
+
+TEST_F(PlaceTest, ServiceGoesOnAtSpeedOneWhenTheDrivingWorkerLeavesAnother) {
+  desk.place->interactionTime = 10.0f;
+  worker->speed = 4.0f;
+  auto helperGo = GameObject::Create("Helper");
+  auto helper = helperGo->AddComponent<Worker>();
+  Queue(desk);
+  Enter();
+  desk.area->Interact(helper.get());
+  EXPECT_FLOAT_EQ(desk.place->interactionLeft, 0.4f);
+  Exit();
+  EXPECT_TRUE(desk.place->interactionProceed);
+  EXPECT_EQ(desk.place->CurrentInteractionCharacter(), nullptr);
+  const float before = desk.place->interactionLeft;
+  Advance(0.1);
+  EXPECT_FLOAT_EQ(desk.place->interactionLeft, before + 0.1f);
+}
+
+TEST_F(PlaceTest, ZeroServiceTimeCompletesWithinTheStart) {
+  desk.place->interactionTime = 0.0f;
+  Queue(desk);
+  Enter();
+  EXPECT_EQ(desk.pile->TotalIncome(), 100u);
+  EXPECT_FALSE(desk.place->interactionProceed);
+}
+
+struct IncomeCase {
+  float multiplier;
+  uint64_t paid;
+};
+class PlaceIncomeTest : public PlaceTest, public ::testing::WithParamInterface<IncomeCase> {};
+
+TEST_P(PlaceIncomeTest, PaysTheIncomeValueTimesTheWorkersMultiplier) {
+  worker->income = GetParam().multiplier;
+  desk.place->interactionTime = 0.0f;
+  Queue(desk);
+  Enter();
+  EXPECT_EQ(desk.pile->TotalIncome(), GetParam().paid);
+}
+INSTANTIATE_TEST_SUITE_P(Multipliers, PlaceIncomeTest,
+                         ::testing::Values(IncomeCase{1.0f, 100}, IncomeCase{1.5f, 150}, IncomeCase{0.333f, 33},
+                                           IncomeCase{0.0f, 0}));
+
+TEST_F(PlaceTest, CustomerLeavingWithoutAWorkerPaysAtMultiplierOne) {
+  worker->income = 3.0f;
+  Queue(desk);
+  desk.place->LeaveActor();
+  EXPECT_EQ(desk.pile->TotalIncome(), 100u);
+  // The pile splits the payment into its own number of bills.
+  EXPECT_EQ((std::vector<uint64_t>{20, 20, 20, 20, 20}), desk.pile->Bills());
+}
+
+TEST_F(PlaceTest, FullNextPlaceBlocksUntilItAnnouncesRoom) {
+  auto next = Place("Pump", Vector3(5, 0, 0), 1);
+  desk.place->nextPlaces = {next.place};
+  Rewire(desk);
+  auto blocker = Queue(next);
+  Queue(desk);
+  Enter();
+  EXPECT_FALSE(desk.place->interactionProceed);
+  next.place->LeaveActor();  // the pump's customer goes nowhere: no next place, no exit
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "Something went wrong.. Actor can't leave. All next places are not available in Pump."));
+  next.place->LeaveActor(exit.slots[0].get());  // frees the pump's slot and announces room
+  EXPECT_TRUE(desk.place->interactionProceed);
+}
+
+TEST_F(PlaceTest, CustomerKeepsTheFrontWhenTheNextSlotIsGoneAtCompletion) {
+  auto next = Place("Pump", Vector3(5, 0, 0), 1);
+  desk.place->nextPlaces = {next.place};
+  desk.place->despawnPlace.reset();
+  Rewire(desk);
+  auto served = Queue(desk);
+  Enter();
+  auto other = Customer(next.slots[0].get());  // takes the only slot ahead during the service
+  EXPECT_TRUE(RunUntil([&] { return !desk.place->interactionProceed; }, 2.0));
+  EXPECT_EQ(desk.place->CurrentActor(), served.get());
+  EXPECT_FALSE(Served());
+  // Once room is announced the finished service completes at once.
+  Step(2);
+  next.place->LeaveActor(exit.slots[0].get());
+  EXPECT_EQ(served->TaskManager()->currentSlot.get(), next.slots[0].get());
+  EXPECT_EQ(desk.pile->TotalIncome(), 100u);
+}
+
+TEST_F(PlaceTest, CompletionFallsBackToTheDespawnPlace) {
+  auto next = Place("Pump", Vector3(5, 0, 0), 1);
+  desk.place->nextPlaces = {next.place};
+  desk.place->despawnPlace = Ptr<DespawnPlace>(static_cast<DespawnPlace*>(exit.place.get()));
+  Rewire(desk);
+  auto served = Queue(desk);
+  Enter();
+  Customer(next.slots[0].get());
+  EXPECT_TRUE(RunUntil([&] { return Served(); }, 2.0));
+  EXPECT_EQ(served->TaskManager()->currentSlot.get(), exit.slots[0].get());
+}
+
+TEST_F(PlaceTest, DisabledMidServiceServesAgainOnceEnabled) {
+  Queue(desk);
+  Enter();
+  Advance(0.3);
+  SetEnabled(desk, false);
+  EXPECT_FALSE(desk.place->interactionProceed);
+  Advance(2.0);
+  EXPECT_FALSE(Served());
+  SetEnabled(desk, true);
+  EXPECT_TRUE(desk.place->interactionProceed);
+  EXPECT_TRUE(RunUntil([&] { return Served(); }, 1.0));
+}
+
+TEST_F(PlaceTest, NotSendingOnOnlyResetsTheProgress) {
+  desk.place->ChangeSendToNextPlaceFlag(false);
+  auto stays = Queue(desk);
+  Enter();
+  EXPECT_TRUE(RunUntil([&] { return !desk.place->interactionProceed; }, 2.0));
+  EXPECT_FLOAT_EQ(desk.place->interactionLeft, 0.0f);
+  EXPECT_EQ(desk.place->CurrentActor(), stays.get());
+  EXPECT_FALSE(Served());
+}
+
+TEST_F(PlaceTest, LeavingToNoSlotLogsAndKeepsTheCustomer) {
+  auto stays = Queue(desk);
+  desk.place->LeaveActor(nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Actor can't leave. Next place is NullReference"));
+  EXPECT_EQ(desk.place->CurrentActor(), stays.get());
+}
+
+TEST_F(PlaceTest, PriorityGroupsAreTriedByWeightHighestFirst) {
+  Core::Generation::String_WeightedGenerator generator;
+  generator.SetDefaultData(std::make_shared<Core::Generation::String_WeightedGenerator::EntryList>(
+      Core::Generation::String_WeightedGenerator::EntryList{{"a", 5}, {"b", 5}, {"c", 10}}));
+  auto a = Place("A", Vector3(3, 0, 0), 1);
+  auto b = Place("B", Vector3(4, 0, 0), 1);
+  auto c = Place("C", Vector3(5, 0, 0), 1);
+  desk.place->nextPlaceSelector = InteractablePlace::NextPlaceSelector::Priority;
+  desk.place->priorityGenerator = Ptr<Core::Generation::String_WeightedGenerator>(&generator);
+  desk.place->priorityNextPlaces = {{"b", {b.place}, {}}, {"a", {a.place}, {}}, {"c", {c.place}, {}}};
+  desk.place->interactionTime = 0.0f;
+  Rewire(desk);
+  Enter();
+  std::vector<ActorSlot*> chosen;
+  for (int i = 0; i < 3; ++i) {
+    auto customer = Queue(desk);
+    chosen.push_back(customer->TaskManager()->currentSlot.get());
+  }
+  EXPECT_EQ((std::vector<ActorSlot*>{c.slots[0].get(), a.slots[0].get(), b.slots[0].get()}), chosen);
+}
+
+TEST_F(PlaceTest, DespawnPlaceRemovesArrivalsAndLogsAMissingOne) {
+  auto leaving = Customer(exit.slots[1].get());
+  Step(2);
+  EXPECT_FALSE(leaving);  // not from a pool, so destroyed
+  EXPECT_EQ(exit.holder->AvailableSlotsCount(), 2);
+  exit.holder->OnActorEnter.Invoke(nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Something went wrong.. Actor null in DespawnPlace Exit."));
+}
+
+TEST_F(PlaceTest, ConnectorHandsArrivingCustomersToUpgradeAnimations) {
+  auto first = desk.place->gameObject()->AddComponent<Core::OnStuffUpgradeBehavior>();
+  auto second = desk.place->gameObject()->AddComponent<Core::OnStuffUpgradeBehavior>();
+  auto connector = desk.place->gameObject()->AddComponent<Core::OnStuffUpgradePlaceConnector>();
+  connector->onStuffUpgradeBehaviors = {first, second};
+  auto customer = Queue(desk);
+  EXPECT_EQ(first->animatedTarget.get(), customer->transform());
+  EXPECT_EQ(second->animatedTarget.get(), customer->transform());
+}
+
+}  // namespace
