@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Engine::Rendering {
@@ -7,9 +8,64 @@ namespace Engine::Rendering {
 std::shared_ptr<Texture> Texture::Create(std::string name, int width, int height) {
   auto t = std::make_shared<Texture>();
   t->SetName(std::move(name));
-  t->width_ = width;
-  t->height_ = height;
+  t->width_ = width > 0 ? width : 0;
+  t->height_ = height > 0 ? height : 0;
   return t;
+}
+
+std::vector<Color>& Texture::EnsurePixels() {
+  if (pixels_.empty()) pixels_.assign(PixelCount(), Color());
+  return pixels_;
+}
+
+std::vector<Color> Texture::GetPixels() const {
+  return pixels_.empty() ? std::vector<Color>(PixelCount(), Color()) : pixels_;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (pixels_.empty()) return {};
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  EnsurePixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = color;
+}
+
+std::vector<Color> Texture::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+  if (blockWidth <= 0 || blockHeight <= 0) return {};
+  std::vector<Color> block;
+  block.reserve(static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight));
+  for (int j = 0; j < blockHeight; ++j) {
+    for (int i = 0; i < blockWidth; ++i) {
+      const int px = x + i;
+      const int py = y + j;
+      const bool inside = !pixels_.empty() && px >= 0 && py >= 0 && px < width_ && py < height_;
+      block.push_back(inside ? pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) +
+                                       static_cast<std::size_t>(px)]
+                             : Color());
+    }
+  }
+  return block;
+}
+
+bool Texture::SetPixels(const std::vector<Color>& colors) {
+  if (colors.size() != PixelCount()) return false;
+  pixels_ = colors;
+  return true;
+}
+
+bool Texture::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors) {
+  if (blockWidth < 0 || blockHeight < 0 ||
+      colors.size() != static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight))
+    return false;
+  for (int j = 0; j < blockHeight; ++j)
+    for (int i = 0; i < blockWidth; ++i)
+      SetPixel(x + i, y + j, colors[static_cast<std::size_t>(j) * static_cast<std::size_t>(blockWidth) +
+                                    static_cast<std::size_t>(i)]);
+  return true;
 }
 
 std::shared_ptr<Shader> Shader::Create(std::string name, std::vector<Property> properties) {

@@ -18,15 +18,40 @@ namespace Engine::Rendering {
 
 enum class ShaderPropertyType { Color = 0, Vector = 1, Float = 2, Range = 3, Texture = 4, Int = 5 };
 
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+
+// Pixels are kept in memory, row by row from the bottom row (y = 0) up; a new texture is
+// transparent black, and its storage is only allocated on the first write (content declares large
+// textures that nothing ever reads). There is no GPU copy, so Apply has nothing to upload.
 class Texture : public Object {
  public:
   static std::shared_ptr<Texture> Create(std::string name, int width = 0, int height = 0);
   int width() const { return width_; }
   int height() const { return height_; }
 
+  FilterMode filterMode = FilterMode::Bilinear;
+
+  // Coordinates outside the texture are clamped to its edge; an empty texture reads transparent black.
+  Color GetPixel(int x, int y) const;
+  // Writes outside the texture are ignored.
+  void SetPixel(int x, int y, const Color& color);
+  std::vector<Color> GetPixels() const;
+  // The block's rows from the bottom up; parts outside the texture read transparent black.
+  std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+  // Needs one colour per pixel; an array of another length changes nothing (returns false).
+  bool SetPixels(const std::vector<Color>& colors);
+  // Writes the block's rows from the bottom up; pixels outside the texture are skipped. Needs
+  // blockWidth x blockHeight colours; otherwise changes nothing (returns false).
+  bool SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors);
+  void Apply() {}
+
  private:
   int width_ = 0;
   int height_ = 0;
+  std::size_t PixelCount() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
+  std::vector<Color>& EnsurePixels();
+
+  std::vector<Color> pixels_;  // empty until written
 };
 
 class Shader : public Object {

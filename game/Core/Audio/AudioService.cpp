@@ -161,7 +161,7 @@ void AudioService::SceneLoader_OnLocationLoadStart(LocationKey key) {
   if (!remoteData.IsMusicEnabled) return;
   auto it = locationsMusicDictionary.find(key);
   if (it == locationsMusicDictionary.end()) {
-    Engine::Log::Info("<color=yellow>Music for " + std::to_string(static_cast<int>(key)) +
+    Engine::Log::Info("<color=yellow>Music for " + ToString(key) +
                           " not found. Default music will be played instead..</color>",
                       this);
     it = locationsMusicDictionary.find(LocationKey::CT_City);

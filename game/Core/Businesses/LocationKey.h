@@ -1,6 +1,7 @@
 #pragma once
 // The locations and businesses of the game. Saved data and remote configuration store the numbers,
 // so values never change; values not listed do not exist.
+#include <string>
 
 enum class LocationKey : int {
   None = 0,
@@ -58,3 +59,65 @@ enum class LocationKey : int {
   PlaceholderLocation_250 = 250,
   Helicopter = 1000,
 };
+
+// The enumerator's own name, as logs show a location; a number that names no location is written
+// as the number.
+inline std::string ToString(LocationKey key) {
+  switch (key) {
+    case LocationKey::None: return "None";
+    case LocationKey::CT_City: return "CT_City";
+    case LocationKey::Character_Selection: return "Character_Selection";
+    case LocationKey::H1_HotDog_Truck: return "H1_HotDog_Truck";
+    case LocationKey::C1_Coffee_House: return "C1_Coffee_House";
+    case LocationKey::GS_Gas_Station: return "GS_Gas_Station";
+    case LocationKey::BR_Bridge: return "BR_Bridge";
+    case LocationKey::CS_Car_Service: return "CS_Car_Service";
+    case LocationKey::BS_Beauty_Salon: return "BS_Beauty_Salon";
+    case LocationKey::PO_Post_Office: return "PO_Post_Office";
+    case LocationKey::CF_Clothing_Factory: return "CF_Clothing_Factory";
+    case LocationKey::RS_Restaurant: return "RS_Restaurant";
+    case LocationKey::Z1_Zoo_Part_2: return "Z1_Zoo_Part_2";
+    case LocationKey::Z1_Zoo_Part_1: return "Z1_Zoo_Part_1";
+    case LocationKey::CN_Cinema: return "CN_Cinema";
+    case LocationKey::HS_Hospital: return "HS_Hospital";
+    case LocationKey::SM_StreetMarket: return "SM_StreetMarket";
+    case LocationKey::NC_NightClub: return "NC_NightClub";
+    case LocationKey::SC_SportComplex: return "SC_SportComplex";
+    case LocationKey::RC_RoyalCasino: return "RC_RoyalCasino";
+    case LocationKey::JS_JewerlyStore: return "JS_JewerlyStore";
+    case LocationKey::AS_ArtStudio: return "AS_ArtStudio";
+    case LocationKey::SF_SweetsFactory: return "SF_SweetsFactory";
+    case LocationKey::AP_AmusementPark: return "AP_AmusementPark";
+    case LocationKey::AC_Arcade_Center: return "AC_Arcade_Center";
+    case LocationKey::PC_PetCenter: return "PC_PetCenter";
+    case LocationKey::UN_University: return "UN_University";
+    case LocationKey::GD_SC_StartCemetery: return "GD_SC_StartCemetery";
+    case LocationKey::GD_FN_ForgottenNecropolis: return "GD_FN_ForgottenNecropolis";
+    case LocationKey::PlaceholderLocation_135: return "PlaceholderLocation_135";
+    case LocationKey::PlaceholderLocation_140: return "PlaceholderLocation_140";
+    case LocationKey::PlaceholderLocation_145: return "PlaceholderLocation_145";
+    case LocationKey::PlaceholderLocation_150: return "PlaceholderLocation_150";
+    case LocationKey::PlaceholderLocation_155: return "PlaceholderLocation_155";
+    case LocationKey::PlaceholderLocation_160: return "PlaceholderLocation_160";
+    case LocationKey::PlaceholderLocation_165: return "PlaceholderLocation_165";
+    case LocationKey::PlaceholderLocation_170: return "PlaceholderLocation_170";
+    case LocationKey::PlaceholderLocation_175: return "PlaceholderLocation_175";
+    case LocationKey::PlaceholderLocation_180: return "PlaceholderLocation_180";
+    case LocationKey::PlaceholderLocation_185: return "PlaceholderLocation_185";
+    case LocationKey::PlaceholderLocation_190: return "PlaceholderLocation_190";
+    case LocationKey::PlaceholderLocation_195: return "PlaceholderLocation_195";
+    case LocationKey::PlaceholderLocation_200: return "PlaceholderLocation_200";
+    case LocationKey::PlaceholderLocation_205: return "PlaceholderLocation_205";
+    case LocationKey::PlaceholderLocation_210: return "PlaceholderLocation_210";
+    case LocationKey::PlaceholderLocation_215: return "PlaceholderLocation_215";
+    case LocationKey::PlaceholderLocation_220: return "PlaceholderLocation_220";
+    case LocationKey::PlaceholderLocation_225: return "PlaceholderLocation_225";
+    case LocationKey::PlaceholderLocation_230: return "PlaceholderLocation_230";
+    case LocationKey::PlaceholderLocation_235: return "PlaceholderLocation_235";
+    case LocationKey::PlaceholderLocation_240: return "PlaceholderLocation_240";
+    case LocationKey::PlaceholderLocation_245: return "PlaceholderLocation_245";
+    case LocationKey::PlaceholderLocation_250: return "PlaceholderLocation_250";
+    case LocationKey::Helicopter: return "Helicopter";
+  }
+  return std::to_string(static_cast<int>(key));
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The authoring view of ProgressManagerPart; kept so authored graphs that hold it still load.
+
+class ProgressManagerPartView {};
