@@ -6,8 +6,13 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"
+#include "game/Core/Stars/PlayerLevelController.h"
 
 namespace Core::Characters {
+
+void Hero::Awake() {
+  if (!levelController) levelController = GetComponent<::Core::Stars::PlayerLevelController>();
+}
 
 void Hero::Init(std::function<void()> callback) {
   Engine::Ptr<Hero> self(this);

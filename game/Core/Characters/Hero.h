@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Core.h"
+#include "game/Core/Characters/IInteractableObject.h"
 
 namespace Infrastructure::Services {
 class SceneLoader;
@@ -15,10 +16,22 @@ namespace Infrastructure::Currencies {
 class CurrencyDataStore;
 }
 
+namespace Core::Stars {
+class PlayerLevelController;
+}  // namespace Core::Stars
+
 namespace Core::Characters {
 
-class Hero : public Engine::Behaviour {
+class Hero : public Engine::Behaviour, public IInteractableObject {
  public:
+  // The player's level controller (on the player template); taken from the hero's own object when
+  // the template does not set it.
+  Engine::Ptr<::Core::Stars::PlayerLevelController> levelController;
+
+  void Awake() override;
+  CharacterType Type() const override { return CharacterType::Player; }
+  Engine::GameObject* SceneObject() const override { return gameObject(); }
+
   // The player's stats asset, loaded by Init.
   Engine::Assets::AssetReference statsReference;
 
