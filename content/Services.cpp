@@ -10,6 +10,9 @@
 #include "content/ContentAssets.h"
 #include "engine/assets/AssetRegistry.h"
 #include "game/Core/Camera/CameraController.h"
+#include "game/Core/Skins/AllSkinsData.h"
+#include "game/Core/Stars/LevelModifiersController.h"
+#include "game/Core/Stars/LevelUpData.h"
 #include "game/Infrastructure/Currency/AllCurrenciesData.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Currency/CurrencySpender.h"
@@ -101,6 +104,10 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Svc::UserTimeTracker>("UserTimeTracker")),
         Direct(assets.Get<Svc::AudioService>("AudioService", FillAudioService)),
         Direct(assets.Get<Svc::InputSystem>("InputSystem")),
+        // What the hero and its level controller fetch once the factory has made the player.
+        Direct(assets.Get<AllSkinsData>("AllSkinsData")),
+        Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData")),
+        Direct(assets.Get<Core::Stars::LevelModifiersController>("LevelModifiersController")),
         Addressable(kGameFactoryAsset),
         // Follows the factory's camera target, so it comes after the factory.
         Direct(assets.Get<Svc::CameraController>("CameraController")),

@@ -8,6 +8,7 @@
 
 #include "StartupFixture.h"
 #include "game/Core/Characters/Hero.h"
+#include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 
@@ -30,11 +31,12 @@ class GameFactoryTest : public StartupTest {
     factory.playerTemplate = Engine::Assets::AssetReferenceT<Engine::Template>("T/Player");
     factory.cameraTargetTemplate = Engine::Template::Find("T/CameraTarget");
     RegisterSceneServices();
-    for (Svc::IService* s : std::vector<Svc::IService*>{&globalData, &currencies, &input}) locator.Register(s);
+    for (Svc::IService* s : std::vector<Svc::IService*>{&globalData, &currencies, &input, &skins}) locator.Register(s);
   }
   Svc::GlobalData globalData;
   Infrastructure::Currencies::CurrencyDataStore currencies;
   Svc::InputSystem input;
+  AllSkinsData skins;
   Svc::GameFactory factory;
 };
 

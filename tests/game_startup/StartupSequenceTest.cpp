@@ -8,6 +8,7 @@
 
 #include "StartupFixture.h"
 #include "game/Core/Characters/Hero.h"
+#include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoadingState.h"
@@ -58,7 +59,7 @@ class StartupSequenceTest : public StartupTest {
       return part;
     };
     locator.bootInitializationQueueServices = {direct(globalData), direct(scenes), direct(loader), direct(bootMarker)};
-    locator.initializationQueueServices = {direct(mainMarker), direct(currencies), direct(input), direct(factory)};
+    locator.initializationQueueServices = {direct(mainMarker), direct(currencies), direct(input), direct(skins), direct(factory)};
   }
   void TearDown() override {
     g_steps = nullptr;
@@ -98,6 +99,7 @@ class StartupSequenceTest : public StartupTest {
   Svc::GameFactory factory;
   Infrastructure::Currencies::CurrencyDataStore currencies;
   Svc::InputSystem input;
+  AllSkinsData skins;
   MarkerService bootMarker, mainMarker;
   Engine::Ptr<GameLoader> gameLoader;
   std::vector<std::string> steps;

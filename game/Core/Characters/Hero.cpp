@@ -2,6 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "game/Core/Input/InputSystem.h"
+#include "game/Core/Interactions/Interactor.h"
+#include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
@@ -12,6 +14,7 @@ namespace Core::Characters {
 
 void Hero::Awake() {
   if (!levelController) levelController = GetComponent<::Core::Stars::PlayerLevelController>();
+  if (!interactor) interactor = GetComponent<::Core::Interactions::Interactor>();
 }
 
 void Hero::Init(std::function<void()> callback) {
@@ -27,10 +30,14 @@ void Hero::Init(std::function<void()> callback) {
     }
     self->stats = handle.Result();
     using ::Infrastructure::Services::Service;
+    Service::SetTo(self->allSkinsData);
+    Service::SetTo(self->inputSystem);
     Service::SetTo(self->sceneLoader);
     Service::SetTo(self->globalData);
-    Service::SetTo(self->inputSystem);
     Service::SetTo(self->currencyDataStore);
+    // The helpers the template carries, each told that it works for the hero.
+    if (self->interactor) self->interactor->Init(self.get());
+    if (self->levelController) self->levelController->Init(self.get());
     self->isInited = true;
     if (callback) callback();
   });

@@ -19,6 +19,10 @@ class CurrencyDataStore;
 namespace Core::Stars {
 class PlayerLevelController;
 }  // namespace Core::Stars
+namespace Core::Interactions {
+class Interactor;
+}
+class AllSkinsData;
 
 namespace Core::Characters {
 
@@ -27,6 +31,9 @@ class Hero : public Engine::Behaviour, public IInteractableObject {
   // The player's level controller (on the player template); taken from the hero's own object when
   // the template does not set it.
   Engine::Ptr<::Core::Stars::PlayerLevelController> levelController;
+  // The trigger that reports the hero to the areas it walks into; taken from the hero's own
+  // object when the template does not set it.
+  Engine::Ptr<::Core::Interactions::Interactor> interactor;
 
   void Awake() override;
   CharacterType Type() const override { return CharacterType::Player; }
@@ -39,10 +46,12 @@ class Hero : public Engine::Behaviour, public IInteractableObject {
   // loads, it never runs.
   void Init(std::function<void()> callback);
   bool IsInited() const { return isInited; }
+  AllSkinsData* SkinsData() const { return allSkinsData; }
 
  private:
   bool isInited = false;
   Engine::Ptr<Engine::Object> stats;
+  AllSkinsData* allSkinsData = nullptr;
   ::Infrastructure::Services::SceneLoader* sceneLoader = nullptr;
   ::Infrastructure::Services::GlobalData* globalData = nullptr;
   ::Infrastructure::Services::InputSystem* inputSystem = nullptr;

@@ -5,7 +5,14 @@
 #include "engine/core/Core.h"
 #include "engine/data/Json.h"
 
+namespace Core::Characters {
+class Hero;
+}
+
 namespace Core::Stars {
+
+class LevelModifiersController;
+class LevelUpData;
 
 class PlayerLevelController : public Engine::Behaviour {
  public:
@@ -23,8 +30,20 @@ class PlayerLevelController : public Engine::Behaviour {
   Engine::Event<int> OnLevelChanged;
   Engine::Event<int> OnProgressChanged;
 
+  // Called by the hero once its stats have loaded; fetches the level table and the level-up
+  // choices (a missing service fails the hero's start-up).
+  void Init(::Core::Characters::Hero* owner);
+
   // The stars credited so far.
   int CurrentProgress() const { return saveData.progress; }
+  ::Core::Characters::Hero* Owner() const { return hero.get(); }
+  LevelModifiersController* Modifiers() const { return levelModifiersController; }
+  LevelUpData* Levels() const { return levelUpData; }
+
+ private:
+  Engine::Ptr<::Core::Characters::Hero> hero;
+  LevelModifiersController* levelModifiersController = nullptr;
+  LevelUpData* levelUpData = nullptr;
 };
 
 }  // namespace Core::Stars
