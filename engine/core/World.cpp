@@ -554,40 +554,34 @@ Ptr<GameObject> World::Find(const std::string& nameOrPath) const {
 
 // ---- Application ----
 
-void World::SetApplicationPause(bool paused) {
-  if (paused_ == paused) return;
-  paused_ = paused;
+template <class F>
+void World::NotifyEnabledComponents(F&& notify) {
+  // Collected first: a handler may create, enable or destroy components.
   std::vector<Ptr<Component>> targets;
   VisitObjects([&](GameObject& go) {
     for (auto& c : go.components())
       if (c->IsAlive() && c->enabledInWorld()) targets.emplace_back(c.get());
   }, false);
   for (auto& c : targets)
-    if (c) Guard(c.get(), [&] { c->OnApplicationPause(paused); });
+    if (c) Guard(c.get(), [&] { notify(*c); });
+}
+
+void World::SetApplicationPause(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  NotifyEnabledComponents([&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SetApplicationFocus(bool focused) {
   if (focused_ == focused) return;
   focused_ = focused;
-  std::vector<Ptr<Component>> targets;
-  VisitObjects([&](GameObject& go) {
-    for (auto& c : go.components())
-      if (c->IsAlive() && c->enabledInWorld()) targets.emplace_back(c.get());
-  }, false);
-  for (auto& c : targets)
-    if (c) Guard(c.get(), [&] { c->OnApplicationFocus(focused); });
+  NotifyEnabledComponents([&](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  std::vector<Ptr<Component>> targets;
-  VisitObjects([&](GameObject& go) {
-    for (auto& c : go.components())
-      if (c->IsAlive() && c->enabledInWorld()) targets.emplace_back(c.get());
-  }, false);
-  for (auto& c : targets)
-    if (c) Guard(c.get(), [&] { c->OnApplicationQuit(); });
+  NotifyEnabledComponents([&](Component& c) { c.OnApplicationQuit(); });
 }
 
 // ---- Scenes ----

@@ -177,6 +177,8 @@ class World {
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   template <class F>
   void ForEachSystem(F&& f);
+  template <class F>
+  void NotifyEnabledComponents(F&& notify);
   void AwakeAndEnable(Component* c);
   void Disable(Component* c);
   void RegisterUpdate(Component* c);

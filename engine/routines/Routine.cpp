@@ -124,7 +124,7 @@ RoutineHandle StartRoutine(Component* host, Routine routine) {
   if (!routine.valid()) return {};
   if (!host || !host->IsAlive()) return {};
   if (!host->gameObject()->activeInHierarchy()) {
-    Log::Error("Coroutine couldn't be started because the the game object '" + host->gameObject()->name() +
+    Log::Error("Coroutine couldn't be started because the game object '" + host->gameObject()->name() +
                    "' is inactive!",
                host);
     return {};

@@ -37,14 +37,20 @@ Tween ToRotation(std::function<Quaternion()> getter, std::function<void(const Qu
   return Register(core, duration);
 }
 
+// The settings every punch and shake starts from.
+std::shared_ptr<VibrateTweener> NewVibrate(VibrateTweener::Kind kind, const Vector3& strength, int vibrato) {
+  auto core = std::make_shared<VibrateTweener>();
+  core->vibrate = kind;
+  core->strength = strength;
+  core->vibrato = vibrato;
+  return core;
+}
+
 Tween Punch(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, const Vector3& punch,
             float duration, int vibrato, float elasticity, bool snapping) {
-  auto core = std::make_shared<VibrateTweener>();
-  core->vibrate = VibrateTweener::Kind::Punch;
+  auto core = NewVibrate(VibrateTweener::Kind::Punch, punch, vibrato);
   core->getVector = std::move(getter);
   core->setVector = std::move(setter);
-  core->strength = punch;
-  core->vibrato = vibrato;
   core->elasticity = elasticity;
   core->snapping = snapping;
   return Register(core, duration);
@@ -52,24 +58,18 @@ Tween Punch(std::function<Vector3()> getter, std::function<void(const Vector3&)>
 
 Tween PunchRotation(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
                     const Vector3& punch, float duration, int vibrato, float elasticity) {
-  auto core = std::make_shared<VibrateTweener>();
-  core->vibrate = VibrateTweener::Kind::Punch;
+  auto core = NewVibrate(VibrateTweener::Kind::Punch, punch, vibrato);
   core->getRotation = std::move(getter);
   core->setRotation = std::move(setter);
-  core->strength = punch;
-  core->vibrato = vibrato;
   core->elasticity = elasticity;
   return Register(core, duration);
 }
 
 Tween Shake(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, float duration,
             const Vector3& strength, int vibrato, float randomness, bool fadeOut, bool planar, bool snapping) {
-  auto core = std::make_shared<VibrateTweener>();
-  core->vibrate = VibrateTweener::Kind::Shake;
+  auto core = NewVibrate(VibrateTweener::Kind::Shake, strength, vibrato);
   core->getVector = std::move(getter);
   core->setVector = std::move(setter);
-  core->strength = strength;
-  core->vibrato = vibrato;
   core->randomness = randomness;
   core->fadeOut = fadeOut;
   core->planar = planar;
@@ -79,12 +79,9 @@ Tween Shake(std::function<Vector3()> getter, std::function<void(const Vector3&)>
 
 Tween ShakeRotation(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter, float duration,
                     const Vector3& strength, int vibrato, float randomness, bool fadeOut) {
-  auto core = std::make_shared<VibrateTweener>();
-  core->vibrate = VibrateTweener::Kind::Shake;
+  auto core = NewVibrate(VibrateTweener::Kind::Shake, strength, vibrato);
   core->getRotation = std::move(getter);
   core->setRotation = std::move(setter);
-  core->strength = strength;
-  core->vibrato = vibrato;
   core->randomness = randomness;
   core->fadeOut = fadeOut;
   return Register(core, duration);

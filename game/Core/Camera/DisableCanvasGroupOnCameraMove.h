@@ -1,25 +1,19 @@
 #pragma once
 // Blocks taps on a canvas group while the camera focuses on something.
-#include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
+#include "game/Core/Camera/CameraMoveSwitch.h"
 
 namespace Infrastructure::Services {
 
-class CameraController;
-
-class DisableCanvasGroupOnCameraMove : public Engine::Behaviour {
+class DisableCanvasGroupOnCameraMove : public CameraMoveSwitch {
  public:
   Engine::Ptr<Engine::UI::CanvasGroup> canvasGroup;
-  Engine::Ptr<CameraController> cameraController;
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  Engine::Routine WaitForController();
-  void CameraController_OnFocusOnTargetStart();
-  void CameraController_OnResetCameraPositionEnd();
+  void SetBlocked(bool blocked) override {
+    if (!canvasGroup) canvasGroup = GetComponent<Engine::UI::CanvasGroup>();
+    if (canvasGroup) canvasGroup->SetInteractable(!blocked);
+  }
 };
 
 }  // namespace Infrastructure::Services

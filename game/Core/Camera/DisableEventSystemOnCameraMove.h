@@ -1,25 +1,19 @@
 #pragma once
 // Switches the user-interface event system off while the camera focuses on something.
-#include "engine/core/Core.h"
 #include "engine/ui/EventSystem.h"
+#include "game/Core/Camera/CameraMoveSwitch.h"
 
 namespace Infrastructure::Services {
 
-class CameraController;
-
-class DisableEventSystemOnCameraMove : public Engine::Behaviour {
+class DisableEventSystemOnCameraMove : public CameraMoveSwitch {
  public:
   Engine::Ptr<Engine::UI::EventSystem> eventSystem;
-  Engine::Ptr<CameraController> cameraController;
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  Engine::Routine WaitForController();
-  void CameraController_OnFocusOnTargetStart();
-  void CameraController_OnResetCameraPositionEnd();
+  void SetBlocked(bool blocked) override {
+    if (!eventSystem) eventSystem = GetComponent<Engine::UI::EventSystem>();
+    if (eventSystem) eventSystem->SetEnabled(!blocked);
+  }
 };
 
 }  // namespace Infrastructure::Services
