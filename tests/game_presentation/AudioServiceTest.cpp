@@ -5,6 +5,8 @@
 #include "game/Core/Audio/AudioExtensions.h"
 #include "game/Core/Audio/AudioListenerRotator.h"
 #include "game/Core/Audio/AudioService.h"
+#include "game/Core/Audio/AudioTrigger.h"
+#include "game/Core/Interactions/InteractableArea.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
@@ -310,6 +312,49 @@ TEST_F(AudioDataTest, ListenerTakesTheCameraYawAndKeepsItsOwnPitch) {
   EXPECT_NEAR(e.x, 10.0f, 1e-3f);
   EXPECT_NEAR(e.y, 90.0f, 1e-3f);
   EXPECT_NEAR(e.z, 0.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+class AudioTriggerTest : public AudioServiceTest {};
+
+TEST_F(AudioTriggerTest, EnterCooldownAreaSoundsAndExit) {
+  Start();
+  Add(AudioKey::Money_Pickup_1, 0.5f, false, "short", 0.05f);
+  auto go = Engine::GameObject::Create("Shop door");
+  auto area = go->AddComponent<Core::Interactions::InteractableArea>();
+  auto trigger = go->AddComponent<Audio::AudioTrigger>();
+  trigger->onEnterSounds = {AudioKey::UI_Button_Simple_1};
+  trigger->onExitSounds = {AudioKey::UI_Button_Simple_1};
+  trigger->onAreaSounds = {AudioKey::Money_Pickup_1};
+  Advance(1.5);  // past the first cooldown, measured from game time 0
+
+  area->OnEnterArea.Invoke(nullptr);
+  const float firstEnter = trigger->LastEnterSoundTime();
+  EXPECT_GT(firstEnter, 1.0f);
+  EXPECT_EQ(Spawned(), 1);
+  Advance(0.5);
+  area->OnExitArea.Invoke(nullptr);
+  area->OnEnterArea.Invoke(nullptr);  // within 1 s of the last enter sound: silent
+  EXPECT_FLOAT_EQ(trigger->LastEnterSoundTime(), firstEnter);
+  EXPECT_GT(trigger->LastExitSoundTime(), firstEnter);
+
+  // Area sounds come every 4 to 7 s while someone stays, and stop on leaving.
+  auto playsOver = [&](int frames) {
+    int plays = 0;
+    for (int i = 0; i < frames; ++i) {
+      const int before = Spawned();
+      Step();
+      if (Spawned() > before) ++plays;
+    }
+    return plays;
+  };
+  EXPECT_GE(playsOver(600), 1);  // 10 s at 60 frames per second
+  area->OnExitArea.Invoke(nullptr);
+  Advance(0.2);
+  EXPECT_EQ(playsOver(600), 0);
 }
 
 }  // namespace
