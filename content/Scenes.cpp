@@ -6,6 +6,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Core.h"
 #include "engine/ui/UI.h"
+#include "game/Core/UI/UIRoot.h"
 #include "game/BriskenExtensions/AdaptivePerfomance/AdaptivePerformanceController.h"
 #include "game/Infrastructure/EntryPoint/Bootstrap.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
@@ -101,6 +102,9 @@ void BuildBootScene(Engine::Scene) {
   Engine::UI::CreateEventSystem();
   auto loadingScreen = BuildLoadingScreen(*canvas->gameObject());
   auto splashScreen = BuildSplashScreen(*canvas->gameObject());
+  // Windows created later are layered under this root by draw order.
+  auto uiRoot = Engine::UI::CreateUIObject("UIRoot", canvas->transform());
+  uiRoot->AddComponent<Core::UI::UIRoot>();
 
   // Driven by the loading state: its awake pass after the boot queue, its start pass after the
   // main queue.
@@ -108,6 +112,7 @@ void BuildBootScene(Engine::Scene) {
   auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
   entryPoint->manualInvoke = true;
   entryPoint->initializationQueue = entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue->manualAwakeOwnersEditor = {uiRoot};
   entryPoint->initializationQueue->manualStartOwnersEditor = {BuildGraphicsPresets()};
 
   auto loaderObject = GameObject::Create("GameLoader");

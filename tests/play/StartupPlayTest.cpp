@@ -10,6 +10,8 @@
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
+#include "game/Core/UI/UIRoot.h"
+#include "game/Core/InteractableItems/ItemHolderBase.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -92,6 +94,10 @@ TEST_F(StartupPlayTest, AFreshGameBootsToTheCityAndALaterStartContinuesTheClockA
   EXPECT_TRUE(player->IsInited());
   EXPECT_EQ(Service::Get<Svc::GameFactory>()->CameraTarget()->transform()->parent(), player->transform());
   EXPECT_EQ(player->gameObject()->scene().name(), "Boot");
+  // The hero carries its stack (three free slots, its items remember it) and windows have a root.
+  ASSERT_NE(player->ItemsHolder(), nullptr);
+  EXPECT_EQ(player->ItemsHolder()->FreeSlotCount(), 3);
+  EXPECT_TRUE(Core::UI::UIRoot::Instance);
   auto* camera = Service::Get<Svc::CameraController>();
   ASSERT_TRUE(camera->defaultCamera);
   EXPECT_EQ(camera->defaultCamera->follow, Service::Get<Svc::GameFactory>()->CameraTarget()->transform());

@@ -1,6 +1,7 @@
 #include "game/Core/Characters/Hero.h"
 
 #include "engine/assets/Assets.h"
+#include "game/Core/Characters/CharacterItemHolder.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Skins/AllSkinsData.h"
@@ -15,6 +16,34 @@ namespace Core::Characters {
 void Hero::Awake() {
   if (!levelController) levelController = GetComponent<::Core::Stars::PlayerLevelController>();
   if (!interactor) interactor = GetComponent<::Core::Interactions::Interactor>();
+  if (!itemsHolder) itemsHolder = GetComponentInChildren<CharacterItemHolder>(true);
+  if (!moveController) moveController = GetComponent<IMoveController>();
+  currentMoveController = moveController;
+}
+
+bool Hero::IsMoving() const {
+  IMoveController* controller = currentMoveController.get();
+  return controller && controller->IsMoving();
+}
+
+::Core::InteractableItems::ItemHolderBase* Hero::ItemsHolder() const { return itemsHolder.get(); }
+
+void Hero::EnableControl() {
+  if (IMoveController* controller = currentMoveController.get()) controller->SetIsEnabled(true);
+  isWork = true;
+  ::Infrastructure::Services::InputSystem::InputEnable(true);
+}
+
+void Hero::DisableControl() {
+  isWork = false;
+  if (IMoveController* controller = currentMoveController.get()) controller->SetIsEnabled(false);
+  ::Infrastructure::Services::InputSystem::InputEnable(false);
+}
+
+void Hero::Update() {
+  if (!isWork || !inputSystem) return;
+  // The own controller is fed even while a vehicle carries the hero; it is disabled then.
+  if (IMoveController* controller = moveController.get()) controller->Move(inputSystem->Axis());
 }
 
 void Hero::Init(std::function<void()> callback) {
@@ -36,7 +65,9 @@ void Hero::Init(std::function<void()> callback) {
     Service::SetTo(self->globalData);
     Service::SetTo(self->currencyDataStore);
     // The helpers the template carries, each told that it works for the hero.
-    if (self->interactor) self->interactor->Init(self.get());
+    self->currentMoveController = self->moveController;
+    if (self->interactor) self->interactor->Init(static_cast<IInteractableObject*>(self.get()));
+    if (self->itemsHolder) self->itemsHolder->Init(self.get());
     if (self->levelController) self->levelController->Init(self.get());
     self->isInited = true;
     if (callback) callback();

@@ -13,6 +13,7 @@
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactable/DespawnPlace.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
 #include "game/Extensions/Extensions.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 
@@ -113,6 +114,7 @@ void InteractablePlace::ActorsHolder_OnFirstActorEnter(Actor* actor) {
   currentActor = actor;
   OnActorEnter.Invoke(actor);
   if (IsWorkerInArea()) StartInteraction();
+  if (progressBar) progressBar->Show();
 }
 
 void InteractablePlace::ActorsHolder_OnFirstActorLeft(Actor* actor) {
@@ -139,13 +141,17 @@ void InteractablePlace::StartInteraction() {
   interactionProceed = true;
   Engine::RoutineHandle handle = CoroutineRunner::StartRoutine(InteractionRoutine(), this);
   // A service that completed within its first step may already have started the next one.
-  if (handle.IsRunning()) interactionRoutine = handle;
+  if (handle.IsRunning()) {
+    interactionRoutine = handle;
+    if (progressBar) progressBar->StartBounce();
+  }
 }
 
 void InteractablePlace::StopInteraction() {
   if (IsWorkerInArea()) return;
   interactionProceed = false;
   CoroutineRunner::StopRoutine(interactionRoutine, this);
+  if (progressBar) progressBar->StopBounce();
 }
 
 float InteractablePlace::SpeedMultiplier() const {
@@ -163,6 +169,7 @@ Engine::Routine InteractablePlace::InteractionRoutine() {
       co_return;
     }
     interactionLeft += interactionAddValue * SpeedMultiplier();
+    if (progressBar && interactionTime > 0.0f) progressBar->Fill(interactionTick, interactionLeft / interactionTime);
     co_await Engine::WaitForSeconds{interactionTick};
   }
 }
@@ -182,6 +189,10 @@ void InteractablePlace::CompleteInteraction() {
   }
   actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
   if (actorsHolder) actorsHolder->MoveQueue();
+  if (progressBar) {
+    progressBar->StopBounce();
+    progressBar->Hide(true);
+  }
 }
 
 void InteractablePlace::LeaveActor() {

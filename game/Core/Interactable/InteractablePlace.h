@@ -21,12 +21,15 @@ class InteractableArea;
 namespace Core::Income {
 class IncomeHolder;
 }
+namespace Core::UI {
+class ProgressBar;
+}
 
 namespace Core::Interactable {
 
 class DespawnPlace;
 
-class InteractablePlace : public Engine::Behaviour, public IAssistantInteractable {
+class InteractablePlace : public Engine::Behaviour, public virtual IAssistantInteractable {
  public:
   using Actor = Core::Characters::Actors::Actor;
   using ActorSlot = Core::Interactions::ActorSlot;
@@ -45,6 +48,8 @@ class InteractablePlace : public Engine::Behaviour, public IAssistantInteractabl
   Engine::Ptr<Core::Generation::String_WeightedGenerator> priorityGenerator;
   std::vector<InteractablePlacePriorityGroup> priorityNextPlaces;
   Engine::Ptr<Core::Interactions::InteractableArea> interactableArea;
+  // Optional: the bar over the place, skipped everywhere when unset.
+  Engine::Ptr<Core::UI::ProgressBar> progressBar;
   Engine::Ptr<Core::Interactions::ActorHolder> actorsHolder;
   Engine::Ptr<Core::Income::IncomeHolder> incomeProvider;
   float interactionTime = 0.0f;

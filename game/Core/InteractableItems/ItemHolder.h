@@ -1,9 +1,21 @@
 #pragma once
 // The ordinary item holder of machines, counters and characters.
+#include <vector>
+
 #include "game/Core/InteractableItems/ItemHolderBase.h"
+#include "game/Core/InteractableItems/ItemProvider.h"
 
 namespace Core::InteractableItems {
 
-class ItemHolder : public ItemHolderBase {};
+class ItemHolder : public ItemHolderBase {
+ public:
+  // The transfer areas through which characters put items in or take them out.
+  std::vector<Engine::Ptr<ItemProvider>> itemProviders;
+
+  // The trigger areas of the item providers, in provider order, as a new list.
+  std::vector<Engine::Ptr<Core::Interactions::InteractableArea>> InteractableAreas() const;
+  void ShowInteractableAreas();
+  void HideInteractableAreas(bool immediately);
+};
 
 }  // namespace Core::InteractableItems

@@ -1,6 +1,9 @@
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "game/Core/InteractableItems/IDespawnableBehavior.h"
 
 namespace Core::InteractableItems {
 
@@ -22,7 +25,10 @@ int ItemHolderBase::FreeSlotCount() const {
 int ItemHolderBase::GetItemCount(::ItemType kind) const {
   int count = 0;
   for (const auto& slot : slots) {
-    if (slot && slot->item && slot->IsItemAvailable() && MatchesKind(kind, slot->item->Type())) ++count;
+    // Extra cells of a multi-cell item name it too; only its own cell counts it.
+    if (slot && slot->item && slot->IsItemAvailable() && !slot->IsReserved() && MatchesKind(kind, slot->item->Type())) {
+      ++count;
+    }
   }
   return count;
 }
@@ -54,11 +60,59 @@ Engine::Ptr<ItemSlot> ItemHolderBase::GetFirstEmptySlot() const {
   return nullptr;
 }
 
+Engine::Ptr<ItemSlot> ItemHolderBase::GetLastEmptySlot() const {
+  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+    if (*it && (*it)->isEmpty && !(*it)->IsReserved()) return *it;
+  }
+  return nullptr;
+}
+
+int ItemHolderBase::FreeSpaceSize() const { return isCheckFreeCellCount ? FreeSlotCount() : INT_MAX; }
+
 Engine::Ptr<ItemSlot> ItemHolderBase::SlotOf(const Item* item) const {
+  // The item's own cell first: its extra cells name it as well.
+  for (const auto& slot : slots) {
+    if (slot && slot->item == item && !slot->IsReserved()) return slot;
+  }
   for (const auto& slot : slots) {
     if (slot && slot->item == item) return slot;
   }
   return nullptr;
+}
+
+std::vector<Engine::Ptr<ItemSlot>> ItemHolderBase::ReservedSlotsOf(const Item* item) const {
+  for (const auto& [held, cells] : reservedSlotsMap_) {
+    if (held.rawUnchecked() == item) return cells;
+  }
+  return {};
+}
+
+void ItemHolderBase::ReserveExtraCells(Item* item) {
+  if (!isCheckFreeCellCount || item->CellSize() <= 1) return;
+  std::vector<Engine::Ptr<ItemSlot>> cells;
+  for (int i = 1; i < item->CellSize(); ++i) {
+    auto cell = GetLastEmptySlot();
+    if (!cell) {
+      Engine::Log::Warning("No room left for every cell of " + item->gameObject()->name() + " in " +
+                               gameObject()->name() + ".",
+                           this);
+      break;
+    }
+    cell->Reserve(item);
+    cells.push_back(cell);
+  }
+  if (!cells.empty()) reservedSlotsMap_.emplace_back(item, std::move(cells));
+}
+
+void ItemHolderBase::ReleaseExtraCells(const Item* item) {
+  // Released whatever the cell counting says now, so a switched flag never strands a cell.
+  auto it = std::find_if(reservedSlotsMap_.begin(), reservedSlotsMap_.end(),
+                         [item](const auto& entry) { return entry.first.rawUnchecked() == item; });
+  if (it == reservedSlotsMap_.end()) return;
+  for (auto& cell : it->second) {
+    if (cell && cell->item == item) cell->Clear(nullptr);
+  }
+  reservedSlotsMap_.erase(it);
 }
 
 void ItemHolderBase::AddItem(Item* item, bool isInvokeEvents) {
@@ -68,6 +122,7 @@ void ItemHolderBase::AddItem(Item* item, bool isInvokeEvents) {
   slot->isEmpty = false;
   slot->SetItemAvailable(false);
   items_.emplace_back(item);
+  ReserveExtraCells(item);
   if (owner) item->lastItemOwner = owner;
   if (!isInvokeEvents) return;
   OnItemAdded.Invoke(this, item);
@@ -82,6 +137,7 @@ void ItemHolderBase::RemoveItem(Item* item, bool isChangeItemsOrder, bool isInvo
   items_.erase(std::remove_if(items_.begin(), items_.end(),
                               [item](const Engine::Ptr<Item>& held) { return !held || held == item; }),
                items_.end());
+  ReleaseExtraCells(item);
   if (isChangeItemsOrder) CloseUp();
   if (!isInvokeEvents) return;
   OnItemRemoved.Invoke(this, item);
@@ -93,6 +149,20 @@ void ItemHolderBase::SetItemAvailable(Item* item) {
   if (!slot) return;
   slot->SetItemAvailable(true);
   OnItemAvailable.Invoke(this, item);
+}
+
+void ItemHolderBase::RemoveAll() {
+  for (size_t i = items_.size(); i-- > 0;) {
+    if (i >= items_.size()) continue;  // a handler may have taken others meanwhile
+    Engine::Ptr<Item> item = items_[i];
+    if (!item) {
+      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    RemoveItem(item.get(), true, true, true);
+    Engine::Ptr<IDespawnableBehavior> despawnable;
+    if (item && item->TryGetInteractableItemsBehavior(despawnable)) despawnable->Despawn();
+  }
 }
 
 void ItemHolderBase::CloseUp() {

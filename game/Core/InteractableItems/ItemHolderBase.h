@@ -1,5 +1,6 @@
 #pragma once
 // An ordered stack of item slots. Items are mapped to their slots in the order they came in.
+#include <utility>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -13,6 +14,9 @@ class ItemHolderBase : public Engine::Behaviour {
   std::vector<Engine::Ptr<ItemSlot>> slots;
   // The kinds the holder accepts.
   std::vector<::ItemType> inputItemsFilter;
+  // When set, an item larger than one cell also reserves its further cells, and room is counted in
+  // cells.
+  bool isCheckFreeCellCount = false;
   // When set, received items remember it as their last owner.
   Engine::Ptr<Core::Characters::IInteractableObject> owner;
 
@@ -35,6 +39,10 @@ class ItemHolderBase : public Engine::Behaviour {
   // The held items in the order they came in.
   const std::vector<Engine::Ptr<Item>>& Items() const { return items_; }
   void SetItemsFilter(::ItemType kind) { inputItemsFilter = {kind}; }
+  // Empty cells when cells are counted; otherwise every item fits.
+  int FreeSpaceSize() const;
+  // The extra cells an item holds beyond its own, nearest the end first taken.
+  std::vector<Engine::Ptr<ItemSlot>> ReservedSlotsOf(const Item* item) const;
   bool IsAccepted(::ItemType kind) const;
 
   // The holder must have an empty slot.
@@ -43,14 +51,20 @@ class ItemHolderBase : public Engine::Behaviour {
                           bool isClearSlot = true);
   // Called when a held item has finished its way into its slot.
   virtual void SetItemAvailable(Item* item);
+  // Removes every item, last first, each with its events, and despawns those that can be.
+  virtual void RemoveAll();
 
   Engine::Ptr<ItemSlot> GetFirstEmptySlot() const;
+  Engine::Ptr<ItemSlot> GetLastEmptySlot() const;
   Engine::Ptr<ItemSlot> SlotOf(const Item* item) const;
 
  private:
   void CloseUp();
+  void ReserveExtraCells(Item* item);
+  void ReleaseExtraCells(const Item* item);
 
   std::vector<Engine::Ptr<Item>> items_;
+  std::vector<std::pair<Engine::Ptr<Item>, std::vector<Engine::Ptr<ItemSlot>>>> reservedSlotsMap_;
 };
 
 inline bool MatchesKind(::ItemType wanted, ::ItemType actual) {

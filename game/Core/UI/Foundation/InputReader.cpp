@@ -1,6 +1,12 @@
 #include "game/Core/UI/Foundation/InputReader.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace Core::UI {
+
+Engine::UI::RectTransform* InputReader::RectTransform() const {
+  return dynamic_cast<Engine::UI::RectTransform*>(transform());
+}
 
 void InputReader::InputEnable(bool enable) {
   if (!joystick) joystick = GetComponentInChildren<Engine::VirtualJoystick>(true);

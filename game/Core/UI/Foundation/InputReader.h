@@ -4,11 +4,14 @@
 #include "engine/core/Core.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/ui/Canvas.h"
+#include "game/Core/UI/UIProvider/IUIElement.h"
 
 namespace Core::UI {
 
-class InputReader : public Engine::Behaviour {
+class InputReader : public Engine::Behaviour, public Providers::IUIElement {
  public:
+  Engine::UI::RectTransform* RectTransform() const override;
+
   // The canvas group over the joystick area.
   Engine::Ptr<Engine::UI::CanvasGroup> inputField;
   // The stick inside the area; found among the children when not set.

@@ -1,5 +1,7 @@
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
 
+#include "game/Core/UI/UIRoot.h"
+
 namespace Core::UI::Providers {
 
 InputUIProvider::~InputUIProvider() {
@@ -13,6 +15,7 @@ void InputUIProvider::InputEnable(bool enable) {
     if (!inputUIPrefab) return;
     spawnedInputUI = Engine::Instantiate<InputReader>(inputUIPrefab);
     if (!spawnedInputUI) return;
+    ::Core::UI::UIRoot::RegisterUI(generalOrder, spawnedInputUI.get());
   }
   spawnedInputUI->InputEnable(enable);
 }

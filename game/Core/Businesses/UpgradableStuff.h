@@ -1,0 +1,73 @@
+#pragma once
+// A piece of business equipment raised level by level, each level shown in one of its styles.
+// Places, machines and rule adders follow it through its display and upgrade events. Saving, the
+// style-selection screen, the camera and the stars are the building system's own business and
+// come with it; here the equipment keeps its level and style in memory.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "game/Core/Businesses/IBuildedCallbackOwner.h"
+#include "game/Core/Businesses/RoomBuildStage.h"
+#include "game/Core/Businesses/StuffUpgrade.h"
+
+namespace Core {
+
+class UpgradableStuff : public Engine::Behaviour, public IBuildedCallbackOwner {
+ public:
+  struct SaveData {
+    int level = 0;
+    StyleType stuffStyle = StyleType::Style_1;
+  };
+
+  std::string uniqueID;
+  int defaultLevel = 0;
+  bool isAutoBuildWithRoom = false;
+  std::vector<std::shared_ptr<StuffUpgrade>> upgrades;
+
+  // Shown (true) or not built (false); raised at set-up and when an upgrade completes.
+  Engine::Event<bool> onStuffDisplayed;
+  Engine::Event<StyleType> onVisualChanged;
+  Engine::Event<> onUpgradeStart;
+  // The stars of the chosen style's settings.
+  Engine::Event<int> onUpgradeComplete;
+
+  SaveData saveData;
+  // The entry of the saved level; none at level 0.
+  std::shared_ptr<StuffUpgrade> currentUpgrade;
+
+  Engine::Event<IBuildedCallbackOwner*>& OnBuildComplete() override { return onBuildComplete_; }
+  Engine::Event<IBuildedCallbackOwner*>& OnBuildImmediately() override { return onBuildImmediately_; }
+
+  // The settings of the current level and saved style; none when the level does not offer it.
+  const StuffSettings* CurrentSettings() const { return currentSettings_; }
+  const StuffUpgrade* CurrentUpgrade() const { return currentUpgrade.get(); }
+  bool IsUpgradeProceed() const { return isUpgradeProceed_; }
+  bool IsBuilded() const { return currentUpgrade && currentUpgrade->level > defaultLevel; }
+
+  // Applies the default level and selects the current upgrade and settings.
+  virtual void Init();
+  // Shows the equipment as it stands and reports it (display false at level 0).
+  virtual void Build();
+  virtual void ManualStart() { Build(); }
+  // Raises the level by one and previews the remote default style until one is applied.
+  virtual void StartUpgrade();
+  // Starts an upgrade when the equipment follows its room; the stage is not looked at.
+  virtual bool TryAutoBuild(RoomBuildStage buildStage = RoomBuildStage::Complete);
+  virtual void ChangeVisualStyle(StyleType style, bool withSave);
+  virtual void SetVisualStyleImmediately(StyleType style);
+  virtual void CompleteUpgrade(StyleType stuffStyle);
+
+  std::shared_ptr<StuffUpgrade> GetUpgradeForLevel(int level) const;
+
+ private:
+  void SelectSettings();
+
+  const StuffSettings* currentSettings_ = nullptr;
+  bool isUpgradeProceed_ = false;
+  Engine::Event<IBuildedCallbackOwner*> onBuildComplete_;
+  Engine::Event<IBuildedCallbackOwner*> onBuildImmediately_;
+};
+
+}  // namespace Core

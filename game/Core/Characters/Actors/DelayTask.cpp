@@ -1,0 +1,22 @@
+#include "game/Core/Characters/Actors/DelayTask.h"
+
+#include "game/Infrastructure/CoroutineRunner.h"
+
+namespace Core::Characters::Actors {
+
+namespace {
+Engine::Routine Wait(float duration, std::function<void()> onComplete) {
+  co_await Engine::WaitForSeconds{duration};
+  if (onComplete) onComplete();
+}
+}  // namespace
+
+DelayTask::DelayTask(float duration, std::function<void()> onComplete)
+    : routine(Core::Infrastructure::CoroutineRunner::StartRoutine(Wait(duration, std::move(onComplete)))) {}
+
+void DelayTask::StopTask() {
+  isStopped = true;
+  Core::Infrastructure::CoroutineRunner::StopRoutine(routine);
+}
+
+}  // namespace Core::Characters::Actors
