@@ -10,6 +10,7 @@
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Interactions/ObservableTrigger.h"
+#include "test_support/GameTestDoubles.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -33,11 +34,7 @@ class TestCharacter : public Behaviour,
 };
 
 // A character that cannot walk.
-class StillCharacter : public Behaviour, public Core::Characters::IInteractableObject {
- public:
-  CharacterType Type() const override { return CharacterType::Client; }
-  GameObject* SceneObject() const override { return gameObject(); }
-};
+using StillCharacter = TestSupport::TestCharacter;
 
 class AreaTest : public TestSupport::WorldTest {
  protected:
@@ -149,6 +146,7 @@ TEST_F(AreaTest, NotMovableCharacterIsInsideButNeverArrives) {
     events.clear();
     auto area = Area(mode, CharacterType::Client);
     auto still = GameObject::Create("Still")->AddComponent<StillCharacter>();
+    still->type = CharacterType::Client;
     area->Interact(still.get());
     Step(3);
     EXPECT_TRUE(area->IsCharactersInside());

@@ -11,6 +11,7 @@
 #include "game/Core/UI/UIProvider/TutorialUIProvider.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
+#include "test_support/GameTestDoubles.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -19,12 +20,7 @@ using Core::Interactions::InteractableArea;
 
 namespace {
 
-class Figure : public Behaviour, public Core::Characters::IInteractableObject {
- public:
-  CharacterType type = CharacterType::Player;
-  CharacterType Type() const override { return type; }
-  GameObject* SceneObject() const override { return gameObject(); }
-};
+using Figure = TestSupport::TestCharacter;
 
 class SmallTriggersTest : public TestSupport::WorldTest {
  protected:

@@ -19,6 +19,7 @@
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Interactable/OnStuffUpgradePlaceConnector.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "test_support/GameTestDoubles.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -35,21 +36,7 @@ using Core::Interactions::InteractableArea;
 
 namespace {
 
-// A worker whose stat holder is itself.
-class Worker : public Behaviour,
-               public Core::Characters::IInteractableObject,
-               public Core::Characters::IStatsOwner,
-               public Core::Characters::IInteractionSpeedStatValue,
-               public Core::Characters::IIncomeMultiplierStatValue {
- public:
-  float speed = 1.0f;
-  float income = 1.0f;
-  CharacterType Type() const override { return CharacterType::Player; }
-  GameObject* SceneObject() const override { return gameObject(); }
-  Object* StatHolder() const override { return const_cast<Worker*>(this); }
-  float InteractionSpeedMultiplier() const override { return speed; }
-  float IncomeMultiplier() const override { return income; }
-};
+using Worker = TestSupport::TestWorker;
 
 // A place and its parts, laid out along z: slot i stands i metres behind the front slot.
 struct PlaceParts {

@@ -6,6 +6,7 @@
 #include "engine/core/Core.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
+#include "test_support/GameTestDoubles.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -15,11 +16,7 @@ using Core::Interactable::InteractionBehavior::InteractionBehaviorContext;
 
 namespace {
 
-class Figure : public Behaviour, public Core::Characters::IInteractableObject {
- public:
-  Core::Characters::CharacterType Type() const override { return Core::Characters::CharacterType::Client; }
-  GameObject* SceneObject() const override { return gameObject(); }
-};
+using Figure = TestSupport::TestCharacter;
 
 class StepBaseTest : public TestSupport::WorldTest {
  protected:
@@ -72,6 +69,7 @@ TEST_F(StepBaseTest, QuietCompletionRaisesNothingAndResetClearsOnlyTheCompleteFl
 TEST_F(StepBaseTest, EmptyContextKeepsTheLastCustomer) {
   auto step = NewStep();
   auto customer = GameObject::Create("Customer")->AddComponent<Figure>();
+  customer->type = Core::Characters::CharacterType::Client;
   step->SetContext(InteractionBehaviorContext(customer.get()));
   step->SetContext(InteractionBehaviorContext());
   step->SetContext(InteractionBehaviorContext(nullptr));

@@ -1,0 +1,21 @@
+#pragma once
+// A place or step that needs a worker standing at it. Assistants follow its events and, when they
+// start, ask it for its open needs.
+#include <vector>
+
+#include "game/Core/Characters/Assistants/AssistantInteractorBehavior.h"
+#include "game/Core/Interactable/IAssistantInteractable.h"
+
+namespace Core::Interactable {
+
+class INeedInteraction : public virtual IAssistantInteractable {
+ public:
+  using InteractionAssistantTask = Core::Characters::Assistants::AssistantInteractorBehavior::InteractionAssistantTask;
+
+  virtual Engine::Event<InteractionAssistantTask>& OnInteractionNeed() = 0;
+  virtual Engine::Event<InteractionAssistantTask>& OnInteractionComplete() = 0;
+  // The open needs at this moment; false leaves the list empty.
+  virtual bool TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) = 0;
+};
+
+}  // namespace Core::Interactable

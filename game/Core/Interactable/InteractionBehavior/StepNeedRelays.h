@@ -1,0 +1,89 @@
+#pragma once
+// Shared by every owner of step chains: finds the steps that need a worker or items and relays
+// their requests to the owner's four handlers. The owner keeps the two sets (they are its public
+// fields) and the handlers (its overridable hooks); this only fills the sets and (un)subscribes.
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "game/Core/Interactable/INeedInteraction.h"
+#include "game/Core/Interactable/INeedInteraction_Item.h"
+
+namespace Core::Interactable::InteractionBehavior {
+
+template <class Owner>
+class StepNeedRelays {
+ public:
+  using InteractionAssistantTask = INeedInteraction::InteractionAssistantTask;
+  using NeedHandler = void (Owner::*)(InteractionAssistantTask);
+  using ItemHandler = void (Owner::*)(ItemsCarrierTask);
+  struct Handlers {
+    NeedHandler onNeed;
+    NeedHandler onComplete;
+    ItemHandler onNeedItem;
+    ItemHandler onCompleteItem;
+  };
+
+  StepNeedRelays(Owner* owner, std::vector<Engine::Ptr<INeedInteraction>>& needSteps,
+                 std::vector<Engine::Ptr<INeedInteraction_Item>>& itemSteps, Handlers handlers)
+      : owner_(owner), needSteps_(needSteps), itemSteps_(itemSteps), handlers_(handlers) {}
+  StepNeedRelays(const StepNeedRelays&) = delete;
+  StepNeedRelays& operator=(const StepNeedRelays&) = delete;
+
+  // One pass over `chains` (`stepsOf` gives a chain's steps): each distinct step is initialised
+  // once, at its first occurrence in the pass, and filed in the sets it belongs to. The sets never
+  // hold a step twice, across passes too.
+  template <class Chains, class StepsOf>
+  void Gather(const Chains& chains, StepsOf stepsOf) const {
+    std::vector<const void*> seen;
+    for (const auto& chain : chains) {
+      for (const auto& step : std::invoke(stepsOf, chain)) {
+        if (!step || std::find(seen.begin(), seen.end(), step.get()) != seen.end()) continue;
+        seen.push_back(step.get());
+        step->Init();
+        AddOnce(needSteps_, step.template As<INeedInteraction>());
+        AddOnce(itemSteps_, step.template As<INeedInteraction_Item>());
+      }
+    }
+  }
+
+  void Subscribe() const {
+    for (const auto& s : needSteps_) {
+      if (!s) continue;
+      s->OnInteractionNeed().Add(owner_, handlers_.onNeed);
+      s->OnInteractionComplete().Add(owner_, handlers_.onComplete);
+    }
+    for (const auto& s : itemSteps_) {
+      if (!s) continue;
+      s->OnInteractionNeed_Item().Add(owner_, handlers_.onNeedItem);
+      s->OnInteractionComplete_Item().Add(owner_, handlers_.onCompleteItem);
+    }
+  }
+
+  void Unsubscribe() const {
+    for (const auto& s : needSteps_) {
+      if (!s) continue;
+      s->OnInteractionNeed().Remove(owner_, handlers_.onNeed);
+      s->OnInteractionComplete().Remove(owner_, handlers_.onComplete);
+    }
+    for (const auto& s : itemSteps_) {
+      if (!s) continue;
+      s->OnInteractionNeed_Item().Remove(owner_, handlers_.onNeedItem);
+      s->OnInteractionComplete_Item().Remove(owner_, handlers_.onCompleteItem);
+    }
+  }
+
+ private:
+  template <class T>
+  static void AddOnce(std::vector<Engine::Ptr<T>>& set, const Engine::Ptr<T>& value) {
+    if (value && std::find(set.begin(), set.end(), value) == set.end()) set.push_back(value);
+  }
+
+  Owner* owner_;
+  std::vector<Engine::Ptr<INeedInteraction>>& needSteps_;
+  std::vector<Engine::Ptr<INeedInteraction_Item>>& itemSteps_;
+  Handlers handlers_;
+};
+
+}  // namespace Core::Interactable::InteractionBehavior
