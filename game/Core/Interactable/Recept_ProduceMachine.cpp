@@ -227,9 +227,22 @@ void Recept_ProduceMachine::SpawnOutput() {
 
 // ---- Visuals ---------------------------------------------------------------------------------------
 
-// The inputs' bars are drawn by the progress-bar widgets; until a machine has them, these stay hooks.
-void Recept_ProduceMachine::CheckToShowBars() {}
-void Recept_ProduceMachine::CheckToHideBars() {}
+// An empty input shows its red bar with the missing item's icon.
+void Recept_ProduceMachine::CheckToShowBars() {
+  for (const auto& input : inputs) {
+    if (!input.itemsHolder || !input.itemsHolder->IsEmpty() || !input.progressBar) continue;
+    input.progressBar->ChangeToRedBar(true);
+    input.progressBar->Show();
+    input.progressBar->SetIcon(input.item ? input.item->icon : nullptr);
+  }
+}
+
+void Recept_ProduceMachine::CheckToHideBars() {
+  for (const auto& input : inputs) {
+    if (!input.itemsHolder || input.itemsHolder->IsEmpty() || !input.progressBar) continue;
+    input.progressBar->Hide(true);
+  }
+}
 
 void Recept_ProduceMachine::UpdateOutputIcon() {
   if (!output_ItemSpawner) return;

@@ -11,6 +11,7 @@
 #include "game/Core/Interactable/INeedInteraction_Item.h"
 #include "game/Core/Interactable/ProduceMachine.h"
 #include "game/Core/InteractableItems/ItemSpawner.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
 
 namespace Core::Interactable {
 
@@ -23,6 +24,8 @@ class Recept_ProduceMachine : public ProduceMachine, public INeedInteraction_Ite
   struct ProduceMachineInputPart {
     Engine::Ptr<ItemHolder> itemsHolder;
     const ItemData* item = nullptr;
+    // Shown while the stack is empty; last so existing {holder, item} initialisers keep working.
+    Engine::Ptr<Core::UI::ProgressBar> progressBar;
   };
   struct ProduceMachineReceptPart {
     const ItemData* item = nullptr;

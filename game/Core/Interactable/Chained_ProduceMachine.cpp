@@ -1,0 +1,239 @@
+#include "game/Core/Interactable/Chained_ProduceMachine.h"
+
+#include <algorithm>
+
+#include "game/Extensions/Extensions.h"
+#include "game/Infrastructure/CoroutineRunner.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
+
+namespace {
+using Context = Core::Interactable::InteractionBehavior::InteractionBehaviorContext;
+}  // namespace
+
+void Chained_ProduceMachine::Awake() { InitInteractions(); }
+
+void Chained_ProduceMachine::InitInteractions() {
+  relays_.Gather(possibleChains, &InteractableChain::interactionBehavior);
+  relays_.Subscribe();
+}
+
+void Chained_ProduceMachine::OnDestroy() {
+  relays_.Unsubscribe();
+  if (currentBehavior)
+    currentBehavior->OnCompleteInteraction.Remove(this, &Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
+  Engine::StopRoutine(deferredStart_);
+}
+
+void Chained_ProduceMachine::Start() {
+  if (_completeImmediately && !possibleChains.empty()) {
+    _chainSaveData = Core::Infrastructure::Saves::SaveLoadSystem::Load<ChainSaveData>(possibleChains.front().chainID);
+    currentInteractionIndex = _chainSaveData->index;
+  }
+  ++chainStartDepth_;
+  StartNewChain();
+  if (_completeImmediately) CompleteImmediatelyToInteractionIndex();
+  SelectNextInteractionBehavior();
+  --chainStartDepth_;
+}
+
+bool Chained_ProduceMachine::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
+  std::vector<ItemsCarrierTask> result;
+  for (const auto& s : needItemBehaviors) {
+    std::vector<ItemsCarrierTask> own;
+    if (s && s->TryGetNeedItem(own)) result.insert(result.end(), own.begin(), own.end());
+  }
+  tasks = std::move(result);
+  return !tasks.empty();
+}
+
+bool Chained_ProduceMachine::TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) {
+  std::vector<InteractionAssistantTask> result;
+  for (const auto& s : needInteractionBehaviors) {
+    std::vector<InteractionAssistantTask> own;
+    if (s && s->TryGetNeedInteractionPlaces(own)) result.insert(result.end(), own.begin(), own.end());
+  }
+  tasks = std::move(result);
+  return !tasks.empty();
+}
+
+void Chained_ProduceMachine::InvokeOnInteractionNeed_Item(ItemsCarrierTask task) { onInteractionNeed_Item_.Invoke(task); }
+void Chained_ProduceMachine::InvokeOnInteractionComplete_Item(ItemsCarrierTask task) { onInteractionComplete_Item_.Invoke(task); }
+void Chained_ProduceMachine::InvokeOnInteractionNeed(InteractionAssistantTask task) { onInteractionNeed_.Invoke(task); }
+void Chained_ProduceMachine::InvokeOnInteractionComplete(InteractionAssistantTask task) { onInteractionComplete_.Invoke(task); }
+void Chained_ProduceMachine::InteractionBehavior_OnInteractionNeed_Item(ItemsCarrierTask task) { InvokeOnInteractionNeed_Item(task); }
+void Chained_ProduceMachine::InteractionBehavior_OnInteractionComplete_Item(ItemsCarrierTask task) {
+  InvokeOnInteractionComplete_Item(task);
+}
+void Chained_ProduceMachine::InteractionBehavior_OnInteractionNeed(InteractionAssistantTask task) { InvokeOnInteractionNeed(task); }
+void Chained_ProduceMachine::InteractionBehavior_OnInteractionComplete(InteractionAssistantTask task) {
+  InvokeOnInteractionComplete(task);
+}
+
+std::optional<Chained_ProduceMachine::InteractableChain> Chained_ProduceMachine::GenerateChain() {
+  if (possibleChains.empty()) return std::nullopt;
+  if (chain_WeightedGenerator) {
+    const std::string id = chain_WeightedGenerator->GetGeneratedValue();
+    for (const auto& chain : possibleChains)
+      if (chain.chainID == id) return chain;
+  }
+  Engine::Log::Info(Extensions::SetColor("Something went wrong with states generation for " + gameObject()->name() + ".",
+                                         Engine::Color::red()),
+                    this);
+  return possibleChains[static_cast<size_t>(Extensions::GetRandomIndex(possibleChains))];
+}
+
+void Chained_ProduceMachine::StartNewChain() {
+  if (isBusy) return;
+  std::optional<InteractableChain> chain = GenerateChain();
+  if (!chain) {
+    if (!reportedNoChain_) {
+      reportedNoChain_ = true;
+      Engine::Log::Error("Machine " + gameObject()->name() + " has no chain to run.", this);
+    }
+    return;
+  }
+  isBusy = true;
+  currentChain = std::move(chain);
+}
+
+bool Chained_ProduceMachine::IsNextInteractionBehaviorAvailable() const {
+  return currentChain && currentInteractionIndex < static_cast<int>(currentChain->interactionBehavior.size());
+}
+
+void Chained_ProduceMachine::SelectNextInteractionBehavior() {
+  if (currentBehavior || chainStartDeferred_ || !currentChain) return;
+  if (IsNextInteractionBehaviorAvailable()) {
+    StartNewInteractionBehavior();
+  } else {
+    CompleteChain();
+  }
+}
+
+void Chained_ProduceMachine::StartNewInteractionBehavior() {
+  // Steps already complete (and missing ones) are passed over.
+  while (!currentBehavior || currentBehavior->IsComplete()) {
+    if (!IsNextInteractionBehaviorAvailable()) {
+      currentBehavior = nullptr;
+      CompleteChain();
+      return;
+    }
+    currentBehavior = currentChain->interactionBehavior[static_cast<size_t>(currentInteractionIndex)];
+    ++currentInteractionIndex;
+  }
+  if (_completeImmediately) SaveIndex();
+  DoNeedInteraction();
+}
+
+void Chained_ProduceMachine::SaveIndex() {
+  if (possibleChains.empty()) return;
+  if (!_chainSaveData) _chainSaveData = ChainSaveData{};
+  _chainSaveData->index = currentInteractionIndex;
+  Core::Infrastructure::Saves::SaveLoadSystem::Save(possibleChains.front().chainID, *_chainSaveData);
+}
+
+void Chained_ProduceMachine::TakeUp(const Engine::Ptr<InteractionBehaviorBase>& step) {
+  step->OnCompleteInteraction.Add(this, &Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
+  step->SetContext(Context());
+}
+
+void Chained_ProduceMachine::DoNeedInteraction() {
+  if (!currentBehavior) return;
+  Engine::Ptr<InteractionBehaviorBase> step = currentBehavior;
+  TakeUp(step);
+  step->DoNeedInteraction();
+}
+
+void Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction(InteractionBehaviorBase* behavior) {
+  if (!currentBehavior || currentBehavior.get() != behavior) {
+    // A step that is no longer the current one: drop its stale subscription only.
+    if (behavior) behavior->OnCompleteInteraction.Remove(this, &Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
+    return;
+  }
+  currentBehavior->OnCompleteInteraction.Remove(this, &Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
+  if (!_canIncreaseIndex) {
+    // Restoring: the step only takes its end state; its follow-up work is not repeated.
+    currentBehavior = nullptr;
+    return;
+  }
+  CompleteInteractionBehavior();
+}
+
+void Chained_ProduceMachine::CompleteInteractionBehavior() {
+  if (currentBehavior) currentBehavior->DoCompleteInteraction();
+  currentBehavior = nullptr;
+  SelectNextInteractionBehavior();
+}
+
+void Chained_ProduceMachine::CompleteChain() {
+  // A machine that runs once stays on its finished chain, busy, with nothing more to do.
+  if (_doNotLoopChain) return;
+  isBusy = false;
+  currentInteractionIndex = 0;
+  for (const auto& chain : possibleChains)
+    for (const auto& step : chain.interactionBehavior)
+      if (step) step->ResetComplete();
+  if (chainStartDepth_ > 0) {
+    // This chain ended inside the call that began it: no step ever waited. The next chain starts
+    // on the next frame instead of recursing without end.
+    if (!reportedNoWait_) {
+      reportedNoWait_ = true;
+      Engine::Log::Warning("Every step of a chain of " + gameObject()->name() +
+                               " completed at once; the next chain starts on the next frame.",
+                           this);
+    }
+    if (!chainStartDeferred_) {
+      chainStartDeferred_ = true;
+      deferredStart_ = Core::Infrastructure::CoroutineRunner::StartRoutine(
+          StartChainNextFrame(Engine::Ptr<Chained_ProduceMachine>(this)));
+    }
+    _canIncreaseIndex = true;
+    return;
+  }
+  BeginChain();
+  _canIncreaseIndex = true;
+}
+
+void Chained_ProduceMachine::BeginChain() {
+  ++chainStartDepth_;
+  StartNewChain();
+  SelectNextInteractionBehavior();
+  --chainStartDepth_;
+}
+
+Engine::Routine Chained_ProduceMachine::StartChainNextFrame(Engine::Ptr<Chained_ProduceMachine> machine) {
+  co_await Engine::NextFrame{};
+  if (!machine) co_return;
+  machine->chainStartDeferred_ = false;
+  machine->BeginChain();
+}
+
+void Chained_ProduceMachine::CompleteImmediatelyToInteractionIndex() {
+  if (!currentChain) return;
+  const int steps = static_cast<int>(currentChain->interactionBehavior.size());
+  int n = currentInteractionIndex;
+  if (n < 0 || n > steps) {
+    // A position the picked chain cannot have (a corrupt save, or fewer steps than before).
+    const int clamped = std::clamp(n, 0, steps);
+    Engine::Log::Warning("Saved chain index " + std::to_string(n) + " of " + gameObject()->name() +
+                             " is out of range; using " + std::to_string(clamped) + ".",
+                         this);
+    n = clamped;
+    currentInteractionIndex = n;
+  }
+  if (n == 0) return;
+  _canIncreaseIndex = false;
+  for (_loadInteractionIndex = 0; _loadInteractionIndex < n - 1; ++_loadInteractionIndex) {
+    currentBehavior = currentChain->interactionBehavior[static_cast<size_t>(_loadInteractionIndex)];
+    if (!currentBehavior) continue;
+    Engine::Ptr<InteractionBehaviorBase> step = currentBehavior;
+    TakeUp(step);
+    step->CompleteImmediately();
+  }
+  currentBehavior = currentChain->interactionBehavior[static_cast<size_t>(n - 1)];
+  _canIncreaseIndex = true;
+  if (!currentBehavior) return;
+  Engine::Ptr<InteractionBehaviorBase> step = currentBehavior;
+  TakeUp(step);
+  SaveIndex();
+  step->DoNeedInteraction();
+}

@@ -1,0 +1,171 @@
+#include "game/Core/Interactable/Helper/EngineChained_ProduceMachine.h"
+
+#include "game/Infrastructure/CoroutineRunner.h"
+
+namespace Core::Interactable::Helper {
+
+void EngineChained_ProduceMachine::Awake() { InitInteractions(); }
+
+void EngineChained_ProduceMachine::InitInteractions() {
+  relays_.Gather(possibleRecepts, &ItemReceptChain::interactionChain);
+  relays_.Subscribe();
+}
+
+void EngineChained_ProduceMachine::OnDestroy() {
+  relays_.Unsubscribe();
+  if (currentBehavior)
+    currentBehavior->OnCompleteInteraction.Remove(this, &EngineChained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
+  Engine::StopRoutine(deferredStart_);
+}
+
+void EngineChained_ProduceMachine::Start() { StartNewChain(); }
+
+bool EngineChained_ProduceMachine::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
+  std::vector<ItemsCarrierTask> result;
+  for (const auto& s : needInteraction_ItemsInteractableBehaviors) {
+    std::vector<ItemsCarrierTask> own;
+    if (s && s->TryGetNeedItem(own)) result.insert(result.end(), own.begin(), own.end());
+  }
+  tasks = std::move(result);
+  return !tasks.empty();
+}
+
+bool EngineChained_ProduceMachine::TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) {
+  std::vector<InteractionAssistantTask> result;
+  for (const auto& s : needInteraction_InteractableBehaviors) {
+    std::vector<InteractionAssistantTask> own;
+    if (s && s->TryGetNeedInteractionPlaces(own)) result.insert(result.end(), own.begin(), own.end());
+  }
+  tasks = std::move(result);
+  return !tasks.empty();
+}
+
+void EngineChained_ProduceMachine::InvokeOnInteractionNeed_Item(ItemsCarrierTask task) { onInteractionNeed_Item_.Invoke(task); }
+void EngineChained_ProduceMachine::InvokeOnInteractionComplete_Item(ItemsCarrierTask task) {
+  onInteractionComplete_Item_.Invoke(task);
+}
+void EngineChained_ProduceMachine::InvokeOnInteractionNeed(InteractionAssistantTask task) { onInteractionNeed_.Invoke(task); }
+void EngineChained_ProduceMachine::InvokeOnInteractionComplete(InteractionAssistantTask task) {
+  onInteractionComplete_.Invoke(task);
+}
+void EngineChained_ProduceMachine::InteractionBehavior_OnInteractionNeed_Item(ItemsCarrierTask task) {
+  InvokeOnInteractionNeed_Item(task);
+}
+void EngineChained_ProduceMachine::InteractionBehavior_OnInteractionComplete_Item(ItemsCarrierTask task) {
+  InvokeOnInteractionComplete_Item(task);
+}
+void EngineChained_ProduceMachine::InteractionBehavior_OnInteractionNeed(InteractionAssistantTask task) {
+  InvokeOnInteractionNeed(task);
+}
+void EngineChained_ProduceMachine::InteractionBehavior_OnInteractionComplete(InteractionAssistantTask task) {
+  InvokeOnInteractionComplete(task);
+}
+
+std::optional<EngineChained_ProduceMachine::ItemReceptChain> EngineChained_ProduceMachine::GetReceptChain() {
+  if (possibleRecepts.empty()) return std::nullopt;
+  if (!chain_WeightedGenerator) return possibleRecepts.front();
+  const std::string id = chain_WeightedGenerator->GetGeneratedValue();
+  for (const auto& chain : possibleRecepts)
+    if (chain.chainID == id) return chain;
+  // An id the machine does not know (an empty generator gives ""): keep working on the first chain.
+  Engine::Log::Warning("Chain '" + id + "' not found in " + gameObject()->name() + "; the first chain runs instead.", this);
+  return possibleRecepts.front();
+}
+
+void EngineChained_ProduceMachine::StartNewChain() {
+  if (isBusy) return;
+  if (chainStartDepth_ > 0) {
+    // The chain begun further up this call ended without any step waiting: looping on at once
+    // would never return to the engine, so the next chain starts on the next frame.
+    if (!reportedNoWait_) {
+      reportedNoWait_ = true;
+      Engine::Log::Warning("Every step of a chain of " + gameObject()->name() +
+                               " completed at once; the next chain starts on the next frame.",
+                           this);
+    }
+    if (!chainStartDeferred_) {
+      chainStartDeferred_ = true;
+      deferredStart_ = Core::Infrastructure::CoroutineRunner::StartRoutine(
+          StartChainNextFrame(Engine::Ptr<EngineChained_ProduceMachine>(this)));
+    }
+    return;
+  }
+  std::optional<ItemReceptChain> chain = GetReceptChain();
+  if (!chain) {
+    if (!reportedNoChain_) {
+      reportedNoChain_ = true;
+      Engine::Log::Error("Machine " + gameObject()->name() + " has no chain to run.", this);
+    }
+    return;
+  }
+  isBusy = true;
+  currentChain = std::move(chain);
+  ++chainStartDepth_;
+  SelectNextInteractionBehavior();
+  --chainStartDepth_;
+}
+
+Engine::Routine EngineChained_ProduceMachine::StartChainNextFrame(Engine::Ptr<EngineChained_ProduceMachine> machine) {
+  co_await Engine::NextFrame{};
+  if (!machine) co_return;
+  machine->chainStartDeferred_ = false;
+  machine->StartNewChain();
+}
+
+bool EngineChained_ProduceMachine::IsNextInteractionBehaviorAvailable() const {
+  return currentChain && currentInteractionIndex < static_cast<int>(currentChain->interactionChain.size());
+}
+
+void EngineChained_ProduceMachine::SelectNextInteractionBehavior() {
+  if (currentBehavior || chainStartDeferred_) return;
+  if (IsNextInteractionBehaviorAvailable()) {
+    StartNewInteractionBehavior();
+  } else {
+    CompleteChain();
+  }
+}
+
+void EngineChained_ProduceMachine::CompleteChain() {
+  isBusy = false;
+  currentInteractionIndex = 0;
+  StartNewChain();
+}
+
+void EngineChained_ProduceMachine::StartNewInteractionBehavior() {
+  // Taken whether or not it is already complete; a missing step is passed over.
+  while (IsNextInteractionBehaviorAvailable()) {
+    currentBehavior = currentChain->interactionChain[static_cast<size_t>(currentInteractionIndex)];
+    ++currentInteractionIndex;
+    if (currentBehavior) {
+      DoNeedInteraction();
+      return;
+    }
+  }
+  CompleteChain();
+}
+
+void EngineChained_ProduceMachine::DoNeedInteraction() {
+  if (!currentBehavior) return;
+  Engine::Ptr<InteractionBehaviorBase> step = currentBehavior;
+  step->OnCompleteInteraction.Add(this, &EngineChained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
+  step->SetContext(InteractionBehavior::InteractionBehaviorContext());
+  step->DoNeedInteraction();
+}
+
+void EngineChained_ProduceMachine::CurrentBehavior_OnCompleteInteraction(InteractionBehaviorBase* behavior) {
+  if (!currentBehavior || currentBehavior.get() != behavior) {
+    // A step that is no longer the current one: drop its stale subscription only.
+    if (behavior) behavior->OnCompleteInteraction.Remove(this, &EngineChained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
+    return;
+  }
+  currentBehavior->OnCompleteInteraction.Remove(this, &EngineChained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
+  CompleteInteractionBehavior();
+}
+
+void EngineChained_ProduceMachine::CompleteInteractionBehavior() {
+  if (currentBehavior) currentBehavior->DoCompleteInteraction();
+  currentBehavior = nullptr;
+  SelectNextInteractionBehavior();
+}
+
+}  // namespace Core::Interactable::Helper
