@@ -15,7 +15,7 @@
 
 namespace Core::Interactable {
 
-class Recept_ProduceMachine : public ProduceMachine, public INeedInteraction_Item, public IItemSpawner {
+class Recept_ProduceMachine : public ProduceMachine, public virtual INeedInteraction_Item, public IItemSpawner {
  public:
   using Item = Core::InteractableItems::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;

@@ -27,8 +27,7 @@ void RegistrySpot::Awake() {
 
 void RegistrySpot::ShowNoRoomWarning() {
   if (!progressBar) return;
-  progressBar->ShowText(
-      localizationTextSetter.GetText(progressBar->GetTextFont(), progressBar->GetTextMaterial()).Text);
+  progressBar->ShowText(localizationTextSetter.GetText(progressBar->GetTextFont(), progressBar->GetTextMaterial()));
   progressBar->ChangeToRedBar(true);
 }
 
