@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct PoseCase {
   bool movesPosition;
   ShadowAfter shadow;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.name; }
 
 class LieTableTest : public SeatTest, public ::testing::WithParamInterface<PoseCase> {
  protected:
