@@ -194,6 +194,7 @@ void Recept_ProduceMachine::MoveItemsToMachine() {
 }
 
 void Recept_ProduceMachine::RemoveItem(ItemHolderBase* holder, Item* item) {
+  if (!holder || !item) return;
   holder->RemoveItem(item, true, true, true);
   Engine::Ptr<Item> consumed = item;
   Engine::Tweening::DOScale(*item->transform(), 0.1f, 0.5f).OnComplete([consumed] {

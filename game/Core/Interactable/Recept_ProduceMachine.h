@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "game/Core/Interactable/IItemSpawner.h"
@@ -23,9 +24,15 @@ class Recept_ProduceMachine : public ProduceMachine, public virtual INeedInterac
 
   struct ProduceMachineInputPart {
     Engine::Ptr<ItemHolder> itemsHolder;
-    const ItemData* item = nullptr;
-    // Shown while the stack is empty; last so existing {holder, item} initialisers keep working.
+    // Shown while the stack is empty.
     Engine::Ptr<Core::UI::ProgressBar> progressBar;
+    const ItemData* item = nullptr;
+
+    ProduceMachineInputPart() = default;
+    // Holder and kind first: most inputs have no bar.
+    ProduceMachineInputPart(Engine::Ptr<ItemHolder> holder, const ItemData* kind,
+                            Engine::Ptr<Core::UI::ProgressBar> bar = nullptr)
+        : itemsHolder(std::move(holder)), progressBar(std::move(bar)), item(kind) {}
   };
   struct ProduceMachineReceptPart {
     const ItemData* item = nullptr;
