@@ -103,6 +103,19 @@ TEST_F(RuleTest, DuplicateValuesChainOnTheEarlierEntry) {
   EXPECT_FLOAT_EQ(values[1].second, 20);  // the earlier entry's 15, with its default 10
 }
 
+// With two rules the later duplicate holds only the last rule applied to the earlier entry's
+// final weight: 10 → 11 → 13 for the first, then 13 + 2 for the second.
+TEST_F(RuleTest, DuplicateValueKeepsOnlyTheLastRuleOverTheEarlierEntry) {
+  String_WeightedGenerator dup;
+  dup.default_DataToGeneration->emplace_back("a", 10);
+  dup.default_DataToGeneration->emplace_back("a", 30);
+  dup.AddRule(MakeRule({{"a", 1, Kind::Constant}}));
+  dup.AddRule(MakeRule({{"a", 2, Kind::Constant}}));
+  const auto values = dup.GetGeneratedValues();
+  EXPECT_FLOAT_EQ(values[0].second, 13);
+  EXPECT_FLOAT_EQ(values[1].second, 15);
+}
+
 TEST_F(RuleTest, SharedPartListShowsAtNextReapplicationAndCopiesAreDeep) {
   auto parts = std::make_shared<Rule::PartList>(Rule::PartList{{"a", 10, Kind::Constant}});
   auto rule = std::make_shared<Rule>(parts);
@@ -126,6 +139,17 @@ TEST_F(RuleTest, RemotePartsReadFromJson) {
   EXPECT_FLOAT_EQ(Weight(1), 50);
 }
 
+// Authored data holds the kind as its number; an unknown number is kept and changes nothing.
+TEST_F(RuleTest, RecordPartKeepsAnUnknownKindThatChangesNothing) {
+  Part part;
+  ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(R"({"changeValue":"a","changeWeight":5,"changeType":3})", part));
+  EXPECT_EQ(part.changeValue, "a");
+  EXPECT_EQ(static_cast<int>(part.changeType), 3);
+  gen.AddRule(MakeRule({part, {"b", 5, Kind::Percent}}));
+  EXPECT_FLOAT_EQ(Weight(0), 20);
+  EXPECT_FLOAT_EQ(Weight(1), 52.5f);
+}
+
 TEST_F(RuleTest, OwnerTakesBackEveryAdditionButNotOthers) {
   auto rule = MakeRule({{"a", 10, Kind::Constant}});
   gen.AddRule(rule);  // another owner's
@@ -136,6 +160,28 @@ TEST_F(RuleTest, OwnerTakesBackEveryAdditionButNotOthers) {
     EXPECT_EQ(added.Count(&gen, rule), 3);
   }
   EXPECT_FLOAT_EQ(Weight(0), 30);
+}
+
+TEST_F(RuleTest, OwnerRemovesOneOfItsOwnAdditionsAndSkipsAGoneGenerator) {
+  auto mine = MakeRule({{"a", 10, Kind::Constant}});
+  auto other = MakeRule({{"a", 5, Kind::Constant}});
+  gen.AddRule(other);
+  AddedGeneratorRules<std::string> added;
+  added.Add(&gen, mine);
+  added.Add(&gen, mine);
+  added.Remove(&gen, other);  // not this owner's addition
+  EXPECT_FLOAT_EQ(Weight(0), 45);
+  added.Remove(&gen, mine);
+  EXPECT_FLOAT_EQ(Weight(0), 35);
+  EXPECT_EQ(added.Count(&gen, mine), 1);
+  {
+    String_WeightedGenerator unloaded;
+    unloaded.default_DataToGeneration->emplace_back("a", 1);
+    added.Add(&unloaded, mine);
+  }
+  added.RemoveAll();  // the unloaded asset is left alone
+  EXPECT_FLOAT_EQ(Weight(0), 25);
+  EXPECT_EQ(added.Count(&gen, mine), 0);
 }
 
 using ItemDataGeneratorTest = TestSupport::WorldTest;

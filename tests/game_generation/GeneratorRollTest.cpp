@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "game/Attributes/StringWeightedGeneratorKeyAttribute.h"
 #include "game/Core/Generation/Helpers/WeightedRoll.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "test_support/WorldFixture.h"
@@ -39,6 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
         RollCase{{1, 1}, 0.0f, 0}, RollCase{{1, 1}, 50.0f, 0}, RollCase{{1, 1}, 50.001f, 1}, RollCase{{1, 1}, 100.0f, 1},
         // A weight of 0 (or below) takes no part.
         RollCase{{0, 5}, 0.0f, 1}, RollCase{{0, 5}, 100.0f, 1}, RollCase{{-3, 2, 0}, 50.0f, 1}));
+
+// Boundaries computed in single precision differ from double ones: 3, 7, 11 end the middle
+// interval at 47.6190453 (not 47.6190491), six weights of 7 end the fifth at 83.3333282 (not
+// 83.3333359) and the last at 99.9999924, with rolls above it going to the last entry.
+INSTANTIATE_TEST_SUITE_P(
+    SinglePrecision, RollTableTest,
+    ::testing::Values(RollCase{{11, 3, 7}, 0x1.7cf3cep+5f, 2}, RollCase{{11, 3, 7}, 0x1.7cf3d0p+5f, 0},
+                      RollCase{{7, 7, 7, 7, 7, 7}, 0x1.4d5554p+6f, 4}, RollCase{{7, 7, 7, 7, 7, 7}, 0x1.4d5556p+6f, 5},
+                      RollCase{{7, 7, 7, 7, 7, 7}, 100.0f, 5}));
+
+TEST(RollTable, CumulativeValuesAreSinglePrecision) {
+  WeightedRoll::RollTable table;
+  ASSERT_TRUE(WeightedRoll::BuildRollTable({11, 3, 7}, table));
+  EXPECT_EQ(table.indices, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(table.cumulative, (std::vector<float>{0x1.c92492p+3f, 0x1.7cf3cep+5f, 100.0f}));
+  ASSERT_TRUE(WeightedRoll::BuildRollTable({7, 7, 7, 7, 7, 7}, table));
+  EXPECT_EQ(table.cumulative.back(), 0x1.8ffffep+6f);
+}
 
 TEST(RollTable, CumulativeSharesAndNoPositiveWeight) {
   WeightedRoll::RollTable table;
@@ -83,6 +102,39 @@ TEST_F(GeneratorTest, NoPositiveWeightLogsAndGivesFirst) {
     ASSERT_EQ(log.entries().size(), 1u);
     EXPECT_EQ(log.entries()[0].level, Engine::LogLevel::Error);
     EXPECT_EQ(log.entries()[0].text, "All weight <= 0!");
+  }
+}
+
+// Entries driven to 0 or below, by authoring or by a rule, are never chosen and cost no log line.
+TEST_F(GeneratorTest, NonPositiveEntriesAreNeverChosen) {
+  StringGenerator authored;
+  authored.default_DataToGeneration->emplace_back("zero", 0);
+  authored.default_DataToGeneration->emplace_back("five", 5);
+  StringGenerator ruled;
+  ruled.default_DataToGeneration->emplace_back("a", 20);
+  ruled.default_DataToGeneration->emplace_back("b", 50);
+  ruled.AddRule(std::make_shared<StringGenerator::Rule>(StringGenerator::Rule::PartList{
+      {"a", 10, GenerationRuleCalculateType::Constant}, {"a", 0, GenerationRuleCalculateType::Set}}));
+  Engine::Random::InitState(3);
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(authored.GetGeneratedValue(), "five");
+    EXPECT_EQ(ruled.GetGeneratedValue(), "b");
+  }
+  EXPECT_EQ(log.entries().size(), 0u);
+}
+
+// Only a real choice draws a number: single entry, no positive weight and no entry leave the
+// random sequence as it was.
+TEST_F(GeneratorTest, NoRollWithoutAChoice) {
+  const std::vector<std::vector<float>> cases = {{0}, {0, -2}, {}};
+  for (const auto& weights : cases) {
+    StringGenerator g;
+    for (float w : weights) g.default_DataToGeneration->emplace_back("v" + std::to_string(w), w);
+    Engine::Random::InitState(9);
+    const float expected = Engine::Random::Range(0.0f, 100.0f);
+    Engine::Random::InitState(9);
+    g.GetGeneratedValue();
+    EXPECT_EQ(Engine::Random::Range(0.0f, 100.0f), expected) << weights.size() << " entries";
   }
 }
 
@@ -134,6 +186,14 @@ TEST_F(GeneratorTest, LeavingPlayModeDropsWorkingState) {
   gen.PlayModeStateChanged(PlayModeStateChange_Runtime::ExitingPlayMode);
   EXPECT_FALSE(gen.IsInited());
   EXPECT_EQ(gen.GetGeneratedValues()[0].second, 1);
+}
+
+// Key fields name the member that returns their generator; the generator itself offers the
+// authoring tools no keys of its own.
+TEST_F(GeneratorTest, KeyMarkerNamesTheGeneratorMember) {
+  SetEntries({{"chain_a", 1}});
+  EXPECT_EQ(StringWeightedGeneratorKeyAttribute("GetChainGenerator").GetGenerator, "GetChainGenerator");
+  EXPECT_TRUE(gen.GetDefaultGeneratorKeys().empty());
 }
 
 }  // namespace

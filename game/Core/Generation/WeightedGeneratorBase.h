@@ -96,7 +96,7 @@ class WeightedGeneratorBase : public Engine::DataAsset, public IPlayModeChanged 
   // Takes the list object as the authored entries; the working entries follow at the next
   // lazy set-up or the next re-application of rules.
   virtual void SetDefaultData(std::shared_ptr<EntryList> data) {
-    default_DataToGeneration = data ? std::move(data) : std::make_shared<EntryList>();
+    SetDefault_DataToGeneration(data ? std::move(data) : std::make_shared<EntryList>());
   }
 
   virtual void OnValidateCallback() {}
