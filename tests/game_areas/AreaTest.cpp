@@ -7,7 +7,10 @@
 #include "engine/devices/Haptics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/Interactions/InteractableAreaFillHelper.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Interactions/ObservableTrigger.h"
 #include "test_support/GameTestDoubles.h"
@@ -241,6 +244,87 @@ TEST_F(AreaTest, ObservableTriggerReactsToItsTypeOnly) {
   trigger->StopInteract(player.get());
   EXPECT_EQ(enters, 1);
   EXPECT_EQ(exits, 1);
+}
+
+// Hiding at once while the area is still scaling in: the show's end action runs on deactivation
+// and switches interaction on, but must not bring the object back.
+TEST_F(AreaTest, HideImmediatelyDuringShowStaysHidden) {
+  auto area = Area(Mode::InteractWhenTriggered, CharacterType::Player);
+  area->showScalePreset.duration = 0.5f;
+  area->HideImmediately();
+  EXPECT_FALSE(area->gameObject()->activeSelf());
+  EXPECT_FALSE(area->IsInteractionEnabled());
+  area->Show();
+  Advance(0.2);
+  area->HideImmediately();
+  EXPECT_FALSE(area->gameObject()->activeSelf());
+  EXPECT_FALSE(area->gameObject()->activeInHierarchy());
+  Advance(1.0);
+  EXPECT_FALSE(area->gameObject()->activeSelf());
+}
+
+// The ring scales to one plus each preset's offset; when the exit animation ends the area object
+// is set back to its own start scale.
+TEST_F(AreaTest, RingAnimationsReachTheirPresetScales) {
+  auto area = Area(Mode::InteractWhenTriggered, CharacterType::Player);
+  area->enterScalePreset = {Vector3(0.2f), false, 0.1f};
+  area->stayScalePreset = {Vector3(0.05f), false, 0.2f};
+  area->exitScalePreset = {Vector3(-0.5f), false, 0.1f};
+  auto still = GameObject::Create("Still")->AddComponent<StillCharacter>();
+  area->Interact(still.get());
+  Advance(0.15);
+  EXPECT_EQ(area->gfx->localScale(), Vector3(1.2f));
+  area->transform()->SetLocalScale(Vector3(3.0f));
+  area->StopInteract(still.get());
+  Advance(0.2);
+  EXPECT_EQ(area->gfx->localScale(), Vector3(0.5f));
+  EXPECT_EQ(area->transform()->localScale(), Vector3(1.0f));
+}
+
+TEST_F(AreaTest, HiddenGraphicsPlayNoRingAnimationAndNoHaptic) {
+  auto area = Area(Mode::InteractWhenTriggered, CharacterType::Player);
+  area->HideGraphics();
+  EXPECT_FALSE(area->gfx->gameObject()->activeSelf());
+  auto still = GameObject::Create("Still")->AddComponent<StillCharacter>();
+  area->Interact(still.get());
+  Advance(0.5);
+  EXPECT_EQ(area->gfx->localScale(), Vector3(1.0f));
+  EXPECT_EQ(world->System<HapticsService>().Count(HapticType::LightImpact), 0u);
+  EXPECT_EQ(events, (Events{"any+", "certain+", "hook+", "enter"}));
+  area->disableGraphics = false;
+  area->DisableGraphics();
+  EXPECT_TRUE(area->gfx->gameObject()->activeSelf());
+}
+
+TEST_F(AreaTest, FillHelperTweensTheRingShaderFromItsCurrentValue) {
+  auto area = Area(Mode::InteractWhenTriggered, CharacterType::Player);
+  area->gfx->gameObject()->AddComponent<MeshRenderer>()->SetSharedMaterial(Rendering::Material::Create("Ring"));
+  auto fill = area->gameObject()->AddComponent<Core::Interactions::InteractableAreaFillHelper>();
+  ASSERT_TRUE(fill->WorkMaterial());
+  fill->Fill(1.0f, 1.0f);
+  Advance(0.5);
+  const float half = fill->WorkMaterial()->GetFloat("_FillAmount");
+  EXPECT_GT(half, 0.0f);
+  EXPECT_LT(half, 1.0f);
+  fill->Fill(0.0f, 0.5f);  // replaces the running fill without completing it
+  EXPECT_FLOAT_EQ(fill->WorkMaterial()->GetFloat("_FillAmount"), half);
+  Advance(0.6);
+  EXPECT_FLOAT_EQ(fill->WorkMaterial()->GetFloat("_FillAmount"), 0.0f);
+}
+
+TEST_F(AreaTest, InteractorReportsOnlyWhileEnabled) {
+  auto area = Area(Mode::InteractWhenTriggered, CharacterType::Player);
+  auto walker = Walker(-3.0f);
+  walker->GetComponent<Core::Interactions::Interactor>()->Disable();
+  walker->speed = 5.0f;
+  Advance(0.8);
+  EXPECT_TRUE(events.empty());
+  walker->speed = 0.0f;
+  walker->transform()->SetPosition(Vector3(-3, 0, 0));
+  walker->GetComponent<Core::Interactions::Interactor>()->Enable();
+  walker->speed = 5.0f;
+  Advance(0.6);
+  EXPECT_EQ(events, (Events{"any+", "certain+", "hook+", "enter"}));
 }
 
 }  // namespace

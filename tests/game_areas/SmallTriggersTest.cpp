@@ -138,4 +138,48 @@ TEST_F(SmallTriggersTest, TextMarkerFollowsItsAreaUntilHidden) {
   EXPECT_EQ(markerObject->transform()->localScale(), Vector3(0.0f));
 }
 
+// A marker finds its area among its parents; switched off mid-animation it jumps to the end.
+TEST_F(SmallTriggersTest, TextMarkerFindsItsAreaAndCompletesItsTweenWhenDisabled) {
+  auto root = GameObject::Create("Label");
+  auto area = root->AddComponent<InteractableArea>();
+  area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
+  area->interactableCharacters = CharacterType::Player;
+  auto markerObject = GameObject::Create("Marker");
+  markerObject->transform()->SetParent(root->transform(), false);
+  markerObject->transform()->SetLocalScale(Vector3(0.0f));
+  auto marker = markerObject->AddComponent<TextMarker>();
+  marker->animatedObject = markerObject->transform();
+  marker->enterScalePreset.duration = 1.0f;
+  Step();
+  ASSERT_EQ(marker->interactableArea.get(), area.get());
+  area->Interact(NewFigure(CharacterType::Player).get());
+  Advance(0.3);
+  EXPECT_LT(markerObject->transform()->localScale().x, 1.0f);
+  marker->SetEnabled(false);
+  EXPECT_EQ(markerObject->transform()->localScale(), Vector3(1.0f));
+}
+
+// Without the game factory registered the player lookup fails with the locator's message; the
+// trigger still listens and shows the bubble, only without a target.
+TEST_F(SmallTriggersTest, DialogueBubbleWithoutGameFactoryReportsTheMissingService) {
+  ::Infrastructure::Services::ServiceLocator emptyLocator;
+  emptyLocator.Init();
+  Core::UI::Providers::TutorialUIProvider tutorial;
+  tutorial.ManualAwake();
+  auto go = GameObject::Create("Bubble");
+  go->SetActive(false);
+  auto area = go->AddComponent<InteractableArea>();
+  area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
+  area->interactableCharacters = CharacterType::Player;
+  auto trigger = go->AddComponent<Core::Interactions::DialogueBubbleTrigger>();
+  trigger->uniqueID = "bubble_lonely";
+  trigger->phrase = "Anyone?";
+  go->SetActive(true);
+  Step();
+  EXPECT_TRUE(log.Contains(LogLevel::Exception, "Not find Infrastructure.Services.GameFactory singleton!"));
+  area->Interact(NewFigure(CharacterType::Player).get());
+  ASSERT_TRUE(tutorial.spawnedDialogueBubbleUI);
+  EXPECT_EQ(tutorial.spawnedDialogueBubbleUI->ShownText(), "Anyone?");
+}
+
 }  // namespace

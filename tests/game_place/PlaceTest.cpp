@@ -19,6 +19,9 @@
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Interactable/OnStuffUpgradePlaceConnector.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "test_support/GameTestDoubles.h"
 #include "test_support/WorldFixture.h"
 
@@ -208,7 +211,7 @@ TEST_P(PlaceIncomeTest, PaysTheIncomeValueTimesTheWorkersMultiplier) {
 }
 INSTANTIATE_TEST_SUITE_P(Multipliers, PlaceIncomeTest,
                          ::testing::Values(IncomeCase{1.0f, 100}, IncomeCase{1.5f, 150}, IncomeCase{0.333f, 33},
-                                           IncomeCase{0.0f, 0}));
+                                           IncomeCase{0.0f, 0}, IncomeCase{-2.0f, 0}));
 
 TEST_F(PlaceTest, CustomerLeavingWithoutAWorkerPaysAtMultiplierOne) {
   worker->income = 3.0f;
@@ -332,6 +335,140 @@ TEST_F(PlaceTest, ConnectorHandsArrivingCustomersToUpgradeAnimations) {
   auto customer = Queue(desk);
   EXPECT_EQ(first->animatedTarget.get(), customer->transform());
   EXPECT_EQ(second->animatedTarget.get(), customer->transform());
+}
+
+TEST_F(PlaceTest, CustomerDespawnedFromTheFrontStillPaysAndAnnouncesRoom) {
+  auto gone = Queue(desk);
+  int rooms = 0;
+  desk.place->OnSlotAvailable.Add([&](InteractablePlace* p) { rooms += p == desk.place.get(); });
+  gone->TaskManager()->SetDespawnTask();
+  EXPECT_EQ(desk.pile->TotalIncome(), 100u);
+  EXPECT_EQ(rooms, 1);
+  EXPECT_EQ(desk.place->CurrentActor(), nullptr);
+}
+
+// The worker who comes back drives the resumed service with its own speed.
+TEST_F(PlaceTest, ResumedServiceTakesTheReturningWorkersSpeed) {
+  desk.place->interactionTime = 2.0f;
+  Queue(desk);
+  Enter();
+  Advance(0.95);
+  Exit();
+  EXPECT_NEAR(desk.place->interactionLeft, 1.0f, 1e-4f);
+  auto fast = GameObject::Create("Fast")->AddComponent<Worker>();
+  fast->speed = 4.0f;
+  desk.area->Interact(fast.get());
+  EXPECT_EQ(desk.place->CurrentInteractionCharacter(), fast.get());
+  EXPECT_NEAR(desk.place->interactionLeft, 1.4f, 1e-4f);
+  EXPECT_TRUE(RunUntil([&] { return Served(); }, 0.3));
+}
+
+TEST_F(PlaceTest, LeaveActorFallsBackToTheDespawnPlaceWhenNextPlacesAreFull) {
+  auto next = Place("Pump", Vector3(5, 0, 0), 1);
+  desk.place->nextPlaces = {next.place};
+  desk.place->despawnPlace = Ptr<DespawnPlace>(static_cast<DespawnPlace*>(exit.place.get()));
+  Rewire(desk);
+  Customer(next.slots[0].get());
+  auto leaving = Queue(desk);
+  desk.place->LeaveActor();
+  EXPECT_EQ(leaving->TaskManager()->currentSlot.get(), exit.slots[0].get());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// A place offers its slots only while its holder is active, but announces room whenever the holder
+// has a free slot.
+TEST_F(PlaceTest, OfferNeedsAnActiveHolderAnnouncementDoesNot) {
+  int rooms = 0;
+  desk.place->OnSlotAvailable.Add([&](InteractablePlace*) { ++rooms; });
+  Ptr<ActorSlot> slot;
+  EXPECT_TRUE(desk.place->TryGetAvailableSlot(slot));
+  EXPECT_EQ(slot.get(), desk.slots[0].get());
+  desk.holder->gameObject()->SetActive(false);
+  EXPECT_FALSE(desk.place->TryGetAvailableSlot(slot));
+  EXPECT_FALSE(slot);
+  desk.place->InvokeOnSlotAvailableForEditorEvents();
+  EXPECT_EQ(rooms, 1);
+  desk.holder->gameObject()->SetActive(true);
+  for (auto& s : desk.slots) s->Reserve();
+  desk.place->InvokeOnSlotAvailable();
+  EXPECT_EQ(rooms, 1);
+}
+
+// The bar shows when a customer reaches the front, fills with the progress and hides with reset
+// once the customer is sent on.
+TEST_F(PlaceTest, ProgressBarFollowsTheService) {
+  auto root = GameObject::Create("Bar");
+  root->SetActive(false);
+  auto bar = root->AddComponent<Core::UI::ProgressBar>();
+  auto contentGo = GameObject::Create("Bar content");
+  contentGo->transform()->SetParent(root->transform(), false);
+  contentGo->SetActive(false);
+  bar->content = contentGo->AddComponent<Engine::UI::CanvasGroup>();
+  auto fillGo = GameObject::Create("Bar fill");
+  fillGo->transform()->SetParent(root->transform(), false);
+  bar->fillBar = fillGo->AddComponent<Engine::UI::Image>();
+  root->SetActive(true);
+  desk.place->progressBar = bar;
+  desk.place->interactionTime = 1.0f;
+  Queue(desk);
+  EXPECT_TRUE(bar->IsShown());
+  Enter();
+  Advance(0.55);
+  // Each tick fills towards progress / time over one tick: here from 0.5 towards 0.6.
+  EXPECT_GE(bar->FillAmount(), 0.5f);
+  EXPECT_LE(bar->FillAmount(), 0.6f + 1e-5f);
+  EXPECT_TRUE(RunUntil([&] { return Served(); }, 1.0));
+  Advance(1.0);
+  EXPECT_FALSE(bar->IsShown());
+  EXPECT_FLOAT_EQ(bar->FillAmount(), 0.0f);
+}
+
+// Exposes the routing queries that derived places use.
+class RoutingPlace : public InteractablePlace {
+ public:
+  using InteractablePlace::GetAvailableSlotInNextPlace;
+  using InteractablePlace::IsHasAvailableSlotInNextPlace;
+};
+
+// Legacy mode tries the next places in a fresh random order each time, so every place with room
+// gets customers, not only the first listed.
+TEST_F(PlaceTest, LegacyRoutingShufflesTheNextPlacesEachTime) {
+  auto router = Place<RoutingPlace>("Router", Vector3(-5, 0, 0), 1, false);
+  auto a = Place("A", Vector3(3, 0, 0), 1);
+  auto b = Place("B", Vector3(4, 0, 0), 1);
+  router.place->nextPlaces = {a.place, b.place};
+  auto* routing = static_cast<RoutingPlace*>(router.place.get());
+  int toA = 0, toB = 0;
+  for (int i = 0; i < 40; ++i) {
+    Ptr<ActorSlot> slot;
+    ASSERT_TRUE(routing->GetAvailableSlotInNextPlace(slot));
+    toA += slot.get() == a.slots[0].get();
+    toB += slot.get() == b.slots[0].get();
+  }
+  EXPECT_EQ(toA + toB, 40);
+  EXPECT_GT(toA, 5);
+  EXPECT_GT(toB, 5);
+}
+
+// A group whose id the generator does not know is never routed to, yet still counts as room.
+TEST_F(PlaceTest, PriorityRoutingSkipsGroupsUnknownToTheGenerator) {
+  Core::Generation::String_WeightedGenerator generator;
+  generator.SetDefaultData(std::make_shared<Core::Generation::String_WeightedGenerator::EntryList>(
+      Core::Generation::String_WeightedGenerator::EntryList{{"known", 0}}));
+  auto router = Place<RoutingPlace>("Router", Vector3(-5, 0, 0), 1, false);
+  auto known = Place("Known", Vector3(3, 0, 0), 1);
+  auto stray = Place("Stray", Vector3(4, 0, 0), 1);
+  router.place->nextPlaceSelector = InteractablePlace::NextPlaceSelector::Priority;
+  router.place->priorityGenerator = Ptr<Core::Generation::String_WeightedGenerator>(&generator);
+  router.place->priorityNextPlaces = {{"stray", {stray.place}, {}}, {"known", {known.place}, {}}};
+  auto* routing = static_cast<RoutingPlace*>(router.place.get());
+  Ptr<ActorSlot> slot;
+  EXPECT_TRUE(routing->GetAvailableSlotInNextPlace(slot));  // weight 0 is still tried
+  EXPECT_EQ(slot.get(), known.slots[0].get());
+  known.slots[0]->Reserve();
+  EXPECT_FALSE(routing->GetAvailableSlotInNextPlace(slot));
+  EXPECT_FALSE(slot);
+  EXPECT_TRUE(routing->IsHasAvailableSlotInNextPlace());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class ActorHolder : public Engine::Behaviour {
   std::vector<Engine::Ptr<ActorSlot>> AvailableSlots() const;
   int AvailableSlotsCount() const;
   // The actors of every slot that is not free, front to back; a slot held without an actor gives
-  // an empty entry, so each entry keeps its slot's index.
+  // an empty entry, so the actors behind it keep their place in the line.
   std::vector<Engine::Ptr<Actors::Actor>> GetActorsList() const;
   // Sends the i-th queued actor to slot i. Call it once slot 0's actor has been sent away.
   void MoveQueue();

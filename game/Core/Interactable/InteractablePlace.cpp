@@ -181,7 +181,10 @@ void InteractablePlace::CompleteInteraction() {
   Engine::Ptr<ActorSlot> slot;
   if (!GetAvailableSlotInNextPlace(slot) && despawnPlace) despawnPlace->TryGetAvailableSlot(slot);
   Actor* actor = currentActor.get();
-  if (!slot || !actor || !actor->TaskManager()) {
+  // A customer gone from the front without leaving its slot has nobody to send; the next one
+  // starts from nothing.
+  if (!actor || !actor->TaskManager()) return;
+  if (!slot) {
     // The room seen at the start is gone: the customer keeps the front slot, and the finished
     // service completes at once when a next place announces room again.
     interactionLeft = interactionTime;
@@ -230,7 +233,11 @@ void InteractablePlace::AddIncome(uint64_t amount, const Engine::Vector3& positi
     Core::Characters::IIncomeMultiplierStatValue* stat = nullptr;
     if (owner && owner->TryGetStats(stat)) multiplier = stat->IncomeMultiplier();
     const float paid = static_cast<float>(amount) * multiplier;
-    pile->AddIncome(static_cast<uint64_t>(paid), position, -1);
+    // A negative, NaN or out-of-range product has no unsigned value: it pays nothing or the most.
+    uint64_t value = 0;
+    if (paid >= 18446744073709551616.0f) value = UINT64_MAX;
+    else if (paid > 0.0f) value = static_cast<uint64_t>(paid);
+    pile->AddIncome(value, position, -1);
   }
   SetLastInteractableObject(nullptr);
 }

@@ -161,6 +161,9 @@ void InteractableArea::SetIsInteractionEnabled(bool value) {
 
 void InteractableArea::InteractWithTriggeredCharacters() {
   // Switching the object off and on makes physics report everyone standing in the trigger again.
+  // An inactive area needs no re-arming (its activation reports them), and toggling it here, for
+  // instance from a show's end action run by its own deactivation, would bring it back.
+  if (!gameObject()->activeInHierarchy()) return;
   gameObject()->SetActive(false);
   gameObject()->SetActive(true);
 }

@@ -3,6 +3,19 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/Core/Interactions/InteractableArea.h"
 
+void TextMarker::Awake() {
+  // Unset references come from the marker's own hierarchy: the area above it, the text below.
+  if (!interactableArea) interactableArea = GetComponentInParent<Core::Interactions::InteractableArea>(true);
+  if (!markerText) markerText = GetComponentInChildren<Engine::UI::Text>(true);
+}
+
+void TextMarker::OnDisable() {
+  // Jumps to the end, so a marker switched off mid-animation is left fully in or out.
+  Engine::Tweening::Tween running = scaleTween;
+  scaleTween = {};
+  running.Kill(true);
+}
+
 void TextMarker::Start() {
   if (!interactableArea) return;
   enterSubscription = interactableArea->onEnterTrigger.Add([this] { InteractableArea_onEnterTrigger(); }, this);

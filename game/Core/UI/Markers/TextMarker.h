@@ -27,7 +27,9 @@ class TextMarker : public Engine::Behaviour {
   const std::string& Text() const { return text; }
 
  protected:
+  void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
   virtual void InteractableArea_onEnterTrigger();
   virtual void InteractableArea_onExitTrigger();
