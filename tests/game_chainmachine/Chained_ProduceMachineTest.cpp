@@ -209,4 +209,54 @@ TEST_F(ChainedMachineTest, LoopingChainOfInstantStepsRunsOncePerFrame) {
   EXPECT_TRUE(Journal().empty());
 }
 
+TEST_F(ChainedMachineTest, StepRequestsAreRepublishedAndGatheredOncePerStep) {
+  using Core::Interactable::INeedInteraction;
+  using Core::Interactable::ItemsCarrierTask;
+  gen.id = "one";
+  machineObject = Engine::GameObject::Create("m");
+  machineObject->SetActive(false);
+  machine = machineObject->AddComponent<Chained_ProduceMachine>();
+  machine->chain_WeightedGenerator = &gen;
+  auto n1 = Engine::GameObject::Create("n1")->AddComponent<NeedStep>();
+  auto n2 = Engine::GameObject::Create("n2")->AddComponent<NeedStep>();
+  auto plain = Engine::GameObject::Create("plain")->AddComponent<WaitingStep>();
+  machine->possibleChains = {{"one", {n1, plain, n1}}, {"two", {n2, n1}}};
+  machineObject->SetActive(true);
+  Step();
+  EXPECT_EQ(n1->inits, 1);
+  ASSERT_EQ(machine->needItemBehaviors.size(), 2u);
+  EXPECT_EQ(machine->needInteractionBehaviors.size(), 2u);
+  EXPECT_EQ(machine->AssistantPoint(), machineObject->transform());
+
+  Strings heard;
+  auto kind = [](const ItemsCarrierTask& t) { return std::to_string(static_cast<int>(t.needItem)); };
+  machine->OnInteractionNeed_Item().Add([&](ItemsCarrierTask t) { heard.push_back("need item " + kind(t)); });
+  machine->OnInteractionComplete_Item().Add([&](ItemsCarrierTask t) { heard.push_back("done item " + kind(t)); });
+  machine->OnInteractionNeed().Add([&](INeedInteraction::InteractionAssistantTask) { heard.push_back("need work"); });
+  machine->OnInteractionComplete().Add([&](INeedInteraction::InteractionAssistantTask) { heard.push_back("done work"); });
+  // Steps of a chain not running are heard too.
+  n2->needItem.Invoke(ItemsCarrierTask(nullptr, nullptr, static_cast<ItemType>(7)));
+  n1->completeItem.Invoke(ItemsCarrierTask(nullptr, nullptr, static_cast<ItemType>(8)));
+  n1->need.Invoke({});
+  n2->complete.Invoke({});
+  EXPECT_EQ(heard, (Strings{"need item 7", "done item 8", "need work", "done work"}));
+
+  n1->openItems = {ItemsCarrierTask(nullptr, nullptr, static_cast<ItemType>(1))};
+  n2->openItems = {ItemsCarrierTask(nullptr, nullptr, static_cast<ItemType>(2)),
+                   ItemsCarrierTask(nullptr, nullptr, static_cast<ItemType>(3))};
+  std::vector<ItemsCarrierTask> items;
+  ASSERT_TRUE(machine->TryGetNeedItem(items));
+  Strings kinds;
+  for (const auto& t : items) kinds.push_back(kind(t));
+  EXPECT_EQ(kinds, (Strings{"1", "2", "3"})) << "steps in the order first met";
+  std::vector<INeedInteraction::InteractionAssistantTask> work;
+  EXPECT_FALSE(machine->TryGetNeedInteractionPlaces(work));
+  EXPECT_TRUE(work.empty());
+
+  Engine::Object::Destroy(machine.get());
+  Step();
+  EXPECT_TRUE(n1->needItem.Empty());
+  EXPECT_TRUE(n2->complete.Empty());
+}
+
 }  // namespace

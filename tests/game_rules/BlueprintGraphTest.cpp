@@ -329,6 +329,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, ConsoleTest,
                                            ConsoleCase{ConsoleNode::LogType::Exception, true, Engine::LogLevel::Error, "Lamp", 1},
                                            ConsoleCase{ConsoleNode::LogType::Assert, false, Engine::LogLevel::Info, "", 0}));
 
+TEST(ConsoleNodeText, ValuesReadAsTheGameWritesThem) {
+  EXPECT_EQ(ConsoleNode::TextOf(std::any(1.5f)), "1.5");
+  EXPECT_EQ(ConsoleNode::TextOf(std::any(true)), "True");
+  EXPECT_EQ(ConsoleNode::TextOf(std::any(7)), "7");
+  EXPECT_EQ(ConsoleNode::TextOf(std::any()), "");
+}
+
 TEST_F(GraphTest, InitializeDropsStaleEntriesAndReadsSceneValues) {
   auto go = Engine::GameObject::Create("Graph");
   auto bp = go->AddComponent<BlueprintGraph>();

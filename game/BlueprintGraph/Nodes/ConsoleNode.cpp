@@ -1,6 +1,7 @@
 #include "game/BlueprintGraph/Nodes/ConsoleNode.h"
 
 #include "engine/core/Core.h"
+#include "engine/dotnet/Format.h"
 
 namespace Core::BlueprintGraphLibrary {
 
@@ -9,10 +10,8 @@ std::string ConsoleNode::TextOf(const std::any& value) {
   if (auto* s = std::any_cast<std::string>(&value)) return *s;
   if (auto* b = std::any_cast<bool>(&value)) return *b ? "True" : "False";
   if (auto* i = std::any_cast<int>(&value)) return std::to_string(*i);
-  if (auto* f = std::any_cast<float>(&value)) {
-    std::string t = std::to_string(*f);
-    return t;
-  }
+  // The shortest invariant text ("1.5", not "1.500000"), as every other number in the log.
+  if (auto* f = std::any_cast<float>(&value)) return Engine::Text::ToString(*f);
   if (auto* go = std::any_cast<Engine::Ptr<Engine::GameObject>>(&value)) return *go ? (*go)->name() : std::string{};
   if (auto* o = std::any_cast<Engine::Ptr<Engine::Object>>(&value)) return *o ? (*o)->name() : std::string{};
   return {};
