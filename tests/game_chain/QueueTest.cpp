@@ -166,6 +166,35 @@ TEST_F(QueueTest, WaitingCustomersBecomeItemsAndPickingOneUpFreesItsSlot) {
   EXPECT_EQ(room, 1);
 }
 
+TEST_F(QueueTest, ACustomerMovedUpTheWaitingLineKeepsItsOneItem) {
+  PlaceParts wait = Build<TransferableCharactersHolder>("Wait", Vector3(0, 0, 0), 2);
+  auto items = Items(wait, 2);
+  wait.As<TransferableCharactersHolder>()->itemsHolder = items;
+  Activate(wait);
+  auto front = Carried(wait.slots[0].get());
+  auto back = Carried(wait.slots[1].get());
+  Step(2);
+
+  items->RemoveItem(ItemOf(front).get(), true, true, true);  // the front customer is picked up
+  wait.holder->MoveQueue();
+  Step(2);
+  EXPECT_EQ(SlotOf(back), wait.slots[0].get());
+  ASSERT_EQ(1u, items->Items().size());
+  EXPECT_EQ(items->Items()[0].get(), ItemOf(back).get());
+  EXPECT_EQ(1, items->FreeSlotCount());
+
+  items->RemoveItem(ItemOf(back).get(), true, true, true);
+  EXPECT_TRUE(wait.slots[0]->IsEmpty());
+  EXPECT_EQ(2, items->FreeSlotCount());
+
+  // A customer that cannot be carried just waits in its slot.
+  auto plain = Customer(wait.slots[0].get());
+  Step(2);
+  EXPECT_EQ(SlotOf(plain), wait.slots[0].get());
+  EXPECT_TRUE(items->Items().empty());
+  EXPECT_EQ(2u, wait.As<TransferableCharactersHolder>()->InteractableActorsMap.size());
+}
+
 TEST_F(QueueTest, ACarriedCustomerDroppedAtThePlaceTakesASlotAndRunsTheChainOnceLanded) {
   PlaceParts table = Build<TransferableCharacter_ChainInteractablePlace>("Table", Vector3(0, 0, 0), 2);
   auto items = Items(table, 3);
@@ -199,6 +228,15 @@ TEST_F(QueueTest, ACarriedCustomerDroppedAtThePlaceTakesASlotAndRunsTheChainOnce
   EXPECT_EQ(SlotOf(first), table.slots[0].get());
   EXPECT_FALSE(provider->IsWork());
   EXPECT_TRUE(journal.empty());  // still flying
+
+  // An ordinary item dropped here takes no slot.
+  auto parcel = GameObject::Create("Parcel")->AddComponent<Core::InteractableItems::Item>();
+  items->AddItem(parcel.get(), true);
+  items->SetItemAvailable(parcel.get());
+  EXPECT_TRUE(table.slots[1]->IsEmpty());
+  EXPECT_EQ(1u, place->actorTransferableMap.size());
+  items->RemoveItem(parcel.get(), true, true, true);
+
   items->SetItemAvailable(ItemOf(first).get());
   EXPECT_EQ((std::vector<std::string>{"start S1"}), journal);
 

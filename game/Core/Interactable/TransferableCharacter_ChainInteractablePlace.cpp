@@ -83,9 +83,10 @@ void TransferableCharacter_ChainInteractablePlace::ActorsHolder_OnFirstActorLeft
                             [&](const auto& pair) { return pair.first.get() == actor; });
   if (entry == actorTransferableMap.end()) return;
   Engine::Ptr<TransferableCharacter> character = entry->second;
-  actorTransferableMap.erase(entry);
-  std::erase_if(transferableActorMap, [&](const auto& pair) { return pair.first == character; });
+  Engine::Ptr<Actor> leaving = entry->first;
   if (character && charactersItemsHolder) charactersItemsHolder->RemoveItem(character.get(), true, true, true);
+  std::erase_if(actorTransferableMap, [&](const auto& pair) { return pair.first == leaving; });
+  std::erase_if(transferableActorMap, [&](const auto& pair) { return pair.first == character; });
 }
 
 void TransferableCharacter_ChainInteractablePlace::CharactersItemsHolder_OnItemAdded(ItemHolderBase* /*holder*/,

@@ -54,6 +54,11 @@ void TransferableCharactersHolder::ActorsHolder_OnActorReserve(ActorSlot* /*slot
     part->OnTransferStartEvent().Add(this, &TransferableCharactersHolder::TransferableBehavior_OnTransferStartEvent);
   }
 
+  // A customer moved up the line reserves again while its item is still held: one item, one slot.
+  if (itemsHolder && std::find(itemsHolder->Items().begin(), itemsHolder->Items().end(), character) !=
+                         itemsHolder->Items().end()) {
+    return;
+  }
   if (!itemsHolder || !itemsHolder->HasEmptySlot()) {
     Engine::Log::Error("No room for customer " + actor->gameObject()->name() + " in the items holder of " +
                            gameObject()->name() + ".",
