@@ -4,6 +4,11 @@
 #include "game/Core/Interactable/Animated_ProduceMachine.h"
 #include "test_support/GameTestDoubles.h"
 #include "game/Core/Interactable/AutomatedProduceMachine.h"
+#include "game/Core/Audio/AudioService.h"
+#include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
+#include "game/Infrastructure/Services/Service.h"
 
 using namespace AnimatedTests;
 using namespace Core::Interactable;
@@ -138,6 +143,47 @@ TEST_F(AnimatedMachineTest, AssistantsHearOfDeliveriesWhenTheProcessEndsWithWait
   EXPECT_TRUE(m->currentItemsInput.empty());
 }
 
+TEST_F(AnimatedMachineTest, WaitForEndReportsTheLastDeliveryFirstEachWithItsKindsInputHolder) {
+  Engine::Ptr<ItemHolder> meatInput = MakeHolder("meatInput", 1);
+  auto m = MakeMachine(1, 1, [&](Animated_ProduceMachine& mm) {
+    mm.isAssistantWaitForEnd = true;
+    mm.inputs.push_back({meatInput, &meat});
+    mm.possibleRecepts.front()->receptInput = {{&bun, 1}, {&meat, 1}};
+  });
+  std::vector<std::pair<ItemType, ItemHolderBase*>> reported;
+  m->OnInteractionComplete_Item().Add([&](ItemsCarrierTask t) {
+    EXPECT_EQ(t.needPlace.get(), static_cast<INeedInteraction_Item*>(m.get()));
+    reported.emplace_back(t.needItem, t.targetHolder.get());
+  });
+  Drop(input, bun);
+  Drop(meatInput, meat);
+  EXPECT_TRUE(m->isBusy);
+  EXPECT_TRUE(reported.empty());
+  Advance(2.1);
+  EXPECT_EQ(reported, (std::vector<std::pair<ItemType, ItemHolderBase*>>{{meat.type, meatInput.get()},
+                                                                          {bun.type, input.get()}}));
+}
+
+// Counts how often its object is switched on.
+class EnableCounter : public Engine::Behaviour {
+ public:
+  int enables = 0;
+  void OnEnable() override { ++enables; }
+};
+
+TEST_F(AnimatedMachineTest, ProductsOutSwitchTheInputAreasOffAndOnSoCharactersInsideInteractAnew) {
+  MakeMachine(2, 2);
+  auto counter = inputArea->gameObject()->AddComponent<EnableCounter>();
+  const int before = counter->enables;
+  Drop(input, bun);
+  Advance(1.9);
+  EXPECT_EQ(counter->enables, before) << "untouched while the process runs";
+  Advance(0.2);
+  ASSERT_EQ(output->GetItemCount(burger.type), 1);
+  EXPECT_EQ(counter->enables, before + 1) << "re-armed once when the products are out";
+  EXPECT_TRUE(inputArea->IsInteractionEnabled());
+}
+
 TEST_F(AnimatedMachineTest, WithoutWaitForEndTheDeliveryIsReportedAfterTheCycleStarts) {
   MakeMachine(1, 1, [](Animated_ProduceMachine& mm) { mm.removeItemsMode = Mode::Before; });
   Drop(input, bun);
@@ -200,6 +246,64 @@ TEST_F(AnimatedMachineTest, DisabledMidProcessStopsItsLooksButStillSpawnsAndDest
   Advance(2.5);
   EXPECT_EQ(output->GetItemCount(burger.type), 1) << "a destroyed machine's end of process is dropped";
   EXPECT_EQ(input->GetItemCount(bun.type), 1);
+}
+
+// The audio service and what it stands on, so the process sound comes from a real player pool.
+class AnimatedMachineSoundTest : public AnimatedMachineTest {
+ protected:
+  void SetUp() override {
+    AnimatedMachineTest::SetUp();
+    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
+    locator->Init();
+    mixer = Engine::AudioMixer::Create("Mixer");
+    auto sounds = mixer->AddGroup("Sounds", mixer->AddGroup("Master"));
+    for (const char* p : {"MusicVolume", "SoundsVolume", "GameSoundsVolume", "InterfaceSoundsVolume"}) {
+      mixer->ExposeParameter(p, 0.0f);
+    }
+    audio.mixer = mixer;
+    loop.SetName("press loop");
+    loop.loop = true;
+    loop.audioClip = Engine::AudioClip::Create("press loop", 1.0f);
+    loop.audioMixerGroup = sounds;
+    locator->Register(&globalData);
+    locator->Register(&scenes);
+    locator->Register(&loader);
+    locator->Register(&audio);
+  }
+  void TearDown() override {
+    locator.reset();
+    AnimatedMachineTest::TearDown();
+  }
+  int Playing() const { return world->System<Engine::PoolSystem>().SpawnedCount("AudioPlayer"); }
+
+  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
+  std::shared_ptr<Engine::AudioMixer> mixer;
+  ::Audio::AudioData loop;
+  Infrastructure::Services::GlobalData globalData;
+  Infrastructure::Services::AllScenesData scenes;
+  Infrastructure::Services::SceneLoader loader;
+  Infrastructure::Services::AudioService audio;
+};
+
+TEST_F(AnimatedMachineSoundTest, TheProcessSoundPlaysForTheProcessAndGoesBackToItsPool) {
+  auto m = MakeMachine(2, 2, [&](Animated_ProduceMachine& mm) { mm.produceLoopSfx = {&loop}; });
+  Drop(input, bun);
+  ASSERT_TRUE(m->loopAudioPlayer);
+  EXPECT_EQ(m->loopAudioPlayer->GetAudioData(), &loop);
+  EXPECT_EQ(Playing(), 1);
+  Advance(2.1);
+  EXPECT_FALSE(m->loopAudioPlayer) << "forgotten at the end of the process";
+  EXPECT_EQ(Playing(), 0);
+  m->SetEnabled(false);
+  EXPECT_EQ(Playing(), 0) << "a later stop does nothing";
+
+  audio.remoteData.IsSoundsEnabled = false;
+  m->SetEnabled(true);
+  Drop(input, bun);
+  EXPECT_TRUE(m->isBusy);
+  EXPECT_FALSE(m->loopAudioPlayer) << "no sound while game sounds are off";
+  Advance(2.1);
+  EXPECT_EQ(output->GetItemCount(burger.type), 2);
 }
 
 TEST_F(AnimatedMachineTest, AnEmptyInputShowsItsRedBarWithTheMissingItemsIcon) {

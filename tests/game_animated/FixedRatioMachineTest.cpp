@@ -205,6 +205,23 @@ TEST_F(StagedMachineTest, ModelsJumpInStaggeredThenTheBodyShakesThenSlotsFreeAnd
   for (auto& v : visuals) EXPECT_EQ(v->localScale(), Engine::Vector3(0.0f));
 }
 
+TEST_F(StagedMachineTest, EveryCycleEndsWithTheBodyAtItsRestingScale) {
+  auto m = MakeMachine();
+  m->body->SetLocalScale(Engine::Vector3(2.0f));
+  m->fallBounceStrength = Engine::Vector3(0.2f);
+  m->fallBounceDuration = 0.2f;
+  for (int cycle = 1; cycle <= 2; ++cycle) {
+    Drop(input, bun);
+    Drop(input, meat);
+    Drop(input, bun);
+    Advance(4.0);
+    EXPECT_GT(m->body->localScale().x, 2.0f) << "bounced and shaking, cycle " << cycle;
+    Advance(3.6);
+    ASSERT_EQ(output->GetItemCount(burger.type), cycle);
+    EXPECT_EQ(m->body->localScale(), Engine::Vector3(2.0f)) << "cycle " << cycle;
+  }
+}
+
 TEST_F(StagedMachineTest, AMissingDisplayModelIsLoggedAndTheCycleGoesOn) {
   auto m = MakeMachine();
   m->visualContainer.Elements.pop_back();  // no model for the meat

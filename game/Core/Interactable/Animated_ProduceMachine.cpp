@@ -111,6 +111,7 @@ void Animated_ProduceMachine::SpawnOutput() {
 }
 
 void Animated_ProduceMachine::RemoveItem(ItemHolderBase* holder, Item* item) {
+  if (!holder || !item) return;
   holder->RemoveItem(item, true, !isSingleProduceSlot, true);
   Engine::Ptr<Item> consumed = item;
   DOScale(*item->transform(), 0.1f, removeItemDuration).OnComplete([consumed] {

@@ -11,18 +11,6 @@ namespace Core::Interactable {
 
 using namespace Engine::Tweening;
 
-namespace {
-
-std::string KindName(ItemType kind) {
-  switch (kind) {
-    case ItemType::None: return "None";
-    case ItemType::Any: return "Any";
-    default: return std::to_string(static_cast<int32_t>(kind));
-  }
-}
-
-}  // namespace
-
 // ---- Display models --------------------------------------------------------------------------------
 
 bool TwoStepRecept_ProduceMachine::VisualContainer::GetCachedElement(ItemType kind, VisualElement& element) {
@@ -33,7 +21,7 @@ bool TwoStepRecept_ProduceMachine::VisualContainer::GetCachedElement(ItemType ki
     usedElements.push_back(element);
     return true;
   }
-  Engine::Log::Error("The collection not contains any element by " + KindName(kind));
+  Engine::Log::Error("The collection not contains any element by " + ToString(kind));
   return false;
 }
 
@@ -60,6 +48,7 @@ void TwoStepRecept_ProduceMachine::Awake() {
 }
 
 void TwoStepRecept_ProduceMachine::RemoveItem(ItemHolderBase* holder, Item* item) {
+  if (!holder || !item) return;
   auto slot = holder->SlotOf(item);
   holder->RemoveItem(item, false, true, true);
   VisualElement element;
@@ -94,6 +83,12 @@ void TwoStepRecept_ProduceMachine::UnreserveAllSlots() {
 }
 
 void TwoStepRecept_ProduceMachine::PlayAnimation(std::function<void()> completion) {
+  // Each cycle ends with the body back at its resting scale: bounce and shake curves that do not
+  // return to their start would otherwise make it grow with every cycle.
+  if (body && !hasBodyRestScale_) {
+    bodyRestScale_ = body->localScale();
+    hasBodyRestScale_ = true;
+  }
   sequence_ = DOTween::Sequence();
   const auto& used = visualContainer.GetUsedElements();
   for (size_t i = 0; i < used.size(); ++i) {
@@ -135,6 +130,7 @@ void TwoStepRecept_ProduceMachine::PlayAnimation(std::function<void()> completio
   sequence_.OnComplete([self, completion = std::move(completion)] {
     if (!self) return;
     if (self->processParticle) self->processParticle->Stop(true, Engine::ParticleSystemStopBehavior::StopEmitting);
+    if (self->body && self->hasBodyRestScale_) self->body->SetLocalScale(self->bodyRestScale_);
     if (completion) completion();
   });
   sequence_.SetUpdate(UpdateType::Normal).SetLink(*gameObject());

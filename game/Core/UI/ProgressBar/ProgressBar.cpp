@@ -94,6 +94,8 @@ void ProgressBar::PopInText() {
 void ProgressBar::HideText() {
   if (!additionalText) return;
   auto* t = additionalText->transform();
+  // A pop-in still running would fight the shrink.
+  DOKill(*t);
   t->SetLocalScale(additionalTextStartScale_);
   Engine::Ptr<Engine::UI::Text> text = additionalText;
   DOScale(*t, Engine::Vector3(0.0f), 0.3f).SetEase(Ease::InBack).SetLink(*text->gameObject()).OnComplete([text] {
