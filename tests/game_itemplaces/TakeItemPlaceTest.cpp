@@ -311,6 +311,28 @@ TEST_F(TakeItemPlaceTest, OneTaskIsOpenAtATimeAndLandingCompletesItAndDrawsAgain
   EXPECT_TRUE(tasks.empty());
 }
 
+TEST_F(TakeItemPlaceTest, ANoneKindNeedIsPublishedButPullsAnswerFalseAndAnEmptyGeneratorAsksNothing) {
+  auto counter = Counter(2);
+  ItemData nothing;
+  ItemData_WeightedGenerator noneOnly;
+  noneOnly.default_DataToGeneration->emplace_back(Ptr<ItemData>(&nothing), 1);
+  counter->itemType_WeightedGenerator = &noneOnly;
+  counter->GenerateNeedItemTask();
+  EXPECT_EQ(events, (std::vector<std::string>{"need none"}));
+  std::vector<ItemsCarrierTask> tasks;
+  EXPECT_FALSE(counter->TryGetNeedItem(tasks));
+  EXPECT_EQ(tasks, (std::vector<ItemsCarrierTask>{ItemsCarrierTask(counter.get(), items, ItemType::None)}));
+
+  ItemData_WeightedGenerator empty;
+  counter->itemType_WeightedGenerator = &empty;
+  counter->curTask.reset();
+  counter->GenerateNeedItemTask();
+  EXPECT_EQ(counter->NeedItem(), nullptr);
+  EXPECT_EQ(events.size(), 1u) << "no drawn need, no task";
+  EXPECT_FALSE(counter->TryGetNeedItem(tasks));
+  EXPECT_TRUE(tasks.empty());
+}
+
 TEST_F(TakeItemPlaceTest, RemovalRedrawsKindAndFilterWhileThePublishedTaskKeepsItsKind) {
   auto counter = Counter(2);
   Put(apple);

@@ -15,6 +15,7 @@
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
 #include "game/Core/Interactable/DespawnPlace.h"
 #include "game/Core/Interactable/Restroom.h"
+#include "game/Core/Interactions/InteractableArea.h"
 
 using namespace Engine;
 using namespace SeatTests;
@@ -273,6 +274,28 @@ TEST_F(RestroomTest, ACustomerLeavingAnEmptyHolderPaysWithoutACarrierAndSupplyIs
   EXPECT_EQ(pile->TotalIncome(), 80u);
   EXPECT_EQ((std::vector<std::string>{"need paper", "landed paper", "need paper", "landed paper", "need paper"}),
             events);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RestroomTest, ReEnabledWithAWorkerInItsAreaItStartsNoTimedService) {
+  auto areaGo = GameObject::Create("Restroom Area");
+  areaGo->transform()->SetParent(restroom->transform(), false);
+  auto area = areaGo->AddComponent<Core::Interactions::InteractableArea>();
+  area->interactionType = Core::Interactions::InteractableArea::InteractionType::InteractWhenTriggered;
+  area->interactableCharacters = CharacterType::Player;
+  restroom->interactableArea = area;
+  stuff->Build();
+  Bring();
+  auto customer = Visit();
+  area->Interact(MakeWorker().get());
+  restroom->SetEnabled(false);
+  restroom->SetEnabled(true);
+  EXPECT_FALSE(restroom->interactionProceed);
+  Advance(2.0);
+  EXPECT_EQ(restroom->CurrentActor(), customer.get()) << "still seated";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/Core/Interactable/TakeItemInteractablePlace.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Characters/Actors/Actor.h"
@@ -94,9 +95,9 @@ void TakeItemInteractablePlace::GenerateNeedItemTask() {
 }
 
 void TakeItemInteractablePlace::InvokeOnInteractionNeed_Item() {
-  // One open task at a time; a new draw does not replace it. A counter with nothing to ask for
-  // publishes nothing.
-  if (curTask || NeedKind() == ::ItemType::None) return;
+  // One open task at a time; a new draw does not replace it. Without a drawn need (an empty
+  // generator) there is no kind to publish.
+  if (curTask || !needItem) return;
   curTask = ItemsCarrierTask(this, itemsHolder, NeedKind());
   onInteractionNeed_Item_.Invoke(*curTask);
 }
@@ -255,7 +256,11 @@ void TakeItemInteractablePlace::AddIncome(uint64_t amount, const Engine::Vector3
     Core::Characters::IIncomeMultiplierStatValue* stat = nullptr;
     if (owner && owner->TryGetStats(stat)) multiplier = stat->IncomeMultiplier();
     const float paid = static_cast<float>(amount) * multiplier;
-    pile->AddIncome(static_cast<uint64_t>(paid), position, -1);
+    // A negative, NaN or out-of-range product has no unsigned value: it pays nothing or the most.
+    uint64_t value = 0;
+    if (paid >= 18446744073709551616.0f) value = UINT64_MAX;
+    else if (paid > 0.0f) value = static_cast<uint64_t>(paid);
+    pile->AddIncome(value, position, -1);
   }
   std::erase_if(CharacterBringItemsMap, [this](const auto& entry) { return !entry.first || entry.first == lastRemoveItem; });
   SetLastInteractableObject(nullptr);
