@@ -221,23 +221,11 @@ void ChainedInteractablePlace::SetNotReserved() {
 }
 
 bool ChainedInteractablePlace::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
-  tasks.clear();
-  for (auto& step : needInteraction_ItemsInteractableBehaviors) {
-    std::vector<ItemsCarrierTask> stepTasks;
-    if (step && step->TryGetNeedItem(stepTasks)) tasks.insert(tasks.end(), stepTasks.begin(), stepTasks.end());
-  }
-  return !tasks.empty();
+  return relays_.CollectNeedItems(tasks);
 }
 
 bool ChainedInteractablePlace::TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) {
-  tasks.clear();
-  for (auto& step : needInteraction_InteractableBehaviors) {
-    std::vector<InteractionAssistantTask> stepTasks;
-    if (step && step->TryGetNeedInteractionPlaces(stepTasks)) {
-      tasks.insert(tasks.end(), stepTasks.begin(), stepTasks.end());
-    }
-  }
-  return !tasks.empty();
+  return relays_.CollectNeedInteractionPlaces(tasks);
 }
 
 void ChainedInteractablePlace::InvokeOnInteractionNeed_Item(ItemsCarrierTask task) { onInteractionNeed_Item_.Invoke(task); }

@@ -37,23 +37,11 @@ void Chained_ProduceMachine::Start() {
 }
 
 bool Chained_ProduceMachine::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
-  std::vector<ItemsCarrierTask> result;
-  for (const auto& s : needItemBehaviors) {
-    std::vector<ItemsCarrierTask> own;
-    if (s && s->TryGetNeedItem(own)) result.insert(result.end(), own.begin(), own.end());
-  }
-  tasks = std::move(result);
-  return !tasks.empty();
+  return relays_.CollectNeedItems(tasks);
 }
 
 bool Chained_ProduceMachine::TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) {
-  std::vector<InteractionAssistantTask> result;
-  for (const auto& s : needInteractionBehaviors) {
-    std::vector<InteractionAssistantTask> own;
-    if (s && s->TryGetNeedInteractionPlaces(own)) result.insert(result.end(), own.begin(), own.end());
-  }
-  tasks = std::move(result);
-  return !tasks.empty();
+  return relays_.CollectNeedInteractionPlaces(tasks);
 }
 
 void Chained_ProduceMachine::InvokeOnInteractionNeed_Item(ItemsCarrierTask task) { onInteractionNeed_Item_.Invoke(task); }

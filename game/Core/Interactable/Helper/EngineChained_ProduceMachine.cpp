@@ -21,23 +21,11 @@ void EngineChained_ProduceMachine::OnDestroy() {
 void EngineChained_ProduceMachine::Start() { StartNewChain(); }
 
 bool EngineChained_ProduceMachine::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
-  std::vector<ItemsCarrierTask> result;
-  for (const auto& s : needInteraction_ItemsInteractableBehaviors) {
-    std::vector<ItemsCarrierTask> own;
-    if (s && s->TryGetNeedItem(own)) result.insert(result.end(), own.begin(), own.end());
-  }
-  tasks = std::move(result);
-  return !tasks.empty();
+  return relays_.CollectNeedItems(tasks);
 }
 
 bool EngineChained_ProduceMachine::TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) {
-  std::vector<InteractionAssistantTask> result;
-  for (const auto& s : needInteraction_InteractableBehaviors) {
-    std::vector<InteractionAssistantTask> own;
-    if (s && s->TryGetNeedInteractionPlaces(own)) result.insert(result.end(), own.begin(), own.end());
-  }
-  tasks = std::move(result);
-  return !tasks.empty();
+  return relays_.CollectNeedInteractionPlaces(tasks);
 }
 
 void EngineChained_ProduceMachine::InvokeOnInteractionNeed_Item(ItemsCarrierTask task) { onInteractionNeed_Item_.Invoke(task); }

@@ -1,9 +1,11 @@
 #pragma once
 // Shared by every owner of step chains: finds the steps that need a worker or items and relays
 // their requests to the owner's four handlers. The owner keeps the two sets (they are its public
-// fields) and the handlers (its overridable hooks); this only fills the sets and (un)subscribes.
+// fields) and the handlers (its overridable hooks); this fills the sets, (un)subscribes and
+// merges the steps' open needs for the owner's queries.
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -74,7 +76,27 @@ class StepNeedRelays {
     }
   }
 
+  // The open needs of every filed step, in set order; false when there are none.
+  bool CollectNeedItems(std::vector<ItemsCarrierTask>& tasks) const {
+    return Collect(itemSteps_, tasks, &INeedInteraction_Item::TryGetNeedItem);
+  }
+  bool CollectNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) const {
+    return Collect(needSteps_, tasks, &INeedInteraction::TryGetNeedInteractionPlaces);
+  }
+
  private:
+  template <class Step, class Task>
+  static bool Collect(const std::vector<Engine::Ptr<Step>>& steps, std::vector<Task>& tasks,
+                      bool (Step::*query)(std::vector<Task>&)) {
+    std::vector<Task> result;
+    for (const auto& step : steps) {
+      std::vector<Task> own;
+      if (step && (step.get()->*query)(own)) result.insert(result.end(), own.begin(), own.end());
+    }
+    tasks = std::move(result);
+    return !tasks.empty();
+  }
+
   template <class T>
   static void AddOnce(std::vector<Engine::Ptr<T>>& set, const Engine::Ptr<T>& value) {
     if (value && std::find(set.begin(), set.end(), value) == set.end()) set.push_back(value);
