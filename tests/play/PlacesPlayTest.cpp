@@ -41,7 +41,7 @@
 #include "game/Infrastructure/Services/Service.h"
 #include "game/Infrastructure/Services/SessionData.h"
 #include "sdk/Orvanta.h"
-#include "test_support/WorldFixture.h"
+#include "PlayFixture.h"
 
 namespace PlayTest {
 namespace {
@@ -94,35 +94,15 @@ struct Cashier {
   Engine::Ptr<DespawnPlace> exit;
 };
 
-class PlacesPlayTest : public TestSupport::WorldTest {
+class PlacesPlayTest : public PlayFixture {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    ResetProcess();
+    PlayFixture::SetUp();
     Engine::Random::InitState(11);
-  }
-  void TearDown() override {
-    WorldTest::TearDown();
-    ResetProcess();
-  }
-  static void ResetProcess() {
-    Orvanta::ResetForNewRun();
-    Svc::GlobalData::ResetStartupSwitches();
-    Svc::SessionData::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
   }
 
   void BootToCity() {
-    Content::LaunchApplication();
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          auto loader = Engine::FindObjectOfType<Infrastructure::GameLoader>();
-          return loader && loader->StateMachine() &&
-                 loader->StateMachine()->IsIn<Infrastructure::GameStates::GameLoopState>() &&
-                 Service::Get<Svc::GameFactory>()->Player() && Service::Get<Svc::GameFactory>()->Player()->IsInited();
-        },
-        30.0));
+    PlayFixture::BootToCity();
     hero = Service::Get<Svc::GameFactory>()->Player();
     origin = hero->transform()->position() + Vector3(20.0f, 0.0f, 0.0f);
   }

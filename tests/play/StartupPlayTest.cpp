@@ -20,7 +20,7 @@
 #include "game/Infrastructure/Services/SessionData.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "sdk/Orvanta.h"
-#include "test_support/WorldFixture.h"
+#include "PlayFixture.h"
 
 namespace PlayTest {
 namespace {
@@ -33,38 +33,8 @@ struct TimerOwner : Engine::Behaviour {
   std::unique_ptr<Core::Helpers::SavableTimer> timer;
 };
 
-class StartupPlayTest : public TestSupport::WorldTest {
+class StartupPlayTest : public PlayFixture {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    ResetProcess();
-  }
-  void TearDown() override {
-    WorldTest::TearDown();
-    ResetProcess();
-  }
-  // What a new process starts with: no SDK state, no start-up switches, offline.
-  static void ResetProcess() {
-    Orvanta::ResetForNewRun();
-    Svc::GlobalData::ResetStartupSwitches();
-    Svc::SessionData::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
-  }
-
-  void BootToCity() {
-    Content::LaunchApplication();
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          auto loader = Engine::FindObjectOfType<Infrastructure::GameLoader>();
-          return loader && loader->StateMachine() &&
-                 loader->StateMachine()->IsIn<Infrastructure::GameStates::GameLoopState>() &&
-                 Service::Get<Svc::SceneLoader>()->loadedLocation == LocationKey::CT_City &&
-                 Service::Get<Svc::GameFactory>()->Player();
-        },
-        30.0));
-  }
-
   Core::Helpers::SavableTimer& CityTimer() {
     if (!owner) owner = Engine::GameObject::Create("CityTimerOwner")->AddComponent<TimerOwner>();
     if (!owner->timer) owner->timer = std::make_unique<Core::Helpers::SavableTimer>(owner.get(), "play_city_timer");

@@ -1,0 +1,60 @@
+#pragma once
+// The real game in a test world: each test starts as a new process would, and boots the embedded
+// content to the game loop in the city.
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "engine/net/Http.h"
+#include "game/Infrastructure/EntryPoint/GameLoader.h"
+#include "game/Infrastructure/GameStates/GameLoopState.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/InternetStatus.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
+#include "game/Infrastructure/Services/Service.h"
+#include "game/Infrastructure/Services/SessionData.h"
+#include "sdk/Orvanta.h"
+#include "test_support/WorldFixture.h"
+
+namespace PlayTest {
+
+class PlayFixture : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    ResetProcess();
+  }
+  void TearDown() override {
+    WorldTest::TearDown();
+    ResetProcess();
+  }
+  // What a new process starts with: no SDK state, no start-up switches, offline.
+  static void ResetProcess() {
+    Orvanta::ResetForNewRun();
+    Infrastructure::Services::GlobalData::ResetStartupSwitches();
+    Infrastructure::Services::SessionData::ResetForNewRun();
+    Infrastructure::Services::InternetStatus::ResetForNewRun();
+    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
+  }
+
+  // Launches the game and runs until the loop state has the initialised player in the city.
+  void BootToCity() {
+    namespace Svc = Infrastructure::Services;
+    Content::LaunchApplication();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          // The services are asked for only once the loop state has them all.
+          auto loader = Engine::FindObjectOfType<Infrastructure::GameLoader>();
+          if (!loader || !loader->StateMachine() ||
+              !loader->StateMachine()->IsIn<Infrastructure::GameStates::GameLoopState>()) {
+            return false;
+          }
+          auto player = Svc::Service::Get<Svc::GameFactory>()->Player();
+          return Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == LocationKey::CT_City && player &&
+                 player->IsInited();
+        },
+        30.0));
+  }
+};
+
+}  // namespace PlayTest
