@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/Extensions/Extensions.h"
-#include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace {
 using Context = Core::Interactable::InteractionBehavior::InteractionBehaviorContext;
+using Core::Interactable::InteractionBehavior::ChainStartGuard;
 }  // namespace
 
 void Chained_ProduceMachine::Awake() { InitInteractions(); }
@@ -21,7 +21,7 @@ void Chained_ProduceMachine::OnDestroy() {
   relays_.Unsubscribe();
   if (currentBehavior)
     currentBehavior->OnCompleteInteraction.Remove(this, &Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
-  Engine::StopRoutine(deferredStart_);
+  chainStart_.Stop();
 }
 
 void Chained_ProduceMachine::Start() {
@@ -29,11 +29,10 @@ void Chained_ProduceMachine::Start() {
     _chainSaveData = Core::Infrastructure::Saves::SaveLoadSystem::Load<ChainSaveData>(possibleChains.front().chainID);
     currentInteractionIndex = _chainSaveData->index;
   }
-  ++chainStartDepth_;
+  ChainStartGuard::Scope starting(chainStart_);
   StartNewChain();
   if (_completeImmediately) CompleteImmediatelyToInteractionIndex();
   SelectNextInteractionBehavior();
-  --chainStartDepth_;
 }
 
 bool Chained_ProduceMachine::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
@@ -89,7 +88,7 @@ bool Chained_ProduceMachine::IsNextInteractionBehaviorAvailable() const {
 }
 
 void Chained_ProduceMachine::SelectNextInteractionBehavior() {
-  if (currentBehavior || chainStartDeferred_ || !currentChain) return;
+  if (currentBehavior || chainStart_.IsDeferred() || !currentChain) return;
   if (IsNextInteractionBehaviorAvailable()) {
     StartNewInteractionBehavior();
   } else {
@@ -160,20 +159,9 @@ void Chained_ProduceMachine::CompleteChain() {
   for (const auto& chain : possibleChains)
     for (const auto& step : chain.interactionBehavior)
       if (step) step->ResetComplete();
-  if (chainStartDepth_ > 0) {
-    // This chain ended inside the call that began it: no step ever waited. The next chain starts
-    // on the next frame instead of recursing without end.
-    if (!reportedNoWait_) {
-      reportedNoWait_ = true;
-      Engine::Log::Warning("Every step of a chain of " + gameObject()->name() +
-                               " completed at once; the next chain starts on the next frame.",
-                           this);
-    }
-    if (!chainStartDeferred_) {
-      chainStartDeferred_ = true;
-      deferredStart_ = Core::Infrastructure::CoroutineRunner::StartRoutine(
-          StartChainNextFrame(Engine::Ptr<Chained_ProduceMachine>(this)));
-    }
+  if (chainStart_.IsNested()) {
+    // This chain ended inside the call that began it: no step ever waited.
+    chainStart_.DeferToNextFrame(this, &Chained_ProduceMachine::BeginChain);
     _canIncreaseIndex = true;
     return;
   }
@@ -182,17 +170,9 @@ void Chained_ProduceMachine::CompleteChain() {
 }
 
 void Chained_ProduceMachine::BeginChain() {
-  ++chainStartDepth_;
+  ChainStartGuard::Scope starting(chainStart_);
   StartNewChain();
   SelectNextInteractionBehavior();
-  --chainStartDepth_;
-}
-
-Engine::Routine Chained_ProduceMachine::StartChainNextFrame(Engine::Ptr<Chained_ProduceMachine> machine) {
-  co_await Engine::NextFrame{};
-  if (!machine) co_return;
-  machine->chainStartDeferred_ = false;
-  machine->BeginChain();
 }
 
 void Chained_ProduceMachine::CompleteImmediatelyToInteractionIndex() {

@@ -12,6 +12,7 @@
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "game/Core/Interactable/INeedInteraction.h"
 #include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactable/InteractionBehavior/ChainStartGuard.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 #include "game/Core/Interactable/InteractionBehavior/StepNeedRelays.h"
 #include "game/Core/Interactable/ProduceMachine.h"
@@ -94,10 +95,9 @@ class Chained_ProduceMachine : public Core::Interactable::ProduceMachine,
   void CompleteImmediatelyToInteractionIndex();
 
   // True while a chain that never waited is held back until the next frame.
-  bool IsChainStartDeferred() const { return chainStartDeferred_; }
+  bool IsChainStartDeferred() const { return chainStart_.IsDeferred(); }
 
  private:
-  static Engine::Routine StartChainNextFrame(Engine::Ptr<Chained_ProduceMachine> machine);
   void BeginChain();
   void SaveIndex();
   void TakeUp(const Engine::Ptr<InteractionBehaviorBase>& step);
@@ -113,11 +113,6 @@ class Chained_ProduceMachine : public Core::Interactable::ProduceMachine,
        &Chained_ProduceMachine::InteractionBehavior_OnInteractionNeed_Item,
        &Chained_ProduceMachine::InteractionBehavior_OnInteractionComplete_Item}};
 
-  // Chain beginnings under way in the current call; a chain that ends inside the call that began
-  // it never waited, and looping on at once would never return to the engine.
-  int chainStartDepth_ = 0;
-  bool chainStartDeferred_ = false;
-  bool reportedNoWait_ = false;
+  Core::Interactable::InteractionBehavior::ChainStartGuard chainStart_;
   bool reportedNoChain_ = false;
-  Engine::RoutineHandle deferredStart_;
 };

@@ -1,8 +1,9 @@
 #include "game/Core/Interactable/Helper/EngineChained_ProduceMachine.h"
 
-#include "game/Infrastructure/CoroutineRunner.h"
 
 namespace Core::Interactable::Helper {
+
+using InteractionBehavior::ChainStartGuard;
 
 void EngineChained_ProduceMachine::Awake() { InitInteractions(); }
 
@@ -15,7 +16,7 @@ void EngineChained_ProduceMachine::OnDestroy() {
   relays_.Unsubscribe();
   if (currentBehavior)
     currentBehavior->OnCompleteInteraction.Remove(this, &EngineChained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
-  Engine::StopRoutine(deferredStart_);
+  chainStart_.Stop();
 }
 
 void EngineChained_ProduceMachine::Start() { StartNewChain(); }
@@ -62,20 +63,9 @@ std::optional<EngineChained_ProduceMachine::ItemReceptChain> EngineChained_Produ
 
 void EngineChained_ProduceMachine::StartNewChain() {
   if (isBusy) return;
-  if (chainStartDepth_ > 0) {
-    // The chain begun further up this call ended without any step waiting: looping on at once
-    // would never return to the engine, so the next chain starts on the next frame.
-    if (!reportedNoWait_) {
-      reportedNoWait_ = true;
-      Engine::Log::Warning("Every step of a chain of " + gameObject()->name() +
-                               " completed at once; the next chain starts on the next frame.",
-                           this);
-    }
-    if (!chainStartDeferred_) {
-      chainStartDeferred_ = true;
-      deferredStart_ = Core::Infrastructure::CoroutineRunner::StartRoutine(
-          StartChainNextFrame(Engine::Ptr<EngineChained_ProduceMachine>(this)));
-    }
+  if (chainStart_.IsNested()) {
+    // The chain begun further up this call ended without any step waiting.
+    chainStart_.DeferToNextFrame(this, &EngineChained_ProduceMachine::StartNewChain);
     return;
   }
   std::optional<ItemReceptChain> chain = GetReceptChain();
@@ -88,16 +78,8 @@ void EngineChained_ProduceMachine::StartNewChain() {
   }
   isBusy = true;
   currentChain = std::move(chain);
-  ++chainStartDepth_;
+  ChainStartGuard::Scope starting(chainStart_);
   SelectNextInteractionBehavior();
-  --chainStartDepth_;
-}
-
-Engine::Routine EngineChained_ProduceMachine::StartChainNextFrame(Engine::Ptr<EngineChained_ProduceMachine> machine) {
-  co_await Engine::NextFrame{};
-  if (!machine) co_return;
-  machine->chainStartDeferred_ = false;
-  machine->StartNewChain();
 }
 
 bool EngineChained_ProduceMachine::IsNextInteractionBehaviorAvailable() const {
@@ -105,7 +87,7 @@ bool EngineChained_ProduceMachine::IsNextInteractionBehaviorAvailable() const {
 }
 
 void EngineChained_ProduceMachine::SelectNextInteractionBehavior() {
-  if (currentBehavior || chainStartDeferred_) return;
+  if (currentBehavior || chainStart_.IsDeferred()) return;
   if (IsNextInteractionBehaviorAvailable()) {
     StartNewInteractionBehavior();
   } else {

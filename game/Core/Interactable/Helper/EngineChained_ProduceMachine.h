@@ -10,6 +10,7 @@
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "game/Core/Interactable/INeedInteraction.h"
 #include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactable/InteractionBehavior/ChainStartGuard.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 #include "game/Core/Interactable/InteractionBehavior/StepNeedRelays.h"
 #include "game/Core/Interactable/ProduceMachine.h"
@@ -80,10 +81,9 @@ class EngineChained_ProduceMachine : public ProduceMachine,
   void CompleteChain();
 
   // True while a chain that never waited is held back until the next frame.
-  bool IsChainStartDeferred() const { return chainStartDeferred_; }
+  bool IsChainStartDeferred() const { return chainStart_.IsDeferred(); }
 
  private:
-  static Engine::Routine StartChainNextFrame(Engine::Ptr<EngineChained_ProduceMachine> machine);
 
   Engine::Event<ItemsCarrierTask> onInteractionNeed_Item_;
   Engine::Event<ItemsCarrierTask> onInteractionComplete_Item_;
@@ -96,13 +96,8 @@ class EngineChained_ProduceMachine : public ProduceMachine,
        &EngineChained_ProduceMachine::InteractionBehavior_OnInteractionNeed_Item,
        &EngineChained_ProduceMachine::InteractionBehavior_OnInteractionComplete_Item}};
 
-  // Chain starts under way in the current call; a start nested in another means the chain begun
-  // by the outer one ended without ever waiting.
-  int chainStartDepth_ = 0;
-  bool chainStartDeferred_ = false;
-  bool reportedNoWait_ = false;
+  InteractionBehavior::ChainStartGuard chainStart_;
   bool reportedNoChain_ = false;
-  Engine::RoutineHandle deferredStart_;
 };
 
 }  // namespace Core::Interactable::Helper
