@@ -8,10 +8,7 @@
 #include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Characters/CharacterModel.h"
-#include "game/Core/Characters/Stats/IIncomeMultiplierStatValue.h"
-#include "game/Core/Characters/Stats/IStatsOwner.h"
 #include "game/Core/Generation/ItemData_WeightedGenerator.h"
-#include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactable/DespawnPlace.h"
@@ -249,21 +246,10 @@ void TakeItemInteractablePlace::ActorsHolder_OnFirstActorLeft(Actor* actor) {
 }
 
 void TakeItemInteractablePlace::AddIncome(uint64_t amount, const Engine::Vector3& position) {
-  if (Core::Income::IncomeHolder* pile = incomeProvider.get()) {
-    lastInteractedObject = BringerOf(lastRemoveItem.get());
-    float multiplier = 1.0f;
-    auto* owner = dynamic_cast<Core::Characters::IStatsOwner*>(lastInteractedObject.get());
-    Core::Characters::IIncomeMultiplierStatValue* stat = nullptr;
-    if (owner && owner->TryGetStats(stat)) multiplier = stat->IncomeMultiplier();
-    const float paid = static_cast<float>(amount) * multiplier;
-    // A negative, NaN or out-of-range product has no unsigned value: it pays nothing or the most.
-    uint64_t value = 0;
-    if (paid >= 18446744073709551616.0f) value = UINT64_MAX;
-    else if (paid > 0.0f) value = static_cast<uint64_t>(paid);
-    pile->AddIncome(value, position, -1);
-  }
+  // Paid at the multiplier of whoever brought the item the customer took.
+  if (incomeProvider) lastInteractedObject = BringerOf(lastRemoveItem.get());
+  InteractablePlace::AddIncome(amount, position);
   std::erase_if(CharacterBringItemsMap, [this](const auto& entry) { return !entry.first || entry.first == lastRemoveItem; });
-  SetLastInteractableObject(nullptr);
 }
 
 }  // namespace Core::Interactable
