@@ -62,8 +62,9 @@ struct Business {
     for (int i = 0; i < kPlaces * kSlotsPerPlace; ++i) {
       Child("ExitSlot", exitLine->transform(), Vector3((i % kPlaces) * 1.0f, 0, (i / kPlaces) * 0.5f))->AddComponent<ActorSlot>();
     }
-    exitLine->AddComponent<ActorHolder>();
+    auto exitHolder = exitLine->AddComponent<ActorHolder>();
     exit = exitGo->AddComponent<DespawnPlace>();
+    exit->actorsHolder = exitHolder;
     exitGo->SetActive(true);
 
     for (int p = 0; p < kPlaces; ++p) {
@@ -72,12 +73,15 @@ struct Business {
       root->transform()->SetPosition(Vector3(p * 3.0f, 0, 0));
       auto line = Child("Line", root->transform(), Vector3(0.0f));
       for (int i = 0; i < kSlotsPerPlace; ++i) Child("Slot", line->transform(), Vector3(0, 0, -0.8f * i))->AddComponent<ActorSlot>();
-      line->AddComponent<ActorHolder>();
+      auto holder = line->AddComponent<ActorHolder>();
       auto area = Child("Area", root->transform(), Vector3(0, 0, 1))->AddComponent<InteractableArea>();
       area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
       area->interactableCharacters = Core::Characters::CharacterType::Player;
-      Child("Pile", root->transform(), Vector3(1, 0, 0))->AddComponent<Core::Income::IncomeHolder>();
+      auto pile = Child("Pile", root->transform(), Vector3(1, 0, 0))->AddComponent<Core::Income::IncomeHolder>();
       auto place = root->AddComponent<InteractablePlace>();
+      place->actorsHolder = holder;
+      place->interactableArea = area;
+      place->incomeProvider = pile;
       place->interactionTime = interactionTime;
       place->nextPlaces = {exit};
       place->despawnPlace = exit;
