@@ -267,6 +267,26 @@ TEST_F(TakeItemPlaceTest, CustomerArrivingWhileItemsFlyWaitsFrameByFrameUntilOne
   EXPECT_EQ(pile->TotalIncome(), 40u);
 }
 
+// The counter has no timed service: being switched off and on with a worker in its area and a
+// customer waiting for an item starts none.
+TEST_F(TakeItemPlaceTest, ReEnabledWithAWorkerInItsAreaItStartsNoTimedService) {
+  auto counter = Counter();
+  counter->interactionTime = 0.5f;
+  auto customer = Customer();
+  Step(2);
+  area->Interact(worker.get());
+  counter->SetEnabled(false);
+  counter->SetEnabled(true);
+  EXPECT_FALSE(counter->interactionProceed);
+  Advance(1.0);
+  EXPECT_EQ(counter->CurrentActor(), customer.get());
+  EXPECT_EQ(pile->TotalIncome(), 0u);
+  Put(apple);  // the item it waits for serves it
+  Step(2);
+  EXPECT_EQ(customer->TaskManager()->currentSlot.get(), nextSlots[0].get());
+  EXPECT_EQ(pile->TotalIncome(), 40u);
+}
+
 TEST_F(TakeItemPlaceTest, CustomerLeavingBeforeAnItemLandsTakesNone) {
   auto counter = Counter();
   auto flying = Put(apple, false);
