@@ -120,8 +120,6 @@ class InteractablePlace : public Engine::Behaviour, public virtual IAssistantInt
   static bool TryGetSlotFromShuffled(std::vector<Engine::Ptr<InteractablePlace>> places, Engine::Ptr<ActorSlot>& slot);
   float SpeedMultiplier() const;
   bool IsWorkerInArea() const;
-  // Whether the served front customer still waits for room ahead.
-  bool IsServedActorWaiting() const { return servedActorWaiting; }
 
  private:
   // Sends the served front customer to a free next slot; false when none is free.
