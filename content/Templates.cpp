@@ -3,10 +3,10 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/PlayerContent.h"
 #include "engine/assets/AssetRegistry.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "game/Core/Characters/CharacterItemHolder.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 #include "game/Core/Interactions/CameraTarget.h"
 #include "game/Core/Interactions/Interactor.h"
@@ -18,15 +18,13 @@ void RegisterTemplates() {
   Engine::Assets::AssetRegistry::RegisterTemplate(kPlayerTemplate, [](Engine::GameObject& root) {
     root.SetName("Player");
     root.SetTag("Player");
-    // Level controller and interactor first, so the hero finds them when it wakes. The capsule is
-    // the interactor's trigger, standing on the ground.
+    // Level controller and the body first, so the hero finds them when it wakes.
     root.AddComponent<Core::Stars::PlayerLevelController>();
-    root.AddComponent<Engine::CapsuleCollider>()->SetCenter(Engine::Vector3(0.0f, 1.0f, 0.0f));
-    root.AddComponent<Core::Interactions::Interactor>();
-    auto hero = root.AddComponent<Core::Characters::Hero>();
-    hero->statsReference = Engine::Assets::AssetReference(kPlayerStats);
-    auto model = Engine::GameObject::Create("Model");
-    model->transform()->SetParent(root.transform(), false);
+    // ---- The player's legs, body, rig, effects and head-up widgets (content/PlayerContent.cpp).
+    BuildPlayerParts(root);
+    // ----
+    auto hero = root.AddComponent<Core::Characters::Player::Hero>();
+    hero->playerStatsReference = Engine::Assets::AssetReference(kPlayerStats);
     // The carried stack: the player's default three carry slots, piled up in front of the chest.
     auto stack = Engine::GameObject::Create("ItemsHolder");
     stack->transform()->SetParent(root.transform(), false);
