@@ -15,7 +15,15 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/anim/Animator.h"
+#include "game/Core/Characters/Actors/CharacterAnimatorController.h"
+#include "game/Core/Characters/CharacterItemHolder.h"
 #include "game/Core/Characters/CharacterModel.h"
+#include "game/Core/InteractableItems/Item.h"
+#include "game/Core/InteractableItems/ItemData.h"
+#include "game/Core/InteractableItems/ItemSlot.h"
+#include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
+#include "game/Core/UI/CharacterUI/MaxItemsWarning.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Characters/Player/PlayerMoveController.h"
 #include "game/Core/Income/ResourceItem.h"
@@ -190,6 +198,64 @@ TEST_F(HeroUnitTest, ChangingTheSavedLookReskinsTheHeroAtOnce) {
   EXPECT_EQ(holder->SkinnedMeshRenderer()->sharedMesh()->name(), "MaleBody");
   globalData.saveData->selectedPerson.SetValue(PersonType::Female);
   EXPECT_EQ(holder->SkinnedMeshRenderer()->sharedMesh()->name(), "FemaleBody");
+}
+
+TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEmptiesIt) {
+  ItemData burger;
+  burger.type = static_cast<ItemType>(100);
+  burger.item = Engine::Template("hero_burger", [](Engine::GameObject& root) {
+    root.AddComponent<Core::InteractableItems::Item>();
+    root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
+  });
+  auto go = Engine::GameObject::Create("Player");
+  go->SetActive(false);
+  auto hands = Engine::GameObject::Create("Hands");
+  hands->transform()->SetParent(go->transform(), false);
+  auto stack = hands->AddComponent<Core::Characters::CharacterItemHolder>();
+  for (int i = 0; i < 2; ++i) {
+    auto cell = Engine::GameObject::Create("cell");
+    cell->transform()->SetParent(hands->transform(), false);
+    stack->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
+  }
+  auto model = Engine::GameObject::Create("Model");
+  model->transform()->SetParent(go->transform(), false);
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  controller->AddBool("IsCarrying");
+  controller->AddLayer("Base Layer").AddState("Idle", 1.0f, true);
+  model->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+  go->AddComponent<Core::Characters::Actors::CharacterAnimatorController>();
+  auto bubble = Engine::GameObject::Create("Bubble");
+  bubble->transform()->SetParent(go->transform(), false);
+  auto warning = bubble->AddComponent<Core::UI::MaxItemsWarning>();
+  auto hero = go->AddComponent<Hero>();
+  hero->playerStatsReference = Engine::Assets::AssetReference("T/PlayerStats");
+  go->SetActive(true);
+  bool ready = false;
+  hero->Init([&] { ready = true; });
+  ASSERT_TRUE(RunUntil([&] { return ready; }, 1.0));
+  ASSERT_EQ(hero->ItemsHolder(), stack.get());
+
+  std::vector<Engine::Ptr<Core::InteractableItems::Item>> held;
+  for (int i = 0; i < 2; ++i) {
+    held.push_back(Engine::Pool::Spawn<Core::InteractableItems::Item>(burger.item, Vector3(0.0f), Engine::Quat::identity));
+    held.back()->Init(&burger);
+    stack->AddItem(held.back().get());
+    stack->SetItemAvailable(held.back().get());
+  }
+  auto* animator = hero->animator->animator.get();
+  EXPECT_TRUE(animator->GetBool("IsCarrying")) << "the first item starts the carry pose";
+  EXPECT_TRUE(warning->IsShown());
+  EXPECT_EQ(warning->WarningText(), "max");
+  Advance(3.0);
+  EXPECT_TRUE(warning->IsShown()) << "max stays until an item leaves";
+  stack->RemoveItem(held[1].get());
+  EXPECT_FALSE(warning->IsShown());
+  EXPECT_TRUE(animator->GetBool("IsCarrying"));
+
+  loader.OnLocationLoadStart.Invoke(LocationKey::CT_City);
+  EXPECT_TRUE(stack->IsEmpty());
+  EXPECT_FALSE(animator->GetBool("IsCarrying")) << "the last item leaving ends the carry pose";
+  EXPECT_FALSE(Engine::Pool::IsSpawned(held[0]->gameObject()));
 }
 
 }  // namespace
