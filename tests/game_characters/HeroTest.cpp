@@ -258,5 +258,21 @@ TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEm
   EXPECT_FALSE(Engine::Pool::IsSpawned(held[0]->gameObject()));
 }
 
+TEST_F(HeroUnitTest, RidingAVehicleParentsTheHeroAndHandsItsMotionToTheVehiclesController) {
+  auto hero = MakeHero();
+  auto seat = Engine::GameObject::Create("Seat");
+  seat->transform()->SetPosition(Vector3(5.0f, 0.0f, 5.0f));
+  hero->EnterVehicle(seat->transform());
+  EXPECT_TRUE(hero->IsOnVehicle());
+  EXPECT_EQ(hero->transform()->parent(), seat->transform());
+  EXPECT_EQ(hero->transform()->position(), Vector3(5.0f, 0.0f, 5.0f));
+  EXPECT_FALSE(hero->DefaultMoveController()->IsEnabled());
+  hero->LeaveVehicle();
+  EXPECT_FALSE(hero->IsOnVehicle());
+  EXPECT_EQ(hero->transform()->parent(), nullptr);
+  EXPECT_TRUE(hero->DefaultMoveController()->IsEnabled());
+  EXPECT_EQ(hero->CurrentMoveController(), hero->DefaultMoveController());
+}
+
 }  // namespace
 }  // namespace CharacterTest

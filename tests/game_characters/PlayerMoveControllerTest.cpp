@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "game/Core/Characters/Player/PlayerMoveController.h"
+#include "game/Core/Characters/Player/PlayerThirdPersonMover.h"
 #include "game/Core/Characters/Stats/IStatsOwner.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 
@@ -14,6 +15,7 @@ namespace CharacterTest {
 namespace {
 
 using Core::Characters::Player::PlayerMoveController;
+using ::PlayerThirdPersonMover;
 using Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder;
 using Engine::Vector2;
 using Engine::Vector3;
@@ -136,6 +138,32 @@ TEST_F(PlayerMoveControllerTest, WithoutMovementStatsItLogsTheMissingViewsAndWal
   EXPECT_FLOAT_EQ(mover->MoveSpeed(), 1.0f);
   Vector3 moved = Walk(*mover, Vector2(0.0f, 1.0f), 60);
   EXPECT_NEAR(moved.z, 1.0f, 0.05f);
+}
+
+TEST_F(PlayerMoveControllerTest, TheThirdPersonMoverUsesItsOwnNumbersAndBlendsItsTurn) {
+  auto go = Engine::GameObject::Create("Walker");
+  go->transform()->SetPosition(Vector3(0.0f, 0.05f, 0.0f));
+  go->AddComponent<Engine::CharacterController>()->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+  auto mover = go->AddComponent<PlayerThirdPersonMover>();
+  mover->moveSpeed = 3.0f;
+  mover->rotateTime = 0.2f;
+  Step();
+  mover->Move(Vector2(1.0f, 0.0f));
+  // One frame turns by the blend factor 3 x 0.2 x 1/60 of the way toward the stick.
+  const float turned = Engine::EulerAngles(go->transform()->rotation()).y;
+  EXPECT_NEAR(turned, 90.0f * 0.01f, 0.05f);
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    mover->Move(Vector2(1.0f, 0.0f));
+  }
+  Step();
+  EXPECT_NEAR(mover->GetCurrentVelocity(), 3.0f, 0.05f);
+  EXPECT_NEAR(mover->GetRelativeSpeed(), 1.0f, 0.02f) << "no city factor";
+  const Engine::Quaternion facing = go->transform()->rotation();
+  mover->Move(Vector2(0.0f, 0.03f));
+  EXPECT_EQ(go->transform()->rotation(), facing) << "below its dead zone it does not turn";
+  mover->SetIsEnabled(false);
+  EXPECT_FALSE(mover->characterController->enabled());
 }
 
 }  // namespace
