@@ -178,6 +178,18 @@ TEST_F(SkinsTest, ChoosingAWornAccessoryAgainPutsItOnTopAndNoneTakesAllOff) {
   EXPECT_EQ(Shown(*model, SkinPartType::Hat), "hidden") << "the default skin has no hat of its own";
 }
 
+TEST_F(SkinsTest, ASeatHidesTheWornAccessoriesAndShowsThemAgainInOrder) {
+  Add(wardrobe);
+  auto model = Model();
+  Wardrobe_UIProvider::Wardrobe_AccessoryChangeRequest.Invoke("hat_b");
+  Wardrobe_UIProvider::Wardrobe_AccessoryChangeRequest.Invoke("hat_a");
+  ApplyLook(*model);
+  model->HideAllAccessories();
+  EXPECT_EQ(Shown(*model, SkinPartType::Hat), "hidden");
+  model->ShowAllAccessories();
+  EXPECT_EQ(Shown(*model, SkinPartType::Hat), "Mesh_hat_a");
+}
+
 TEST_F(SkinsTest, SkinAndPersonRequestsAreSavedAndTheSkinIdStaysAcrossPersons) {
   Add(wardrobe);
   Svc::PlayerProvider portraits;
