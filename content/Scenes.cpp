@@ -5,7 +5,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Core.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/UI.h"
+#include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 #include "game/Core/UI/UIRoot.h"
 #include "game/BriskenExtensions/AdaptivePerfomance/AdaptivePerformanceController.h"
 #include "game/Infrastructure/EntryPoint/Bootstrap.h"
@@ -132,7 +134,24 @@ void BuildCityScene(Engine::Scene) {
   // An empty street until the places arrive.
   auto street = GameObject::Create("Street");
   street->transform()->SetLocalScale(Engine::Vector3(10.0f, 1.0f, 60.0f));
-  Child("PlayerSpawnPoint", *street);
+  auto spawnPoint = Child("PlayerSpawnPoint", *street);
+
+  // ---- Walkable ground and the hero's arrival.
+  // The street's paving: a static box whose top is the ground the hero stands on.
+  auto ground = GameObject::Create("StreetGround");
+  auto paving = ground->AddComponent<Engine::BoxCollider>();
+  paving->SetSize(Engine::Vector3(10.0f, 1.0f, 60.0f));
+  paving->SetCenter(Engine::Vector3(0.0f, -0.5f, 0.0f));
+  // Kerbs along both sides keep the hero on the street.
+  for (float side : {-1.0f, 1.0f}) {
+    auto kerb = GameObject::Create(side < 0.0f ? "KerbLeft" : "KerbRight");
+    kerb->transform()->SetPosition(Engine::Vector3(side * 5.5f, 1.0f, 0.0f));
+    kerb->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(1.0f, 2.0f, 60.0f));
+  }
+  auto spawn = GameObject::Create("PlayerSpawnSetup");
+  spawn->AddComponent<Core::Locations::PlayerSpawnSetup>()->spawnPoint = spawnPoint->transform();
+  entryPoint->initializationQueue->manualStartOwnersEditor.push_back(spawn);
+  // ----
 }
 
 }  // namespace

@@ -8,9 +8,15 @@
 #include "content/Audio.h"
 #include "content/Content.h"
 #include "content/ContentAssets.h"
+#include "content/PlayerContent.h"
 #include "engine/assets/AssetRegistry.h"
 #include "game/Core/Camera/CameraController.h"
+#include "game/Core/Characters/Player/PlayerProvider.h"
 #include "game/Core/Skins/AllSkinsData.h"
+#include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
+#include "game/Core/UI/UIProvider/InputUIProvider.h"
+#include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
+#include "game/Core/Wardrobe/Wardrobe_Service.h"
 #include "game/Core/Stars/LevelModifiersController.h"
 #include "game/Core/Stars/LevelUpData.h"
 #include "game/Infrastructure/Currency/AllCurrenciesData.h"
@@ -103,9 +109,16 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Cur::CurrencySpender>("CurrencySpender", FillCurrencySpender)),
         Direct(assets.Get<Svc::UserTimeTracker>("UserTimeTracker")),
         Direct(assets.Get<Svc::AudioService>("AudioService", FillAudioService)),
-        Direct(assets.Get<Svc::InputSystem>("InputSystem")),
+        Direct(assets.Get<Svc::InputSystem>("InputSystem", [](Svc::InputSystem& input) {
+          input.inputUIProvider = &ContentAssets::Current().Get<Core::UI::Providers::InputUIProvider>("InputUIProvider", FillInputUIProvider);
+        })),
         // What the hero and its level controller fetch once the factory has made the player.
-        Direct(assets.Get<AllSkinsData>("AllSkinsData")),
+        Direct(assets.Get<AllSkinsData>("AllSkinsData", FillAllSkinsData)),
+        // ---- The player's look: the wardrobe keeps it in the saved data (content/PlayerContent.cpp).
+        Direct(assets.Get<Core::UI::Providers::Wardrobe_UIProvider>("Wardrobe_UIProvider", FillWardrobeUIProvider)),
+        Direct(assets.Get<Svc::Wardrobe_Service>("Wardrobe_Service", FillWardrobeService)),
+        Direct(assets.Get<Svc::PlayerProvider>("PlayerProvider", FillPlayerProvider)),
+        // ----
         Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData")),
         Direct(assets.Get<Core::Stars::LevelModifiersController>("LevelModifiersController")),
         Addressable(kGameFactoryAsset),
@@ -121,8 +134,11 @@ void RegisterServiceAssets() {
     factory.playerTemplate = Engine::Assets::AssetReferenceT<Engine::Template>(kPlayerTemplate);
     factory.cameraTargetTemplate = Engine::Template::Find(kCameraTargetTemplate);
   });
-  Engine::Assets::AssetRegistry::RegisterDataAsset<Engine::DataAsset>(kPlayerStats,
-                                                                      [](Engine::DataAsset& stats) { stats.SetName("PlayerStats"); });
+  Engine::Assets::AssetRegistry::RegisterDataAsset<Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder>(
+      kPlayerStats, [](Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder& stats) {
+        stats.SetName("PlayerStats");
+        FillPlayerStats(stats);
+      });
 }
 
 }  // namespace Content

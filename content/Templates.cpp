@@ -3,11 +3,12 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/PlayerContent.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/ComponentRegistry/PlayerComponentRegister.h"
 #include "game/Core/Characters/CharacterItemHolder.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 #include "game/Core/Interactions/CameraTarget.h"
 #include "game/Core/Interactions/Interactor.h"
@@ -19,19 +20,17 @@ void RegisterTemplates() {
   Engine::Assets::AssetRegistry::RegisterTemplate(kPlayerTemplate, [](Engine::GameObject& root) {
     root.SetName("Player");
     root.SetTag("Player");
-    // Level controller and interactor first, so the hero finds them when it wakes. The capsule is
-    // the interactor's trigger, standing on the ground.
+    // Level controller and the body first, so the hero finds them when it wakes.
     root.AddComponent<Core::Stars::PlayerLevelController>();
-    auto capsule = root.AddComponent<Engine::CapsuleCollider>();
-    capsule->SetCenter(Engine::Vector3(0.0f, 1.0f, 0.0f));
-    root.AddComponent<Core::Interactions::Interactor>();
-    auto hero = root.AddComponent<Core::Characters::Hero>();
-    hero->statsReference = Engine::Assets::AssetReference(kPlayerStats);
+    // ---- The player's legs, body, rig, effects and head-up widgets (content/PlayerContent.cpp).
+    BuildPlayerParts(root);
+    // ----
+    auto hero = root.AddComponent<Core::Characters::Player::Hero>();
+    hero->playerStatsReference = Engine::Assets::AssetReference(kPlayerStats);
+    // The registrar names the hero and the trigger capsule that touches areas.
     auto registrar = root.AddComponent<Core::ComponentRegistry::PlayerComponentRegister>();
     registrar->player = hero;
-    registrar->collider = capsule;
-    auto model = Engine::GameObject::Create("Model");
-    model->transform()->SetParent(root.transform(), false);
+    registrar->collider = root.transform()->Find("Interactor")->gameObject()->GetComponent<Engine::CapsuleCollider>();
     // The carried stack: the player's default three carry slots, piled up in front of the chest.
     auto stack = Engine::GameObject::Create("ItemsHolder");
     stack->transform()->SetParent(root.transform(), false);

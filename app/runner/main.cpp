@@ -176,7 +176,7 @@ class Reporter {
     }
     if (!factoryHooked_ && Svc::Service::Has<Svc::GameFactory>()) {
       factoryHooked_ = true;
-      Svc::Service::Get<Svc::GameFactory>()->OnPlayerCreated.Add([this](Engine::Ptr<Core::Characters::Hero>) {
+      Svc::Service::Get<Svc::GameFactory>()->OnPlayerCreated.Add([this](Engine::Ptr<Core::Characters::Player::Hero>) {
         std::printf("[%8.2f s] player created\n", world_.time().time);
       });
     }

@@ -1,6 +1,6 @@
 #include "game/ComponentRegistry/PlayerComponentRegister.h"
 
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 
 namespace Core::ComponentRegistry {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Core.h"
 #include "game/ComponentRegistry/BaseComponentRegistrar.h"
 
-namespace Core::Characters {
+namespace Core::Characters::Player {
 class Hero;
 }
 
@@ -13,7 +13,7 @@ namespace Core::ComponentRegistry {
 
 class PlayerComponentRegister : public BaseComponentRegistrar {
  public:
-  Engine::Ptr<Core::Characters::Hero> player;
+  Engine::Ptr<Core::Characters::Player::Hero> player;
   Engine::Ptr<Engine::Collider> collider;
 
   Engine::Component* ReceiveRegistrationComponent() override;

@@ -21,7 +21,7 @@ class GameFactoryTest : public StartupTest {
     StartupTest::SetUp();
     Engine::Assets::AssetRegistry::RegisterTemplate("T/Player", [](Engine::GameObject& root) {
       root.SetName("Player");
-      root.AddComponent<Core::Characters::Hero>()->statsReference = Engine::Assets::AssetReference("T/Stats");
+      root.AddComponent<Core::Characters::Hero>()->playerStatsReference = Engine::Assets::AssetReference("T/Stats");
     });
     Engine::Assets::AssetRegistry::RegisterDataAsset<Engine::DataAsset>("T/Stats");
     Engine::Template::Register("T/CameraTarget", [](Engine::GameObject& root) {

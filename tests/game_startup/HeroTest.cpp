@@ -52,7 +52,7 @@ TEST_F(HeroInitTest, InitSetsUpTheInteractorAndLevelControllerWithTheirServicesB
   auto level = go->AddComponent<Core::Stars::PlayerLevelController>();
   auto interactor = go->AddComponent<Core::Interactions::Interactor>();
   auto hero = go->AddComponent<Core::Characters::Hero>();
-  hero->statsReference = Engine::Assets::AssetReference("T/Stats");
+  hero->playerStatsReference = Engine::Assets::AssetReference("T/Stats");
   go->SetActive(true);
   ASSERT_EQ(hero->interactor, interactor);
 

@@ -44,7 +44,7 @@ class StartupSequenceTest : public StartupTest {
     StartupTest::SetUp();
     g_steps = &steps;
     Engine::Assets::AssetRegistry::RegisterTemplate("T/Player", [](Engine::GameObject& root) {
-      root.AddComponent<Core::Characters::Hero>()->statsReference = Engine::Assets::AssetReference("T/Stats");
+      root.AddComponent<Core::Characters::Hero>()->playerStatsReference = Engine::Assets::AssetReference("T/Stats");
     });
     Engine::Assets::AssetRegistry::RegisterDataAsset<Engine::DataAsset>("T/Stats");
     Engine::Template::Register("T/CameraTarget",

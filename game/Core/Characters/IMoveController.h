@@ -1,7 +1,13 @@
 #pragma once
 // What carries the hero: its own walking controller, or a vehicle's. The hero asks the current one
 // whether it moves and feeds it the joystick.
+#include <functional>
+
 #include "engine/math/Vector.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Core::Characters {
 
@@ -18,6 +24,10 @@ class IMoveController {
   virtual float GetSpeed() const = 0;
   // One frame of input: x sideways, y forward, each -1..1.
   virtual void Move(const Engine::Vector2& axis) = 0;
+  // Turns the body toward the target until DisableLookAtTarget; controllers without a look-at
+  // (vehicles) ignore both.
+  virtual void EnableFullBodyLookAt(Engine::Transform* /*target*/, std::function<void()> /*callback*/) {}
+  virtual void DisableLookAtTarget() {}
 };
 
 }  // namespace Core::Characters

@@ -1,10 +1,10 @@
 #include "game/Core/Interactions/CameraTarget.h"
 
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 
 namespace Core::Interactions {
 
-void CameraTarget::Init(Core::Characters::Hero& player) {
+void CameraTarget::Init(Core::Characters::Player::Hero& player) {
   transform()->SetParent(player.transform(), false);
   transform()->SetLocalPosition(Engine::Vector3(0.0f, 0.0f, 0.0f));
 }

@@ -2,7 +2,7 @@
 // The point the follow camera tracks; it rides on the player.
 #include "engine/core/Core.h"
 
-namespace Core::Characters {
+namespace Core::Characters::Player {
 class Hero;
 }
 
@@ -11,7 +11,7 @@ namespace Core::Interactions {
 class CameraTarget : public Engine::Behaviour {
  public:
   // Becomes a child of the player at local position zero.
-  void Init(Core::Characters::Hero& player);
+  void Init(Core::Characters::Player::Hero& player);
 };
 
 }  // namespace Core::Interactions

@@ -5,7 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/data/Json.h"
 
-namespace Core::Characters {
+namespace Core::Characters::Player {
 class Hero;
 }
 
@@ -32,16 +32,16 @@ class PlayerLevelController : public Engine::Behaviour {
 
   // Called by the hero once its stats have loaded; fetches the level table and the level-up
   // choices (a missing service fails the hero's start-up).
-  void Init(::Core::Characters::Hero* owner);
+  void Init(::Core::Characters::Player::Hero* owner);
 
   // The stars credited so far.
   int CurrentProgress() const { return saveData.progress; }
-  ::Core::Characters::Hero* Owner() const { return hero.get(); }
+  ::Core::Characters::Player::Hero* Owner() const { return hero.get(); }
   LevelModifiersController* Modifiers() const { return levelModifiersController; }
   LevelUpData* Levels() const { return levelUpData; }
 
  private:
-  Engine::Ptr<::Core::Characters::Hero> hero;
+  Engine::Ptr<::Core::Characters::Player::Hero> hero;
   LevelModifiersController* levelModifiersController = nullptr;
   LevelUpData* levelUpData = nullptr;
 };

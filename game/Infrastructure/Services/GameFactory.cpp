@@ -22,7 +22,7 @@ void GameFactory::CreatePlayer(std::function<void()> callback) {
       Engine::Log::Error("The player template '" + self->playerTemplate.RuntimeKey() + "' failed to load.", self.get());
       return;
     }
-    self->player = Engine::Instantiate<Core::Characters::Hero>(handle.Result());
+    self->player = Engine::Instantiate<Core::Characters::Player::Hero>(handle.Result());
     if (!self->player) {
       Engine::Log::Error("The player template has no Hero component.", self.get());
       return;

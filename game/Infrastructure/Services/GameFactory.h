@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Core.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Interactions/CameraTarget.h"
 #include "game/Infrastructure/Services/IService.h"
 
@@ -14,11 +14,11 @@ namespace Infrastructure::Services {
 class GameFactory : public Engine::DataAsset, public IService {
  public:
   // Raised when the player's own initialisation has finished.
-  Engine::Event<Engine::Ptr<Core::Characters::Hero>> OnPlayerCreated;
+  Engine::Event<Engine::Ptr<Core::Characters::Player::Hero>> OnPlayerCreated;
   Engine::Assets::AssetReferenceT<Engine::Template> playerTemplate;
   Engine::Template cameraTargetTemplate;
 
-  Engine::Ptr<Core::Characters::Hero> Player() const { return player; }
+  Engine::Ptr<Core::Characters::Player::Hero> Player() const { return player; }
   Engine::Ptr<Core::Interactions::CameraTarget> CameraTarget() const { return cameraTarget; }
 
   void OnServiceCreated() override;
@@ -27,7 +27,7 @@ class GameFactory : public Engine::DataAsset, public IService {
   void CreatePlayer(std::function<void()> callback);
 
  private:
-  Engine::Ptr<Core::Characters::Hero> player;
+  Engine::Ptr<Core::Characters::Player::Hero> player;
   Engine::Ptr<Core::Interactions::CameraTarget> cameraTarget;
 };
 

@@ -16,7 +16,7 @@ void StarsUIProvider::Subscribe() {
   // The counter may live in a scene without the game's services (a screen on its own).
   if (Service::Has<GameFactory>())
     playerId_ = Service::Get<GameFactory>()->OnPlayerCreated.Add(
-        [this](Engine::Ptr<Core::Characters::Hero> hero) { GameFactory_OnPlayerCreated(hero); }, this);
+        [this](Engine::Ptr<Core::Characters::Player::Hero> hero) { GameFactory_OnPlayerCreated(hero); }, this);
 }
 
 void StarsUIProvider::Unsubscribe() {
@@ -27,6 +27,6 @@ void StarsUIProvider::Unsubscribe() {
 
 void StarsUIProvider::UIEventsProvider_OnStarMovedToUI(Star* /*star*/) { ++starsReceived; }
 
-void StarsUIProvider::GameFactory_OnPlayerCreated(Engine::Ptr<Core::Characters::Hero> hero) { player = hero; }
+void StarsUIProvider::GameFactory_OnPlayerCreated(Engine::Ptr<Core::Characters::Player::Hero> hero) { player = hero; }
 
 }  // namespace Core::UI

@@ -3,7 +3,7 @@
 #include "engine/core/Core.h"
 
 class Star;
-namespace Core::Characters {
+namespace Core::Characters::Player {
 class Hero;
 }
 
@@ -12,7 +12,7 @@ namespace Core::UI {
 class StarsUIProvider : public Engine::Behaviour {
  public:
   int starsReceived = 0;
-  Engine::Ptr<Core::Characters::Hero> player;
+  Engine::Ptr<Core::Characters::Player::Hero> player;
 
   void Subscribe();
   void Unsubscribe();
@@ -22,7 +22,7 @@ class StarsUIProvider : public Engine::Behaviour {
 
  protected:
   virtual void UIEventsProvider_OnStarMovedToUI(Star* star);
-  virtual void GameFactory_OnPlayerCreated(Engine::Ptr<Core::Characters::Hero> hero);
+  virtual void GameFactory_OnPlayerCreated(Engine::Ptr<Core::Characters::Player::Hero> hero);
 
  private:
   Engine::SubscriptionId starId_ = 0;
