@@ -138,7 +138,7 @@ TEST_F(SkinsTest, APresetVariantOfAnotherKindIsDroppedWithItsError) {
 
 TEST_F(SkinsTest, ANewPlayerOwnsTheDefaultSkinAndTheButtonShowsOnceThereIsAChoice) {
   Add(wardrobe);
-  EXPECT_EQ(globalData.saveData->playerOwnedSkins.items, std::vector<std::string>{"default_gd_skin"});
+  EXPECT_EQ(*globalData.saveData->playerOwnedSkins.items, std::vector<std::string>{"default_gd_skin"});
   EXPECT_FALSE(provider.IsOpenButtonShown()) << "one skin and no accessory: nothing to choose";
   globalData.saveData->playerOwnedAccessories.Add("hat_a");
   ASSERT_TRUE(provider.IsOpenButtonShown());
@@ -167,14 +167,14 @@ TEST_F(SkinsTest, ChoosingAWornAccessoryAgainPutsItOnTopAndNoneTakesAllOff) {
   EXPECT_EQ(Shown(*model, SkinPartType::Hat), "Mesh_hat_b");
   choose("hat_a");
   EXPECT_EQ(Shown(*model, SkinPartType::Hat), "Mesh_hat_a") << "the chosen hat shows";
-  EXPECT_EQ(globalData.saveData->playerEquippedAccessories.items, (std::vector<std::string>{"hat_b", "hat_a"}));
+  EXPECT_EQ(*globalData.saveData->playerEquippedAccessories.items, (std::vector<std::string>{"hat_b", "hat_a"}));
   EXPECT_EQ(changes, 3);
   choose("hat_a");
   EXPECT_EQ(changes, 3) << "the hat on top already: nothing changes";
   EXPECT_EQ(store->GetString("PlayerEquippedAccessories", ""), "{\"items\":[\"hat_b\",\"hat_a\"],\"uniqueID\":\"PlayerEquippedAccessories\"}");
 
   choose("none");
-  EXPECT_TRUE(globalData.saveData->playerEquippedAccessories.items.empty());
+  EXPECT_TRUE(globalData.saveData->playerEquippedAccessories.items->empty());
   EXPECT_EQ(Shown(*model, SkinPartType::Hat), "hidden") << "the default skin has no hat of its own";
 }
 

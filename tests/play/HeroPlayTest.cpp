@@ -98,7 +98,7 @@ TEST_F(HeroPlayTest, TheHeroArrivesAtTheSpawnPointAndWalksTheStreetWithTheStickA
 
   // The saved look: a new player owns the default skin and wears the male default.
   auto* save = Service::Get<Svc::GlobalData>()->saveData.get();
-  EXPECT_EQ(save->playerOwnedSkins.items, std::vector<std::string>{"default_gd_skin"});
+  EXPECT_EQ(*save->playerOwnedSkins.items, std::vector<std::string>{"default_gd_skin"});
   EXPECT_TRUE(store->HasKey("PlayerOwnedSkins"));
   auto* body = hero->Visual()->GetSkitPartHolder(SkinPartType::Body);
   ASSERT_TRUE(body);
@@ -112,7 +112,7 @@ TEST_F(HeroPlayTest, TheHeroArrivesAtTheSpawnPointAndWalksTheStreetWithTheStickA
   ASSERT_TRUE(hero);
   ExpectPlacedAndControlled(*hero);
   save = Service::Get<Svc::GlobalData>()->saveData.get();
-  EXPECT_EQ(save->playerOwnedSkins.items, std::vector<std::string>{"default_gd_skin"});
+  EXPECT_EQ(*save->playerOwnedSkins.items, std::vector<std::string>{"default_gd_skin"});
   EXPECT_EQ(save->playerEquippedSkin.value(), "default_gd_skin");
   EXPECT_EQ(save->selectedPerson.value(), PersonType::Male);
   EXPECT_EQ(hero->Visual()->GetSkitPartHolder(SkinPartType::Body)->SkinnedMeshRenderer()->sharedMesh()->name(), "Body_Male_Default");

@@ -98,17 +98,17 @@ void Wardrobe_Service::Wardrobe_UIProvider_AccessoryChangeRequest(std::string ac
     equipped.Clear();
     return;
   }
-  auto it = std::find(equipped.items.begin(), equipped.items.end(), accessoryId);
-  if (it == equipped.items.end()) {
+  auto it = std::find(equipped.items->begin(), equipped.items->end(), accessoryId);
+  if (it == equipped.items->end()) {
     equipped.Add(accessoryId);
     return;
   }
-  if (std::next(it) == equipped.items.end()) return;  // already the one that shows
+  if (std::next(it) == equipped.items->end()) return;  // already the one that shows
   // Worn already but covered by a later one of its kind: one change, saved once.
-  equipped.items.erase(it);
-  equipped.items.push_back(accessoryId);
+  equipped.items->erase(it);
+  equipped.items->push_back(accessoryId);
   equipped.Save();
-  equipped.OnCollectionChanged.Invoke(equipped.items);
+  equipped.OnCollectionChanged.Invoke(*equipped.items);
 }
 
 }  // namespace Infrastructure::Services
