@@ -59,9 +59,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // A class that does not override one of these three costs nothing in that phase: the base
+  // version marks the phase as undefined the first time the frame loop calls it.
+  virtual void Update() { undefinedPhases_ |= 1u << kUpdatePhase; }
+  virtual void LateUpdate() { undefinedPhases_ |= 1u << kLateUpdatePhase; }
+  virtual void FixedUpdate() { undefinedPhases_ |= 1u << kFixedUpdatePhase; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -96,8 +98,14 @@ class Component : public Object {
   bool enabledInWorld_ = false;
   bool pendingStart_ = false;
   bool destroyQueued_ = false;
-  // Slot in the world's update list, or -1.
-  int updateSlot_ = -1;
+  bool updateRegistered_ = false;
+  // The frame loop's per-phase lists: FixedUpdate, Update, LateUpdate.
+  static constexpr int kFixedUpdatePhase = 0;
+  static constexpr int kUpdatePhase = 1;
+  static constexpr int kLateUpdatePhase = 2;
+  unsigned char undefinedPhases_ = 0;
+  // Slot in each phase's update list, or -1.
+  int updateSlots_[3] = {-1, -1, -1};
   int updateOrder_ = 0;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };

@@ -101,6 +101,8 @@ class GameObject : public Object {
   bool destroyQueued_ = false;
   bool underConstruction_ = false;
   int ownerSlot_ = -1;
+  // Index in its scene's root list while a root (a hint: checked before use).
+  int rootSlot_ = -1;
 };
 
 }  // namespace Engine

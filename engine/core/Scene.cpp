@@ -28,13 +28,15 @@ bool Scene::isLoaded() const {
 
 int Scene::rootCount() const {
   auto* s = World::Current().FindScene(handle_);
-  return s ? static_cast<int>(s->roots.size()) : 0;
+  return s ? static_cast<int>(s->roots.size() - s->rootHoles) : 0;
 }
 
 std::vector<Ptr<GameObject>> Scene::GetRootGameObjects() const {
   std::vector<Ptr<GameObject>> out;
-  if (auto* s = World::Current().FindScene(handle_))
+  if (auto* s = World::Current().FindScene(handle_)) {
+    s->CloseRootHoles();
     for (GameObject* r : s->roots) out.emplace_back(r);
+  }
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,25 @@ namespace Engine {
 
 namespace {
 World* g_current = nullptr;
+
+// A stable sort by each component's execution order, asking every component once (most share
+// one order, and then nothing moves).
+template <class T, class GetComponent>
+void StableSortByExecutionOrder(std::vector<T>& items, GetComponent component) {
+  std::vector<std::pair<int, size_t>> keys;
+  keys.reserve(items.size());
+  bool sorted = true;
+  for (size_t i = 0; i < items.size(); ++i) {
+    keys.emplace_back(component(items[i])->ExecutionOrder(), i);
+    if (i > 0 && keys[i].first < keys[i - 1].first) sorted = false;
+  }
+  if (sorted) return;
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<T> out;
+  out.reserve(items.size());
+  for (const auto& k : keys) out.push_back(std::move(items[k.second]));
+  items = std::move(out);
+}
 }  // namespace
 
 World::World(WorldSettings settings) : settings_(settings), frameStep_(settings.frameStep), random_(settings.seed) {
@@ -31,6 +51,7 @@ World::~World() {
   g_current = this;
   tearingDown_ = true;
   for (auto& s : scenes_) {
+    s.CloseRootHoles();
     auto roots = s.roots;
     for (GameObject* r : roots) DestroyGameObjectNow(r);
   }
@@ -106,7 +127,7 @@ void World::Step() {
     t.inFixedStep = true;
     float frameDelta = t.deltaTime;
     t.deltaTime = t.fixedDeltaTime;
-    ForEachUpdating([&](Component* c) { Guard(c, [&] { c->FixedUpdate(); }); });
+    ForEachUpdating(Component::kFixedUpdatePhase, [&](Component* c) { Guard(c, [&] { c->FixedUpdate(); }); });
     ForEachSystem([&](WorldSystem* sys) { sys->OnFixedStep(t.fixedDeltaTime); });
     routines_.RunFixedPass(t.fixedStepCount);
     t.deltaTime = frameDelta;
@@ -117,7 +138,7 @@ void World::Step() {
   RunPendingStarts();
 
   phase_ = FramePhase::Update;
-  ForEachUpdating([&](Component* c) { Guard(c, [&] { c->Update(); }); });
+  ForEachUpdating(Component::kUpdatePhase, [&](Component* c) { Guard(c, [&] { c->Update(); }); });
 
   phase_ = FramePhase::Routines;
   routines_.RunFramePass(t.frameCount, t.time, t.realtimeSinceStartup);
@@ -126,7 +147,7 @@ void World::Step() {
   ForEachSystem([&](WorldSystem* sys) { sys->OnUpdate(); });
 
   phase_ = FramePhase::LateUpdate;
-  ForEachUpdating([&](Component* c) { Guard(c, [&] { c->LateUpdate(); }); });
+  ForEachUpdating(Component::kLateUpdatePhase, [&](Component* c) { Guard(c, [&] { c->LateUpdate(); }); });
 
   phase_ = FramePhase::SystemsLateUpdate;
   ForEachSystem([&](WorldSystem* sys) { sys->OnLateUpdate(); });
@@ -163,39 +184,70 @@ bool World::RunUntil(const std::function<bool()>& predicate, double maxSeconds) 
 }
 
 template <class F>
-void World::ForEachUpdating(F&& f) {
-  for (auto& [order, bucket] : updateBuckets_) {
+void World::ForEachUpdating(int phase, F&& f) {
+  const unsigned char bit = static_cast<unsigned char>(1u << phase);
+  for (auto& [order, bucket] : updateBuckets_[phase]) {
     // Components registered during the pass wait for the next frame.
-    size_t n = bucket.size();
+    size_t n = bucket.items.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* c = bucket[i];
-      if (c) f(c);
+      // Components, objects and transforms are separate allocations: fetching them a few
+      // components ahead, in the order an update reaches them, hides most of the memory latency
+      // of a large scene.
+      if (i + 8 < n) __builtin_prefetch(bucket.items[i + 8]);
+      if (i + 4 < n) {
+        if (const Component* a = bucket.items[i + 4]) __builtin_prefetch(a->gameObject_);
+      }
+      if (i + 2 < n) {
+        if (const Component* a = bucket.items[i + 2]; a && a->gameObject_) {
+          const char* t = reinterpret_cast<const char*>(a->gameObject_->transform_);
+          __builtin_prefetch(t);
+          __builtin_prefetch(t + 64);
+          __builtin_prefetch(t + 128);
+        }
+      }
+      Component* c = bucket.items[i];
+      if (!c) continue;
+      f(c);
+      // The class turned out not to define this phase: it leaves the list for good.
+      if ((c->undefinedPhases_ & bit) && bucket.items[i] == c) {
+        bucket.items[i] = nullptr;
+        ++bucket.holes;
+        c->updateSlots_[phase] = -1;
+      }
     }
   }
 }
 
 void World::RegisterUpdate(Component* c) {
-  if (c->updateSlot_ >= 0) return;
+  if (c->updateRegistered_) return;
+  c->updateRegistered_ = true;
   c->updateOrder_ = c->ExecutionOrder();
-  auto& bucket = updateBuckets_[c->updateOrder_];
-  c->updateSlot_ = static_cast<int>(bucket.size());
-  bucket.push_back(c);
+  for (int phase = 0; phase < 3; ++phase) {
+    if (c->undefinedPhases_ & (1u << phase)) continue;
+    auto& bucket = updateBuckets_[phase][c->updateOrder_];
+    c->updateSlots_[phase] = static_cast<int>(bucket.items.size());
+    bucket.items.push_back(c);
+  }
 }
 
 void World::UnregisterUpdate(Component* c) {
-  if (c->updateSlot_ < 0) return;
-  updateBuckets_[c->updateOrder_][static_cast<size_t>(c->updateSlot_)] = nullptr;
-  c->updateSlot_ = -1;
-  updateHoles_ = true;
+  if (!c->updateRegistered_) return;
+  c->updateRegistered_ = false;
+  for (int phase = 0; phase < 3; ++phase) {
+    int& slot = c->updateSlots_[phase];
+    if (slot < 0) continue;
+    auto& bucket = updateBuckets_[phase][c->updateOrder_];
+    bucket.items[static_cast<size_t>(slot)] = nullptr;
+    ++bucket.holes;
+    slot = -1;
+  }
 }
 
 void World::RunPendingStarts() {
   if (pendingStarts_.empty()) return;
   auto pending = std::move(pendingStarts_);
   pendingStarts_.clear();
-  std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) {
-    return a.second->ExecutionOrder() < b.second->ExecutionOrder();
-  });
+  StableSortByExecutionOrder(pending, [](const auto& p) { return p.second; });
   for (auto& [life, c] : pending) {
     if (!life->alive || !c->pendingStart_) continue;
     c->pendingStart_ = false;
@@ -318,19 +370,17 @@ void World::EndBuild(GameObject* root) {
     if (life->alive) go->underConstruction_ = false;
   // Awake and OnEnable over everything built, parents before children, then by execution order.
   std::vector<Component*> comps;
-  std::vector<GameObject*> visited;
+  std::unordered_set<GameObject*> visited;
   for (auto& [life, r] : roots) {
     if (!life->alive) continue;
     std::vector<GameObject*> sub;
     CollectSubtree(r, sub, true);
     for (GameObject* go : sub) {
-      if (std::find(visited.begin(), visited.end(), go) != visited.end()) continue;
-      visited.push_back(go);
+      if (!visited.insert(go).second) continue;
       for (auto& c : go->components_) comps.push_back(c.get());
     }
   }
-  std::stable_sort(comps.begin(), comps.end(),
-                   [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+  StableSortByExecutionOrder(comps, [](Component* c) { return c; });
   std::vector<std::shared_ptr<Lifetime>> lives;
   for (Component* c : comps) lives.push_back(c->lifetime());
   for (size_t i = 0; i < comps.size(); ++i) {
@@ -485,17 +535,21 @@ void World::ProcessDestruction() {
     for (auto& r : queue)
       if (r.life->alive) DestroyImmediate(r.object);
   }
-  if (updateHoles_) {
-    for (auto& [order, bucket] : updateBuckets_) {
+  // Holes cost a skipped slot per frame; closing them costs the bucket, so it waits until they
+  // are a quarter of it and destruction stays proportional to what was destroyed.
+  for (int phase = 0; phase < 3; ++phase) {
+    for (auto& [order, bucket] : updateBuckets_[phase]) {
+      if (bucket.holes == 0 || bucket.holes * 4 < bucket.items.size()) continue;
       size_t w = 0;
-      for (size_t r = 0; r < bucket.size(); ++r) {
-        if (!bucket[r]) continue;
-        bucket[r]->updateSlot_ = static_cast<int>(w);
-        bucket[w++] = bucket[r];
+      for (size_t r = 0; r < bucket.items.size(); ++r) {
+        Component* c = bucket.items[r];
+        if (!c) continue;
+        c->updateSlots_[phase] = static_cast<int>(w);
+        bucket.items[w++] = c;
       }
-      bucket.resize(w);
+      bucket.items.resize(w);
+      bucket.holes = 0;
     }
-    updateHoles_ = false;
   }
   deadComponents_.clear();
   deadObjects_.clear();
@@ -540,6 +594,7 @@ Ptr<GameObject> World::Find(const std::string& nameOrPath) const {
   auto search = [&](int handle) -> Ptr<GameObject> {
     const SceneData* s = FindScene(handle);
     if (!s) return {};
+    s->CloseRootHoles();
     for (GameObject* r : s->roots) {
       if (r->name() != rootName || !r->activeInHierarchy()) continue;
       Transform* t = r->transform()->Find(rest);
@@ -586,6 +641,18 @@ void World::Quit() {
 
 // ---- Scenes ----
 
+void World::SceneData::CloseRootHoles() const {
+  if (rootHoles == 0) return;
+  size_t w = 0;
+  for (GameObject* r : roots) {
+    if (!r) continue;
+    r->rootSlot_ = static_cast<int>(w);
+    roots[w++] = r;
+  }
+  roots.resize(w);
+  rootHoles = 0;
+}
+
 World::SceneData* World::FindSceneMutable(int handle) {
   for (auto& s : scenes_)
     if (s.handle == handle) return &s;
@@ -599,22 +666,42 @@ const World::SceneData* World::FindScene(int handle) const {
 
 std::vector<GameObject*>* World::RootListOf(GameObject* object) {
   SceneData* s = FindSceneMutable(object->sceneHandle_);
-  return s ? &s->roots : nullptr;
+  if (!s) return nullptr;
+  s->CloseRootHoles();
+  return &s->roots;
 }
 
 void World::AttachRoot(GameObject* object, int sceneHandle, int index) {
   SceneData* s = FindSceneMutable(sceneHandle);
   if (!s) s = FindSceneMutable(activeScene_);
   object->sceneHandle_ = s->handle;
+  if (index >= 0) s->CloseRootHoles();  // an index counts roots, not holes
   if (index < 0 || static_cast<size_t>(index) >= s->roots.size()) {
+    object->rootSlot_ = static_cast<int>(s->roots.size());
     s->roots.push_back(object);
   } else {
     s->roots.insert(s->roots.begin() + index, object);
+    for (size_t i = static_cast<size_t>(index); i < s->roots.size(); ++i) s->roots[i]->rootSlot_ = static_cast<int>(i);
   }
 }
 
 void World::DetachRoot(GameObject* object) {
-  if (auto* list = RootListOf(object)) std::erase(*list, object);
+  SceneData* s = nullptr;
+  for (auto& d : scenes_)
+    if (d.handle == object->sceneHandle_) s = &d;
+  if (!s) return;
+  auto& roots = s->roots;
+  size_t slot = static_cast<size_t>(object->rootSlot_);
+  object->rootSlot_ = -1;
+  // The hint is stale after a sibling move; then the object is looked up.
+  if (slot >= roots.size() || roots[slot] != object) {
+    auto it = std::find(roots.begin(), roots.end(), object);
+    if (it == roots.end()) return;
+    slot = static_cast<size_t>(it - roots.begin());
+  }
+  roots[slot] = nullptr;
+  ++s->rootHoles;
+  if (s->rootHoles * 2 > roots.size()) s->CloseRootHoles();
 }
 
 Scene World::CreateScene(const std::string& name) {
@@ -651,6 +738,7 @@ Scene World::LoadScene(const std::string& name, LoadSceneMode mode) {
     Log::Exception(std::string("Scene '") + name + "' failed to build: " + ex.what());
   }
   if (SceneData* s = FindSceneMutable(scene.handle())) {
+    s->CloseRootHoles();
     for (GameObject* r : s->roots) buildRoots_.emplace_back(r->lifetime(), r);
   }
   buildScene_ = previousBuildScene;
@@ -664,6 +752,7 @@ bool World::UnloadScene(Scene scene) {
   if (!s || scene.handle() == ddolScene_ || !s->loaded) return false;
   s->loaded = false;
   std::erase(sceneOrder_, scene.handle());
+  s->CloseRootHoles();
   auto roots = s->roots;
   for (GameObject* r : roots) DestroyGameObjectNow(r);
   if (activeScene_ == scene.handle()) {

@@ -161,7 +161,11 @@ class World {
     int handle = 0;
     std::string name;
     bool loaded = false;
-    std::vector<GameObject*> roots;
+    // Roots in sibling order. Detaching leaves a hole (null) so that it costs O(1); whoever reads
+    // the list closes the holes first (CloseRootHoles), and so does a detach once they are half of it.
+    mutable std::vector<GameObject*> roots;
+    mutable size_t rootHoles = 0;
+    void CloseRootHoles() const;
   };
   const SceneData* FindScene(int handle) const;
 
@@ -185,7 +189,7 @@ class World {
   void UnregisterUpdate(Component* c);
   void RunPendingStarts();
   template <class F>
-  void ForEachUpdating(F&& f);
+  void ForEachUpdating(int phase, F&& f);
   void DestroyGameObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void ProcessDestruction();
@@ -212,8 +216,13 @@ class World {
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
 
-  std::map<int, std::vector<Component*>> updateBuckets_;
-  bool updateHoles_ = false;
+  // Per phase (FixedUpdate, Update, LateUpdate), components by execution order then registration
+  // order. Unregistering leaves a hole; a bucket closes its holes once they make up a quarter of it.
+  struct UpdateBucket {
+    std::vector<Component*> items;
+    size_t holes = 0;
+  };
+  std::map<int, UpdateBucket> updateBuckets_[3];
   std::vector<std::pair<std::shared_ptr<Lifetime>, Component*>> pendingStarts_;
 
   struct DestroyRequest {
@@ -254,6 +263,7 @@ void World::VisitObjects(F&& f, bool includeInactive) const {
   auto visitScene = [&](int handle) {
     const SceneData* s = FindScene(handle);
     if (!s) return;
+    s->CloseRootHoles();
     auto roots = s->roots;
     for (GameObject* r : roots) r->VisitHierarchy(f, includeInactive);
   };

@@ -88,8 +88,11 @@ std::unique_ptr<SqlitePreferenceStore::Db> SqlitePreferenceStore::OpenDb(const s
   }
   sqlite3_busy_timeout(db->db, 2000);
   const char* setup =
+      // A commit reaches the journal file before the write returns, so a killed process keeps it;
+      // the journal is synced at checkpoints, so a power loss may drop the last commits but never
+      // leaves a torn store. Set first, so that making a new store syncs no more than that either.
+      "PRAGMA synchronous=NORMAL;"
       "PRAGMA journal_mode=WAL;"
-      "PRAGMA synchronous=FULL;"
       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);";
   char* msg = nullptr;
   if (sqlite3_exec(db->db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
@@ -201,8 +204,8 @@ void SqlitePreferenceStore::OnDeleteAll() {
 }
 
 void SqlitePreferenceStore::Save() {
-  // Each write is already committed; folding the journal back keeps the main file current.
-  sqlite3_wal_checkpoint_v2(db_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // Each write is already committed to the journal; SQLite folds the journal back into the main
+  // file on its own (automatic checkpoints, and when the store closes), not once per save.
 }
 
 // ---- facade ---------------------------------------------------------------------------------

@@ -52,7 +52,9 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void OnDeleteAll() override {}
 };
 
-// One SQLite file; each write is one committed transaction (WAL journal, full synchronous mode).
+// One SQLite file; each write is one committed transaction (WAL journal, normal synchronous mode):
+// it survives a killed process once the call returns; a power loss may lose the last writes but
+// never corrupts the store.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // Opens or creates the file (and its folder). A file that is not a readable store is moved aside

@@ -144,7 +144,7 @@ namespace DOVirtual {
 
 Tween DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
   auto core = std::make_shared<IdleCore>();
-  core->onComplete = std::move(callback);
+  core->SetCallback(TweenCore::Callback::Complete, std::move(callback));
   core->unscaled = ignoreTimeScale;
   core->ease = Ease::Linear;
   return Register(core, delay);

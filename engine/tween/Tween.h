@@ -30,7 +30,7 @@ class TweenHandle {
       core_->ease = e;
       core_->overshoot = amplitude;
       core_->period = period;
-      core_->customEase = nullptr;
+      core_->SetCustomEase(nullptr);
     }
     return self();
   }
@@ -38,7 +38,7 @@ class TweenHandle {
   Self& SetEase(const AnimationCurve& curve) { return SetEase(CurveEase(curve)); }
   Self& SetEase(std::shared_ptr<const AnimationCurve> curve) { return SetEase(CurveEase(std::move(curve))); }
   Self& SetEase(EaseFunction f) {
-    if (core_) core_->customEase = std::move(f);
+    if (core_) core_->SetCustomEase(std::move(f));
     return self();
   }
   // Read when the tween first advances; ignored once it has started.
@@ -76,7 +76,7 @@ class TweenHandle {
     return self();
   }
   Self& SetUpdate(UpdateType type) {
-    if (core_) core_->updateType = type;
+    if (core_) core_->SetUpdateType(type);
     return self();
   }
   // true: real time, unaffected by the game's time scale.
@@ -97,7 +97,7 @@ class TweenHandle {
   Self& SetLink(const Object& object) {
     if (core_) {
       core_->guards.push_back(object.lifetime());
-      core_->linkId = object.GetInstanceID();
+      core_->SetLink(object.GetInstanceID());
     }
     return self();
   }
@@ -125,14 +125,14 @@ class TweenHandle {
   }
 
   // ---- Callbacks (an empty function clears)
-  Self& OnStart(TweenCallback cb) { return Set(&TweenCore::onStart, std::move(cb)); }
-  Self& OnPlay(TweenCallback cb) { return Set(&TweenCore::onPlay, std::move(cb)); }
-  Self& OnPause(TweenCallback cb) { return Set(&TweenCore::onPause, std::move(cb)); }
-  Self& OnUpdate(TweenCallback cb) { return Set(&TweenCore::onUpdate, std::move(cb)); }
-  Self& OnStepComplete(TweenCallback cb) { return Set(&TweenCore::onStepComplete, std::move(cb)); }
-  Self& OnComplete(TweenCallback cb) { return Set(&TweenCore::onComplete, std::move(cb)); }
-  Self& OnKill(TweenCallback cb) { return Set(&TweenCore::onKill, std::move(cb)); }
-  Self& OnRewind(TweenCallback cb) { return Set(&TweenCore::onRewind, std::move(cb)); }
+  Self& OnStart(TweenCallback cb) { return Set(TweenCore::Callback::Start, std::move(cb)); }
+  Self& OnPlay(TweenCallback cb) { return Set(TweenCore::Callback::Play, std::move(cb)); }
+  Self& OnPause(TweenCallback cb) { return Set(TweenCore::Callback::Pause, std::move(cb)); }
+  Self& OnUpdate(TweenCallback cb) { return Set(TweenCore::Callback::Update, std::move(cb)); }
+  Self& OnStepComplete(TweenCallback cb) { return Set(TweenCore::Callback::StepComplete, std::move(cb)); }
+  Self& OnComplete(TweenCallback cb) { return Set(TweenCore::Callback::Complete, std::move(cb)); }
+  Self& OnKill(TweenCallback cb) { return Set(TweenCore::Callback::Kill, std::move(cb)); }
+  Self& OnRewind(TweenCallback cb) { return Set(TweenCore::Callback::Rewind, std::move(cb)); }
 
   // ---- Controls (no effect on an ended tween or on one nested in a sequence)
   void Play() {
@@ -224,8 +224,8 @@ class TweenHandle {
 
  protected:
   Self& self() { return static_cast<Self&>(*this); }
-  Self& Set(TweenCallback TweenCore::*member, TweenCallback cb) {
-    if (core_) (*core_).*member = std::move(cb);
+  Self& Set(TweenCore::Callback which, TweenCallback cb) {
+    if (core_) core_->SetCallback(which, std::move(cb));
     return self();
   }
   bool Controllable() const {

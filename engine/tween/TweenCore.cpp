@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/math/Mathf.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine::Tweening {
 
@@ -22,6 +23,11 @@ double TweenCore::FullDuration() const {
 }
 
 void TweenCore::LoopCoords(double pos, int& loop, float& inLoop) const {
+  if (duration > 0.0f && duration == loopCacheDuration_ && pos >= loopCacheLo_ && pos < loopCacheHi_) {
+    loop = loopCacheIndex_;
+    inLoop = Mathf::Clamp(static_cast<float>(pos - loopCacheStart_), 0.0f, duration);
+    return;
+  }
   int lastLoop = loops < 0 ? std::numeric_limits<int>::max() : std::max(loops, 1) - 1;
   if (duration <= 0.0f) {
     loop = loops < 0 ? 0 : lastLoop;
@@ -34,10 +40,20 @@ void TweenCore::LoopCoords(double pos, int& loop, float& inLoop) const {
     return;
   }
   double l = std::floor(pos / static_cast<double>(duration));
+  const bool clamped = l > static_cast<double>(lastLoop) || l < 0.0;
   if (l > static_cast<double>(lastLoop)) l = static_cast<double>(lastLoop);
   if (l < 0.0) l = 0.0;
   loop = static_cast<int>(l);
-  inLoop = Mathf::Clamp(static_cast<float>(pos - l * static_cast<double>(duration)), 0.0f, duration);
+  const double start = l * static_cast<double>(duration);
+  inLoop = Mathf::Clamp(static_cast<float>(pos - start), 0.0f, duration);
+  if (clamped) return;
+  // Positions this far inside the loop divide to the same whole number whatever the rounding.
+  constexpr double kMargin = 1e-9;
+  loopCacheDuration_ = duration;
+  loopCacheIndex_ = loop;
+  loopCacheStart_ = start;
+  loopCacheLo_ = l > 0.0 ? start * (1.0 + kMargin) : 0.0;
+  loopCacheHi_ = (l + 1.0) * static_cast<double>(duration) * (1.0 - kMargin);
 }
 
 int TweenCore::CompletedLoops() const {
@@ -56,20 +72,67 @@ bool TweenCore::GuardsAlive() const {
 
 float TweenCore::EaseValue(float elapsed, float dur) const {
   if (dur <= 0.0f) return 1.0f;
-  if (customEase) return customEase(elapsed, dur);
+  if (extras_ && extras_->customEase) return extras_->customEase(elapsed, dur);
+  if (ease == Ease::Unset || ease == Ease::OutQuad) {
+    // The default ease, written out here: the same formula as EvaluateEase, without the call.
+    static_assert(kDefaultEase == Ease::OutQuad);
+    float t = Mathf::Clamp01(elapsed / dur);
+    return -t * (t - 2.0f);
+  }
   return EvaluateEase(ease, elapsed / dur, overshoot, period);
 }
 
-void TweenCore::Invoke(const TweenCallback& cb) const {
+TweenCore::Extras& TweenCore::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+void TweenCore::SetCallback(Callback which, TweenCallback cb) {
+  if (!cb && !extras_) return;
+  Extras& x = extras();
+  auto& slot = x.callbacks[static_cast<int>(which)];
+  // A callback may replace or clear itself while it runs: the running function lives until it returns.
+  if (x.running > 0 && slot) x.retired.push_back(std::move(slot));
+  slot = cb ? std::make_unique<TweenCallback>(std::move(cb)) : nullptr;
+}
+
+bool TweenCore::HasCallback(Callback which) const {
+  return extras_ && extras_->callbacks[static_cast<int>(which)];
+}
+
+void TweenCore::SetCustomEase(EaseFunction f) {
+  if (!f && !extras_) return;
+  extras().customEase = std::move(f);
+}
+
+void TweenCore::SetUpdateType(UpdateType type) {
+  if (type == updateType_) return;
+  updateType_ = type;
+  if (manager && active && !parent) manager->Retype(*this);
+}
+
+void TweenCore::SetLink(int instanceId) {
+  linkId = instanceId;
+  if (manager && instanceId != 0) manager->IndexLink(*this);
+}
+
+void TweenCore::Invoke(Callback which) {
+  if (!extras_) return;
+  if (TweenCallback* cb = extras_->callbacks[static_cast<int>(which)].get()) InvokeFunction(*cb);
+}
+
+void TweenCore::InvokeFunction(const TweenCallback& cb) {
   if (!cb) return;
-  TweenCallback copy = cb;  // the callback may replace or clear itself while it runs
+  Extras* x = extras_.get();
+  if (x) ++x->running;
   try {
-    copy();
+    cb();
   } catch (const std::exception& e) {
     TweenLogWarning(std::string("A tween callback failed: ") + e.what());
   } catch (...) {
     TweenLogWarning("A tween callback failed with an unknown error");
   }
+  if (x && --x->running == 0 && !x->retired.empty()) x->retired.clear();
 }
 
 bool TweenCore::EnsureStartup() {
@@ -95,35 +158,42 @@ bool TweenCore::EnsureStartup() {
 // Callers hold a reference (the manager's list, a parent sequence, a handle), so no keep-alive here.
 void TweenCore::GotoFull(double to, bool silent) {
   if (!active) return;
-  if (!GuardsAlive()) {
+  if (!guards.empty() && !GuardsAlive()) {
     KillSilently();
     return;
   }
-  if (!EnsureStartup()) return;
+  if (!startupDone && !EnsureStartup()) return;
   double full = FullDuration();
   to = std::clamp(to, 0.0, full);
   double from = fullPos;
   if (!silent && !startFired) {
     startFired = true;
-    Invoke(onStart);
+    Invoke(Callback::Start);
     if (!active) return;
   }
   fullPos = to;
   try {
     ApplyRange(from, to, silent);
   } catch (const std::exception& e) {
-    TweenLogWarning(std::string("A tween could not set its value: ") + e.what());
-    KillSilently();
+    SetFailed(e.what());
   } catch (...) {
-    TweenLogWarning("A tween could not set its value");
-    KillSilently();
+    SetFailed(nullptr);
   }
   if (!active) return;
+  FinishGoto(from, to, full, silent);
+}
+
+void TweenCore::SetFailed(const char* what) {
+  TweenLogWarning(what ? std::string("A tween could not set its value: ") + what : "A tween could not set its value");
+  KillSilently();
+}
+
+void TweenCore::FinishGoto(double from, double to, double full, bool silent) {
   bool nowComplete = loops >= 0 && to >= full;
   bool becameComplete = nowComplete && !isComplete;
   isComplete = nowComplete;
   if (silent) return;
-  Invoke(onUpdate);
+  Invoke(Callback::Update);
   if (!active) return;
   // Loop ends crossed going forward: index of the last loop end at or before a position.
   auto endsBefore = [&](double p) -> double {
@@ -131,28 +201,30 @@ void TweenCore::GotoFull(double to, bool silent) {
     if (duration <= 0.0f) return 0.0;
     return std::floor(p / static_cast<double>(duration));
   };
-  if (to > from || becameComplete) {
+  // Only a step-complete callback needs the loop ends.
+  if (extras_ && (to > from || becameComplete)) {
     if (becameComplete || endsBefore(to) > endsBefore(from)) {
-      Invoke(onStepComplete);
+      Invoke(Callback::StepComplete);
       if (!active) return;
     }
   }
   if (becameComplete && isComplete) {
-    Invoke(onComplete);
+    Invoke(Callback::Complete);
     if (active && isComplete) NotifyDone();
   }
 }
 
 Completion TweenCore::WaitForCompletion() {
   if (!active || isComplete) return Completion::Done();
-  if (!completion_) completion_.emplace();
-  return *completion_;
+  auto& completion = extras().completion;
+  if (!completion) completion.emplace();
+  return *completion;
 }
 
 void TweenCore::NotifyDone() {
-  if (!completion_) return;
-  Completion c = *completion_;
-  completion_.reset();
+  if (!extras_ || !extras_->completion) return;
+  Completion c = *extras_->completion;
+  extras_->completion.reset();
   c.Complete();
 }
 
@@ -170,7 +242,7 @@ void TweenCore::Advance(float dt) {
   if (!active || !isPlaying) return;
   if (!playFired) {
     playFired = true;
-    Invoke(onPlay);
+    Invoke(Callback::Play);
     if (!active || !isPlaying) return;
   }
   if (!delayComplete) {
@@ -189,10 +261,19 @@ void TweenCore::Advance(float dt) {
     return;
   }
   GotoFull(fullPos + (isBackwards ? -static_cast<double>(dt) : static_cast<double>(dt)), false);
+  FinishAdvance();
+}
+
+void TweenCore::FinishStep(double from, double to, double full) {
+  FinishGoto(from, to, full, false);
+  FinishAdvance();
+}
+
+void TweenCore::FinishAdvance() {
   if (!active) return;
   if (isBackwards && fullPos <= 0.0) {
     isPlaying = false;
-    Invoke(onRewind);
+    Invoke(Callback::Rewind);
     return;
   }
   FinishIfDone(false);
@@ -201,13 +282,13 @@ void TweenCore::Advance(float dt) {
 void TweenCore::Play() {
   if (!active || isPlaying) return;
   isPlaying = true;
-  if (playFired) Invoke(onPlay);
+  if (playFired) Invoke(Callback::Play);
 }
 
 void TweenCore::Pause() {
   if (!active || !isPlaying) return;
   isPlaying = false;
-  Invoke(onPause);
+  Invoke(Callback::Pause);
 }
 
 void TweenCore::Complete(bool withCallbacks) {
@@ -230,8 +311,9 @@ void TweenCore::Kill(bool complete) {
   }
   active = false;
   isPlaying = false;
+  if (manager) manager->NoteStale();
   if (kind == Kind::Sequence) static_cast<SequenceCore*>(this)->KillChildren();
-  Invoke(onKill);
+  Invoke(Callback::Kill);
   NotifyDone();
 }
 
@@ -239,6 +321,7 @@ void TweenCore::KillSilently() {
   if (!active) return;
   active = false;
   isPlaying = false;
+  if (manager) manager->NoteStale();
   if (kind == Kind::Sequence) static_cast<SequenceCore*>(this)->KillChildren();
   NotifyDone();
 }
@@ -272,7 +355,7 @@ void TweenCore::Rewind(bool includeDelay) {
     elapsedDelay = 0.0f;
     delayComplete = false;
   }
-  if (moved) Invoke(onRewind);
+  if (moved) Invoke(Callback::Rewind);
 }
 
 void TweenCore::Goto(float to, bool andPlay) {
@@ -299,13 +382,20 @@ bool TweenerCore::Startup() {
   return true;
 }
 
-void TweenerCore::ApplyRange(double /*from*/, double to, bool /*silent*/) {
+void TweenerCore::Progress(double to, float& e, int& increments) const {
   int loop = 0;
   float inLoop = 0.0f;
   LoopCoords(to, loop, inLoop);
   float eff = (loopType == LoopType::Yoyo && loop % 2 == 1) ? duration - inLoop : inLoop;
-  float e = EaseValue(eff, duration);
-  Set(e, loopType == LoopType::Incremental ? loop : 0);
+  e = EaseValue(eff, duration);
+  increments = loopType == LoopType::Incremental ? loop : 0;
+}
+
+void TweenerCore::ApplyRange(double /*from*/, double to, bool /*silent*/) {
+  float e = 0.0f;
+  int increments = 0;
+  Progress(to, e, increments);
+  Set(e, increments);
 }
 
 // ---- SequenceCore
@@ -348,6 +438,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween, bo
   tween->delay = 0.0f;
   tween->delayComplete = true;
   tween->parent = this;
+  if (tween->manager) tween->manager->NoteStale();
   Item item;
   item.tween = tween;
   item.start = start;
@@ -427,7 +518,7 @@ bool SequenceCore::Startup() { return true; }
 float SequenceCore::Local(int loop, float inLoop) const {
   if (duration <= 0.0f) return 0.0f;
   float eff = (loopType == LoopType::Yoyo && loop % 2 == 1) ? duration - inLoop : inLoop;
-  if (!customEase && ease == Ease::Linear) return eff;
+  if (!hasCustomEase() && ease == Ease::Linear) return eff;
   return EaseValue(eff, duration) * duration;
 }
 
@@ -470,7 +561,7 @@ void SequenceCore::Drive(float to, bool silent) {
       if (!item.tween) {
         if (!item.callbackDone) {
           item.callbackDone = true;
-          if (!silent) Invoke(item.callback);
+          if (!silent) InvokeFunction(item.callback);
         }
         continue;
       }
@@ -489,7 +580,7 @@ void SequenceCore::Drive(float to, bool silent) {
       if (!item.tween) {
         if (item.callbackDone && (item.start > static_cast<double>(to) || to <= 0.0f)) {
           item.callbackDone = false;
-          if (!silent) Invoke(item.callback);
+          if (!silent) InvokeFunction(item.callback);
         }
         continue;
       }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Ease.h"
 
@@ -36,36 +37,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   TweenCore(const TweenCore&) = delete;
   TweenCore& operator=(const TweenCore&) = delete;
 
+  // Hot state first: the frame step reads these for every running tween.
   const Kind kind;
-  TweenManager* manager = nullptr;
-  SequenceCore* parent = nullptr;  // set while nested in a sequence
-
-  // Settings.
-  float duration = 0.0f;
-  float delay = 0.0f;
-  int loops = 1;  // -1: endless
-  LoopType loopType = LoopType::Restart;
-  Ease ease = Ease::Unset;
-  float overshoot = kDefaultOvershoot;
-  float period = kDefaultPeriod;
-  EaseFunction customEase;
-  float timeScale = 1.0f;
-  bool unscaled = false;
-  UpdateType updateType = UpdateType::Normal;
-  bool autoKill = true;
-  bool relative = false;
-  bool speedBased = false;
-  const void* target = nullptr;
-  // Dies without callbacks once any guard's object is destroyed (the target's owner, a link).
-  std::vector<std::shared_ptr<Lifetime>> guards;
-  int linkId = 0;  // instance id of the linked object, 0 for none
-
-  TweenCallback onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete, onKill, onRewind;
-
-  // Done when the tween completes or dies, whichever comes first (what a routine awaits).
-  Completion WaitForCompletion();
-
-  // State.
   bool active = true;  // false once killed
   bool isPlaying = true;
   bool isBackwards = false;
@@ -74,9 +47,65 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool startFired = false;
   bool delayComplete = false;
   bool playFired = false;
+  bool unscaled = false;
+  bool autoKill = true;
+  bool relative = false;
+  bool speedBased = false;
+
+ protected:
+  UpdateType updateType_ = UpdateType::Normal;
+  // Which of the manager's entries for this tween is current (see TweenManager::Entry).
+  std::uint32_t listGen_ = 0;
+  // Callbacks, authored eases and awaited completion, for the tweens that have any (defined below).
+  struct Extras;
+  std::unique_ptr<Extras> extras_;
+
+ public:
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::Unset;
+  int loops = 1;  // -1: endless
+  float duration = 0.0f;
+  float delay = 0.0f;
   float elapsedDelay = 0.0f;
+  float timeScale = 1.0f;
+  float overshoot = kDefaultOvershoot;
+  float period = kDefaultPeriod;
   double fullPos = 0.0;  // position on the whole timeline, loops included
   std::int64_t createdFrame = 0;
+  TweenManager* manager = nullptr;
+  SequenceCore* parent = nullptr;  // set while nested in a sequence
+  // Dies without callbacks once any guard's object is destroyed (the target's owner, a link).
+  std::vector<std::shared_ptr<Lifetime>> guards;
+
+  // The loop the playhead was last found in, with a margin inside its ends: a step that stays
+  // there needs no division (the answer is the one the division gives).
+  mutable double loopCacheLo_ = 1.0;
+  mutable double loopCacheHi_ = 0.0;
+  mutable double loopCacheStart_ = 0.0;
+  mutable float loopCacheDuration_ = 0.0f;
+  mutable int loopCacheIndex_ = 0;
+
+  // Read only by the manager's per-target and per-link operations.
+  const void* target = nullptr;
+  int linkId = 0;  // instance id of the linked object, 0 for none; set through SetLink
+
+  // Ties the tween to the object with this instance id for TweenManager::KillLinked.
+  void SetLink(int instanceId);
+
+  UpdateType updateType() const { return updateType_; }
+  // Moves the tween to another phase's list at once (it keeps its place among that phase's tweens).
+  void SetUpdateType(UpdateType type);
+
+  enum class Callback { Start, Play, Pause, Update, StepComplete, Complete, Kill, Rewind };
+  // An empty function clears. A callback replaced while it runs finishes its run first.
+  void SetCallback(Callback which, TweenCallback cb);
+  bool HasCallback(Callback which) const;
+  // Replaces the ease formula with an authored function; an empty one goes back to the ease.
+  void SetCustomEase(EaseFunction f);
+  bool hasCustomEase() const { return extras_ && extras_->customEase; }
+
+  // Done when the tween completes or dies, whichever comes first (what a routine awaits).
+  Completion WaitForCompletion();
 
   double FullDuration() const;
   int CompletedLoops() const;
@@ -85,6 +114,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 
   // A frame step (already scaled); moves the playhead and runs callbacks.
   void Advance(float dt);
+  // What the manager calls: Advance, or the same step done directly by a tweener that is simply
+  // running (started, no callbacks, no guards, staying inside its present loop).
+  virtual void Step(float dt) { Advance(dt); }
   // Moves the playhead to a timeline position. `silent` runs no callback at all.
   void GotoFull(double to, bool silent);
 
@@ -106,14 +138,56 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual void ApplyRange(double from, double to, bool silent) = 0;
 
   void LoopCoords(double pos, int& loop, float& inLoop) const;
+  // The rest of GotoFull after the value is set (callbacks, completion), and of Advance after it.
+  void FinishGoto(double from, double to, double full, bool silent);
+  void FinishAdvance();
+  // Both, for a step that set its value directly.
+  void FinishStep(double from, double to, double full);
+  // A setter threw: logged, and the tween dies silently.
+  void SetFailed(const char* what);
+  // A running tween with nothing to call back, check or start.
+  bool SimplyRunning() const {
+    return active && isPlaying && playFired && delayComplete && startFired && startupDone && !isBackwards &&
+           !isComplete && !extras_ && guards.empty();
+  }
+  // Whether the playhead position `to` is inside the loop LoopCoords found last (so the cached
+  // loop answers for it, before the tween's end).
+  bool InCachedLoop(double to) const {
+    return duration > 0.0f && duration == loopCacheDuration_ && to >= loopCacheLo_ && to < loopCacheHi_;
+  }
+  // EaseValue without an authored ease, for a positive duration.
+  float BuiltInEase(float elapsed) const {
+    if (ease == Ease::Unset || ease == Ease::OutQuad) {
+      float t = Mathf::Clamp01(elapsed / duration);
+      return -t * (t - 2.0f);
+    }
+    return EaseValue(elapsed, duration);
+  }
   // Runs a callback, logging instead of letting an exception escape.
-  void Invoke(const TweenCallback& cb) const;
+  void Invoke(Callback which);
+  void InvokeFunction(const TweenCallback& cb);
   bool EnsureStartup();
   // Ends a top-level tween that reached its end: autoKill or pause.
   void FinishIfDone(bool silent);
   void NotifyDone();
 
-  std::optional<Completion> completion_;
+  // Allocated for the tweens that have one: most tweens have none, and leaving them out keeps the
+  // running state of many tweens close together.
+  struct Extras {
+    // Boxed, so a callback that replaces itself keeps running from where it is stored.
+    std::unique_ptr<TweenCallback> callbacks[8];
+    EaseFunction customEase;
+    // Functions replaced while a callback ran; released once no callback of this tween runs.
+    std::vector<std::unique_ptr<TweenCallback>> retired;
+    int running = 0;
+    std::optional<Completion> completion;
+  };
+  Extras& extras();
+
+  // The manager's bookkeeping: creation order, and whether a compaction took this nested tween
+  // off the manager's lists.
+  std::uint64_t seq_ = 0;
+  bool unlisted_ = false;
 
   friend class SequenceCore;
   friend class TweenManager;
@@ -144,6 +218,8 @@ class TweenerCore : public TweenCore {
   // Progress e (eased, may leave 0..1) and whole loops added by Incremental looping.
   virtual void Set(float e, int increments) = 0;
   void ApplyRange(double from, double to, bool silent) override;
+  // What ApplyRange hands to Set for the timeline position `to`.
+  void Progress(double to, float& e, int& increments) const;
 };
 
 class SequenceCore final : public TweenCore {

@@ -4,6 +4,7 @@
 // moment it was made and a delayed call never fires inside the call (or frame) that scheduled it.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/TweenCore.h"
@@ -63,11 +64,39 @@ class TweenManager {
   std::uint64_t NextShakeSeed();
 
  private:
+  friend class TweenCore;
+  friend class SequenceCore;
+  // One entry per top-level tween in the list of the phase that advances it. An entry whose
+  // generation no longer matches the tween's is left over from a phase change.
+  struct Entry {
+    std::shared_ptr<TweenCore> tween;
+    std::uint32_t gen = 0;
+    bool Live() const { return tween->active && !tween->parent && gen == tween->listGen_; }
+  };
+  static constexpr int kPhases = 4;
+
   template <class F>
   int ForTarget(const void* target, F f);
+  // Live tweens matching `pred`, in creation order.
+  template <class P>
+  std::vector<std::shared_ptr<TweenCore>> Collect(P pred) const;
+  template <class F>
+  void ForEachLive(F f) const;
+  // A tween died, nested or changed phase: its old entry goes at the next compaction.
+  void NoteStale() { stale_ = true; }
+  void Retype(TweenCore& tween);
+  void IndexLink(TweenCore& tween);
+  void MergePending(int phase);
   void Compact();
 
-  std::vector<std::shared_ptr<TweenCore>> tweens_;
+  // Each phase's tweens in creation order, and tweens that moved into it since its last update.
+  std::vector<Entry> lists_[kPhases];
+  std::vector<Entry> pending_[kPhases];
+  bool stale_ = false;
+  std::uint64_t nextSeq_ = 0;
+  // Tweens by the instance id they were linked to, so an object's destruction finds its tweens
+  // without looking at every tween.
+  std::unordered_map<int, std::vector<std::weak_ptr<TweenCore>>> linked_;
   std::int64_t frame_ = 0;
   int updating_ = 0;
   std::uint64_t seedState_ = 0x7A3C5EEDULL;

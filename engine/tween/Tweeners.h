@@ -4,6 +4,7 @@
 // writes the value for the eased progress on every update. Creation goes through DOTween.h.
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <string>
@@ -111,14 +112,15 @@ class ValueTweener final : public TweenerCore {
  public:
   using Traits = ValueTraits<T>;
   ValueTweener(std::function<T()> g, std::function<void(const T&)> s, T endValue)
-      : getter(std::move(g)), setter(std::move(s)), end(endValue) {}
+      : setter(std::move(s)), end(endValue), getter(std::move(g)) {}
 
-  std::function<T()> getter;
+  // What every step reads first, the getter (read at the start only) last.
   std::function<void(const T&)> setter;
   T start{};
   T end{};
   bool snapping = false;
   bool startLocked = false;
+  std::function<T()> getter;
 
   float Distance() const override { return Traits::Distance(start, end); }
 
@@ -145,6 +147,34 @@ class ValueTweener final : public TweenerCore {
   void Set(float e, int increments) override {
     T v = Traits::At(start, end, e + static_cast<float>(increments));
     setter(snapping ? Traits::Snap(v) : v);
+  }
+  // Advance, done here directly while the tween simply runs inside one loop (the same values in
+  // the same order); anything else takes the general path.
+  void Step(float dt) override {
+    if (!SimplyRunning()) return Advance(dt);
+    const double from = fullPos;
+    const double to = from + static_cast<double>(dt);
+    if (!InCachedLoop(to)) return Advance(dt);
+    fullPos = to;
+    const float inLoop = Mathf::Clamp(static_cast<float>(to - loopCacheStart_), 0.0f, duration);
+    const int loop = loopCacheIndex_;
+    const float eff = (loopType == LoopType::Yoyo && loop % 2 == 1) ? duration - inLoop : inLoop;
+    try {
+      ValueTweener::Set(BuiltInEase(eff), loopType == LoopType::Incremental ? loop : 0);
+    } catch (const std::exception& e) {
+      SetFailed(e.what());
+    } catch (...) {
+      SetFailed(nullptr);
+    }
+    // The setter may have changed the tween; then the rest of the step runs as usual.
+    if (active && (isComplete || isBackwards || extras_)) FinishStep(from, to, FullDuration());
+  }
+  // The same as the base version, with Set called directly.
+  void ApplyRange(double /*from*/, double to, bool /*silent*/) override {
+    float e = 0.0f;
+    int increments = 0;
+    Progress(to, e, increments);
+    ValueTweener::Set(e, increments);
   }
 };
 

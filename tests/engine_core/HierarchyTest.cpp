@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -85,6 +88,29 @@ TEST_F(HierarchyTest, SiblingIndexRules) {
   z->transform()->SetSiblingIndex(99);
   EXPECT_EQ(names(), "xyz") << "an index past the end goes last";
   EXPECT_EQ(y->transform()->GetSiblingIndex(), 1);
+}
+
+TEST_F(HierarchyTest, RootOrderSurvivesDestroyedRootsAndSiblingMoves) {
+  std::vector<Ptr<GameObject>> roots;
+  for (char c = 'a'; c <= 'h'; ++c) roots.push_back(GameObject::Create(std::string(1, c)));
+  auto names = [] {
+    std::string s;
+    for (auto& r : SceneManager::GetActiveScene().GetRootGameObjects()) s += r->name();
+    return s;
+  };
+  Object::DestroyImmediate(roots[1].get());
+  Object::DestroyImmediate(roots[6].get());
+  EXPECT_EQ(names(), "acdefh");
+  roots[7]->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(roots[7]->transform()->GetSiblingIndex(), 0);
+  // After the move the remembered slots are stale; detaching must still find the right roots.
+  Object::DestroyImmediate(roots[3].get());
+  roots[2]->transform()->SetParent(roots[0]->transform(), false);
+  EXPECT_EQ(names(), "haef");
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 4);
+  roots[2]->transform()->SetParent(nullptr, false);
+  EXPECT_EQ(names(), "haefc") << "a root again joins at the end";
+  EXPECT_EQ(roots[5]->transform()->GetSiblingIndex(), 3);
 }
 
 TEST_F(HierarchyTest, ParentingKeepsOrResetsTheWorldPose) {

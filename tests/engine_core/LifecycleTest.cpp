@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Recorder.h"
 #include "test_support/WorldFixture.h"
 
@@ -40,6 +43,41 @@ TEST_F(LifecycleTest, AddingToActiveObjectAwakesAndEnablesAtOnceAndStartsBeforeF
   Journal().clear();
   Step();
   EXPECT_EQ(Journal(), (Strings{"a.Update", "a.LateUpdate"}));
+}
+
+// Components that define only some phases, in one execution order: each phase keeps registration
+// order among those that define it, through frames and a disable and enable.
+struct OnlyUpdate : Behaviour {
+  std::string id;
+  void Update() override { Journal().push_back(id + ".Update"); }
+};
+struct OnlyLate : Behaviour {
+  std::string id;
+  void LateUpdate() override { Journal().push_back(id + ".LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, EachPhaseCallsOnlyWhatDefinesItInRegistrationOrder) {
+  auto go = GameObject::Create("host");
+  auto a = go->AddComponent<OnlyUpdate>();
+  a->id = "a";
+  auto b = go->AddComponent<OnlyLate>();
+  b->id = "b";
+  auto c = go->AddComponent<Recorder>();
+  c->id = "c";
+  c->recordUpdates = true;
+  auto d = go->AddComponent<OnlyUpdate>();
+  d->id = "d";
+  Step();
+  Journal().clear();
+  for (int i = 0; i < 2; ++i) Step();
+  EXPECT_EQ(Journal(), (Strings{"a.Update", "c.Update", "d.Update", "b.LateUpdate", "c.LateUpdate",
+                                "a.Update", "c.Update", "d.Update", "b.LateUpdate", "c.LateUpdate"}));
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  Journal().clear();
+  Step();
+  EXPECT_EQ(Journal(), (Strings{"c.Update", "d.Update", "a.Update", "b.LateUpdate", "c.LateUpdate"}))
+      << "enabled again, it updates after those that stayed";
 }
 
 TEST_F(LifecycleTest, InactiveObjectRunsNothingUntilFirstActivated) {

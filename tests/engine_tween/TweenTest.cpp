@@ -175,6 +175,43 @@ TEST_F(TweenTest, EachPhaseAdvancesOnlyItsOwnTweens) {
   EXPECT_FLOAT_EQ(late, 0.25f);
 }
 
+TEST_F(TweenTest, APhaseChangeKeepsCreationOrderWithinThePhase) {
+  float a = 0.0f, b = 0.0f, c = 0.0f;
+  std::string order;
+  Tween ta = Linear(a, 1.0f, 1.0f).OnUpdate([&] { order += 'a'; });
+  Linear(b, 1.0f, 1.0f).SetUpdate(UpdateType::Late).OnUpdate([&] { order += 'b'; });
+  Tween tc = Linear(c, 1.0f, 1.0f).SetUpdate(UpdateType::Fixed).OnUpdate([&] { order += 'c'; });
+  ta.SetUpdate(UpdateType::Late);
+  tc.SetUpdate(UpdateType::Late);
+  manager.BeginFrame();
+  manager.Update(UpdateType::Normal, 0.25f, 0.25f);
+  manager.Update(UpdateType::Fixed, 0.25f, 0.25f);
+  EXPECT_EQ(order, "");
+  manager.Update(UpdateType::Late, 0.25f, 0.25f);
+  EXPECT_EQ(order, "abc");
+  ta.SetUpdate(UpdateType::Normal);
+  ta.SetUpdate(UpdateType::Late);  // back before any update: still listed once
+  manager.BeginFrame();
+  manager.Update(UpdateType::Late, 0.25f, 0.25f);
+  EXPECT_EQ(order, "abcabc");
+  EXPECT_FLOAT_EQ(a, 0.5f);
+  EXPECT_EQ(manager.TotalActiveTweens(), 3);
+}
+
+TEST_F(TweenTest, ACallbackThatReplacesItselfFinishesItsRun) {
+  float v = 0.0f;
+  std::vector<std::string> log;
+  Tween t = Linear(v, 1.0f, 1.0f);
+  std::string name = "first";
+  t.OnUpdate([&, t, name]() mutable {
+    t.OnUpdate([&] { log.push_back("second"); });
+    log.push_back(name);  // reads its own capture after being replaced
+  });
+  Frame(0.25f);
+  Frame(0.25f);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(TweenTest, DelayedCallsFireOnALaterFrameAndCanBeKilledOrCompleted) {
   int fired = 0, cancelled = 0, forced = 0;
   DOVirtual::DelayedCall(0.01f, [&] { ++fired; });

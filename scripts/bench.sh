@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Builds the optimised play build, runs the benchmarks and prints one line per goal: our figure,
+# the peer's figure measured in the same run, their ratio, and whether the goal holds.
+# Extra arguments go to every benchmark program (e.g. --benchmark_repetitions=3).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset play >/dev/null
+cmake --build --preset play -j 3 >/dev/null
+
+out=build/play/bench-results
+rm -rf "$out"
+mkdir -p "$out"
+run() {
+  local name=$1
+  shift
+  echo "running bench_$name" >&2
+  # The save benchmarks write beside the working folder: run them inside the build tree.
+  (cd "$out" && "../bench/bench_$name" --benchmark_format=json --benchmark_out="$name.json" \
+    --benchmark_out_format=json "$@" >/dev/null)
+}
+run tween_update --benchmark_filter='BM_TweenStep' "$@"
+run data_prefs_save --benchmark_filter="BM_GameSavePath|BM_RewriteFileFsyncRename" "$@"
+# Short benchmarks run three times; the lines use the median, which a busy machine disturbs least.
+repeat=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+run core_frame "${repeat[@]}" "$@"
+run places "$@"
+run ui_layout "${repeat[@]}" "$@"
+run physics_triggers "${repeat[@]}" "$@"
+
+python3 - "$out" <<'EOF'
+import json, os, resource, shutil, subprocess, sys, time
+
+out = sys.argv[1]
+results = {}
+for name in os.listdir(out):
+    if name.endswith(".json"):
+        with open(os.path.join(out, name)) as f:
+            for b in json.load(f).get("benchmarks", []):
+                results[b["name"]] = b
+
+def find(name):
+    for key in (name + "_median", name + "/real_time_median", name, name + "/real_time"):
+        if key in results:
+            return results[key]
+    return None
+
+def get(name, field):
+    b = find(name)
+    return float(b[field]) if b is not None and field in b else None
+
+def ns_per_frame(name):
+    b = find(name)
+    if b is None:
+        return None
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
+    return float(b["cpu_time"]) * scale
+
+failed = []
+def line(goal, ours, peer, ratio, limit, holds, unit=""):
+    status = "holds" if holds else "FAILS"
+    if not holds:
+        failed.append(goal)
+    print(f"{goal:<44} ours {ours:>12} | peer {peer:>12} | ratio {ratio:>8.2f} ({limit}) | {status}")
+
+def fmt(value, unit):
+    if value < 10:
+        return f"{value:.2f} {unit}"
+    return f"{value:.1f} {unit}" if value < 100 else f"{value:.0f} {unit}"
+
+# Tweens: CPU time of one tween's step, ours against tweeny's for the same work, taking turns.
+for where, bench in (("manager", "BM_TweenStepManager"), ("world", "BM_TweenStepWorld")):
+    for n in (10000, 100000):
+        ours = get(f"{bench}/{n}", "per_tween")
+        peer = get(f"{bench}/{n}", "tweeny_per_tween")
+        if ours is None or peer is None:
+            print(f"tween step, {where}, {n}: not measured")
+            failed.append("tweens")
+            continue
+        r = ours / peer
+        line(f"tween step in the {where}, {n:,} tweens", fmt(ours * 1e9, "ns"), fmt(peer * 1e9, "ns"), r, "<= 1", r <= 1.0)
+
+# Saves: the game's save path against rewriting a 50-key file with fsync and rename.
+ours = get("BM_GameSavePath", "saves_per_second")
+peer = get("BM_RewriteFileFsyncRename", "saves_per_second")
+if ours and peer:
+    r = ours / peer
+    line("saves per second (game path / file rewrite)", fmt(ours, "/s"), fmt(peer, "/s"), r, ">= 10", r >= 10.0)
+
+# Scaling goals: the peer figure is the same benchmark at its smallest size.
+def scaling(goal, bench, small, large, limit):
+    a = ns_per_frame(f"{bench}/{small}")
+    b = ns_per_frame(f"{bench}/{large}")
+    if a is None or b is None:
+        return False
+    r = b / a
+    line(goal, fmt(b / 1e3, "us"), fmt(a / 1e3, "us"), r, f"<= {limit}", r <= limit)
+    return True
+
+# 50 to 5,000 characters are 100 to 10,000 objects, the sizes of the plain update benchmark.
+scaling("frame loop, scene 10x", "BM_FrameAtScale", 50, 500, 12)
+scaling("frame loop, scene 100x", "BM_FrameAtScale", 50, 5000, 130)
+scaling("scene build and teardown, 10x", "BM_BuildAndTearDown", 50, 500, 12)
+scaling("scene build and teardown, 100x", "BM_BuildAndTearDown", 50, 5000, 130)
+# Beyond: 100,000 objects, where the scene no longer fits the processor's caches (shown, no goal).
+a, b = ns_per_frame("BM_FrameAtScale/50"), ns_per_frame("BM_FrameAtScale/50000")
+if a and b:
+    print(f"{'frame loop, scene 1000x (information)':<44} ours {fmt(b / 1e3, 'us'):>12} | 1x {fmt(a / 1e3, 'us'):>12} | ratio {b / a:>8.1f}")
+if any(k.startswith("BM_PlacesCopies/") for k in results):
+    scaling("places frame, 10x the business", "BM_PlacesCopies", 1, 10, 12)
+    scaling("places frame, 100x the business", "BM_PlacesCopies", 1, 100, 130)
+    scaling("places sharing one exit, 10x", "BM_SharedExit", 200, 2000, 12)
+else:
+    print("places scaling: skipped (bench_places has no BM_PlacesCopies / BM_SharedExit sizes yet)")
+
+# UI: a frame after one label changed, against a rebuild of the one layout root holding it.
+ours = ns_per_frame("BM_FrameWithDirtyLabel/500")
+peer = ns_per_frame("BM_RebuildOneLayoutRoot/500")
+if ours and peer:
+    r = ours / peer
+    line("UI frame, one label changed (of 500)", fmt(ours / 1e3, "us"), fmt(peer / 1e3, "us"), r, "<= 1.5", r <= 1.5)
+
+# Physics: the same overlapping pairs every step; cost against a step with the bodies apart.
+for n in (100, 1000):
+    b = find(f"BM_TriggerStepFixedPairs/{n}")
+    apart = ns_per_frame(f"BM_TriggerStepApart/{n}")
+    if b is None or apart is None:
+        continue
+    pairs_min, pairs_max = b.get("pairs_min", -1), b.get("pairs_max", -2)
+    ours = ns_per_frame(f"BM_TriggerStepFixedPairs/{n}")
+    per_pair = (ours - apart) / max(pairs_max, 1)
+    line(f"trigger step, {n} characters, {int(pairs_max)} pairs", fmt(ours / 1e3, "us"), fmt(apart / 1e3, "us"),
+         ours / apart, "pairs fixed", pairs_min == pairs_max and pairs_max > 0)
+
+# The runner: ten game minutes on the empty city, as `./scripts/run.sh --seconds 600` plays them
+# for a returning player (the first run, which creates the data folder, is shown apart). The
+# median of three runs.
+runner = "build/play/app/runner/runner"
+data = os.path.join(out, "runner-data")
+shutil.rmtree(data, ignore_errors=True)
+
+def play():
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.monotonic()
+    subprocess.run([runner, "--seconds", "600", "--data-dir", data], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wall = time.monotonic() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return wall, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+
+first_wall, first_cpu = play()
+print(f"{'runner, first run (new data folder)':<44} {first_wall:.2f} s wall, {first_cpu:.2f} s CPU")
+runs = sorted((play() for _ in range(3)), key=lambda r: r[0])
+wall, cpu = runs[1]
+line("runner --seconds 600: wall / CPU", fmt(wall, "s wall"), fmt(cpu, "s CPU"), wall / cpu, "<= 1.5", wall <= 1.5 * cpu)
+speed = 600.0 / wall
+line("runner: game seconds per wall second", fmt(speed, "x"), "3000 x", speed / 3000.0, ">= 1", speed >= 3000.0)
+
+if failed:
+    print(f"{len(failed)} goal(s) not met")
+EOF
