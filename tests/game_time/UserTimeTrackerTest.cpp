@@ -238,7 +238,13 @@ TEST_F(OnlineClockTest, BadServerAnswerFallsBackToTheDeviceClock) {
     Engine::Net::LoopbackServer::Reply reply;
     bool parseError;
   };
-  for (const Case& c : {Case{{200, "not json"}, true}, Case{{200, "[1]"}, true}, Case{{500, "{}"}, false}}) {
+  const std::string token = "11111111-2222-3333-4444-555555555555";
+  const Case cases[] = {{{200, "not json"}, true},
+                        {{200, "[1]"}, true},
+                        {{500, "{}"}, false},
+                        {{200, "{\"Authorization\": Bearer " + token + "}"}, true},
+                        {{200, std::string(300000, '[') + std::string(300000, ']')}, true}};
+  for (const Case& c : cases) {
     mobileReply = c.reply;
     Network::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     Boot();
@@ -247,6 +253,7 @@ TEST_F(OnlineClockTest, BadServerAnswerFallsBackToTheDeviceClock) {
         << c.reply.body;
     EXPECT_EQ(tracker->CurrentDateTime(), DeviceNow()) << "set in this very frame";
     EXPECT_EQ(log.Contains(LogLevel::Error, "Error parsing server response: "), c.parseError) << c.reply.body;
+    for (const auto& e : log.entries()) EXPECT_EQ(e.text.find("11111111-2222"), std::string::npos) << e.text;
     CloseGame();
     server.Stop();
     ASSERT_TRUE(server.Start());
