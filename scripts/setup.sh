@@ -5,11 +5,16 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libglm-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libglm-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev libcpp-httplib-dev
   libbullet-dev librecast-dev libcli11-dev libfmt-dev
   # Benchmarks only: the tween benchmark's peer, and the interpreter scripts/bench.sh reports with.
   libtweeny-dev python3
 )
+
+# `setup.sh fuzz` adds clang and its runtime libraries (libFuzzer, sanitizers) for scripts/fuzz.sh.
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

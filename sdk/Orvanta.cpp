@@ -1,5 +1,9 @@
 #include "sdk/Orvanta.h"
 
+#include <climits>
+#include <variant>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
@@ -44,8 +48,21 @@ bool Orvanta::bannerShown() { return g_bannerShown; }
 void Orvanta::LogGameLoadTime() {
   if (g_loadTimeLogged) return;
   g_loadTimeLogged = true;
-  int starts = Engine::PlayerPrefs::GetInt("orvanta_game_start_count", 0) + 1;
-  Engine::PlayerPrefs::SetInt("orvanta_game_start_count", starts);
+  const char* key = "orvanta_game_start_count";
+  int starts = 0;
+  const auto& saved = Engine::PlayerPrefs::Current().Entries();
+  if (auto it = saved.find(key); it != saved.end()) {
+    const auto* n = std::get_if<int32_t>(&it->second);
+    if (n && *n >= 0) {
+      starts = *n;
+    } else {
+      Engine::Log::Warning(std::string("The saved game start count is ") + (n ? "negative" : "not an integer") +
+                           "; counting starts again from 0.");
+    }
+  }
+  // The count stops at the largest integer instead of wrapping to a negative one.
+  if (starts < INT32_MAX) ++starts;
+  Engine::PlayerPrefs::SetInt(key, starts);
   Engine::PlayerPrefs::Save();
   Engine::Json::ObjectWriter w;
   w.Add("load_time", static_cast<double>(Engine::Time::realtimeSinceStartup())).Add("game_start_count", starts);

@@ -1,6 +1,7 @@
 // The headless game runner: boots the real game (first scene → "Boot" → loading → game loop in the
 // saved location), saving into the player's data folder, and runs it for a number of game seconds,
 // as fast as the machine allows or in real time. A later run continues from the save.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoadingState.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -81,16 +83,33 @@ int64_t WallClockUtcTicks() {
 }
 
 // The simulated clock runs ahead of the wall clock in fast runs; a later run starts no earlier
-// than where the previous one stopped, so the game's clock never runs backwards.
-std::string ClockFile() { return Engine::Files::Combine(Engine::Files::PersistentDataPath(), "runner_clock.txt"); }
+// than where the previous one got to, so the game's clock never runs backwards. The game saves
+// its clock with its own saves (the time tracker's record, every few seconds), so a killed run is
+// covered too; a clean exit adds the exact end time beside it.
+constexpr const char* kClockKey = "runner_clock";
+
+int64_t SavedTicks(const std::string& text) {
+  char* end = nullptr;
+  const long long v = std::strtoll(text.c_str(), &end, 10);
+  return end != text.c_str() && *end == '\0' ? v : 0;
+}
+
 int64_t StartTicks() {
-  int64_t now = WallClockUtcTicks();
-  if (auto text = Engine::Files::ReadAllText(ClockFile())) {
-    char* end = nullptr;
-    long long last = std::strtoll(text->c_str(), &end, 10);
-    if (end != text->c_str() && last > now) return last;
+  const std::string folder = Engine::Files::PersistentDataPath();
+  // Atomic writes of a killed run leave their temporary files behind.
+  Engine::Files::RemoveStaleTempFiles(folder);
+  int64_t start = WallClockUtcTicks();
+  // Earlier runs kept the clock in a file of its own; it is read once and folded into the store.
+  const std::string legacy = Engine::Files::Combine(folder, "runner_clock.txt");
+  if (auto text = Engine::Files::ReadAllText(legacy)) {
+    start = std::max(start, SavedTicks(*text));
+    Engine::Files::Delete(legacy);
   }
-  return now;
+  start = std::max(start, SavedTicks(Engine::PlayerPrefs::GetString(kClockKey, "")));
+  Svc::UserTimeTracker::SaveData game;
+  if (Engine::PlayerPrefs::HasKey("user_time_tracker"))
+    game = Core::Infrastructure::Saves::SaveLoadSystem::Load<Svc::UserTimeTracker::SaveData>("user_time_tracker");
+  return std::max(start, game.DateTimeTicks);
 }
 
 const char* StateName(const States::GameStateMachine* machine) {
@@ -238,7 +257,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "runner: %s\n", ex.what());
       exitCode = 1;
     }
-    Engine::Files::WriteAllText(ClockFile(), std::to_string(world.clock().UtcNowTicks()));
+    Engine::PlayerPrefs::SetString(kClockKey, std::to_string(world.clock().UtcNowTicks()));
     world.Quit();
   }
   Engine::PlayerPrefs::Save();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/assets/AssetRegistry.h"
 
@@ -32,6 +33,24 @@ bool HasControlCharacters(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
+// Only the characters a URL may hold: unreserved, reserved, and "%" with two hex digits.
+bool IsUrlText(const std::string& s) {
+  static const std::string_view kAllowed = "-._~:/?#[]@!$&'()*+,;=";
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (std::isalnum(c) && c < 0x80) continue;
+    if (c == '%') {
+      if (i + 2 >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[i + 1])) ||
+          !std::isxdigit(static_cast<unsigned char>(s[i + 2])))
+        return false;
+      i += 2;
+      continue;
+    }
+    if (kAllowed.find(static_cast<char>(c)) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CheckCatalogPath(const std::string& path, std::string& reason) {
@@ -48,6 +67,10 @@ bool CheckCatalogPath(const std::string& path, std::string& reason) {
   const std::string scheme = "https://";
   if (Lower(path.substr(0, scheme.size())) != scheme) {
     reason = "it is neither a catalog of the application nor an https address";
+    return false;
+  }
+  if (!IsUrlText(path)) {
+    reason = "the address holds characters a URL may not hold";
     return false;
   }
   std::string rest = path.substr(scheme.size());
@@ -94,6 +117,13 @@ bool CheckCatalogPath(const std::string& path, std::string& reason) {
 
 std::string CatalogPathForLog(const std::string& path) {
   std::string cut = path.substr(0, path.find_first_of("?#"));
+  // User-info ("user:password@") never reaches the log.
+  if (const size_t scheme = cut.find("://"); scheme != std::string::npos) {
+    const size_t start = scheme + 3;
+    const size_t end = std::min(cut.find('/', start), cut.size());
+    if (const size_t at = cut.rfind('@', end - 1); at != std::string::npos && at >= start && at < end)
+      cut.erase(start, at + 1 - start);
+  }
   std::string out;
   for (unsigned char c : cut) out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
   if (out.size() > 200) out = out.substr(0, 200) + "...";

@@ -253,7 +253,7 @@ void World::RunPendingStarts() {
     c->pendingStart_ = false;
     if (!c->isActiveAndEnabled()) continue;
     c->started_ = true;
-    Guard(c, [&] { c->Start(); });
+    Guard(c, [component = c] { component->Start(); });
     if (life->alive && c->enabledInWorld_) RegisterUpdate(c);
   }
 }

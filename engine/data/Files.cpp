@@ -1,6 +1,7 @@
 #include "engine/data/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -169,6 +170,29 @@ bool TryWriteAllText(const std::string& path, std::string_view content, std::str
     ::close(dfd);
   }
   return true;
+}
+
+int RemoveStaleTempFiles(const std::string& folder) {
+  std::error_code ec;
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // "<name>.tmp<pid>_<n>", the form TryWriteAllText gives its temporary files.
+    const size_t mark = name.rfind(".tmp");
+    if (mark == std::string::npos || mark == 0) continue;
+    const std::string_view rest = std::string_view(name).substr(mark + 4);
+    const size_t underscore = rest.find('_');
+    if (underscore == 0 || underscore == std::string_view::npos || underscore + 1 == rest.size()) continue;
+    const std::string_view pidText = rest.substr(0, underscore), countText = rest.substr(underscore + 1);
+    auto digits = [](std::string_view t) { return t.find_first_not_of("0123456789") == std::string_view::npos; };
+    if (!digits(pidText) || !digits(countText) || pidText.size() > 9) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(std::string(pidText)));
+    // A file of a process that still runs may be a write in progress.
+    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    if (std::filesystem::remove(it->path(), ec)) ++removed;
+    ec.clear();
+  }
+  return removed;
 }
 
 bool Delete(const std::string& path) {

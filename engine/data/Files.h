@@ -35,6 +35,9 @@ std::optional<std::string> ReadAllText(const std::string& path);
 bool WriteAllText(const std::string& path, std::string_view content);
 // The same without logging (safe off the main thread); the reason of a failure goes to `error`.
 bool TryWriteAllText(const std::string& path, std::string_view content, std::string& error);
+// Removes the temporary files that writes of processes no longer running left in `folder` (a
+// process killed mid-write); returns how many.
+int RemoveStaleTempFiles(const std::string& folder);
 bool Delete(const std::string& path);
 // The last path component, with or without its extension.
 std::string GetFileName(std::string_view path, bool withoutExtension = false);

@@ -1,5 +1,6 @@
 #include "engine/data/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -78,10 +79,69 @@ std::string_view TypeNameCore(std::string_view name) {
 
 }  // namespace Detail
 
+namespace {
+
+// Nesting of arrays and objects, counted outside strings; stops early once past the limit.
+size_t Depth(std::string_view text) {
+  size_t depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > kMaxDepth) break;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// What went wrong, never the text itself (it may hold a token or another secret).
+std::string Kind(int id) {
+  switch (id) {
+    case 101: return "syntax error";
+    case 102:
+    case 103: return "invalid escape or code point";
+    default: return "parse error";
+  }
+}
+
+}  // namespace
+
+bool TryParse(std::string_view text, Value& out, std::string& why) {
+  if (text.size() > kMaxTextSize) {
+    why = "longer than " + std::to_string(kMaxTextSize) + " characters";
+    return false;
+  }
+  if (Depth(text) > kMaxDepth) {
+    why = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    return false;
+  }
+  try {
+    out = Value::parse(text.begin(), text.end());
+    return true;
+  } catch (const Value::parse_error& e) {
+    why = Kind(e.id) + " at character " + std::to_string(e.byte);
+  } catch (const std::exception&) {
+    why = "parse error";
+  }
+  return false;
+}
+
 std::optional<Value> Parse(std::string_view text, std::string_view what) {
-  Value v = Value::parse(text.begin(), text.end(), nullptr, false);
-  if (v.is_discarded()) {
-    Engine::Detail::LogWarning("Malformed " + std::string(what) + " (" + std::to_string(text.size()) + " characters)");
+  Value v;
+  std::string why;
+  if (!TryParse(text, v, why)) {
+    Engine::Detail::LogWarning("Malformed " + std::string(what) + " (" + std::to_string(text.size()) +
+                               " characters): " + why);
     return std::nullopt;
   }
   return v;

@@ -42,6 +42,14 @@ namespace Engine::Json {
 
 using Value = nlohmann::ordered_json;
 
+// Bounds of every parse of saved or remote text: deeper or longer text is refused like any other
+// malformed text, before it can exhaust the stack or the memory.
+inline constexpr size_t kMaxDepth = 128;
+inline constexpr size_t kMaxTextSize = size_t{8} << 20;
+
+// Parses within those bounds; false and `why` (where and what kind of fault, never the text).
+bool TryParse(std::string_view text, Value& out, std::string& why);
+
 // Members of an object that match no field (SdkJson and GeneralJson), kept in text order and
 // written back after the fields.
 struct ExtensionData {
@@ -79,6 +87,8 @@ enum class Dialect { Record, Sdk, General };
 
 struct ReadContext {
   Dialect dialect = Dialect::Record;
+  // Where the text came from (a save key), named in the log lines of fields that are not read.
+  std::string_view source = {};
 };
 
 namespace Detail {
@@ -304,12 +314,8 @@ bool KeyFromText(const std::string& text, K& out) {
     return true;
   } else if constexpr (std::is_enum_v<K> || std::is_integral_v<K>) {
     Value j;
-    try {
-      j = Value::parse(text, nullptr, false);
-    } catch (...) {
-      return false;
-    }
-    if (j.is_discarded()) return false;
+    std::string why;
+    if (!TryParse(text, j, why)) return false;
     ReadContext ctx{Dialect::General};
     return FromValue(j, out, ctx);
   } else {
@@ -346,7 +352,8 @@ bool ReadRecord(const Value& j, T& obj, const ReadContext& ctx) {
             }
             if (it == j.end()) return;
             if (!FromValue(*it, obj.*(field.member), ctx)) {
-              Detail::Warn(std::string("JSON member \"") + field.name + "\" has an unexpected type; value kept");
+              Detail::Warn((ctx.source.empty() ? std::string() : "\"" + std::string(ctx.source) + "\": ") +
+                           "JSON member \"" + field.name + "\" has an unexpected type; value kept");
             }
           }
         };
@@ -430,8 +437,8 @@ bool FromValue(const Value& j, T& out, const ReadContext& ctx) {
     if (j.is_number_float() || (lenient && j.is_string())) {
       Value parsed = j;
       if (j.is_string()) {
-        parsed = Value::parse(j.get_ref<const std::string&>(), nullptr, false);
-        if (parsed.is_discarded() || parsed.is_string() || !parsed.is_number()) return false;
+        std::string why;
+        if (!TryParse(j.get_ref<const std::string&>(), parsed, why) || !parsed.is_number()) return false;
         if (!parsed.is_number_float()) return FromValue(parsed, out, ctx);
       }
       const double v = parsed.get<double>();
@@ -550,7 +557,8 @@ bool FromValue(const Value& j, T& out, const ReadContext& ctx) {
 
 // ---- text -----------------------------------------------------------------------------------
 
-// Parses a JSON text; malformed text gives no value and a warning naming `what` (never the text).
+// Parses a JSON text; malformed text gives no value and a warning naming `what` and saying where
+// and what kind of fault (never the text).
 std::optional<Value> Parse(std::string_view text, std::string_view what = "JSON");
 // Compact (no blanks) or indented by four spaces; invalid UTF-8 in strings is replaced.
 std::string Dump(const Value& value, bool pretty = false);

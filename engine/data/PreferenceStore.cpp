@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 
 #include "engine/data/Files.h"
@@ -79,10 +82,122 @@ struct SqlitePreferenceStore::Db {
   }
 };
 
-std::unique_ptr<SqlitePreferenceStore::Db> SqlitePreferenceStore::OpenDb(const std::string& path, std::string& error) {
+namespace {
+
+std::function<int(bool readOnly)>& OpenFault() {
+  static std::function<int(bool)> fault;
+  return fault;
+}
+int& OpenAttempts() {
+  static int attempts = 3;
+  return attempts;
+}
+
+int Primary(int code) { return code & 0xff; }
+bool IsBusy(int code) { return Primary(code) == SQLITE_BUSY || Primary(code) == SQLITE_LOCKED; }
+// Only these prove the file is not a store: anything else (locks, permissions, a full disk, a
+// read-only folder, an I/O error) is a passing condition, and the file must be kept as it is.
+bool IsCorrupt(int code) { return Primary(code) == SQLITE_NOTADB || Primary(code) == SQLITE_CORRUPT; }
+
+// One row as the store keeps it; `why` names a value that could not be read as its type.
+bool ReadRow(sqlite3_stmt* select, std::string& key, PreferenceStore::StoredValue& value, std::string& why) {
+  const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+  if (!k) return false;
+  key.assign(k, static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+  switch (sqlite3_column_int(select, 1)) {
+    case kInt: {
+      if (sqlite3_column_type(select, 2) != SQLITE_INTEGER) {
+        why = "is not an integer";
+        return false;
+      }
+      const sqlite3_int64 v = sqlite3_column_int64(select, 2);
+      const sqlite3_int64 clamped = std::clamp<sqlite3_int64>(v, INT32_MIN, INT32_MAX);
+      if (clamped != v) why = "is out of the integer range; read as " + std::to_string(clamped);
+      value = static_cast<int32_t>(clamped);
+      return true;
+    }
+    case kFloat:
+      if (sqlite3_column_type(select, 2) != SQLITE_FLOAT && sqlite3_column_type(select, 2) != SQLITE_INTEGER) {
+        why = "is not a number";
+        return false;
+      }
+      value = static_cast<float>(sqlite3_column_double(select, 2));
+      return true;
+    default: {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+      const int len = sqlite3_column_bytes(select, 2);
+      value = std::string(t ? t : "", t ? static_cast<size_t>(len) : 0);
+      return true;
+    }
+  }
+}
+
+// Reads every row; false with the SQLite code when the read stopped early.
+bool ReadAll(sqlite3* db, std::map<std::string, PreferenceStore::StoredValue, std::less<>>& into, int& code,
+             std::string& error) {
+  sqlite3_stmt* select = nullptr;
+  code = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs;", -1, &select, nullptr);
+  if (code != SQLITE_OK) {
+    error = sqlite3_errmsg(db);
+    sqlite3_finalize(select);
+    return false;
+  }
+  while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+    std::string key, why;
+    PreferenceStore::StoredValue value;
+    const bool ok = ReadRow(select, key, value, why);
+    if (!why.empty()) Detail::LogWarning("Saved preference \"" + key + "\" " + why + (ok ? "" : "; its default is used"));
+    if (ok) into[std::move(key)] = std::move(value);
+  }
+  if (code != SQLITE_DONE) error = sqlite3_errmsg(db);
+  sqlite3_finalize(select);
+  const bool done = code == SQLITE_DONE;
+  if (done) code = SQLITE_OK;
+  return done;
+}
+
+// "<path>.corrupt", or the first "<path>.corrupt<N>" not taken, so an earlier one is never replaced.
+std::string AsideName(const std::string& path) {
+  std::error_code ec;
+  std::string name = path + ".corrupt";
+  for (int n = 1; std::filesystem::exists(name, ec); ++n) name = path + ".corrupt" + std::to_string(n);
+  return name;
+}
+
+// A file name as an SQLite URI path: the characters a URI gives a meaning are escaped.
+std::string UriPath(const std::string& path) {
+  std::string out = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char* hex = "0123456789ABCDEF";
+      out += '%';
+      out += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      out += hex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::SetOpenFaultForTests(std::function<int(bool readOnly)> fault) {
+  OpenFault() = std::move(fault);
+}
+void SqlitePreferenceStore::SetOpenAttemptsForTests(int attempts) { OpenAttempts() = attempts < 1 ? 1 : attempts; }
+
+std::unique_ptr<SqlitePreferenceStore::Db> SqlitePreferenceStore::OpenDb(const std::string& path, std::string& error,
+                                                                         int& code) {
   auto db = std::make_unique<Db>();
-  if (sqlite3_open_v2(path.c_str(), &db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
+  if (OpenFault()) {
+    if ((code = OpenFault()(false)) != SQLITE_OK) {
+      error = sqlite3_errstr(code);
+      return nullptr;
+    }
+  }
+  if ((code = sqlite3_open_v2(path.c_str(), &db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                              nullptr)) != SQLITE_OK) {
     error = db->db ? sqlite3_errmsg(db->db) : "cannot open";
     return nullptr;
   }
@@ -98,6 +213,7 @@ std::unique_ptr<SqlitePreferenceStore::Db> SqlitePreferenceStore::OpenDb(const s
   if (sqlite3_exec(db->db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
     error = msg ? msg : "setup failed";
     sqlite3_free(msg);
+    code = sqlite3_extended_errcode(db->db);
     return nullptr;
   }
   if (sqlite3_prepare_v2(db->db,
@@ -106,8 +222,10 @@ std::unique_ptr<SqlitePreferenceStore::Db> SqlitePreferenceStore::OpenDb(const s
                          -1, &db->upsert, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db->db, "DELETE FROM prefs WHERE key = ?1;", -1, &db->remove, nullptr) != SQLITE_OK) {
     error = sqlite3_errmsg(db->db);
+    code = sqlite3_extended_errcode(db->db);
     return nullptr;
   }
+  code = SQLITE_OK;
   return db;
 }
 
@@ -116,48 +234,71 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   const auto folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   std::string error;
-  auto db = OpenDb(path, error);
-  if (!db && std::filesystem::exists(path, ec)) {
-    // An unreadable file (not a database, or damaged) is kept aside for inspection; play goes on
-    // with a fresh store.
-    Detail::LogError("Preference store is unreadable (" + error + "); starting a new one");
-    std::filesystem::rename(path, path + ".corrupt", ec);
-    std::filesystem::remove(path + "-wal", ec);
+  int code = SQLITE_OK;
+  std::map<std::string, StoredValue, std::less<>> values;
+  std::unique_ptr<Db> db;
+  // A store another process holds is waited for: each attempt waits out the busy time-out.
+  for (int attempt = 0; attempt < OpenAttempts(); ++attempt) {
+    values.clear();
+    db = OpenDb(path, error, code);
+    if (db && !ReadAll(db->db, values, code, error)) db.reset();
+    if (db || !IsBusy(code)) break;
+    Detail::LogWarning("Preference store is busy (" + error + "); trying again");
+  }
+  if (!db && IsCorrupt(code)) {
+    // Only a file proven not to be a store is kept aside for inspection; play goes on with a
+    // fresh store that keeps whatever rows could still be read.
+    const std::string aside = AsideName(path);
+    Detail::LogError("Preference store is damaged (" + error + "); it is kept as \"" + aside +
+                     "\" and a new one is started");
+    std::filesystem::rename(path, aside, ec);
+    if (std::filesystem::exists(path + "-wal", ec)) std::filesystem::rename(path + "-wal", aside + "-wal", ec);
     std::filesystem::remove(path + "-shm", ec);
-    db = OpenDb(path, error);
+    db = OpenDb(path, error, code);
+    if (db) {
+      std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db)));
+      for (auto& [key, value] : values) {
+        store->Load(key, value);
+        store->OnWrite(key, value);
+      }
+      return store;
+    }
   }
   if (!db) {
-    Detail::LogError("Cannot open the preference store: " + error);
+    Detail::LogError("Cannot open the preference store (" + error + "); the file is left as it is");
     return nullptr;
   }
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db)));
-  sqlite3_stmt* select = nullptr;
-  if (sqlite3_prepare_v2(store->db_->db, "SELECT key, type, value FROM prefs;", -1, &select, nullptr) == SQLITE_OK) {
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-      const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-      const int keyLen = sqlite3_column_bytes(select, 0);
-      if (!k) continue;
-      std::string key(k, static_cast<size_t>(keyLen));
-      switch (sqlite3_column_int(select, 1)) {
-        case kInt:
-          store->Load(std::move(key), static_cast<int32_t>(sqlite3_column_int(select, 2)));
-          break;
-        case kFloat:
-          store->Load(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
-          break;
-        default: {
-          const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-          const int len = sqlite3_column_bytes(select, 2);
-          store->Load(std::move(key), std::string(t ? t : "", t ? static_cast<size_t>(len) : 0));
-          break;
-        }
-      }
-    }
-    if (rc != SQLITE_DONE) Detail::LogError(std::string("Preference store read failed: ") + sqlite3_errmsg(store->db_->db));
-  }
-  sqlite3_finalize(select);
+  for (auto& [key, value] : values) store->Load(key, std::move(value));
   return store;
+}
+
+std::unique_ptr<MemoryPreferenceStore> SqlitePreferenceStore::ReadSaved(const std::string& path) {
+  std::map<std::string, StoredValue, std::less<>> values;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::make_unique<MemoryPreferenceStore>();
+  int code = OpenFault() ? OpenFault()(true) : SQLITE_OK;
+  std::string error = code != SQLITE_OK ? sqlite3_errstr(code) : "";
+  if (code == SQLITE_OK) {
+    // Read-only first; "immutable" also reads a file whose folder allows no journal beside it.
+    for (const std::string& uri : {UriPath(path), UriPath(path) + "?immutable=1"}) {
+      sqlite3* db = nullptr;
+      code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
+      if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        values.clear();
+        ReadAll(db, values, code, error);
+      } else {
+        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+      }
+      sqlite3_close(db);
+      if (code == SQLITE_OK) break;
+    }
+  }
+  if (code != SQLITE_OK) {
+    Detail::LogError("The saved preferences cannot be read (" + error + "); this session starts from the defaults");
+  }
+  return std::make_unique<MemoryPreferenceStore>(std::move(values));
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, std::unique_ptr<Db> db)
@@ -233,8 +374,10 @@ PreferenceStore& PlayerPrefs::Current() {
     const std::string path = Files::Combine(Files::PersistentDataPath(), "prefs.sqlite");
     std::shared_ptr<PreferenceStore> opened = SqlitePreferenceStore::Open(path);
     if (!opened) {
-      Detail::LogError("Saved data will not survive this run: preference store unavailable");
-      opened = std::make_shared<MemoryPreferenceStore>();
+      // The file stays untouched, so the next run uses it again.
+      opened = SqlitePreferenceStore::ReadSaved(path);
+      Detail::LogError("Progress made in this session will not be saved: the preference store cannot be written; "
+                       "playing on the " + std::to_string(opened->Entries().size()) + " saved values in memory");
     }
     store = std::move(opened);
   }

@@ -3,6 +3,7 @@
 // one type; reading a key as another type gives the default. Writes through the SQLite backend are
 // committed before the call returns, so nothing is lost or half-written when the process is killed.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,12 @@ class PreferenceStore {
 
 // Keeps values for the life of the object; for tests and for the fallback when storage fails.
 class MemoryPreferenceStore final : public PreferenceStore {
+ public:
+  MemoryPreferenceStore() = default;
+  explicit MemoryPreferenceStore(std::map<std::string, StoredValue, std::less<>> values) {
+    for (auto& [key, value] : values) Load(key, std::move(value));
+  }
+
  protected:
   void OnWrite(const std::string&, const StoredValue&) override {}
   void OnDelete(const std::string&) override {}
@@ -57,9 +64,19 @@ class MemoryPreferenceStore final : public PreferenceStore {
 // never corrupts the store.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
-  // Opens or creates the file (and its folder). A file that is not a readable store is moved aside
-  // to "<path>.corrupt" and a fresh store is started; no value on any other failure (logged).
+  // Opens or creates the file (and its folder). A store another process holds is waited for (a
+  // busy time-out per attempt, a few attempts). Only a file proven not to be a store or damaged
+  // is moved aside (to "<path>.corrupt", or "<path>.corrupt<N>" when taken) and a fresh store is
+  // started with the rows that could still be read. On any other failure (locked, unreadable,
+  // read-only, full disk) there is no value and the file is left as it is (logged).
   static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path);
+  // The saved values of a store that cannot be opened for writing, read without changing the file
+  // (empty when even that fails, logged): the session plays on them in memory.
+  static std::unique_ptr<MemoryPreferenceStore> ReadSaved(const std::string& path);
+  // Test seams: `fault` returns an SQLite result code that the next open (read-write, or the
+  // read-only read) fails with, or SQLITE_OK (0) to go on; attempts bounds the busy retries.
+  static void SetOpenFaultForTests(std::function<int(bool readOnly)> fault);
+  static void SetOpenAttemptsForTests(int attempts);
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -75,13 +92,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
  private:
   struct Db;
   explicit SqlitePreferenceStore(std::string path, std::unique_ptr<Db> db);
-  static std::unique_ptr<Db> OpenDb(const std::string& path, std::string& error);
+  static std::unique_ptr<Db> OpenDb(const std::string& path, std::string& error, int& code);
   std::string path_;
   std::unique_ptr<Db> db_;
 };
 
 // The process-wide store the game reads and writes. Until one is set, the first use opens the
-// SQLite file "prefs.sqlite" in the persistent-data folder (falling back to memory if that fails).
+// SQLite file "prefs.sqlite" in the persistent-data folder; when it cannot be opened for writing,
+// the session plays in memory on the values read from it, and the file is left for the next run.
 class PlayerPrefs {
  public:
   static void SetCurrent(std::shared_ptr<PreferenceStore> store);

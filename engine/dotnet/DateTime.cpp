@@ -60,10 +60,28 @@ int64_t TicksFromDouble(double value, int64_t millisPerUnit, bool& overflow) {
   return static_cast<int64_t>(millis) * TicksPerMillisecond;
 }
 
+// The digits of value, zero-padded to at least width characters (a sign counts as one of them).
 void AppendPadded(std::string& out, int64_t value, int width) {
-  char buf[32];
-  const int n = std::snprintf(buf, sizeof buf, "%0*lld", width, static_cast<long long>(value));
-  out.append(buf, static_cast<size_t>(n));
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  const size_t n = static_cast<size_t>(r.ptr - buf);
+  const size_t sign = value < 0 ? 1 : 0;
+  if (sign) out += '-';
+  if (width > 0 && static_cast<size_t>(width) > n) out.append(static_cast<size_t>(width) - n, '0');
+  out.append(buf + sign, n - sign);
+}
+
+// Days, hours, minutes, seconds and ticks as one tick count; false when it leaves the range.
+bool TotalTicks(int64_t days, int64_t hours, int64_t minutes, int64_t seconds, int64_t frac, bool negative,
+                int64_t& out) {
+  int64_t total = 0, part = 0;
+  const int64_t parts[][2] = {{days, TicksPerDay}, {hours, TicksPerHour}, {minutes, TicksPerMinute},
+                              {seconds, TicksPerSecond}, {frac, 1}};
+  for (const auto& [count, unit] : parts) {
+    if (__builtin_mul_overflow(count, unit, &part) || __builtin_add_overflow(total, part, &total)) return false;
+  }
+  out = negative ? -total : total;
+  return true;
 }
 
 // Length of a run of the same character starting at i.
@@ -258,9 +276,9 @@ bool TimeSpan::TryParseExact(std::string_view text, std::string_view f, TimeSpan
     }
   }
   if (pos != text.size()) return false;
-  const int64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                        seconds * TicksPerSecond + frac;
-  out = TimeSpan(negative ? -ticks : ticks);
+  int64_t ticks = 0;
+  if (!TotalTicks(days, hours, minutes, seconds, frac, negative, ticks)) return false;
+  out = TimeSpan(ticks);
   return true;
 }
 
@@ -301,9 +319,9 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
     }
     if (pos != text.size() || hours > 23 || minutes > 59 || seconds > 59) return false;
   }
-  const int64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                        seconds * TicksPerSecond + frac;
-  out = TimeSpan(negative ? -ticks : ticks);
+  int64_t ticks = 0;
+  if (!TotalTicks(days, hours, minutes, seconds, frac, negative, ticks)) return false;
+  out = TimeSpan(ticks);
   return true;
 }
 

@@ -426,6 +426,10 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
   return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
 }
 
+namespace {
+constexpr int kMaxParseScale = 70;  // 10^70 and the 60 digits kept still fit the 256-bit intermediate
+}  // namespace
+
 bool Decimal::TryParse(std::string_view s, Decimal& out) {
   auto isWhite = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
   while (!s.empty() && isWhite(s.front())) s.remove_prefix(1);
@@ -440,6 +444,7 @@ bool Decimal::TryParse(std::string_view s, Decimal& out) {
   int digits = 0;
   bool point = false;
   bool any = false;
+  bool sticky = false;
   for (char c : s) {
     if (c == '.' && !point) {
       point = true;
@@ -447,17 +452,26 @@ bool Decimal::TryParse(std::string_view s, Decimal& out) {
     }
     if (c < '0' || c > '9') return false;
     any = true;
-    // Digits past what an intermediate can hold only matter for rounding; keep 60 significant.
-    if (digits < 60) {
+    // Digits past what an intermediate can hold (60 significant ones, or far below any decimal's
+    // scale, whose power of ten would overflow it) only matter for rounding: whether any of them
+    // is not zero is kept as one digit past the last.
+    if (digits < 60 && !(point && scale >= kMaxParseScale)) {
       v.MulSmall(10);
       v.Add(U256::From(static_cast<uint64_t>(c - '0')));
       if (!v.IsZero()) ++digits;
       if (point) ++scale;
     } else if (!point) {
       return false;  // far beyond the range
+    } else if (c != '0') {
+      sticky = true;
     }
   }
   if (!any) return false;
+  if (sticky) {
+    v.MulSmall(10);
+    v.Add(U256::From(1));
+    ++scale;
+  }
   Decimal r = DecimalAccess::Normalize(v, scale, negative);
   if (r == MaxValue() || r == MinValue()) {
     // Normalize saturates on overflow; tell overflow from the exact limit.

@@ -1,6 +1,8 @@
 #include "engine/dotnet/Numeric.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -107,6 +109,34 @@ bool TryParseUInt64(std::string_view text, uint64_t& out, bool allowWhite) {
 }
 
 namespace {
+// Where the first significant digit of a cleaned number stands: 1 for 1.5, 3 for 123, -2 for
+// 0.001, plus the exponent (saturated). Positive means at least 1 in magnitude.
+int64_t DecimalMagnitude(std::string_view clean) {
+  const size_t e = clean.find('e');
+  std::string_view mantissa = clean.substr(0, e);
+  int64_t exponent = 0;
+  if (e != std::string_view::npos) {
+    size_t i = e + 1;
+    const bool negative = i < clean.size() && clean[i] == '-';
+    if (i < clean.size() && (clean[i] == '-' || clean[i] == '+')) ++i;
+    for (; i < clean.size(); ++i) exponent = std::min<int64_t>(exponent * 10 + (clean[i] - '0'), int64_t{1} << 40);
+    if (negative) exponent = -exponent;
+  }
+  int64_t position = 0;  // digits before the point, counted from the first non-zero one
+  bool seenPoint = false, significant = false;
+  for (char c : mantissa) {
+    if (c == '.') {
+      seenPoint = true;
+    } else if (c >= '0' && c <= '9') {
+      if (c != '0') significant = true;
+      if (!seenPoint && significant) ++position;
+      if (seenPoint && !significant) --position;
+    }
+  }
+  if (!significant) return INT64_MIN;  // zero: never an overflow
+  return position + exponent;
+}
+
 // One conversion straight to the target type, so a float is rounded once.
 template <class T>
 bool ParseReal(std::string_view text, T& out, bool allowWhite) {
@@ -151,9 +181,7 @@ bool ParseReal(std::string_view text, T& out, bool allowWhite) {
   if (r.ec == std::errc::result_out_of_range) {
     // Overflow gives infinity and underflow zero, as the runtime did.
     const bool neg = clean[0] == '-';
-    const auto e = clean.find('e');
-    const bool bigExp = e != std::string::npos && clean[e + 1] != '-';
-    out = bigExp ? (neg ? -inf : inf) : (neg ? -T(0) : T(0));
+    out = DecimalMagnitude(clean) > 0 ? (neg ? -inf : inf) : (neg ? -T(0) : T(0));
     return true;
   }
   if (r.ec != std::errc() || r.ptr != last) return false;

@@ -32,6 +32,17 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A header name is a token: letters, digits and "!#$%&'*+-.^_`|~", nothing else.
+bool IsToken(std::string_view s) {
+  static const std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  if (s.empty()) return false;
+  for (char c : s) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum && kMarks.find(c) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos || s.find('\0') != std::string_view::npos; }
 
 std::string_view Trim(std::string_view s) {
@@ -109,8 +120,8 @@ struct HttpClient::Job {
       return false;
     }
     for (const auto& [name, value] : request.headers) {
-      if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) {
-        rejected = "Invalid header \"" + (HasLineBreak(name) ? std::string("?") : name) + "\"";
+      if (!IsToken(name) || HasLineBreak(value)) {
+        rejected = "Invalid header \"" + (IsToken(name) ? name : std::string("?")) + "\"";
         return false;
       }
       headerList = curl_slist_append(headerList, (name + ": " + value).c_str());

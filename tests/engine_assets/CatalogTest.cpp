@@ -38,6 +38,12 @@ TEST_F(CatalogTest, PathsOutsideShippedCatalogsAndAllowedHostsAreRefused) {
       "https://cdn.example.com/game/%2e%2e/catalog.json",
       "https://cdn.example.com/game\\catalog.json",
       "https://cdn.example.com/game/catalog.json\nX-Injected: 1",
+      "https://user:password@cdn.example.com/catalog.json",
+      "https://cdn.example.com/game/my catalog.json",
+      "https://cdn.example.com/game/\"catalog\".json",
+      "https://cdn.example.com/game/<catalog>.json",
+      "https://cdn.example.com/game/catalog.json%2",
+      "https://cdn.example.com/game/cat\xc3\xa9log.json",
   };
   for (const char* path : refused) {
     std::string reason;
@@ -45,7 +51,8 @@ TEST_F(CatalogTest, PathsOutsideShippedCatalogsAndAllowedHostsAreRefused) {
     EXPECT_FALSE(reason.empty()) << path;
   }
   const char* accepted[] = {"catalog_local.json", "https://CDN.example.com/game/catalog.json",
-                            "https://cdn.example.com:443/game/catalog.json?v=3"};
+                            "https://cdn.example.com:443/game/catalog.json?v=3",
+                            "https://cdn.example.com/game/my%20catalog~1.json"};
   for (const char* path : accepted) {
     std::string reason;
     EXPECT_TRUE(CheckCatalogPath(path, reason)) << path << ": " << reason;
@@ -56,8 +63,13 @@ TEST_F(CatalogTest, ARefusedCatalogFailsWithALogLineThatKeepsNoSecrets) {
   auto refused = assets().LoadContentCatalogAsync("https://evil.example.net/catalog.json?token=s3cret");
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "refused"));
   EXPECT_FALSE(log.Contains("s3cret"));
+  auto withCredentials = assets().LoadContentCatalogAsync("https://player:pa55word@cdn.example.com/catalog.json");
+  EXPECT_FALSE(log.Contains("pa55word"));
+  EXPECT_FALSE(log.Contains("player:"));
+  EXPECT_EQ(CatalogPathForLog("https://u:p@cdn.example.com/a@b/c.json"), "https://cdn.example.com/a@b/c.json");
   Step();
   EXPECT_EQ(refused.Status(), AsyncOperationStatus::Failed);
+  EXPECT_EQ(withCredentials.Status(), AsyncOperationStatus::Failed);
   EXPECT_EQ(assets().ResourceLocators().size(), 1u);
 }
 

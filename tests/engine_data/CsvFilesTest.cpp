@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -78,6 +80,28 @@ TEST(Files, AtomicWriteReplacesAndCreatesFolders) {
   EXPECT_TRUE(Engine::Files::Delete(path));
   EXPECT_EQ(Engine::Files::GetFileName("a/b/video.mp4", true), "video");
   EXPECT_EQ(Engine::Files::GetFileName("video.mp4"), "video.mp4");
+}
+
+// Temporary files of a writer killed mid-write go on the next start; others stay.
+TEST(Files, StaleTemporaryFilesOfDeadWritersAreRemoved) {
+  TempDir dir;
+  const pid_t dead = [] {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+  }();
+  const std::string mine = std::to_string(::getpid());
+  const std::vector<std::string> stale = {"runner_clock.txt.tmp" + std::to_string(dead) + "_0",
+                                          "catalog.json.tmp" + std::to_string(dead) + "_17"};
+  const std::vector<std::string> kept = {"a.txt.tmp" + mine + "_1", "notes.tmp", "a.tmp12x_3", "b.tmp_1", ".tmp5_1",
+                                         "prefs.sqlite"};
+  for (const auto& name : stale) ASSERT_TRUE(Engine::Files::WriteAllText(dir / name, "x"));
+  for (const auto& name : kept) ASSERT_TRUE(Engine::Files::WriteAllText(dir / name, "x"));
+  EXPECT_EQ(Engine::Files::RemoveStaleTempFiles(dir.path.string()), 2);
+  for (const auto& name : stale) EXPECT_FALSE(Engine::Files::Exists(dir / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(Engine::Files::Exists(dir / name)) << name;
+  EXPECT_EQ(Engine::Files::RemoveStaleTempFiles(dir / "missing"), 0);
 }
 
 TEST(Files, FoldersFollowTheSetting) {

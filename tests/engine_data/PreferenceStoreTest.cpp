@@ -3,13 +3,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/data/Files.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/dotnet/LogShim.h"
 
 namespace {
 
@@ -70,6 +76,136 @@ TEST(PreferenceStore, CorruptFileIsSetAsideAndPlayGoesOn) {
   EXPECT_TRUE(s->Entries().empty());
   s->SetInt("k", 1);
   EXPECT_TRUE(Engine::Files::Exists(path + ".corrupt"));
+  s.reset();
+  // A second damaged file does not replace the first one kept aside.
+  ASSERT_TRUE(Engine::Files::WriteAllText(path, std::string(4096, 'y')));
+  ASSERT_NE(Engine::SqlitePreferenceStore::Open(path), nullptr);
+  EXPECT_EQ(Engine::Files::ReadAllText(path + ".corrupt"), std::string(4096, 'x'));
+  EXPECT_EQ(Engine::Files::ReadAllText(path + ".corrupt1"), std::string(4096, 'y'));
+}
+
+// Log lines of the store, and the fault and retry seams put back afterwards.
+struct StoreOpenFixture : ::testing::Test {
+  TempDir dir;
+  std::string path = dir / "prefs.sqlite";
+  std::vector<std::string> lines;
+  void SetUp() override {
+    Engine::Detail::SetLogShimListener(
+        [this](Engine::Detail::ShimLevel, std::string_view text) { lines.emplace_back(text); });
+    auto s = Engine::SqlitePreferenceStore::Open(path);
+    ASSERT_NE(s, nullptr);
+    s->SetInt("starts", 41);
+    s->SetString("currency", "{\"amount\":5}");
+  }
+  void TearDown() override {
+    Engine::SqlitePreferenceStore::SetOpenFaultForTests(nullptr);
+    Engine::SqlitePreferenceStore::SetOpenAttemptsForTests(3);
+    Engine::Detail::SetLogShimListener(nullptr);
+    Engine::PlayerPrefs::Reset();
+    Engine::Files::SetPersistentDataPath("");
+  }
+  bool Logged(std::string_view part) const {
+    for (const auto& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  void ExpectFileUntouchedAndReadableAgain() {
+    EXPECT_FALSE(Engine::Files::Exists(path + ".corrupt"));
+    Engine::SqlitePreferenceStore::SetOpenFaultForTests(nullptr);
+    auto again = Engine::SqlitePreferenceStore::Open(path);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetInt("starts"), 41);
+    EXPECT_EQ(again->GetString("currency"), "{\"amount\":5}");
+  }
+};
+
+// Ordinary reasons a store cannot be written: the session plays on what the file holds (when it
+// can be read), nothing is moved or written, and the next open finds everything.
+TEST_F(StoreOpenFixture, AStoreThatCannotBeWrittenIsNeverThrownAway) {
+  struct Case {
+    const char* name;
+    int writeFault, readFault;
+    bool valuesReadable;
+  };
+  const Case cases[] = {
+      {"read-only folder", SQLITE_READONLY, SQLITE_OK, true},
+      {"full disk", SQLITE_FULL, SQLITE_OK, true},
+      {"I/O error", SQLITE_IOERR, SQLITE_OK, true},
+      {"unreadable file", SQLITE_CANTOPEN, SQLITE_CANTOPEN, false},
+      {"no permission", SQLITE_PERM, SQLITE_PERM, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines.clear();
+    Engine::SqlitePreferenceStore::SetOpenFaultForTests(
+        [&c](bool readOnly) { return readOnly ? c.readFault : c.writeFault; });
+    EXPECT_EQ(Engine::SqlitePreferenceStore::Open(path), nullptr);
+    EXPECT_TRUE(Logged("the file is left as it is"));
+
+    Engine::Files::SetPersistentDataPath(dir.path.string());
+    Engine::PlayerPrefs::Reset();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("starts", -1), c.valuesReadable ? 41 : -1);
+    EXPECT_TRUE(Logged("will not be saved"));
+    Engine::PlayerPrefs::SetInt("starts", 99);  // stays in memory
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("starts"), 99);
+    Engine::PlayerPrefs::Reset();
+    ExpectFileUntouchedAndReadableAgain();
+  }
+}
+
+TEST_F(StoreOpenFixture, AStoreLockedForAMomentIsWaitedFor) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                "UPDATE prefs SET value = 42 WHERE key = 'starts';", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  });
+  auto s = Engine::SqlitePreferenceStore::Open(path);
+  release.join();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->GetInt("starts"), 41);
+  EXPECT_TRUE(Logged("busy"));
+  EXPECT_FALSE(Engine::Files::Exists(path + ".corrupt"));
+}
+
+TEST_F(StoreOpenFixture, AStoreLockedThroughoutRunsTheSessionInMemory) {
+  Engine::SqlitePreferenceStore::SetOpenAttemptsForTests(1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                "UPDATE prefs SET value = 42 WHERE key = 'starts';", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(Engine::SqlitePreferenceStore::Open(path), nullptr);
+  Engine::Files::SetPersistentDataPath(dir.path.string());
+  Engine::PlayerPrefs::Reset();
+  Engine::PlayerPrefs::SetInt("starts", 1);
+  EXPECT_TRUE(Logged("will not be saved"));
+  Engine::PlayerPrefs::Reset();
+  sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ExpectFileUntouchedAndReadableAgain();
+}
+
+TEST_F(StoreOpenFixture, OutOfRangeAndMistypedRowsAreReadSafelyAndLogged) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 9223372036854775807 WHERE key = 'starts';"
+                             "INSERT INTO prefs VALUES('low', 1, -9223372036854775808);"
+                             "INSERT INTO prefs VALUES('word', 1, 'abc');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  auto s = Engine::SqlitePreferenceStore::Open(path);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->GetInt("starts"), INT32_MAX);
+  EXPECT_EQ(s->GetInt("low"), INT32_MIN);
+  EXPECT_FALSE(s->HasKey("word"));
+  EXPECT_TRUE(Logged("\"starts\" is out of the integer range"));
+  EXPECT_TRUE(Logged("\"word\" is not an integer"));
 }
 
 // A writer process is killed at an arbitrary point; every write it reported finished must be there,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/Json.h"
+#include "engine/dotnet/LogShim.h"
 
 namespace {
 
@@ -83,6 +84,43 @@ TEST(SdkJson, MalformedOrEmptyGivesNoValue) {
   for (const char* text : {"", "null", "{", "{\"ad_config\":", "\"text\""}) {
     EXPECT_FALSE(Engine::SdkJson::Deserialize<Config>(text).has_value()) << text;
   }
+}
+
+// Text nested or sized past the bounds is refused like malformed text: a log line saying what is
+// wrong (never the text), and no value.
+TEST(Json, ParsesAreBoundedInDepthAndSize) {
+  std::vector<std::string> lines;
+  Engine::Detail::SetLogShimListener([&](Engine::Detail::ShimLevel, std::string_view t) { lines.emplace_back(t); });
+  auto nested = [](size_t depth, char open = '[', char close = ']') {
+    return std::string(depth, open) + std::string(depth, close);
+  };
+  const size_t limit = Engine::Json::kMaxDepth;
+  EXPECT_TRUE(Engine::Json::Parse(nested(limit)).has_value());
+  EXPECT_TRUE(Engine::Json::Parse("[\"" + nested(100000) + "\"]").has_value()) << "brackets in a string do not count";
+  std::string objects;
+  for (size_t i = 0; i <= limit; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(limit + 1, '}');
+  for (const std::string& text : {nested(limit + 1), nested(10000), nested(300000), objects,
+                                  "{\"secret\":\"tok-123\"," + nested(300000) + "}"}) {
+    lines.clear();
+    EXPECT_FALSE(Engine::Json::Parse(text, "reply").has_value());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("nested deeper than"), std::string::npos) << lines[0];
+    EXPECT_FALSE(Engine::SdkJson::Deserialize<Config>(text).has_value());
+    EXPECT_FALSE(Engine::GeneralJson::Deserialize<Config>(text).has_value());
+    Config record;
+    EXPECT_FALSE(Engine::RecordJson::FromJsonOverwrite(text, record));
+  }
+  lines.clear();
+  EXPECT_FALSE(Engine::Json::Parse("[\"" + std::string(Engine::Json::kMaxTextSize, 'a') + "\"]").has_value());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("longer than"), std::string::npos);
+  lines.clear();
+  EXPECT_FALSE(Engine::Json::Parse("{\"token\": Bearer tok-123}").has_value());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("syntax error at character"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].find("tok-123"), std::string::npos) << lines[0];
+  Engine::Detail::SetLogShimListener(nullptr);
 }
 
 TEST(SdkJson, JsonHeldAsAStringInsideJson) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "engine/dotnet/DateTime.h"
 
 namespace {
@@ -87,6 +90,29 @@ TEST(TimeSpan, Text) {
   EXPECT_FALSE(TimeSpan::TryParseExact("1:2", "d\\:h\\:m", parsed));
   ASSERT_TRUE(TimeSpan::TryParse("1.02:03:04", parsed));
   EXPECT_EQ(parsed, TimeSpan::FromParts(1, 2, 3, 4));
+}
+
+// Durations beyond the tick range fail to parse instead of wrapping.
+TEST(TimeSpan, ParsingOutOfRangeFails) {
+  TimeSpan parsed;
+  ASSERT_TRUE(TimeSpan::TryParse("10675199.02:48:05.4775807", parsed));
+  EXPECT_EQ(parsed.Ticks(), INT64_MAX);
+  ASSERT_TRUE(TimeSpan::TryParse("-10675199.02:48:05.4775807", parsed));
+  EXPECT_EQ(parsed.Ticks(), -INT64_MAX);
+  for (const char* text : {"99999999", "-99999999", "10675200", "10675199.02:48:05.4775808", "99999999.23:59:59"}) {
+    EXPECT_FALSE(TimeSpan::TryParse(text, parsed)) << text;
+  }
+  EXPECT_FALSE(TimeSpan::TryParseExact("99999999", "dddddddd", parsed));
+  ASSERT_TRUE(TimeSpan::TryParseExact("10675199", "dddddddd", parsed));
+  EXPECT_EQ(parsed.Days(), 10675199);
+}
+
+// Long custom formats pad as many digits as asked, never past a buffer.
+TEST(DateTime, LongCustomFormatsPadEveryDigit) {
+  const DateTime date = DateTime::FromUnixSeconds(1'751'623'750);  // 2025-07-04 10:09:10
+  EXPECT_EQ(date.ToString(std::string(40, 'y')), std::string(36, '0') + "2025");
+  EXPECT_EQ(date.ToString(std::string(100000, 'y')).size(), 100000u);
+  EXPECT_EQ(TimeSpan::FromParts(3, 4, 5, 6).ToString("dddddddd"), "00000003");
 }
 
 }  // namespace

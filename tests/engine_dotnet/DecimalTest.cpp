@@ -82,6 +82,19 @@ TEST(Decimal, FailuresDoNotThrow) {
   EXPECT_TRUE(D("-0.5") < D("0.25"));
 }
 
+// Digits far past the point keep the decimal's full scale and the right value, never a wrapped one.
+TEST(Decimal, ManyDigitsAfterThePointParseToTheFullScale) {
+  const std::string zeros(100, '0');
+  Decimal tiny = D(("0." + zeros + "5").c_str());
+  EXPECT_TRUE(tiny.IsZero());
+  EXPECT_EQ(tiny.Scale(), 28);
+  Decimal third = D(("0.3333333333333333333333333333" + std::string(80, '3')).c_str());
+  EXPECT_EQ(third.ToString(), "0.3333333333333333333333333333");
+  EXPECT_EQ(D(("1." + zeros + "1").c_str()).ToString(), "1.0000000000000000000000000000");
+  EXPECT_EQ(D(("0.00000000000000000000000000005" + std::string(90, '0') + "1").c_str()).ToString(),
+            "0.0000000000000000000000000001");
+}
+
 // The remap of unsigned amounts: newMin + (v - oldMin) / (oldMax - oldMin) * (newMax - newMin).
 TEST(Decimal, RemapOfLargeUnsignedAmounts) {
   const uint64_t v = 15'000'000'000'000'000'000u, oldMin = 0, oldMax = UINT64_MAX;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 #include <limits>
 
@@ -52,6 +54,21 @@ TEST(Numeric, InvariantParsing) {
   EXPECT_EQ(d, 1000.5);
   EXPECT_TRUE(TryParseDouble("1e400", d));
   EXPECT_TRUE(std::isinf(d));
+  // Out of range without an exponent: overflow is infinite, underflow zero.
+  const std::string huge = "1" + std::string(400, '0');
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  const struct {
+    std::string text;
+    double expected;
+  } ranges[] = {{huge, INFINITY}, {"-" + huge, -INFINITY}, {huge + ".5", INFINITY}, {tiny, 0.0}, {"-" + tiny, -0.0},
+                {"0.001e-400", 0.0}, {"0.0001e313", INFINITY}, {"1" + std::string(40, '0'), 1e40}};
+  for (const auto& c : ranges) {
+    ASSERT_TRUE(TryParseDouble(c.text, d)) << c.text;
+    EXPECT_EQ(d, c.expected) << c.text;
+    EXPECT_EQ(std::signbit(d), std::signbit(c.expected)) << c.text;
+  }
+  EXPECT_TRUE(TryParseFloat("1" + std::string(50, '0'), f));
+  EXPECT_TRUE(std::isinf(f));
   bool b = false;
   EXPECT_TRUE(TryParseBool(" TRUE ", b));
   EXPECT_TRUE(b);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <thread>
 
 #include "engine/data/Files.h"
@@ -93,11 +94,21 @@ TEST_F(Http, BearerHeaderIsSent) {
 }
 
 TEST_F(Http, HeaderInjectionIsRefused) {
-  HttpRequest req{server.BaseUrl() + "/info"};
-  req.headers.push_back({"Authorization", "Bearer tok\r\nX-Evil: 1"});
-  const HttpResponse r = Fetch(req);
-  EXPECT_FALSE(r.completed);
-  EXPECT_EQ(r.error.find("tok"), std::string::npos);  // the value is never echoed
+  const std::pair<std::string, std::string> bad[] = {
+      {"Authorization", "Bearer tok\r\nX-Evil: 1"},
+      {"X Evil", "tok"},
+      {"X-Evil:", "tok"},
+      {"", "tok"},
+      {"X-\xc3\xa9", "tok"},
+      {"X-(Evil)", "tok"},
+  };
+  for (const auto& header : bad) {
+    HttpRequest req{server.BaseUrl() + "/info"};
+    req.headers.push_back(header);
+    const HttpResponse r = Fetch(req);
+    EXPECT_FALSE(r.completed) << header.first;
+    EXPECT_EQ(r.error.find("tok"), std::string::npos);  // the value is never echoed
+  }
   EXPECT_TRUE(server.Requests().empty());
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/math/Vector.h"
 #include "game/Infrastructure/Saves/RemoteData.h"
 #include "game/Infrastructure/Saves/StoredList.h"
@@ -51,6 +56,50 @@ TEST_F(SaveTest, CorruptTextGivesDefaultsAndALogLine) {
   EXPECT_EQ(p.level, 1);
   EXPECT_GE(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 1u);
   EXPECT_EQ(store->GetString("progress"), "{not json") << "the saved text is not thrown away";
+}
+
+// Every way a saved value can be unreadable falls back with one log line naming its key.
+TEST_F(SaveTest, EveryFallbackToDefaultsNamesTheKeyOnce) {
+  const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+  const std::vector<std::pair<const char*, std::function<void()>>> tampered = {
+      {"an integer", [&] { store->SetInt("k", 5); }},
+      {"a float", [&] { store->SetFloat("k", 5.0f); }},
+      {"an empty text", [&] { store->SetString("k", ""); }},
+      {"not JSON", [&] { store->SetString("k", "garbage"); }},
+      {"an array", [&] { store->SetString("k", "[1,2]"); }},
+      {"a string", [&] { store->SetString("k", "\"text\""); }},
+      {"a number", [&] { store->SetString("k", "12"); }},
+      {"deeply nested", [&] { store->SetString("k", deep); }},
+      {"nested in an object", [&] { store->SetString("k", "{\"currentValue\":" + deep.substr(9000, 2000) + "}"); }},
+  };
+  auto linesNamingTheKey = [&] {
+    size_t n = 0;
+    for (const auto& e : log.entries())
+      if (e.level >= Engine::LogLevel::Warning && e.text.find("\"k\"") != std::string::npos) ++n;
+    return n;
+  };
+  for (const auto& [what, tamper] : tampered) {
+    SCOPED_TRACE(what);
+    tamper();
+    log.Clear();
+    StoredValue<int> v(7, "k");
+    v.Load();
+    EXPECT_EQ(v.value(), 7);
+    EXPECT_EQ(linesNamingTheKey(), 1u);
+    log.Clear();
+    EXPECT_EQ(SaveLoadSystem::Load<Progress>("k").level, 1);
+    EXPECT_EQ(linesNamingTheKey(), 1u);
+    log.Clear();
+    StoredList<int> list("k");
+    list.items = {3};
+    list.Load();
+    EXPECT_EQ(list.items, std::vector<int>{3});
+    EXPECT_EQ(linesNamingTheKey(), 1u);
+  }
+  log.Clear();
+  store->SetString("k", R"({"level":"high","name":"ok"})");
+  EXPECT_EQ(SaveLoadSystem::Load<Progress>("k").name, "ok");
+  EXPECT_EQ(linesNamingTheKey(), 1u) << "a field of another type names the key too";
 }
 
 TEST_F(SaveTest, StoredValueSavesOnlyOnChangeAndBeforeItsEvent) {

@@ -203,7 +203,7 @@ class OnlineClockTest : public UserTimeTrackerTest {
  protected:
   void SetUp() override {
     UserTimeTrackerTest::SetUp();
-    server.Route("/info", [](const auto&) { return Engine::Net::LoopbackServer::Reply{200, R"({"ts_int":1790000000})"}; });
+    server.Route("/info", [this](const auto&) { return infoReply; });
     server.Route("/mobile/info", [this](const auto&) { return mobileReply; });
     ASSERT_TRUE(server.Start());
     OrvantaSpace::OrvantaServerManager::SetHost(server.BaseUrl());
@@ -215,8 +215,19 @@ class OnlineClockTest : public UserTimeTrackerTest {
     server.Stop();
   }
   Engine::Net::LoopbackServer server;
+  Engine::Net::LoopbackServer::Reply infoReply{200, R"({"ts_int":1790000000})"};
   Engine::Net::LoopbackServer::Reply mobileReply{200, R"({"ts_int":1800000000})"};
 };
+
+// The start-up probe refuses a reply nested past the parser's bounds and keeps the device clock.
+TEST_F(OnlineClockTest, ADeeplyNestedProbeReplyKeepsTheDeviceClock) {
+  infoReply = {200, std::string(300000, '[') + std::string(300000, ']')};
+  Network::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  Boot();
+  EXPECT_EQ(tracker->IsInitialized(), std::make_pair(true, true));
+  EXPECT_EQ(tracker->CurrentDateTime(), DeviceNow());
+  EXPECT_TRUE(log.Contains("nested deeper than"));
+}
 
 TEST_F(OnlineClockTest, ClockFollowsTheServerTimeWithTheBearerToken) {
   Network::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -238,7 +249,13 @@ TEST_F(OnlineClockTest, BadServerAnswerFallsBackToTheDeviceClock) {
     Engine::Net::LoopbackServer::Reply reply;
     bool parseError;
   };
-  for (const Case& c : {Case{{200, "not json"}, true}, Case{{200, "[1]"}, true}, Case{{500, "{}"}, false}}) {
+  const std::string token = "11111111-2222-3333-4444-555555555555";
+  const Case cases[] = {{{200, "not json"}, true},
+                        {{200, "[1]"}, true},
+                        {{500, "{}"}, false},
+                        {{200, "{\"Authorization\": Bearer " + token + "}"}, true},
+                        {{200, std::string(300000, '[') + std::string(300000, ']')}, true}};
+  for (const Case& c : cases) {
     mobileReply = c.reply;
     Network::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     Boot();
@@ -247,6 +264,7 @@ TEST_F(OnlineClockTest, BadServerAnswerFallsBackToTheDeviceClock) {
         << c.reply.body;
     EXPECT_EQ(tracker->CurrentDateTime(), DeviceNow()) << "set in this very frame";
     EXPECT_EQ(log.Contains(LogLevel::Error, "Error parsing server response: "), c.parseError) << c.reply.body;
+    for (const auto& e : log.entries()) EXPECT_EQ(e.text.find("11111111-2222"), std::string::npos) << e.text;
     CloseGame();
     server.Stop();
     ASSERT_TRUE(server.Start());

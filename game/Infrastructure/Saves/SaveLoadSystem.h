@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
 
@@ -21,23 +22,51 @@ class SaveLoadSystem {
   static void Save(const std::string& key, const char* json) { SaveJson(key, json); }
   static void ForceSave() { Engine::PlayerPrefs::Save(); }
 
-  // A corrupt stored text is logged by the reader and leaves the defaults.
+  // A stored text that cannot be read (logged once with its key and why) leaves the defaults.
   template <class T>
   static T Load(const std::string& key) {
     T obj{};
-    Engine::RecordJson::FromJsonOverwrite(Engine::PlayerPrefs::GetString(key, ""), obj);
+    if (auto v = ReadObject(key)) {
+      Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record, key};
+      Engine::Json::ReadRecord(*v, obj, ctx);
+    }
     return obj;
   }
 
-  // Nothing when the key is missing or its text yields no T.
+  // Nothing when the key is missing or its text yields no T (logged with its key).
   template <class T>
   static std::optional<T> LoadGeneralJson(const std::string& key) {
-    return Engine::GeneralJson::Deserialize<T>(Engine::PlayerPrefs::GetString(key, ""));
+    if (!Engine::PlayerPrefs::HasKey(key)) return std::nullopt;
+    auto v = Engine::GeneralJson::Deserialize<T>(StoredText(key));
+    if (!v) Engine::Log::Warning("Saved data \"" + key + "\" cannot be read; its defaults are used.");
+    return v;
+  }
+
+  // The JSON object saved under `key`: nothing, silently, when the key is missing; nothing and one
+  // log line naming the key and why when the stored value is not a readable object.
+  static std::optional<Engine::Json::Value> ReadObject(const std::string& key) {
+    if (!Engine::PlayerPrefs::HasKey(key)) return std::nullopt;
+    const std::string text = StoredText(key);
+    Engine::Json::Value v;
+    std::string why;
+    if (!Engine::Json::TryParse(text, v, why)) {
+      Unreadable(key, text.empty() ? "it is empty or not a text" : why);
+      return std::nullopt;
+    }
+    if (!v.is_object()) {
+      Unreadable(key, "it is not a JSON object");
+      return std::nullopt;
+    }
+    return v;
   }
 
   static void Clear(const std::string& key) { Engine::PlayerPrefs::DeleteKey(key); }
 
  private:
+  static std::string StoredText(const std::string& key) { return Engine::PlayerPrefs::GetString(key, ""); }
+  static void Unreadable(const std::string& key, const std::string& why) {
+    Engine::Log::Warning("Saved data \"" + key + "\" cannot be read (" + why + "); its defaults are used.");
+  }
   static void SaveJson(const std::string& key, std::string_view json) {
     Engine::PlayerPrefs::SetString(key, json);
     Engine::PlayerPrefs::Save();

@@ -66,9 +66,11 @@ class StoredList : public Core::Infrastructure::Saves::ISaveLoadData {
   void Save() { Core::Infrastructure::Saves::SaveLoadSystem::Save(uniqueID, Stored{*items, uniqueID}); }
   void Save(const std::string& /*uniqueID*/) override { Save(); }
   void Load() override {
-    if (!Engine::PlayerPrefs::HasKey(uniqueID)) return;
+    auto parsed = Core::Infrastructure::Saves::SaveLoadSystem::ReadObject(uniqueID);
+    if (!parsed) return;
     Stored loaded;
-    if (!Engine::RecordJson::FromJsonOverwrite(Engine::PlayerPrefs::GetString(uniqueID, ""), loaded)) return;
+    Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record, uniqueID};
+    if (!Engine::Json::ReadRecord(*parsed, loaded, ctx)) return;
     items = std::make_shared<std::vector<T>>(std::move(loaded.items));
   }
 

@@ -55,19 +55,20 @@ class StoredValue : public ISaveLoadData {
   void Save() { SaveLoadSystem::Save(uniqueID, *this); }
   void Save(const std::string& /*uniqueID*/) override { Save(); }
 
-  // Takes the stored currentValue (the type's default when the text lacks it). A missing key, a
-  // text that does not parse or a currentValue of the wrong type (logged) leaves the value as it is.
+  // Takes the stored currentValue (the type's default when the text lacks it). A missing key leaves
+  // the value as it is; so does a text that does not parse or a currentValue of the wrong type,
+  // each logged once with the key.
   void Load() override {
-    if (!Engine::PlayerPrefs::HasKey(uniqueID)) return;
-    auto parsed = Engine::Json::Parse(Engine::PlayerPrefs::GetString(uniqueID, ""), "stored value");
-    if (!parsed || !parsed->is_object()) return;
+    auto parsed = SaveLoadSystem::ReadObject(uniqueID);
+    if (!parsed) return;
     auto it = parsed->find("currentValue");
     if (it == parsed->end()) {
+      Engine::Log::Warning("Stored value \"" + uniqueID + "\" has no currentValue; its default is used.");
       currentValue = T{};
       return;
     }
     T value{};
-    Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record};
+    Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record, uniqueID};
     if (!Engine::Json::FromValue(*it, value, ctx)) {
       Engine::Log::Warning("Stored value \"" + uniqueID + "\" holds a value of another type; the current value is kept.");
       return;

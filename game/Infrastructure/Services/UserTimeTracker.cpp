@@ -160,13 +160,18 @@ Engine::Routine UserTimeTracker::SyncTime() {
     while (!op->IsDone()) co_await Engine::NextFrame{};
     const Engine::Net::HttpResponse& response = op->response;
     if (response.completed && response.status == 200) {
-      try {
-        Engine::Json::Value body = Engine::Json::Value::parse(response.body);
-        if (!body.is_object()) throw std::invalid_argument("the reply is not a JSON object");
+      // The request carried the app token and a reply may echo it: the log says where and what
+      // went wrong, never what the reply held.
+      Engine::Json::Value body;
+      std::string why;
+      if (!Engine::Json::TryParse(response.body, body, why)) {
+        Engine::Log::Error("Error parsing server response: " + why);
+      } else if (!body.is_object()) {
+        Engine::Log::Error("Error parsing server response: the reply is not a JSON object");
+      } else {
         OrvantaServerManager::OrvantaServerTime time;
-        if (Engine::RecordJson::FromJsonOverwrite(response.body, time)) serverTime = time.ts_int;
-      } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("Error parsing server response: ") + e.what());
+        Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record};
+        if (Engine::Json::ReadRecord(body, time, ctx)) serverTime = time.ts_int;
       }
     }
   }
