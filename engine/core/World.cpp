@@ -14,7 +14,8 @@ namespace {
 World* g_current = nullptr;
 }  // namespace
 
-World::World(WorldSettings settings) : settings_(settings), frameStep_(settings.frameStep), random_(settings.seed) {
+World::World(WorldSettings settings) : settings_(settings), frameStep_(settings.frameStep), random_(settings.seed),
+      checkRandom_(Random::CheckStreamSeed(settings.seed)) {
   previous_ = g_current;
   g_current = this;
   if (settings.utcStartTicks) clock_.SetUtcNowTicks(*settings.utcStartTicks);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,49 @@ TEST_F(PlaceTest, LegacyRoutingShufflesTheNextPlacesEachTime) {
   EXPECT_EQ(toA + toB, 40);
   EXPECT_GT(toA, 5);
   EXPECT_GT(toB, 5);
+}
+
+// Choosing a slot is a question: queries interleaved with a generator's rolls (availability checks,
+// slot searches over shuffled next places) leave the rolls exactly as they are without them, and the
+// choices themselves replay from the seed.
+TEST_F(PlaceTest, SlotQueriesNeverShiftTheGeneratorsRolls) {
+  auto router = Place<RoutingPlace>("Router", Vector3(-5, 0, 0), 1, false);
+  auto a = Place("A", Vector3(3, 0, 0), 1);
+  auto b = Place("B", Vector3(4, 0, 0), 1);
+  auto c = Place("C", Vector3(5, 0, 0), 1);
+  router.place->nextPlaces = {a.place, b.place, c.place};
+  desk.place->nextPlaces = {a.place, b.place, c.place};
+  Rewire(desk);
+  Queue(desk);
+  auto* routing = static_cast<RoutingPlace*>(router.place.get());
+  Core::Generation::String_WeightedGenerator generator;
+  generator.SetDefaultData(std::make_shared<Core::Generation::String_WeightedGenerator::EntryList>(
+      Core::Generation::String_WeightedGenerator::EntryList{{"x", 10}, {"y", 30}, {"z", 60}}));
+
+  auto rolls = [&](bool withQueries, std::vector<ActorSlot*>* choices) {
+    Random::InitState(77);
+    std::vector<std::string> out;
+    for (int i = 0; i < 30; ++i) {
+      if (withQueries) {
+        EXPECT_TRUE(desk.place->IsInteractionAvailable());
+        Ptr<ActorSlot> slot;
+        EXPECT_TRUE(routing->GetAvailableSlotInNextPlace(slot));
+        if (choices) choices->push_back(slot.get());
+      }
+      out.push_back(generator.GetGeneratedValue());
+      out.push_back(std::to_string(Random::Range(0, 1000)));
+    }
+    return out;
+  };
+  std::vector<ActorSlot*> first, second;
+  const auto plain = rolls(false, nullptr);
+  EXPECT_EQ(rolls(true, &first), plain);
+  EXPECT_EQ(rolls(true, &second), plain);
+  EXPECT_EQ(first, second) << "the choices replay from the seed";
+  for (auto* place : {&a, &b, &c}) {
+    EXPECT_NE(std::find(first.begin(), first.end(), place->slots[0].get()), first.end())
+        << place->place->gameObject()->name() << " is still chosen";
+  }
 }
 
 // A group whose id the generator does not know is never routed to, yet still counts as room.
