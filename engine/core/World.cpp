@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scratch.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -247,8 +248,13 @@ void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out, bool
 }
 
 void World::OnActiveChanged(GameObject* object, bool nowActive) {
+  // The lists live in buffers reused from call to call (a callback may activate something else).
+  static ScratchStack<GameObject*> changedBuffers;
+  static ScratchStack<std::shared_ptr<Lifetime>> lifeBuffers;
+  static ScratchStack<Component*> componentBuffers;
   // Flags first for the whole subtree, so callbacks see the final hierarchy state.
-  std::vector<GameObject*> changed;
+  auto changedLease = changedBuffers.Take();
+  std::vector<GameObject*>& changed = *changedLease;
   std::function<void(GameObject*)> walk = [&](GameObject* go) {
     bool parentActive = go->transform_->parent_ ? go->transform_->parent_->gameObject()->activeInHierarchy_ : true;
     bool active = go->activeSelf_ && parentActive;
@@ -259,7 +265,8 @@ void World::OnActiveChanged(GameObject* object, bool nowActive) {
   };
   (void)nowActive;
   walk(object);
-  std::vector<std::shared_ptr<Lifetime>> lives;
+  auto livesLease = lifeBuffers.Take();
+  std::vector<std::shared_ptr<Lifetime>>& lives = *livesLease;
   for (GameObject* go : changed) lives.push_back(go->lifetime());
   for (size_t i = 0; i < changed.size(); ++i) {
     GameObject* go = changed[i];
@@ -267,9 +274,11 @@ void World::OnActiveChanged(GameObject* object, bool nowActive) {
     ForEachSystem([&](WorldSystem* sys) { sys->OnActiveInHierarchyChanged(*go, go->activeInHierarchy_); });
     // Objects under construction get their lifecycle when the build ends.
     if (go->underConstruction_) continue;
-    std::vector<Component*> comps;
+    auto compsLease = componentBuffers.Take();
+    std::vector<Component*>& comps = *compsLease;
     for (auto& c : go->components_) comps.push_back(c.get());
-    std::vector<std::shared_ptr<Lifetime>> compLives;
+    auto compLivesLease = lifeBuffers.Take();
+    std::vector<std::shared_ptr<Lifetime>>& compLives = *compLivesLease;
     for (Component* c : comps) compLives.push_back(c->lifetime());
     for (size_t k = 0; k < comps.size(); ++k) {
       if (!compLives[k]->alive) continue;

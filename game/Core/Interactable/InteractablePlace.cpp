@@ -289,9 +289,17 @@ bool InteractablePlace::GetAvailableSlotInNextPlace(Engine::Ptr<ActorSlot>& slot
 }
 
 bool InteractablePlace::IsHasAvailableSlotInNextPlace() {
-  for (auto& place : AllNextPlaces()) {
-    Engine::Ptr<ActorSlot> slot;
-    if (place && place->TryGetAvailableSlot(slot)) return true;
+  Engine::Ptr<ActorSlot> slot;
+  auto anyHasRoom = [&slot](const std::vector<Engine::Ptr<InteractablePlace>>& places) {
+    for (size_t i = 0; i < places.size(); ++i) {
+      InteractablePlace* place = places[i].get();
+      if (place && place->TryGetAvailableSlot(slot)) return true;
+    }
+    return false;
+  };
+  if (IsLegacySelector()) return anyHasRoom(nextPlaces);
+  for (size_t g = 0; g < priorityNextPlaces.size(); ++g) {
+    if (anyHasRoom(priorityNextPlaces[g].Places)) return true;
   }
   return false;
 }
@@ -303,7 +311,7 @@ bool InteractablePlace::TryGetAvailableSlot(Engine::Ptr<ActorSlot>& slot) {
 }
 
 void InteractablePlace::InvokeOnSlotAvailable() {
-  if (actorsHolder && actorsHolder->AvailableSlotsCount() > 0) OnSlotAvailable.Invoke(this);
+  if (actorsHolder && actorsHolder->HasEmptySlot()) OnSlotAvailable.Invoke(this);
 }
 
 }  // namespace Core::Interactable
