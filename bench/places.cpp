@@ -103,8 +103,9 @@ Engine::Ptr<DespawnPlace> Exit(Vector3 at, int slots) {
   for (int i = 0; i < slots; ++i) {
     Child("ExitSlot", line->transform(), Vector3((i % 20) * 1.0f, 0, (i / 20) * 0.5f))->AddComponent<ActorSlot>();
   }
-  line->AddComponent<ActorHolder>();
+  auto holder = line->AddComponent<ActorHolder>();
   auto exit = exitGo->AddComponent<DespawnPlace>();
+  exit->actorsHolder = holder;
   exitGo->SetActive(true);
   return exit;
 }
@@ -117,12 +118,15 @@ Engine::Ptr<InteractablePlace> Counter(const std::string& name, Vector3 at, floa
   root->transform()->SetPosition(at);
   auto line = Child("Line", root->transform(), Vector3(0.0f));
   for (int i = 0; i < kSlotsPerPlace; ++i) Child("Slot", line->transform(), Vector3(0, 0, -0.8f * i))->AddComponent<ActorSlot>();
-  line->AddComponent<ActorHolder>();
+  auto holder = line->AddComponent<ActorHolder>();
   auto area = Child("Area", root->transform(), Vector3(0, 0, 1))->AddComponent<InteractableArea>();
   area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
   area->interactableCharacters = Core::Characters::CharacterType::Player;
-  Child("Pile", root->transform(), Vector3(1, 0, 0))->AddComponent<Core::Income::IncomeHolder>();
+  auto pile = Child("Pile", root->transform(), Vector3(1, 0, 0))->AddComponent<Core::Income::IncomeHolder>();
   auto place = root->AddComponent<InteractablePlace>();
+  place->actorsHolder = holder;
+  place->interactableArea = area;
+  place->incomeProvider = pile;
   place->interactionTime = serviceTime;
   place->nextPlaces = {exit};
   place->despawnPlace = exit;

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/ComponentRegistry/PlayerComponentRegister.h"
 #include "game/Core/Characters/CharacterItemHolder.h"
 #include "game/Core/Characters/Hero.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
@@ -21,10 +22,14 @@ void RegisterTemplates() {
     // Level controller and interactor first, so the hero finds them when it wakes. The capsule is
     // the interactor's trigger, standing on the ground.
     root.AddComponent<Core::Stars::PlayerLevelController>();
-    root.AddComponent<Engine::CapsuleCollider>()->SetCenter(Engine::Vector3(0.0f, 1.0f, 0.0f));
+    auto capsule = root.AddComponent<Engine::CapsuleCollider>();
+    capsule->SetCenter(Engine::Vector3(0.0f, 1.0f, 0.0f));
     root.AddComponent<Core::Interactions::Interactor>();
     auto hero = root.AddComponent<Core::Characters::Hero>();
     hero->statsReference = Engine::Assets::AssetReference(kPlayerStats);
+    auto registrar = root.AddComponent<Core::ComponentRegistry::PlayerComponentRegister>();
+    registrar->player = hero;
+    registrar->collider = capsule;
     auto model = Engine::GameObject::Create("Model");
     model->transform()->SetParent(root.transform(), false);
     // The carried stack: the player's default three carry slots, piled up in front of the chest.

@@ -1,11 +1,22 @@
 #include "engine/core/Time.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/World.h"
 
 namespace Engine {
 
+#ifndef BT_APPLICATION_VERSION
+#error "BT_APPLICATION_VERSION is set by the build from the project version"
+#endif
+
 namespace {
 TimeState& T() { return World::Current().time(); }
+std::string& VersionText() {
+  static std::string version = BT_APPLICATION_VERSION;
+  return version;
+}
 }  // namespace
 
 float Time::deltaTime() { return T().deltaTime; }
@@ -35,5 +46,8 @@ bool Application::isPaused() { return World::Current().paused(); }
 bool Application::isFocused() { return World::Current().focused(); }
 bool Application::multiTouchEnabled() { return World::Current().multiTouchEnabled; }
 void Application::SetMultiTouchEnabled(bool enabled) { World::Current().multiTouchEnabled = enabled; }
+const std::string& Application::version() { return VersionText(); }
+void Application::SetVersion(std::string version) { VersionText() = std::move(version); }
+const char* Application::buildVersion() { return BT_APPLICATION_VERSION; }
 
 }  // namespace Engine

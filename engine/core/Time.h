@@ -3,6 +3,7 @@
 // stay exact; the accessors give the single-precision values game code computes with.
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace Engine {
 
@@ -54,6 +55,12 @@ class Application {
   static bool isFocused();
   static bool multiTouchEnabled();
   static void SetMultiTouchEnabled(bool enabled);
+  // The running build's version text ("1.0.3"), the build's project version unless set; saved
+  // data records it so a new build can be told from an old one. Process-wide: tests set it and
+  // put back `buildVersion()`.
+  static const std::string& version();
+  static void SetVersion(std::string version);
+  static const char* buildVersion();
 };
 
 // 100-nanosecond ticks since 0001-01-01, the date unit of saved data.

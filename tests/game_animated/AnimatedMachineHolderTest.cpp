@@ -144,6 +144,7 @@ TEST_F(MachineHolderTest, FirstDisplayShowsTheFirstRecordOfTheStyleAndIgnoresLat
   stuff->onStuffDisplayed.Invoke(true);
   EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false, false, true})) << "only the first Style_1 record; s4 is no record's";
   EXPECT_EQ(holder->Slots(), a->Slots);
+  EXPECT_EQ(holder->slots, a->Slots) << "the public list is the working list";
   EXPECT_TRUE(models[0]->upgrades[0]->enableOnUpgrade[0]->gameObject()->activeSelf()) << "shown as finished";
   EXPECT_FALSE(models[2]->upgrades[0]->enableOnUpgrade[0]->gameObject()->activeSelf());
 
@@ -164,6 +165,7 @@ TEST_F(MachineHolderTest, HiddenAtFirstThenStyleChangesChooseSlotsAndCompletionF
   stuff->onVisualChanged.Invoke(StyleType::Style_2);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, true, true, false, true})) << "disable record off, first Style_2 record on";
   EXPECT_EQ(holder->Slots(), b->Slots);
+  EXPECT_EQ(holder->slots, b->Slots);
   EXPECT_FALSE(models[2]->upgrades[0]->hideWhileUpgrade[0]->gameObject()->activeSelf()) << "in-progress look";
   stuff->onVisualChanged.Invoke(StyleType::Style_3);
   EXPECT_EQ(holder->Slots(), b->Slots) << "no record for the style keeps the working slots";

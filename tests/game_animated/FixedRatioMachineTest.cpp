@@ -222,6 +222,24 @@ TEST_F(StagedMachineTest, EveryCycleEndsWithTheBodyAtItsRestingScale) {
   }
 }
 
+TEST_F(StagedMachineTest, ARescaleBetweenCyclesIsKeptByTheNextCycle) {
+  auto m = MakeMachine();
+  m->fallBounceStrength = Engine::Vector3(0.2f);
+  m->fallBounceDuration = 0.2f;
+  auto cycle = [&](int n) {
+    Drop(input, bun);
+    Drop(input, meat);
+    Drop(input, bun);
+    Advance(7.6);
+    ASSERT_EQ(output->GetItemCount(burger.type), n);
+  };
+  cycle(1);
+  EXPECT_EQ(m->body->localScale(), Engine::Vector3(1.0f));
+  m->body->SetLocalScale(Engine::Vector3(1.5f));  // an upgrade shows a bigger body
+  cycle(2);
+  EXPECT_EQ(m->body->localScale(), Engine::Vector3(1.5f)) << "not snapped back to the first cycle's scale";
+}
+
 TEST_F(StagedMachineTest, AMissingDisplayModelIsLoggedAndTheCycleGoesOn) {
   auto m = MakeMachine();
   m->visualContainer.Elements.pop_back();  // no model for the meat

@@ -133,6 +133,10 @@ class ChainSceneTest : public TestSupport::WorldTest {
       parts.pile = pileGo->AddComponent<IncomeHolder>();
     }
     parts.place = root->AddComponent<TPlace>();
+    // The references an authored place comes with.
+    parts.place->actorsHolder = parts.holder;
+    parts.place->interactableArea = parts.area;
+    parts.place->incomeProvider = parts.pile;
     return parts;
   }
   void Activate(PlaceParts& parts) { parts.root->SetActive(true); }

@@ -111,6 +111,22 @@ TEST_F(CurrencyDataStoreTest, RemovingMoreThanTheBalanceTakesItAll) {
                       R"({"place":"currency_outcome_spend_area","operation":2,"currency":{"type":1,"value":30}}]})");
 }
 
+// A handler of the removal that pays money back keeps it: the emptied entry goes only if it is
+// still 0 once the handlers have run.
+TEST_F(CurrencyDataStoreTest, AnEntryRefilledByARemovalHandlerStays) {
+  currency->SetValue(CurrencyType::Gem, 5);
+  bool refunded = false;
+  currency->OnCurrencyValueRemoved.Add([&](CurrencyType type, uint64_t, const std::string&) {
+    if (refunded) return;
+    refunded = true;
+    currency->Add(type, 3, kLoot);
+  });
+  currency->Remove(CurrencyType::Gem, 5, kSpend);
+  EXPECT_TRUE(currency->Data().ContainsKey(CurrencyType::Gem));
+  EXPECT_TRUE(currency->HasValue(CurrencyType::Gem, 3));
+  EXPECT_NE(Stored().find(R"({"type":50,"value":3})"), std::string::npos) << "the refund is saved";
+}
+
 TEST_F(CurrencyDataStoreTest, SetValueRaisesOnlyChangedWithTheEditorTag) {
   currency->SetValue(CurrencyType::Energy, 12);
   EXPECT_EQ(events, (std::vector<std::string>{"changed 150 12 currency_income_editor"}));

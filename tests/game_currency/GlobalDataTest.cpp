@@ -5,6 +5,7 @@
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/SLS/Version.h"
 #include "game/Infrastructure/Services/SLS/VersionSetterHelper.h"
+#include "engine/core/Time.h"
 #include "sdk/Orvanta.h"
 #include "test_support/WorldFixture.h"
 
@@ -24,11 +25,11 @@ class GlobalDataTest : public TestSupport::WorldTest {
     WorldTest::SetUp();
     Orvanta::ResetForNewRun();
     GlobalData::ResetStartupSwitches();
-    GlobalData::applicationVersion = "1.0.7";
+    Engine::Application::SetVersion("1.0.7");
   }
   void TearDown() override {
     GlobalData::ResetStartupSwitches();
-    GlobalData::applicationVersion = "1.0.3";
+    Engine::Application::SetVersion(Engine::Application::buildVersion());
     WorldTest::TearDown();
   }
   GlobalData::SaveData& Start() {
@@ -63,13 +64,24 @@ TEST_F(GlobalDataTest, FirstRunHasDefaultsAndRecordsTheRunningVersion) {
   EXPECT_EQ(store->Entries().size(), 1u);
 }
 
+TEST_F(GlobalDataTest, ANewBuildIsRecordedBesideTheVersionsBeforeIt) {
+  Engine::Application::SetVersion(Engine::Application::buildVersion());
+  Start();
+  EXPECT_EQ(store->GetString("InstalledVersions"), ListText("InstalledVersions", R"("1.0.3")"));
+  // The next build reads the same save and adds itself; the old entry stays.
+  Engine::Application::SetVersion("1.0.4");
+  Start();
+  EXPECT_EQ(store->GetString("InstalledVersions"), ListText("InstalledVersions", R"("1.0.3","1.0.4")"));
+  EXPECT_TRUE(log.Contains("App version 1.0.4 has been added to saved data."));
+}
+
 TEST_F(GlobalDataTest, EntriesLoadFromTheirKeysAndSaveInStoredForm) {
   store->SetString("PlayerLevel", R"({"currentValue":7,"uniqueID":"PlayerLevel"})");
   store->SetString("CompletedBusinesses", ListText("CompletedBusinesses", "5,10"));
   store->SetString("NextSpendAreaCost", R"({"currentValue":{"type":50,"value":999},"uniqueID":"NextSpendAreaCost"})");
   auto& d = Start();
   EXPECT_EQ(d.playerLevel.value(), 7);
-  EXPECT_EQ(d.completedBusinesses.items, (std::vector{LocationKey::H1_HotDog_Truck, LocationKey::C1_Coffee_House}));
+  EXPECT_EQ(*d.completedBusinesses.items, (std::vector{LocationKey::H1_HotDog_Truck, LocationKey::C1_Coffee_House}));
   EXPECT_EQ(d.nextSpendAreaCost.value(), (Currency{CurrencyType::Gem, 999}));
 
   d.playerSpawnpoint.SetValue({1.0f, 2.0f, 3.0f});

@@ -113,12 +113,35 @@ TEST_F(SaveTest, StoredListRules) {
   NewWorld();
   StoredList<std::string> reloaded("owned");
   reloaded.Load();
-  EXPECT_EQ(reloaded.items, (std::vector<std::string>{"a", "a"}));
+  EXPECT_EQ(*reloaded.items, (std::vector<std::string>{"a", "a"}));
   StoredList<std::string> empty("empty");
   empty.OnCollectionChanged.Add([&](std::vector<std::string>&) { ++events; });
   empty.Clear();
   EXPECT_EQ(events, 3);
   EXPECT_EQ(store->GetString("empty"), R"({"items":[],"uniqueID":"empty"})");
+}
+
+TEST_F(SaveTest, StoredListLoadPutsANewListInPlaceOfTheOldOne) {
+  StoredList<std::string> writer("owned");
+  writer.Add("saved");
+  StoredList<std::string> list("owned");
+  list.Add("kept");  // in memory and in the store
+  std::shared_ptr<std::vector<std::string>> held;
+  list.OnCollectionChanged.Add([&](std::vector<std::string>&) { held = list.items; });
+  list.Add("too");
+  ASSERT_EQ(held, list.items);
+  store->SetString("owned", R"({"items":["read","back"],"uniqueID":"owned"})");
+  int events = 0;
+  list.OnCollectionChanged.Add([&](std::vector<std::string>&) { ++events; });
+  list.Load();
+  EXPECT_EQ(*list.items, (std::vector<std::string>{"read", "back"})) << "replaced, not appended to";
+  EXPECT_EQ(*held, (std::vector<std::string>{"kept", "too"})) << "the old list keeps its contents";
+  EXPECT_NE(held, list.items);
+  EXPECT_EQ(events, 0) << "loading raises nothing";
+  // A key that is gone leaves the list as it is.
+  store->DeleteKey("owned");
+  list.Load();
+  EXPECT_EQ(*list.items, (std::vector<std::string>{"read", "back"}));
 }
 
 struct CameraData : RemoteData<CameraData> {

@@ -85,15 +85,17 @@ class TakeItemPlaceTest : public TestSupport::WorldTest {
     nextGo->SetActive(false);
     nextGo->transform()->SetPosition(Vector3(0, 0, 10));
     nextSlots = AddSlots(nextGo->transform(), "Next", 2);
-    nextGo->AddComponent<ActorHolder>();
+    auto nextHolder = nextGo->AddComponent<ActorHolder>();
     nextPlace = nextGo->AddComponent<InteractablePlace>();
+    nextPlace->actorsHolder = nextHolder;
     nextGo->SetActive(true);
     auto exitGo = GameObject::Create("Exit");
     exitGo->SetActive(false);
     exitGo->transform()->SetPosition(Vector3(10, 0, 0));
     exitSlots = AddSlots(exitGo->transform(), "Exit", 2);
-    exitGo->AddComponent<ActorHolder>();
+    auto exitHolder = exitGo->AddComponent<ActorHolder>();
     exitPlace = exitGo->AddComponent<DespawnPlace>();
+    exitPlace->actorsHolder = exitHolder;
     exitGo->SetActive(true);
     worker = GameObject::Create("Hero")->AddComponent<Worker>();
   }
@@ -133,7 +135,7 @@ class TakeItemPlaceTest : public TestSupport::WorldTest {
     auto slotsGo = GameObject::Create("Counter Slots");
     slotsGo->transform()->SetParent(root->transform(), false);
     slots = AddSlots(slotsGo->transform(), "Counter", 2);
-    slotsGo->AddComponent<ActorHolder>();
+    auto actorHolder = slotsGo->AddComponent<ActorHolder>();
     auto areaGo = GameObject::Create("Counter Area");
     areaGo->transform()->SetParent(root->transform(), false);
     area = areaGo->AddComponent<InteractableArea>();
@@ -153,6 +155,12 @@ class TakeItemPlaceTest : public TestSupport::WorldTest {
       items->slots.push_back(s->AddComponent<ItemSlot>());
     }
     auto place = root->AddComponent<TPlace>();
+    // The references an authored counter comes with.
+    place->actorsHolder = actorHolder;
+    place->interactableArea = area;
+    if (withPile) place->incomeProvider = pile;
+    place->itemsHolder = items;
+    place->upgradableStuff = stuff;
     place->itemType_WeightedGenerator = &generator;
     if (withNext) place->nextPlaces = {nextPlace};
     place->OnInteractionNeed_Item().Add([this](ItemsCarrierTask t) { events.push_back("need " + Name(t.needItem)); });
@@ -256,6 +264,26 @@ TEST_F(TakeItemPlaceTest, CustomerArrivingWhileItemsFlyWaitsFrameByFrameUntilOne
   EXPECT_EQ(items->GetFirstItem(), flying) << "the waiting routine looks again on the next frame";
   Step(1);
   EXPECT_TRUE(items->IsEmpty());
+  EXPECT_EQ(pile->TotalIncome(), 40u);
+}
+
+// The counter has no timed service: being switched off and on with a worker in its area and a
+// customer waiting for an item starts none.
+TEST_F(TakeItemPlaceTest, ReEnabledWithAWorkerInItsAreaItStartsNoTimedService) {
+  auto counter = Counter();
+  counter->interactionTime = 0.5f;
+  auto customer = Customer();
+  Step(2);
+  area->Interact(worker.get());
+  counter->SetEnabled(false);
+  counter->SetEnabled(true);
+  EXPECT_FALSE(counter->interactionProceed);
+  Advance(1.0);
+  EXPECT_EQ(counter->CurrentActor(), customer.get());
+  EXPECT_EQ(pile->TotalIncome(), 0u);
+  Put(apple);  // the item it waits for serves it
+  Step(2);
+  EXPECT_EQ(customer->TaskManager()->currentSlot.get(), nextSlots[0].get());
   EXPECT_EQ(pile->TotalIncome(), 40u);
 }
 
@@ -376,7 +404,8 @@ TEST_F(TakeItemPlaceTest, FirstNeedComesWhenTheEquipmentIsDisplayedWhileTheCount
   EXPECT_EQ(events.size(), 1u) << "it stopped listening after the first display";
 }
 
-TEST_F(TakeItemPlaceTest, ServedCustomerWithNoRoomAheadWaitsOrLeavesThroughTheDespawnPlace) {
+// The despawn place is no way out for a counter: with or without one the served customer waits.
+TEST_F(TakeItemPlaceTest, ServedCustomerWithNoRoomAheadWaitsAtTheFront) {
   for (bool withDespawn : {false, true}) {
     SCOPED_TRACE(withDespawn);
     log.Clear();
@@ -388,26 +417,21 @@ TEST_F(TakeItemPlaceTest, ServedCustomerWithNoRoomAheadWaitsOrLeavesThroughTheDe
     bool despawned = false;
     customer->OnDespawn.Add([&](Actor*) { despawned = true; });
     Step(3);
-    if (withDespawn) {
-      EXPECT_TRUE(despawned) << "left through the despawn place";
-      EXPECT_EQ(pile->TotalIncome(), 40u);
-      EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-    } else {
-      EXPECT_EQ(customer->TaskManager()->currentSlot.get(), slots[0].get()) << "waits at the front";
-      EXPECT_TRUE(counter->IsWaitingToLeave());
-      EXPECT_EQ(pile->TotalIncome(), 0u);
-      EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-      EXPECT_TRUE(log.Contains(LogLevel::Error,
-                               "Something went wrong.. Actor can't leave. All next places are not available in Counter."));
-      // Room ahead: the waiting customer walks off and pays.
-      nextSlots[1]->LeaveSlot();  // the held slot is given up
-      nextPlace->InvokeOnSlotAvailable();
-      EXPECT_EQ(customer->TaskManager()->currentSlot.get(), nextSlots[1].get());
-      EXPECT_EQ(pile->TotalIncome(), 40u);
-      EXPECT_FALSE(counter->IsWaitingToLeave());
-      Step(2);
-      customer->TaskManager()->SetDespawnTask();
-    }
+    EXPECT_FALSE(despawned);
+    EXPECT_EQ(customer->TaskManager()->currentSlot.get(), slots[0].get()) << "waits at the front";
+    EXPECT_TRUE(counter->IsWaitingToLeave());
+    EXPECT_EQ(pile->TotalIncome(), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Something went wrong.. Actor can't leave. All next places are not available in Counter."));
+    // Room ahead: the waiting customer walks off and pays.
+    nextSlots[1]->LeaveSlot();  // the held slot is given up
+    nextPlace->InvokeOnSlotAvailable();
+    EXPECT_EQ(customer->TaskManager()->currentSlot.get(), nextSlots[1].get());
+    EXPECT_EQ(pile->TotalIncome(), 40u);
+    EXPECT_FALSE(counter->IsWaitingToLeave());
+    Step(2);
+    customer->TaskManager()->SetDespawnTask();
     for (auto& slot : nextSlots) {
       if (!slot->IsEmpty()) slot->LeaveSlot();
     }

@@ -78,6 +78,11 @@ class PlaceTest : public TestSupport::WorldTest {
       parts.pile = pileGo->AddComponent<IncomeHolder>();
     }
     parts.place = root->AddComponent<TPlace>();
+    // The references an authored place comes with.
+    parts.place->actorsHolder = parts.holder;
+    parts.place->interactableArea = parts.area;
+    parts.place->incomeProvider = parts.pile;
+    Rewire(parts);
     return parts;
   }
 
@@ -256,7 +261,7 @@ TEST_F(PlaceTest, CustomerKeepsTheFrontWhenTheNextSlotIsGoneAtCompletion) {
   EXPECT_EQ(desk.pile->TotalIncome(), 100u);
 }
 
-TEST_F(PlaceTest, CompletionFallsBackToTheDespawnPlace) {
+TEST_F(PlaceTest, CompletionDoesNotFallBackToTheDespawnPlace) {
   auto next = Place("Pump", Vector3(5, 0, 0), 1);
   desk.place->nextPlaces = {next.place};
   desk.place->despawnPlace = Ptr<DespawnPlace>(static_cast<DespawnPlace*>(exit.place.get()));
@@ -264,8 +269,10 @@ TEST_F(PlaceTest, CompletionFallsBackToTheDespawnPlace) {
   auto served = Queue(desk);
   Enter();
   Customer(next.slots[0].get());
-  EXPECT_TRUE(RunUntil([&] { return Served(); }, 2.0));
-  EXPECT_EQ(served->TaskManager()->currentSlot.get(), exit.slots[0].get());
+  EXPECT_TRUE(RunUntil([&] { return !desk.place->interactionProceed; }, 2.0));
+  Advance(1.0);
+  EXPECT_EQ(served->TaskManager()->currentSlot.get(), desk.slots[0].get()) << "waits for room ahead";
+  EXPECT_FALSE(Served());
 }
 
 TEST_F(PlaceTest, DisabledMidServiceServesAgainOnceEnabled) {
@@ -276,7 +283,11 @@ TEST_F(PlaceTest, DisabledMidServiceServesAgainOnceEnabled) {
   EXPECT_FALSE(desk.place->interactionProceed);
   Advance(2.0);
   EXPECT_FALSE(Served());
+  // Enabling re-arms the area, which lets the worker go; the trigger reports a worker standing
+  // in it again (this double has no body, so it comes back by hand).
   SetEnabled(desk, true);
+  EXPECT_FALSE(desk.area->IsCharactersInside());
+  Enter();
   EXPECT_TRUE(desk.place->interactionProceed);
   EXPECT_TRUE(RunUntil([&] { return Served(); }, 1.0));
 }

@@ -385,6 +385,25 @@ TEST_F(HolderAdderTest, StaticRemoveTakesOneOccurrencePerListedRule) {
   EXPECT_FLOAT_EQ(W(0), 21);
 }
 
+// The static removal takes back an adder's own addition, so that adder does not take it a second
+// time, at another adder's expense, when it is destroyed.
+TEST_F(HolderAdderTest, StaticRemoveGoesThroughTheAddersRecord) {
+  auto firstShelf = holderGo;
+  auto firstAdder = adder;
+  holder->AddItem(NewItem().get());
+  BuildShelf();
+  holder->AddItem(NewItem().get());
+  EXPECT_FLOAT_EQ(W(0), 22);
+  ItemHolderRuleAdder_String::RemoveRule(firstAdder->onItemAdded_Rules);
+  EXPECT_FLOAT_EQ(W(0), 21);
+  EXPECT_EQ(firstAdder->AddedCount(&gen, addA), 0);
+  EXPECT_EQ(adder->AddedCount(&gen, addA), 1);
+  Engine::Object::DestroyImmediate(firstShelf.get());
+  EXPECT_FLOAT_EQ(W(0), 21) << "the second shelf's addition stays";
+  Engine::Object::DestroyImmediate(holderGo.get());
+  EXPECT_FLOAT_EQ(W(0), 20);
+}
+
 TEST_F(HolderAdderTest, WithoutAHolderOnItsObjectItReportsAndAddsNothing) {
   auto lone = Make<ItemHolderRuleAdder_ItemType>([](auto&) {});
   EXPECT_FALSE(lone->itemsHolderBase);

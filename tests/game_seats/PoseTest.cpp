@@ -156,6 +156,7 @@ TEST_F(SitChairTest, APlaceAlwaysMovesItsChairAndStandsTheCustomerOntoTheFrontSl
   root->transform()->SetPosition(Vector3(5, 0, 0));
   auto holder = Slots(root->transform(), "Cafe seat", 2);
   auto seat = root->AddComponent<SitChair_InteractablePlace>();
+  seat->actorsHolder = holder;
   Furnish(*seat);
   seat->chair = MakeChair();
   root->SetActive(true);

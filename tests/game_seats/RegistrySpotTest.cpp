@@ -33,12 +33,16 @@ class RegistrySpotTest : public SeatTest {
     exitGo->transform()->SetPosition(Vector3(10, 0, 0));
     exitSlots = Slots(exitGo->transform(), "Exit", 2);
     exit = exitGo->AddComponent<DespawnPlace>();
+    exit->actorsHolder = exitSlots;
     exitGo->SetActive(true);
 
     auto bedGo = GameObject::Create("Bed");
+    bedGo->SetActive(false);
     bedGo->transform()->SetPosition(Vector3(5, 0, 0));
     bedSlots = Slots(bedGo->transform(), "Bed", 1);
     bed = bedGo->AddComponent<InteractablePlace>();
+    bed->actorsHolder = bedSlots;
+    bedGo->SetActive(true);
 
     auto root = GameObject::Create("Registry");
     root->SetActive(false);
@@ -53,6 +57,9 @@ class RegistrySpotTest : public SeatTest {
     pile = pileGo->AddComponent<IncomeHolder>();
     bar = MakeBar(root->transform());
     desk = root->AddComponent<RegistrySpot>();
+    desk->actorsHolder = holder;
+    desk->interactableArea = area;
+    desk->incomeProvider = pile;
     desk->progressBar = bar;
     desk->interactionTime = 1.0f;
     desk->nextPlaces = {bed};

@@ -50,14 +50,18 @@ class RestroomTest : public SeatTest {
     stuff->Init();
 
     auto sinkGo = GameObject::Create("Sink");
+    sinkGo->SetActive(false);
     sinkGo->transform()->SetPosition(Vector3(5, 0, 0));
     sinkSlots = Slots(sinkGo->transform(), "Sink", 1);
     sink = sinkGo->AddComponent<InteractablePlace>();
+    sink->actorsHolder = sinkSlots;
+    sinkGo->SetActive(true);
     auto exitGo = GameObject::Create("Exit");
     exitGo->SetActive(false);
     exitGo->transform()->SetPosition(Vector3(10, 0, 0));
     exitSlots = Slots(exitGo->transform(), "Exit", 1);
     exit = exitGo->AddComponent<DespawnPlace>();
+    exit->actorsHolder = exitSlots;
     exitGo->SetActive(true);
 
     auto root = GameObject::Create("Restroom");
@@ -74,6 +78,8 @@ class RestroomTest : public SeatTest {
     items->slots.push_back(itemSlot->AddComponent<Core::InteractableItems::ItemSlot>());
     bar = MakeBar(root->transform());
     restroom = root->AddComponent<Restroom>();
+    restroom->actorsHolder = holder;
+    restroom->incomeProvider = pile;
     restroom->progressBar = bar;
     restroom->itemType_WeightedGenerator = &generator;
     restroom->itemsHolder = items;
@@ -241,7 +247,8 @@ TEST_F(RestroomTest, WithNoRoomAheadTheCustomerWaitsInsideUntilANextPlaceFreesAS
   EXPECT_EQ(pile->TotalIncome(), 80u);
 }
 
-TEST_F(RestroomTest, WithNoRoomAheadTheCustomerLeavesThroughTheDespawnPlaceWhenThereIsOne) {
+// The despawn place is no way out: the customer waits for the sink rather than skip it.
+TEST_F(RestroomTest, WithNoRoomAheadTheCustomerWaitsEvenWithADespawnPlace) {
   restroom->despawnPlace = exit;
   stuff->Build();
   Bring();
@@ -249,10 +256,13 @@ TEST_F(RestroomTest, WithNoRoomAheadTheCustomerLeavesThroughTheDespawnPlaceWhenT
   blocker->TaskManager()->SetDestinationTask(sinkSlots->Slots()[0].get(), false, nullptr);
   auto customer = Visit();
   WaitForTheVisit();
-  EXPECT_FALSE(restroom->IsCustomerWaitingToLeave());
-  EXPECT_FALSE(customer);  // reached the exit and was despawned there
+  EXPECT_TRUE(restroom->IsCustomerWaitingToLeave());
+  EXPECT_EQ(customer->TaskManager()->currentSlot.get(), holder->Slots()[0].get());
+  EXPECT_EQ(pile->TotalIncome(), 0u);
+
+  sink->LeaveActor(exitSlots->Slots()[0].get());
+  EXPECT_EQ(customer->TaskManager()->currentSlot.get(), sinkSlots->Slots()[0].get());
   EXPECT_EQ(pile->TotalIncome(), 80u);
-  EXPECT_EQ(sink->CurrentActor(), blocker.get());
 }
 
 TEST_F(RestroomTest, ACustomerLeavingAnEmptyHolderPaysWithoutACarrierAndSupplyIsAskedForOnce) {

@@ -138,10 +138,14 @@ class PlacesPlayTest : public PlayFixture {
     exitGo->transform()->SetPosition(origin + Vector3(6.0f, 0, 0));
     auto exitLine = Child("ExitSlots", exitGo->transform(), Vector3(0.0f));
     for (int i = 0; i < 3; ++i) Child("ExitSlot" + std::to_string(i), exitLine->transform(), Vector3(i * 1.0f, 0, 0))->AddComponent<ActorSlot>();
-    exitLine->AddComponent<ActorHolder>();
+    auto exitHolder = exitLine->AddComponent<ActorHolder>();
     c.exit = exitGo->AddComponent<DespawnPlace>();
+    c.exit->actorsHolder = exitHolder;
 
     c.place = root->AddComponent<InteractablePlace>();
+    c.place->actorsHolder = c.line;
+    c.place->interactableArea = c.area;
+    c.place->incomeProvider = c.pile;
     c.place->interactionTime = 1.0f;
     c.place->nextPlaces = {c.exit};
     c.place->despawnPlace = c.exit;

@@ -36,13 +36,7 @@ void InteractablePlace::OnValidate() {
   }
 }
 
-void InteractablePlace::Awake() { OnValidate(); }
-
-void InteractablePlace::OnEnable() {
-  Subscribe();
-  // A service cut off by disabling resumes for a worker who is still there.
-  if (IsWorkerInArea()) StartInteraction();
-}
+void InteractablePlace::OnEnable() { Subscribe(); }
 
 void InteractablePlace::OnDisable() {
   Unsubscribe();
@@ -61,6 +55,10 @@ void InteractablePlace::Subscribe() {
   if (InteractableArea* area = interactableArea.get()) {
     area->OnEnterArea.Add(this, &InteractablePlace::InteractableArea_OnEnterArea);
     area->OnExitArea.Add(this, &InteractablePlace::InteractableArea_OnExitArea);
+    // Workers who stayed while the place was off are reported again by the re-armed trigger, so a
+    // service cut off by disabling comes back through the area's own enter event. An area on this
+    // object or above it is left alone: switching it would switch the place too.
+    if (area->IsCharactersInside() && !transform()->IsChildOf(area->transform())) area->InteractWithTriggeredCharacters();
   }
   if (ActorHolder* holder = actorsHolder.get()) {
     holder->OnFirstActorEnter.Add(this, &InteractablePlace::ActorsHolder_OnFirstActorEnter);
@@ -114,6 +112,7 @@ void InteractablePlace::InteractableArea_OnExitArea(Character* character) {
 
 void InteractablePlace::ActorsHolder_OnFirstActorEnter(Actor* actor) {
   currentActor = actor;
+  servedActorWaiting = false;
   OnActorEnter.Invoke(actor);
   if (IsWorkerInArea()) StartInteraction();
   if (progressBar) progressBar->Show();
@@ -124,10 +123,16 @@ void InteractablePlace::ActorsHolder_OnFirstActorLeft(Actor* actor) {
   position.y = 1.0f;
   AddIncome(incomeValue, position);
   currentActor.reset();
+  servedActorWaiting = false;
   InvokeOnSlotAvailable();
 }
 
 void InteractablePlace::NextPlace_OnSlotAvailable(InteractablePlace* /*place*/) {
+  // A customer already served needs no worker to walk on.
+  if (servedActorWaiting) {
+    SendServedActor();
+    return;
+  }
   if (IsWorkerInArea()) StartInteraction();
 }
 
@@ -139,6 +144,10 @@ bool InteractablePlace::IsInteractionAvailable() {
 }
 
 void InteractablePlace::StartInteraction() {
+  if (servedActorWaiting) {
+    SendServedActor();
+    return;
+  }
   if (!IsInteractionAvailable()) return;
   interactionProceed = true;
   Engine::RoutineHandle handle = CoroutineRunner::StartRoutine(InteractionRoutine(), this);
@@ -180,24 +189,32 @@ void InteractablePlace::CompleteInteraction() {
   if (IsWorkerInArea()) SetLastInteractableObject(interactableArea->CharactersInside().front().get());
   interactionProceed = false;
   if (!isSendToNextPlace) return;
-  Engine::Ptr<ActorSlot> slot;
-  if (!GetAvailableSlotInNextPlace(slot) && despawnPlace) despawnPlace->TryGetAvailableSlot(slot);
-  Actor* actor = currentActor.get();
   // A customer gone from the front without leaving its slot has nobody to send; the next one
   // starts from nothing.
-  if (!actor || !actor->TaskManager()) return;
-  if (!slot) {
-    // The room seen at the start is gone: the customer keeps the front slot, and the finished
-    // service completes at once when a next place announces room again.
-    interactionLeft = interactionTime;
-    return;
+  if (!currentActor || !currentActor->TaskManager()) return;
+  servedActorWaiting = true;
+  if (SendServedActor()) return;
+  // The room seen at the start was taken meanwhile: the served customer keeps the front slot
+  // until a next place announces room, rather than skipping the venue through the exit.
+  if (progressBar) {
+    progressBar->StopBounce();
+    progressBar->Hide(true);
   }
+}
+
+bool InteractablePlace::SendServedActor() {
+  Actor* actor = currentActor.get();
+  if (!actor || !actor->TaskManager()) return false;
+  Engine::Ptr<ActorSlot> slot;
+  if (!GetAvailableSlotInNextPlace(slot)) return false;
+  servedActorWaiting = false;
   actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
   if (actorsHolder) actorsHolder->MoveQueue();
   if (progressBar) {
     progressBar->StopBounce();
     progressBar->Hide(true);
   }
+  return true;
 }
 
 void InteractablePlace::LeaveActor() {

@@ -70,8 +70,9 @@ class InteractablePlace : public Engine::Behaviour, public virtual IAssistantInt
 
   Engine::Transform* AssistantPoint() const override { return assistantPoint.get(); }
   virtual bool IsPerformed() const;
-  // Fills unset area, holder and income pile from the first active match among the children and
-  // gives every priority group its generator callback.
+  // The authoring step (content builders call it; the run time never does): fills unset area,
+  // holder and income pile from the first active match among the children and gives every
+  // priority group its generator callback.
   virtual void OnValidate();
 
   virtual void StartInteraction();
@@ -99,7 +100,6 @@ class InteractablePlace : public Engine::Behaviour, public virtual IAssistantInt
   std::vector<Engine::Ptr<InteractablePlace>> AllNextPlaces() const;
 
  protected:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -125,6 +125,11 @@ class InteractablePlace : public Engine::Behaviour, public virtual IAssistantInt
   bool IsWorkerInArea() const;
 
  private:
+  // Sends the served front customer to a free next slot; false when none is free.
+  bool SendServedActor();
+
+  // Set at a completion until the served customer walks on (or leaves the front another way).
+  bool servedActorWaiting = false;
   // The next places subscribed to, so a later change of the lists still unsubscribes them all.
   std::vector<Engine::Ptr<InteractablePlace>> subscribedNextPlaces;
 };

@@ -145,7 +145,8 @@ void Restroom::OpenDoors(Actor* actor) {
 
 void Restroom::SendOn(Actor* actor) {
   Engine::Ptr<ActorSlot> slot;
-  if (!GetAvailableSlotInNextPlace(slot) && despawnPlace) despawnPlace->TryGetAvailableSlot(slot);
+  // The despawn place is no way out here: the customer waits for room rather than skip the venue.
+  GetAvailableSlotInNextPlace(slot);
   if (!slot || !actor->TaskManager()) {
     // Rather than walking to no slot the customer stays until a next place announces room.
     if (!leavingActor) {

@@ -60,9 +60,6 @@ class Restroom : public InteractablePlace, public INeedInteraction_Item {
   void GenerateNeedItemTask();
   void TakeThePlace();
 
-  // No worker serves here: a character in the area never starts a timed service, also not when
-  // the restroom is enabled again.
-  void StartInteraction() override {}
 
   // Only while a supply item is in place; the holder's free slot is handed out either way.
   bool TryGetAvailableSlot(Engine::Ptr<ActorSlot>& slot) override;

@@ -212,7 +212,8 @@ void TakeItemInteractablePlace::LeaveActor() {
   Actor* actor = currentActor.get();
   if (!actor) return;
   Engine::Ptr<ActorSlot> slot;
-  if (!GetAvailableSlotInNextPlace(slot) && despawnPlace) despawnPlace->TryGetAvailableSlot(slot);
+  // The despawn place is no way out here: the customer waits for room rather than skip the venue.
+  GetAvailableSlotInNextPlace(slot);
   if (!slot || !actor->TaskManager()) {
     // Never sent to no slot: the customer keeps the front slot until a next place has room.
     if (!isWaitingToLeave) {

@@ -56,8 +56,6 @@ class TakeItemInteractablePlace : public InteractablePlace, public INeedInteract
   void OnValidate() override;
   void LeaveActor() override;
   void AddIncome(uint64_t amount, const Engine::Vector3& position) override;
-  // The counter has no timed service: a worker in its area never starts one.
-  void StartInteraction() override {}
 
   virtual void GetItem();
   virtual void MakeItem(std::function<void(Item*)> callback);

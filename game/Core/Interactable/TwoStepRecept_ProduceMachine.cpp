@@ -83,12 +83,10 @@ void TwoStepRecept_ProduceMachine::UnreserveAllSlots() {
 }
 
 void TwoStepRecept_ProduceMachine::PlayAnimation(std::function<void()> completion) {
-  // Each cycle ends with the body back at its resting scale: bounce and shake curves that do not
-  // return to their start would otherwise make it grow with every cycle.
-  if (body && !hasBodyRestScale_) {
-    bodyRestScale_ = body->localScale();
-    hasBodyRestScale_ = true;
-  }
+  // Each cycle ends with the body back at the scale it started the cycle with: bounce and shake
+  // curves that do not return to their start would otherwise make it grow with every cycle, while
+  // a rescale made between cycles (an upgrade) is what the next cycle starts from.
+  if (body) bodyRestScale_ = body->localScale();
   sequence_ = DOTween::Sequence();
   const auto& used = visualContainer.GetUsedElements();
   for (size_t i = 0; i < used.size(); ++i) {
@@ -130,7 +128,7 @@ void TwoStepRecept_ProduceMachine::PlayAnimation(std::function<void()> completio
   sequence_.OnComplete([self, completion = std::move(completion)] {
     if (!self) return;
     if (self->processParticle) self->processParticle->Stop(true, Engine::ParticleSystemStopBehavior::StopEmitting);
-    if (self->body && self->hasBodyRestScale_) self->body->SetLocalScale(self->bodyRestScale_);
+    if (self->body) self->body->SetLocalScale(self->bodyRestScale_);
     if (completion) completion();
   });
   sequence_.SetUpdate(UpdateType::Normal).SetLink(*gameObject());

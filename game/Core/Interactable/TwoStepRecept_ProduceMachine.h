@@ -71,8 +71,8 @@ class TwoStepRecept_ProduceMachine : public Recept_ProduceMachine {
 
  private:
   Engine::Tweening::Sequence sequence_;
+  // The body's scale when the running cycle started.
   Engine::Vector3 bodyRestScale_{1.0f};
-  bool hasBodyRestScale_ = false;
 };
 
 }  // namespace Core::Interactable

@@ -50,9 +50,9 @@ void AnimatedMachineHolder::Unsubscribe() {
   subscribedStuff_ = nullptr;
 }
 
-const std::vector<Engine::Ptr<AnimatedMachineSlot>>& AnimatedMachineHolder::Slots() const {
-  return workingRecord_ ? workingRecord_->Slots : slots;
-}
+const std::vector<Engine::Ptr<AnimatedMachineSlot>>& AnimatedMachineHolder::Slots() const { return slots; }
+
+void AnimatedMachineHolder::SetWorkingSlots(const StylizedAnimatedMachineUpgrade& record) { slots = record.Slots; }
 
 bool AnimatedMachineHolder::IsEmpty() const {
   return std::none_of(Slots().begin(), Slots().end(), [](const auto& slot) { return slot && slot->IsAvailable(); });
@@ -109,7 +109,7 @@ void AnimatedMachineHolder::UpgradableStuff_OnStuffDisplayed(bool displayed) {
     slot->gameObject()->SetActive(true);
     if (slot->AnimatedMachine()) slot->AnimatedMachine()->UpgradeVisualImmediately(*upgradableStuff);
   }
-  workingRecord_ = enable;
+  SetWorkingSlots(*enable);
 }
 
 void AnimatedMachineHolder::UpgradableStuff_OnVisualChanged(StyleType style) {
@@ -123,7 +123,7 @@ void AnimatedMachineHolder::UpgradeSlots(const AnimatedMachineUpgrade& upgrade, 
   if (auto disable = FirstWithStyle(upgrade.DisableOnUpgrade, style)) SetSlotsActive(*disable, false);
   if (auto enable = FirstWithStyle(upgrade.EnableOnUpgrade, style)) {
     SetSlotsActive(*enable, true);
-    workingRecord_ = enable;
+    SetWorkingSlots(*enable);
   }
 }
 
@@ -134,7 +134,7 @@ void AnimatedMachineHolder::UpgradeVisual(const AnimatedMachineUpgrade& upgrade,
   for (const auto& slot : enable->Slots) {
     if (slot && slot->AnimatedMachine()) slot->AnimatedMachine()->UpgradeVisual(level, style);
   }
-  workingRecord_ = enable;
+  SetWorkingSlots(*enable);
 }
 
 void AnimatedMachineHolder::UpgradableStuff_OnUpgradeComplete(int /*stars*/) {

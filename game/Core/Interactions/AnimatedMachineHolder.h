@@ -20,7 +20,6 @@ struct StylizedAnimatedMachineUpgrade {
 
 struct AnimatedMachineUpgrade {
   int Level = 0;
-  // Shared so the working slots can be the chosen record's own list.
   std::vector<std::shared_ptr<StylizedAnimatedMachineUpgrade>> DisableOnUpgrade;
   std::vector<std::shared_ptr<StylizedAnimatedMachineUpgrade>> EnableOnUpgrade;
 };
@@ -42,7 +41,7 @@ class AnimatedMachineHolder : public Engine::Behaviour {
   bool IsEmpty() const;
   bool TryGetFirstAvailableMachine(Engine::Ptr<AnimatedMachineBase>& machine) const;
   const AnimatedMachineUpgrade* GetUpgradeForLevel(int level) const;
-  // The working slots: the slots of the enable record chosen last.
+  // The working slots (`slots`).
   const std::vector<Engine::Ptr<AnimatedMachineSlot>>& Slots() const;
 
   void UpgradableStuff_OnStuffDisplayed(bool displayed);
@@ -53,15 +52,16 @@ class AnimatedMachineHolder : public Engine::Behaviour {
   void UpgradeSlots(const AnimatedMachineUpgrade& upgrade, StyleType style);
   void UpgradeVisual(const AnimatedMachineUpgrade& upgrade, StyleType style);
 
-  // Authored working slots, used until a record is chosen.
+  // The working slots: as authored until the first display, then the slots of the enable record
+  // chosen last.
   std::vector<Engine::Ptr<AnimatedMachineSlot>> slots;
 
  private:
   int CurrentLevel() const;
   void Subscribe();
   void Unsubscribe();
+  void SetWorkingSlots(const StylizedAnimatedMachineUpgrade& record);
 
-  std::shared_ptr<StylizedAnimatedMachineUpgrade> workingRecord_;
   Engine::Ptr<Core::UpgradableStuff> subscribedStuff_;
   bool displayHandled_ = false;
 };

@@ -59,6 +59,8 @@ class InteractableArea : public Engine::Behaviour, public IDetectable {
   void HideGraphics();
   void DisableGraphics();
   void StopAllInteractions();
+  // Switches the area object off and on, so physics reports every character standing in it again.
+  void InteractWithTriggeredCharacters();
 
   // Whether the character's type has no bit outside the mask.
   static bool IsAdmitted(CharacterType type, CharacterType mask);
@@ -76,7 +78,6 @@ class InteractableArea : public Engine::Behaviour, public IDetectable {
 
   virtual void StartInteraction(Character* character);
   virtual void BreakInteraction(Character* character);
-  void InteractWithTriggeredCharacters();
   virtual void PlayEnterAnimation();
   virtual void PlayStayAnimation();
   virtual void PlayExitAnimation();

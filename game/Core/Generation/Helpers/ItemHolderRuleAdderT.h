@@ -2,6 +2,7 @@
 // Adds rules to generators on the five item events of the holder on its own object; every
 // occurrence of an event adds its rules again. Everything this adder added to the shared
 // generators is taken out when it is destroyed, so odds never drift from one load to the next.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,9 @@ class ItemHolderRuleAdderT : public Engine::Behaviour {
   std::vector<AddRulePart> onLastItemRemoved_Rules;
 
   void Awake() override {
+    auto& adders = Adders();
+    adders.erase(std::remove_if(adders.begin(), adders.end(), [](const auto& a) { return !a; }), adders.end());
+    adders.emplace_back(this);
     itemsHolderBase = GetComponent<Holder>();
     if (!itemsHolderBase) {
       Engine::Log::Error("Rule adder " + gameObject()->name() + " has no item holder on its object", this);
@@ -57,6 +61,10 @@ class ItemHolderRuleAdderT : public Engine::Behaviour {
     }
     // Every addition, not one per listed rule: an event heard n times added its rules n times.
     addedRules_.RemoveAll();
+    auto& adders = Adders();
+    adders.erase(std::remove_if(adders.begin(), adders.end(),
+                                [this](const Engine::Ptr<ItemHolderRuleAdderT>& a) { return !a || a.get() == this; }),
+                 adders.end());
   }
 
   void ItemsHolderBase_OnFirstItemAdded(Holder*, Item*) { AddRule(onFirstItemAdded_Rules); }
@@ -77,12 +85,25 @@ class ItemHolderRuleAdderT : public Engine::Behaviour {
     }
   }
 
-  // Takes one occurrence of each listed rule out of its part's generator.
+  // Takes one occurrence of each listed rule out of its part's generator. An occurrence an adder
+  // added is taken back through that adder's record (the first live adder holding one), so the
+  // adder does not take it a second time when it is destroyed.
   static void RemoveRule(const std::vector<AddRulePart>& parts) {
     for (const AddRulePart& part : parts) {
-      if (!part.targetGenerator) continue;
-      for (const RulePtr& rule : part.ruleToAdd)
-        if (rule) part.targetGenerator->RemoveRule(rule);
+      Generator* generator = part.targetGenerator.get();
+      if (!generator) continue;
+      for (const RulePtr& rule : part.ruleToAdd) {
+        if (!rule) continue;
+        ItemHolderRuleAdderT* owner = nullptr;
+        for (const auto& adder : Adders()) {
+          if (adder && adder->addedRules_.Count(generator, rule) > 0) {
+            owner = adder.get();
+            break;
+          }
+        }
+        if (owner) owner->addedRules_.Remove(generator, rule);
+        else generator->RemoveRule(rule);
+      }
     }
   }
 
@@ -92,6 +113,12 @@ class ItemHolderRuleAdderT : public Engine::Behaviour {
   ItemHolderRuleAdderT() = default;
 
  private:
+  // The live adders of this kind, in order of creation.
+  static std::vector<Engine::Ptr<ItemHolderRuleAdderT>>& Adders() {
+    static std::vector<Engine::Ptr<ItemHolderRuleAdderT>> adders;
+    return adders;
+  }
+
   Core::Generation::AddedGeneratorRules<T> addedRules_;
 };
 

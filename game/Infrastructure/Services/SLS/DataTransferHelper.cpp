@@ -12,7 +12,7 @@ void DataTransferHelper::TransferData(const std::vector<Core::Infrastructure::Sa
                                       const std::string& currentVersionString) {
   installedVersions.Load();
   if (installedVersions.Count() == 0) return;
-  const std::string& last = installedVersions.items.back();
+  const std::string& last = installedVersions.items->back();
   Version lastVersion;
   if (!Version::TryParse(last, lastVersion)) {
     Engine::Log::Warning("Saved installed version \"" + last + "\" is not a version number; saved data is kept.");

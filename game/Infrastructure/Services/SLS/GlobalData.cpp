@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/Infrastructure/Services/SLS/DataTransferHelper.h"
 
 namespace Infrastructure::Services {
@@ -64,6 +65,7 @@ void GlobalData::OnServiceCreated() {
   saveData = std::make_unique<SaveData>();
   SaveData& d = *saveData;
 
+  const std::string applicationVersion = Engine::Application::version();
   DataTransferHelper::TransferData(d.saveDataTable, d.installedVersions, applicationVersion);
   for (auto* entry : d.saveDataTable) entry->Load();
 
@@ -89,7 +91,7 @@ void GlobalData::RepairNextSpendAreaCost() {
       {LocationKey::GS_Gas_Station, 4800},       {LocationKey::CS_Car_Service, 75000},
       {LocationKey::BS_Beauty_Salon, 3500000},   {LocationKey::PO_Post_Office, 35000000},
   };
-  const LocationKey last = d.completedBusinesses.items.back();
+  const LocationKey last = d.completedBusinesses.items->back();
   for (const auto& [business, amount] : kCostAfter) {
     if (business == last) {
       d.nextSpendAreaCost.SetValue({Currencies::CurrencyType::BlueMoney, amount});

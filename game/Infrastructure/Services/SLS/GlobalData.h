@@ -77,9 +77,6 @@ class GlobalData : public Engine::DataAsset, public IService {
   static inline bool autoStyleSelect = false;
   static inline bool autoAssistantSelect = false;
 
-  // The running application's version text, a build setting.
-  static inline std::string applicationVersion = "1.0.3";
-
   // Back to the values at program start (tests and a restarted game).
   static void ResetStartupSwitches();
 
