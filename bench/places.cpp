@@ -15,14 +15,14 @@
 #include "engine/core/Core.h"
 #include "engine/core/Pool.h"
 #include "game/Core/Characters/Actors/Actor.h"
-#include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactable/DespawnPlace.h"
 #include "game/Core/Interactable/InteractablePlace.h"
-#include "game/Core/Interactions/InteractableArea.h"
+#include "test_support/GameTestDoubles.h"
+#include "test_support/SceneBuilders.h"
 
 // ---- Heap allocations, counted for the whole program ----------------------------------------------
 
@@ -71,9 +71,7 @@ namespace {
 using Core::Characters::Actors::Actor;
 using Core::Interactable::DespawnPlace;
 using Core::Interactable::InteractablePlace;
-using Core::Interactions::ActorHolder;
 using Core::Interactions::ActorSlot;
-using Core::Interactions::InteractableArea;
 using Engine::Vector3;
 
 constexpr int kPlacesPerBusiness = 20;
@@ -81,67 +79,35 @@ constexpr int kSlotsPerPlace = 10;
 constexpr float kQueuedServiceTime = 1.0e9f;
 constexpr float kServingServiceTime = 0.5f;
 
-class Worker : public Engine::Behaviour, public Core::Characters::IInteractableObject {
- public:
-  Core::Characters::CharacterType Type() const override { return Core::Characters::CharacterType::Player; }
-  Engine::GameObject* SceneObject() const override { return gameObject(); }
-};
-
-Engine::Ptr<Engine::GameObject> Child(const std::string& name, Engine::Transform* parent, Vector3 at) {
-  auto go = Engine::GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  go->transform()->SetLocalPosition(at);
-  return go;
-}
+using Worker = TestSupport::TestCharacter;
 
 // An exit never announces room, so it has a slot for every customer that could be on its way.
 Engine::Ptr<DespawnPlace> Exit(Vector3 at, int slots) {
-  auto exitGo = Engine::GameObject::Create("Exit");
-  exitGo->SetActive(false);
-  exitGo->transform()->SetPosition(at);
-  auto line = Child("ExitSlots", exitGo->transform(), Vector3(0.0f));
-  for (int i = 0; i < slots; ++i) {
-    Child("ExitSlot", line->transform(), Vector3((i % 20) * 1.0f, 0, (i / 20) * 0.5f))->AddComponent<ActorSlot>();
-  }
-  auto holder = line->AddComponent<ActorHolder>();
-  auto exit = exitGo->AddComponent<DespawnPlace>();
-  exit->actorsHolder = holder;
-  exitGo->SetActive(true);
-  return exit;
+  auto parts = TestSupport::BuildPlace<DespawnPlace>(
+      {.name = "Exit", .at = at, .slots = slots, .areaAndPile = false, .active = false,
+       .slotAt = [](int i) { return Vector3((i % 20) * 1.0f, 0, (i / 20) * 0.5f); }});
+  parts.root->SetActive(true);
+  return parts.place.As<DespawnPlace>();
 }
 
 // A counter with a line of slots, a worker standing in its area and a money pile.
 Engine::Ptr<InteractablePlace> Counter(const std::string& name, Vector3 at, float serviceTime,
                                        const Engine::Ptr<DespawnPlace>& exit) {
-  auto root = Engine::GameObject::Create(name);
-  root->SetActive(false);
-  root->transform()->SetPosition(at);
-  auto line = Child("Line", root->transform(), Vector3(0.0f));
-  for (int i = 0; i < kSlotsPerPlace; ++i) Child("Slot", line->transform(), Vector3(0, 0, -0.8f * i))->AddComponent<ActorSlot>();
-  auto holder = line->AddComponent<ActorHolder>();
-  auto area = Child("Area", root->transform(), Vector3(0, 0, 1))->AddComponent<InteractableArea>();
-  area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
-  area->interactableCharacters = Core::Characters::CharacterType::Player;
-  auto pile = Child("Pile", root->transform(), Vector3(1, 0, 0))->AddComponent<Core::Income::IncomeHolder>();
-  auto place = root->AddComponent<InteractablePlace>();
-  place->actorsHolder = holder;
-  place->interactableArea = area;
-  place->incomeProvider = pile;
+  auto parts = TestSupport::BuildPlace(
+      {.name = name, .at = at, .slots = kSlotsPerPlace, .active = false,
+       .slotAt = [](int i) { return Vector3(0, 0, -0.8f * i); }, .areaAt = Vector3(0, 0, 1), .pileAt = Vector3(1, 0, 0)});
+  auto place = parts.place;
   place->interactionTime = serviceTime;
   place->nextPlaces = {exit};
   place->despawnPlace = exit;
-  root->SetActive(true);
-  area->Interact(Engine::GameObject::Create("Worker")->AddComponent<Worker>().get());
+  parts.root->SetActive(true);
+  parts.area->Interact(Engine::GameObject::Create("Worker")->AddComponent<Worker>().get());
   return place;
 }
 
 struct Scene {
   std::vector<Engine::Ptr<InteractablePlace>> places;
-  Engine::Template customer = Engine::Template("bench_customer", [](Engine::GameObject& root) {
-    root.AddComponent<Core::Characters::Actors::ActorMover>()->moveSpeed = 20.0f;
-    root.AddComponent<Core::Characters::Actors::ActorTaskManager>();
-    root.AddComponent<Actor>();
-  });
+  Engine::Template customer = TestSupport::CustomerTemplate("bench_customer", 20.0f);
 
   // `copies` businesses of 20 places in a row, each with its own exit 20 m behind it.
   void BuildCopies(int copies, float serviceTime) {
@@ -173,7 +139,7 @@ struct Scene {
         Vector3 from = place->transform()->position() + Vector3(0, 0, -10);
         auto actor = Engine::Pool::Spawn<Actor>(customer, from, Engine::Quat::identity);
         actor->Init();
-        actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
+        TestSupport::SendTo(*actor, slot.get());
       }
     }
   }

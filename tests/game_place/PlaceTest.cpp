@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "test_support/GameTestDoubles.h"
+#include "test_support/SceneBuilders.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -42,48 +43,14 @@ namespace {
 
 using Worker = TestSupport::TestWorker;
 
-// A place and its parts, laid out along z: slot i stands i metres behind the front slot.
-struct PlaceParts {
-  Ptr<InteractablePlace> place;
-  Ptr<ActorHolder> holder;
-  Ptr<InteractableArea> area;
-  Ptr<IncomeHolder> pile;
-  std::vector<Ptr<ActorSlot>> slots;
-};
+using TestSupport::PlaceParts;
 
 class PlaceTest : public TestSupport::WorldTest {
  protected:
+  // A place whose slot i stands i metres behind its front slot.
   template <class TPlace = InteractablePlace>
   PlaceParts Place(const std::string& name, Vector3 at, int slotCount, bool withArea = true) {
-    PlaceParts parts;
-    auto root = GameObject::Create(name);
-    root->transform()->SetPosition(at);
-    auto holderGo = GameObject::Create(name + " Slots");
-    holderGo->transform()->SetParent(root->transform(), false);
-    for (int i = 0; i < slotCount; ++i) {
-      auto slotGo = GameObject::Create(name + " Slot" + std::to_string(i));
-      slotGo->transform()->SetParent(holderGo->transform(), false);
-      slotGo->transform()->SetLocalPosition(Vector3(0, 0, -static_cast<float>(i)));
-      parts.slots.push_back(slotGo->AddComponent<ActorSlot>());
-    }
-    parts.holder = holderGo->AddComponent<ActorHolder>();
-    if (withArea) {
-      auto areaGo = GameObject::Create(name + " Area");
-      areaGo->transform()->SetParent(root->transform(), false);
-      parts.area = areaGo->AddComponent<InteractableArea>();
-      parts.area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
-      parts.area->interactableCharacters = CharacterType::Player;
-      auto pileGo = GameObject::Create(name + " Money");
-      pileGo->transform()->SetParent(root->transform(), false);
-      parts.pile = pileGo->AddComponent<IncomeHolder>();
-    }
-    parts.place = root->AddComponent<TPlace>();
-    // The references an authored place comes with.
-    parts.place->actorsHolder = parts.holder;
-    parts.place->interactableArea = parts.area;
-    parts.place->incomeProvider = parts.pile;
-    Rewire(parts);
-    return parts;
+    return TestSupport::BuildPlace<TPlace>({.name = name, .at = at, .slots = slotCount, .areaAndPile = withArea});
   }
 
   void SetUp() override {
@@ -105,12 +72,9 @@ class PlaceTest : public TestSupport::WorldTest {
   void SetEnabled(PlaceParts& parts, bool value) { parts.place->SetEnabled(value); }
 
   Ptr<Actor> Customer(ActorSlot* slot) {
-    auto go = GameObject::Create("Customer" + std::to_string(++customers));
-    go->transform()->SetPosition(slot->transform()->position() + Vector3(0, 0, -0.5f));
-    go->AddComponent<ActorMover>()->moveSpeed = 1000.0f;
-    go->AddComponent<ActorTaskManager>();
-    auto actor = go->AddComponent<Actor>();
-    actor->TaskManager()->SetDestinationTask(slot, false, nullptr);
+    auto actor = TestSupport::NewCustomer("Customer" + std::to_string(++customers),
+                                          slot->transform()->position() + Vector3(0, 0, -0.5f));
+    TestSupport::SendTo(*actor, slot);
     return actor;
   }
   Ptr<Actor> Queue(PlaceParts& parts) {
