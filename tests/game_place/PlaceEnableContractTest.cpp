@@ -267,10 +267,11 @@ TEST_F(PlaceKeepsServedCustomerTest, AWorkerArrivingWhileTheServedCustomerWaitsS
   EXPECT_TRUE(RunUntil([&] { return !desk.place->interactionProceed; }, 2.0));
   hero->transform()->SetPosition(Vector3(-30, 0, 0));
   Step(3);
-  // Room appears without an announcement (the pump's slot is freed by hand); the returning worker
-  // finds it.
-  pump.slots[0]->ClearSlot();
-  pump.slots[0]->isEmpty = true;
+  // Room appears without an announcement (the pump, switched off meanwhile, does not hear its
+  // front customer leave); the returning worker finds it.
+  pump.place->SetEnabled(false);
+  pump.slots[0]->LeaveSlot();
+  pump.place->SetEnabled(true);
   hero->transform()->SetPosition(AreaOf(desk));
   Step(3);
   EXPECT_EQ(served->TaskManager()->currentSlot.get(), pump.slots[0].get());
