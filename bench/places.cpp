@@ -1,93 +1,133 @@
-// Frame cost of a busy business: 20 places with 10 customers queued at each (200 in all), a worker
-// standing at every counter. "Queued" keeps every line full and every service ticking; "Serving"
-// lets services complete, so customers leave through the exit and new ones join the lines.
+// Frame cost of busy businesses, by scene size. One business is 20 places with 10 customers queued
+// at each (200 in all), a worker standing at every counter and its own exit. "Queued" keeps every
+// line full and every service ticking; "Serving" lets services complete, so customers leave through
+// the exit and new ones join the lines. BM_PlacesCopies*/N runs N such businesses side by side;
+// BM_SharedExit/N runs N places that all send their customers to one exit. Each reports the heap
+// allocations per frame (and per completed service) made while the frames ran.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/core/Pool.h"
 #include "game/Core/Characters/Actors/Actor.h"
-#include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactable/DespawnPlace.h"
 #include "game/Core/Interactable/InteractablePlace.h"
-#include "game/Core/Interactions/InteractableArea.h"
+#include "test_support/GameTestDoubles.h"
+#include "test_support/SceneBuilders.h"
+
+// ---- Heap allocations, counted for the whole program ----------------------------------------------
+
+namespace {
+uint64_t g_allocations = 0;
+
+void* Allocate(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+  ++g_allocations;
+  const std::size_t a = static_cast<std::size_t>(align);
+  const std::size_t rounded = ((size ? size : 1) + a - 1) / a * a;
+  if (void* p = std::aligned_alloc(a, rounded)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++g_allocations;
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  ++g_allocations;
+  return std::malloc(size ? size : 1);
+}
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
 using Core::Characters::Actors::Actor;
 using Core::Interactable::DespawnPlace;
 using Core::Interactable::InteractablePlace;
-using Core::Interactions::ActorHolder;
 using Core::Interactions::ActorSlot;
-using Core::Interactions::InteractableArea;
 using Engine::Vector3;
 
-constexpr int kPlaces = 20;
+constexpr int kPlacesPerBusiness = 20;
 constexpr int kSlotsPerPlace = 10;
+constexpr float kQueuedServiceTime = 1.0e9f;
+constexpr float kServingServiceTime = 0.5f;
 
-class Worker : public Engine::Behaviour, public Core::Characters::IInteractableObject {
- public:
-  Core::Characters::CharacterType Type() const override { return Core::Characters::CharacterType::Player; }
-  Engine::GameObject* SceneObject() const override { return gameObject(); }
-};
+using Worker = TestSupport::TestCharacter;
 
-struct Business {
+// An exit never announces room, so it has a slot for every customer that could be on its way.
+Engine::Ptr<DespawnPlace> Exit(Vector3 at, int slots) {
+  auto parts = TestSupport::BuildPlace<DespawnPlace>(
+      {.name = "Exit", .at = at, .slots = slots, .areaAndPile = false, .active = false,
+       .slotAt = [](int i) { return Vector3((i % 20) * 1.0f, 0, (i / 20) * 0.5f); }});
+  parts.root->SetActive(true);
+  return parts.place.As<DespawnPlace>();
+}
+
+// A counter with a line of slots, a worker standing in its area and a money pile.
+Engine::Ptr<InteractablePlace> Counter(const std::string& name, Vector3 at, float serviceTime,
+                                       const Engine::Ptr<DespawnPlace>& exit) {
+  auto parts = TestSupport::BuildPlace(
+      {.name = name, .at = at, .slots = kSlotsPerPlace, .active = false,
+       .slotAt = [](int i) { return Vector3(0, 0, -0.8f * i); }, .areaAt = Vector3(0, 0, 1), .pileAt = Vector3(1, 0, 0)});
+  auto place = parts.place;
+  place->interactionTime = serviceTime;
+  place->nextPlaces = {exit};
+  place->despawnPlace = exit;
+  parts.root->SetActive(true);
+  parts.area->Interact(Engine::GameObject::Create("Worker")->AddComponent<Worker>().get());
+  return place;
+}
+
+struct Scene {
   std::vector<Engine::Ptr<InteractablePlace>> places;
-  Engine::Ptr<DespawnPlace> exit;
-  Engine::Template customer = Engine::Template("bench_customer", [](Engine::GameObject& root) {
-    root.AddComponent<Core::Characters::Actors::ActorMover>()->moveSpeed = 20.0f;
-    root.AddComponent<Core::Characters::Actors::ActorTaskManager>();
-    root.AddComponent<Actor>();
-  });
+  Engine::Template customer = TestSupport::CustomerTemplate("bench_customer", 20.0f);
 
-  static Engine::Ptr<Engine::GameObject> Child(const std::string& name, Engine::Transform* parent, Vector3 at) {
-    auto go = Engine::GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalPosition(at);
-    return go;
+  // `copies` businesses of 20 places in a row, each with its own exit 20 m behind it.
+  void BuildCopies(int copies, float serviceTime) {
+    for (int c = 0; c < copies; ++c) {
+      const Vector3 origin(0, 0, c * 40.0f);
+      auto exit = Exit(origin + Vector3(0, 0, 20), kPlacesPerBusiness * kSlotsPerPlace);
+      for (int p = 0; p < kPlacesPerBusiness; ++p) {
+        places.push_back(Counter("Place" + std::to_string(p), origin + Vector3(p * 3.0f, 0, 0), serviceTime, exit));
+      }
+    }
   }
 
-  void Build(float interactionTime) {
-    auto exitGo = Engine::GameObject::Create("Exit");
-    exitGo->SetActive(false);
-    exitGo->transform()->SetPosition(Vector3(0, 0, 20));
-    auto exitLine = Child("ExitSlots", exitGo->transform(), Vector3(0.0f));
-    // An exit never announces room, so it has a slot for every customer that could be on its way.
-    for (int i = 0; i < kPlaces * kSlotsPerPlace; ++i) {
-      Child("ExitSlot", exitLine->transform(), Vector3((i % kPlaces) * 1.0f, 0, (i / kPlaces) * 0.5f))->AddComponent<ActorSlot>();
-    }
-    auto exitHolder = exitLine->AddComponent<ActorHolder>();
-    exit = exitGo->AddComponent<DespawnPlace>();
-    exit->actorsHolder = exitHolder;
-    exitGo->SetActive(true);
-
-    for (int p = 0; p < kPlaces; ++p) {
-      auto root = Engine::GameObject::Create("Place" + std::to_string(p));
-      root->SetActive(false);
-      root->transform()->SetPosition(Vector3(p * 3.0f, 0, 0));
-      auto line = Child("Line", root->transform(), Vector3(0.0f));
-      for (int i = 0; i < kSlotsPerPlace; ++i) Child("Slot", line->transform(), Vector3(0, 0, -0.8f * i))->AddComponent<ActorSlot>();
-      auto holder = line->AddComponent<ActorHolder>();
-      auto area = Child("Area", root->transform(), Vector3(0, 0, 1))->AddComponent<InteractableArea>();
-      area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
-      area->interactableCharacters = Core::Characters::CharacterType::Player;
-      auto pile = Child("Pile", root->transform(), Vector3(1, 0, 0))->AddComponent<Core::Income::IncomeHolder>();
-      auto place = root->AddComponent<InteractablePlace>();
-      place->actorsHolder = holder;
-      place->interactableArea = area;
-      place->incomeProvider = pile;
-      place->interactionTime = interactionTime;
-      place->nextPlaces = {exit};
-      place->despawnPlace = exit;
-      root->SetActive(true);
-      area->Interact(Engine::GameObject::Create("Worker")->AddComponent<Worker>().get());
-      places.push_back(place);
+  // `count` places in rows of 50 on both sides of one exit in the middle.
+  void BuildSharedExit(int count, float serviceTime) {
+    auto exit = Exit(Vector3(0, 0, 0), count * kSlotsPerPlace);
+    for (int p = 0; p < count; ++p) {
+      const int row = p / 50;
+      const float side = (row % 2 == 0) ? 1.0f : -1.0f;
+      const Vector3 at((p % 50 - 25) * 3.0f, 0, side * (15.0f + (row / 2) * 12.0f));
+      places.push_back(Counter("Place" + std::to_string(p), at, serviceTime, exit));
     }
   }
 
@@ -99,7 +139,7 @@ struct Business {
         Vector3 from = place->transform()->position() + Vector3(0, 0, -10);
         auto actor = Engine::Pool::Spawn<Actor>(customer, from, Engine::Quat::identity);
         actor->Init();
-        actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
+        TestSupport::SendTo(*actor, slot.get());
       }
     }
   }
@@ -109,42 +149,69 @@ struct Business {
     for (const auto& place : places) count += kSlotsPerPlace - place->ActorsHolder()->AvailableSlotsCount();
     return count;
   }
+
+  uint64_t Paid() const {
+    uint64_t paid = 0;
+    for (const auto& place : places) {
+      if (place->incomeProvider) paid += place->incomeProvider->TotalIncome();
+    }
+    return paid;
+  }
 };
 
-void RunFrames(benchmark::State& state, float interactionTime, bool refill) {
+template <class Build>
+void RunFrames(benchmark::State& state, Build build, bool serving) {
   Engine::Log::SetConsoleEnabled(false);
   Engine::WorldSettings settings;
   settings.frameStep = 1.0 / 60.0;
   settings.seed = 1;
   Engine::World world(settings);
-  Business business;
-  business.Build(interactionTime);
-  business.FillLines();
+  Scene scene;
+  build(scene, serving ? kServingServiceTime : kQueuedServiceTime);
+  scene.FillLines();
   // Until every first customer stands in its slot (and, serving, the flow through the lines has settled).
   for (int frame = 0; frame < 300; ++frame) {
     world.Step();
-    if (refill) business.FillLines();
+    if (serving) scene.FillLines();
   }
-  if (business.Queued() != kPlaces * kSlotsPerPlace) state.SkipWithError("the lines did not fill");
+  const int capacity = static_cast<int>(scene.places.size()) * kSlotsPerPlace;
+  if (scene.Queued() != capacity) state.SkipWithError("the lines did not fill");
+  const uint64_t paidBefore = scene.Paid();
+  const uint64_t allocationsBefore = g_allocations;
   for (auto _ : state) {
     world.Step();
-    if (refill) business.FillLines();
+    if (serving) scene.FillLines();
   }
-  uint64_t paid = 0;
-  for (const auto& place : business.places) {
-    if (place->incomeProvider) paid += place->incomeProvider->TotalIncome();
-  }
-  state.counters["customers"] = business.Queued();
-  state.counters["paid"] = static_cast<double>(paid);
-  state.SetItemsProcessed(state.iterations() * kPlaces * kSlotsPerPlace);
+  const double allocations = static_cast<double>(g_allocations - allocationsBefore);
+  // Every place pays the default 100 per customer served.
+  const double services = static_cast<double>(scene.Paid() - paidBefore) / 100.0;
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["customers"] = scene.Queued();
+  state.counters["services_per_frame"] = frames > 0 ? services / frames : 0.0;
+  state.counters["allocs_per_frame"] = frames > 0 ? allocations / frames : 0.0;
+  state.counters["allocs_per_service"] = services > 0 ? allocations / services : 0.0;
+  state.SetItemsProcessed(state.iterations() * capacity);
 }
 
-// Every line full, every service ticking and never done.
-void BM_PlacesQueuedFrame(benchmark::State& state) { RunFrames(state, 1.0e9f, false); }
-BENCHMARK(BM_PlacesQueuedFrame)->Unit(benchmark::kMicrosecond);
+// N businesses; every line full, every service ticking and never done.
+void BM_PlacesCopiesQueued(benchmark::State& state) {
+  const int copies = static_cast<int>(state.range(0));
+  RunFrames(state, [copies](Scene& s, float t) { s.BuildCopies(copies, t); }, false);
+}
+BENCHMARK(BM_PlacesCopiesQueued)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// Services of 0.5 s; each paying customer walks to the exit and a new one joins the line.
-void BM_PlacesServingFrame(benchmark::State& state) { RunFrames(state, 0.5f, true); }
-BENCHMARK(BM_PlacesServingFrame)->Unit(benchmark::kMicrosecond);
+// N businesses; services of 0.5 s, each paying customer walks to the exit and a new one joins the line.
+void BM_PlacesCopiesServing(benchmark::State& state) {
+  const int copies = static_cast<int>(state.range(0));
+  RunFrames(state, [copies](Scene& s, float t) { s.BuildCopies(copies, t); }, true);
+}
+BENCHMARK(BM_PlacesCopiesServing)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// N serving places that share one exit.
+void BM_SharedExit(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  RunFrames(state, [count](Scene& s, float t) { s.BuildSharedExit(count, t); }, true);
+}
+BENCHMARK(BM_SharedExit)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

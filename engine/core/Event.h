@@ -3,6 +3,7 @@
 // may subscribe and unsubscribe while it runs (a handler removed during a raise still receives that
 // raise, as with multicast delegates). A subscription made for an engine object is skipped once
 // that object is destroyed, so an event never keeps a dead subscriber callable.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -101,12 +102,17 @@ class Event {
   bool Empty() const { return entries_.empty(); }
 
   void Invoke(Args... args) const {
-    if (entries_.empty()) return;
-    auto snapshot = entries_;
-    for (auto& e : snapshot) {
-      if (e->life && !e->life->alive) continue;
-      e->fn(args...);
+    const size_t count = entries_.size();
+    if (count == 0) return;
+    // The snapshot of the usual few subscriptions lives on the stack: raising costs no allocation.
+    if (count <= kInlineSnapshot) {
+      std::array<std::shared_ptr<Entry>, kInlineSnapshot> snapshot;
+      std::copy(entries_.begin(), entries_.end(), snapshot.begin());
+      for (size_t i = 0; i < count; ++i) Call(*snapshot[i], args...);
+      return;
     }
+    auto snapshot = entries_;
+    for (auto& e : snapshot) Call(*e, args...);
   }
   void operator()(Args... args) const { Invoke(args...); }
 
@@ -127,6 +133,12 @@ class Event {
     }
     bool SameMethod(const Entry& o) const { return methodType && o.methodType && *methodType == *o.methodType && method == o.method; }
   };
+  static constexpr size_t kInlineSnapshot = 8;
+  static void Call(const Entry& e, Args&... args) {
+    if (e.life && !e.life->alive) return;
+    e.fn(args...);
+  }
+
   std::vector<std::shared_ptr<Entry>> entries_;
 };
 

@@ -1,12 +1,26 @@
 #include "engine/core/Pool.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scratch.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 
 namespace {
+void CollectPoolables(GameObject& go, std::vector<Ptr<IPoolable>>& out) {
+  for (auto& c : go.components()) {
+    if (!c->IsAlive()) continue;
+    if (auto* p = dynamic_cast<IPoolable*>(c.get())) out.emplace_back(p);
+  }
+  for (Transform* child : go.transform()->children()) CollectPoolables(*child->gameObject(), out);
+}
+
+// Every poolable part of the object and its descendants, gathered before any is told.
 void NotifySpawn(GameObject& go, bool spawned) {
-  for (auto& p : go.GetComponentsInChildren<IPoolable>(true)) {
+  static ScratchStack<Ptr<IPoolable>> buffers;
+  auto lease = buffers.Take();
+  CollectPoolables(go, *lease);
+  for (auto& p : *lease) {
     if (!p) continue;
     if (spawned) {
       p->OnSpawn();
@@ -16,6 +30,22 @@ void NotifySpawn(GameObject& go, bool spawned) {
   }
 }
 }  // namespace
+
+void PoolSystem::Track(int id, const std::string& key) {
+  if (freeNodes_.empty()) {
+    spawned_[id] = key;
+    return;
+  }
+  auto node = std::move(freeNodes_.back());
+  freeNodes_.pop_back();
+  node.key() = id;
+  node.mapped() = key;
+  auto result = spawned_.insert(std::move(node));
+  if (!result.inserted) {
+    result.position->second = key;
+    freeNodes_.push_back(std::move(result.node));
+  }
+}
 
 Transform* PoolSystem::Root() {
   if (!root_) {
@@ -47,12 +77,12 @@ Ptr<GameObject> PoolSystem::Spawn(const Template& original, const Vector3& posit
   if (go) {
     go->transform()->SetParent(parent, false);
     go->transform()->SetPositionAndRotation(position, rotation);
-    spawned_[go->GetInstanceID()] = original.key();
+    Track(go->GetInstanceID(), original.key());
     go->SetActive(true);
   } else {
     go = Instantiate(original, position, rotation, parent);
     if (!go) return {};
-    spawned_[go->GetInstanceID()] = original.key();
+    Track(go->GetInstanceID(), original.key());
   }
   if (go) NotifySpawn(*go, true);
   return go;
@@ -72,15 +102,17 @@ void PoolSystem::Despawn(GameObject* object) {
     world().Destroy(object);
     return;
   }
-  std::string key = it->second;
-  spawned_.erase(it);
+  // The entry's node holds the key meanwhile and serves the next spawn.
+  auto node = spawned_.extract(it);
+  const std::string& key = node.mapped();
   Ptr<GameObject> keep(object);
   NotifySpawn(*object, false);
-  if (!keep) return;
-  object->SetActive(false);
-  if (!keep) return;
-  object->transform()->SetParent(Root(), false);
-  pools_[key].idle.push_back(keep);
+  if (keep) object->SetActive(false);
+  if (keep) {
+    object->transform()->SetParent(Root(), false);
+    pools_[key].idle.push_back(keep);
+  }
+  freeNodes_.push_back(std::move(node));
 }
 
 void PoolSystem::Warmup(const Template& original, int count) {

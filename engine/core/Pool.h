@@ -41,8 +41,13 @@ class PoolSystem : public WorldSystem {
     Template original;
     std::vector<Ptr<GameObject>> idle;
   };
+  // Records a spawned object, reusing a node of an earlier despawn when there is one.
+  void Track(int id, const std::string& key);
+
   std::unordered_map<std::string, Entry> pools_;
   std::unordered_map<int, std::string> spawned_;  // instance id of a spawned object → template key
+  // Nodes of despawned entries: a steady spawn-despawn cycle allocates no map entries.
+  std::vector<std::unordered_map<int, std::string>::node_type> freeNodes_;
   Ptr<GameObject> root_;
 };
 

@@ -49,7 +49,11 @@ int RandomGenerator::Range(int min, int max) {
 }
 
 RandomGenerator& Random::generator() { return World::Current().random(); }
-void Random::InitState(uint32_t seed) { generator().Seed(seed); }
+RandomGenerator& Random::checkGenerator() { return World::Current().checkRandom(); }
+void Random::InitState(uint32_t seed) {
+  generator().Seed(seed);
+  checkGenerator().Seed(CheckStreamSeed(seed));
+}
 float Random::value() { return generator().Value(); }
 float Random::Range(float minInclusive, float maxInclusive) { return generator().Range(minInclusive, maxInclusive); }
 int Random::Range(int minInclusive, int maxExclusive) { return generator().Range(minInclusive, maxExclusive); }
@@ -87,5 +91,6 @@ Quaternion Random::rotation() {
 }
 
 RandomGenerator Random::NewGenerator() { return RandomGenerator(generator().NextUInt()); }
+RandomGenerator Random::NewCheckGenerator() { return RandomGenerator(checkGenerator().NextUInt()); }
 
 }  // namespace Engine

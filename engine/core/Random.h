@@ -1,6 +1,8 @@
 #pragma once
-// Seedable random numbers. The world owns one generator behind the static facade, so a run is
-// reproducible from its seed.
+// Seedable random numbers. The world owns the generators behind the static facade, so a run is
+// reproducible from its seed: the main stream, which the game's rolls draw from, and a stream for
+// checks that have to shuffle (which slot a query would choose), so that looking at something never
+// shifts a later roll.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -31,6 +33,7 @@ class RandomGenerator {
 
 class Random {
  public:
+  // Reseeds the main stream and the checks stream.
   static void InitState(uint32_t seed);
   static float value();
   static float Range(float minInclusive, float maxInclusive);
@@ -42,6 +45,11 @@ class Random {
   // A fresh generator seeded from the world's, for callers that make their own (one per shuffle).
   static RandomGenerator NewGenerator();
   static RandomGenerator& generator();
+  // A fresh generator seeded from the checks stream; drawing it leaves the main stream untouched.
+  static RandomGenerator NewCheckGenerator();
+  static RandomGenerator& checkGenerator();
+  // The checks stream's seed for a world seed: a different sequence from the main stream's.
+  static uint32_t CheckStreamSeed(uint32_t seed) { return seed ^ 0x5bd1e995u; }
 
   // Fisher–Yates from the last index down, with a fresh generator per shuffle.
   template <class T>

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scratch.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -34,7 +35,8 @@ void StableSortByExecutionOrder(std::vector<T>& items, GetComponent component) {
 }
 }  // namespace
 
-World::World(WorldSettings settings) : settings_(settings), frameStep_(settings.frameStep), random_(settings.seed) {
+World::World(WorldSettings settings) : settings_(settings), frameStep_(settings.frameStep), random_(settings.seed),
+      checkRandom_(Random::CheckStreamSeed(settings.seed)) {
   previous_ = g_current;
   g_current = this;
   if (settings.utcStartTicks) clock_.SetUtcNowTicks(*settings.utcStartTicks);
@@ -298,8 +300,13 @@ void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out, bool
 }
 
 void World::OnActiveChanged(GameObject* object, bool nowActive) {
+  // The lists live in buffers reused from call to call (a callback may activate something else).
+  static ScratchStack<GameObject*> changedBuffers;
+  static ScratchStack<std::shared_ptr<Lifetime>> lifeBuffers;
+  static ScratchStack<Component*> componentBuffers;
   // Flags first for the whole subtree, so callbacks see the final hierarchy state.
-  std::vector<GameObject*> changed;
+  auto changedLease = changedBuffers.Take();
+  std::vector<GameObject*>& changed = *changedLease;
   std::function<void(GameObject*)> walk = [&](GameObject* go) {
     bool parentActive = go->transform_->parent_ ? go->transform_->parent_->gameObject()->activeInHierarchy_ : true;
     bool active = go->activeSelf_ && parentActive;
@@ -310,7 +317,8 @@ void World::OnActiveChanged(GameObject* object, bool nowActive) {
   };
   (void)nowActive;
   walk(object);
-  std::vector<std::shared_ptr<Lifetime>> lives;
+  auto livesLease = lifeBuffers.Take();
+  std::vector<std::shared_ptr<Lifetime>>& lives = *livesLease;
   for (GameObject* go : changed) lives.push_back(go->lifetime());
   for (size_t i = 0; i < changed.size(); ++i) {
     GameObject* go = changed[i];
@@ -318,9 +326,11 @@ void World::OnActiveChanged(GameObject* object, bool nowActive) {
     ForEachSystem([&](WorldSystem* sys) { sys->OnActiveInHierarchyChanged(*go, go->activeInHierarchy_); });
     // Objects under construction get their lifecycle when the build ends.
     if (go->underConstruction_) continue;
-    std::vector<Component*> comps;
+    auto compsLease = componentBuffers.Take();
+    std::vector<Component*>& comps = *compsLease;
     for (auto& c : go->components_) comps.push_back(c.get());
-    std::vector<std::shared_ptr<Lifetime>> compLives;
+    auto compLivesLease = lifeBuffers.Take();
+    std::vector<std::shared_ptr<Lifetime>>& compLives = *compLivesLease;
     for (Component* c : comps) compLives.push_back(c->lifetime());
     for (size_t k = 0; k < comps.size(); ++k) {
       if (!compLives[k]->alive) continue;

@@ -89,6 +89,8 @@ class World {
   void FreezeRealtime(bool frozen) { realtimeFrozen_ = frozen; }
   void JumpRealtime(double seconds) { time_.realtimeSinceStartup += seconds; }
   RandomGenerator& random() { return random_; }
+  // Draws of checks that shuffle, apart from the main stream (see Random).
+  RandomGenerator& checkRandom() { return checkRandom_; }
   RoutineScheduler& routines() { return routines_; }
 
   // ---- Systems ----
@@ -206,6 +208,7 @@ class World {
   Clock clock_;
   bool realtimeFrozen_ = false;
   RandomGenerator random_;
+  RandomGenerator checkRandom_;
   RoutineScheduler routines_;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;

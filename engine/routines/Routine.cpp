@@ -174,22 +174,29 @@ void RoutineScheduler::Wait(RoutineState* state, Kind kind, double until, std::f
 template <class Ready>
 void RoutineScheduler::RunPass(std::vector<Entry>& list, Ready ready) {
   if (list.empty()) return;
+  // The waiting entries are walked in place; waits made while the pass runs gather in the spare
+  // buffer, whose capacity is kept from pass to pass, so a steady frame allocates nothing.
   std::vector<Entry> pending = std::move(list);
+  list = std::move(spare_);
   list.clear();
-  std::vector<Entry> keep;
-  keep.reserve(pending.size());
-  for (auto& e : pending) {
+  size_t kept = 0;
+  for (size_t i = 0; i < pending.size(); ++i) {
+    Entry& e = pending[i];
     auto s = e.state.lock();
     if (!s || s->ended) continue;
     if (ready(e)) {
       Resume(*s);
     } else {
-      keep.push_back(std::move(e));
+      if (kept != i) pending[kept] = std::move(e);
+      ++kept;
     }
   }
+  pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(kept), pending.end());
   // Entries added while this pass ran come after the ones that were already waiting.
-  for (auto& e : list) keep.push_back(std::move(e));
-  list = std::move(keep);
+  for (auto& e : list) pending.push_back(std::move(e));
+  list.clear();
+  spare_ = std::move(list);
+  list = std::move(pending);
 }
 
 void RoutineScheduler::RunFramePass(int64_t frame, double time, double realtime) {

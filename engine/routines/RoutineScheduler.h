@@ -39,6 +39,8 @@ class RoutineScheduler {
   std::vector<Entry> frame_;
   std::vector<Entry> endOfFrame_;
   std::vector<Entry> fixed_;
+  // Collects the waits made during a pass (one pass runs at a time).
+  std::vector<Entry> spare_;
 };
 
 }  // namespace Engine

@@ -168,6 +168,9 @@ typename Collection::value_type RemoveRandom(Collection& collection);
 // In place, with a fresh generator per call.
 template <class T>
 void Shuffle(std::vector<T>& list);
+// The same steps over `count` entries, drawing from the given generator.
+template <class T>
+void ShuffleWith(T* items, size_t count, Engine::RandomGenerator& generator);
 
 // ---- Collections ---------------------------------------------------------------------------------
 
@@ -270,10 +273,15 @@ typename Collection::value_type RemoveRandom(Collection& collection) {
 template <class T>
 void Shuffle(std::vector<T>& list) {
   Engine::RandomGenerator generator = Engine::Random::NewGenerator();
-  int n = static_cast<int>(list.size());
+  ShuffleWith(list.data(), list.size(), generator);
+}
+
+template <class T>
+void ShuffleWith(T* items, size_t count, Engine::RandomGenerator& generator) {
+  int n = static_cast<int>(count);
   while (n > 1) {
     const int k = generator.Next(n);
-    std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n - 1)]);
+    std::swap(items[static_cast<size_t>(k)], items[static_cast<size_t>(n - 1)]);
     --n;
   }
 }

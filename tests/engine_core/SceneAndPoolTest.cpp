@@ -147,6 +147,24 @@ TEST_F(SceneAndPoolTest, RandomIsSeededAndRangesHoldTheirEnds) {
   EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+// Checks draw from a stream of their own: the main stream's sequence is the same whether or not
+// they drew, and reseeding replays both.
+TEST_F(SceneAndPoolTest, ChecksStreamLeavesTheMainStreamAlone) {
+  Random::InitState(7);
+  std::vector<float> plain;
+  for (int i = 0; i < 5; ++i) plain.push_back(Random::value());
+  Random::InitState(7);
+  std::vector<float> interleaved;
+  std::vector<uint32_t> checks;
+  for (int i = 0; i < 5; ++i) {
+    checks.push_back(Random::NewCheckGenerator().NextUInt());
+    interleaved.push_back(Random::value());
+  }
+  EXPECT_EQ(interleaved, plain);
+  Random::InitState(7);
+  for (uint32_t expected : checks) EXPECT_EQ(Random::NewCheckGenerator().NextUInt(), expected);
+}
+
 TEST_F(SceneAndPoolTest, TimeScaleAndClocks) {
   Time::SetTimeScale(0.5f);
   Advance(1.0);

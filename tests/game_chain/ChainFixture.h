@@ -21,6 +21,7 @@
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "test_support/GameTestDoubles.h"
+#include "test_support/SceneBuilders.h"
 #include "test_support/WorldFixture.h"
 
 namespace ChainTest {
@@ -88,19 +89,7 @@ class TestStep : public InteractionBehaviorBase, public INeedInteraction, public
   }
 };
 
-struct PlaceParts {
-  Ptr<GameObject> root;
-  Ptr<InteractablePlace> place;
-  Ptr<ActorHolder> holder;
-  Ptr<InteractableArea> area;
-  Ptr<IncomeHolder> pile;
-  std::vector<Ptr<ActorSlot>> slots;
-
-  template <class T>
-  T* As() const {
-    return dynamic_cast<T*>(place.get());
-  }
-};
+using TestSupport::PlaceParts;
 
 class ChainSceneTest : public TestSupport::WorldTest {
  protected:
@@ -108,36 +97,8 @@ class ChainSceneTest : public TestSupport::WorldTest {
   // has authored chains and references.
   template <class TPlace>
   PlaceParts Build(const std::string& name, Vector3 at, int slotCount, bool withAreaAndPile = true) {
-    PlaceParts parts;
-    auto root = GameObject::Create(name);
-    root->SetActive(false);
-    root->transform()->SetPosition(at);
-    parts.root = root;
-    auto holderGo = GameObject::Create(name + " Slots");
-    holderGo->transform()->SetParent(root->transform(), false);
-    for (int i = 0; i < slotCount; ++i) {
-      auto slotGo = GameObject::Create(name + " Slot" + std::to_string(i));
-      slotGo->transform()->SetParent(holderGo->transform(), false);
-      slotGo->transform()->SetLocalPosition(Vector3(0, 0, -static_cast<float>(i)));
-      parts.slots.push_back(slotGo->AddComponent<ActorSlot>());
-    }
-    parts.holder = holderGo->AddComponent<ActorHolder>();
-    if (withAreaAndPile) {
-      auto areaGo = GameObject::Create(name + " Area");
-      areaGo->transform()->SetParent(root->transform(), false);
-      parts.area = areaGo->AddComponent<InteractableArea>();
-      parts.area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
-      parts.area->interactableCharacters = CharacterType::Player;
-      auto pileGo = GameObject::Create(name + " Money");
-      pileGo->transform()->SetParent(root->transform(), false);
-      parts.pile = pileGo->AddComponent<IncomeHolder>();
-    }
-    parts.place = root->AddComponent<TPlace>();
-    // The references an authored place comes with.
-    parts.place->actorsHolder = parts.holder;
-    parts.place->interactableArea = parts.area;
-    parts.place->incomeProvider = parts.pile;
-    return parts;
+    return TestSupport::BuildPlace<TPlace>(
+        {.name = name, .at = at, .slots = slotCount, .areaAndPile = withAreaAndPile, .active = false});
   }
   void Activate(PlaceParts& parts) { parts.root->SetActive(true); }
 
@@ -157,12 +118,9 @@ class ChainSceneTest : public TestSupport::WorldTest {
 
   // A customer sent to the slot; it arrives within two frames.
   Ptr<Actor> Customer(ActorSlot* slot) {
-    auto go = GameObject::Create("Customer" + std::to_string(++customers));
-    go->transform()->SetPosition(slot->transform()->position() + Vector3(0, 0, -0.5f));
-    go->AddComponent<ActorMover>()->moveSpeed = 1000.0f;
-    go->AddComponent<ActorTaskManager>();
-    auto actor = go->AddComponent<Actor>();
-    actor->TaskManager()->SetDestinationTask(slot, false, nullptr);
+    auto actor = TestSupport::NewCustomer("Customer" + std::to_string(++customers),
+                                          slot->transform()->position() + Vector3(0, 0, -0.5f));
+    TestSupport::SendTo(*actor, slot);
     return actor;
   }
   Ptr<Actor> Arrive(ActorSlot* slot) {

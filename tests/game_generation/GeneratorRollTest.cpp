@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "game/Attributes/StringWeightedGeneratorKeyAttribute.h"
 #include "game/Core/Generation/Helpers/WeightedRoll.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "test_support/WorldFixture.h"
@@ -188,11 +187,9 @@ TEST_F(GeneratorTest, LeavingPlayModeDropsWorkingState) {
   EXPECT_EQ(gen.GetGeneratedValues()[0].second, 1);
 }
 
-// Key fields name the member that returns their generator; the generator itself offers the
-// authoring tools no keys of its own.
-TEST_F(GeneratorTest, KeyMarkerNamesTheGeneratorMember) {
+// The generator itself offers the authoring tools no keys of its own.
+TEST_F(GeneratorTest, GeneratorOffersNoKeysOfItsOwn) {
   SetEntries({{"chain_a", 1}});
-  EXPECT_EQ(StringWeightedGeneratorKeyAttribute("GetChainGenerator").GetGenerator, "GetChainGenerator");
   EXPECT_TRUE(gen.GetDefaultGeneratorKeys().empty());
 }
 

@@ -425,8 +425,7 @@ TEST_F(TakeItemPlaceTest, ServedCustomerWithNoRoomAheadWaitsAtTheFront) {
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "Something went wrong.. Actor can't leave. All next places are not available in Counter."));
     // Room ahead: the waiting customer walks off and pays.
-    nextSlots[1]->ClearSlot();
-    nextSlots[1]->isEmpty = true;
+    nextSlots[1]->LeaveSlot();  // the held slot is given up
     nextPlace->InvokeOnSlotAvailable();
     EXPECT_EQ(customer->TaskManager()->currentSlot.get(), nextSlots[1].get());
     EXPECT_EQ(pile->TotalIncome(), 40u);
@@ -434,8 +433,7 @@ TEST_F(TakeItemPlaceTest, ServedCustomerWithNoRoomAheadWaitsAtTheFront) {
     Step(2);
     customer->TaskManager()->SetDespawnTask();
     for (auto& slot : nextSlots) {
-      slot->ClearSlot();
-      slot->isEmpty = true;
+      if (!slot->IsEmpty()) slot->LeaveSlot();
     }
     Object::Destroy(counter->gameObject()->transform()->parent()->gameObject());
     Step(1);

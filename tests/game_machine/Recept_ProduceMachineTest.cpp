@@ -10,6 +10,7 @@
 #include "engine/core/Pool.h"
 #include "game/Core/Interactable/Recept_ProduceMachine.h"
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
+#include "test_support/SceneBuilders.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Core::Interactable;
@@ -41,24 +42,14 @@ class ReceptMachineTest : public TestSupport::WorldTest {
     Engine::Random::InitState(7);
     int n = 0;
     for (ItemData* d : {&bun, &meat, &burger}) {
-      d->type = static_cast<ItemType>(100 + n++);
-      d->icon = Engine::Rendering::Sprite::Create("icon_" + std::to_string(n), Engine::Rect());
-      d->item = Engine::Template("machine_item_" + std::to_string(n), [](Engine::GameObject& root) {
-        root.AddComponent<Item>();
-        root.AddComponent<Item_DespawnableBehavior>();
-      });
+      ++n;
+      TestSupport::DefineItemKind(*d, {.type = static_cast<ItemType>(99 + n), .key = "machine_item_" + std::to_string(n),
+                                       .icon = "icon_" + std::to_string(n)});
     }
   }
 
-  Engine::Ptr<ItemHolder> MakeHolder(const std::string& name, int slots) {
-    auto go = Engine::GameObject::Create(name);
-    auto holder = go->AddComponent<ItemHolder>();
-    for (int i = 0; i < slots; ++i) {
-      auto slot = Engine::GameObject::Create(name + "_slot");
-      slot->transform()->SetParent(go->transform(), false);
-      holder->slots.push_back(slot->AddComponent<ItemSlot>());
-    }
-    return holder;
+  static Engine::Ptr<ItemHolder> MakeHolder(const std::string& name, int slots) {
+    return TestSupport::BuildItemHolder(name, slots);
   }
 
   // A machine that makes one burger of one bun and one meat; built inactive so fields are set first
@@ -99,12 +90,7 @@ class ReceptMachineTest : public TestSupport::WorldTest {
 
   // An item flies into the input holder (or the one given), then lands.
   Engine::Ptr<Item> Drop(ItemData& data, bool land = true, Engine::Ptr<ItemHolder> into = nullptr) {
-    auto* holder = into ? into.get() : input.get();
-    auto item = Engine::Pool::Spawn<Item>(data.item, Engine::Vector3(0.0f), Engine::Quat::identity);
-    item->SetItemData(&data);
-    holder->AddItem(item.get());
-    if (land) holder->SetItemAvailable(item.get());
-    return item;
+    return TestSupport::DropItem(into ? *into : *input, data, land);
   }
 
   static std::shared_ptr<Recept_ProduceMachine::ProduceMachineRecept> Recept(
@@ -116,26 +102,9 @@ class ReceptMachineTest : public TestSupport::WorldTest {
     return recept;
   }
 
-  // A bar with its content, icon and red parts; built inactive so the fields are set before it wakes.
+  // A bar with its content, icon and hidden red parts; built inactive so the fields are set before it wakes.
   static Engine::Ptr<Core::UI::ProgressBar> MakeBar(const std::string& name) {
-    auto root = Engine::GameObject::Create(name);
-    root->SetActive(false);
-    auto bar = root->AddComponent<Core::UI::ProgressBar>();
-    auto part = [&](const std::string& partName) {
-      auto go = Engine::GameObject::Create(name + "_" + partName);
-      go->transform()->SetParent(root->transform(), false);
-      return go;
-    };
-    bar->content = part("content")->AddComponent<Engine::UI::CanvasGroup>();
-    bar->content->gameObject()->SetActive(false);
-    bar->fillBar = part("fill")->AddComponent<Engine::UI::Image>();
-    bar->icon = part("icon")->AddComponent<Engine::UI::Image>();
-    bar->redLine = part("redLine")->AddComponent<Engine::UI::Image>();
-    bar->redBar = part("redBar")->AddComponent<Engine::UI::Image>();
-    bar->redLine->gameObject()->SetActive(false);
-    bar->redBar->gameObject()->SetActive(false);
-    root->SetActive(true);
-    return bar;
+    return TestSupport::BuildBar({.name = name, .text = false, .redHidden = true});
   }
 
   std::vector<std::string> Matching(const std::string& prefix) const {

@@ -22,6 +22,7 @@
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
 #include "test_support/GameTestDoubles.h"
+#include "test_support/SceneBuilders.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -52,13 +53,7 @@ class SlotsOnlyPlace : public InteractablePlace {
   }
 };
 
-struct Parts {
-  Ptr<InteractablePlace> place;
-  Ptr<ActorHolder> holder;
-  Ptr<InteractableArea> area;
-  Ptr<IncomeHolder> pile;
-  std::vector<Ptr<ActorSlot>> slots;
-};
+using Parts = TestSupport::PlaceParts;
 
 // Places wired the way a content builder authors them: every reference set before the place wakes.
 // The worker area is a physics trigger beside the slots, and the worker a body that physics reports.
@@ -66,38 +61,14 @@ class PlaceContractTest : public TestSupport::WorldTest {
  protected:
   template <class TPlace = InteractablePlace>
   Parts Place(const std::string& name, Vector3 at, int slotCount, bool withArea = true) {
-    Parts parts;
-    auto root = GameObject::Create(name);
-    root->SetActive(false);
-    root->transform()->SetPosition(at);
-    auto holderGo = GameObject::Create(name + " Slots");
-    holderGo->transform()->SetParent(root->transform(), false);
-    for (int i = 0; i < slotCount; ++i) {
-      auto slotGo = GameObject::Create(name + " Slot" + std::to_string(i));
-      slotGo->transform()->SetParent(holderGo->transform(), false);
-      slotGo->transform()->SetLocalPosition(Vector3(0, 0, -static_cast<float>(i)));
-      parts.slots.push_back(slotGo->AddComponent<ActorSlot>());
-    }
-    parts.holder = holderGo->AddComponent<ActorHolder>();
-    parts.place = root->AddComponent<TPlace>();
-    parts.place->actorsHolder = parts.holder;
-    if (withArea) {
-      auto areaGo = GameObject::Create(name + " Area");
-      areaGo->transform()->SetParent(root->transform(), false);
-      areaGo->transform()->SetLocalPosition(Vector3(3, 0, 0));
-      auto trigger = areaGo->AddComponent<BoxCollider>();
-      trigger->SetSize(Vector3(2, 1, 2));
-      trigger->SetIsTrigger(true);
-      parts.area = areaGo->AddComponent<InteractableArea>();
-      parts.area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
-      parts.area->interactableCharacters = CharacterType::Player;
-      auto pileGo = GameObject::Create(name + " Money");
-      pileGo->transform()->SetParent(root->transform(), false);
-      parts.pile = pileGo->AddComponent<IncomeHolder>();
-      parts.place->interactableArea = parts.area;
-      parts.place->incomeProvider = parts.pile;
-    }
-    root->SetActive(true);
+    Parts parts = TestSupport::BuildPlace<TPlace>({.name = name, .at = at, .slots = slotCount, .areaAndPile = withArea,
+                                                   .active = false, .areaAt = Vector3(3, 0, 0),
+                                                   .areaSetup = [](GameObject& area) {
+                                                     auto trigger = area.AddComponent<BoxCollider>();
+                                                     trigger->SetSize(Vector3(2, 1, 2));
+                                                     trigger->SetIsTrigger(true);
+                                                   }});
+    parts.root->SetActive(true);
     return parts;
   }
 
@@ -107,12 +78,9 @@ class PlaceContractTest : public TestSupport::WorldTest {
   }
 
   Ptr<Actor> Customer(ActorSlot* slot) {
-    auto go = GameObject::Create("Customer" + std::to_string(++customers));
-    go->transform()->SetPosition(slot->transform()->position() + Vector3(0, 0, -0.5f));
-    go->AddComponent<ActorMover>()->moveSpeed = 1000.0f;
-    go->AddComponent<ActorTaskManager>();
-    auto actor = go->AddComponent<Actor>();
-    actor->TaskManager()->SetDestinationTask(slot, false, nullptr);
+    auto actor = TestSupport::NewCustomer("Customer" + std::to_string(++customers),
+                                          slot->transform()->position() + Vector3(0, 0, -0.5f));
+    TestSupport::SendTo(*actor, slot);
     return actor;
   }
   Ptr<Actor> Queue(Parts& parts) {
@@ -299,10 +267,11 @@ TEST_F(PlaceKeepsServedCustomerTest, AWorkerArrivingWhileTheServedCustomerWaitsS
   EXPECT_TRUE(RunUntil([&] { return !desk.place->interactionProceed; }, 2.0));
   hero->transform()->SetPosition(Vector3(-30, 0, 0));
   Step(3);
-  // Room appears without an announcement (the pump's slot is freed by hand); the returning worker
-  // finds it.
-  pump.slots[0]->ClearSlot();
-  pump.slots[0]->isEmpty = true;
+  // Room appears without an announcement (the pump, switched off meanwhile, does not hear its
+  // front customer leave); the returning worker finds it.
+  pump.place->SetEnabled(false);
+  pump.slots[0]->LeaveSlot();
+  pump.place->SetEnabled(true);
   hero->transform()->SetPosition(AreaOf(desk));
   Step(3);
   EXPECT_EQ(served->TaskManager()->currentSlot.get(), pump.slots[0].get());

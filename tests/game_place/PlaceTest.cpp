@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "test_support/GameTestDoubles.h"
+#include "test_support/SceneBuilders.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -41,48 +43,14 @@ namespace {
 
 using Worker = TestSupport::TestWorker;
 
-// A place and its parts, laid out along z: slot i stands i metres behind the front slot.
-struct PlaceParts {
-  Ptr<InteractablePlace> place;
-  Ptr<ActorHolder> holder;
-  Ptr<InteractableArea> area;
-  Ptr<IncomeHolder> pile;
-  std::vector<Ptr<ActorSlot>> slots;
-};
+using TestSupport::PlaceParts;
 
 class PlaceTest : public TestSupport::WorldTest {
  protected:
+  // A place whose slot i stands i metres behind its front slot.
   template <class TPlace = InteractablePlace>
   PlaceParts Place(const std::string& name, Vector3 at, int slotCount, bool withArea = true) {
-    PlaceParts parts;
-    auto root = GameObject::Create(name);
-    root->transform()->SetPosition(at);
-    auto holderGo = GameObject::Create(name + " Slots");
-    holderGo->transform()->SetParent(root->transform(), false);
-    for (int i = 0; i < slotCount; ++i) {
-      auto slotGo = GameObject::Create(name + " Slot" + std::to_string(i));
-      slotGo->transform()->SetParent(holderGo->transform(), false);
-      slotGo->transform()->SetLocalPosition(Vector3(0, 0, -static_cast<float>(i)));
-      parts.slots.push_back(slotGo->AddComponent<ActorSlot>());
-    }
-    parts.holder = holderGo->AddComponent<ActorHolder>();
-    if (withArea) {
-      auto areaGo = GameObject::Create(name + " Area");
-      areaGo->transform()->SetParent(root->transform(), false);
-      parts.area = areaGo->AddComponent<InteractableArea>();
-      parts.area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
-      parts.area->interactableCharacters = CharacterType::Player;
-      auto pileGo = GameObject::Create(name + " Money");
-      pileGo->transform()->SetParent(root->transform(), false);
-      parts.pile = pileGo->AddComponent<IncomeHolder>();
-    }
-    parts.place = root->AddComponent<TPlace>();
-    // The references an authored place comes with.
-    parts.place->actorsHolder = parts.holder;
-    parts.place->interactableArea = parts.area;
-    parts.place->incomeProvider = parts.pile;
-    Rewire(parts);
-    return parts;
+    return TestSupport::BuildPlace<TPlace>({.name = name, .at = at, .slots = slotCount, .areaAndPile = withArea});
   }
 
   void SetUp() override {
@@ -104,12 +72,9 @@ class PlaceTest : public TestSupport::WorldTest {
   void SetEnabled(PlaceParts& parts, bool value) { parts.place->SetEnabled(value); }
 
   Ptr<Actor> Customer(ActorSlot* slot) {
-    auto go = GameObject::Create("Customer" + std::to_string(++customers));
-    go->transform()->SetPosition(slot->transform()->position() + Vector3(0, 0, -0.5f));
-    go->AddComponent<ActorMover>()->moveSpeed = 1000.0f;
-    go->AddComponent<ActorTaskManager>();
-    auto actor = go->AddComponent<Actor>();
-    actor->TaskManager()->SetDestinationTask(slot, false, nullptr);
+    auto actor = TestSupport::NewCustomer("Customer" + std::to_string(++customers),
+                                          slot->transform()->position() + Vector3(0, 0, -0.5f));
+    TestSupport::SendTo(*actor, slot);
     return actor;
   }
   Ptr<Actor> Queue(PlaceParts& parts) {
@@ -459,6 +424,49 @@ TEST_F(PlaceTest, LegacyRoutingShufflesTheNextPlacesEachTime) {
   EXPECT_EQ(toA + toB, 40);
   EXPECT_GT(toA, 5);
   EXPECT_GT(toB, 5);
+}
+
+// Choosing a slot is a question: queries interleaved with a generator's rolls (availability checks,
+// slot searches over shuffled next places) leave the rolls exactly as they are without them, and the
+// choices themselves replay from the seed.
+TEST_F(PlaceTest, SlotQueriesNeverShiftTheGeneratorsRolls) {
+  auto router = Place<RoutingPlace>("Router", Vector3(-5, 0, 0), 1, false);
+  auto a = Place("A", Vector3(3, 0, 0), 1);
+  auto b = Place("B", Vector3(4, 0, 0), 1);
+  auto c = Place("C", Vector3(5, 0, 0), 1);
+  router.place->nextPlaces = {a.place, b.place, c.place};
+  desk.place->nextPlaces = {a.place, b.place, c.place};
+  Rewire(desk);
+  Queue(desk);
+  auto* routing = static_cast<RoutingPlace*>(router.place.get());
+  Core::Generation::String_WeightedGenerator generator;
+  generator.SetDefaultData(std::make_shared<Core::Generation::String_WeightedGenerator::EntryList>(
+      Core::Generation::String_WeightedGenerator::EntryList{{"x", 10}, {"y", 30}, {"z", 60}}));
+
+  auto rolls = [&](bool withQueries, std::vector<ActorSlot*>* choices) {
+    Random::InitState(77);
+    std::vector<std::string> out;
+    for (int i = 0; i < 30; ++i) {
+      if (withQueries) {
+        EXPECT_TRUE(desk.place->IsInteractionAvailable());
+        Ptr<ActorSlot> slot;
+        EXPECT_TRUE(routing->GetAvailableSlotInNextPlace(slot));
+        if (choices) choices->push_back(slot.get());
+      }
+      out.push_back(generator.GetGeneratedValue());
+      out.push_back(std::to_string(Random::Range(0, 1000)));
+    }
+    return out;
+  };
+  std::vector<ActorSlot*> first, second;
+  const auto plain = rolls(false, nullptr);
+  EXPECT_EQ(rolls(true, &first), plain);
+  EXPECT_EQ(rolls(true, &second), plain);
+  EXPECT_EQ(first, second) << "the choices replay from the seed";
+  for (auto* place : {&a, &b, &c}) {
+    EXPECT_NE(std::find(first.begin(), first.end(), place->slots[0].get()), first.end())
+        << place->place->gameObject()->name() << " is still chosen";
+  }
 }
 
 // A group whose id the generator does not know is never routed to, yet still counts as room.

@@ -23,6 +23,7 @@
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
 #include "test_support/GameTestDoubles.h"
+#include "test_support/SceneBuilders.h"
 #include "test_support/WorldFixture.h"
 
 namespace SeatTests {
@@ -78,38 +79,12 @@ class SeatTest : public TestSupport::WorldTest {
 
   // `count` slots one metre apart behind `parent`, under a holder.
   static Engine::Ptr<ActorHolder> Slots(Engine::Transform* parent, const std::string& name, int count) {
-    auto holderGo = Engine::GameObject::Create(name + " Slots");
-    holderGo->transform()->SetParent(parent, false);
-    for (int i = 0; i < count; ++i) {
-      auto go = Engine::GameObject::Create(name + " Slot" + std::to_string(i));
-      go->transform()->SetParent(holderGo->transform(), false);
-      go->transform()->SetLocalPosition(Engine::Vector3(0, 0, -static_cast<float>(i)));
-      go->AddComponent<ActorSlot>();
-    }
-    return holderGo->AddComponent<ActorHolder>();
+    return TestSupport::BuildLine(parent, name, count);
   }
 
-  // A bar with all its parts, built inactive so the fields are set before it wakes.
+  // A bar with all its parts but the icon, built inactive so the fields are set before it wakes.
   static Engine::Ptr<Core::UI::ProgressBar> MakeBar(Engine::Transform* parent) {
-    auto root = Engine::GameObject::Create("Bar");
-    root->SetActive(false);
-    root->transform()->SetParent(parent, false);
-    auto bar = root->AddComponent<Core::UI::ProgressBar>();
-    auto part = [&](const std::string& partName) {
-      auto go = Engine::GameObject::Create("Bar " + partName);
-      go->transform()->SetParent(root->transform(), false);
-      return go;
-    };
-    bar->content = part("content")->AddComponent<Engine::UI::CanvasGroup>();
-    bar->content->gameObject()->SetActive(false);
-    bar->fillBar = part("fill")->AddComponent<Engine::UI::Image>();
-    bar->redLine = part("redLine")->AddComponent<Engine::UI::Image>();
-    bar->redLine->gameObject()->SetActive(false);
-    bar->redBar = part("redBar")->AddComponent<Engine::UI::Image>();
-    bar->redBar->gameObject()->SetActive(false);
-    bar->additionalText = part("text")->AddComponent<Engine::UI::Text>();
-    root->SetActive(true);
-    return bar;
+    return TestSupport::BuildBar({.name = "Bar", .parent = parent, .separator = " ", .icon = false, .redHidden = true});
   }
   static bool TextShown(const Core::UI::ProgressBar& bar) {
     return bar.additionalText->gameObject()->activeSelf();

@@ -89,7 +89,9 @@ TEST_F(TimerUITest, OffsetViewAddsItsSeconds) {
   EXPECT_EQ(view.timerText->text(), "2:00");
 }
 
-TEST_F(TimerUITest, ViewOutlivingItsTimerIsSafe) {
+// A crash check: a view whose timer was destroyed first must not reach the dead timer when its
+// format changes or when it is destroyed itself (the sanitiser reports any such use after free).
+TEST_F(TimerUITest, ViewOutlivingItsTimerNeverTouchesItOnAFormatChangeOrWhenDestroyed) {
   TimerUI& view = MakeView<TimerUI>();
   {
     Timer shortLived(MakeOwner());
@@ -98,7 +100,6 @@ TEST_F(TimerUITest, ViewOutlivingItsTimerIsSafe) {
   view.SetFormat(TimerFormater::TimerFormat::Format_2s);
   Engine::Object::Destroy(view.gameObject());
   Step();
-  SUCCEED();
 }
 
 }  // namespace

@@ -26,8 +26,6 @@
 #include "game/Core/Interactable/DespawnPlace.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Interactable/Recept_ProduceMachine.h"
-#include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
-#include "game/Core/InteractableItems/Item_SpawnableBehaviorPart.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/UI/Foundation/InputReader.h"
@@ -42,6 +40,7 @@
 #include "game/Infrastructure/Services/SessionData.h"
 #include "sdk/Orvanta.h"
 #include "PlayFixture.h"
+#include "test_support/SceneBuilders.h"
 
 namespace PlayTest {
 namespace {
@@ -53,7 +52,6 @@ using Core::Interactable::InteractablePlace;
 using Core::Interactable::Recept_ProduceMachine;
 using Core::InteractableItems::Item;
 using Core::InteractableItems::ItemHolder;
-using Core::InteractableItems::ItemSlot;
 using Core::Interactions::ActorHolder;
 using Core::Interactions::ActorSlot;
 using Core::Interactions::InteractableArea;
@@ -107,50 +105,31 @@ class PlacesPlayTest : public PlayFixture {
     origin = hero->transform()->position() + Vector3(20.0f, 0.0f, 0.0f);
   }
 
-  static Engine::Ptr<Engine::GameObject> Child(const std::string& name, Engine::Transform* parent, Vector3 at) {
-    auto go = Engine::GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-  }
-
   // Built inactive, so every part is wired before the place wakes up.
   Cashier BuildCashier() {
     Cashier c;
-    auto root = Engine::GameObject::Create("Cashier");
-    root->SetActive(false);
-    root->transform()->SetPosition(origin);
-    auto lineGo = Child("Line", root->transform(), Vector3(0.0f));
-    for (int i = 0; i < 3; ++i) Child("Slot" + std::to_string(i), lineGo->transform(), Vector3(0, 0, -1.0f * i))->AddComponent<ActorSlot>();
-    c.line = lineGo->AddComponent<ActorHolder>();
-    auto areaGo = Child("WorkerArea", root->transform(), Vector3(0, 0, 2.0f));
-    auto box = areaGo->AddComponent<Engine::BoxCollider>();
-    box->SetSize(Vector3(2.0f, 2.0f, 2.0f));
-    box->SetCenter(Vector3(0, 1.0f, 0));
-    box->SetIsTrigger(true);
-    c.area = areaGo->AddComponent<InteractableArea>();
+    auto parts = TestSupport::BuildPlace({.name = "Cashier", .at = origin, .slots = 3, .active = false,
+                                          .areaAt = Vector3(0, 0, 2.0f), .pileAt = Vector3(1.5f, 0, 1.0f),
+                                          .areaSetup = [](Engine::GameObject& area) {
+                                            auto box = area.AddComponent<Engine::BoxCollider>();
+                                            box->SetSize(Vector3(2.0f, 2.0f, 2.0f));
+                                            box->SetCenter(Vector3(0, 1.0f, 0));
+                                            box->SetIsTrigger(true);
+                                          }});
+    c.line = parts.holder;
+    c.area = parts.area;
     c.area->interactionType = InteractableArea::InteractionType::InteractWhenStopped;
-    c.area->interactableCharacters = Core::Characters::CharacterType::Player;
-    c.pile = Child("MoneyPile", root->transform(), Vector3(1.5f, 0, 1.0f))->AddComponent<Core::Income::IncomeHolder>();
-
-    auto exitGo = Engine::GameObject::Create("Exit");
-    exitGo->SetActive(false);
-    exitGo->transform()->SetPosition(origin + Vector3(6.0f, 0, 0));
-    auto exitLine = Child("ExitSlots", exitGo->transform(), Vector3(0.0f));
-    for (int i = 0; i < 3; ++i) Child("ExitSlot" + std::to_string(i), exitLine->transform(), Vector3(i * 1.0f, 0, 0))->AddComponent<ActorSlot>();
-    auto exitHolder = exitLine->AddComponent<ActorHolder>();
-    c.exit = exitGo->AddComponent<DespawnPlace>();
-    c.exit->actorsHolder = exitHolder;
-
-    c.place = root->AddComponent<InteractablePlace>();
-    c.place->actorsHolder = c.line;
-    c.place->interactableArea = c.area;
-    c.place->incomeProvider = c.pile;
+    c.pile = parts.pile;
+    auto exit = TestSupport::BuildPlace<DespawnPlace>({.name = "Exit", .at = origin + Vector3(6.0f, 0, 0), .slots = 3,
+                                                       .areaAndPile = false, .active = false,
+                                                       .slotAt = [](int i) { return Vector3(i * 1.0f, 0, 0); }});
+    c.exit = exit.place.As<DespawnPlace>();
+    c.place = parts.place;
     c.place->interactionTime = 1.0f;
     c.place->nextPlaces = {c.exit};
     c.place->despawnPlace = c.exit;
-    exitGo->SetActive(true);
-    root->SetActive(true);
+    exit.root->SetActive(true);
+    parts.root->SetActive(true);
     return c;
   }
 
@@ -160,7 +139,7 @@ class PlacesPlayTest : public PlayFixture {
     Engine::Ptr<ActorSlot> slot;
     EXPECT_TRUE(c.line->TryGetEmptySlot(slot));
     actor->Init();
-    actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
+    TestSupport::SendTo(*actor, slot.get());
     return actor;
   }
 
@@ -195,11 +174,7 @@ class PlacesPlayTest : public PlayFixture {
     return arrived;
   }
 
-  Engine::Template customerTemplate = Engine::Template("play_customer", [](Engine::GameObject& root) {
-    root.AddComponent<Core::Characters::Actors::ActorMover>();
-    root.AddComponent<Core::Characters::Actors::ActorTaskManager>();
-    root.AddComponent<Actor>();
-  });
+  Engine::Template customerTemplate = TestSupport::CustomerTemplate("play_customer");
   Engine::Ptr<Core::Characters::Hero> hero;
   Core::UI::Providers::InputUIProvider joystickProvider;
   Vector3 origin{0.0f};
@@ -275,29 +250,15 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
 TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts) {
   BootToCity();
   ItemData flour, bread;
-  flour.type = static_cast<ItemType>(70);   // Flour
-  bread.type = static_cast<ItemType>(150);  // Bread
-  flour.item = Engine::Template("play_flour", [](Engine::GameObject& root) {
-    root.AddComponent<Item>();
-    root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
-  });
-  bread.item = Engine::Template("play_bread", [](Engine::GameObject& root) {
-    root.AddComponent<Item>();
-    root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
-    root.AddComponent<Core::InteractableItems::Item_SpawnableBehaviorPart>();
-  });
+  TestSupport::DefineItemKind(flour, {.type = static_cast<ItemType>(70), .key = "play_flour"});  // Flour
+  TestSupport::DefineItemKind(bread, {.type = static_cast<ItemType>(150), .key = "play_bread", .spawnable = true});  // Bread
 
   auto root = Engine::GameObject::Create("Oven");
   root->SetActive(false);
   root->transform()->SetPosition(origin);
-  auto holder = [&](const std::string& name, int cells, Vector3 at) {
-    auto go = Child(name, root->transform(), at);
-    auto h = go->AddComponent<ItemHolder>();
-    for (int i = 0; i < cells; ++i) h->slots.push_back(Child(name + "Cell", go->transform(), Vector3(0, 0.3f * i, 0))->AddComponent<ItemSlot>());
-    return h;
-  };
-  auto tray = holder("Tray", 4, Vector3(-1, 1, 0));
-  auto table = holder("Table", 2, Vector3(1, 1, 0));
+  auto cells = [](int i) { return Vector3(0, 0.3f * i, 0); };
+  auto tray = TestSupport::BuildItemHolder("Tray", 4, root->transform(), Vector3(-1, 1, 0), cells);
+  auto table = TestSupport::BuildItemHolder("Table", 2, root->transform(), Vector3(1, 1, 0), cells);
   auto spawner = table->gameObject()->AddComponent<Core::InteractableItems::ItemSpawner>();
   spawner->itemsHolder = table;
   auto oven = root->AddComponent<Recept_ProduceMachine>();

@@ -1,18 +1,100 @@
 #include "game/Core/Interactable/ActorHolder.h"
 
+#include <array>
+#include <bit>
+
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 
 namespace Core::Interactions {
 
-void ActorHolder::FillSlots() { slots = GetComponentsInChildren<ActorSlot>(true); }
+void ActorHolder::FillSlots() {
+  Untrack();
+  slots = GetComponentsInChildren<ActorSlot>(true);
+  Track();
+}
 
 void ActorHolder::Awake() {
   if (slots.empty()) FillSlots();
+  else Track();
   Subscribe();
 }
 
-void ActorHolder::OnDestroy() { Unsubscribe(); }
+void ActorHolder::OnDestroy() {
+  Unsubscribe();
+  Untrack();
+}
+
+void ActorHolder::Track() {
+  Untrack();
+  const size_t words = (slots.size() + 63) / 64;
+  freeWords.assign(words, 0);
+  freeSummary.assign((words + 63) / 64, 0);
+  bool exclusive = true;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    ActorSlot* slot = slots[i].get();
+    if (!slot) continue;
+    if (slot->Tracker()) {
+      exclusive = false;
+      break;
+    }
+    slot->SetTracker(this, static_cast<uint32_t>(i));
+    if (slot->IsEmpty()) SetFree(i, true);
+  }
+  trackedData = slots.data();
+  trackedCount = slots.size();
+  tracking = true;
+  if (!exclusive) Untrack();
+}
+
+void ActorHolder::Untrack() {
+  if (!tracking) return;
+  for (size_t i = 0; i < trackedCount && i < slots.size(); ++i) {
+    ActorSlot* slot = slots[i].get();
+    if (slot && slot->Tracker() == this) slot->SetTracker(nullptr, 0);
+  }
+  tracking = false;
+  trackedData = nullptr;
+  trackedCount = 0;
+  freeWords.clear();
+  freeSummary.clear();
+}
+
+void ActorHolder::OnSlotStateChanged(uint32_t index, bool free) {
+  if (!IsTracking() || index >= slots.size()) return;
+  SetFree(index, free);
+}
+
+void ActorHolder::SetFree(size_t index, bool free) const {
+  const size_t word = index / 64;
+  const uint64_t bit = uint64_t{1} << (index % 64);
+  const bool was = (freeWords[word] & bit) != 0;
+  if (was == free) return;
+  if (free) {
+    freeWords[word] |= bit;
+    freeSummary[word / 64] |= uint64_t{1} << (word % 64);
+  } else {
+    freeWords[word] &= ~bit;
+    if (freeWords[word] == 0) freeSummary[word / 64] &= ~(uint64_t{1} << (word % 64));
+  }
+}
+
+bool ActorHolder::IsFreeNow(size_t index) const {
+  // A slot that never woke up goes without telling; its entry is dropped when found.
+  const ActorSlot* slot = slots[index].get();
+  if (slot && slot->IsEmpty()) return true;
+  SetFree(index, false);
+  return false;
+}
+
+int64_t ActorHolder::FirstFree() const {
+  for (size_t s = 0; s < freeSummary.size(); ++s) {
+    if (freeSummary[s] == 0) continue;
+    const size_t word = s * 64 + static_cast<size_t>(std::countr_zero(freeSummary[s]));
+    return static_cast<int64_t>(word * 64 + static_cast<size_t>(std::countr_zero(freeWords[word])));
+  }
+  return -1;
+}
 
 void ActorHolder::Subscribe() {
   subscribedSlots = slots;
@@ -43,6 +125,12 @@ void ActorHolder::Unsubscribe() {
 }
 
 Engine::Ptr<ActorSlot> ActorHolder::GetEmptySlot() const {
+  if (IsTracking()) {
+    for (int64_t index = FirstFree(); index >= 0; index = FirstFree()) {
+      if (IsFreeNow(static_cast<size_t>(index))) return slots[static_cast<size_t>(index)];
+    }
+    return {};
+  }
   for (auto& slot : slots) {
     if (slot && slot->IsEmpty()) return slot;
   }
@@ -62,7 +150,20 @@ std::vector<Engine::Ptr<ActorSlot>> ActorHolder::AvailableSlots() const {
   return out;
 }
 
-int ActorHolder::AvailableSlotsCount() const { return static_cast<int>(AvailableSlots().size()); }
+int ActorHolder::AvailableSlotsCount() const {
+  if (IsTracking()) {
+    int count = 0;
+    for (size_t word = 0; word < freeWords.size(); ++word) {
+      for (uint64_t bits = freeWords[word]; bits != 0; bits &= bits - 1) {
+        count += IsFreeNow(word * 64 + static_cast<size_t>(std::countr_zero(bits))) ? 1 : 0;
+      }
+    }
+    return count;
+  }
+  int count = 0;
+  for (auto& slot : slots) count += (slot && slot->IsEmpty()) ? 1 : 0;
+  return count;
+}
 
 std::vector<Engine::Ptr<Actors::Actor>> ActorHolder::GetActorsList() const {
   std::vector<Engine::Ptr<Actors::Actor>> out;
@@ -73,9 +174,24 @@ std::vector<Engine::Ptr<Actors::Actor>> ActorHolder::GetActorsList() const {
 }
 
 void ActorHolder::MoveQueue() {
-  const auto actors = GetActorsList();
-  for (size_t i = 0; i < actors.size() && i < slots.size(); ++i) {
-    Actors::Actor* actor = actors[i].get();
+  // The line as it stands before anyone moves, as GetActorsList gives it; a usual line fits on the
+  // stack.
+  constexpr size_t kInline = 32;
+  std::array<Engine::Ptr<Actors::Actor>, kInline> inlineLine;
+  std::vector<Engine::Ptr<Actors::Actor>> heapLine;
+  Engine::Ptr<Actors::Actor>* line = inlineLine.data();
+  size_t count = 0;
+  for (auto& slot : slots) count += (slot && !slot->IsEmpty()) ? 1 : 0;
+  if (count > kInline) {
+    heapLine.resize(count);
+    line = heapLine.data();
+  }
+  size_t n = 0;
+  for (auto& slot : slots) {
+    if (slot && !slot->IsEmpty()) line[n++] = slot->actor;
+  }
+  for (size_t i = 0; i < n && i < slots.size(); ++i) {
+    Actors::Actor* actor = line[i].get();
     ActorSlot* slot = slots[i].get();
     if (!actor || !slot || !actor->TaskManager()) continue;
     actor->TaskManager()->SetDestinationTask(slot, false, nullptr);

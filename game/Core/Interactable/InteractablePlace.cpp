@@ -1,6 +1,8 @@
 #include "game/Core/Interactable/InteractablePlace.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
@@ -259,10 +261,29 @@ void InteractablePlace::AddIncome(uint64_t amount, const Engine::Vector3& positi
   SetLastInteractableObject(nullptr);
 }
 
-bool InteractablePlace::TryGetSlotFromShuffled(std::vector<Engine::Ptr<InteractablePlace>> places,
+bool InteractablePlace::TryGetSlotFromShuffled(const std::vector<Engine::Ptr<InteractablePlace>>& places,
                                                Engine::Ptr<ActorSlot>& slot) {
-  Extensions::Shuffle(places);
-  for (auto& place : places) {
+  slot.reset();
+  const size_t count = places.size();
+  if (count == 0) return false;
+  if (count == 1) return places[0] && places[0]->TryGetAvailableSlot(slot);
+  // The order is the one a shuffle of a copy would leave, drawn over indices (on the stack for the
+  // usual few places) from the checks stream, so asking never shifts the game's rolls.
+  constexpr size_t kInline = 16;
+  std::array<uint32_t, kInline> inlineOrder;
+  std::vector<uint32_t> heapOrder;
+  uint32_t* order = inlineOrder.data();
+  if (count > kInline) {
+    heapOrder.resize(count);
+    order = heapOrder.data();
+  }
+  for (size_t i = 0; i < count; ++i) order[i] = static_cast<uint32_t>(i);
+  Engine::RandomGenerator generator = Engine::Random::NewCheckGenerator();
+  Extensions::ShuffleWith(order, count, generator);
+  for (size_t i = 0; i < count; ++i) {
+    // A place that answers may change the list it came from; read it afresh.
+    if (order[i] >= places.size()) continue;
+    InteractablePlace* place = places[order[i]].get();
     if (place && place->TryGetAvailableSlot(slot)) return true;
   }
   slot.reset();
@@ -285,9 +306,17 @@ bool InteractablePlace::GetAvailableSlotInNextPlace(Engine::Ptr<ActorSlot>& slot
 }
 
 bool InteractablePlace::IsHasAvailableSlotInNextPlace() {
-  for (auto& place : AllNextPlaces()) {
-    Engine::Ptr<ActorSlot> slot;
-    if (place && place->TryGetAvailableSlot(slot)) return true;
+  Engine::Ptr<ActorSlot> slot;
+  auto anyHasRoom = [&slot](const std::vector<Engine::Ptr<InteractablePlace>>& places) {
+    for (size_t i = 0; i < places.size(); ++i) {
+      InteractablePlace* place = places[i].get();
+      if (place && place->TryGetAvailableSlot(slot)) return true;
+    }
+    return false;
+  };
+  if (IsLegacySelector()) return anyHasRoom(nextPlaces);
+  for (size_t g = 0; g < priorityNextPlaces.size(); ++g) {
+    if (anyHasRoom(priorityNextPlaces[g].Places)) return true;
   }
   return false;
 }
@@ -299,7 +328,7 @@ bool InteractablePlace::TryGetAvailableSlot(Engine::Ptr<ActorSlot>& slot) {
 }
 
 void InteractablePlace::InvokeOnSlotAvailable() {
-  if (actorsHolder && actorsHolder->AvailableSlotsCount() > 0) OnSlotAvailable.Invoke(this);
+  if (actorsHolder && actorsHolder->HasEmptySlot()) OnSlotAvailable.Invoke(this);
 }
 
 }  // namespace Core::Interactable

@@ -117,7 +117,10 @@ class InteractablePlace : public Engine::Behaviour, public virtual IAssistantInt
 
   Engine::Routine InteractionRoutine();
 
-  static bool TryGetSlotFromShuffled(std::vector<Engine::Ptr<InteractablePlace>> places, Engine::Ptr<ActorSlot>& slot);
+  // The first place, in a shuffled order, that offers a slot. The shuffle draws from the checks
+  // stream: choosing a slot is a question, and must not shift the game's rolls.
+  static bool TryGetSlotFromShuffled(const std::vector<Engine::Ptr<InteractablePlace>>& places,
+                                     Engine::Ptr<ActorSlot>& slot);
   float SpeedMultiplier() const;
   bool IsWorkerInArea() const;
 

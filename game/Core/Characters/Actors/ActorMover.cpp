@@ -9,12 +9,25 @@ void ActorMover::MoveToTarget(Engine::Transform* newTarget, bool targetAlignment
   target = newTarget;
   alignToTarget = targetAlignment;
   arrivalCallback = std::move(callback);
+  arrivalListener.reset();
+  isMoving = target != nullptr;
+}
+
+void ActorMover::MoveToTarget(Engine::Transform* newTarget, bool targetAlignment,
+                              std::weak_ptr<IArrivalListener> listener, bool isResetNavmesh) {
+  if (!isCanMove) return;
+  if (isResetNavmesh) EnableNavMeshAgent();
+  target = newTarget;
+  alignToTarget = targetAlignment;
+  arrivalCallback = nullptr;
+  arrivalListener = std::move(listener);
   isMoving = target != nullptr;
 }
 
 void ActorMover::StopMove() {
   target.reset();
   arrivalCallback = nullptr;
+  arrivalListener.reset();
   isMoving = false;
 }
 
@@ -31,8 +44,10 @@ void ActorMover::Update() {
   if (Engine::SqrMagnitude(goal - next) > stopDistance * stopDistance) return;
   if (alignToTarget) self->SetRotation(target->rotation());
   auto callback = std::move(arrivalCallback);
+  auto listener = std::move(arrivalListener);
   StopMove();
   if (callback) callback();
+  else if (auto arrived = listener.lock()) arrived->OnMoverArrived();
 }
 
 }  // namespace Core::Characters::Actors

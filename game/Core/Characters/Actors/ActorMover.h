@@ -2,6 +2,7 @@
 // Walks a character to a target and reports its arrival. This is the plain straight-line walk;
 // steering over the navigation mesh replaces the stepping without changing the contract.
 #include <functional>
+#include <memory>
 
 #include "engine/core/Core.h"
 
@@ -9,6 +10,14 @@ namespace Core::Characters::Actors {
 
 class ActorMover : public Engine::Behaviour {
  public:
+  // Told once of the arrival of a walk it was given; held weakly, so a listener that is gone is
+  // never called. Walks given this way cost no callback object.
+  class IArrivalListener {
+   public:
+    virtual ~IArrivalListener() = default;
+    virtual void OnMoverArrived() = 0;
+  };
+
   // Metres per second.
   float moveSpeed = 3.5f;
   // Arrival distance in metres.
@@ -22,6 +31,8 @@ class ActorMover : public Engine::Behaviour {
   // Replaces any walk in progress. The callback runs once on arrival; never when the walk is
   // replaced, stopped, the target is destroyed or the mover is disabled first.
   void MoveToTarget(Engine::Transform* target, bool targetAlignment, std::function<void()> callback,
+                    bool isResetNavmesh);
+  void MoveToTarget(Engine::Transform* target, bool targetAlignment, std::weak_ptr<IArrivalListener> listener,
                     bool isResetNavmesh);
   void StopMove();
   void EnableNavMeshAgent() { isAgentEnabled = true; }
@@ -37,6 +48,7 @@ class ActorMover : public Engine::Behaviour {
   bool alignToTarget = false;
   Engine::Ptr<Engine::Transform> target;
   std::function<void()> arrivalCallback;
+  std::weak_ptr<IArrivalListener> arrivalListener;
 };
 
 }  // namespace Core::Characters::Actors

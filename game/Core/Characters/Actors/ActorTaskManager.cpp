@@ -17,7 +17,7 @@ void ActorTaskManager::SetDestinationTask(Interactions::ActorSlot* slot, bool di
   if (auto task = currentTask) task->StopTask();
   if (auto* held = currentSlot.get()) held->LeaveSlot();
   currentSlot = slot;
-  currentTask = DestinationTask::Start(actor.get(), slot, disableAgent, std::move(onComplete));
+  currentTask = DestinationTask::Start(currentTask, actor.get(), slot, disableAgent, std::move(onComplete));
 }
 
 void ActorTaskManager::SetDespawnTask() {

@@ -9,19 +9,36 @@ namespace Core::Characters::Actors {
 std::shared_ptr<DestinationTask> DestinationTask::Start(Actor* actor, Interactions::ActorSlot* slot, bool disableAgent,
                                                         std::function<void()> onCompleteAction) {
   auto task = std::make_shared<DestinationTask>();
-  task->actor = actor;
-  task->slot = slot;
-  task->disableAgent = disableAgent;
-  task->onCompleteAction = std::move(onCompleteAction);
-  task->target = slot->transform();
-  slot->Reserve(actor);
-  if (ActorMover* mover = actor->Mover()) {
-    std::weak_ptr<DestinationTask> weak = task;
-    mover->MoveToTarget(task->target.get(), true, [weak] {
-      if (auto t = weak.lock()) t->OnArrived();
-    }, true);
-  }
+  task->Begin(actor, slot, disableAgent, std::move(onCompleteAction));
   return task;
+}
+
+std::shared_ptr<DestinationTask> DestinationTask::Start(std::shared_ptr<IActorTask>& previous, Actor* actor,
+                                                        Interactions::ActorSlot* slot, bool disableAgent,
+                                                        std::function<void()> onCompleteAction) {
+  auto* walk = dynamic_cast<DestinationTask*>(previous.get());
+  // Held only by `previous` (not by an arrival in progress or anyone watching), it can start over.
+  if (!walk || !walk->isStopped || previous.use_count() != 1 || !walk->OnComplete.Empty()) {
+    return Start(actor, slot, disableAgent, std::move(onCompleteAction));
+  }
+  std::shared_ptr<DestinationTask> task(previous, walk);
+  previous.reset();
+  task->Begin(actor, slot, disableAgent, std::move(onCompleteAction));
+  return task;
+}
+
+void DestinationTask::Begin(Actor* owner, Interactions::ActorSlot* destination, bool disable,
+                            std::function<void()> onComplete) {
+  actor = owner;
+  slot = destination;
+  disableAgent = disable;
+  isStopped = false;
+  onCompleteAction = std::move(onComplete);
+  target = destination->transform();
+  destination->Reserve(owner);
+  if (ActorMover* mover = owner->Mover()) {
+    mover->MoveToTarget(target.get(), true, std::weak_ptr<ActorMover::IArrivalListener>(weak_from_this()), true);
+  }
 }
 
 void DestinationTask::StopTask() {

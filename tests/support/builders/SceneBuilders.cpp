@@ -1,0 +1,156 @@
+#include "test_support/SceneBuilders.h"
+
+#include "engine/core/Pool.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/Core/Characters/Actors/ActorMover.h"
+#include "game/Core/Characters/Actors/ActorTaskManager.h"
+#include "game/Core/InteractableItems/Item.h"
+#include "game/Core/InteractableItems/ItemSlot.h"
+#include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
+#include "game/Core/InteractableItems/Item_SpawnableBehaviorPart.h"
+#include "game/Core/InteractableItems/Item_TakeableBehavior.h"
+
+namespace TestSupport {
+
+using Core::Characters::Actors::Actor;
+using Core::Characters::Actors::ActorMover;
+using Core::Characters::Actors::ActorTaskManager;
+using Core::Interactions::ActorHolder;
+using Core::Interactions::ActorSlot;
+using Core::Interactions::InteractableArea;
+using namespace Core::InteractableItems;
+
+namespace {
+Engine::Ptr<Engine::GameObject> Child(const std::string& name, Engine::Transform* parent, Engine::Vector3 at) {
+  auto go = Engine::GameObject::Create(name);
+  go->transform()->SetParent(parent, false);
+  go->transform()->SetLocalPosition(at);
+  return go;
+}
+}  // namespace
+
+Engine::Ptr<ActorHolder> BuildLine(Engine::Transform* parent, const std::string& name, int count,
+                                   const std::function<Engine::Vector3(int)>& slotAt,
+                                   std::vector<Engine::Ptr<ActorSlot>>* slots) {
+  auto line = Child(name + " Slots", parent, Engine::Vector3(0.0f));
+  for (int i = 0; i < count; ++i) {
+    const Engine::Vector3 at = slotAt ? slotAt(i) : Engine::Vector3(0, 0, -static_cast<float>(i));
+    auto slot = Child(name + " Slot" + std::to_string(i), line->transform(), at)->AddComponent<ActorSlot>();
+    if (slots) slots->push_back(slot);
+  }
+  return line->AddComponent<ActorHolder>();
+}
+
+PlaceParts BuildPlaceParts(const PlaceSpec& spec) {
+  PlaceParts parts;
+  auto root = Engine::GameObject::Create(spec.name);
+  if (!spec.active) root->SetActive(false);
+  root->transform()->SetPosition(spec.at);
+  parts.root = root;
+  parts.holder = BuildLine(root->transform(), spec.name, spec.slots, spec.slotAt, &parts.slots);
+  if (spec.areaAndPile) {
+    auto areaGo = Child(spec.name + " Area", root->transform(), spec.areaAt);
+    if (spec.areaSetup) spec.areaSetup(*areaGo);
+    parts.area = areaGo->AddComponent<InteractableArea>();
+    parts.area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
+    parts.area->interactableCharacters = Core::Characters::CharacterType::Player;
+    parts.pile = Child(spec.name + " Money", root->transform(), spec.pileAt)->AddComponent<Core::Income::IncomeHolder>();
+  }
+  return parts;
+}
+
+void WirePlace(PlaceParts& parts) {
+  parts.place->actorsHolder = parts.holder;
+  parts.place->interactableArea = parts.area;
+  parts.place->incomeProvider = parts.pile;
+  if (parts.root->activeInHierarchy()) {
+    parts.place->SetEnabled(false);
+    parts.place->SetEnabled(true);
+  }
+}
+
+Engine::Ptr<Actor> NewCustomer(const std::string& name, Engine::Vector3 at, float speed) {
+  auto go = Engine::GameObject::Create(name);
+  go->transform()->SetPosition(at);
+  go->AddComponent<ActorMover>()->moveSpeed = speed;
+  go->AddComponent<ActorTaskManager>();
+  return go->AddComponent<Actor>();
+}
+
+Engine::Template CustomerTemplate(const std::string& key, float speed) {
+  return Engine::Template(key, [speed](Engine::GameObject& root) {
+    auto mover = root.AddComponent<ActorMover>();
+    if (speed > 0.0f) mover->moveSpeed = speed;
+    root.AddComponent<ActorTaskManager>();
+    root.AddComponent<Actor>();
+  });
+}
+
+void SendTo(Actor& customer, ActorSlot* slot) { customer.TaskManager()->SetDestinationTask(slot, false, nullptr); }
+
+void DefineItemKind(ItemData& data, const ItemKindSpec& spec) {
+  data.type = spec.type;
+  if (!spec.icon.empty()) data.icon = Engine::Rendering::Sprite::Create(spec.icon, Engine::Rect(0, 0, 1, 1));
+  const bool takeable = spec.takeable;
+  const bool spawnable = spec.spawnable;
+  data.item = Engine::Template(spec.key, [takeable, spawnable](Engine::GameObject& root) {
+    root.AddComponent<Item>();
+    root.AddComponent<Item_DespawnableBehavior>();
+    if (takeable) root.AddComponent<Item_TakeableBehavior>();
+    if (spawnable) root.AddComponent<Item_SpawnableBehaviorPart>();
+  });
+}
+
+Engine::Ptr<ItemHolder> BuildItemHolder(const std::string& name, int slots, Engine::Transform* parent, Engine::Vector3 at,
+                                        const std::function<Engine::Vector3(int)>& cellAt) {
+  auto go = Engine::GameObject::Create(name);
+  if (parent) {
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(at);
+  }
+  auto holder = go->AddComponent<ItemHolder>();
+  for (int i = 0; i < slots; ++i) {
+    auto slot = Child(name + "_slot", go->transform(), cellAt ? cellAt(i) : Engine::Vector3(0.0f));
+    holder->slots.push_back(slot->AddComponent<ItemSlot>());
+  }
+  return holder;
+}
+
+Engine::Ptr<ItemSpawner> BuildSpawner(const Engine::Ptr<ItemHolder>& holder, const ItemData* data) {
+  auto go = Engine::GameObject::Create("spawner");
+  go->SetActive(false);
+  auto spawner = go->AddComponent<ItemSpawner>();
+  spawner->itemsHolder = holder;
+  spawner->itemData = data;
+  go->SetActive(true);
+  return spawner;
+}
+
+Engine::Ptr<Item> DropItem(ItemHolderBase& holder, ItemData& data, bool land) {
+  auto item = Engine::Pool::Spawn<Item>(data.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+  item->SetItemData(&data);
+  holder.AddItem(item.get());
+  if (land) holder.SetItemAvailable(item.get());
+  return item;
+}
+
+void BuildBarParts(Core::UI::ProgressBar& bar, const BarSpec& spec) {
+  Engine::Transform* root = bar.transform();
+  auto part = [&](const std::string& partName) { return Child(spec.name + spec.separator + partName, root, Engine::Vector3(0.0f)); };
+  bar.content = part("content")->AddComponent<Engine::UI::CanvasGroup>();
+  bar.content->gameObject()->SetActive(false);
+  bar.fillBar = part("fill")->AddComponent<Engine::UI::Image>();
+  if (spec.icon) bar.icon = part("icon")->AddComponent<Engine::UI::Image>();
+  bar.redLine = part("redLine")->AddComponent<Engine::UI::Image>();
+  bar.redBar = part("redBar")->AddComponent<Engine::UI::Image>();
+  if (spec.redHidden) {
+    bar.redLine->gameObject()->SetActive(false);
+    bar.redBar->gameObject()->SetActive(false);
+  }
+  if (spec.text) bar.additionalText = part("text")->AddComponent<Engine::UI::Text>();
+}
+
+}  // namespace TestSupport
