@@ -91,9 +91,9 @@ TEST_F(SaveTest, EveryFallbackToDefaultsNamesTheKeyOnce) {
     EXPECT_EQ(linesNamingTheKey(), 1u);
     log.Clear();
     StoredList<int> list("k");
-    list.items = {3};
+    *list.items = {3};
     list.Load();
-    EXPECT_EQ(list.items, std::vector<int>{3});
+    EXPECT_EQ(*list.items, std::vector<int>{3});
     EXPECT_EQ(linesNamingTheKey(), 1u);
   }
   log.Clear();
