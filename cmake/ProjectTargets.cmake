@@ -67,7 +67,15 @@ function(bt_pch_donors)
     target_link_libraries(bt_pch_test PRIVATE glm::glm nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
     target_precompile_headers(bt_pch_test PRIVATE ${BT_PCH_TEST_HEADERS})
     bt_warnings(bt_pch_test)
+    bt_test_options(bt_pch_test)
   endif()
+endfunction()
+
+# Test code compiles at -Og in the debug (sanitised) build: its test bodies and the header code they
+# instantiate cost about a third less to compile than at -O1, with the same sanitiser checks; the
+# libraries under test keep the build type's flags.
+function(bt_test_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-Og>)
 endfunction()
 
 # bt_use_pch(target [TEST]): target compiles with the donors' precompiled headers.
@@ -136,6 +144,7 @@ function(bt_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
   bt_warnings(${name})
+  bt_test_options(${name})
   bt_use_pch(${name} TEST)
   bt_after_layer_check(${name})
   include(GoogleTest)
