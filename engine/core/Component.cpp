@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+// Out of line, so the vtables and destructors are compiled once here rather than in every user.
+Component::~Component() = default;
+Behaviour::~Behaviour() = default;
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::tag() const { return gameObject_->tag(); }

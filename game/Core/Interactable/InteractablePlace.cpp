@@ -19,6 +19,9 @@
 
 namespace Core::Interactable {
 
+// Out of line: its members' destructors are compiled once, not in every user.
+InteractablePlace::~InteractablePlace() = default;
+
 using Core::Infrastructure::CoroutineRunner;
 using Core::Interactions::ActorHolder;
 using Core::Interactions::InteractableArea;

@@ -31,6 +31,7 @@ class DespawnPlace;
 
 class InteractablePlace : public Engine::Behaviour, public virtual IAssistantInteractable {
  public:
+  ~InteractablePlace() override;
   using Actor = Core::Characters::Actors::Actor;
   using ActorSlot = Core::Interactions::ActorSlot;
   using Character = Core::Characters::IInteractableObject;

@@ -7,6 +7,9 @@
 
 namespace Core::InteractableItems {
 
+// Out of line: its members' destructors are compiled once, not in every user.
+ItemHolderBase::~ItemHolderBase() = default;
+
 bool ItemHolderBase::IsFull() const {
   for (const auto& slot : slots) {
     if (slot && slot->isEmpty && !slot->IsReserved()) return false;

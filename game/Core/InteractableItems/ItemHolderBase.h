@@ -11,6 +11,7 @@ namespace Core::InteractableItems {
 
 class ItemHolderBase : public Engine::Behaviour {
  public:
+  ~ItemHolderBase() override;
   std::vector<Engine::Ptr<ItemSlot>> slots;
   // The kinds the holder accepts.
   std::vector<::ItemType> inputItemsFilter;
