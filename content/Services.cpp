@@ -9,6 +9,8 @@
 #include "content/Content.h"
 #include "content/ContentAssets.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/Template.h"
 #include "game/Core/Camera/CameraController.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/Stars/LevelModifiersController.h"

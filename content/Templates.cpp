@@ -4,6 +4,8 @@
 
 #include "content/Content.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/Core/Characters/CharacterItemHolder.h"
 #include "game/Core/Characters/Hero.h"

@@ -1,7 +1,9 @@
 #pragma once
 // A character's body as others see it: the hand anchors that hold taken objects and the simple
 // ground shadow. Skins and part holders belong to the wardrobe code.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace Core::Characters {
 

@@ -1,15 +1,16 @@
 #include "game/Core/Characters/Hero.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "game/Core/Characters/CharacterItemHolder.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Skins/AllSkinsData.h"
+#include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"
-#include "game/Core/Stars/PlayerLevelController.h"
 
 namespace Core::Characters {
 

@@ -4,7 +4,8 @@
 #include <functional>
 
 #include "engine/assets/AssetReference.h"
-#include "engine/core/Core.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "game/Core/Characters/IInteractableObject.h"
 #include "game/Core/Characters/IItemHolderOwner.h"
 #include "game/Core/Characters/IMoveController.h"

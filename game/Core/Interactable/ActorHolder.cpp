@@ -1,5 +1,6 @@
 #include "game/Core/Interactable/ActorHolder.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 

@@ -3,7 +3,8 @@
 // form the line behind it. Arrivals at and departures from slot 0 start and end the service.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/Interactable/ActorSlot.h"
 
 namespace Core::Interactions {

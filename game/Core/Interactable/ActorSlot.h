@@ -1,7 +1,8 @@
 #pragma once
 // One standing position of a place. An actor is assigned when it is sent here (walking or
 // standing), enters on arrival and leaves when it is sent on, despawned or picked up.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace Core::Characters::Actors {
 class Actor;

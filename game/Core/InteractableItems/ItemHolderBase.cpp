@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
 
 namespace Core::InteractableItems {

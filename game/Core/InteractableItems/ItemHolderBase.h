@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/InteractableItems/Item.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 

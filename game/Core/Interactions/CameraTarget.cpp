@@ -1,5 +1,6 @@
 #include "game/Core/Interactions/CameraTarget.h"
 
+#include "engine/core/Transform.h"
 #include "game/Core/Characters/Hero.h"
 
 namespace Core::Interactions {

@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "engine/assets/AssetReference.h"
-#include "engine/core/Core.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
+#include "engine/core/Template.h"
 #include "game/Core/Characters/Hero.h"
 #include "game/Core/Interactions/CameraTarget.h"
 #include "game/Infrastructure/Services/IService.h"

@@ -3,7 +3,8 @@
 // steering over the navigation mesh replaces the stepping without changing the contract.
 #include <functional>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace Core::Characters::Actors {
 

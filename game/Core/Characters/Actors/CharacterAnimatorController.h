@@ -2,7 +2,8 @@
 // The one place that knows the animator's parameter names: gameplay code asks for a gesture by
 // calling a play operation and never names a parameter itself.
 #include "engine/anim/Animator.h"
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace Core::Characters::Actors {
 

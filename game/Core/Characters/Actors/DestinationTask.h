@@ -3,7 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Characters/Actors/IActorTask.h"
 
 namespace Core::Interactions {
