@@ -41,7 +41,13 @@ endfunction()
 # theirs, so a clean build compiles two headers, not one per target. Reuse needs the same compiler
 # flags, which holds as long as targets add no compile definitions (GCC refuses a mismatching
 # header, and with -Winvalid-pch under -Werror the build says so).
-option(BT_PCH "Build with precompiled headers" ON)
+# Optimised builds parse the headers as written: there GCC 12 reports a false -Wstringop-overflow
+# inside std::string when the standard library comes from a precompiled header.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  option(BT_PCH "Build with precompiled headers" ON)
+else()
+  option(BT_PCH "Build with precompiled headers" OFF)
+endif()
 set(BT_PCH_HEADERS
   <algorithm> <any> <array> <cmath> <coroutine> <cstdint> <cstdlib> <cstring> <deque> <exception>
   <functional> <limits> <map> <memory> <optional> <set> <stdexcept> <string> <string_view>
