@@ -10,6 +10,8 @@
 #include "content/ContentAssets.h"
 #include "content/PlayerContent.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/Template.h"
 #include "game/Core/Camera/CameraController.h"
 #include "game/Core/Characters/Player/PlayerProvider.h"
 #include "game/Core/Skins/AllSkinsData.h"

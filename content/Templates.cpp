@@ -5,6 +5,8 @@
 #include "content/Content.h"
 #include "content/PlayerContent.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/ComponentRegistry/PlayerComponentRegister.h"
 #include "game/Core/Characters/CharacterItemHolder.h"

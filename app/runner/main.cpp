@@ -10,7 +10,8 @@
 #include <typeinfo>
 
 #include "content/Content.h"
-#include "engine/core/Core.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/data/Files.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/dotnet/DateTime.h"

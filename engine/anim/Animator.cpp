@@ -4,6 +4,10 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
 namespace Engine {
 
 namespace {

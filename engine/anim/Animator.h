@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
 namespace Engine {
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {

@@ -8,7 +8,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 

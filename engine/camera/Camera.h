@@ -8,8 +8,9 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/math/Ray.h"
-#include "engine/core/Core.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"

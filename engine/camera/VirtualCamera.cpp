@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
+
 namespace Engine {
 
 // ---- CameraPath ----

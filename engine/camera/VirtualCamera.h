@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/SplinePath.h"
 

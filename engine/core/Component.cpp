@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace Engine {
+
+// Out of line, so the vtables and destructors are compiled once here rather than in every user.
+Component::~Component() = default;
+Behaviour::~Behaviour() = default;
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 

@@ -20,7 +20,7 @@ class World;
 class Component : public Object {
  public:
   Component() = default;
-  ~Component() override = default;
+  ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
@@ -111,7 +111,10 @@ class Component : public Object {
 };
 
 // The base of game components (the engine's scripted behaviours).
-class Behaviour : public Component {};
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override;
+};
 
 }  // namespace Engine
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/input/VirtualJoystick.h"
 
 namespace Engine {

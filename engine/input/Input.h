@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
 

@@ -1,5 +1,6 @@
 #include "engine/input/VirtualJoystick.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 // zero and ignores every pointer.
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 

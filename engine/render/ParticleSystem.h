@@ -5,7 +5,7 @@
 // while the particles already emitted live out their lifetime (unless cleared).
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 

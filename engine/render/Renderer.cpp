@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Engine {

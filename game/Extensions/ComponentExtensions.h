@@ -4,7 +4,9 @@
 #include <deque>
 #include <type_traits>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace ComponentExtensions {
 

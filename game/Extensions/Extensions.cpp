@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/dotnet/Numeric.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"

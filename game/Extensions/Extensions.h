@@ -14,13 +14,17 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/dotnet/DateTime.h"
 #include "engine/dotnet/Format.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Layers.h"
+#include "engine/routines/Routine.h"
 
 namespace Engine {
 class Collider;

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"

@@ -1,5 +1,6 @@
 #include "game/Extensions/TweeningExtensions.h"
 
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Infrastructure/CoroutineRunner.h"

@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/DOTween.h"
 
 namespace TweeningExtensions {

@@ -1,6 +1,7 @@
 #pragma once
 // Hides its object as soon as the component is created (objects authored visible for editing).
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 class DisableOnAwake : public Engine::Behaviour {
  public:

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 
 namespace Core::Infrastructure {

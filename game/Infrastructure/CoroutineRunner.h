@@ -4,7 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
 
 namespace Core::Infrastructure {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;

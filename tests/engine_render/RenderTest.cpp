@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+#include "engine/render/Display.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Display.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;

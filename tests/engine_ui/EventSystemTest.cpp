@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace UITest {

@@ -1,5 +1,6 @@
 #include "MachineFixture.h"
 #include "TestModel.h"
+#include "engine/core/Log.h"
 #include "game/Core/Interactable/Complex_ProduceMachine.h"
 #include "game/Core/Interactable/TwoStepRecept_ProduceMachine.h"
 #include "game/Core/Interactable/TwoToOne_ProduceMachine.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "game/Core/Requirements/CompleteBusinessRequirement.h"
 #include "game/Core/Requirements/CurrencyRequirement.h"
 #include "game/Core/Requirements/CurrencyRequirement_SkipRv.h"

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/dotnet/Decimal.h"
 #include "game/Extensions/ComponentExtensions.h"
 #include "game/Extensions/Extensions.h"

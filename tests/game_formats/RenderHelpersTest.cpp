@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "game/BriskenExtensions/SimpleShadows/SimpleShadow.h"
 #include "game/BriskenExtensions/SimpleShadows/SimpleShadowController.h"
 #include "game/Core/Optimizations/CombineMeshesOnStart.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/UpgradableNode.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"

@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "SeatFixture.h"
+#include "engine/core/Pool.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Characters/Actors/DelayTask.h"
 #include "game/Core/Generation/ItemData_WeightedGenerator.h"
 #include "game/Core/Income/IncomeHolder.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Interactable/Restroom.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
-#include "game/Core/Interactable/DespawnPlace.h"
-#include "game/Core/Interactable/Restroom.h"
 #include "game/Core/Interactions/InteractableArea.h"
 
 using namespace Engine;

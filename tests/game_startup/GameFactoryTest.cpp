@@ -89,6 +89,7 @@ TEST_F(GameFactoryTest, AHeroWhoseStatsNeverLoadNeverReportsBack) {
 }  // namespace
 }  // namespace StartupTest
 
+#include "engine/core/Log.h"
 #include "game/Infrastructure/GameStates/GameCharacterSelectionState.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
 #include "game/Infrastructure/GameStates/GameStateMachine.h"

@@ -1,3 +1,5 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/BlueprintGraph/Graph/BlueprintGraph.h"
 
 namespace Core::BlueprintGraphLibrary {

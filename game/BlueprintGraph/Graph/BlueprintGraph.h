@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/graph/Graph.h"
 #include "game/BlueprintGraph/Elements/SerializedGraph.h"
 #include "game/BlueprintGraph/Graph/ConditionalProcessor.h"

@@ -1,6 +1,7 @@
 #include "game/BlueprintGraph/Nodes/ConsoleNode.h"
 
-#include "engine/core/Core.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/dotnet/Format.h"
 
 namespace Core::BlueprintGraphLibrary {

@@ -1,6 +1,6 @@
 #pragma once
 // A scene object that each scene stores for itself (the graph asset cannot hold scene objects).
-#include "engine/core/Core.h"
+#include "engine/core/GameObject.h"
 #include "engine/graph/Node.h"
 #include "game/BlueprintGraph/Elements/ISerializeNode.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A transistor step of the scene, and the node that reads its gate.
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 #include "engine/graph/Node.h"
 #include "game/BlueprintGraph/Elements/ISerializeNode.h"
 #include "game/Core/Interactable/InteractionBehavior/Transistor_InteractionBehavior.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A transistor-group step of the scene, and the node that sets its "suitable" flag.
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 #include "engine/graph/Node.h"
 #include "game/BlueprintGraph/Elements/ISerializeNode.h"
 #include "game/BlueprintGraph/Nodes/LinearConditionalNode.h"

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Screen.h"
 #include "game/BriskenExtensions/SimpleShadows/SimpleShadowController.h"

@@ -5,8 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Businesses/LocationKey.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 

@@ -1,5 +1,6 @@
 #include "game/BriskenExtensions/SimpleShadows/SimpleShadow.h"
 
+#include "engine/core/GameObject.h"
 #include "game/BriskenExtensions/SimpleShadows/SimpleShadowController.h"
 
 bool SimpleShadow::Enabled() const { return shadowRenderer && shadowRenderer->enabled(); }

@@ -1,6 +1,6 @@
 #pragma once
 // A blob shadow: a flat sprite under a character that fades out and back in on request.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/DOTween.h"
 

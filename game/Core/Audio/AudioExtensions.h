@@ -2,7 +2,7 @@
 // Playing one random sound of a list.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Audio/AudioData.h"
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/Audio/AudioPlayer.h"

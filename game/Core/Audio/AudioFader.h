@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Core.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/routines/Routine.h"
 
 namespace Audio {
 class AudioPlayer;

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the listener with the camera about the vertical axis, so stereo sides match the view.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace Audio {
 

@@ -1,5 +1,6 @@
 #include "game/Core/Audio/AudioPlayer.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 
 namespace Audio {

@@ -5,8 +5,10 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Pool.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Audio/AudioData.h"
 
 namespace Audio {

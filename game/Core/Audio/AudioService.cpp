@@ -1,6 +1,7 @@
 #include "game/Core/Audio/AudioService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Pool.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Core.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Audio/AudioData.h"
 #include "game/Core/Audio/AudioFader.h"
 #include "game/Core/Audio/AudioKey.h"

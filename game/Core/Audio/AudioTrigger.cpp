@@ -1,5 +1,8 @@
 #include "game/Core/Audio/AudioTrigger.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/Core/Audio/AudioExtensions.h"
 #include "game/Extensions/Extensions.h"
 

@@ -3,8 +3,9 @@
 // ambient sounds at random intervals while someone stands in it.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/Interactions/InteractableArea.h"
 

@@ -2,7 +2,7 @@
 // The sounds of an interaction and where they come from.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Audio/AudioData.h"
 
 namespace Audio {

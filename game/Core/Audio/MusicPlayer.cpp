@@ -1,5 +1,7 @@
 #include "game/Core/Audio/MusicPlayer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Pool.h"
 #include "game/Core/Audio/AudioService.h"
 
 namespace Audio {

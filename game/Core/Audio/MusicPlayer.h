@@ -1,6 +1,6 @@
 #pragma once
 // One cross-fading channel (music or ambience): at most one current track.
-#include "engine/core/Core.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Audio/AudioFader.h"
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/Audio/AudioPlayer.h"

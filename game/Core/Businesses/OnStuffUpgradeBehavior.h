@@ -4,7 +4,8 @@
 // animation itself belongs to the upgrade system.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace Core {
 

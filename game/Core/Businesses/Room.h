@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/Businesses/RoomBuilder.h"
 #include "game/Core/Businesses/StuffBuilder.h"
 #include "game/Core/Businesses/UpgradableStuff.h"

@@ -4,7 +4,11 @@
 // `buildAnimationTime` seconds of game time, the span of the walls' sequence.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Businesses/IBuildedCallbackOwner.h"
 
 namespace Core {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "game/Core/Businesses/IBuildedCallbackOwner.h"
 #include "game/Core/Businesses/RoomBuildStage.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Businesses/StuffSettings.h"
 #include "game/Core/Businesses/StuffVisual.h"
 

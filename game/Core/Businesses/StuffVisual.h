@@ -2,7 +2,7 @@
 // One visual piece of equipment whose mesh and materials follow the chosen style.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 #include "game/Core/Businesses/StuffVisualData.h"
 #include "game/Core/Interactable/MeshHolder.h"
 

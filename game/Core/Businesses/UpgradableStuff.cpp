@@ -1,5 +1,8 @@
 #include "game/Core/Businesses/UpgradableStuff.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 
 namespace Core {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/Businesses/IBuildedCallbackOwner.h"
 #include "game/Core/Businesses/RoomBuildStage.h"
 #include "game/Core/Businesses/StuffUpgrade.h"

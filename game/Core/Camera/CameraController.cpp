@@ -1,5 +1,7 @@
 #include "game/Core/Camera/CameraController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Infrastructure/CoroutineRunner.h"

@@ -5,9 +5,10 @@
 #include <functional>
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
 #include "engine/data/Json.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/DOTween.h"
 #include "game/Core/Interactions/CameraTarget.h"
 #include "game/Infrastructure/Services/IService.h"

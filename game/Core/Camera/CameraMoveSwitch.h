@@ -1,7 +1,8 @@
 #pragma once
 // The part the camera-move switches share: wait for the camera controller, follow its focus start
 // and its reset end, and report "blocked" or "free" to the subclass.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
 
 namespace Infrastructure::Services {
 

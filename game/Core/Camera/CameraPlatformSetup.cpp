@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/Core/Camera/CameraPlatformSetup.h"
 
 namespace Infrastructure::Services {

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes a virtual camera's view for the platform when it is created.
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 
 namespace Infrastructure::Services {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What trigger areas, holders and places see of a character: its kind and its scene object.
-#include "engine/core/Core.h"
+#include "engine/core/GameObject.h"
 #include "game/Core/Characters/CharacterType.h"
 
 namespace Core::Characters {

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/Core/Generation/Helpers/WeightedRoll.h"
 #include "game/Core/Generation/IPlayModeChanged.h"
 #include "game/Core/Generation/WeightedGenerationPartBase.h"

@@ -1,5 +1,7 @@
 #include "game/Core/Helpers/BallKinematicRBCollision.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 
 namespace Core {

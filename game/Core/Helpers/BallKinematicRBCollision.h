@@ -1,6 +1,6 @@
 #pragma once
 // A ball that is knocked away and up by whatever enters its trigger on one of the pushing layers.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/Core/Helpers/EnableAtPlatform.h"
 
 namespace Core::Helpers {

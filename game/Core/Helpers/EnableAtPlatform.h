@@ -1,7 +1,7 @@
 #pragma once
 // Shows its object only on Android: the object is kept active there and deactivated elsewhere as
 // soon as the component is created.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 
 namespace Core::Helpers {
 

@@ -1,3 +1,5 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Pool.h"
 #include "game/Core/Helpers/ParticlesAutoDestroy.h"
 
 namespace Core::Helpers {

@@ -1,6 +1,6 @@
 #pragma once
 // Returns a pooled particle effect to its pool a fixed real-time delay after each time it is enabled.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/DOTween.h"
 

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "game/Core/Income/IncomeHolder.h"
 
 namespace Core::Income {

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
 
 namespace Core::Income {
 

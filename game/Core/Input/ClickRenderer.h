@@ -2,7 +2,9 @@
 // A short-lived marker at every touch: a visual aid for recordings.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 
 namespace Core::Helpers {
 

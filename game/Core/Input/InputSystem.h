@@ -1,9 +1,10 @@
 #pragma once
 // Player input for the whole game: the joystick axes, an event for every new press of the primary
 // pointer, and the switch that turns player input on and off.
-#include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
 #include "game/Infrastructure/Services/IService.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Extensions/ExtensionsUI.h"
 #include "game/Infrastructure/Services/Service.h"

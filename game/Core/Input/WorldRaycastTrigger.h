@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/physics/Collider.h"
 #include "game/Core/Input/Tag.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "engine/core/GameObject.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 

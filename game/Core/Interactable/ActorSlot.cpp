@@ -1,5 +1,7 @@
 #include "game/Core/Interactable/ActorSlot.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Interactable/ActorHolder.h"
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace Core::Characters::Actors {
 class Actor;

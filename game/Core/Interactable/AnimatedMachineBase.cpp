@@ -1,3 +1,5 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Interactable/AnimatedMachineBase.h"
 
 namespace Core::Interactable {

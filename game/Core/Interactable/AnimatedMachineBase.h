@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 
 namespace Core::Interactable {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Core/Businesses/OnStuffUpgradeBehavior.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Characters/Actors/Actor.h"

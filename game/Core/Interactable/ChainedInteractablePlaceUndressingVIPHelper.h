@@ -3,7 +3,7 @@
 // place is reserved, its own clothes back when it leaves the front slot.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 
 namespace Core::Characters::Actors {
 class Actor;

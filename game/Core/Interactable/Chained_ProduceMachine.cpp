@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Extensions/Extensions.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 

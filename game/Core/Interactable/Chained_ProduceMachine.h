@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Json.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "game/Core/Interactable/INeedInteraction.h"

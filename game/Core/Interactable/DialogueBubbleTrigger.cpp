@@ -1,5 +1,6 @@
 #include "game/Core/Interactable/DialogueBubbleTrigger.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Core/UI/UIProvider/TutorialUIProvider.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/GameFactory.h"

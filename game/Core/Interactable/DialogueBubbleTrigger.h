@@ -3,7 +3,7 @@
 // remembers that it did, also across restarts.
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/data/Json.h"
 #include "game/Core/Characters/Hero.h"
 #include "game/Core/Interactions/InteractableArea.h"

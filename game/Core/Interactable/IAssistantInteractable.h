@@ -1,6 +1,6 @@
 #pragma once
 // Anything an assistant works at.
-#include "engine/core/Core.h"
+#include "engine/core/Transform.h"
 
 namespace Core::Interactable {
 

@@ -3,6 +3,7 @@
 // start, ask it for its open needs.
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/Core/Characters/Assistants/AssistantInteractorBehavior.h"
 #include "game/Core/Interactable/IAssistantInteractable.h"
 

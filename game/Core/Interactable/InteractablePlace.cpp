@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Characters/Stats/IIncomeMultiplierStatValue.h"
@@ -20,6 +22,9 @@
 #include "game/Infrastructure/CoroutineRunner.h"
 
 namespace Core::Interactable {
+
+// Out of line: its members' destructors are compiled once, not in every user.
+InteractablePlace::~InteractablePlace() = default;
 
 using Core::Infrastructure::CoroutineRunner;
 using Core::Interactions::ActorHolder;

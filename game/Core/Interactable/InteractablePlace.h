@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Characters/IInteractableObject.h"
 #include "game/Core/Interactable/IAssistantInteractable.h"
 #include "game/Core/Interactable/InteractablePlacePriorityGroup.h"
@@ -31,6 +34,7 @@ class DespawnPlace;
 
 class InteractablePlace : public Engine::Behaviour, public virtual IAssistantInteractable {
  public:
+  ~InteractablePlace() override;
   using Actor = Core::Characters::Actors::Actor;
   using ActorSlot = Core::Interactions::ActorSlot;
   using Character = Core::Characters::IInteractableObject;

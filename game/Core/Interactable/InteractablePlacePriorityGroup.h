@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 
 namespace Core::Generation {
 class String_WeightedGenerator;

@@ -1,6 +1,6 @@
 #pragma once
 // An assistant's carry job: the place that needs an item, the holder to fill and the item kind.
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 
 namespace Core::Interactable {

@@ -1,7 +1,8 @@
 #pragma once
 // Moves a customer between standing, seated and lying at a piece of furniture: each change fires
 // the pose's animation and tweens the customer onto the pose's placement. Steps call it.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 
 namespace Core::Characters::Actors {

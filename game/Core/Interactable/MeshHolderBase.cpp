@@ -1,5 +1,7 @@
 #include "game/Core/Interactable/MeshHolderBase.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 

@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -1,5 +1,6 @@
 #include "game/Core/Interactable/OnStuffUpgradePlaceConnector.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Core/Businesses/OnStuffUpgradeBehavior.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Interactable/InteractablePlace.h"

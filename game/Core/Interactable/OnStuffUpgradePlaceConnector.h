@@ -3,7 +3,7 @@
 // customer is animated with the equipment when it next upgrades.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 
 namespace Core::Characters::Actors {
 class Actor;

@@ -1,7 +1,7 @@
 #pragma once
 // The common base of every produce machine: a work switch, and subscriptions that follow the
 // component's enabled state.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 
 namespace Core::Interactable {
 

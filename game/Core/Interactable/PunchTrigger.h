@@ -1,7 +1,8 @@
 #pragma once
 // Scenery that wobbles (a punch of its scale and a shake of its rotation) when the player bumps
 // into it; it cannot be set off again until the first of the two effects has ended.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/Interactions/IInteractable.h"

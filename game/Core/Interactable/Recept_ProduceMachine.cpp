@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Extensions/Extensions.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
+#include "game/Extensions/Extensions.h"
 
 namespace Core::Interactable {
 

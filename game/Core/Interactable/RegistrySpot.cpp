@@ -1,5 +1,6 @@
 #include "game/Core/Interactable/RegistrySpot.h"
 
+#include "engine/routines/Routine.h"
 #include "game/Core/Audio/AudioService.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"

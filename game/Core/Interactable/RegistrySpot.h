@@ -4,7 +4,8 @@
 // localized warning; a served customer plays a registry sound and raises OnInteractionComplete.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Localization/LocalizationTextSetter.h"

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
@@ -11,12 +13,12 @@
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Characters/Actors/DelayTask.h"
 #include "game/Core/Generation/ItemData_WeightedGenerator.h"
-#include "game/Core/InteractableItems/IDespawnableBehavior.h"
-#include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactable/DespawnPlace.h"
 #include "game/Core/Interactable/SeatTweens.h"
+#include "game/Core/InteractableItems/IDespawnableBehavior.h"
+#include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
 
 namespace Core::Interactable {

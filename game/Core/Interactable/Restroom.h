@@ -5,7 +5,8 @@
 // here while an item is in place. There is no worker service.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/Interactable/INeedInteraction_Item.h"

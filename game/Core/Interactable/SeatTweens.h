@@ -1,7 +1,7 @@
 #pragma once
 // The moves that seats, beds and the restroom share: a customer's pose tweens and a chair that
 // slides out under him and back.
-#include "engine/core/Core.h"
+#include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Seats a customer on a chair and stands him up again; the chair may slide out under him and back.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 

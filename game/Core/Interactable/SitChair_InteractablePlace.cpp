@@ -1,5 +1,6 @@
 #include "game/Core/Interactable/SitChair_InteractablePlace.h"
 
+#include "engine/core/Transform.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/SeatTweens.h"

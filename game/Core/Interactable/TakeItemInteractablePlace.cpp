@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorMover.h"

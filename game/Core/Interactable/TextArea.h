@@ -2,7 +2,8 @@
 // An interactable area with a floating text label; buildings use it to say what they wait for.
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/UI/Markers/TextMarker.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Characters/Actors/Helpers/BS_ActorHelper.h"

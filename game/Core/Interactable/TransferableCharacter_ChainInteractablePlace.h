@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 #include "game/Core/Interactable/ChainedInteractablePlace.h"
 
 namespace Core::InteractableItems {

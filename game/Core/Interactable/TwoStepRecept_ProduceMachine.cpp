@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The behaviour part of an item that can be put into a hand (or any other transform) and back.
-#include "engine/core/Core.h"
+#include "engine/core/Transform.h"
 
 namespace Core::InteractableItems {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The part of an item that can be moved between holders. Places that receive carried customers
 // listen to the start of a transfer; the receiving holder ends it when the item lands.
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
 #include "game/Core/InteractableItems/IInteractableItemBehavior.h"
 
 namespace Core::InteractableItems {

@@ -1,6 +1,7 @@
 #pragma once
 // A carryable object of one item kind. Its behaviour parts sit beside it on the same object.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "game/Core/Characters/IInteractableObject.h"
 #include "game/Core/InteractableItems/IInteractableItemBehavior.h"
 #include "game/Core/InteractableItems/ISpawnableBehavior.h"

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
 
 namespace Core::InteractableItems {
+
+// Out of line: its members' destructors are compiled once, not in every user.
+ItemHolderBase::~ItemHolderBase() = default;
 
 bool ItemHolderBase::IsFull() const {
   for (const auto& slot : slots) {

@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/InteractableItems/Item.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 
@@ -11,6 +12,7 @@ namespace Core::InteractableItems {
 
 class ItemHolderBase : public Engine::Behaviour {
  public:
+  ~ItemHolderBase() override;
   std::vector<Engine::Ptr<ItemSlot>> slots;
   // The kinds the holder accepts.
   std::vector<::ItemType> inputItemsFilter;

@@ -2,7 +2,8 @@
 // A transfer area of a holder: it moves items between a character standing in its trigger area and
 // the holder. Only what machines and places use of it lives here so far (its area and switch); the
 // transfers themselves belong to the items system.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/Interactions/InteractableArea.h"
 
 namespace Core::InteractableItems {

@@ -1,6 +1,6 @@
 #pragma once
 // One place of a holder's stack. Items sit under their slot's transform.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/InteractableItems/Item.h"
 
 namespace Core::InteractableItems {

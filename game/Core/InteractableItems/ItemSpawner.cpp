@@ -1,5 +1,7 @@
 #include "game/Core/InteractableItems/ItemSpawner.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Pool.h"
 
 namespace Core::InteractableItems {

@@ -2,7 +2,8 @@
 // Fills its holder with pooled items, each spawned under the slot it goes into.
 #include <memory>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 
 namespace Core::InteractableItems {

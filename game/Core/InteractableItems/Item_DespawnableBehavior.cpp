@@ -1,6 +1,8 @@
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Pool.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace Core::InteractableItems {

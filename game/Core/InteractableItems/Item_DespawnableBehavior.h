@@ -1,6 +1,8 @@
 #pragma once
 // Lets an item leave play: an optional effect at its position, then back to its pool.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Template.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
 
 namespace Core::InteractableItems {

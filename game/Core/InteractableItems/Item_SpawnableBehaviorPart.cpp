@@ -1,6 +1,7 @@
 #include "game/Core/InteractableItems/Item_SpawnableBehaviorPart.h"
 
 #include "engine/core/Pool.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace Core::InteractableItems {

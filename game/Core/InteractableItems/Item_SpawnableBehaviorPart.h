@@ -1,6 +1,8 @@
 #pragma once
 // Pops an item in: from a start scale up to its own scale, with an optional effect.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Template.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/InteractableItems/IInteractableItemBehavior.h"

@@ -1,7 +1,9 @@
 #pragma once
 // Puts its item into another transform (such as a customer's hand) and back again. The pose in the
 // new parent is given by the take placement; the pose to go back to is recorded when created.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "game/Core/InteractableItems/ITakeableBehavior.h"
 
 namespace Core::InteractableItems {

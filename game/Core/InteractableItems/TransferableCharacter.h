@@ -1,7 +1,7 @@
 #pragma once
 // A customer that can be picked up and carried like an item. It sits on the customer's own object;
 // its kind is Character unless a step or place changes it while the customer is carried.
-#include "engine/core/Core.h"
+#include "engine/core/GameObject.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/InteractableItems/Item.h"
 

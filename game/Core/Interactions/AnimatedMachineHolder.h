@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Interactions/AnimatedMachineSlot.h"
 

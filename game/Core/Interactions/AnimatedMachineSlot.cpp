@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/Core/Interactions/AnimatedMachineSlot.h"
 
 namespace Core::Interactions {

@@ -1,6 +1,6 @@
 #pragma once
 // The object of one machine model that a machine holder shows or hides.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Interactable/AnimatedMachineBase.h"
 
 namespace Core::Interactions {

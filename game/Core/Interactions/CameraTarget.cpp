@@ -1,6 +1,7 @@
 #include "game/Core/Interactions/CameraTarget.h"
 
 #include "game/Core/Characters/Player/Hero.h"
+#include "engine/core/Transform.h"
 
 namespace Core::Interactions {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The point the follow camera tracks; it rides on the player.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 
 namespace Core::Characters::Player {
 class Hero;

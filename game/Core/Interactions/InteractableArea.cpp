@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/devices/Haptics.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Infrastructure/CoroutineRunner.h"

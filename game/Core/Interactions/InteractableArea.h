@@ -7,7 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/Characters/IInteractableObject.h"
 #include "game/Core/Characters/IMovableObject.h"

@@ -1,5 +1,6 @@
 #include "game/Core/Interactions/InteractableAreaFillHelper.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/DOTween.h"
 
 namespace Core::Interactions {

@@ -2,7 +2,7 @@
 // Fills the progress shader of an area's ring (mount spots fill it while the player waits).
 #include <memory>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"

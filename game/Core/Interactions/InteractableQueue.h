@@ -1,7 +1,7 @@
 #pragma once
 // A waiting line in front of other places: its front customer walks on as soon as any next place
 // has a free slot, and room ahead is passed on to the places feeding the line.
-#include "engine/core/Core.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 
 namespace Core::Interactions {

@@ -1,5 +1,6 @@
 #include "game/Core/Interactions/Interactor.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Core/Interactions/IDetectable.h"
 

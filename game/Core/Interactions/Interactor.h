@@ -4,7 +4,7 @@
 // trigger areas too.
 #include <functional>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 #include "game/Core/Characters/IInteractableObject.h"
 

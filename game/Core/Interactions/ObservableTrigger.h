@@ -1,7 +1,8 @@
 #pragma once
 // A bare trigger for one character type: tells its listeners when that character starts and
 // stops touching it.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/Interactions/IDetectable.h"
 
 class ObservableTrigger : public Engine::Behaviour, public Core::Interactions::IDetectable {

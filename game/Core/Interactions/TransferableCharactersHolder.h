@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/InteractableItems/ITransferableBehavior.h"
 

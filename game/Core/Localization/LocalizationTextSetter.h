@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 #include "game/Core/Localization/LocalizationObject.h"
 #include "game/Core/Localization/LocalizationSetData.h"
 

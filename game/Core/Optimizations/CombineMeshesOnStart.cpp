@@ -1,5 +1,6 @@
 #include "game/Core/Optimizations/CombineMeshesOnStart.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Core/Optimizations/SkippedByMeshCombiner.h"
 
 void CombineMeshesOnStart::Start() {

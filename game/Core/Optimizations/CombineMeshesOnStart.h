@@ -1,6 +1,7 @@
 #pragma once
 // Merges the static scenery under its combiner shortly after the scene starts.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Optimizations/IMeshCombiner.h"
 #include "game/Core/Optimizations/MeshCombiner.h"
 

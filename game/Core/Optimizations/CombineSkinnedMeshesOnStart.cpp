@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/Core/Optimizations/CombineSkinnedMeshesOnStart.h"
 
 void CombineSkinnedMeshesOnStart::OnEnable() {

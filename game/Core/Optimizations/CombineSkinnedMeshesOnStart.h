@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Optimizations/IMeshCombiner.h"
 #include "game/Core/Optimizations/SkinnedMeshBaker.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 

@@ -1,6 +1,9 @@
+#include "engine/core/GameObject.h"
 #include "game/Core/Optimizations/MeshCombiner.h"
 
 #include <algorithm>
+
+#include "engine/core/Log.h"
 
 void MeshCombiner::CombineMeshes(bool showCreatedMeshInfo) {
   std::vector<Engine::Ptr<Engine::MeshFilter>> sources;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 

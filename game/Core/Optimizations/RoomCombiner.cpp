@@ -1,5 +1,7 @@
 #include "game/Core/Optimizations/RoomCombiner.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Core/Optimizations/SkippedByMeshCombiner.h"
 
 void RoomCombiner::OnEnable() {

@@ -3,7 +3,7 @@
 // build animation has finished.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/render/Renderer.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Optimizations/IMeshCombiner.h"

@@ -3,7 +3,8 @@
 // renderer. It does not disable the sources itself unless asked.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
 class SkinnedMeshBaker : public Engine::Behaviour {

@@ -2,7 +2,8 @@
 // Marks meshes (on its object and its children) that the mesh combiners must leave alone.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
 class SkippedByMeshCombiner : public Engine::Behaviour {

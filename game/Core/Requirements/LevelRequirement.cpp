@@ -1,5 +1,6 @@
 #include "game/Core/Requirements/LevelRequirement.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/dotnet/Format.h"
 #include "game/Infrastructure/Services/GameFactory.h"

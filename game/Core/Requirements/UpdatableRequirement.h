@@ -1,7 +1,8 @@
 #pragma once
 // A requirement on a scene object that is watched between StartUpdateRequirement and
 // StopUpdateRequirement and reports each flip of its status.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/Requirements/IRequirement.h"
 #include "game/Core/Requirements/RequirementStatus.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A place that can be reserved for a VIP visitor: a reserved place keeps ordinary customers away
 // from its free slot and shows its sign until the reservation ends.
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
 #include "game/Core/RvPlacements/ReservablePlaceState.h"
 
 namespace Core::Interactable {

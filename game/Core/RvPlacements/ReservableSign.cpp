@@ -1,5 +1,6 @@
 #include "game/Core/RvPlacements/ReservableSign.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace Core::RvPlacements {

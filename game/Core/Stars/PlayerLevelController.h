@@ -2,7 +2,8 @@
 // The player's star progress and level, on the player character.
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/data/Json.h"
 
 namespace Core::Characters::Player {

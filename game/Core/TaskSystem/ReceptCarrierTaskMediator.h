@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Interactable/INeedInteraction_Item.h"
 
 namespace Core::Interactable {

@@ -5,7 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/Core/UI/UIProvider/IUIElement.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/Service.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"

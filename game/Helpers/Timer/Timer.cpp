@@ -1,5 +1,6 @@
 #include "game/Helpers/Timer/Timer.h"
 
+#include "engine/core/Log.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 
 namespace Core::Helpers {

@@ -4,8 +4,10 @@
 // the application can be taken off it.
 #include <memory>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/dotnet/DateTime.h"
+#include "engine/routines/Routine.h"
 
 namespace Core::Helpers {
 

@@ -1,5 +1,6 @@
 #include "game/Helpers/Timer/TimerUI.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Extensions/Extensions.h"
 
 namespace Core::Helpers {

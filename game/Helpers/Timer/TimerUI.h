@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/Helpers/Timer/Timer.h"

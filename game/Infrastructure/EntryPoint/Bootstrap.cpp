@@ -1,6 +1,7 @@
 #include "game/Infrastructure/EntryPoint/Bootstrap.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Scene.h"
 
 namespace Infrastructure {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The first scene's only component: loads the boot scene in place of the first scene.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 
 namespace Infrastructure {
 

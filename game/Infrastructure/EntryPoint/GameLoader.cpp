@@ -1,6 +1,8 @@
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 
 #include "engine/console/DebugConsole.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/Infrastructure/GameStates/GameLoadingState.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/Service.h"

@@ -3,7 +3,7 @@
 // the game state machine in its loading state.
 #include <memory>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Businesses/LocationKey.h"
 #include "game/Core/Characters/PersonType.h"
 #include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"

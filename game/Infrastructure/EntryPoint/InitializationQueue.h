@@ -3,7 +3,9 @@
 // ManualStart run in list order. A queue is itself an owner, so queues nest.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/GameObject.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
 namespace Infrastructure {

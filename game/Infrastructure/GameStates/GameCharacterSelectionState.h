@@ -1,7 +1,7 @@
 #pragma once
 // The hero choice: loads the selection location, hands the screen a continuation into the game
 // loop, and on leaving shows the loading screen and records that a hero was chosen.
-#include "engine/core/Core.h"
+#include "engine/routines/Routine.h"
 #include "game/Infrastructure/GameStates/IState.h"
 
 namespace Infrastructure::Services {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up: the boot queue, the boot scene's awake pass, the wait for the publisher SDK, the content
 // catalog update, the main queue and the start pass; then the game loop.
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
 #include "game/Infrastructure/GameStates/IState.h"
 
 namespace Infrastructure {

@@ -1,7 +1,7 @@
 #pragma once
 // The game itself: creates the player, loads the saved location and, once the advert SDK is up,
 // shows the banner. The game stays in this state for the rest of the run.
-#include "engine/core/Core.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Businesses/LocationKey.h"
 #include "game/Infrastructure/GameStates/IState.h"
 

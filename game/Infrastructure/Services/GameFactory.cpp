@@ -1,6 +1,7 @@
 #include "game/Infrastructure/Services/GameFactory.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 
 namespace Infrastructure::Services {
 

@@ -6,6 +6,9 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Core.h"
 #include "game/Core/Characters/Player/Hero.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
+#include "engine/core/Template.h"
 #include "game/Core/Interactions/CameraTarget.h"
 #include "game/Infrastructure/Services/IService.h"
 

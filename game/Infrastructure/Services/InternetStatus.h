@@ -2,8 +2,9 @@
 // Polls the device's reachability and tells listeners when it changes.
 #include <vector>
 
-#include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
+#include "engine/routines/Routine.h"
 #include "game/Infrastructure/Services/IService.h"
 #include "game/Infrastructure/Services/NetworkStatus.h"
 

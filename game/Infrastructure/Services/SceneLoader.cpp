@@ -1,6 +1,9 @@
 #include "game/Infrastructure/Services/SceneLoader.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/dotnet/Format.h"
 #include "game/Infrastructure/Analytics/AnalyticsHelper.h"
 #include "game/Infrastructure/CoroutineRunner.h"

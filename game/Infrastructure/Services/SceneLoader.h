@@ -6,7 +6,9 @@
 
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/AssetSystem.h"
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
+#include "engine/core/DataAsset.h"
+#include "engine/routines/Routine.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/IService.h"
 #include "game/Infrastructure/Services/LoadingScreen.h"

@@ -1,5 +1,7 @@
 #include "game/Infrastructure/Services/SplashScreen.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UITweens.h"
 

@@ -2,7 +2,7 @@
 // The logo splash beside the loading screen.
 #include <functional>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 

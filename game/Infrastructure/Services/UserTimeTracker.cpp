@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/dotnet/Format.h"
 #include "engine/net/Http.h"
 #include "game/Extensions/Extensions.h"

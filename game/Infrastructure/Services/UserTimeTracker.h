@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
 #include "engine/data/Json.h"
 #include "engine/dotnet/DateTime.h"
+#include "engine/routines/Routine.h"
 #include "game/Infrastructure/Services/IService.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Binds the settings screen's graphics block to the saved quality level and auto-quality flag.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/UI/Settings/GraphicsSettingsUI.h"
 
 namespace Infrastructure::Services {

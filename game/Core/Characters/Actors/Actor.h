@@ -1,6 +1,8 @@
 #pragma once
 // A pooled customer. Places never move it directly: they hand it tasks through its task manager.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "game/Core/Characters/IInteractableObject.h"
 #include "game/Core/Characters/IItemHolderOwner.h"
 #include "game/Core/Characters/IMovableObject.h"

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
 
 namespace Core::Characters::Actors {

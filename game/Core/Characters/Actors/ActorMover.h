@@ -4,7 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace Core::Characters::Actors {
 

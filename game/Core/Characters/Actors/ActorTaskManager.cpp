@@ -1,5 +1,8 @@
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Pool.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/DestinationTask.h"
 #include "game/Core/Interactable/ActorSlot.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Characters/Actors/IActorTask.h"
 
 namespace Core::Interactions {

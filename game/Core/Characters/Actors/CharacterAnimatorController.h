@@ -7,6 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "game/Core/Characters/Actors/AnimationSelector.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace Core::Characters::Actors {
 

@@ -3,7 +3,7 @@
 // creating it; stopping it drops the call.
 #include <functional>
 
-#include "engine/core/Core.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Characters/Actors/IActorTask.h"
 
 namespace Core::Characters::Actors {

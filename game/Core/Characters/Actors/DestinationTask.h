@@ -5,6 +5,8 @@
 
 #include "engine/core/Core.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Characters/Actors/IActorTask.h"
 
 namespace Core::Interactions {

@@ -1,7 +1,7 @@
 #pragma once
 // The assistant that goes and stands where a worker is needed. So far only its job record lives
 // here: places and steps publish it and pass it on unchanged.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 
 namespace Core::Interactable {
 class INeedInteraction;

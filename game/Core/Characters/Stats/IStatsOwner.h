@@ -1,7 +1,7 @@
 #pragma once
 // A character that may carry a stat holder (the hero, assistants, managers). Callers ask for one
 // kind of stat value at a time; a holder offers every kind it implements.
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 
 namespace Core::Characters {
 

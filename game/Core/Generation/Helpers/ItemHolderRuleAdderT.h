@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Core/Generation/Helpers/AddedGeneratorRules.h"
 #include "game/Core/Generation/WeightedGeneratorBase.h"
 #include "game/Core/InteractableItems/ItemHolderBase.h"

@@ -4,7 +4,7 @@
 // taken out when it is destroyed.
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Businesses/RoomBuilder.h"
 #include "game/Core/Generation/Helpers/AddedGeneratorRules.h"
 #include "game/Core/Generation/WeightedGeneratorBase.h"

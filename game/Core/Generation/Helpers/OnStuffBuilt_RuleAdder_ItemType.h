@@ -2,7 +2,7 @@
 // Closes an item kind while a stuff builder is not built and opens it once it is.
 // The generator is a shared asset that outlives the scene, so whatever this adder put in is
 // taken out when it is destroyed.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Businesses/StuffBuilder.h"
 #include "game/Core/Generation/Helpers/AddedGeneratorRules.h"
 #include "game/Core/Generation/WeightedGeneratorBase.h"

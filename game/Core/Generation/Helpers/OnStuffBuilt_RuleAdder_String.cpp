@@ -1,3 +1,5 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Core/Generation/Helpers/OnStuffBuilt_RuleAdder_String.h"
 
 void OnStuffBuilt_RuleAdder_String::Awake() {

@@ -1,7 +1,7 @@
 #pragma once
 // Closes an item kind until an equipment is first displayed, then opens it; later displays are not heard.
 // Whatever this adder put into the shared generator is taken out when it is destroyed.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Generation/Helpers/AddedGeneratorRules.h"
 #include "game/Core/Generation/ItemData_WeightedGenerator.h"

@@ -1,3 +1,5 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Core/Generation/Helpers/OnStuffDisplayedRuleAdder_String.h"
 
 namespace Core::Interactable {

@@ -3,7 +3,7 @@
 // Whatever this adder put into the shared generator is taken out when it is destroyed.
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Generation/Helpers/AddedGeneratorRules.h"
 #include "game/Core/Generation/WeightedGeneratorBase.h"

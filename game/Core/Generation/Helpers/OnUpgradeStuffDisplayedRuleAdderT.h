@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Core/Businesses/ISupportUpgradableStyle.h"
 #include "game/Core/Businesses/UpgradableNode.h"
 #include "game/Core/Businesses/UpgradableStuff.h"

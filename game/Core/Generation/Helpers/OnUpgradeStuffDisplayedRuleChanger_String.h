@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Generation/Helpers/OnUpgradeStuffDisplayedRuleAdderT.h"
 #include "game/Core/Interactable/InteractionBehavior/StringRuleAdder_InteractionBehavior.h"

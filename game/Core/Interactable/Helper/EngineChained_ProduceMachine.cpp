@@ -1,3 +1,5 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/Core/Interactable/Helper/EngineChained_ProduceMachine.h"
 
 

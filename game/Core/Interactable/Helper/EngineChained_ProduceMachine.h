@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "game/Core/Interactable/INeedInteraction.h"
 #include "game/Core/Interactable/INeedInteraction_Item.h"

@@ -3,7 +3,7 @@
 // other machine of the group too, so listeners of each machine learn of deliveries to its siblings.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/Interactable/ItemsCarrierTask.h"
 
 namespace Core::Interactable {

@@ -5,7 +5,8 @@
 // starts it on the next frame instead (warning once per machine).
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/routines/Routine.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 

@@ -1,5 +1,6 @@
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 
 namespace Core::Interactable::InteractionBehavior {

@@ -2,7 +2,8 @@
 // One step of a place's or machine's chain. Steps never run themselves: an owner runs its lists one
 // step after another, subscribing to OnCompleteInteraction before calling DoNeedInteraction. Flags
 // always change before an event is raised, so listeners see the new state.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/Core/Characters/IInteractableObject.h"
 
 namespace Core::Interactable {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 #include "game/Core/Interactable/INeedInteraction.h"
 #include "game/Core/Interactable/INeedInteraction_Item.h"
 

@@ -1,5 +1,7 @@
 #include "game/Core/Interactable/InteractionBehavior/TransistorGroup_InteractionBehavior.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/BlueprintGraph/Graph/BlueprintGraph.h"
 #include "game/BlueprintGraph/Nodes/TransistorBehaviorNode.h"
 

@@ -3,7 +3,7 @@
 // graph has set `isAllSuitable`. It looks again only when one of its transistors completes.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 #include "game/Core/Interactable/InteractionBehavior/Transistor_InteractionBehavior.h"
 

@@ -1,5 +1,6 @@
 #include "game/Core/Locations/General/TrashCan.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Core/Audio/AudioExtensions.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"

@@ -3,7 +3,9 @@
 // assistants bring here the items in hand that no open task needs.
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"

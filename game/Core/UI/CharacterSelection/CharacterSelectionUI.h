@@ -3,7 +3,10 @@
 // chosen name and hero and hands control back.
 #include <functional>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/InputField.h"
 #include "game/Core/Characters/PersonType.h"
 

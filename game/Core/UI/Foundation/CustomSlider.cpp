@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/Core/UI/Foundation/CustomSlider.h"
 
 namespace Core::UI {

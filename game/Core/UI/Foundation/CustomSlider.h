@@ -1,6 +1,6 @@
 #pragma once
 // A bar widget: a fill image that shows `value` (0..1).
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Graphic.h"
 
 namespace Core::UI {

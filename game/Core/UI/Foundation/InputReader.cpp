@@ -1,5 +1,6 @@
 #include "game/Core/UI/Foundation/InputReader.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Core::UI {

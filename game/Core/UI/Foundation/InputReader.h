@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen joystick area: shown and tracking the pointer while player input is on, hidden
 // and ignoring it while off.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/ui/Canvas.h"
 #include "game/Core/UI/UIProvider/IUIElement.h"

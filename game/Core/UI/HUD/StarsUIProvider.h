@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's star counter: counts the stars that fly into it and knows the player once created.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class Star;
 namespace Core::Characters::Player {

@@ -1,5 +1,6 @@
 #include "game/Core/UI/Markers/TextMarker.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Core/Interactions/InteractableArea.h"
 

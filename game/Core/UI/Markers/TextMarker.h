@@ -3,7 +3,9 @@
 // area and shrinks away when it leaves; once disabled it stays hidden.
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Interactions/DoScalePreset.h"

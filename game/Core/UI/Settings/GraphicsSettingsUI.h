@@ -1,7 +1,8 @@
 #pragma once
 // The graphics block of the settings screen: a quality bar stepped by a left and a right button,
 // and an auto toggle. Stepping by hand also switches auto off, and reports both.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 #include "game/Core/UI/Foundation/CustomSlider.h"
 

@@ -3,7 +3,9 @@
 // text out and the hide animation belong with the rest of the tutorial overlays.
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 class DialogueBubbleUI : public Engine::Behaviour {
  public:

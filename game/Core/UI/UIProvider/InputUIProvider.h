@@ -1,7 +1,7 @@
 #pragma once
 // Owns the on-screen joystick screen, made from its template on first use.
-#include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
+#include "engine/core/Template.h"
 #include "game/Core/UI/Foundation/InputReader.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 

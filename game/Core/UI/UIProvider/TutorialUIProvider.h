@@ -3,8 +3,10 @@
 // dialogue bubble over a character.
 #include <string>
 
-#include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "game/Core/UI/Tutorial/DialogueBubbleUI.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 

@@ -21,6 +21,9 @@ const char* const GlobalData::kRemoteBusinessFreezeDefault =
     R"({"businessUniqueID":"CT_building_CF","cityPlacementKey":9,"requiredStars":373})"
     R"(]})";
 
+// Out of line: destroying every stored entry (and their JSON code) is compiled once, here.
+GlobalData::SaveData::~SaveData() = default;
+
 GlobalData::SaveData::SaveData() : remoteBusinessFreeze(kRemoteBusinessFreezeDefault, "RemoteBusinessFreeze") {
   saveDataTable = {&lastLocation,
                    &playerLevel,

@@ -27,6 +27,7 @@ class GlobalData : public Engine::DataAsset, public IService {
   class SaveData {
    public:
     SaveData();
+    ~SaveData();
     // The load table points into this object.
     SaveData(const SaveData&) = delete;
     SaveData& operator=(const SaveData&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
 // A beauty-salon customer's helper. Only its own progress bar lives here so far; the hair and body
 // look components come with the salon.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
 
 namespace Core::Characters::Actors::Helpers {

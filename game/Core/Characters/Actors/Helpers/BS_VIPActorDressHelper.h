@@ -2,7 +2,8 @@
 // Changes a VIP customer's clothes: a timed change on the helper, half before and half after the
 // outfit is swapped. Stopping the customer, the spin and the model's skin come with the characters'
 // movement and looks; here the helper records the outfit it put on.
-#include "engine/core/Core.h"
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Skins/SkinPreset.h"
 
 namespace Core::Characters::Actors {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/Audio/AudioPlayer.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/GroupProduceMachineLifecycle.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Object.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/InvalidOperationException.h"
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/ProduceMachineGroup.h"
 
 #include <algorithm>

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/ISupportGroupProduceMachine.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/ItemHolderGraph.h"
 #include "game/Core/Interactable/INeedInteraction_Item.h"

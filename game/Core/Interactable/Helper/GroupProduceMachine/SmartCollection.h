@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/core/Core.h"
+#include "engine/routines/Routine.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 
 namespace Core::Interactable {
