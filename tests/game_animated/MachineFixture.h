@@ -29,8 +29,8 @@ class MachineTest : public TestSupport::WorldTest {
     for (ItemData* d : {&bun, &meat, &burger}) {
       d->type = static_cast<ItemType>(200 + n++);
       d->icon = Engine::Rendering::Sprite::Create("icon" + std::to_string(n), Engine::Rect(0, 0, 1, 1));
-      d->item = Engine::Template("animated_item_" + std::to_string(n), [](Engine::GameObject& root) {
-        root.AddComponent<Item>();
+      d->itemTemplate = Engine::Template("animated_item_" + std::to_string(n), [t = d->type](Engine::GameObject& root) {
+        root.AddComponent<Item>()->SetType(t);
         root.AddComponent<Item_DespawnableBehavior>();
       });
     }
@@ -59,8 +59,10 @@ class MachineTest : public TestSupport::WorldTest {
 
   // An item put into the holder; it lands at once unless told otherwise.
   static Engine::Ptr<Item> Drop(const Engine::Ptr<ItemHolder>& holder, ItemData& data, bool land = true) {
-    auto item = Engine::Pool::Spawn<Item>(data.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+    auto item = Engine::Pool::Spawn<Item>(data.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
     item->SetItemData(&data);
+    item->SetType(data.type);
+    item->Init();
     holder->AddItem(item.get());
     if (land) holder->SetItemAvailable(item.get());
     return item;

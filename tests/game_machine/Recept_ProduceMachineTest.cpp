@@ -43,8 +43,8 @@ class ReceptMachineTest : public TestSupport::WorldTest {
     for (ItemData* d : {&bun, &meat, &burger}) {
       d->type = static_cast<ItemType>(100 + n++);
       d->icon = Engine::Rendering::Sprite::Create("icon_" + std::to_string(n), Engine::Rect());
-      d->item = Engine::Template("machine_item_" + std::to_string(n), [](Engine::GameObject& root) {
-        root.AddComponent<Item>();
+      d->itemTemplate = Engine::Template("machine_item_" + std::to_string(n), [t = d->type](Engine::GameObject& root) {
+        root.AddComponent<Item>()->SetType(t);
         root.AddComponent<Item_DespawnableBehavior>();
       });
     }
@@ -100,8 +100,9 @@ class ReceptMachineTest : public TestSupport::WorldTest {
   // An item flies into the input holder (or the one given), then lands.
   Engine::Ptr<Item> Drop(ItemData& data, bool land = true, Engine::Ptr<ItemHolder> into = nullptr) {
     auto* holder = into ? into.get() : input.get();
-    auto item = Engine::Pool::Spawn<Item>(data.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+    auto item = Engine::Pool::Spawn<Item>(data.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
     item->SetItemData(&data);
+    item->Init();
     holder->AddItem(item.get());
     if (land) holder->SetItemAvailable(item.get());
     return item;
@@ -261,7 +262,7 @@ TEST_F(ReceptMachineTest, SetUpMapsInputsFiltersHoldersAndShowsRedBarsUntilItems
 
   // The marker follows the output holder's first item, and falls back to the recipe when it empties.
   output->RemoveItem(output->GetFirstItem().get());
-  auto foreign = Engine::Pool::Spawn<Item>(meat.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+  auto foreign = Engine::Pool::Spawn<Item>(meat.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
   foreign->SetItemData(&meat);
   output->AddItem(foreign.get());
   EXPECT_EQ(m->output_ItemSpawner->ItemMarkerIcon(), meat.icon);
@@ -461,11 +462,12 @@ TEST_F(ReceptMachineTest, SpawnOutputMakesOnlyTheProductsThatFindASlot) {
 TEST_F(ReceptMachineTest, DespawningLeavesAnItemWithoutADespawnablePartAlone) {
   ItemData plain;
   plain.type = static_cast<ItemType>(150);
-  plain.item = Engine::Template("machine_plain_item", [](Engine::GameObject& root) { root.AddComponent<Item>(); });
-  auto kept = Engine::Pool::Spawn<Item>(plain.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+  plain.itemTemplate = Engine::Template("machine_plain_item", [](Engine::GameObject& root) { root.AddComponent<Item>(); });
+  auto kept = Engine::Pool::Spawn<Item>(plain.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
   Recept_ProduceMachine::DespawnItemBehavior(kept.get(), true);
   EXPECT_TRUE(Engine::Pool::IsSpawned(kept->gameObject()));
-  auto gone = Engine::Pool::Spawn<Item>(bun.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+  auto gone = Engine::Pool::Spawn<Item>(bun.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
+  gone->Init();
   Recept_ProduceMachine::DespawnItemBehavior(gone.get(), false);
   EXPECT_FALSE(Engine::Pool::IsSpawned(gone->gameObject()));
 }

@@ -275,14 +275,14 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
 TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts) {
   BootToCity();
   ItemData flour, bread;
-  flour.type = static_cast<ItemType>(70);   // Flour
-  bread.type = static_cast<ItemType>(150);  // Bread
-  flour.item = Engine::Template("play_flour", [](Engine::GameObject& root) {
-    root.AddComponent<Item>();
+  flour.type = ItemType::Flour;
+  bread.type = ItemType::Bread;
+  flour.itemTemplate = Engine::Template("play_flour", [](Engine::GameObject& root) {
+    root.AddComponent<Item>()->SetType(ItemType::Flour);
     root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
   });
-  bread.item = Engine::Template("play_bread", [](Engine::GameObject& root) {
-    root.AddComponent<Item>();
+  bread.itemTemplate = Engine::Template("play_bread", [](Engine::GameObject& root) {
+    root.AddComponent<Item>()->SetType(ItemType::Bread);
     root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
     root.AddComponent<Core::InteractableItems::Item_SpawnableBehaviorPart>();
   });
@@ -316,8 +316,10 @@ TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts)
   // The player drops flour into the tray: each bag flies 0.3 s into its cell and lands there.
   std::vector<Engine::Ptr<Item>> bags;
   auto drop = [&] {
-    auto bag = Engine::Pool::Spawn<Item>(flour.item, hero->transform()->position(), Engine::Quat::identity);
-    bag->Init(&flour);
+    auto bag = Engine::Pool::Spawn<Item>(flour.itemTemplate, hero->transform()->position(), Engine::Quat::identity);
+    bag->SetItemData(&flour);
+    bag->SetType(flour.type);
+    bag->Init();
     auto cell = tray->GetFirstEmptySlot();
     tray->AddItem(bag.get());
     bag->transform()->SetParent(cell->transform(), true);

@@ -5,7 +5,7 @@
 #include "engine/core/Core.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 
-namespace Core::InteractableItems {
+namespace Core::InteractableItems::Items {
 
 class ItemSpawner : public Engine::Behaviour {
  public:
@@ -41,4 +41,8 @@ class ItemSpawner : public Engine::Behaviour {
   std::shared_ptr<Engine::Rendering::Sprite> markerIcon_;
 };
 
+}  // namespace Core::InteractableItems::Items
+
+namespace Core::InteractableItems {
+using Items::ItemSpawner;
 }  // namespace Core::InteractableItems

@@ -2,18 +2,28 @@
 // Lets an item leave play: an optional effect at its position, then back to its pool.
 #include "engine/core/Core.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
+#include "game/Core/InteractableItems/IInteractableItemBehavior.h"
 
-namespace Core::InteractableItems {
+namespace Core::InteractableItems::Items {
 
-class Item_DespawnableBehavior : public Engine::Behaviour, public IDespawnableBehavior {
+class Item_DespawnableBehavior : public Engine::Behaviour,
+                                 public IInteractableItemBehavior,
+                                 public IDespawnableBehavior {
  public:
-  // Spawned from the pool at the item's position; none means no effect.
-  Engine::Template despawnVFX;
+  // Taken from the pool at the item's position; none means no effect.
+  Engine::Template destroyVfxTemplate;
 
-  Engine::Event<Item_DespawnableBehavior*> OnDespawned;
-
-  void PlayDespawnVFX() override;
+  Engine::Event<IDespawnableBehavior*>& OnDespawned() override { return onDespawned_; }
+  void Init() override {}
   void Despawn() override;
+  void PlayDespawnVFX() override;
+
+ private:
+  Engine::Event<IDespawnableBehavior*> onDespawned_;
 };
 
+}  // namespace Core::InteractableItems::Items
+
+namespace Core::InteractableItems {
+using Items::Item_DespawnableBehavior;
 }  // namespace Core::InteractableItems

@@ -1,31 +1,34 @@
 #include "game/Core/InteractableItems/Item_TakeableBehavior.h"
 
-namespace Core::InteractableItems {
+#include "engine/tween/DOTween.h"
+
+namespace Core::InteractableItems::Items {
 
 void Item_TakeableBehavior::Awake() {
-  Engine::Transform* target = Target();
-  recoverParent_ = target->parent();
-  recoverPosition_ = target->localPosition();
-  recoverRotation_ = target->localRotation();
-  recoverScale_ = target->localScale();
+  if (!takeTransformPreset.targetObject) takeTransformPreset.targetObject = Engine::Ptr<Engine::Transform>(transform());
+  recoverTakePreset = TransformPreset::Record(takeTransformPreset.targetObject.get());
 }
 
 void Item_TakeableBehavior::Take(Engine::Transform* parent) {
-  Engine::Transform* target = Target();
-  target->SetParent(parent, false);
-  target->SetLocalPosition(takeLocalPosition);
-  target->SetLocalRotation(takeLocalRotation);
-  target->SetLocalScale(takeLocalScale);
-  OnTake.Invoke();
+  takeTransformPreset.Use(parent);
+  onTake_.Invoke();
 }
 
 void Item_TakeableBehavior::RevertTake() {
-  Engine::Transform* target = Target();
-  target->SetParent(recoverParent_.get(), false);
-  target->SetLocalPosition(recoverPosition_);
-  target->SetLocalRotation(recoverRotation_);
-  target->SetLocalScale(recoverScale_);
-  OnRevertTake.Invoke();
+  recoverTakePreset.Use();
+  onRevertTake_.Invoke();
 }
 
-}  // namespace Core::InteractableItems
+// The item goes back to its pool: shortly after, on real time, it takes its pose from before the
+// take again, so its next use starts from there.
+void Item_TakeableBehavior::OnDisable() {
+  Engine::Ptr<Item_TakeableBehavior> self(this);
+  Engine::Tweening::DOVirtual::DelayedCall(
+      0.01f,
+      [self] {
+        if (self) self->RevertTake();
+      },
+      true);
+}
+
+}  // namespace Core::InteractableItems::Items
