@@ -9,6 +9,7 @@
 #include "game/Core/Characters/CharacterModel.h"
 #include "game/Core/InteractableItems/Item.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
+#include "game/Core/InteractableItems/Item_CharacterHandTakeableBehavior.h"
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
 #include "game/Core/InteractableItems/Item_TakeableBehavior.h"
 #include "game/Core/InteractableItems/Item_TransferableBehaviorPart.h"
@@ -24,6 +25,7 @@ using Core::InteractableItems::ItemHolder;
 using Core::InteractableItems::ItemSlot;
 using Core::InteractableItems::ITransferableBehavior;
 using Core::InteractableItems::Items::Item;
+using Core::InteractableItems::Items::Item_CharacterHandTakeableBehavior;
 using Core::InteractableItems::Items::Item_DespawnableBehavior;
 using Core::InteractableItems::Items::Item_TakeableBehavior;
 using Core::InteractableItems::Items::Item_TransferableBehaviorPart;
@@ -80,6 +82,22 @@ TEST_F(ItemPartsTest, ADisabledTakenItemGoesBackToItsFormerPlaceShortlyAfterEven
   EXPECT_EQ(cup->transform()->parent(), shelf->transform());
   EXPECT_FLOAT_EQ(cup->transform()->localPosition().y, 0.5f);
   EXPECT_EQ(events, (std::vector<std::string>{"take", "revert"}));
+}
+
+TEST_F(ItemPartsTest, AHandHeldItemWithoutAPresetParentStaysUnderItsParentAndGetsItsSetUpPoseBack) {
+  auto slot = GameObject::Create("slot");
+  auto box = Child("box", *slot, Vector3(0.0f, 0.4f, 0.0f));
+  auto part = box->AddComponent<Item_CharacterHandTakeableBehavior>();
+  part->takeTransformPreset = TransformPreset(Engine::Ptr<Engine::Transform>(box->transform()), Vector3(0.0f, 0.0f, 0.6f),
+                                              Vector3(0.0f), Vector3(0.5f), nullptr);
+  part->Init();
+  part->Take();
+  EXPECT_EQ(box->transform()->parent(), slot->transform()) << "the preset took the target's parent";
+  EXPECT_FLOAT_EQ(box->transform()->localPosition().z, 0.6f);
+  EXPECT_FLOAT_EQ(box->transform()->localScale().x, 0.5f);
+  part->RevertTake();
+  EXPECT_FLOAT_EQ(box->transform()->localPosition().y, 0.4f);
+  EXPECT_FLOAT_EQ(box->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(ItemPartsTest, RevertUseBeforeAnyUseShowsTheHiddenPiecesAndRestoresThePoseOfTheSetUp) {

@@ -1,6 +1,6 @@
 #include "game/Core/InteractableItems/Item_CharacterHandTakeableBehavior.h"
 
-#include "engine/tween/DOTween.h"
+#include "game/Core/InteractableItems/RevertTakeLater.h"
 
 namespace Core::InteractableItems::Items {
 
@@ -22,14 +22,6 @@ void Item_CharacterHandTakeableBehavior::RevertTake() {
   onRevertTake_.Invoke();
 }
 
-void Item_CharacterHandTakeableBehavior::OnDisable() {
-  Engine::Ptr<Item_CharacterHandTakeableBehavior> self(this);
-  Engine::Tweening::DOVirtual::DelayedCall(
-      0.01f,
-      [self] {
-        if (self) self->RevertTake();
-      },
-      true);
-}
+void Item_CharacterHandTakeableBehavior::OnDisable() { RevertTakeLater(this); }
 
 }  // namespace Core::InteractableItems::Items

@@ -1,6 +1,6 @@
 #include "game/Core/InteractableItems/Item_TakeableBehavior.h"
 
-#include "engine/tween/DOTween.h"
+#include "game/Core/InteractableItems/RevertTakeLater.h"
 
 namespace Core::InteractableItems::Items {
 
@@ -19,16 +19,6 @@ void Item_TakeableBehavior::RevertTake() {
   onRevertTake_.Invoke();
 }
 
-// The item goes back to its pool: shortly after, on real time, it takes its pose from before the
-// take again, so its next use starts from there.
-void Item_TakeableBehavior::OnDisable() {
-  Engine::Ptr<Item_TakeableBehavior> self(this);
-  Engine::Tweening::DOVirtual::DelayedCall(
-      0.01f,
-      [self] {
-        if (self) self->RevertTake();
-      },
-      true);
-}
+void Item_TakeableBehavior::OnDisable() { RevertTakeLater(this); }
 
 }  // namespace Core::InteractableItems::Items
