@@ -9,6 +9,8 @@
 #include "game/Core/Characters/CharacterModel.h"
 #include "game/Core/InteractableItems/Item.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
+#include "game/Core/InteractableItems/ItemVisualRandomizer.h"
+#include "game/Core/InteractableItems/Item_SpawnableBehaviorPart.h"
 #include "game/Core/InteractableItems/Item_CharacterHandTakeableBehavior.h"
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
 #include "game/Core/InteractableItems/Item_TakeableBehavior.h"
@@ -171,6 +173,35 @@ TEST_F(ItemPartsTest, DespawnReturnsTheItemToItsPoolBeforeTellingSo) {
   });
   part->Despawn();
   EXPECT_TRUE(pooledWhenTold);
+}
+
+TEST_F(ItemPartsTest, TheFirstRandomModelHidesAllOthersAndEverySpawnHidesOnlyThePreviousOne) {
+  auto cup = GameObject::Create("cup");
+  auto item = cup->AddComponent<Item>();
+  cup->AddComponent<Core::InteractableItems::Items::Item_SpawnableBehaviorPart>();
+  auto randomizer = cup->AddComponent<ItemVisualRandomizer>();
+  for (const char* name : {"a", "b", "c"}) randomizer->models.push_back(Child(name, *cup)->AddComponent<Engine::MeshRenderer>());
+  item->Init();
+  Step();
+  auto shown = [&] {
+    int count = 0;
+    for (const auto& m : randomizer->models) count += m->gameObject()->activeSelf();
+    return count;
+  };
+  ASSERT_TRUE(randomizer->currentModel);
+  EXPECT_EQ(shown(), 1);
+  auto previous = randomizer->currentModel;
+  for (const auto& m : randomizer->models) m->gameObject()->SetActive(true);
+  item->Init();  // spawned again
+  EXPECT_TRUE(randomizer->currentModel->gameObject()->activeSelf());
+  if (randomizer->currentModel != previous) {
+    EXPECT_FALSE(previous->gameObject()->activeSelf());
+  }
+  EXPECT_GE(shown(), 2) << "only the previous model was hidden";
+
+  auto plain = GameObject::Create("plain")->AddComponent<ItemVisualRandomizer>();
+  Step();
+  EXPECT_FALSE(plain->currentModel) << "an empty list shows nothing";
 }
 
 // ---- Tools in hand -------------------------------------------------------------------------------
