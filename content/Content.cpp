@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Items.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
 #include "content/Templates.h"
@@ -13,6 +14,7 @@ void RegisterAll() {
   if (!registered) {
     registered = true;
     RegisterTemplates();
+    RegisterItemTemplates();
     RegisterServiceAssets();
     RegisterScenes();
   }

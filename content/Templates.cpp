@@ -12,6 +12,7 @@
 #include "game/Core/Characters/CharacterItemHolder.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
+#include "game/Core/InteractableItems/Tools/CharacterToolController.h"
 #include "game/Core/Interactions/CameraTarget.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Stars/PlayerLevelController.h"
@@ -44,6 +45,7 @@ void RegisterTemplates() {
       cell->transform()->SetLocalPosition(Engine::Vector3(0.0f, 0.3f * static_cast<float>(i), 0.0f));
       holder->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
     }
+    root.GetComponent<Core::InteractableItems::Tools::CharacterToolController>()->characterItemsHolder = holder;
   });
   Engine::Template::Register(kCameraTargetTemplate, [](Engine::GameObject& root) {
     root.SetName("CameraTarget");

@@ -248,8 +248,7 @@ TEST_F(StagedMachineTest, AMissingDisplayModelIsLoggedAndTheCycleGoesOn) {
   Drop(input, bun);
   Drop(input, bun);
   Drop(input, meat);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The collection not contains any element by " +
-                                                        std::to_string(static_cast<int>(meat.type))));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The collection not contains any element by " + ToString(meat.type)));
   Advance(8.0);
   EXPECT_EQ(output->GetItemCount(burger.type), 1);
 }

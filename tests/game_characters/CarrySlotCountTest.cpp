@@ -33,7 +33,7 @@ class CarrySlotCountTest : public TestSupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     burger.type = static_cast<ItemType>(100);
-    burger.item = Engine::Template("slots_burger", [](Engine::GameObject& root) {
+    burger.itemTemplate = Engine::Template("slots_burger", [](Engine::GameObject& root) {
       root.AddComponent<Item>();
       root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
     });
@@ -53,8 +53,10 @@ class CarrySlotCountTest : public TestSupport::WorldTest {
     helper->itemSlotTemplate = Engine::Template("slots_cell", [](Engine::GameObject& cell) { cell.AddComponent<ItemSlot>(); });
   }
   Engine::Ptr<Item> Burger() {
-    auto item = Engine::Pool::Spawn<Item>(burger.item, Engine::Vector3(0.0f), Engine::Quat::identity);
-    item->Init(&burger);
+    auto item = Engine::Pool::Spawn<Item>(burger.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
+    item->SetItemData(&burger);
+    item->SetType(burger.type);
+    item->Init();
     return item;
   }
   ItemData burger;

@@ -203,7 +203,7 @@ TEST_F(HeroUnitTest, ChangingTheSavedLookReskinsTheHeroAtOnce) {
 TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEmptiesIt) {
   ItemData burger;
   burger.type = static_cast<ItemType>(100);
-  burger.item = Engine::Template("hero_burger", [](Engine::GameObject& root) {
+  burger.itemTemplate = Engine::Template("hero_burger", [](Engine::GameObject& root) {
     root.AddComponent<Core::InteractableItems::Item>();
     root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
   });
@@ -237,8 +237,10 @@ TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEm
 
   std::vector<Engine::Ptr<Core::InteractableItems::Item>> held;
   for (int i = 0; i < 2; ++i) {
-    held.push_back(Engine::Pool::Spawn<Core::InteractableItems::Item>(burger.item, Vector3(0.0f), Engine::Quat::identity));
-    held.back()->Init(&burger);
+    held.push_back(Engine::Pool::Spawn<Core::InteractableItems::Item>(burger.itemTemplate, Vector3(0.0f), Engine::Quat::identity));
+    held.back()->SetItemData(&burger);
+    held.back()->SetType(burger.type);
+    held.back()->Init();
     stack->AddItem(held.back().get());
     stack->SetItemAvailable(held.back().get());
   }

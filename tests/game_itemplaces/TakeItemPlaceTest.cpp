@@ -70,8 +70,8 @@ class TakeItemPlaceTest : public TestSupport::WorldTest {
     int n = 0;
     for (ItemData* d : {&apple, &pear}) {
       d->type = static_cast<ItemType>(500 + n++);
-      d->item = Template("counter_item_" + std::to_string(n), [](GameObject& root) {
-        root.AddComponent<Item>();
+      d->itemTemplate = Template("counter_item_" + std::to_string(n), [t = d->type](GameObject& root) {
+        root.AddComponent<Item>()->SetType(t);
         root.AddComponent<Item_DespawnableBehavior>();
         root.AddComponent<Item_TakeableBehavior>();
       });
@@ -174,8 +174,10 @@ class TakeItemPlaceTest : public TestSupport::WorldTest {
 
   // An item put on the counter; it lands at once unless told otherwise.
   Ptr<Item> Put(ItemData& data, bool land = true) {
-    auto item = Pool::Spawn<Item>(data.item, Vector3(0.0f), Quat::identity);
+    auto item = Pool::Spawn<Item>(data.itemTemplate, Vector3(0.0f), Quat::identity);
     item->SetItemData(&data);
+    item->SetType(data.type);
+    item->Init();
     items->AddItem(item.get());
     if (land) items->SetItemAvailable(item.get());
     return item;

@@ -31,7 +31,7 @@ class TrashCanTest : public TestSupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     junk.type = static_cast<ItemType>(700);
-    junk.item = Template("trash_item", [](GameObject& root) {
+    junk.itemTemplate = Template("trash_item", [](GameObject& root) {
       root.AddComponent<Item>();
       root.AddComponent<Item_DespawnableBehavior>();
     });
@@ -113,8 +113,10 @@ TEST_F(TrashCanTest, LandedItemIsAnnouncedThenRemovedAndDespawnedAndTheCanShakes
     EXPECT_TRUE(Pool::IsSpawned(item->gameObject()));
   });
   holder->OnItemRemoved.Add([&](ItemHolderBase*, Item*) { events.push_back("removed"); });
-  auto item = Pool::Spawn<Item>(junk.item, Vector3(0.0f), Quat::identity);
+  auto item = Pool::Spawn<Item>(junk.itemTemplate, Vector3(0.0f), Quat::identity);
   item->SetItemData(&junk);
+  item->SetType(junk.type);
+  item->Init();
   holder->AddItem(item.get());
   EXPECT_TRUE(events.empty()) << "a flying item is not destroyed yet";
   holder->SetItemAvailable(item.get());

@@ -47,7 +47,7 @@ class CharacterContractsTest : public TestSupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     cup.type = static_cast<ItemType>(100);
-    cup.item = Engine::Template("contracts_cup", [](Engine::GameObject& root) {
+    cup.itemTemplate = Engine::Template("contracts_cup", [](Engine::GameObject& root) {
       root.AddComponent<Item>();
       root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
     });
@@ -64,8 +64,10 @@ class CharacterContractsTest : public TestSupport::WorldTest {
     });
   }
   Engine::Ptr<Item> Cup() {
-    auto item = Engine::Pool::Spawn<Item>(cup.item, Engine::Vector3(0.0f), Engine::Quat::identity);
-    item->Init(&cup);
+    auto item = Engine::Pool::Spawn<Item>(cup.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
+    item->SetItemData(&cup);
+    item->SetType(cup.type);
+    item->Init();
     return item;
   }
   static void AddCarried(IItemHolderOwner& owner, Item* item) { owner.ItemsHolder()->AddItem(item); }

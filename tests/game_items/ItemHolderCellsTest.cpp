@@ -26,16 +26,18 @@ class ItemHolderCellsTest : public TestSupport::WorldTest {
     }
     holder->isCheckFreeCellCount = true;
     box.type = static_cast<ItemType>(150);
-    box.item = Engine::Template("cells_box", [](Engine::GameObject& root) {
+    box.itemTemplate = Engine::Template("cells_box", [](Engine::GameObject& root) {
       root.AddComponent<Item>();
       root.AddComponent<Item_DespawnableBehavior>();
     });
   }
 
   Engine::Ptr<Item> Make(const std::string& name, int cells) {
-    auto item = Engine::Pool::Spawn<Item>(box.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+    auto item = Engine::Pool::Spawn<Item>(box.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
     item->gameObject()->SetName(name);
     item->SetItemData(&box);
+    item->SetType(box.type);
+    item->Init();
     item->cellSize = cells;
     return item;
   }

@@ -16,7 +16,7 @@ class ItemSpawnAnimationTest : public TestSupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     cup.type = static_cast<ItemType>(100);
-    cup.item = Engine::Template("spawn_cup", [](Engine::GameObject& root) {
+    cup.itemTemplate = Engine::Template("spawn_cup", [](Engine::GameObject& root) {
       root.transform()->SetLocalScale(Engine::Vector3(2.0f));
       root.AddComponent<Item>();
       root.AddComponent<Item_DespawnableBehavior>();

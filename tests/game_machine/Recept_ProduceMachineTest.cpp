@@ -230,7 +230,7 @@ TEST_F(ReceptMachineTest, SetUpMapsInputsFiltersHoldersAndShowsRedBarsUntilItems
 
   // The marker follows the output holder's first item, and falls back to the recipe when it empties.
   output->RemoveItem(output->GetFirstItem().get());
-  auto foreign = Engine::Pool::Spawn<Item>(meat.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+  auto foreign = Engine::Pool::Spawn<Item>(meat.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
   foreign->SetItemData(&meat);
   output->AddItem(foreign.get());
   EXPECT_EQ(m->output_ItemSpawner->ItemMarkerIcon(), meat.icon);
@@ -430,11 +430,12 @@ TEST_F(ReceptMachineTest, SpawnOutputMakesOnlyTheProductsThatFindASlot) {
 TEST_F(ReceptMachineTest, DespawningLeavesAnItemWithoutADespawnablePartAlone) {
   ItemData plain;
   plain.type = static_cast<ItemType>(150);
-  plain.item = Engine::Template("machine_plain_item", [](Engine::GameObject& root) { root.AddComponent<Item>(); });
-  auto kept = Engine::Pool::Spawn<Item>(plain.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+  plain.itemTemplate = Engine::Template("machine_plain_item", [](Engine::GameObject& root) { root.AddComponent<Item>(); });
+  auto kept = Engine::Pool::Spawn<Item>(plain.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
   Recept_ProduceMachine::DespawnItemBehavior(kept.get(), true);
   EXPECT_TRUE(Engine::Pool::IsSpawned(kept->gameObject()));
-  auto gone = Engine::Pool::Spawn<Item>(bun.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+  auto gone = Engine::Pool::Spawn<Item>(bun.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
+  gone->Init();
   Recept_ProduceMachine::DespawnItemBehavior(gone.get(), false);
   EXPECT_FALSE(Engine::Pool::IsSpawned(gone->gameObject()));
 }

@@ -344,6 +344,8 @@ class HolderAdderTest : public AdderTest {
   Ptr<InteractableItems::Item> NewItem() {
     auto item = GameObject::Create("Item")->AddComponent<InteractableItems::Item>();
     item->SetItemData(&data);
+    item->SetType(data.type);
+    item->Init();
     return item;
   }
 

@@ -35,7 +35,7 @@ class RestroomTest : public SeatTest {
   void SetUp() override {
     SeatTest::SetUp();
     paper.type = ItemType::ToiletPaper;
-    paper.item = Template("restroom_paper", [](GameObject& root) {
+    paper.itemTemplate = Template("restroom_paper", [](GameObject& root) {
       root.AddComponent<Item>();
       root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
     });
@@ -108,8 +108,10 @@ class RestroomTest : public SeatTest {
 
   // A roll brought by the carrier, landed at once.
   Ptr<Item> Bring() {
-    auto item = Pool::Spawn<Item>(paper.item, Vector3(0.0f), Quat::identity);
+    auto item = Pool::Spawn<Item>(paper.itemTemplate, Vector3(0.0f), Quat::identity);
     item->SetItemData(&paper);
+    item->SetType(paper.type);
+    item->Init();
     item->lastItemOwner = carrier.get();
     items->AddItem(item.get());
     items->SetItemAvailable(item.get());

@@ -277,8 +277,10 @@ TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts)
   // The player drops flour into the tray: each bag flies 0.3 s into its cell and lands there.
   std::vector<Engine::Ptr<Item>> bags;
   auto drop = [&] {
-    auto bag = Engine::Pool::Spawn<Item>(flour.item, hero->transform()->position(), Engine::Quat::identity);
-    bag->Init(&flour);
+    auto bag = Engine::Pool::Spawn<Item>(flour.itemTemplate, hero->transform()->position(), Engine::Quat::identity);
+    bag->SetItemData(&flour);
+    bag->SetType(flour.type);
+    bag->Init();
     auto cell = tray->GetFirstEmptySlot();
     tray->AddItem(bag.get());
     bag->transform()->SetParent(cell->transform(), true);

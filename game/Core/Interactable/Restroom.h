@@ -23,7 +23,8 @@ namespace Core::Generation {
 class ItemData_WeightedGenerator;
 }
 namespace Core::InteractableItems {
-class Item;
+namespace Items { class Item; }
+using Items::Item;
 class ItemHolder;
 class ItemHolderBase;
 }  // namespace Core::InteractableItems

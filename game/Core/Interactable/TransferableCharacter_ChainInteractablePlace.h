@@ -9,7 +9,8 @@
 #include "game/Core/Interactable/ChainedInteractablePlace.h"
 
 namespace Core::InteractableItems {
-class Item;
+namespace Items { class Item; }
+using Items::Item;
 class ItemHolder;
 class ItemHolderBase;
 class ItemProvider;

@@ -7,6 +7,8 @@ namespace Core::InteractableItems {
 class ITakeableBehavior {
  public:
   virtual ~ITakeableBehavior() = default;
+  virtual Engine::Event<>& OnTake() = 0;
+  virtual Engine::Event<>& OnRevertTake() = 0;
   // Attaches the item to `parent` with the part's take placement.
   virtual void Take(Engine::Transform* parent) = 0;
   // Restores the placement the item had before the take.

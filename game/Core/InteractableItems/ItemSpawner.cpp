@@ -3,8 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pool.h"
+#include "game/Core/InteractableItems/ISpawnableBehavior.h"
 
-namespace Core::InteractableItems {
+namespace Core::InteractableItems::Items {
 
 void ItemSpawner::Awake() {
   subscribedHolder_ = itemsHolder;
@@ -19,14 +20,14 @@ void ItemSpawner::OnDestroy() {
 void ItemSpawner::ItemsHolder_OnItemRemoved(ItemHolderBase* /*holder*/, Item* item) { OnItemRemoved.Invoke(this, item); }
 
 Engine::Ptr<Item> ItemSpawner::SpawnItem(const ItemData* data, bool withAnimation) {
-  if (!data || !data->item || !itemsHolder) return nullptr;
+  if (!data || !data->itemTemplate || !itemsHolder) return nullptr;
   auto slot = itemsHolder->GetFirstEmptySlot();
   if (!slot) return nullptr;
-  auto object = Engine::Pool::Spawn(data->item, slot->transform());
+  auto object = Engine::Pool::Spawn(data->itemTemplate, slot->transform());
   if (!object) return nullptr;
   auto item = object->GetComponent<Item>();
   if (!item) {
-    Engine::Log::Error("The template \"" + data->item.key() + "\" has no Item.");
+    Engine::Log::Error("The template \"" + data->itemTemplate.key() + "\" has no Item.");
     Engine::Pool::Despawn(object.get());
     return nullptr;
   }
@@ -34,10 +35,11 @@ Engine::Ptr<Item> ItemSpawner::SpawnItem(const ItemData* data, bool withAnimatio
   // The kind is known from the template, so handlers of the addition already see it.
   item->SetItemData(data);
   itemsHolder->AddItem(item.get(), true);
-  item->Init(data);
+  item->Init();
   if (isItemAvailableOnSpawn) itemsHolder->SetItemAvailable(item.get());
-  if (withAnimation) item->PlaySpawnAnimation();
+  Engine::Ptr<ISpawnableBehavior> spawnable;
+  if (withAnimation && item->TryGetInteractableItemsBehavior(spawnable)) spawnable->PlaySpawnAnimation();
   return item;
 }
 
-}  // namespace Core::InteractableItems
+}  // namespace Core::InteractableItems::Items

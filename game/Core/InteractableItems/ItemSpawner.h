@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 
-namespace Core::InteractableItems {
+namespace Core::InteractableItems::Items {
 
 class ItemSpawner : public Engine::Behaviour {
  public:
@@ -42,4 +42,8 @@ class ItemSpawner : public Engine::Behaviour {
   std::shared_ptr<Engine::Rendering::Sprite> markerIcon_;
 };
 
+}  // namespace Core::InteractableItems::Items
+
+namespace Core::InteractableItems {
+using Items::ItemSpawner;
 }  // namespace Core::InteractableItems

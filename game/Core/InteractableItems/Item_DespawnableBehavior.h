@@ -4,18 +4,28 @@
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
+#include "game/Core/InteractableItems/IInteractableItemBehavior.h"
 
-namespace Core::InteractableItems {
+namespace Core::InteractableItems::Items {
 
-class Item_DespawnableBehavior : public Engine::Behaviour, public IDespawnableBehavior {
+class Item_DespawnableBehavior : public Engine::Behaviour,
+                                 public IInteractableItemBehavior,
+                                 public IDespawnableBehavior {
  public:
-  // Spawned from the pool at the item's position; none means no effect.
-  Engine::Template despawnVFX;
+  // Taken from the pool at the item's position; none means no effect.
+  Engine::Template destroyVfxTemplate;
 
-  Engine::Event<Item_DespawnableBehavior*> OnDespawned;
-
-  void PlayDespawnVFX() override;
+  Engine::Event<IDespawnableBehavior*>& OnDespawned() override { return onDespawned_; }
+  void Init() override {}
   void Despawn() override;
+  void PlayDespawnVFX() override;
+
+ private:
+  Engine::Event<IDespawnableBehavior*> onDespawned_;
 };
 
+}  // namespace Core::InteractableItems::Items
+
+namespace Core::InteractableItems {
+using Items::Item_DespawnableBehavior;
 }  // namespace Core::InteractableItems

@@ -4,11 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
-namespace Core::InteractableItems {
+namespace Core::InteractableItems::Items {
 
-// The authored scale is taken once: a reused item may come back from the pool shrunk by whoever
-// consumed it, and must still grow to its real size.
-void Item_SpawnableBehaviorPart::Awake() { startScale_ = transform()->localScale(); }
+// The authored pose is taken once, not on every spawn: a reused item may come back from the pool
+// shrunk by whoever consumed it, and must still grow to its real size.
+void Item_SpawnableBehaviorPart::Awake() { startTransformPreset = TransformPreset::Record(transform(), false); }
 
 void Item_SpawnableBehaviorPart::Init() { onSpawned_.Invoke(); }
 
@@ -17,13 +17,13 @@ void Item_SpawnableBehaviorPart::PlaySpawnAnimation() {
   Engine::Transform* self = transform();
   self->SetLocalScale(spawnStartScale);
   Engine::Ptr<Item_SpawnableBehaviorPart> part(this);
-  auto tween = Engine::Tweening::DOScale(*self, startScale_, spawnScaleTime);
+  auto tween = Engine::Tweening::DOScale(*self, startTransformPreset.scale, spawnScaleTime);
   if (spawnScaleCurve.length() > 0) tween.SetEase(spawnScaleCurve);
   else tween.SetEase(Engine::Tweening::Ease::OutBack);
   scaleTween_ = tween.OnComplete([part] {
-    if (part) part->transform()->SetLocalScale(part->startScale_);
+    if (part) part->transform()->SetLocalScale(part->startTransformPreset.scale);
   });
-  if (spawnVfx) Engine::Pool::Spawn(spawnVfx, self->position(), Engine::Quat::identity);
+  if (spawnVfx) spawnVfx->Play();
 }
 
-}  // namespace Core::InteractableItems
+}  // namespace Core::InteractableItems::Items

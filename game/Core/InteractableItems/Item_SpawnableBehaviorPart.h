@@ -4,11 +4,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/InteractableItems/IInteractableItemBehavior.h"
 #include "game/Core/InteractableItems/ISpawnableBehavior.h"
+#include "game/Core/InteractableItems/TransformPreset.h"
 
-namespace Core::InteractableItems {
+namespace Core::InteractableItems::Items {
 
 class Item_SpawnableBehaviorPart : public Engine::Behaviour,
                                    public IInteractableItemBehavior,
@@ -18,20 +20,25 @@ class Item_SpawnableBehaviorPart : public Engine::Behaviour,
   float spawnScaleTime = 0.3f;
   // An empty curve eases out with a small overshoot.
   Engine::AnimationCurve spawnScaleCurve;
-  // Spawned from the pool at the item's position when set.
-  Engine::Template spawnVfx;
+  // Played at once when set.
+  Engine::Ptr<Engine::ParticleSystem> spawnVfx;
+  // The item's own pose, without parent.
+  TransformPreset startTransformPreset;
 
   Engine::Event<>& OnSpawned() override { return onSpawned_; }
   void Init() override;
   void PlaySpawnAnimation() override;
-  Engine::Vector3 StartScale() const { return startScale_; }
+  Engine::Vector3 StartScale() const { return startTransformPreset.scale; }
 
   void Awake() override;
 
  private:
   Engine::Event<> onSpawned_;
-  Engine::Vector3 startScale_{1.0f};
   Engine::Tweening::Tween scaleTween_;
 };
 
+}  // namespace Core::InteractableItems::Items
+
+namespace Core::InteractableItems {
+using Items::Item_SpawnableBehaviorPart;
 }  // namespace Core::InteractableItems

@@ -1,31 +1,24 @@
 #include "game/Core/InteractableItems/Item_TakeableBehavior.h"
 
-namespace Core::InteractableItems {
+#include "game/Core/InteractableItems/RevertTakeLater.h"
+
+namespace Core::InteractableItems::Items {
 
 void Item_TakeableBehavior::Awake() {
-  Engine::Transform* target = Target();
-  recoverParent_ = target->parent();
-  recoverPosition_ = target->localPosition();
-  recoverRotation_ = target->localRotation();
-  recoverScale_ = target->localScale();
+  if (!takeTransformPreset.targetObject) takeTransformPreset.targetObject = Engine::Ptr<Engine::Transform>(transform());
+  recoverTakePreset = TransformPreset::Record(takeTransformPreset.targetObject.get());
 }
 
 void Item_TakeableBehavior::Take(Engine::Transform* parent) {
-  Engine::Transform* target = Target();
-  target->SetParent(parent, false);
-  target->SetLocalPosition(takeLocalPosition);
-  target->SetLocalRotation(takeLocalRotation);
-  target->SetLocalScale(takeLocalScale);
-  OnTake.Invoke();
+  takeTransformPreset.Use(parent);
+  onTake_.Invoke();
 }
 
 void Item_TakeableBehavior::RevertTake() {
-  Engine::Transform* target = Target();
-  target->SetParent(recoverParent_.get(), false);
-  target->SetLocalPosition(recoverPosition_);
-  target->SetLocalRotation(recoverRotation_);
-  target->SetLocalScale(recoverScale_);
-  OnRevertTake.Invoke();
+  recoverTakePreset.Use();
+  onRevertTake_.Invoke();
 }
 
-}  // namespace Core::InteractableItems
+void Item_TakeableBehavior::OnDisable() { RevertTakeLater(this); }
+
+}  // namespace Core::InteractableItems::Items

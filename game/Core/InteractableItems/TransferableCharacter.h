@@ -18,7 +18,7 @@ class TransferableCharacter : public Core::InteractableItems::Item {
   void Awake() override {
     if (!actor) actor = GetComponentInParent<Core::Characters::Actors::Actor>();
     // No spawner creates this item, so its parts are collected here; the data keeps its kind.
-    Init(GetItemData());
+    Init();
   }
 };
 

@@ -9,7 +9,8 @@
 #include "game/Core/InteractableItems/ITransferableBehavior.h"
 
 namespace Core::InteractableItems {
-class Item;
+namespace Items { class Item; }
+using Items::Item;
 class ItemHolder;
 class ItemHolderBase;
 }  // namespace Core::InteractableItems

@@ -96,8 +96,8 @@ void DefineItemKind(ItemData& data, const ItemKindSpec& spec) {
   if (!spec.icon.empty()) data.icon = Engine::Rendering::Sprite::Create(spec.icon, Engine::Rect(0, 0, 1, 1));
   const bool takeable = spec.takeable;
   const bool spawnable = spec.spawnable;
-  data.item = Engine::Template(spec.key, [takeable, spawnable](Engine::GameObject& root) {
-    root.AddComponent<Item>();
+  data.itemTemplate = Engine::Template(spec.key, [takeable, spawnable, type = spec.type](Engine::GameObject& root) {
+    root.AddComponent<Item>()->SetType(type);
     root.AddComponent<Item_DespawnableBehavior>();
     if (takeable) root.AddComponent<Item_TakeableBehavior>();
     if (spawnable) root.AddComponent<Item_SpawnableBehaviorPart>();
@@ -130,8 +130,9 @@ Engine::Ptr<ItemSpawner> BuildSpawner(const Engine::Ptr<ItemHolder>& holder, con
 }
 
 Engine::Ptr<Item> DropItem(ItemHolderBase& holder, ItemData& data, bool land) {
-  auto item = Engine::Pool::Spawn<Item>(data.item, Engine::Vector3(0.0f), Engine::Quat::identity);
+  auto item = Engine::Pool::Spawn<Item>(data.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
   item->SetItemData(&data);
+  item->Init();
   holder.AddItem(item.get());
   if (land) holder.SetItemAvailable(item.get());
   return item;

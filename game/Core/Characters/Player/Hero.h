@@ -35,7 +35,8 @@ class Interactor;
 }
 namespace Core::InteractableItems {
 class ItemHolderBase;
-class Item;
+namespace Items { class Item; }
+using Items::Item;
 }  // namespace Core::InteractableItems
 namespace Core::StatsSystem::Stats::StatsHolders {
 class PlayerStatsHolder;

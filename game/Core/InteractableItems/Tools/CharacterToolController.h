@@ -1,18 +1,38 @@
 #pragma once
-// The tool a character holds in hand for tool steps. So far it only knows its character; the
-// tools themselves come with the tool steps.
+// Puts a tool that lands in the character's carried stack into the hand it is made for, and gives
+// it its former place back when it leaves the stack. Other items are left alone.
+#include <map>
+
 #include "engine/core/Core.h"
-#include "game/Core/Characters/ICharacter.h"
+#include "game/Core/Characters/IVisualOwner.h"
+#include "game/Core/InteractableItems/ItemHolderBase.h"
+#include "game/Core/InteractableItems/Tools/HandType.h"
 
 namespace Core::InteractableItems::Tools {
 
+class Tool;
+
 class CharacterToolController : public Engine::Behaviour {
  public:
-  void Init(::Core::Characters::ICharacter* owner) { character = owner; }
-  ::Core::Characters::ICharacter* Character() const { return character.get(); }
+  Engine::Ptr<ItemHolderBase> characterItemsHolder;
+  Engine::Ptr<::Core::Characters::IVisualOwner> actorVisual;
+  std::map<HandType, Engine::Ptr<Engine::Transform>> actorHands;
+
+  // Called once by the owning character, after its model is set up.
+  void Init(::Core::Characters::IVisualOwner* owner);
+  ::Core::Characters::IVisualOwner* ActorVisual() const { return actorVisual.get(); }
+
+  void AddTool(Tool* tool);
+  void RemoveTool(Tool* tool);
+
+  void OnDestroy() override;
 
  private:
-  Engine::Ptr<::Core::Characters::ICharacter> character;
+  void ItemsHolder_OnItemAvailable(ItemHolderBase* holder, Item* item);
+  void ItemsHolder_OnItemRemoved(ItemHolderBase* holder, Item* item);
+  void Unsubscribe();
+
+  Engine::Ptr<ItemHolderBase> subscribedHolder_;
 };
 
 }  // namespace Core::InteractableItems::Tools

@@ -1,0 +1,79 @@
+#include "content/Items.h"
+
+#include <string>
+
+#include "content/ContentAssets.h"
+#include "engine/core/Core.h"
+#include "engine/render/Sprite.h"
+#include "game/Core/InteractableItems/Item.h"
+#include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
+#include "game/Core/InteractableItems/Item_SpawnableBehaviorPart.h"
+#include "game/Core/InteractableItems/Item_TakeableBehavior.h"
+#include "game/Core/InteractableItems/Item_TransferableBehaviorPart.h"
+
+namespace Content {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+struct ItemLook {
+  const char* address;
+  const char* name;
+  ItemType kind;
+  // The item's height in a stack.
+  float height;
+};
+
+constexpr ItemLook kHotDog{kHotDogItem, "HotDog", ItemType::HotDog, 0.2f};
+constexpr ItemLook kBread{kBreadItem, "Bread", ItemType::Bread, 0.25f};
+
+// A carryable product: it pops in when spawned, pulses when it starts and ends a flight, can be
+// put into a customer's hand and goes back to its pool when used up.
+void BuildProduct(GameObject& root, const ItemLook& look) {
+  root.SetName(look.name);
+  auto model = GameObject::Create("Model");
+  model->transform()->SetParent(root.transform(), false);
+  auto bounds = GameObject::Create("Bounds");
+  bounds->transform()->SetParent(root.transform(), false);
+  bounds->transform()->SetLocalScale(Vector3(0.4f, look.height, 0.4f));
+
+  auto item = root.AddComponent<Core::InteractableItems::Items::Item>();
+  item->SetType(look.kind);
+  item->bounds = Engine::Ptr<Engine::Transform>(bounds->transform());
+
+  auto spawnable = root.AddComponent<Core::InteractableItems::Items::Item_SpawnableBehaviorPart>();
+  spawnable->spawnStartScale = Vector3(0.0f);
+  spawnable->spawnScaleTime = 0.3f;
+  root.AddComponent<Core::InteractableItems::Items::Item_DespawnableBehavior>();
+  auto transferable = root.AddComponent<Core::InteractableItems::Items::Item_TransferableBehaviorPart>();
+  transferable->pickupScale = Vector3(1.2f);
+  transferable->pickupTime = 0.2f;
+  // Up and back down again: a pulse.
+  transferable->pickupCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+  root.AddComponent<Core::InteractableItems::Items::Item_TakeableBehavior>();
+}
+
+ItemData& DataOf(const ItemLook& look) {
+  return ContentAssets::Current().Get<ItemData>(look.address, [&look](ItemData& data) {
+    data.type = look.kind;
+    data.lifeCycleType = ItemLifeCycleType::Default;
+    data.icon = Engine::Rendering::Sprite::Create(std::string("Icon_") + look.name, Engine::Rect());
+    data.itemTemplate = Engine::Template::Find(look.address);
+    data.SetDataToItem();
+  });
+}
+
+}  // namespace
+
+void RegisterItemTemplates() {
+  for (const ItemLook* look : {&kHotDog, &kBread}) {
+    Engine::Template::Register(look->address, [look](GameObject& root) { BuildProduct(root, *look); });
+  }
+}
+
+ItemData& HotDogItemData() { return DataOf(kHotDog); }
+ItemData& BreadItemData() { return DataOf(kBread); }
+
+}  // namespace Content
