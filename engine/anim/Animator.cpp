@@ -439,17 +439,29 @@ void Animator::RunIKPasses() {
     LayerIK& ik = layers_[static_cast<size_t>(i)].ik;
     for (auto& g : ik.goals) g.positionWeight = g.rotationWeight = 0.0f;
     ik.lookAt.weight = 0.0f;
-    std::vector<Ptr<Component>> receivers;
-    for (auto& c : gameObject()->components())
-      if (c->IsAlive() && dynamic_cast<IAnimatorIKReceiver*>(c.get())) receivers.emplace_back(c.get());
+    RefreshIKReceivers();
+    std::vector<std::pair<Ptr<Component>, IAnimatorIKReceiver*>> receivers;
+    const auto& comps = gameObject()->components();
+    for (size_t k = 0; k < comps.size(); ++k)
+      if (ikSeen_[k].receiver && comps[k]->IsAlive()) receivers.emplace_back(comps[k].get(), ikSeen_[k].receiver);
     ikLayer_ = i;
-    for (auto& r : receivers) {
-      if (!r) continue;
-      dynamic_cast<IAnimatorIKReceiver*>(r.get())->OnAnimatorIK(i);
+    for (auto& [c, r] : receivers) {
+      if (!c) continue;
+      r->OnAnimatorIK(i);
       if (gen != generation_) return;
     }
     ikLayer_ = 0;
   }
+}
+
+void Animator::RefreshIKReceivers() {
+  const auto& comps = gameObject()->components();
+  bool same = ikSeen_.size() == comps.size();
+  for (size_t k = 0; same && k < comps.size(); ++k)
+    same = ikSeen_[k].component == comps[k].get() && ikSeen_[k].instanceId == comps[k]->GetInstanceID();
+  if (same) return;
+  ikSeen_.clear();
+  for (const auto& c : comps) ikSeen_.push_back({c.get(), c->GetInstanceID(), dynamic_cast<IAnimatorIKReceiver*>(c.get())});
 }
 
 // ---- Time ----

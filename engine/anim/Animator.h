@@ -260,6 +260,7 @@ class Animator : public Behaviour {
   bool ExitTimeReached(const AnimatorStateTransition& t, const Playback& p) const;
   void FireEvent(std::string stateName, AnimationEvent e);
   void RunIKPasses();
+  void RefreshIKReceivers();
   LayerIK& IKLayer();
   const LayerIK& IKLayer() const;
   void PlayResolved(int hash, int layer, std::optional<double> seconds, std::optional<float> normalized, std::string_view nameForLog);
@@ -274,6 +275,14 @@ class Animator : public Behaviour {
   float speed_ = 1.0f;
   int ikLayer_ = 0;
   LayerIK noLayerIK_;
+  // The game object's components as last seen (address and id) and which of them take IK passes,
+  // so a frame only rescans the list when it changed.
+  struct SeenComponent {
+    const Component* component;
+    int instanceId;
+    IAnimatorIKReceiver* receiver;
+  };
+  std::vector<SeenComponent> ikSeen_;
   // Bumped by Rebind, so a step interrupted by a callback that rebinds stops touching old state.
   uint64_t generation_ = 0;
   bool wasDisabled_ = false;

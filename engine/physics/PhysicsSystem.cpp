@@ -4,7 +4,9 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -96,6 +98,19 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   uint64_t nextSeq = 1;
   uint32_t matrix[kLayerCount];
   std::map<PairKey, Pair> pairs;
+  // Bumped whenever a collider enters, leaves or moves in the Bullet world: a controller sweep
+  // depends on nothing else, so an identical sweep in an unchanged world gives the same answer.
+  uint64_t revision = 0;
+  struct SweepMemo {
+    const ColliderRec* self = nullptr;
+    uint64_t revision = 0;
+    Vector3 from{0.0f}, delta{0.0f};
+    float moved = 0.0f;
+    bool hit = false;
+    Vector3 normal{0.0f}, point{0.0f};
+  };
+  std::array<SweepMemo, 4> sweepMemo{};
+  size_t nextSweepMemo = 0;
 
   explicit Impl(PhysicsSystem* o) : owner(o) {
     std::fill(std::begin(matrix), std::end(matrix), 0xFFFFFFFFu);
@@ -233,6 +248,7 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
     if (r.trigger || r.boundToBody) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     r.object->setCollisionFlags(flags);
     r.object->setWorldTransform(Pose(r.pos, r.rot));
+    ++revision;
     world.addCollisionObject(r.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     // Static colliders rest: their bounds are refreshed only when they move.
     r.object->forceActivationState(r.hasBody() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -241,6 +257,7 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   }
 
   void Remove(ColliderRec& r) {
+    ++revision;
     if (r.inWorld) world.removeCollisionObject(r.object.get());
     if (r.boundToBody) MarkBodyDirty(r.rb);
     r.object.reset();
@@ -270,6 +287,7 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
       r.rot = q;
       r.object->setWorldTransform(Pose(p, q));
       world.updateSingleAabb(r.object.get());
+      ++revision;
       if (r.boundToBody) MarkBodyDirtyIfShapeMoved(r);
     }
   }
@@ -704,6 +722,19 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
     hit = false;
     float len = Magnitude(delta);
     if (len < 1e-7f) return 0.0f;
+    // A character standing still sweeps the same way every frame.
+    for (const SweepMemo& m : sweepMemo)
+      if (m.self == &r && m.revision == revision && SameBits(m.from, from) && SameBits(m.delta, delta)) {
+        hit = m.hit;
+        if (m.hit) {
+          normal = m.normal;
+          if (point) *point = m.point;
+        }
+        return m.moved;
+      }
+    SweepMemo& m = sweepMemo[nextSweepMemo];
+    nextSweepMemo = (nextSweepMemo + 1) % sweepMemo.size();
+    m = SweepMemo{&r, revision, from, delta, len, false, Vector3(0.0f), Vector3(0.0f)};
     ControllerSweep cb;
     cb.impl = this;
     cb.self = &r;
@@ -714,8 +745,14 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
     hit = true;
     normal = FromBt(cb.normal);
     if (point) *point = FromBt(cb.point);
-    return std::max(0.0f, cb.fraction * len - kControllerSkin);
+    m.hit = true;
+    m.normal = normal;
+    m.point = FromBt(cb.point);
+    m.moved = std::max(0.0f, cb.fraction * len - kControllerSkin);
+    return m.moved;
   }
+
+  static bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
   // One try of a move from centre c; with `step` the capsule first rises by the step offset and
   // must land on something no higher than that, or the try fails.
