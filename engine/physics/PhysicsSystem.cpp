@@ -505,11 +505,14 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   }
 
   void SendTo(const Event& e, const Ptr<Collider>& self, const Ptr<Collider>& other) {
-    std::vector<GameObject*> targets{self->gameObject()};
+    GameObject* targets[2] = {self->gameObject(), nullptr};
+    size_t count = 1;
     if (auto* r = static_cast<ColliderRec*>(self->handle_); r && r->rb && r->rb->gameObject() != targets[0])
-      targets.push_back(r->rb->gameObject());
-    for (GameObject* go : targets) {
+      targets[count++] = r->rb->gameObject();
+    for (size_t t = 0; t < count; ++t) {
+      GameObject* go = targets[t];
       std::vector<Ptr<Component>> comps;
+      comps.reserve(go->components().size());
       for (auto& c : go->components())
         if (c->IsAlive()) comps.emplace_back(c.get());
       for (auto& c : comps) {

@@ -212,7 +212,7 @@ class CharacterControllerTest : public PhysicsTest {
  protected:
   void SetUp() override {
     PhysicsTest::SetUp();
-    Box("Floor", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
+    floor = Box("Floor", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
     hero = GameObject::Create("Hero");
     hero->transform()->SetPosition(Vector3(0, 0.05f, 0));
     cc = hero->AddComponent<CharacterController>();
@@ -224,6 +224,7 @@ class CharacterControllerTest : public PhysicsTest {
       Step();
     }
   }
+  Ptr<GameObject> floor;
   Ptr<GameObject> hero;
   Ptr<CharacterController> cc;
 };
@@ -266,6 +267,22 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToStepOffsetOnly) {
       EXPECT_NEAR(p.y, 0.0f, 0.05f);
     }
   }
+}
+
+// Standing still repeats the same ground probe every frame; the floor changing under the
+// character must still be seen.
+TEST_F(CharacterControllerTest, StandingCharacterFollowsTheFloorWhenItMovesOrGoes) {
+  Box("Low floor", Vector3(0, -3.5f, 0), Vector3(40, 1, 40));
+  Walk(Vector3(0), 30);
+  ASSERT_NEAR(hero->transform()->position().y, 0.0f, 0.03f);
+  floor->transform()->SetPosition(Vector3(0, -1.5f, 0));
+  Walk(Vector3(0), 60);
+  EXPECT_NEAR(hero->transform()->position().y, -1.0f, 0.03f);
+  EXPECT_TRUE(cc->isGrounded());
+  floor->SetActive(false);
+  Walk(Vector3(0), 90);
+  EXPECT_NEAR(hero->transform()->position().y, -3.0f, 0.03f);
+  EXPECT_TRUE(cc->isGrounded());
 }
 
 TEST_F(CharacterControllerTest, DisabledControllerDoesNotMove) {
