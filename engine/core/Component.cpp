@@ -27,6 +27,12 @@ void Component::SetEnabled(bool enabled) {
   if (gameObject_) gameObject_->world().OnComponentEnabledChanged(this);
 }
 
+void Component::SetUpdateIdle(bool idle) {
+  if (updateIdle_ == idle) return;
+  updateIdle_ = idle;
+  if (gameObject_ && updateRegistered_) gameObject_->world().OnUpdateIdleChanged(this);
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine) { return StartRoutine(this, std::move(routine)); }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {

@@ -87,6 +87,11 @@ class Component : public Object {
   // Components that take no part in the lifecycle (the transform) return false.
   virtual bool ReceivesLifecycle() const { return true; }
 
+  // For a component whose Update has nothing to do for a while: while idle, the frame loop passes
+  // over its Update without reading the component, and it keeps its place in the update order.
+  // Its Update must be a no-op whenever it is idle.
+  void SetUpdateIdle(bool idle);
+
  private:
   friend class GameObject;
   friend class World;
@@ -99,6 +104,7 @@ class Component : public Object {
   bool pendingStart_ = false;
   bool destroyQueued_ = false;
   bool updateRegistered_ = false;
+  bool updateIdle_ = false;
   // The frame loop's per-phase lists: FixedUpdate, Update, LateUpdate.
   static constexpr int kFixedUpdatePhase = 0;
   static constexpr int kUpdatePhase = 1;

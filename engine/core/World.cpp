@@ -195,11 +195,12 @@ void World::ForEachUpdating(int phase, F&& f) {
       // Components, objects and transforms are separate allocations: fetching them a few
       // components ahead, in the order an update reaches them, hides most of the memory latency
       // of a large scene.
-      if (i + 8 < n) __builtin_prefetch(bucket.items[i + 8]);
-      if (i + 4 < n) {
+      if (bucket.idle[i]) continue;
+      if (i + 8 < n && !bucket.idle[i + 8]) __builtin_prefetch(bucket.items[i + 8]);
+      if (i + 4 < n && !bucket.idle[i + 4]) {
         if (const Component* a = bucket.items[i + 4]) __builtin_prefetch(a->gameObject_);
       }
-      if (i + 2 < n) {
+      if (i + 2 < n && !bucket.idle[i + 2]) {
         if (const Component* a = bucket.items[i + 2]; a && a->gameObject_) {
           const char* t = reinterpret_cast<const char*>(a->gameObject_->transform_);
           __builtin_prefetch(t);
@@ -229,7 +230,14 @@ void World::RegisterUpdate(Component* c) {
     auto& bucket = updateBuckets_[phase][c->updateOrder_];
     c->updateSlots_[phase] = static_cast<int>(bucket.items.size());
     bucket.items.push_back(c);
+    bucket.idle.push_back(phase == Component::kUpdatePhase && c->updateIdle_);
   }
+}
+
+void World::OnUpdateIdleChanged(Component* c) {
+  const int slot = c->updateSlots_[Component::kUpdatePhase];
+  if (!c->updateRegistered_ || slot < 0) return;
+  updateBuckets_[Component::kUpdatePhase][c->updateOrder_].idle[static_cast<size_t>(slot)] = c->updateIdle_;
 }
 
 void World::UnregisterUpdate(Component* c) {
@@ -240,6 +248,7 @@ void World::UnregisterUpdate(Component* c) {
     if (slot < 0) continue;
     auto& bucket = updateBuckets_[phase][c->updateOrder_];
     bucket.items[static_cast<size_t>(slot)] = nullptr;
+    bucket.idle[static_cast<size_t>(slot)] = 0;
     ++bucket.holes;
     slot = -1;
   }
@@ -555,9 +564,11 @@ void World::ProcessDestruction() {
         Component* c = bucket.items[r];
         if (!c) continue;
         c->updateSlots_[phase] = static_cast<int>(w);
+        bucket.idle[w] = bucket.idle[r];
         bucket.items[w++] = c;
       }
       bucket.items.resize(w);
+      bucket.idle.resize(w);
       bucket.holes = 0;
     }
   }

@@ -189,6 +189,7 @@ class World {
   void Disable(Component* c);
   void RegisterUpdate(Component* c);
   void UnregisterUpdate(Component* c);
+  void OnUpdateIdleChanged(Component* c);
   void RunPendingStarts();
   template <class F>
   void ForEachUpdating(int phase, F&& f);
@@ -221,8 +222,10 @@ class World {
 
   // Per phase (FixedUpdate, Update, LateUpdate), components by execution order then registration
   // order. Unregistering leaves a hole; a bucket closes its holes once they make up a quarter of it.
+  // `idle` runs beside `items`: a set entry is passed over unread (Component::SetUpdateIdle).
   struct UpdateBucket {
     std::vector<Component*> items;
+    std::vector<unsigned char> idle;
     size_t holes = 0;
   };
   std::map<int, UpdateBucket> updateBuckets_[3];
@@ -253,6 +256,7 @@ class World {
   bool tearingDown_ = false;
 
   friend class GameObject;
+  friend class Component;
 };
 
 }  // namespace Engine

@@ -80,6 +80,45 @@ TEST_F(LifecycleTest, EachPhaseCallsOnlyWhatDefinesItInRegistrationOrder) {
       << "enabled again, it updates after those that stayed";
 }
 
+// A component that is idle is passed over; woken, it updates in its old place, in the same pass
+// when one before it wakes it, and it stays idle through a disable and enable.
+struct Idler : OnlyUpdate {
+  using Behaviour::SetUpdateIdle;
+  Ptr<Idler> wakes;
+  void Update() override {
+    OnlyUpdate::Update();
+    if (wakes) wakes->SetUpdateIdle(false);
+  }
+};
+
+TEST_F(LifecycleTest, IdleUpdateIsPassedOverAndKeepsItsPlace) {
+  auto go = GameObject::Create("host");
+  auto make = [&](const char* id) {
+    auto idler = go->AddComponent<Idler>();
+    idler->id = id;
+    return idler;
+  };
+  auto a = make("a"), b = make("b"), c = make("c");
+  b->SetUpdateIdle(true);
+  auto frame = [&] {
+    Journal().clear();
+    Step();
+    return Journal();
+  };
+  frame();
+  EXPECT_EQ(frame(), (Strings{"a.Update", "c.Update"}));
+  b->SetUpdateIdle(false);
+  EXPECT_EQ(frame(), (Strings{"a.Update", "b.Update", "c.Update"}));
+  b->SetUpdateIdle(true);
+  b->SetEnabled(false);
+  b->SetEnabled(true);
+  EXPECT_EQ(frame(), (Strings{"a.Update", "c.Update"})) << "enabled again, still idle";
+  b->SetUpdateIdle(false);
+  a->wakes = c;
+  c->SetUpdateIdle(true);
+  EXPECT_EQ(frame(), (Strings{"a.Update", "c.Update", "b.Update"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectRunsNothingUntilFirstActivated) {
   auto r = Make("a", nullptr, false);
   r->recordUpdates = true;

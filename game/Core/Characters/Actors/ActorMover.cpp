@@ -11,7 +11,7 @@ void ActorMover::MoveToTarget(Engine::Transform* newTarget, bool targetAlignment
   alignToTarget = targetAlignment;
   arrivalCallback = std::move(callback);
   arrivalListener.reset();
-  isMoving = target != nullptr;
+  SetMoving(target != nullptr);
 }
 
 void ActorMover::MoveToTarget(Engine::Transform* newTarget, bool targetAlignment,
@@ -22,14 +22,14 @@ void ActorMover::MoveToTarget(Engine::Transform* newTarget, bool targetAlignment
   alignToTarget = targetAlignment;
   arrivalCallback = nullptr;
   arrivalListener = std::move(listener);
-  isMoving = target != nullptr;
+  SetMoving(target != nullptr);
 }
 
 void ActorMover::StopMove() {
   target.reset();
   arrivalCallback = nullptr;
   arrivalListener.reset();
-  isMoving = false;
+  SetMoving(false);
 }
 
 void ActorMover::Update() {

@@ -19,6 +19,9 @@ class ActorMover : public Engine::Behaviour {
     virtual void OnMoverArrived() = 0;
   };
 
+  // Standing still, it has nothing to do in Update.
+  ActorMover() { SetUpdateIdle(true); }
+
   // Metres per second.
   float moveSpeed = 3.5f;
   // Arrival distance in metres.
@@ -43,6 +46,11 @@ class ActorMover : public Engine::Behaviour {
   void OnDisable() override { StopMove(); }
 
  private:
+  void SetMoving(bool moving) {
+    isMoving = moving;
+    SetUpdateIdle(!moving);
+  }
+
   bool isCanMove = true;
   bool isMoving = false;
   bool isAgentEnabled = true;
