@@ -136,19 +136,15 @@ void ReportSideBySide(benchmark::State& state, int count, double ours, double pe
   state.counters["ratio"] = ours / peer;
 }
 
-void BM_TweenStepManager(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  ManagerScope scope;
-  std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
-  MakePeerTweens(values);
+// Times our frames and the peer's in turns inside each iteration, so load on the machine falls on
+// both alike.
+template <class OursFrames>
+void RunSideBySide(benchmark::State& state, int count, std::vector<float>& values, OursFrames oursFrames) {
   TweenyPeer peer(count);
   double oursTime = 0.0, peerTime = 0.0;
   for (auto _ : state) {
     double t0 = CpuSeconds();
-    for (int f = 0; f < kPeerFrames; ++f) {
-      scope.manager.BeginFrame();
-      scope.manager.Update(UpdateType::Normal, kPeerFrame, kPeerFrame);
-    }
+    oursFrames();
     benchmark::DoNotOptimize(values.data());
     double t1 = CpuSeconds();
     peer.Frames();
@@ -158,6 +154,19 @@ void BM_TweenStepManager(benchmark::State& state) {
   }
   ReportSideBySide(state, count, oursTime, peerTime);
 }
+
+void BM_TweenStepManager(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  ManagerScope scope;
+  std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
+  MakePeerTweens(values);
+  RunSideBySide(state, count, values, [&] {
+    for (int f = 0; f < kPeerFrames; ++f) {
+      scope.manager.BeginFrame();
+      scope.manager.Update(UpdateType::Normal, kPeerFrame, kPeerFrame);
+    }
+  });
+}
 BENCHMARK(BM_TweenStepManager)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_TweenStepWorld(benchmark::State& state) {
@@ -166,19 +175,9 @@ void BM_TweenStepWorld(benchmark::State& state) {
   Engine::World world;
   std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
   MakePeerTweens(values);
-  TweenyPeer peer(count);
-  double oursTime = 0.0, peerTime = 0.0;
-  for (auto _ : state) {
-    double t0 = CpuSeconds();
+  RunSideBySide(state, count, values, [&] {
     for (int f = 0; f < kPeerFrames; ++f) world.Step();
-    benchmark::DoNotOptimize(values.data());
-    double t1 = CpuSeconds();
-    peer.Frames();
-    double t2 = CpuSeconds();
-    oursTime += t1 - t0;
-    peerTime += t2 - t1;
-  }
-  ReportSideBySide(state, count, oursTime, peerTime);
+  });
 }
 BENCHMARK(BM_TweenStepWorld)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

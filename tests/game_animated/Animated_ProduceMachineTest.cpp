@@ -1,6 +1,6 @@
 #include "MachineFixture.h"
 #include "engine/tween/DOTween.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Interactable/Animated_ProduceMachine.h"
 #include "test_support/GameTestDoubles.h"
 #include "game/Core/Interactable/AutomatedProduceMachine.h"
@@ -193,7 +193,7 @@ TEST_F(AnimatedMachineTest, WithoutWaitForEndTheDeliveryIsReportedAfterTheCycleS
 TEST_F(AnimatedMachineTest, SingleSlotInputLocksUntilAProductIsTakenOrThePlayerWalksUp) {
   auto m = MakeMachine(1, 1, [](Animated_ProduceMachine& mm) { mm.isSingleProduceSlot = true; });
   EXPECT_FALSE(m->NeedSingleSlotAlert());
-  auto hero = Engine::GameObject::Create("hero")->AddComponent<Core::Characters::Hero>();
+  auto hero = Engine::GameObject::Create("hero")->AddComponent<Core::Characters::Player::Hero>();
   auto assistant = Engine::GameObject::Create("assistant")->AddComponent<Assistant>();
   assistant->type = Core::Characters::CharacterType::Assistant;
   Drop(input, bun);

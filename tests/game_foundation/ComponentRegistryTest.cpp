@@ -11,7 +11,7 @@
 #include "game/ComponentRegistry/BaseComponentRegistrar.h"
 #include "game/ComponentRegistry/BasePoolableComponentRegistrar.h"
 #include "game/ComponentRegistry/PlayerComponentRegister.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Helpers/SerializableInterface.h"
 #include "test_support/WorldFixture.h"
 
@@ -74,7 +74,7 @@ TEST_F(ComponentRegistryTest, PoolableRegistrarRegistersOnEverySpawnAndUnregiste
 TEST_F(ComponentRegistryTest, PlayerRegisterHandsOverTheHeroAndItsOneCollider) {
   auto go = Engine::GameObject::Create("Player");
   auto capsule = go->AddComponent<Engine::CapsuleCollider>();
-  auto hero = go->AddComponent<Core::Characters::Hero>();
+  auto hero = go->AddComponent<Core::Characters::Player::Hero>();
   auto reg = go->AddComponent<PlayerComponentRegister>();
   reg->player = hero;
   reg->collider = capsule;

@@ -11,13 +11,14 @@
 #include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Characters/CharacterItemHolder.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Characters/Stats/IIncomeMultiplierStatValue.h"
 #include "game/Core/Characters/Stats/IInteractionSpeedStatValue.h"
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Core::Characters;
+using Core::Characters::Player::Hero;
 using Core::Characters::Actors::Actor;
 using Core::InteractableItems::Item;
 using Core::InteractableItems::ItemSlot;

@@ -61,7 +61,7 @@ class CameraControllerTest : public TestSupport::WorldTest {
   void Start() {
     locator->Register(&input);
     locator->Register(&factory);
-    factory.CameraTarget()->Init(*player->AddComponent<Core::Characters::Hero>());
+    factory.CameraTarget()->Init(*player->AddComponent<Core::Characters::Player::Hero>());
     locator->Register(&controller);
     controller.SetOrthoSize(9.0f);
   }

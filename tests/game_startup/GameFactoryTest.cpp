@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/GameFactory.h"
@@ -21,7 +21,7 @@ class GameFactoryTest : public StartupTest {
     StartupTest::SetUp();
     Engine::Assets::AssetRegistry::RegisterTemplate("T/Player", [](Engine::GameObject& root) {
       root.SetName("Player");
-      root.AddComponent<Core::Characters::Hero>()->playerStatsReference = Engine::Assets::AssetReference("T/Stats");
+      root.AddComponent<Core::Characters::Player::Hero>()->playerStatsReference = Engine::Assets::AssetReference("T/Stats");
     });
     Engine::Assets::AssetRegistry::RegisterDataAsset<Engine::DataAsset>("T/Stats");
     Engine::Template::Register("T/CameraTarget", [](Engine::GameObject& root) {
@@ -46,7 +46,7 @@ TEST_F(GameFactoryTest, TheCallbackRunsWhenThePlayerExistsAndTheEventWhenTheHero
   EXPECT_EQ(factory.CameraTarget()->transform()->parent(), nullptr);
   assets().SetLoadDelay("T/Stats", 1.0);
   std::vector<std::string> order;
-  factory.OnPlayerCreated.Add([&](Engine::Ptr<Core::Characters::Hero> hero) {
+  factory.OnPlayerCreated.Add([&](Engine::Ptr<Core::Characters::Player::Hero> hero) {
     order.push_back("player created");
     EXPECT_EQ(hero, factory.Player());
   });
@@ -78,7 +78,7 @@ TEST_F(GameFactoryTest, AHeroWhoseStatsNeverLoadNeverReportsBack) {
   locator.Register(&factory);
   assets().SetMissing("T/Stats", true);
   bool created = false, called = false;
-  factory.OnPlayerCreated.Add([&](Engine::Ptr<Core::Characters::Hero>) { created = true; });
+  factory.OnPlayerCreated.Add([&](Engine::Ptr<Core::Characters::Player::Hero>) { created = true; });
   factory.CreatePlayer([&] { called = true; });
   Advance(2.0);
   EXPECT_TRUE(called);

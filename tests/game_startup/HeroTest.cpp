@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/Stars/LevelModifiersController.h"
@@ -25,7 +25,7 @@ TEST_F(HeroTest, TheHeroIsAPlayerCharacterAndFindsItsLevelController) {
   auto go = Engine::GameObject::Create("Player");
   go->SetActive(false);
   auto level = go->AddComponent<Core::Stars::PlayerLevelController>();
-  auto hero = go->AddComponent<Core::Characters::Hero>();
+  auto hero = go->AddComponent<Core::Characters::Player::Hero>();
   go->SetActive(true);
   EXPECT_EQ(hero->Type(), Core::Characters::CharacterType::Player);
   EXPECT_EQ(hero->SceneObject(), go.get());
@@ -51,7 +51,7 @@ TEST_F(HeroInitTest, InitSetsUpTheInteractorAndLevelControllerWithTheirServicesB
   go->SetActive(false);
   auto level = go->AddComponent<Core::Stars::PlayerLevelController>();
   auto interactor = go->AddComponent<Core::Interactions::Interactor>();
-  auto hero = go->AddComponent<Core::Characters::Hero>();
+  auto hero = go->AddComponent<Core::Characters::Player::Hero>();
   hero->playerStatsReference = Engine::Assets::AssetReference("T/Stats");
   go->SetActive(true);
   ASSERT_EQ(hero->interactor, interactor);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
@@ -44,7 +44,7 @@ class StartupSequenceTest : public StartupTest {
     StartupTest::SetUp();
     g_steps = &steps;
     Engine::Assets::AssetRegistry::RegisterTemplate("T/Player", [](Engine::GameObject& root) {
-      root.AddComponent<Core::Characters::Hero>()->playerStatsReference = Engine::Assets::AssetReference("T/Stats");
+      root.AddComponent<Core::Characters::Player::Hero>()->playerStatsReference = Engine::Assets::AssetReference("T/Stats");
     });
     Engine::Assets::AssetRegistry::RegisterDataAsset<Engine::DataAsset>("T/Stats");
     Engine::Template::Register("T/CameraTarget",

@@ -18,7 +18,7 @@
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Characters/IMoveController.h"
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Interactable/ActorHolder.h"
@@ -175,7 +175,7 @@ class PlacesPlayTest : public PlayFixture {
   }
 
   Engine::Template customerTemplate = TestSupport::CustomerTemplate("play_customer");
-  Engine::Ptr<Core::Characters::Hero> hero;
+  Engine::Ptr<Core::Characters::Player::Hero> hero;
   Core::UI::Providers::InputUIProvider joystickProvider;
   Vector3 origin{0.0f};
 };

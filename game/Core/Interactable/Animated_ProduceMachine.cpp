@@ -9,7 +9,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Core/Audio/AudioService.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Extensions/Extensions.h"
 
 namespace Core::Interactable {
@@ -277,7 +277,7 @@ void Animated_ProduceMachine::UnreserveInputItemsSlot() {
 }
 
 void Animated_ProduceMachine::InteractableArea_OnEnterArea(Core::Characters::IInteractableObject* character) {
-  if (dynamic_cast<Core::Characters::Hero*>(character)) UnreserveInputItemsSlot();
+  if (dynamic_cast<Core::Characters::Player::Hero*>(character)) UnreserveInputItemsSlot();
 }
 
 void Animated_ProduceMachine::InteractableArea_OnExitArea(Core::Characters::IInteractableObject* /*character*/) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/Json.h"
-#include "game/Core/Characters/Hero.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Interactions/InteractableArea.h"
 
 namespace Core::Interactions {
@@ -21,7 +21,7 @@ class DialogueBubbleTrigger : public Engine::Behaviour {
   std::string uniqueID;
   std::string phrase;
   SaveData saveData;
-  Engine::Ptr<Core::Characters::Hero> player;
+  Engine::Ptr<Core::Characters::Player::Hero> player;
 
  protected:
   void Awake() override;

@@ -181,8 +181,3 @@ class Hero : public Engine::Behaviour,
 };
 
 }  // namespace Core::Characters::Player
-
-namespace Core::Characters {
-// Code written before the hero had its own namespace.
-using Hero = Player::Hero;
-}  // namespace Core::Characters
