@@ -250,8 +250,8 @@ void Recept_ProduceMachine::UpdateOutputIcon() {
   if (!output_ItemSpawner) return;
   auto* output = SpawnedItemsHolder();
   if (output) {
-    if (auto first = output->GetFirstItem(); first && first->GetItemData()) {
-      output_ItemSpawner->SetItemMarkerIcon(first->GetItemData()->icon);
+    if (auto first = output->GetFirstItem(); first && first->ItemData()) {
+      output_ItemSpawner->SetItemMarkerIcon(first->ItemData()->icon);
       return;
     }
   }

@@ -30,7 +30,6 @@ class Item : public Engine::Behaviour {
   ::ItemLifeCycleType LifeCycleType() const { return lifeCycleType_; }
   void SetLifeCycleType(::ItemLifeCycleType lifeCycle) { lifeCycleType_ = lifeCycle; }
   const ::ItemData* ItemData() const { return itemData_; }
-  const ::ItemData* GetItemData() const { return itemData_; }
   void SetItemData(const ::ItemData* data) { itemData_ = data; }
   Engine::Transform* Bounds() const { return bounds.get(); }
   int CellSize() const { return cellSize; }
