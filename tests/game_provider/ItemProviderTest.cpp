@@ -404,5 +404,22 @@ TEST_F(ItemProviderTest, AnExternHolderStandsInForTheCharactersStackAndCharacter
   EXPECT_TRUE(provider->routinesTable.empty());
 }
 
+TEST_F(ItemProviderTest, AFlightWhoseItemLeftTheDestinationMeanwhileLandsSilently) {
+  auto shelf = Holder("shelf", 2);
+  auto carrier = NewCarrier("hero", 1);
+  auto bun = NewItem("bun", ItemType::Bread);
+  Put(*carrier->holder, *bun);
+  auto provider = Provider(*shelf, ProviderType::Input);
+  int landings = 0;
+  shelf->OnItemAvailable.Add([&](ItemHolderBase*, Item*) { ++landings; });
+  provider->Interact(carrier.get());
+  provider->StopInteract(carrier.get());
+  shelf->RemoveItem(bun.get(), true, true, true);  // taken while flying
+  Advance(1.0);
+  EXPECT_EQ(landings, 0);
+  EXPECT_EQ(bun->transform()->parent(), nullptr) << "not put into a cell it no longer has";
+  EXPECT_TRUE(shelf->IsEmpty());
+}
+
 }  // namespace
 }  // namespace ProviderTest
