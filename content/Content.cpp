@@ -17,6 +17,7 @@ void RegisterAll() {
     RegisterItemTemplates();
     RegisterServiceAssets();
     RegisterScenes();
+    RegisterRemoteConfigFallback();
   }
   Infrastructure::Services::AddressableServiceLoader::Install();
 }

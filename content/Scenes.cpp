@@ -43,7 +43,7 @@ Ptr<T> UIChild(const std::string& name, GameObject& parent) {
 void BuildFirstScene(Engine::Scene) {
   // The SDK starts by itself as the application loads; the first scene then only loads "Boot".
   auto sdk = GameObject::Create("Orvanta");
-  sdk->AddComponent<OrvantaSpace::OrvantaMinimalStartup>()->embeddedConfigJson = EmbeddedRemoteConfig();
+  sdk->AddComponent<OrvantaSpace::OrvantaMinimalStartup>();
   GameObject::Create("Bootstrap")->AddComponent<Infrastructure::Bootstrap>();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "sdk/OrvantaLocalization.h"
+#include "sdk/OrvantaRemoteConfig.h"
 
 namespace OrvantaSpace {
 
@@ -24,6 +26,8 @@ void OrvantaManager::ResetForNewRun() {
   initialized = false;
   remoteConfig = RemoteGameConfig{};
   OrvantaAds::adsSdkInitialized = false;
+  OrvantaRemoteConfig::ResetForNewRun();
+  OrvantaLocalization::ResetForNewRun();
 }
 
 const std::string& OrvantaServerManager::host() { return Host(); }

@@ -1,17 +1,14 @@
 #include "sdk/OrvantaMinimalStartup.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "sdk/OrvantaConfig.h"
 #include "sdk/OrvantaManager.h"
+#include "sdk/OrvantaRemoteConfig.h"
 
 namespace OrvantaSpace {
 
-void OrvantaMinimalStartup::Run(const std::string& embeddedConfig) {
-  RemoteGameConfig config;
-  if (!embeddedConfig.empty() && !Engine::RecordJson::FromJsonOverwrite(embeddedConfig, config)) {
-    Engine::Log::Error("Orvanta: the embedded remote configuration does not parse; using empty sections.");
-    config = RemoteGameConfig{};
-  }
-  OrvantaManager::remoteConfig = std::move(config);
+void OrvantaMinimalStartup::Run() {
+  OrvantaRemoteConfig::LoadLocalGameConfig(OrvantaConfig::gameId, Engine::Application::version());
   OrvantaManager::initialized = true;
   OrvantaAds::adsSdkInitialized = true;
 }
