@@ -112,7 +112,7 @@ TEST_F(ExceptionReporter, RepeatsWithinFiveSecondsWaitAsOneReportForTheNextExcep
   EXPECT_EQ(Reports().size(), 1u);
   EXPECT_EQ(OrvantaDebug::pending().size(), 1u);
   At(15.5);
-  Engine::Log::Exception("bang", "at B");
+  Orvanta::LogException("bang", "at B");
   const auto reports = Reports();
   ASSERT_EQ(reports.size(), 3u);
   const std::string scene = world->activeScene().name();
