@@ -26,16 +26,6 @@ std::string LowerAscii(std::string text) {
   return text;
 }
 
-// A configuration text read with the SDK's rules; no value (and a log line) when it does not parse.
-template <class T>
-std::optional<T> ReadConfig(const std::string& text) {
-  auto value = Engine::Json::Parse(text, "remote config");
-  if (!value || !value->is_object()) return std::nullopt;
-  T record{};
-  if (!Engine::Json::ReadRecord(*value, record, OrvantaRemoteConfig::OrvantaJsonSettings())) return std::nullopt;
-  return record;
-}
-
 std::string ErrorText(const Engine::Net::HttpResponse& response) {
   if (!response.completed) return response.error;
   return "HTTP/1.1 " + std::to_string(response.status);
@@ -113,7 +103,7 @@ Engine::Routine OrvantaRemoteConfig::RemoteConfigRoutine(RemoteConfigQuery query
   }
   std::optional<RemoteConfigResponse> first;
   if (firstBody && !firstBody->empty()) {
-    first = ReadConfig<RemoteConfigResponse>(*firstBody);
+    first = ReadRemoteConfigText<RemoteConfigResponse>(*firstBody);
     if (!first) {
       Log::Error("[REMOTECONFIG] 1st remote config error: the answer does not parse.");
     } else if (!first->url || first->url->empty()) {
@@ -138,7 +128,7 @@ Engine::Routine OrvantaRemoteConfig::RemoteConfigRoutine(RemoteConfigQuery query
   }
   std::optional<OrvantaRemoteJSONConfig> config;
   if (secondBody && !secondBody->empty()) {
-    config = ReadConfig<OrvantaRemoteJSONConfig>(*secondBody);
+    config = ReadRemoteConfigText<OrvantaRemoteJSONConfig>(*secondBody);
     if (!config) Log::Error("[REMOTECONFIG] 2nd remote config error: the answer does not parse.");
   }
   if (!config) {
@@ -192,7 +182,7 @@ void OrvantaRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
 
   std::optional<OrvantaRemoteJSONConfig> config;
   if (!text.empty()) {
-    config = ReadConfig<OrvantaRemoteJSONConfig>(text);
+    config = ReadRemoteConfigText<OrvantaRemoteJSONConfig>(text);
     // A damaged cache must not hide the copy the application ships with.
     if (!config) Log::Error("LoadLocalGameConfig exception: the cached configuration for version " + version +
                             " does not parse; using the embedded one");
@@ -209,7 +199,7 @@ void OrvantaRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
       Log::Info("Embedded GameConfig for version " + version + " not found");
       return;
     }
-    config = ReadConfig<OrvantaRemoteJSONConfig>(asset->text);
+    config = ReadRemoteConfigText<OrvantaRemoteJSONConfig>(asset->text);
     if (!config) {
       Log::Error("LoadLocalGameConfig Resources exception: the embedded configuration does not parse");
       return;
