@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/data/Files.h"
 #include "engine/net/Http.h"
 #include "sdk/OrvantaConfig.h"
@@ -75,6 +76,8 @@ Engine::Routine OrvantaRemoteConfig::GetRemoteConfig(std::string url, bool useAu
   request.url = url;
   if (useAuth) request.headers.emplace_back("Authorization", "Bearer " + OrvantaManager::appToken());
   request.timeoutSeconds = requestTimeoutSeconds;
+  // Results are delivered by the frame loop.
+  Engine::World::Current().System<Engine::Net::HttpSystem>();
   std::shared_ptr<Engine::Net::HttpOperation> operation = Engine::Net::HttpClient::Instance().GetAsync(std::move(request));
   co_await operation->done;
   if (operation->response.IsSuccess()) {
