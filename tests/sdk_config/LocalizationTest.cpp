@@ -6,7 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/devices/DeviceInfo.h"
 #include "engine/devices/Devices.h"
+#include "engine/core/Core.h"
+#include "engine/ui/Text.h"
 #include "sdk/OrvantaLocalization.h"
+#include "sdk/OrvantaLocalizationText.h"
+#include "test_support/WorldFixture.h"
 
 namespace {
 
@@ -115,6 +119,72 @@ TEST_F(Localization, SetupRebuildsTheTableAndALaterRowReplacesAnEarlierOne) {
   OrvantaLocalization::Setup({});
   EXPECT_TRUE(OrvantaLocalization::localizationTexts.empty());
   EXPECT_EQ(OrvantaLocalization::GetLocalizedText("greet"), "NOT FOUND[greet]");
+}
+
+}  // namespace
+
+namespace {
+
+using OrvantaSpace::OrvantaLocalization;
+using OrvantaSpace::OrvantaLocalizationText;
+using OrvantaSpace::TextTransformation;
+
+class LocalizationText : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    OrvantaSpace::LocalizationData row;
+    row.code = "title";
+    row.en = "Your Privacy";
+    OrvantaLocalization::Setup({row});
+  }
+  void TearDown() override {
+    OrvantaLocalization::ResetForNewRun();
+    WorldTest::TearDown();
+  }
+  // A label with its text component on the same object, starting with `current`.
+  Engine::Ptr<OrvantaLocalizationText> Label(const std::string& key, TextTransformation how, const std::string& current) {
+    auto go = Engine::GameObject::Create("Label");
+    go->AddComponent<Engine::UI::Text>()->SetText(current);
+    auto label = go->AddComponent<OrvantaLocalizationText>();
+    label->key = key;
+    label->textTransformation = how;
+    return label;
+  }
+};
+
+TEST_F(LocalizationText, StartPutsTheTransformedTextOrKeepsTheWidgetsOwn) {
+  auto asIs = Label("title", TextTransformation::AsIs, "");
+  auto upper = Label("title", TextTransformation::ToUpper, "");
+  auto missing = Label("nope", TextTransformation::ToLower, "Kept TEXT");
+  Step();
+  EXPECT_EQ(asIs->textComponent->text(), "Your Privacy");
+  EXPECT_EQ(upper->textComponent->text(), "YOUR PRIVACY");
+  EXPECT_EQ(missing->textComponent->text(), "kept text");
+
+  auto bare = Engine::GameObject::Create("Bare")->AddComponent<OrvantaLocalizationText>();
+  bare->key = "title";
+  Step();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No Text component attached!!"));
+}
+
+TEST(LocalizationTextCase, LatinGreekAndCyrillicLettersChangeCaseOtherTextStays) {
+  struct Case {
+    const char* text;
+    const char* upper;
+    const char* lower;
+  };
+  const Case cases[] = {
+      {"Größe ÿ ×", "GRÖßE ÿ ×", "größe ÿ ×"},
+      {"Привет, Ёж", "ПРИВЕТ, ЁЖ", "привет, ёж"},
+      {"Αθήνα ς", "ΑΘήΝΑ ς", "αθήνα ς"},  // accented Greek letters keep their case
+      {"你好 abc 1{1}", "你好 ABC 1{1}", "你好 abc 1{1}"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OrvantaLocalizationText::Transform(c.text, TextTransformation::ToUpper), c.upper) << c.text;
+    EXPECT_EQ(OrvantaLocalizationText::Transform(c.text, TextTransformation::ToLower), c.lower) << c.text;
+    EXPECT_EQ(OrvantaLocalizationText::Transform(c.text, TextTransformation::AsIs), c.text);
+  }
 }
 
 }  // namespace
