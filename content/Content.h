@@ -23,7 +23,8 @@ void RegisterAll();
 const std::string& EmbeddedRemoteConfig();
 void RegisterRemoteConfigFallback();
 
-// Loads the first scene into the current world: what launching the application does.
+// What launching the application does: the load-time entries (the SDK starts), the first scene,
+// then the entries that run once it has loaded.
 void LaunchApplication();
 
 }  // namespace Content

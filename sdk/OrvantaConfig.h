@@ -10,6 +10,11 @@
 #endif
 
 struct OrvantaConfig {
+  // The SDK's load-time entry: the engine runs it once as the application loads, before the first
+  // scene; it starts the SDK.
+  static void init();
+  static constexpr const char* kLoadTimeEntryName = "OrvantaConfig.init";
+
   // Names the configuration's URL path and cache file, and goes to the native plugin at start-up.
   static inline std::string gameId = ORVANTA_GAME_ID;
 

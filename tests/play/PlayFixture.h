@@ -2,8 +2,13 @@
 // The real game in a test world: each test starts as a new process would, and boots the embedded
 // content to the game loop in the city.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "content/Content.h"
+#include "engine/data/Files.h"
 #include "engine/net/Http.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
@@ -22,12 +27,21 @@ class PlayFixture : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    // The SDK writes its settings and configuration cache there: a folder of the test's own.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataFolder = std::filesystem::temp_directory_path() /
+                 ("play_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataFolder);
+    Engine::Files::SetPersistentDataPath(dataFolder.string());
     ResetProcess();
   }
   void TearDown() override {
     WorldTest::TearDown();
     ResetProcess();
+    Engine::Files::SetPersistentDataPath("");
+    std::filesystem::remove_all(dataFolder);
   }
+  std::filesystem::path dataFolder;
   // What a new process starts with: no SDK state, no start-up switches, offline.
   static void ResetProcess() {
     Orvanta::ResetForNewRun();
