@@ -1,9 +1,13 @@
 #include "sdk/OrvantaLocalization.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/devices/DeviceInfo.h"
+#include "engine/devices/Devices.h"
+#include "engine/devices/JavaBridge.h"
 
 namespace OrvantaSpace {
 
@@ -67,9 +71,20 @@ std::string OrvantaLocalization::GetLocalizedText(const std::string& key, const 
   return result;
 }
 
-OrvantaLanguages OrvantaLocalization::SystemLanguage() { return OrvantaLanguages::English; }
+OrvantaLanguages OrvantaLocalization::SystemLanguage() {
+  // The same numbers as the engine's device languages.
+  return static_cast<OrvantaLanguages>(static_cast<int32_t>(Engine::Devices::DeviceInfo::systemLanguage()));
+}
 
-std::string OrvantaLocalization::GetNativeSystemLanguage() { return std::string(); }
+std::string OrvantaLocalization::GetNativeSystemLanguage() {
+  try {
+    Engine::Devices::InstallBuiltInSimulations();
+    return Engine::Devices::JavaClass(Engine::Devices::LocaleService::kJavaClass).CallStaticString("getLanguage");
+  } catch (const std::exception& e) {
+    Engine::Log::Error(e.what());
+    return std::string();
+  }
+}
 
 void OrvantaLocalization::ResetForNewRun() {
   currentLanguage = OrvantaLanguages::English;

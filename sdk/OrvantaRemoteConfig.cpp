@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/data/Files.h"
 #include "engine/net/Http.h"
 #include "sdk/OrvantaConfig.h"
@@ -24,16 +25,6 @@ char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 std::string LowerAscii(std::string text) {
   for (char& c : text) c = LowerAscii(c);
   return text;
-}
-
-// A configuration text read with the SDK's rules; no value (and a log line) when it does not parse.
-template <class T>
-std::optional<T> ReadConfig(const std::string& text) {
-  auto value = Engine::Json::Parse(text, "remote config");
-  if (!value || !value->is_object()) return std::nullopt;
-  T record{};
-  if (!Engine::Json::ReadRecord(*value, record, OrvantaRemoteConfig::OrvantaJsonSettings())) return std::nullopt;
-  return record;
 }
 
 std::string ErrorText(const Engine::Net::HttpResponse& response) {
@@ -85,6 +76,8 @@ Engine::Routine OrvantaRemoteConfig::GetRemoteConfig(std::string url, bool useAu
   request.url = url;
   if (useAuth) request.headers.emplace_back("Authorization", "Bearer " + OrvantaManager::appToken());
   request.timeoutSeconds = requestTimeoutSeconds;
+  // Results are delivered by the frame loop.
+  Engine::World::Current().System<Engine::Net::HttpSystem>();
   std::shared_ptr<Engine::Net::HttpOperation> operation = Engine::Net::HttpClient::Instance().GetAsync(std::move(request));
   co_await operation->done;
   if (operation->response.IsSuccess()) {
@@ -113,7 +106,7 @@ Engine::Routine OrvantaRemoteConfig::RemoteConfigRoutine(RemoteConfigQuery query
   }
   std::optional<RemoteConfigResponse> first;
   if (firstBody && !firstBody->empty()) {
-    first = ReadConfig<RemoteConfigResponse>(*firstBody);
+    first = ReadRemoteConfigText<RemoteConfigResponse>(*firstBody);
     if (!first) {
       Log::Error("[REMOTECONFIG] 1st remote config error: the answer does not parse.");
     } else if (!first->url || first->url->empty()) {
@@ -138,7 +131,7 @@ Engine::Routine OrvantaRemoteConfig::RemoteConfigRoutine(RemoteConfigQuery query
   }
   std::optional<OrvantaRemoteJSONConfig> config;
   if (secondBody && !secondBody->empty()) {
-    config = ReadConfig<OrvantaRemoteJSONConfig>(*secondBody);
+    config = ReadRemoteConfigText<OrvantaRemoteJSONConfig>(*secondBody);
     if (!config) Log::Error("[REMOTECONFIG] 2nd remote config error: the answer does not parse.");
   }
   if (!config) {
@@ -192,7 +185,7 @@ void OrvantaRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
 
   std::optional<OrvantaRemoteJSONConfig> config;
   if (!text.empty()) {
-    config = ReadConfig<OrvantaRemoteJSONConfig>(text);
+    config = ReadRemoteConfigText<OrvantaRemoteJSONConfig>(text);
     // A damaged cache must not hide the copy the application ships with.
     if (!config) Log::Error("LoadLocalGameConfig exception: the cached configuration for version " + version +
                             " does not parse; using the embedded one");
@@ -209,7 +202,7 @@ void OrvantaRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
       Log::Info("Embedded GameConfig for version " + version + " not found");
       return;
     }
-    config = ReadConfig<OrvantaRemoteJSONConfig>(asset->text);
+    config = ReadRemoteConfigText<OrvantaRemoteJSONConfig>(asset->text);
     if (!config) {
       Log::Error("LoadLocalGameConfig Resources exception: the embedded configuration does not parse");
       return;

@@ -6,6 +6,7 @@
 // explicit null empties the field. No value means no value was sent.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/Json.h"
@@ -182,6 +183,17 @@ struct AdjustLevelEndTokens {
   int endLevel = 0;
   std::string endToken;
 };
+
+// A configuration text (either answer, the cache or the embedded copy) read with the SDK's rules,
+// within the bounded JSON parse; no value, and a log line, when it does not parse or is no object.
+template <class T>
+std::optional<T> ReadRemoteConfigText(std::string_view text) {
+  auto value = Engine::Json::Parse(text, "remote config");
+  if (!value || !value->is_object()) return std::nullopt;
+  T record{};
+  if (!Engine::Json::ReadRecord(*value, record, {Engine::Json::Dialect::Sdk, "remote config"})) return std::nullopt;
+  return record;
+}
 
 // Body of the second request: the whole configuration.
 struct OrvantaRemoteJSONConfig {

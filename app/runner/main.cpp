@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "content/Content.h"
+#include "content/LoopbackPublisher.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Files.h"
@@ -54,7 +55,9 @@ void Usage() {
       "  --seconds N       game seconds to run (default 30)\n"
       "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
       "  --status-every N  print balances and time every N game seconds (default 10)\n"
-      "  --online          report the device as online (the game then asks the publisher for the time)\n"
+      "  --online          serve the publisher's endpoints (configuration, time) on this machine's loopback and\n"
+      "                    report the device as online; without it every request fails at once and the\n"
+      "                    cached or shipped configuration applies\n"
       "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n"
       "  --consent MODE    the consent popup is 'answered' (default) or 'never' answered; the SDK waits\n"
       "  --consent-delay N real seconds before the consent popup is answered (default 0)\n"
@@ -261,6 +264,11 @@ int main(int argc, char** argv) {
     Orvanta::OnEventSent().Add([&world](const std::string& name, const std::string& context) {
       std::printf("[%8.2f s] native event: %s %s\n", world.time().time, name.c_str(), context.c_str());
     });
+    Content::LoopbackPublisher publisher;
+    if (options.online) {
+      if (!publisher.Start(world)) return 1;
+      std::printf("publisher served at %s\n", publisher.server().BaseUrl().c_str());
+    }
     Reporter reporter(world);
     reporter.statusEvery = options.statusEvery;
     std::printf("running %.1f game seconds %s\n", options.seconds, options.realtime ? "in real time" : "as fast as possible");
