@@ -80,6 +80,9 @@ TEST_F(Dispatch, RemoteSwitchesTurnEventsOffButNotCrashKeys) {
   EXPECT_TRUE(Contexts("custom").empty());
   EXPECT_EQ(Contexts("soft_income"), std::vector<std::string>{R"({"amount":25,"total":1025,"place":"shop"})"});
   EXPECT_EQ(Contexts("soft_income")[0].size(), 41u);
+  // A place text cannot break out of its string.
+  Orvanta::HardIncome(1, 2, "shop\",\"amount\":9");
+  EXPECT_EQ(Contexts("hard_income"), std::vector<std::string>{R"({"amount":1,"total":2,"place":"shop\",\"amount\":9"})"});
 
   internals.events_disable_all = true;
   const size_t sent = PublisherPlugin::events().size();
