@@ -4,8 +4,10 @@
 #include "content/Scenes.h"
 #include "content/Services.h"
 #include "content/Templates.h"
+#include "engine/core/LoadTimeEntries.h"
 #include "engine/core/Scene.h"
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
+#include "sdk/OrvantaConfig.h"
 
 namespace Content {
 
@@ -17,13 +19,19 @@ void RegisterAll() {
     RegisterItemTemplates();
     RegisterServiceAssets();
     RegisterScenes();
+    RegisterRemoteConfigFallback();
   }
+  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, OrvantaConfig::kLoadTimeEntryName,
+                                    &OrvantaConfig::init);
   Infrastructure::Services::AddressableServiceLoader::Install();
 }
 
 void LaunchApplication() {
+  using Engine::LoadTimeEntries::When;
   RegisterAll();
+  Engine::LoadTimeEntries::Run(When::BeforeSceneLoad);
   Engine::SceneManager::LoadScene(kFirstScene, Engine::LoadSceneMode::Single);
+  Engine::LoadTimeEntries::Run(When::AfterSceneLoad);
 }
 
 }  // namespace Content

@@ -18,10 +18,13 @@ inline constexpr const char* kGameFactoryAsset = "Services/GameFactory";
 
 void RegisterAll();
 
-// The "game_config" section the application ships with, used until the SDK has fetched its own.
+// The remote configuration the application ships with (the SDK's embedded copy), used until the
+// SDK has fetched its own; registered as the text asset the SDK looks for.
 const std::string& EmbeddedRemoteConfig();
+void RegisterRemoteConfigFallback();
 
-// Loads the first scene into the current world: what launching the application does.
+// What launching the application does: the load-time entries (the SDK starts), the first scene,
+// then the entries that run once it has loaded.
 void LaunchApplication();
 
 }  // namespace Content

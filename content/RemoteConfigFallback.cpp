@@ -1,15 +1,66 @@
 #include "content/Content.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Time.h"
+#include "sdk/OrvantaConfig.h"
+#include "sdk/OrvantaRemoteConfig.h"
 
 namespace Content {
 
-// Each section is the feature's own JSON, held as text. The values are the shipped tuning.
+// The whole configuration the application ships with, in the form of the configuration service's
+// second answer, without a version: the game's sections (each the feature's own JSON, held as
+// text, with the shipped tuning), the SDK's sections with their defaults and the SDK's texts.
 const std::string& EmbeddedRemoteConfig() {
   static const std::string config = R"json({
-  "AddressablessCatalogPath": "",
-  "UserExperienceData": "{\"isHotDogTruckStepsTutorialEnabled\":true,\"isHotDogTruckExitLockerEnabled\":true,\"isNotEnoughMoneyWarningEnabled\":true,\"isPreviewTutorialEnabled\":false,\"defaultSelectedVisualStyle\":1,\"isCompletedBusinessUIEnabled\":true,\"isCompletedBusinessRewardsHasDemand\":false,\"moneyOffersUpdateIntervalInSeconds\":420}",
-  "CameraData": "{\"cameraMoveSpeed\":16,\"cameraBlendTime\":0.6,\"addSpeedByDistance\":5,\"orthoSizeChangeSpeed\":0.7}"
+  "game_config": {
+    "AddressablessCatalogPath": "",
+    "UserExperienceData": "{\"isHotDogTruckStepsTutorialEnabled\":true,\"isHotDogTruckExitLockerEnabled\":true,\"isNotEnoughMoneyWarningEnabled\":true,\"isPreviewTutorialEnabled\":false,\"defaultSelectedVisualStyle\":1,\"isCompletedBusinessUIEnabled\":true,\"isCompletedBusinessRewardsHasDemand\":false,\"moneyOffersUpdateIntervalInSeconds\":420}",
+    "CameraData": "{\"cameraMoveSpeed\":16,\"cameraBlendTime\":0.6,\"addSpeedByDistance\":5,\"orthoSizeChangeSpeed\":0.7}"
+  },
+  "game_settings": {
+    "facebook_id": "", "facebook_name": "", "facebook_client_token": "", "ga_key": "", "ga_secret": "",
+    "admob_id": "", "adjust_id": "", "adjust_level_end_token": "", "adjust_level_end": -1,
+    "adjust_level_end_tokens": [], "firebase_level_end": -1, "adjust_iap_tokens": [],
+    "notification_level_show": 0, "live_version": "",
+    "nimbrel_schema": "", "nimbrel_host": "", "nimbrel_port": "", "nimbrel_key": ""
+  },
+  "internals": {
+    "gdpr_enabled": false, "offline_time_enabled": false, "banner_enabled": true, "interstitial_enabled": true,
+    "rewarded_enabled": true, "notification_enabled": true, "firebase_ads_events_enabled": true,
+    "use_banner_version_settings": false, "s2s_adjust_iap_events": true, "appharbr_enabled": false,
+    "events_disable_all": false, "events_disable_custom": false, "use_appharbr_version_settings": false
+  },
+  "ad_config": {
+    "after_start": 30, "between_interstitial": 35, "after_rewarded": 45, "after_first_start": 0,
+    "test_ads": false, "disabel_interstitial": false, "disabel_banner": false
+  },
+  "ad_internals": {
+    "amazon_app_id": "", "amazon_banner_id": "", "amazon_banner_tablet_id": "", "amazon_interstital_id": "",
+    "amazon_rewarded_id": "", "appharbr_inter_ad_time_limit": 30, "banner_id": "", "interstitial_id": "",
+    "rewarded_id": "", "appharbr_enabled": false, "appharbr_interstitial_watch": false,
+    "appharbr_rewarded_watch": false, "appharbr_banner_watch": false, "banner_enabled": true
+  },
+  "ads_placements": [],
+  "localization": [
+    {"code": "consent_title", "ar": "خصوصيتك", "de": "Deine Privatsphäre", "en": "Your privacy", "fr": "Votre vie privée",
+     "hi": "आपकी गोपनीयता", "it": "La tua privacy", "jp": "プライバシー", "ko": "개인 정보", "pt": "Sua privacidade",
+     "ru": "Ваша конфиденциальность", "sp": "Tu privacidad", "tr": "Gizliliğiniz", "zh": "您的隐私"},
+    {"code": "consent_accept", "ar": "موافق", "de": "Zustimmen", "en": "Accept", "fr": "Accepter", "hi": "स्वीकार करें",
+     "it": "Accetta", "jp": "同意する", "ko": "동의", "pt": "Aceitar", "ru": "Принять", "sp": "Aceptar",
+     "tr": "Kabul et", "zh": "接受"},
+    {"code": "no_ads_reward", "de": "{1} Edelsteine erhalten", "en": "Get {1} gems", "fr": "Obtenez {1} gemmes",
+     "ru": "Получите {1} кристаллов", "sp": "Consigue {1} gemas"}
+  ],
+  "debug": false,
+  "mediation_debugger": false,
+  "gdpr": "false"
 })json";
   return config;
+}
+
+void RegisterRemoteConfigFallback() {
+  Engine::Assets::AssetRegistry::RegisterText(
+      OrvantaSpace::OrvantaRemoteConfig::ConfigName(OrvantaConfig::gameId, Engine::Application::version()),
+      EmbeddedRemoteConfig());
 }
 
 }  // namespace Content

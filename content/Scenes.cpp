@@ -18,7 +18,6 @@
 #include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
 #include "game/Infrastructure/Services/LoadingScreen.h"
 #include "game/Infrastructure/Services/SplashScreen.h"
-#include "sdk/OrvantaMinimalStartup.h"
 
 namespace Content {
 
@@ -41,9 +40,7 @@ Ptr<T> UIChild(const std::string& name, GameObject& parent) {
 }
 
 void BuildFirstScene(Engine::Scene) {
-  // The SDK starts by itself as the application loads; the first scene then only loads "Boot".
-  auto sdk = GameObject::Create("Orvanta");
-  sdk->AddComponent<OrvantaSpace::OrvantaMinimalStartup>()->embeddedConfigJson = EmbeddedRemoteConfig();
+  // The SDK has started by itself as the application loaded; the first scene only loads "Boot".
   GameObject::Create("Bootstrap")->AddComponent<Infrastructure::Bootstrap>();
 }
 

@@ -1,33 +1,38 @@
 #include "sdk/Orvanta.h"
 
-#include <climits>
-#include <variant>
-
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/data/Json.h"
-#include "engine/data/PreferenceStore.h"
+#include "engine/devices/PublisherPlugin.h"
+#include "sdk/OrvantaDebug.h"
+#include "sdk/OrvantaLocalization.h"
+#include "sdk/OrvantaRemoteConfig.h"
 
 namespace {
+using OrvantaSpace::OrvantaManager;
+
 bool g_bannerShown = false;
-bool g_loadTimeLogged = false;
 
 void Currency(const char* name, int amount, int total, const std::string& place) {
   Engine::Json::ObjectWriter w;
   w.Add("amount", amount).Add("total", total).Add("place", place);
-  std::string json = w.ToString();
-  // The context is the object's members without its braces.
-  Orvanta::SendEvent(name, json.size() >= 2 ? json.substr(1, json.size() - 2) : std::string());
+  OrvantaManager::SendEvent(name, w.ToString());
 }
 }  // namespace
 
+void Orvanta::Init() { OrvantaManager::Init(); }
+
+bool Orvanta::debug() { return OrvantaSpace::OrvantaRemoteConfig::debug; }
+
 Engine::Event<const std::string&, const std::string&>& Orvanta::OnEventSent() {
-  static Engine::Event<const std::string&, const std::string&> event;
-  return event;
+  return Engine::Devices::PublisherPlugin::OnEventReceived();
 }
 
 void Orvanta::SendEvent(const std::string& eventName, const std::string& context) {
-  OnEventSent().Invoke(eventName, context);
+  if (OrvantaSpace::OrvantaRemoteConfig::gameInternalSettings.events_disable_custom) return;
+  OrvantaManager::SendEvent(eventName, context);
+}
+
+void Orvanta::SendEvent(const std::string& eventName, int level, int stage, const std::string& context) {
+  if (OrvantaSpace::OrvantaRemoteConfig::gameInternalSettings.events_disable_custom) return;
+  OrvantaManager::SendEvent(eventName, level, stage, context);
 }
 
 void Orvanta::SoftIncome(int amount, int total, const std::string& place) { Currency("soft_income", amount, total, place); }
@@ -35,10 +40,12 @@ void Orvanta::SoftOutcome(int amount, int total, const std::string& place) { Cur
 void Orvanta::HardIncome(int amount, int total, const std::string& place) { Currency("hard_income", amount, total, place); }
 void Orvanta::HardOutcome(int amount, int total, const std::string& place) { Currency("hard_outcome", amount, total, place); }
 
+void Orvanta::NoAds() { OrvantaManager::NoAds(); }
+void Orvanta::DisableNoAds() { OrvantaManager::DisableNoAds(); }
+
 void Orvanta::ResetForNewRun() {
-  OrvantaSpace::OrvantaManager::ResetForNewRun();
+  OrvantaManager::ResetForNewRun();
   g_bannerShown = false;
-  g_loadTimeLogged = false;
 }
 
 void Orvanta::ShowBanner() { g_bannerShown = true; }
@@ -52,27 +59,20 @@ bool Orvanta::ShowInterstitial(const std::string& /*placement*/, const std::func
   return false;
 }
 
-void Orvanta::LogGameLoadTime() {
-  if (g_loadTimeLogged) return;
-  g_loadTimeLogged = true;
-  const char* key = "orvanta_game_start_count";
-  int starts = 0;
-  const auto& saved = Engine::PlayerPrefs::Current().Entries();
-  if (auto it = saved.find(key); it != saved.end()) {
-    const auto* n = std::get_if<int32_t>(&it->second);
-    if (n && *n >= 0) {
-      starts = *n;
-    } else {
-      Engine::Log::Warning(std::string("The saved game start count is ") + (n ? "negative" : "not an integer") +
-                           "; counting starts again from 0.");
-    }
-  }
-  // The count stops at the largest integer instead of wrapping to a negative one.
-  if (starts < INT32_MAX) ++starts;
-  Engine::PlayerPrefs::SetInt(key, starts);
-  Engine::PlayerPrefs::Save();
-  Engine::Json::ObjectWriter w;
-  w.Add("load_time", static_cast<double>(Engine::Time::realtimeSinceStartup())).Add("game_start_count", starts);
-  std::string json = w.ToString();
-  SendEvent("game_start", json.substr(1, json.size() - 2));
+void Orvanta::LogGameLoadTime() { OrvantaManager::LogGameLoadTime(); }
+
+void Orvanta::CrashlyticsCustomKey(const std::string& key, const std::string& value) {
+  OrvantaManager::CrashlyticsCustomKey(key, value);
 }
+
+void Orvanta::LogException(const std::string& exception, const std::string& stackTrace) {
+  OrvantaSpace::OrvantaDebug::LogCallback(exception, stackTrace, OrvantaSpace::OrvantaDebug::LogType::Exception);
+}
+
+std::string Orvanta::GetLocalizedText(const std::string& key, const std::optional<std::string>& val1,
+                                      const std::optional<std::string>& val2, const std::optional<std::string>& val3,
+                                      const std::optional<std::string>& val4, const std::optional<std::string>& val5) {
+  return OrvantaManager::GetLocalizedText(key, val1, val2, val3, val4, val5);
+}
+
+void Orvanta::OverrideLanguage(OrvantaSpace::OrvantaLanguages language) { OrvantaManager::OverrideLanguage(language); }

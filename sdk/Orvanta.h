@@ -1,23 +1,38 @@
 #pragma once
-// The static facade through which game code reaches the publisher SDK. Until the SDK's dispatch
-// is built, events are handed to the listeners of OnEventSent (tests and the runner read them).
+// The static facade through which game code reaches the publisher SDK. Every event ends in the
+// SDK's one dispatch to the publisher's native plugin, so all of them are dropped before the SDK is
+// initialized; OnEventSent hands tests and the runner what the plugin received.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "sdk/OrvantaLanguages.h"
 #include "sdk/OrvantaManager.h"
 
 class Orvanta {
  public:
-  static bool initialized() { return OrvantaSpace::OrvantaManager::initialized; }
-  static RemoteGameConfig& remoteConfig() { return OrvantaSpace::OrvantaManager::remoteConfig; }
+  // Starts the SDK (its load-time entry calls this).
+  static void Init();
 
-  // A custom event: a name and a JSON context without braces.
+  static bool initialized() { return OrvantaSpace::OrvantaManager::initialized; }
+  static const std::string& appVersion() { return OrvantaSpace::OrvantaManager::appVersion; }
+  static RemoteGameConfig& remoteConfig() { return OrvantaSpace::OrvantaManager::remoteConfig; }
+  static bool debug();
+  static bool noAds() { return OrvantaSpace::OrvantaManager::noAds; }
+
+  // A custom event, unless the remote switch turns custom events off; level and stage are the
+  // saved ones unless given.
   static void SendEvent(const std::string& eventName, const std::string& context);
+  static void SendEvent(const std::string& eventName, int level, int stage, const std::string& context);
+  // Currency changes: {"amount":…,"total":…,"place":"…"}.
   static void SoftIncome(int amount, int total, const std::string& place);
   static void SoftOutcome(int amount, int total, const std::string& place);
   static void HardIncome(int amount, int total, const std::string& place);
   static void HardOutcome(int amount, int total, const std::string& place);
+
+  static void NoAds();
+  static void DisableNoAds();
 
   static void ShowBanner();
   static void HideBanner();
@@ -29,12 +44,23 @@ class Orvanta {
   static bool ShowInterstitial(const std::string& placement, const std::function<void()>& onInterstitialCallback);
 
   static int GetServerTime() { return OrvantaSpace::OrvantaServerManager::GetServerTime(); }
-  // Once per run: the event "game_start" with the load time and the game start count.
+  // Once per run: the event "game_start" with the load time and the session number.
   static void LogGameLoadTime();
+  static void CrashlyticsCustomKey(const std::string& key, const std::string& value);
+  // Hands an exception to the exception reporter, as a logged exception would be.
+  static void LogException(const std::string& exception, const std::string& stackTrace);
 
-  // Back to a fresh application: flags, configuration, banner and the once-per-run events.
+  // The SDK's own texts.
+  static std::string GetLocalizedText(const std::string& key, const std::optional<std::string>& val1 = std::nullopt,
+                                      const std::optional<std::string>& val2 = std::nullopt,
+                                      const std::optional<std::string>& val3 = std::nullopt,
+                                      const std::optional<std::string>& val4 = std::nullopt,
+                                      const std::optional<std::string>& val5 = std::nullopt);
+  static void OverrideLanguage(OrvantaSpace::OrvantaLanguages language);
+
+  // Back to a fresh process: the SDK core, the simulated devices and the banner.
   static void ResetForNewRun();
 
-  // Every event sent: name and context.
+  // Every event the native plugin received: name and context.
   static Engine::Event<const std::string&, const std::string&>& OnEventSent();
 };

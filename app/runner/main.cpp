@@ -10,10 +10,12 @@
 #include <typeinfo>
 
 #include "content/Content.h"
+#include "content/LoopbackPublisher.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Files.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/devices/PublisherPlugin.h"
 #include "engine/dotnet/DateTime.h"
 #include "engine/dotnet/Format.h"
 #include "engine/net/Http.h"
@@ -40,16 +42,26 @@ struct Options {
   double statusEvery = 10.0;
   bool online = false;
   std::string dataDir;
+  // The simulated publisher plugin: how the consent popup is answered, and the advertising id.
+  std::string consent = "answered";
+  double consentDelay = 0.0;
+  std::string advertisingId;
 };
 
 void Usage() {
   std::printf(
       "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--data-dir PATH]\n"
+      "              [--consent answered|never] [--consent-delay N] [--advertising-id ID]\n"
       "  --seconds N       game seconds to run (default 30)\n"
       "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
       "  --status-every N  print balances and time every N game seconds (default 10)\n"
-      "  --online          report the device as online (the game then asks the publisher for the time)\n"
-      "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n");
+      "  --online          serve the publisher's endpoints (configuration, time) on this machine's loopback and\n"
+      "                    report the device as online; without it every request fails at once and the\n"
+      "                    cached or shipped configuration applies\n"
+      "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n"
+      "  --consent MODE    the consent popup is 'answered' (default) or 'never' answered; the SDK waits\n"
+      "  --consent-delay N real seconds before the consent popup is answered (default 0)\n"
+      "  --advertising-id ID  the advertising id the native plugin reports\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -71,6 +83,13 @@ bool Parse(int argc, char** argv, Options& o) {
       o.online = true;
     } else if (a == "--data-dir" && i + 1 < argc) {
       o.dataDir = argv[++i];
+    } else if (a == "--consent" && i + 1 < argc) {
+      o.consent = argv[++i];
+      if (o.consent != "answered" && o.consent != "never") return false;
+    } else if (a == "--consent-delay") {
+      if (!number(o.consentDelay)) return false;
+    } else if (a == "--advertising-id" && i + 1 < argc) {
+      o.advertisingId = argv[++i];
     } else {
       return false;
     }
@@ -229,15 +248,27 @@ int main(int argc, char** argv) {
   Engine::Net::Network::SetReachability(options.online ? Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork
                                                        : Engine::Net::NetworkReachability::NotReachable);
   std::printf("data folder: %s\n", Engine::Files::PersistentDataPath().c_str());
+  using Engine::Devices::NativeAnswer;
+  using Engine::Devices::PublisherPlugin;
+  PublisherPlugin::SetAnswer("ShowGoogleCMPPopup", options.consent == "never" ? NativeAnswer::Never()
+                                                   : options.consentDelay > 0.0 ? NativeAnswer::After(options.consentDelay)
+                                                                                : NativeAnswer::Succeed());
+  if (!options.advertisingId.empty()) PublisherPlugin::settings().advertisingId = options.advertisingId;
 
   int exitCode = 0;
   {
     Engine::WorldSettings settings;
     settings.utcStartTicks = StartTicks();
     Engine::World world(settings);
+    // What the native plugin receives: name and context (the record never holds the token).
     Orvanta::OnEventSent().Add([&world](const std::string& name, const std::string& context) {
-      std::printf("[%8.2f s] analytics: %s {%s}\n", world.time().time, name.c_str(), context.c_str());
+      std::printf("[%8.2f s] native event: %s %s\n", world.time().time, name.c_str(), context.c_str());
     });
+    Content::LoopbackPublisher publisher;
+    if (options.online) {
+      if (!publisher.Start(world)) return 1;
+      std::printf("publisher served at %s\n", publisher.server().BaseUrl().c_str());
+    }
     Reporter reporter(world);
     reporter.statusEvery = options.statusEvery;
     std::printf("running %.1f game seconds %s\n", options.seconds, options.realtime ? "in real time" : "as fast as possible");

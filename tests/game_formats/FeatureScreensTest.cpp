@@ -54,6 +54,7 @@ TEST_F(FeatureScreens, ManualStepsClampAndSwitchAutoOff) {
 
 TEST_F(FeatureScreens, CharacterSelectionStoresTheChoiceAndContinues) {
   Orvanta::ResetForNewRun();
+  OrvantaSpace::OrvantaManager::initialized = true;
   Infrastructure::Services::ServiceLocator locator;
   locator.Init();
   Infrastructure::Services::GlobalData globalData;
@@ -92,6 +93,7 @@ TEST_F(FeatureScreens, CharacterSelectionStoresTheChoiceAndContinues) {
   EXPECT_EQ(globalData.saveData->selectedPerson.value(), PersonType::Female);
   EXPECT_EQ(sent, (std::vector<std::string>{"Character selected", "character_selected"}));
   Orvanta::OnEventSent().Remove(listener);
+  Orvanta::ResetForNewRun();
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <functional>
 #include <string>
 
 #include "StartupFixture.h"
@@ -14,6 +12,8 @@ class SceneLoaderTest : public StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
+    // Events reach the native plugin only once the SDK is up.
+    OrvantaSpace::OrvantaManager::initialized = true;
     RegisterSceneServices();
     loader.OnLocationLoadStart.Add([this](LocationKey k) { starts.push_back(k); });
     loader.OnLocationLoadEnd.Add([this](LocationKey k) { ends.push_back(k); });
@@ -58,39 +58,6 @@ TEST_F(SceneLoaderTest, TheFirstLoadTimeIsLoggedAndReportedOncePerRun) {
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(EventCount("game_start"), 1);
   EXPECT_FALSE(loader.isFirstLoad);
-}
-
-// The start counter saturates instead of wrapping, and a saved value it cannot read is logged.
-TEST_F(SceneLoaderTest, TheGameStartCountSaturatesAndLogsAValueItCannotRead) {
-  struct Case {
-    const char* name;
-    std::function<void()> saved;
-    int32_t expected;
-    bool logged;
-  };
-  const std::string key = "orvanta_game_start_count";
-  const Case cases[] = {
-      {"none", [] {}, 1, false},
-      {"ordinary", [&] { store->SetInt(key, 41); }, 42, false},
-      {"at the largest integer", [&] { store->SetInt(key, INT32_MAX); }, INT32_MAX, false},
-      {"wrapped earlier", [&] { store->SetInt(key, INT32_MIN); }, 1, true},
-      {"a text", [&] { store->SetString(key, "12"); }, 1, true},
-      {"a float", [&] { store->SetFloat(key, 3.0f); }, 1, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    store->DeleteKey(key);
-    c.saved();
-    log.Clear();
-    events.clear();
-    Orvanta::ResetForNewRun();
-    Orvanta::LogGameLoadTime();
-    EXPECT_EQ(store->GetInt(key, -1), c.expected);
-    EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, "The saved game start count is"), c.logged);
-    ASSERT_EQ(EventCount("game_start"), 1);
-    EXPECT_NE(events.back().context.find("\"game_start_count\":" + std::to_string(c.expected)), std::string::npos)
-        << events.back().context;
-  }
 }
 
 TEST_F(SceneLoaderTest, AnUnknownKeyLoadsTheDefaultSceneUnderTheRequestedKey) {

@@ -3,6 +3,8 @@
 // content to the game loop in the city.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "content/Content.h"
 #include "engine/net/Http.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
@@ -14,6 +16,7 @@
 #include "game/Infrastructure/Services/Service.h"
 #include "game/Infrastructure/Services/SessionData.h"
 #include "sdk/Orvanta.h"
+#include "test_support/DataFolder.h"
 #include "test_support/WorldFixture.h"
 
 namespace PlayTest {
@@ -22,12 +25,16 @@ class PlayFixture : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    dataFolder = std::make_unique<TestSupport::DataFolder>("play");
     ResetProcess();
   }
   void TearDown() override {
     WorldTest::TearDown();
     ResetProcess();
+    dataFolder.reset();
   }
+  // The SDK writes its settings and configuration cache there.
+  std::unique_ptr<TestSupport::DataFolder> dataFolder;
   // What a new process starts with: no SDK state, no start-up switches, offline.
   static void ResetProcess() {
     Orvanta::ResetForNewRun();

@@ -1,0 +1,53 @@
+#pragma once
+// The publisher's endpoints served from this machine's loopback interface, for the runner's online
+// runs and the play tests: the two configuration requests (the first answers with the country and
+// the address of the second; the second with the shipped configuration, a version and a country
+// tier listing germany), "/info" and "/mobile/info" (Unix seconds of the world's UTC clock).
+#include <atomic>
+#include <string>
+
+#include "engine/net/LoopbackServer.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Content {
+
+class LoopbackPublisher {
+ public:
+  enum class Mode {
+    Serve,
+    GarbageFirst,   // the first configuration answer does not parse
+    GarbageSecond,  // the second configuration answer does not parse
+  };
+
+  LoopbackPublisher() = default;
+  ~LoopbackPublisher();
+  LoopbackPublisher(const LoopbackPublisher&) = delete;
+  LoopbackPublisher& operator=(const LoopbackPublisher&) = delete;
+
+  // Serves on a free loopback port and points the SDK's publisher host at it; the time endpoints
+  // follow `world`'s UTC clock. False when the port could not be bound.
+  bool Start(Engine::World& world);
+  void Stop();
+
+  // The path of the first configuration request of this game id and the installed version.
+  static std::string FirstPath();
+  std::string FirstAnswer() const;
+  // The shipped configuration with a version and a country tier for germany.
+  static std::string SecondAnswer();
+  static constexpr const char* kSecondPath = "/configs/full";
+  static constexpr const char* kTierId = "tier_germany";
+  static constexpr const char* kVersion = "2025.02.05";
+
+  std::atomic<Mode> mode{Mode::Serve};
+  Engine::Net::LoopbackServer& server() { return server_; }
+
+ private:
+  Engine::Net::LoopbackServer server_;
+  std::string previousHost_;
+  bool started_ = false;
+};
+
+}  // namespace Content

@@ -1,0 +1,7 @@
+#include "sdk/OrvantaAds.h"
+
+namespace OrvantaSpace {
+
+void OrvantaAds::Init() { adsSdkInitialized = true; }
+
+}  // namespace OrvantaSpace

@@ -1,0 +1,26 @@
+#pragma once
+// Puts one of the SDK's texts into a text widget when it starts.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+namespace OrvantaSpace {
+
+enum class TextTransformation { AsIs = 0, ToLower = 1, ToUpper = 2 };
+
+class OrvantaLocalizationText : public Engine::Behaviour {
+ public:
+  std::string key;
+  TextTransformation textTransformation = TextTransformation::AsIs;
+  // When unset, the widget on the same object is used and remembered.
+  Engine::Ptr<Engine::UI::Text> textComponent;
+
+  void Start() override;
+
+  // Case changes of the letters of Latin, Greek and Cyrillic script; other text is kept.
+  static std::string Transform(const std::string& text, TextTransformation transformation);
+};
+
+}  // namespace OrvantaSpace

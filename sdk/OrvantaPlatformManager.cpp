@@ -1,0 +1,109 @@
+#include "sdk/OrvantaPlatformManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/PreferenceStore.h"
+#include "engine/devices/DeviceInfo.h"
+#include "engine/devices/PublisherPlugin.h"
+#include "sdk/OrvantaManager.h"
+#include "sdk/OrvantaRemoteConfig.h"
+#include "sdk/OrvantaSendEventJson.h"
+#include "sdk/OrvantaText.h"
+
+namespace OrvantaSpace {
+
+using Engine::Devices::JavaClass;
+using Engine::Devices::JavaValue;
+using Engine::Devices::PublisherPlugin;
+
+const JavaClass& OrvantaPlatformManager::Wrapper() {
+  static const JavaClass handle(PublisherPlugin::kWrapperClass);
+  return handle;
+}
+const JavaClass& OrvantaPlatformManager::OrvantaJava() {
+  static const JavaClass handle(PublisherPlugin::kJavaClass);
+  return handle;
+}
+const JavaClass& OrvantaPlatformManager::OrvantaActivity() {
+  static const JavaClass handle(PublisherPlugin::kActivityClass);
+  return handle;
+}
+
+std::string OrvantaPlatformManager::TruncateContextIfNeeded(const std::string& context, size_t maxLength) {
+  if (context.size() <= maxLength || Text::CharCount(context) <= maxLength) return context;
+  return Text::FirstChars(context, maxLength) + " [Max context length " + std::to_string(maxLength) + " chars reached]";
+}
+
+std::string OrvantaPlatformManager::BuildEventJson(int level, int stage, const std::string& context,
+                                                   const std::string& placement, const std::string& adNetwork,
+                                                   const std::string& networkPlacementID, double revenue,
+                                                   bool batchMode) {
+  using M = OrvantaManager;
+  OrvantaSendEventJson record;
+  record.level = level;
+  record.stage = stage;
+  record.context = TruncateContextIfNeeded(context, kMaxContextLength);
+  record.placement = placement;
+  record.ad_network = adNetwork;
+  record.network_placement_id = networkPlacementID;
+  if (revenue > -1.0) record.revenue = revenue;
+  record.batch_mode = batchMode;
+  record.app_ver = M::appVersion;
+  record.device = M::device;
+  record.device_id = M::deviceId;
+  record.device_idfa = M::deviceIDFA;
+  record.device_os = M::deviceOS;
+  record.source = M::source;
+  record.campaign = M::campaign;
+  record.creative = M::creative;
+  record.tracker = M::tracker;
+  record.external_device_id = M::externalDeviceId;
+  record.source_app_id = M::sourceAppId;
+  record.init_app_ver = M::firstGameInstallAppVersion;
+  record.init_ts = M::firstGameInstallTime;
+  record.bundle_id = Engine::Devices::DeviceInfo::applicationIdentifier();
+  record.play_time = Engine::PlayerPrefs::GetInt("orvanta_play_time", 0);
+  record.install_store = M::installStore;
+  return Engine::RecordJson::ToJson(record);
+}
+
+void OrvantaPlatformManager::SendEvent(const std::string& eventName, int level, int stage, const std::string& context,
+                                       const std::string& fps, const std::string& placement,
+                                       const std::string& adNetwork, const std::string& networkPlacementID,
+                                       double revenue, bool batchMode) {
+  if (!OrvantaManager::initialized) return;
+  if (IsEmptyEventName(eventName)) return;
+  if (OrvantaRemoteConfig::gameInternalSettings.events_disable_all) return;
+  const std::string json =
+      BuildEventJson(level, stage, context, placement, adNetwork, networkPlacementID, revenue, batchMode);
+  SendEventAndroid(eventName, json, fps);
+  if (OrvantaRemoteConfig::debug) Engine::Log::Info("[Orvanta] " + eventName + ", json: " + json);
+}
+
+void OrvantaPlatformManager::SendEventAndroid(const std::string& eventName, const std::string& json,
+                                              const std::string& fps) {
+  OrvantaJava().CallStatic("SendEvent", {eventName, json, fps});
+}
+
+void OrvantaPlatformManager::Init(const std::string& appToken, const std::string& gameId) {
+  OrvantaJava().CallStatic("Init", {appToken, gameId});
+}
+std::string OrvantaPlatformManager::GetSessionId() { return OrvantaJava().CallStaticString("getSessionId"); }
+std::string OrvantaPlatformManager::GetInstallStore() { return OrvantaJava().CallStaticString("getInstallStore"); }
+void OrvantaPlatformManager::ShowGoogleCMPPopup() { OrvantaJava().CallStatic("ShowGoogleCMPPopup"); }
+void OrvantaPlatformManager::InitializeFB() { OrvantaJava().CallStatic("initializeFB"); }
+void OrvantaPlatformManager::ShowRatePopup() { OrvantaJava().CallStatic("showRatePopup"); }
+int64_t OrvantaPlatformManager::GetApplicationStartTimestamp() {
+  return OrvantaActivity().CallStaticLong("getApplicationStartTimestamp");
+}
+void OrvantaPlatformManager::FirebaseNotifications() { Wrapper().CallStatic("firebaseNotifications"); }
+std::string OrvantaPlatformManager::GetFcmToken() { return Wrapper().CallStaticString("getFcmTokeForOrvantaAnalytic"); }
+void OrvantaPlatformManager::CrashlyticsCustomKey(const std::string& key, const std::string& value) {
+  Wrapper().CallStatic("crashlyticsCustomKey", {key, value});
+}
+void OrvantaPlatformManager::FirebaseLevelEnd(int64_t level) { Wrapper().CallStatic("firebaseLevelEnd", {level}); }
+void OrvantaPlatformManager::FirebaseAdRevenue(const std::string& adType, double revenue, const std::string& networkName,
+                                               const std::string& adUnitId) {
+  Wrapper().CallStatic("firebaseAdRevenue", {adType, revenue, networkName, adUnitId});
+}
+
+}  // namespace OrvantaSpace

@@ -1,0 +1,167 @@
+// The real game with the publisher served from this machine: the configuration fetched and cached
+// on a fresh phone, the cache on a restart without network, a publisher answering garbage, and the
+// shipped copy on a fresh phone without network.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "PlayFixture.h"
+#include "content/Content.h"
+#include "content/LoopbackPublisher.h"
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
+#include "game/Core/Camera/CameraController.h"
+#include "sdk/OrvantaConfig.h"
+#include "sdk/OrvantaManager.h"
+#include "sdk/OrvantaRemoteConfig.h"
+
+namespace PlayTest {
+namespace {
+
+namespace Svc = Infrastructure::Services;
+using Content::LoopbackPublisher;
+using OrvantaSpace::OrvantaManager;
+using OrvantaSpace::OrvantaRemoteConfig;
+
+class SdkPlayTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    NewDataFolder();
+  }
+  void TearDown() override {
+    publisher.reset();
+    PlayFixture::TearDown();
+    Engine::Files::SetPersistentDataPath("");
+    std::filesystem::remove_all(folder);
+  }
+
+  // A phone that never ran the game: an empty data folder and preference store.
+  void NewDataFolder() {
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+    folder = std::filesystem::temp_directory_path() /
+             ("sdk_play_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    Engine::Files::SetPersistentDataPath(folder.string());
+    store = Engine::PlayerPrefs::UseMemoryStore();
+  }
+
+  enum class Server { Down, Serving, GarbageFirst, GarbageSecond };
+
+  // Starts the game as a new process on the same phone and plays until the hero is in the city.
+  void Boot(Server server) {
+    publisher.reset();
+    world.reset();
+    ResetProcess();
+    NewWorld();
+    if (server != Server::Down) {
+      publisher = std::make_unique<LoopbackPublisher>();
+      publisher->mode = server == Server::GarbageFirst    ? LoopbackPublisher::Mode::GarbageFirst
+                        : server == Server::GarbageSecond ? LoopbackPublisher::Mode::GarbageSecond
+                                                          : LoopbackPublisher::Mode::Serve;
+      ASSERT_TRUE(publisher->Start(*world));
+      Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    Content::LaunchApplication();
+    // The publisher answers in real time; frames wait for it as a phone's would.
+    for (int frame = 0; frame < 6000 && !InCity(); ++frame) {
+      Step();
+      if (!OrvantaManager::initialized) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(InCity());
+  }
+
+  static bool InCity() {
+    auto loader = Engine::FindObjectOfType<Infrastructure::GameLoader>();
+    if (!loader || !loader->StateMachine() ||
+        !loader->StateMachine()->IsIn<Infrastructure::GameStates::GameLoopState>())
+      return false;
+    auto player = Svc::Service::Get<Svc::GameFactory>()->Player();
+    return Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == LocationKey::CT_City && player &&
+           player->IsInited();
+  }
+
+  std::string CacheFile() const {
+    return OrvantaRemoteConfig::CacheFilePath(OrvantaConfig::gameId, Engine::Application::version());
+  }
+
+  // The camera tuning the game took is the one the configuration in force carries.
+  static void ExpectCameraReadsTheConfiguration() {
+    Svc::CameraController::RemoteData expected;
+    ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(
+        RemoteGameConfig::TextOf(OrvantaManager::remoteConfig.CameraData), expected));
+    const auto& got = Svc::Service::Get<Svc::CameraController>()->remoteData;
+    EXPECT_EQ(got.cameraMoveSpeed, expected.cameraMoveSpeed);
+    EXPECT_EQ(got.cameraBlendTime, expected.cameraBlendTime);
+    EXPECT_EQ(got.orthoSizeChangeSpeed, expected.orthoSizeChangeSpeed);
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<LoopbackPublisher> publisher;
+};
+
+TEST_F(SdkPlayTest, AFreshPhoneOnlineFetchesAndCachesTheConfigurationAndARestartOfflineUsesTheCache) {
+  Boot(Server::Serving);
+  EXPECT_EQ(OrvantaRemoteConfig::version, LoopbackPublisher::kVersion);
+  EXPECT_EQ(OrvantaRemoteConfig::country, "Germany");
+  EXPECT_EQ(OrvantaRemoteConfig::countryCode, "DE");
+  EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, LoopbackPublisher::kTierId);
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_start, 60);
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.between_interstitial, 45);
+  EXPECT_TRUE(OrvantaManager::remoteConfig.CameraData);
+  ExpectCameraReadsTheConfiguration();
+  EXPECT_EQ(Engine::Files::ReadAllText(CacheFile()).value_or(""), LoopbackPublisher::SecondAnswer());
+  const auto requests = publisher->server().Requests();
+  ASSERT_GE(requests.size(), 2u);
+  EXPECT_EQ(requests[0].path, LoopbackPublisher::FirstPath());
+  EXPECT_EQ(requests[0].Header("Authorization"), "Bearer " + OrvantaManager::appToken());
+  EXPECT_EQ(requests[1].path, LoopbackPublisher::kSecondPath);
+  EXPECT_EQ(requests[1].Header("Authorization"), "");
+
+  // The same phone without network: the cached copy, with no tier and no version.
+  Boot(Server::Down);
+  EXPECT_EQ(OrvantaRemoteConfig::remoteJsonConfig.version.value_or(""), LoopbackPublisher::kVersion);
+  EXPECT_EQ(OrvantaRemoteConfig::version, "");
+  EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_start, 30);
+  EXPECT_TRUE(log.Contains("Problem with getting 1st remote config."));
+  ExpectCameraReadsTheConfiguration();
+}
+
+TEST_F(SdkPlayTest, APublisherAnsweringGarbageLeavesTheCacheAsItWas) {
+  Boot(Server::Serving);
+  const std::string cached = Engine::Files::ReadAllText(CacheFile()).value_or("");
+  ASSERT_FALSE(cached.empty());
+  for (Server garbage : {Server::GarbageFirst, Server::GarbageSecond}) {
+    log.Clear();
+    Boot(garbage);
+    EXPECT_TRUE(log.Contains(garbage == Server::GarbageFirst ? "Problem with getting 1st remote config."
+                                                             : "Problem with getting 2nd remote config from URL: "));
+    EXPECT_EQ(OrvantaRemoteConfig::version, "");
+    EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
+    EXPECT_EQ(OrvantaRemoteConfig::remoteJsonConfig.version.value_or(""), LoopbackPublisher::kVersion);
+    EXPECT_EQ(Engine::Files::ReadAllText(CacheFile()).value_or(""), cached);
+  }
+}
+
+TEST_F(SdkPlayTest, AFreshPhoneOfflineUsesTheShippedConfiguration) {
+  Boot(Server::Down);
+  EXPECT_TRUE(log.Contains("Local GameConfig for version " + Engine::Application::version() + " not found"));
+  EXPECT_FALSE(Engine::Files::Exists(CacheFile()));
+  EXPECT_FALSE(OrvantaRemoteConfig::remoteJsonConfig.version);
+  EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
+  EXPECT_EQ(OrvantaRemoteConfig::gameSettings.adjust_id, "");
+  EXPECT_TRUE(OrvantaRemoteConfig::gameInternalSettings.banner_enabled);
+  EXPECT_EQ(OrvantaManager::remoteConfig.AddressablessCatalogPath, std::optional<std::string>(""));
+  ExpectCameraReadsTheConfiguration();
+}
+
+}  // namespace
+}  // namespace PlayTest

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+#include "sdk/OrvantaRemoteConfig.h"
+
+namespace {
+
+using namespace OrvantaSpace;
+
+OrvantaRemoteJSONConfig Read(const std::string& text) {
+  auto config = Engine::SdkJson::Deserialize<OrvantaRemoteJSONConfig>(text);
+  EXPECT_TRUE(config.has_value()) << text;
+  return config.value_or(OrvantaRemoteJSONConfig{});
+}
+
+class RemoteConfigRecords : public ::testing::Test {
+ protected:
+  void SetUp() override { OrvantaRemoteConfig::ResetForNewRun(); }
+  void TearDown() override { OrvantaRemoteConfig::ResetForNewRun(); }
+};
+
+TEST_F(RemoteConfigRecords, AnAdConfigWithOnlyAfterStartKeepsTheOtherDefaults) {
+  const OrvantaRemoteJSONConfig config = Read(R"({"ad_config":{"after_start":12}})");
+  ASSERT_TRUE(config.ad_config);
+  EXPECT_EQ(config.ad_config->after_start, 12);
+  EXPECT_EQ(config.ad_config->between_interstitial, 35);
+  EXPECT_EQ(config.ad_config->after_rewarded, 45);
+  EXPECT_EQ(config.ad_config->after_first_start, 0);
+  EXPECT_FALSE(config.ad_config->additional_time_settings);
+  // Sections that were not sent stay absent in the record.
+  EXPECT_FALSE(config.internals);
+  EXPECT_FALSE(config.game_config);
+}
+
+TEST_F(RemoteConfigRecords, GameConfigMembersMatchInEitherSpellingAndNullEmptiesAField) {
+  for (const char* key : {"SpendAreaOpenCost", "spendAreaOpenCost", "SPENDAREAOPENCOST"}) {
+    const OrvantaRemoteJSONConfig config = Read(std::string(R"({"game_config":{")") + key + R"(":"a,b"}})");
+    ASSERT_TRUE(config.game_config) << key;
+    EXPECT_EQ(config.game_config->SpendAreaOpenCost.value_or(""), "a,b") << key;
+  }
+  const OrvantaRemoteJSONConfig nulled =
+      Read(R"({"game_config":{"AppOpenAdsData":null,"IsNeedShowSpendAreaTutorial":false},"version":null})");
+  EXPECT_FALSE(nulled.game_config->AppOpenAdsData);
+  EXPECT_FALSE(nulled.game_config->IsNeedShowSpendAreaTutorial);
+  EXPECT_FALSE(nulled.version);
+}
+
+TEST_F(RemoteConfigRecords, FirstResponseAndNestedAdvertSettingsRead) {
+  auto first = Engine::SdkJson::Deserialize<RemoteConfigResponse>(
+      R"({"debug":true,"gdpr":true,"country":"Germany","country_code":"DE","url":"http://x/2"})");
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->debug);
+  EXPECT_FALSE(first->mediation_debugger);
+  EXPECT_EQ(first->country.value_or(""), "Germany");
+  EXPECT_EQ(first->country_code.value_or(""), "DE");
+  EXPECT_EQ(first->url.value_or(""), "http://x/2");
+
+  const OrvantaRemoteJSONConfig config = Read(R"({"ad_config":{"additional_time_settings":{
+      "countries":[{"id":"tier1","countries":["germany"],"after_start":60}],
+      "campaigns":[{"promo":[{"between_interstitial":50}],"sale":[]}]}},
+      "ads_placements":[{"placement":"int_level_up","status":"off","type":"inter"}]})");
+  const auto& extra = config.ad_config->additional_time_settings;
+  ASSERT_TRUE(extra && extra->countries && extra->campaigns);
+  EXPECT_EQ((*extra->countries)[0].AfterStart(), 60);
+  EXPECT_FALSE((*extra->countries)[0].AfterRewarded());
+  ASSERT_EQ((*extra->campaigns)[0].TimeData.members.size(), 2u);
+  EXPECT_EQ((*extra->campaigns)[0].TimeData.members.begin().key(), "promo");
+  EXPECT_EQ(config.ads_placements->at(0).status, "off");
+}
+
+// Country Germany against a list of tiers: which tier wins and what it changes.
+TEST_F(RemoteConfigRecords, CountryTiers) {
+  struct Case {
+    const char* tiers;
+    const char* country;
+    int afterStart, betweenInterstitial, afterRewarded;
+    const char* status;
+  };
+  const Case cases[] = {
+      {R"([{"id":"tier1","countries":["germany","france"],"after_start":60}])", "Germany", 60, 35, 45, "tier1"},
+      {R"([{"id":"bare","countries":["GERMANY"]}])", "germany", 30, 35, 45, "bare"},
+      {R"([{"id":"a","countries":["spain"],"after_start":1},{"id":"b","countries":["germany"],"after_rewarded":9},
+           {"id":"c","countries":["germany"],"after_start":7}])", "Germany", 30, 35, 9, "b"},
+      {R"([{"id":"tier1","countries":["france"],"after_start":60}])", "Germany", 30, 35, 45, "default"},
+      {R"([{"id":"tier1","countries":["germany"],"after_start":60}])", "", 30, 35, 45, "default"},
+      {R"([])", "Germany", 30, 35, 45, "default"},
+  };
+  for (const Case& c : cases) {
+    OrvantaRemoteConfig::ResetForNewRun();
+    const OrvantaRemoteJSONConfig config =
+        Read(std::string(R"({"ad_config":{"additional_time_settings":{"countries":)") + c.tiers + "}}}");
+    OrvantaRemoteConfig::UpdateCountryTimeSettings(config.ad_config->additional_time_settings, c.country);
+    EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_start, c.afterStart) << c.tiers;
+    EXPECT_EQ(OrvantaRemoteConfig::adsConfig.between_interstitial, c.betweenInterstitial) << c.tiers;
+    EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_rewarded, c.afterRewarded) << c.tiers;
+    EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, c.status) << c.tiers;
+  }
+  OrvantaRemoteConfig::UpdateCountryTimeSettings(std::nullopt, "Germany");
+  EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
+}
+
+TEST_F(RemoteConfigRecords, CampaignsApplyEveryMatchingMemberInOrder) {
+  const OrvantaRemoteJSONConfig config = Read(R"({"ad_config":{"additional_time_settings":{"campaigns":[
+      {"promo":[{"between_interstitial":50,"disabel_banner":true}],"winter":[{"after_start":1}]},
+      {"SUMMER":[{"between_interstitial":70},{"after_rewarded":5}],"broken":{"after_start":2}}]}}})");
+  const auto& settings = config.ad_config->additional_time_settings;
+
+  OrvantaRemoteConfig::UpdateCampaignTimeSettings(settings, "");
+  EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
+
+  OrvantaRemoteConfig::UpdateCampaignTimeSettings(settings, "x_promo_DE");
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.between_interstitial, 50);
+  EXPECT_TRUE(OrvantaRemoteConfig::adsConfig.disabel_banner);
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_start, 30);
+  EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "promo");
+
+  // A later match overrides an earlier one field by field; a member that is no list is passed over.
+  OrvantaRemoteConfig::ResetForNewRun();
+  OrvantaRemoteConfig::UpdateCampaignTimeSettings(settings, "summer_promo_DE_broken");
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.between_interstitial, 70);
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_rewarded, 5);
+  EXPECT_TRUE(OrvantaRemoteConfig::adsConfig.disabel_banner);
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_start, 30);
+  EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "SUMMER");
+}
+
+TEST_F(RemoteConfigRecords, LevelEndTokensKeepOnlyLevelColonToken) {
+  OrvantaRemoteConfig::gameSettings.adjust_level_end_tokens =
+      std::vector<std::string>{"5:abc", "x:def", "7:ghi:jkl", "10:mno", ":p", "99999999999:q", "-3:r"};
+  OrvantaRemoteConfig::ParseAdjustLevelEndTokens();
+  const auto& tokens = OrvantaRemoteConfig::GetParsedTokens();
+  ASSERT_EQ(tokens.size(), 3u);
+  EXPECT_EQ(tokens[0].endLevel, 5);
+  EXPECT_EQ(tokens[0].endToken, "abc");
+  EXPECT_EQ(tokens[1].endLevel, 10);
+  EXPECT_EQ(tokens[1].endToken, "mno");
+  EXPECT_EQ(tokens[2].endLevel, -3);
+  // The list is only appended to.
+  OrvantaRemoteConfig::ParseAdjustLevelEndTokens();
+  EXPECT_EQ(OrvantaRemoteConfig::GetParsedTokens().size(), 6u);
+}
+
+TEST(RemoteConfigQueryValues, LettersDigitsAndHyphensPassOthersArePercentEncoded) {
+  EXPECT_EQ(EscapeQueryValue("3f2a-BC19-0000"), "3f2a-BC19-0000");
+  EXPECT_EQ(EscapeQueryValue("a&device_id=evil b"), "a%26device_id%3Devil%20b");
+  EXPECT_EQ(EscapeQueryValue("com.x/y?#%"), "com.x%2Fy%3F%23%25");
+  EXPECT_EQ(EscapeQueryValue("Bücher"), "B%C3%BCcher");
+  EXPECT_EQ(EscapeQueryValue(""), "");
+}
+
+}  // namespace
