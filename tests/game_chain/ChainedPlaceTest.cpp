@@ -62,7 +62,8 @@ TEST_F(ChainedPlaceTest, RunsTheStepsOneAfterAnotherForTheFrontCustomerAndOffers
   EXPECT_EQ((std::vector<std::string>{"changed S1", "start S1"}), journal);
   EXPECT_TRUE(place->IsPerformed());
   EXPECT_EQ(place->CurrentInteractionBehavior(), s1.get());
-  EXPECT_EQ(s1->WorkActor(), static_cast<Core::Characters::IInteractableObject*>(customer.get()));
+  // The context names the customer as a full character (none while a customer is not one).
+  EXPECT_EQ(s1->WorkActor(), dynamic_cast<Core::Characters::ICharacter*>(customer.get()));
   EXPECT_EQ(upgrade->animatedTarget.get(), customer->transform());
 
   // Two slots are free, but no customer is taken while a chain runs.
