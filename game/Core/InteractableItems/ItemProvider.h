@@ -10,8 +10,11 @@ namespace Core::InteractableItems {
 
 class ItemHolderBase;
 
+enum class ProviderType { None = 0, Input = 1, Output = 2 };
+
 class ItemProvider : public Engine::Behaviour {
  public:
+  Engine::Event<ItemProvider*, InteractableItems::ProviderType> OnProviderTypeChanged;
   Engine::Ptr<Core::Interactions::InteractableArea> interactableArea;
 
   // Raised when a transfer between two holders starts for a character.
