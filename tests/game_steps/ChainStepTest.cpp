@@ -290,7 +290,7 @@ TEST_F(ChainStepTest, SwitchingALoopingCandidateToSingleFromInsideEndsTheLoopAft
   EXPECT_TRUE(log.Contains(LogLevel::Error, "finds no chain \"missing\""));
 }
 
-TEST_F(ChainStepTest, AnIdTheGeneratorDrawsThatNoCandidateHasIsLoggedAndACandidateIsTaken) {
+TEST_F(ChainStepTest, AnIdNoCandidateHasOrNoCandidateAtAllIsLoggedAndTheStepGoesOn) {
   auto a = NewStep("A", true);
   chain->possibleChains = {Make("main", {a})};
   Always("elsewhere");
@@ -300,6 +300,14 @@ TEST_F(ChainStepTest, AnIdTheGeneratorDrawsThatNoCandidateHasIsLoggedAndACandida
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Something went wrong with states generation for Chain"));
   EXPECT_EQ(Count("start A"), 1);
   EXPECT_TRUE(chain->IsComplete());
+
+  // No candidates at all: said so, and the step completes rather than holding its owner.
+  auto bare = GameObject::Create("Bare")->AddComponent<Chain_InteractionBehavior>();
+  bare->Init();
+  bare->DoNeedInteraction();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Chain step Bare has no chain to play."));
+  EXPECT_TRUE(bare->IsComplete());
+  EXPECT_FALSE(bare->isBusy);
 }
 
 TEST_F(ChainStepTest, AnEndlessLoopOfStepsThatCompleteAtOnceGoesOnFrameByFrame) {
