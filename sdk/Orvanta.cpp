@@ -45,6 +45,13 @@ void Orvanta::ShowBanner() { g_bannerShown = true; }
 void Orvanta::HideBanner() { g_bannerShown = false; }
 bool Orvanta::bannerShown() { return g_bannerShown; }
 
+bool Orvanta::InterstitialAvailable(const std::string& /*placement*/) { return false; }
+
+bool Orvanta::ShowInterstitial(const std::string& /*placement*/, const std::function<void()>& onInterstitialCallback) {
+  if (onInterstitialCallback) onInterstitialCallback();
+  return false;
+}
+
 void Orvanta::LogGameLoadTime() {
   if (g_loadTimeLogged) return;
   g_loadTimeLogged = true;

@@ -23,6 +23,11 @@ class Orvanta {
   static void HideBanner();
   static bool bannerShown();
 
+  // Interstitials. No advert is loaded yet, so none is ever ready: a show calls its callback at
+  // once (when given) and answers false.
+  static bool InterstitialAvailable(const std::string& placement);
+  static bool ShowInterstitial(const std::string& placement, const std::function<void()>& onInterstitialCallback);
+
   static int GetServerTime() { return OrvantaSpace::OrvantaServerManager::GetServerTime(); }
   // Once per run: the event "game_start" with the load time and the game start count.
   static void LogGameLoadTime();

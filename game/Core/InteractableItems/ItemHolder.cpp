@@ -21,4 +21,16 @@ void ItemHolder::HideInteractableAreas(bool immediately) {
   }
 }
 
+void ItemHolder::AddProvider(ItemProvider* provider) {
+  if (!provider) return;
+  itemProviders.emplace_back(provider);
+  provider->Init(this);
+}
+
+void ItemHolder::Awake() {
+  for (const auto& provider : itemProviders) {
+    if (provider) provider->Init(this);
+  }
+}
+
 }  // namespace Core::InteractableItems

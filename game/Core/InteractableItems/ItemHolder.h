@@ -16,6 +16,12 @@ class ItemHolder : public ItemHolderBase {
   std::vector<Engine::Ptr<Core::Interactions::InteractableArea>> InteractableAreas() const;
   void ShowInteractableAreas();
   void HideInteractableAreas(bool immediately);
+  // Appends the provider and makes this its holder.
+  void AddProvider(ItemProvider* provider);
+
+ protected:
+  // Every provider of the list gets this holder as its own.
+  void Awake() override;
 };
 
 }  // namespace Core::InteractableItems

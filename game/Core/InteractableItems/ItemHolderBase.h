@@ -14,8 +14,10 @@ class ItemHolderBase : public Engine::Behaviour {
  public:
   ~ItemHolderBase() override;
   std::vector<Engine::Ptr<ItemSlot>> slots;
-  // The kinds the holder accepts.
-  std::vector<::ItemType> inputItemsFilter;
+  // The kinds the holder accepts, in order of preference.
+  std::vector<::ItemType> inputItemsFilter{::ItemType::Any};
+  // Kinds refused even when the input filter says Any.
+  std::vector<::ItemType> excludedItemsFilter{::ItemType::None};
   // When set, an item larger than one cell also reserves its further cells, and room is counted in
   // cells.
   bool isCheckFreeCellCount = false;
@@ -29,6 +31,28 @@ class ItemHolderBase : public Engine::Behaviour {
   Engine::Event<ItemHolderBase*, Item*> OnLastItemRemoved;
   // A held item has landed in its slot.
   Engine::Event<ItemHolderBase*, Item*> OnItemAvailable;
+  // Raised by every room check a mover makes, with its answer, and by every fullness check.
+  Engine::Event<Item*, bool> OnDetectionCapacity;
+  Engine::Event<Item*> OnDetectIsHolderFull;
+
+  // Whether item movers may use the holder.
+  bool IsWork() const { return isWork_; }
+  void SetIsWork(bool value) { isWork_ = value; }
+  // Room counted as FreeSpaceSize; raises OnDetectionCapacity with the answer.
+  bool IsCanGetItem(Item* item);
+  // Raises OnDetectIsHolderFull, then answers IsFull.
+  bool DetectIsFull(Item* item);
+  // The last landed item of the kind (Any: of any kind) whose kind is not excluded, in the order
+  // the items came in.
+  bool TryGetLastAvailableItem(::ItemType kind, Engine::Ptr<Item>& item,
+                               const std::vector<::ItemType>& excludedKinds) const;
+  // The last cell holding an item as its own (not an extra cell).
+  Engine::Ptr<ItemSlot> GetLastSlotWithItem() const;
+  // Puts a held item under its cell with no local offset or rotation.
+  void ResetItemPosition(Item* item);
+  // The landing report of a mover: the item sits in its cell, its transfer ends and
+  // OnItemAvailable is raised. Nothing for an item the holder no longer holds.
+  virtual void InvokeOnItemAvailable(Item* item);
 
   bool IsFull() const;
   bool HasEmptySlot() const { return !IsFull(); }
@@ -66,6 +90,7 @@ class ItemHolderBase : public Engine::Behaviour {
   void ReleaseExtraCells(const Item* item);
 
   std::vector<Engine::Ptr<Item>> items_;
+  bool isWork_ = true;
   std::vector<std::pair<Engine::Ptr<Item>, std::vector<Engine::Ptr<ItemSlot>>>> reservedSlotsMap_;
 };
 
