@@ -140,13 +140,13 @@ TEST_F(ItemMarkerTest, TheHelperShowsForGivingAndHidesForTakingWhileEnabled) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     marker->transform()->SetLocalScale(Vector3(c.from));
-    provider->OnProviderTypeChanged.Invoke(provider.get(), c.type);
+    provider->ChangeProviderType(c.type);
     Step(40);
     EXPECT_FLOAT_EQ(Scale(), c.expected);
   }
 
   helperObject->SetActive(false);
-  provider->OnProviderTypeChanged.Invoke(provider.get(), ProviderType::Input);
+  provider->ChangeProviderType(ProviderType::Input);
   Step(40);
   EXPECT_FLOAT_EQ(Scale(), 0.5f);
 }
