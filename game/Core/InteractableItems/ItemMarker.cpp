@@ -33,7 +33,7 @@ void ItemMarker::OnDisable() {
 void ItemMarker::InteractableArea_OnAnyCharacterTriggerEnter(Core::Characters::IInteractableObject*) { Hide(); }
 
 void ItemMarker::InteractableArea_OnAnyCharacterTriggerExit(Core::Characters::IInteractableObject*) {
-  if (interactableArea && interactableArea->TriggeredCharacters().empty()) Show();
+  if (subscribedArea_ && subscribedArea_->TriggeredCharacters().empty()) Show();
 }
 
 void ItemMarker::SetItem(const ItemData* data) {
