@@ -12,6 +12,8 @@
 
 using namespace AnimatedTests;
 using namespace Core::Interactable;
+using namespace Core::Interactions;
+using Core::Characters::Assistants::ItemsCarrierTask;
 using Mode = Animated_ProduceMachine::RemoveItemsMode;
 using Part = Animated_ProduceMachine::AnimatedPart;
 

@@ -10,6 +10,8 @@
 
 using namespace AnimatedTests;
 using namespace Core::Interactable;
+using namespace Core::Interactions;
+using Core::Characters::Assistants::ItemsCarrierTask;
 using Core::UI::AnimatedMachineProgressBar;
 using Core::UI::ComplexAnimatedMachineProgressBar;
 

@@ -7,6 +7,7 @@
 #include "game/Core/Characters/Actors/Helpers/BS_VIPActorDressHelper.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "game/Core/Interactable/ChainedInteractablePlaceUndressingVIPHelper.h"
+#include "game/Core/Interactable/InteractionBehavior/Chain_InteractionBehavior.h"
 #include "game/Core/RvPlacements/ReservableSign.h"
 
 namespace ChainTest {
@@ -62,7 +63,8 @@ TEST_F(ChainedPlaceTest, RunsTheStepsOneAfterAnotherForTheFrontCustomerAndOffers
   EXPECT_EQ((std::vector<std::string>{"changed S1", "start S1"}), journal);
   EXPECT_TRUE(place->IsPerformed());
   EXPECT_EQ(place->CurrentInteractionBehavior(), s1.get());
-  EXPECT_EQ(s1->WorkActor(), static_cast<Core::Characters::IInteractableObject*>(customer.get()));
+  // The context names the customer as a full character (none while a customer is not one).
+  EXPECT_EQ(s1->WorkActor(), dynamic_cast<Core::Characters::ICharacter*>(customer.get()));
   EXPECT_EQ(upgrade->animatedTarget.get(), customer->transform());
 
   // Two slots are free, but no customer is taken while a chain runs.
@@ -467,6 +469,57 @@ TEST_F(ChainedPlaceTest, BadlyAuthoredChainsLogOrSkipInsteadOfStalling) {
   journal.clear();
   Arrive(chair.slots[0].get());
   EXPECT_EQ((std::vector<std::string>{"start S1"}), journal);
+}
+
+}  // namespace
+}  // namespace ChainTest
+
+namespace ChainTest {
+namespace {
+
+using Core::Interactable::InteractionBehavior::Chain_InteractionBehavior;
+
+// A nested chain inside a place's chain: the place waits for it as for any step, the nested chain
+// runs a step the place would pass over, and the nested steps' requests reach the place.
+TEST_F(ChainedPlaceTest, ANestedChainStepRunsItsOwnStepsAndItsRequestsReachThePlace) {
+  PlaceParts chair = Chair();
+  auto n1 = NewStep(chair, "N1");
+  auto n2 = NewStep(chair, "N2");
+  auto after = NewStep(chair, "After");
+  auto nestedObject = GameObject::Create("Nested");
+  nestedObject->transform()->SetParent(chair.root->transform(), false);
+  auto nested = nestedObject->AddComponent<Chain_InteractionBehavior>();
+  Core::Generation::String_WeightedGenerator generator;
+  generator.default_DataToGeneration->emplace_back("inner", 1.0f);
+  nested->weightedGenerator = &generator;
+  Chain_InteractionBehavior::RefreshedInteractableChain inner;
+  inner.ChainID = "inner";
+  inner.InteractionBehavior = Steps({n1, n2});
+  nested->possibleChains = {inner};
+  auto* place = chair.As<ChainedInteractablePlace>();
+  place->possibleInteractionChain = {Chain{"A", {nested, after}}};
+  Activate(chair);
+  EXPECT_EQ(1, n1->inits);
+
+  std::vector<std::string> relayed;
+  place->OnInteractionNeed_Item().Add([&](ItemsCarrierTask) { relayed.push_back("need item"); });
+  const ItemsCarrierTask towel(n2.get(), nullptr, ItemType::Character);
+  n2->itemNeeds = {towel};
+  std::vector<ItemsCarrierTask> open;
+  EXPECT_TRUE(place->TryGetNeedItem(open));
+  EXPECT_EQ(open, (std::vector<ItemsCarrierTask>{towel}));
+  n2->needItem.Invoke(towel);
+  EXPECT_EQ(relayed, (std::vector<std::string>{"need item"}));
+
+  n1->QuiteCompleteInteraction();
+  Ptr<ActorSlot> slot;
+  ASSERT_TRUE(place->TryGetAvailableSlot(slot));
+  Arrive(slot.get());
+  EXPECT_EQ((std::vector<std::string>{"start N1"}), journal);
+  n1->CompleteInteraction();
+  n2->CompleteInteraction();
+  EXPECT_EQ((std::vector<std::string>{"start N1", "after N1", "start N2", "after N2", "start After"}), journal);
+  EXPECT_EQ(place->CurrentInteractionBehavior(), after.get());
 }
 
 }  // namespace

@@ -210,8 +210,8 @@ TEST_F(ChainedMachineTest, LoopingChainOfInstantStepsRunsOncePerFrame) {
 }
 
 TEST_F(ChainedMachineTest, StepRequestsAreRepublishedAndGatheredOncePerStep) {
-  using Core::Interactable::INeedInteraction;
-  using Core::Interactable::ItemsCarrierTask;
+  using Core::Interactions::INeedInteraction;
+  using Core::Characters::Assistants::ItemsCarrierTask;
   gen.id = "one";
   machineObject = Engine::GameObject::Create("m");
   machineObject->SetActive(false);

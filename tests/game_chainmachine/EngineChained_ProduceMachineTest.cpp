@@ -150,9 +150,9 @@ TEST_F(EngineChainedMachineTest, EmptyGeneratorOrNoChainsNeverBreaksTheMachine) 
 }
 
 TEST_F(EngineChainedMachineTest, StepRequestsAreRepublishedAndGatheredOncePerStep) {
-  using Core::Interactable::INeedInteraction;
-  using Core::Interactable::INeedInteraction_Item;
-  using Core::Interactable::ItemsCarrierTask;
+  using Core::Interactions::INeedInteraction;
+  using Core::Interactions::INeedInteraction_Item;
+  using Core::Characters::Assistants::ItemsCarrierTask;
   auto n1 = MakeStep<NeedStep>("n1");
   auto n2 = MakeStep<NeedStep>("n2");
   auto plain = MakeStep<WaitingStep>("plain");

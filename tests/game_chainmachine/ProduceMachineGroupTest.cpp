@@ -10,6 +10,8 @@
 #include "test_support/WorldFixture.h"
 
 using namespace Core::Interactable;
+using namespace Core::Interactions;
+using Core::Characters::Assistants::ItemsCarrierTask;
 using Core::InteractableItems::ItemHolder;
 using Core::InteractableItems::ItemHolderBase;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Interactable/INeedInteraction.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 
 namespace ChainTest {
@@ -49,10 +49,10 @@ class InstantStep : public WaitingStep {
 
 // Waits, and asks for items and workers on the test's behalf.
 class NeedStep : public WaitingStep,
-                 public virtual Core::Interactable::INeedInteraction_Item,
-                 public virtual Core::Interactable::INeedInteraction {
+                 public virtual Core::Interactions::INeedInteraction_Item,
+                 public virtual Core::Interactions::INeedInteraction {
  public:
-  using ItemsCarrierTask = Core::Interactable::ItemsCarrierTask;
+  using ItemsCarrierTask = Core::Characters::Assistants::ItemsCarrierTask;
   Engine::Event<ItemsCarrierTask> needItem, completeItem;
   Engine::Event<InteractionAssistantTask> need, complete;
   std::vector<ItemsCarrierTask> openItems;

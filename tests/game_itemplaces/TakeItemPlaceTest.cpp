@@ -38,7 +38,7 @@ using Core::Generation::ItemData_WeightedGenerator;
 using Core::Income::IncomeHolder;
 using Core::Interactable::DespawnPlace;
 using Core::Interactable::InteractablePlace;
-using Core::Interactable::ItemsCarrierTask;
+using Core::Characters::Assistants::ItemsCarrierTask;
 using Core::Interactable::SellItemStand;
 using Core::Interactable::TakeItemInteractablePlace;
 using Core::InteractableItems::Item;

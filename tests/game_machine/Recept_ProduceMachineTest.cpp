@@ -14,6 +14,8 @@
 #include "test_support/WorldFixture.h"
 
 using namespace Core::Interactable;
+using namespace Core::Interactions;
+using Core::Characters::Assistants::ItemsCarrierTask;
 using namespace Core::InteractableItems;
 
 namespace {

@@ -23,7 +23,7 @@ using namespace SeatTests;
 using Core::Income::IncomeHolder;
 using Core::Interactable::DespawnPlace;
 using Core::Interactable::InteractablePlace;
-using Core::Interactable::ItemsCarrierTask;
+using Core::Characters::Assistants::ItemsCarrierTask;
 using Core::Interactable::Restroom;
 using Core::InteractableItems::Item;
 using Core::InteractableItems::ItemHolder;
@@ -101,7 +101,7 @@ class RestroomTest : public SeatTest {
   }
 
   void Record(const std::string& what, const ItemsCarrierTask& task) {
-    const bool mine = task.needPlace == Ptr<Core::Interactable::INeedInteraction_Item>(restroom.get()) &&
+    const bool mine = task.needPlace == Ptr<Core::Interactions::INeedInteraction_Item>(restroom.get()) &&
                       task.targetHolder.get() == items.get();
     events.push_back(what + (task.needItem == ItemType::ToiletPaper ? " paper" : " none") + (mine ? "" : " elsewhere"));
   }

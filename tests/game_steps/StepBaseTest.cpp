@@ -6,7 +6,7 @@
 #include "engine/core/Core.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
-#include "test_support/GameTestDoubles.h"
+#include "StepKit.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -16,7 +16,7 @@ using Core::Interactable::InteractionBehavior::InteractionBehaviorContext;
 
 namespace {
 
-using Figure = TestSupport::TestCharacter;
+using StepKit::Figure;
 
 class StepBaseTest : public TestSupport::WorldTest {
  protected:
@@ -69,11 +69,10 @@ TEST_F(StepBaseTest, QuietCompletionRaisesNothingAndResetClearsOnlyTheCompleteFl
 TEST_F(StepBaseTest, EmptyContextKeepsTheLastCustomer) {
   auto step = NewStep();
   auto customer = GameObject::Create("Customer")->AddComponent<Figure>();
-  customer->type = Core::Characters::CharacterType::Client;
   step->SetContext(InteractionBehaviorContext(customer.get()));
   step->SetContext(InteractionBehaviorContext());
   step->SetContext(InteractionBehaviorContext(nullptr));
-  EXPECT_EQ(step->WorkActor(), customer.get());
+  EXPECT_EQ(step->WorkActor(), static_cast<Core::Characters::ICharacter*>(customer.get()));
 
   Object::Destroy(customer->gameObject());
   Step();

@@ -270,7 +270,7 @@ TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts)
   oven->possibleRecepts = {recipe};
   root->SetActive(true);
   int spawned = 0;
-  oven->OnItemSpawned().Add([&](Core::Interactable::IItemSpawner*, ItemType kind) {
+  oven->OnItemSpawned().Add([&](Core::Interactions::IItemSpawner*, ItemType kind) {
     if (kind == bread.type) ++spawned;
   });
 

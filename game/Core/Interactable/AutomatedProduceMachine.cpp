@@ -63,7 +63,7 @@ Engine::Ptr<AutomatedProduceMachine::Item> AutomatedProduceMachine::SpawnItem() 
   return item;
 }
 
-void AutomatedProduceMachine::InvokeOnItemSpawned(IItemSpawner* spawner, ItemType kind) {
+void AutomatedProduceMachine::InvokeOnItemSpawned(Interactions::IItemSpawner* spawner, ItemType kind) {
   onItemSpawned_.Invoke(spawner, kind);
 }
 

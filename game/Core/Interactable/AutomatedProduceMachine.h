@@ -5,12 +5,12 @@
 #include <unordered_set>
 
 #include "game/Core/Businesses/UpgradableStuff.h"
-#include "game/Core/Interactable/IItemSpawner.h"
+#include "game/Core/Interactions/IItemSpawner.h"
 #include "game/Core/InteractableItems/ItemSpawner.h"
 
 namespace Core::Interactable {
 
-class AutomatedProduceMachine : public Engine::Behaviour, public IItemSpawner {
+class AutomatedProduceMachine : public Engine::Behaviour, public Interactions::IItemSpawner {
  public:
   using Item = Core::InteractableItems::Item;
   using ItemHolderBase = Core::InteractableItems::ItemHolderBase;
@@ -26,7 +26,7 @@ class AutomatedProduceMachine : public Engine::Behaviour, public IItemSpawner {
   ItemHolderBase* SpawnedItemsHolder() const override;
   const std::unordered_set<ItemType>& SpawnedItem() const override { return spawnedItem_; }
   bool IsEmpty() const override;
-  Engine::Event<IItemSpawner*, ItemType>& OnItemSpawned() override { return onItemSpawned_; }
+  Engine::Event<Interactions::IItemSpawner*, ItemType>& OnItemSpawned() override { return onItemSpawned_; }
   Engine::Transform* AssistantPoint() const override { return assistantPoint.get(); }
 
   void Awake() override { Subscribe(); }
@@ -39,7 +39,7 @@ class AutomatedProduceMachine : public Engine::Behaviour, public IItemSpawner {
   void EndProduce();
   Engine::Ptr<Item> SpawnItem();
   void TryStartProduce();
-  void InvokeOnItemSpawned(IItemSpawner* spawner, ItemType kind);
+  void InvokeOnItemSpawned(Interactions::IItemSpawner* spawner, ItemType kind);
 
  protected:
   bool IsWork() const { return isWork_; }
@@ -55,7 +55,7 @@ class AutomatedProduceMachine : public Engine::Behaviour, public IItemSpawner {
  private:
   bool isWork_ = false;
   std::unordered_set<ItemType> spawnedItem_;
-  Engine::Event<IItemSpawner*, ItemType> onItemSpawned_;
+  Engine::Event<Interactions::IItemSpawner*, ItemType> onItemSpawned_;
   Engine::Ptr<Core::UpgradableStuff> subscribedStuff_;
   Engine::Ptr<Core::InteractableItems::ItemSpawner> subscribedSpawner_;
 };

@@ -145,7 +145,7 @@ void ChainedInteractablePlace::SelectNextInteraction() {
 void ChainedInteractablePlace::DoNeedInteraction() {
   InteractionBehaviorBase* step = curInteraction.get();
   if (!step) return;
-  step->SetContext(InteractionBehaviorContext(dynamic_cast<Character*>(currentActor.get())));
+  step->SetContext(InteractionBehaviorContext(dynamic_cast<Core::Characters::ICharacter*>(currentActor.get())));
   step->OnCompleteInteraction.Add(this, &ChainedInteractablePlace::CurInteraction_OnCompleteInteraction);
   step->DoNeedInteraction();
   if (IsWorkerInArea()) StartInteraction();

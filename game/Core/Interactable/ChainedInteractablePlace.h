@@ -9,8 +9,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
-#include "game/Core/Interactable/INeedInteraction.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Interactable/InteractionBehavior/StepNeedRelays.h"
 #include "game/Core/RvPlacements/IReservable.h"
@@ -29,8 +29,8 @@ class InteractionBehaviorBase;
 namespace Core::Interactable {
 
 class ChainedInteractablePlace : public InteractablePlace,
-                                 public INeedInteraction_Item,
-                                 public INeedInteraction,
+                                 public Interactions::INeedInteraction_Item,
+                                 public Interactions::INeedInteraction,
                                  public IReservable {
  public:
   using InteractionBehaviorBase = Core::Interactable::InteractionBehavior::InteractionBehaviorBase;
@@ -50,8 +50,8 @@ class ChainedInteractablePlace : public InteractablePlace,
   Core::ReservablePlaceState reservedPlaceState = Core::ReservablePlaceState::Available;
   Engine::Ptr<Core::RvPlacements::ReservableSign> reservableSign;
   // Sets kept in the order the steps were first seen.
-  std::vector<Engine::Ptr<INeedInteraction>> needInteraction_InteractableBehaviors;
-  std::vector<Engine::Ptr<INeedInteraction_Item>> needInteraction_ItemsInteractableBehaviors;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction>> needInteraction_InteractableBehaviors;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>> needInteraction_ItemsInteractableBehaviors;
   // Points into possibleInteractionChain, which is authored and not resized while chains run.
   InteractableChainPart* curInteractionChain = nullptr;
   Engine::Ptr<InteractionBehaviorBase> curInteraction;

@@ -11,8 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Json.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
-#include "game/Core/Interactable/INeedInteraction.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/InteractionBehavior/ChainStartGuard.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 #include "game/Core/Interactable/InteractionBehavior/StepNeedRelays.h"
@@ -20,13 +20,13 @@
 #include "game/Core/InteractableItems/ItemData.h"
 
 class Chained_ProduceMachine : public Core::Interactable::ProduceMachine,
-                               public virtual Core::Interactable::INeedInteraction_Item,
-                               public virtual Core::Interactable::INeedInteraction {
+                               public virtual Core::Interactions::INeedInteraction_Item,
+                               public virtual Core::Interactions::INeedInteraction {
  public:
   using InteractionBehaviorBase = Core::Interactable::InteractionBehavior::InteractionBehaviorBase;
-  using ItemsCarrierTask = Core::Interactable::ItemsCarrierTask;
-  using INeedInteraction = Core::Interactable::INeedInteraction;
-  using INeedInteraction_Item = Core::Interactable::INeedInteraction_Item;
+  using ItemsCarrierTask = Core::Characters::Assistants::ItemsCarrierTask;
+  using INeedInteraction = Core::Interactions::INeedInteraction;
+  using INeedInteraction_Item = Core::Interactions::INeedInteraction_Item;
 
   struct InteractableChain {
     std::string chainID;

@@ -1,14 +1,7 @@
 #pragma once
-// Anything an assistant works at.
-#include "engine/core/Transform.h"
+// The carry contract lives in Core::Interactions; this name stays while code elsewhere moves over.
+#include "game/Core/Interactions/IAssistantInteractable.h"
 
 namespace Core::Interactable {
-
-class IAssistantInteractable {
- public:
-  virtual ~IAssistantInteractable() = default;
-  // Where the assistant stands.
-  virtual Engine::Transform* AssistantPoint() const = 0;
-};
-
+using Core::Interactions::IAssistantInteractable;
 }  // namespace Core::Interactable

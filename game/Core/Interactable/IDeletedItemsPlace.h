@@ -1,12 +1,7 @@
 #pragma once
-// A bin where assistants drop carried items that no open task needs.
-#include "game/Core/Interactable/IAssistantInteractable.h"
+// The carry contract lives in Core::Interactions; this name stays while code elsewhere moves over.
+#include "game/Core/Interactions/IDeletedItemsPlace.h"
 
 namespace Core::Interactable {
-
-class IDeletedItemsPlace : public virtual IAssistantInteractable {
- public:
-  virtual bool IsActiveAndEnabled() const = 0;
-};
-
+using Core::Interactions::IDeletedItemsPlace;
 }  // namespace Core::Interactable

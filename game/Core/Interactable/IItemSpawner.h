@@ -1,19 +1,7 @@
 #pragma once
-// A source of products that assistants fetch from.
-#include <unordered_set>
-
-#include "game/Core/Interactable/IAssistantInteractable.h"
-#include "game/Core/InteractableItems/ItemHolderBase.h"
+// The carry contract lives in Core::Interactions; this name stays while code elsewhere moves over.
+#include "game/Core/Interactions/IItemSpawner.h"
 
 namespace Core::Interactable {
-
-class IItemSpawner : public virtual IAssistantInteractable {
- public:
-  virtual Core::InteractableItems::ItemHolderBase* SpawnedItemsHolder() const = 0;
-  // The kinds it makes.
-  virtual const std::unordered_set<ItemType>& SpawnedItem() const = 0;
-  virtual bool IsEmpty() const = 0;
-  virtual Engine::Event<IItemSpawner*, ItemType>& OnItemSpawned() = 0;
-};
-
+using Core::Interactions::IItemSpawner;
 }  // namespace Core::Interactable

@@ -1,22 +1,7 @@
 #pragma once
-// A place or step that needs a worker standing at it. Assistants follow its events and, when they
-// start, ask it for its open needs.
-#include <vector>
-
-#include "engine/core/Event.h"
-#include "game/Core/Characters/Assistants/AssistantInteractorBehavior.h"
-#include "game/Core/Interactable/IAssistantInteractable.h"
+// The carry contract lives in Core::Interactions; this name stays while code elsewhere moves over.
+#include "game/Core/Interactions/INeedInteraction.h"
 
 namespace Core::Interactable {
-
-class INeedInteraction : public virtual IAssistantInteractable {
- public:
-  using InteractionAssistantTask = Core::Characters::Assistants::AssistantInteractorBehavior::InteractionAssistantTask;
-
-  virtual Engine::Event<InteractionAssistantTask>& OnInteractionNeed() = 0;
-  virtual Engine::Event<InteractionAssistantTask>& OnInteractionComplete() = 0;
-  // The open needs at this moment; false leaves the list empty.
-  virtual bool TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) = 0;
-};
-
+using Core::Interactions::INeedInteraction;
 }  // namespace Core::Interactable

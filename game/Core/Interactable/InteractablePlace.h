@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "game/Core/Characters/IInteractableObject.h"
-#include "game/Core/Interactable/IAssistantInteractable.h"
+#include "game/Core/Interactions/IAssistantInteractable.h"
 #include "game/Core/Interactable/InteractablePlacePriorityGroup.h"
 
 namespace Core::Characters::Actors {
@@ -32,7 +32,7 @@ namespace Core::Interactable {
 
 class DespawnPlace;
 
-class InteractablePlace : public Engine::Behaviour, public virtual IAssistantInteractable {
+class InteractablePlace : public Engine::Behaviour, public virtual Interactions::IAssistantInteractable {
  public:
   ~InteractablePlace() override;
   using Actor = Core::Characters::Actors::Actor;

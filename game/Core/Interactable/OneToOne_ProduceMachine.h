@@ -3,8 +3,8 @@
 // fixed 0.6 s of real time.
 #include <unordered_set>
 
-#include "game/Core/Interactable/IItemSpawner.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/IItemSpawner.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/ProduceMachine.h"
 #include "game/Core/InteractableItems/ItemSpawner.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
@@ -12,8 +12,8 @@
 namespace Core::Interactable {
 
 class [[deprecated("Use Recept_ProduceMachine")]] OneToOne_ProduceMachine : public ProduceMachine,
-                                                                           public INeedInteraction_Item,
-                                                                           public IItemSpawner {
+                                                                           public Interactions::INeedInteraction_Item,
+                                                                           public Interactions::IItemSpawner {
  public:
   using Item = Core::InteractableItems::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;
@@ -39,7 +39,7 @@ class [[deprecated("Use Recept_ProduceMachine")]] OneToOne_ProduceMachine : publ
   ItemHolderBase* SpawnedItemsHolder() const override;
   const std::unordered_set<ItemType>& SpawnedItem() const override;
   bool IsEmpty() const override;
-  Engine::Event<IItemSpawner*, ItemType>& OnItemSpawned() override { return onItemSpawned_; }
+  Engine::Event<Interactions::IItemSpawner*, ItemType>& OnItemSpawned() override { return onItemSpawned_; }
 
   // The kind last asked for; None after an item was put in.
   ItemType NeedItem() const { return needItem_; }
@@ -79,7 +79,7 @@ class [[deprecated("Use Recept_ProduceMachine")]] OneToOne_ProduceMachine : publ
  private:
   ItemType needItem_ = ItemType::None;
   mutable std::unordered_set<ItemType> spawnedItem_;
-  Engine::Event<IItemSpawner*, ItemType> onItemSpawned_;
+  Engine::Event<Interactions::IItemSpawner*, ItemType> onItemSpawned_;
   Engine::Event<ItemsCarrierTask> onInteractionNeed_Item_;
   Engine::Event<ItemsCarrierTask> onInteractionComplete_Item_;
   Engine::Ptr<ItemHolder> subscribedInput_;

@@ -97,13 +97,13 @@ void Recept_ProduceMachine::OnDestroy() { Unsubscribe(); }
 void Recept_ProduceMachine::InitReceptCheckPlaces() {
   for (const auto& place : receptCheckPlaces) {
     if (!place) continue;
-    if (auto need = place->GetComponent<INeedInteraction_Item>()) receptCheckPlaces_NeedItems.push_back(need);
+    if (auto need = place->GetComponent<Interactions::INeedInteraction_Item>()) receptCheckPlaces_NeedItems.push_back(need);
   }
 }
 
 void Recept_ProduceMachine::ValidateReceptCheckPlaces() {
   std::erase_if(receptCheckPlaces, [](const Engine::Ptr<Engine::GameObject>& place) {
-    return !place || !place->GetComponent<INeedInteraction_Item>();
+    return !place || !place->GetComponent<Interactions::INeedInteraction_Item>();
   });
 }
 
@@ -328,7 +328,7 @@ void Recept_ProduceMachine::InvokeOnInteractionComplete_Item(const ItemsCarrierT
   if (IsCanSendInteractionEvent()) onInteractionComplete_Item_.Invoke(task);
 }
 
-void Recept_ProduceMachine::InvokeOnItemSpawned(IItemSpawner* spawner, ItemType kind) {
+void Recept_ProduceMachine::InvokeOnItemSpawned(Interactions::IItemSpawner* spawner, ItemType kind) {
   if (itemSpawnedEventSender == EventSenderType::Self) onItemSpawned_.Invoke(spawner, kind);
 }
 

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "game/Core/Interactable/IItemSpawner.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/IItemSpawner.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/ProduceMachine.h"
 #include "game/Core/InteractableItems/ItemSpawner.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
 
 namespace Core::Interactable {
 
-class Recept_ProduceMachine : public ProduceMachine, public virtual INeedInteraction_Item, public IItemSpawner {
+class Recept_ProduceMachine : public ProduceMachine, public virtual Interactions::INeedInteraction_Item, public Interactions::IItemSpawner {
  public:
   using Item = Core::InteractableItems::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;
@@ -51,7 +51,7 @@ class Recept_ProduceMachine : public ProduceMachine, public virtual INeedInterac
   // Shared so that the recipe of a cycle stays the same recipe when the list is reshuffled.
   std::vector<std::shared_ptr<ProduceMachineRecept>> possibleRecepts;
   Engine::Ptr<Core::InteractableItems::ItemSpawner> output_ItemSpawner;
-  std::vector<Engine::Ptr<INeedInteraction_Item>> receptCheckPlaces_NeedItems;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>> receptCheckPlaces_NeedItems;
   std::shared_ptr<ProduceMachineRecept> curWorkRecept;
   std::unordered_map<ItemType, Engine::Ptr<ItemHolder>> inputsMap;
   bool isBusy = false;
@@ -65,7 +65,7 @@ class Recept_ProduceMachine : public ProduceMachine, public virtual INeedInterac
   ItemHolderBase* SpawnedItemsHolder() const override;
   const std::unordered_set<ItemType>& SpawnedItem() const override { return spawnedItem_; }
   bool IsEmpty() const override;
-  Engine::Event<IItemSpawner*, ItemType>& OnItemSpawned() override { return onItemSpawned_; }
+  Engine::Event<Interactions::IItemSpawner*, ItemType>& OnItemSpawned() override { return onItemSpawned_; }
 
   bool IsWork() const override { return isWork; }
   void SetIsWork(bool value) override;
@@ -88,7 +88,7 @@ class Recept_ProduceMachine : public ProduceMachine, public virtual INeedInterac
 
   void InvokeOnInteractionNeed_Item(const ItemsCarrierTask& task);
   void InvokeOnInteractionComplete_Item(const ItemsCarrierTask& task);
-  void InvokeOnItemSpawned(IItemSpawner* spawner, ItemType kind);
+  void InvokeOnItemSpawned(Interactions::IItemSpawner* spawner, ItemType kind);
 
   void ChangeInputItemCount(const ItemData* item, int count);
   void ChangeOutputItemCount(const ItemData* item, int count);
@@ -119,13 +119,13 @@ class Recept_ProduceMachine : public ProduceMachine, public virtual INeedInterac
   std::vector<Engine::Ptr<ItemHolder>> DistinctInputHolders() const;
 
   std::unordered_set<ItemType> spawnedItem_;
-  Engine::Event<IItemSpawner*, ItemType> onItemSpawned_;
+  Engine::Event<Interactions::IItemSpawner*, ItemType> onItemSpawned_;
   Engine::Event<ItemsCarrierTask> onInteractionNeed_Item_;
   Engine::Event<ItemsCarrierTask> onInteractionComplete_Item_;
 
   // What Subscribe reached, so Unsubscribe removes exactly that even if the fields changed since.
   std::vector<Engine::Ptr<ItemHolder>> subscribedInputs_;
-  std::vector<Engine::Ptr<INeedInteraction_Item>> subscribedCheckPlaces_;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>> subscribedCheckPlaces_;
   Engine::Ptr<ItemHolderBase> subscribedOutput_;
 };
 

@@ -23,6 +23,8 @@
 
 namespace Core::Interactable {
 
+using Core::Characters::Assistants::ItemsCarrierTask;
+
 using namespace Engine::Tweening;
 using Core::InteractableItems::Item;
 using Core::InteractableItems::ItemHolderBase;
@@ -61,7 +63,7 @@ void Restroom::UpgradableStuff_OnStuffDisplayed(bool isDisplayed) {
 }
 
 ItemsCarrierTask Restroom::NewTask(::ItemType type) {
-  return ItemsCarrierTask(Engine::Ptr<INeedInteraction_Item>(this),
+  return ItemsCarrierTask(Engine::Ptr<Interactions::INeedInteraction_Item>(this),
                           Engine::Ptr<ItemHolderBase>(static_cast<ItemHolderBase*>(itemsHolder.get())), type);
 }
 

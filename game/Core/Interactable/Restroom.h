@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 
 class ItemData;
@@ -31,7 +31,7 @@ class ItemHolderBase;
 
 namespace Core::Interactable {
 
-class Restroom : public InteractablePlace, public INeedInteraction_Item {
+class Restroom : public InteractablePlace, public Interactions::INeedInteraction_Item {
  public:
   static constexpr float kUseTime = 7.0f;
   static constexpr float kStandUpTime = 0.6f;

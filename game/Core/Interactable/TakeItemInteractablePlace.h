@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 
@@ -20,7 +20,7 @@ class ItemData_WeightedGenerator;
 
 namespace Core::Interactable {
 
-class TakeItemInteractablePlace : public InteractablePlace, public INeedInteraction_Item {
+class TakeItemInteractablePlace : public InteractablePlace, public Interactions::INeedInteraction_Item {
  public:
   using Item = Core::InteractableItems::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;

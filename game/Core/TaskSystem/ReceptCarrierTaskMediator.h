@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 
 namespace Core::Interactable {
 class Recept_ProduceMachine;
@@ -16,9 +16,9 @@ class Recept_ProduceMachine;
 
 namespace Core::TaskSystem {
 
-class ReceptCarrierTaskMediator : public Engine::Behaviour, public Core::Interactable::INeedInteraction_Item {
+class ReceptCarrierTaskMediator : public Engine::Behaviour, public Core::Interactions::INeedInteraction_Item {
  public:
-  using ItemsCarrierTask = Core::Interactable::ItemsCarrierTask;
+  using ItemsCarrierTask = Core::Characters::Assistants::ItemsCarrierTask;
 
   // Of the needs for kind `Item`, one in every `Ratio` is passed on.
   struct TaskInvokeCondition {

@@ -9,8 +9,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
-#include "game/Core/Interactable/INeedInteraction.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/InteractionBehavior/ChainStartGuard.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 #include "game/Core/Interactable/InteractionBehavior/StepNeedRelays.h"
@@ -20,8 +20,8 @@
 namespace Core::Interactable::Helper {
 
 class EngineChained_ProduceMachine : public ProduceMachine,
-                                     public virtual INeedInteraction_Item,
-                                     public virtual INeedInteraction {
+                                     public virtual Interactions::INeedInteraction_Item,
+                                     public virtual Interactions::INeedInteraction {
  public:
   using InteractionBehaviorBase = Core::Interactable::InteractionBehavior::InteractionBehaviorBase;
 
@@ -42,8 +42,8 @@ class EngineChained_ProduceMachine : public ProduceMachine,
   std::optional<ItemReceptChain> currentChain;
   Engine::Ptr<InteractionBehaviorBase> currentBehavior;
   int currentInteractionIndex = 0;
-  std::vector<Engine::Ptr<INeedInteraction>> needInteraction_InteractableBehaviors;
-  std::vector<Engine::Ptr<INeedInteraction_Item>> needInteraction_ItemsInteractableBehaviors;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction>> needInteraction_InteractableBehaviors;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>> needInteraction_ItemsInteractableBehaviors;
   bool isBusy = false;
 
   // INeedInteraction_Item

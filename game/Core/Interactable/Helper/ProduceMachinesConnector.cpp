@@ -2,7 +2,7 @@
 
 #include "game/Core/Interactable/Recept_ProduceMachine.h"
 
-using Core::Interactable::ItemsCarrierTask;
+using Core::Characters::Assistants::ItemsCarrierTask;
 using Core::Interactable::Recept_ProduceMachine;
 
 void ProduceMachinesConnector::Subscribe() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/Core/Interactable/ItemsCarrierTask.h"
+#include "game/Core/Characters/Assistants/ItemsCarrierTask.h"
 
 namespace Core::Interactable {
 class Recept_ProduceMachine;
@@ -20,7 +20,7 @@ class ProduceMachinesConnector : public Engine::Behaviour {
  protected:
   virtual void Subscribe();
   virtual void Unsubscribe();
-  virtual void ProduceMachine_OnInteractionComplete_Item(Core::Interactable::ItemsCarrierTask task);
+  virtual void ProduceMachine_OnInteractionComplete_Item(Core::Characters::Assistants::ItemsCarrierTask task);
 
  private:
   // What Subscribe reached, so Unsubscribe removes exactly that even if the list changed since.

@@ -4,7 +4,7 @@
 // always change before an event is raised, so listeners see the new state.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/Core/Characters/IInteractableObject.h"
+#include "game/Core/Characters/ICharacter.h"
 
 namespace Core::Interactable {
 class InteractablePlace;
@@ -18,11 +18,11 @@ class InteractionBehaviorBase : public Engine::Behaviour {
   class InteractionBehaviorContext {
    public:
     InteractionBehaviorContext() = default;
-    explicit InteractionBehaviorContext(Core::Characters::IInteractableObject* toCharacter) {
+    explicit InteractionBehaviorContext(Core::Characters::ICharacter* toCharacter) {
       if (toCharacter) workActor = toCharacter;
     }
     // Weak: a customer returned to its pool or destroyed reads as absent.
-    Engine::Ptr<Core::Characters::IInteractableObject> workActor;
+    Engine::Ptr<Core::Characters::ICharacter> workActor;
   };
 
   Engine::Event<InteractionBehaviorBase*> OnStartInteraction;
@@ -47,7 +47,7 @@ class InteractionBehaviorBase : public Engine::Behaviour {
   bool IsComplete() const { return isComplete; }
   InteractablePlace* WorkInteractablePlace() const { return workInteractablePlace.get(); }
   const InteractionBehaviorContext& Context() const { return context; }
-  Core::Characters::IInteractableObject* WorkActor() const { return context.workActor.get(); }
+  Core::Characters::ICharacter* WorkActor() const { return context.workActor.get(); }
 
  protected:
   bool interactionActive = false;
@@ -59,10 +59,14 @@ class InteractionBehaviorBase : public Engine::Behaviour {
 
 using InteractionBehaviorContext = InteractionBehaviorBase::InteractionBehaviorContext;
 
-// Steps that can let their owner go on before their own work is over.
+// Steps that can let their owner go on before their own work is over. With SkipComplete set such a
+// step completes inside DoNeedInteraction and works on; when its work ends it completes only if it
+// is not complete by then, and raises OnSkipCompleteInteraction in every case. Owners never wait
+// for that event.
 class ISkipComplete_Interaction {
  public:
   virtual ~ISkipComplete_Interaction() = default;
+  // The step's authored skipComplete switch.
   virtual bool SkipComplete() const = 0;
   virtual Engine::Event<InteractionBehaviorBase*>& OnSkipCompleteInteraction() = 0;
 };

@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/Core/Interactable/INeedInteraction.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 
 namespace Core::Interactable::InteractionBehavior {
 
 template <class Owner>
 class StepNeedRelays {
  public:
-  using InteractionAssistantTask = INeedInteraction::InteractionAssistantTask;
+  using InteractionAssistantTask = Interactions::INeedInteraction::InteractionAssistantTask;
+  using ItemsCarrierTask = Core::Characters::Assistants::ItemsCarrierTask;
   using NeedHandler = void (Owner::*)(InteractionAssistantTask);
   using ItemHandler = void (Owner::*)(ItemsCarrierTask);
   struct Handlers {
@@ -27,8 +28,8 @@ class StepNeedRelays {
     ItemHandler onCompleteItem;
   };
 
-  StepNeedRelays(Owner* owner, std::vector<Engine::Ptr<INeedInteraction>>& needSteps,
-                 std::vector<Engine::Ptr<INeedInteraction_Item>>& itemSteps, Handlers handlers)
+  StepNeedRelays(Owner* owner, std::vector<Engine::Ptr<Interactions::INeedInteraction>>& needSteps,
+                 std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>>& itemSteps, Handlers handlers)
       : owner_(owner), needSteps_(needSteps), itemSteps_(itemSteps), handlers_(handlers) {}
   StepNeedRelays(const StepNeedRelays&) = delete;
   StepNeedRelays& operator=(const StepNeedRelays&) = delete;
@@ -44,8 +45,8 @@ class StepNeedRelays {
         if (!step || std::find(seen.begin(), seen.end(), step.get()) != seen.end()) continue;
         seen.push_back(step.get());
         step->Init();
-        AddOnce(needSteps_, step.template As<INeedInteraction>());
-        AddOnce(itemSteps_, step.template As<INeedInteraction_Item>());
+        AddOnce(needSteps_, step.template As<Interactions::INeedInteraction>());
+        AddOnce(itemSteps_, step.template As<Interactions::INeedInteraction_Item>());
       }
     }
   }
@@ -78,10 +79,10 @@ class StepNeedRelays {
 
   // The open needs of every filed step, in set order; false when there are none.
   bool CollectNeedItems(std::vector<ItemsCarrierTask>& tasks) const {
-    return Collect(itemSteps_, tasks, &INeedInteraction_Item::TryGetNeedItem);
+    return Collect(itemSteps_, tasks, &Interactions::INeedInteraction_Item::TryGetNeedItem);
   }
   bool CollectNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) const {
-    return Collect(needSteps_, tasks, &INeedInteraction::TryGetNeedInteractionPlaces);
+    return Collect(needSteps_, tasks, &Interactions::INeedInteraction::TryGetNeedInteractionPlaces);
   }
 
  private:
@@ -103,8 +104,8 @@ class StepNeedRelays {
   }
 
   Owner* owner_;
-  std::vector<Engine::Ptr<INeedInteraction>>& needSteps_;
-  std::vector<Engine::Ptr<INeedInteraction_Item>>& itemSteps_;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction>>& needSteps_;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>>& itemSteps_;
   Handlers handlers_;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/Characters/IInteractableObject.h"
-#include "game/Core/Interactable/IDeletedItemsPlace.h"
+#include "game/Core/Interactions/IDeletedItemsPlace.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 
 namespace Core::Interactions {
@@ -20,7 +20,7 @@ class InteractableArea;
 
 namespace Core::Interactable {
 
-class TrashCan : public Engine::Behaviour, public IDeletedItemsPlace {
+class TrashCan : public Engine::Behaviour, public Interactions::IDeletedItemsPlace {
  public:
   using Item = Core::InteractableItems::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;

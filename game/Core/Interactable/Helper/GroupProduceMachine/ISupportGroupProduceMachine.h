@@ -10,14 +10,14 @@
 #include "game/Core/Audio/AudioPlayer.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/GroupProduceMachineLifecycle.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/SmartCollection.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 
 namespace Core::Interactable {
 
 using SharedTweenCollection = SmartCollection<std::string, Engine::Tweening::Tween>;
 using SharedSoundCollection = SmartCollection<std::string, Engine::Ptr<Audio::AudioPlayer>>;
 
-class ISupportGroupProduceMachine : public virtual INeedInteraction_Item {
+class ISupportGroupProduceMachine : public virtual Interactions::INeedInteraction_Item {
  public:
   // The group's collections; shared so that they outlive whichever of group and members goes first.
   virtual const std::shared_ptr<SharedTweenCollection>& SharedTweens() const = 0;

@@ -44,7 +44,7 @@ void ProduceMachineGroup::Awake() {
   receptCheckPlaces_NeedItems.clear();
   for (const auto& go : receptCheckPlaces) {
     if (!go) continue;
-    if (auto need = go->GetComponent<INeedInteraction_Item>()) receptCheckPlaces_NeedItems.push_back(need);
+    if (auto need = go->GetComponent<Interactions::INeedInteraction_Item>()) receptCheckPlaces_NeedItems.push_back(need);
   }
 }
 
@@ -131,7 +131,7 @@ void ProduceMachineGroup::RemoveTaskFromHash(const MemberPtr& member, const Item
   if (it != list->end()) list->erase(it);
 }
 
-void ProduceMachineGroup::RetargetCarrierTasks(TaskList& tasks, const Engine::Ptr<INeedInteraction_Item>& target) const {
+void ProduceMachineGroup::RetargetCarrierTasks(TaskList& tasks, const Engine::Ptr<Interactions::INeedInteraction_Item>& target) const {
   for (auto& t : tasks) t.needPlace = target;
 }
 
@@ -141,7 +141,7 @@ bool ProduceMachineGroup::AssignToLeastLoaded(const ItemsCarrierTask& task, Task
     if (!entry.member) continue;
     TaskList memberTasks;
     if (!entry.member->TryGetReceptCarrierTasks(task, memberTasks) || memberTasks.empty()) continue;
-    RetargetCarrierTasks(memberTasks, Engine::Ptr<INeedInteraction_Item>(this));
+    RetargetCarrierTasks(memberTasks, Engine::Ptr<Interactions::INeedInteraction_Item>(this));
     AddTaskToHash(entry.member, memberTasks);
     assigned = std::move(memberTasks);
     return true;
@@ -183,7 +183,7 @@ bool ProduceMachineGroup::TryInteractionComplete(const ItemHolderGraph& graph, c
 
 void ProduceMachineGroup::ProduceMachine_OnInteractionComplete_Item(ItemsCarrierTask task) {
   // Whichever member received the item, the first member holding a task of that kind is served.
-  task.needPlace = Engine::Ptr<INeedInteraction_Item>(this);
+  task.needPlace = Engine::Ptr<Interactions::INeedInteraction_Item>(this);
   for (size_t i = 0; i < tasksHash.size(); ++i) {
     const MemberPtr member = tasksHash[i].member;
     const ItemHolderGraph* graph = GraphOf(member);
@@ -210,7 +210,7 @@ bool ProduceMachineGroup::SelectNextProduceMachine() {
 
 void ProduceMachineGroup::ValidateReceptCheckPlaces() {
   std::erase_if(receptCheckPlaces, [](const Engine::Ptr<Engine::GameObject>& go) {
-    return !go || !go->GetComponent<INeedInteraction_Item>();
+    return !go || !go->GetComponent<Interactions::INeedInteraction_Item>();
   });
 }
 

@@ -11,12 +11,12 @@
 #include "engine/core/Transform.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/ISupportGroupProduceMachine.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/ItemHolderGraph.h"
-#include "game/Core/Interactable/INeedInteraction_Item.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/ProduceMachine.h"
 
 namespace Core::Interactable {
 
-class ProduceMachineGroup : public ProduceMachine, public virtual INeedInteraction_Item {
+class ProduceMachineGroup : public ProduceMachine, public virtual Interactions::INeedInteraction_Item {
  public:
   using ItemHolderBase = Core::InteractableItems::ItemHolderBase;
   using MemberPtr = Engine::Ptr<ISupportGroupProduceMachine>;
@@ -33,12 +33,12 @@ class ProduceMachineGroup : public ProduceMachine, public virtual INeedInteracti
   };
   struct HolderOwner {
     Engine::Ptr<ItemHolderBase> holder;
-    Engine::Ptr<INeedInteraction_Item> member;
+    Engine::Ptr<Interactions::INeedInteraction_Item> member;
   };
 
   std::vector<Engine::Ptr<Engine::GameObject>> receptCheckPlaces;
   std::vector<Engine::Ptr<Engine::GameObject>> produceMachines;
-  std::vector<Engine::Ptr<INeedInteraction_Item>> receptCheckPlaces_NeedItems;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>> receptCheckPlaces_NeedItems;
   std::vector<MemberPtr> produceMachines_Group;
   std::vector<MemberTasks> tasksHash;
   std::vector<MemberHolders> holdersHierarchy;
@@ -60,7 +60,7 @@ class ProduceMachineGroup : public ProduceMachine, public virtual INeedInteracti
   bool TryInteractionComplete(const ItemHolderGraph& graph, const TaskList& tasks, ItemsCarrierTask& task) const;
   void AddTaskToHash(const MemberPtr& member, const TaskList& tasks);
   void RemoveTaskFromHash(const MemberPtr& member, const ItemsCarrierTask& task);
-  void RetargetCarrierTasks(TaskList& tasks, const Engine::Ptr<INeedInteraction_Item>& target) const;
+  void RetargetCarrierTasks(TaskList& tasks, const Engine::Ptr<Interactions::INeedInteraction_Item>& target) const;
 
   // Authoring aids.
   void ValidateReceptCheckPlaces();
@@ -87,9 +87,9 @@ class ProduceMachineGroup : public ProduceMachine, public virtual INeedInteracti
 
   // What Subscribe reached, so Unsubscribe removes exactly that.
   bool subscribed_ = false;
-  std::vector<Engine::Ptr<INeedInteraction_Item>> subscribedPlaces_;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>> subscribedPlaces_;
   std::vector<MemberPtr> subscribedMembers_;
-  std::vector<Engine::Ptr<INeedInteraction_Item>> subscribedCompletions_;
+  std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>> subscribedCompletions_;
 };
 
 }  // namespace Core::Interactable
