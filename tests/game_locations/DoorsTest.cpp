@@ -13,6 +13,7 @@
 #include "game/Core/DoorsSystem/Doors.h"
 #include "game/Core/DoorsSystem/MovingDoor.h"
 #include "game/Core/DoorsSystem/OneSideRotateDoor.h"
+#include "game/Core/DoorsSystem/ScalingDoor.h"
 #include "game/Core/DoorsSystem/TwoSideRotateDoor.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "test_support/GameTestDoubles.h"
@@ -177,6 +178,24 @@ TEST_F(DoorsTest, OpeningABlendShapeDoorWhileItClosesStopsTheClosing) {
   Advance(1.0);
   EXPECT_FLOAT_EQ(a->GetBlendShapeWeight(0), 100.0f);
   EXPECT_FLOAT_EQ(b->GetBlendShapeWeight(0), 100.0f);
+}
+
+TEST_F(DoorsTest, AScalingDoorTakesThePresetScaleAndTime) {
+  auto part = Part("Shutter");
+  auto door = Engine::GameObject::Create("Shutter")->AddComponent<ScalingDoor>();
+  door->targetTransform = {part};
+  door->openAnimPreset.scale = Vector3(1, 0.1f, 1);
+  door->openAnimPreset.duration = 0.4f;
+  door->closeAnimPreset.scale = Vector3(1.0f);
+  door->closeAnimPreset.duration = 0.2f;
+  door->Open(nullptr);
+  Advance(0.25);
+  EXPECT_GT(part->localScale().y, 0.1f);
+  Advance(0.2);
+  EXPECT_NEAR(part->localScale().y, 0.1f, 1e-5f);
+  door->Close();
+  Advance(0.25);
+  EXPECT_EQ(part->localScale(), Vector3(1.0f));
 }
 
 TEST_F(DoorsTest, ADeliveryBagSnapsOpenAndTurnsShutFromWhereItIs) {
