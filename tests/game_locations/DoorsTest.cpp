@@ -44,17 +44,18 @@ class DoorsTest : public TestSupport::WorldTest {
 
 TEST_F(DoorsTest, TheGroupStaysOpenUntilTheLastAdmittedCharacterHasLeft) {
   auto go = Engine::GameObject::Create("Doors");
-  auto zone = Engine::GameObject::Create("Area");
-  zone->transform()->SetParent(go->transform(), false);
-  auto area = zone->AddComponent<InteractableArea>();
-  area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
-  area->interactableCharacters = CharacterType::Player | CharacterType::Client;
   auto part = Part("Leaf");
   auto leaf = go->AddComponent<OneSideRotateDoor>();
   leaf->targetTransform = {part};
   leaf->targetRotation = Vector3(0, 90, 0);
   auto doors = go->AddComponent<Doors>();
   doors->doors = {leaf};
+  // The zone comes after the group, as a builder may add it.
+  auto zone = Engine::GameObject::Create("Area");
+  zone->transform()->SetParent(go->transform(), false);
+  auto area = zone->AddComponent<InteractableArea>();
+  area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
+  area->interactableCharacters = CharacterType::Player | CharacterType::Client;
   Step();
   auto player = Figure(CharacterType::Player), client = Figure(CharacterType::Client);
   auto assistant = Figure(CharacterType::Assistant);

@@ -47,13 +47,14 @@ class LoadTriggerTest : public TestSupport::WorldTest {
   // A doorway to the truck whose zone admits the player at once.
   Engine::Ptr<LocationLoadTrigger> Doorway() {
     auto go = Engine::GameObject::Create("Entrance");
+    auto trigger = go->AddComponent<LocationLoadTrigger>();
+    trigger->locationToLoad = LocationKey::H1_HotDog_Truck;
+    // The zone comes after the trigger, as a builder may add it.
     auto zone = Engine::GameObject::Create("Area");
     zone->transform()->SetParent(go->transform(), false);
     area = zone->AddComponent<InteractableArea>();
     area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
     area->interactableCharacters = CharacterType::Player;
-    auto trigger = go->AddComponent<LocationLoadTrigger>();
-    trigger->locationToLoad = LocationKey::H1_HotDog_Truck;
     trigger->OnLocationLoadStart.Add([this](LocationKey k) { announced.push_back(k); });
     Step();
     return trigger;

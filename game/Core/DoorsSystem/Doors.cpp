@@ -10,11 +10,14 @@ namespace Core::DoorsSystem {
 
 using Core::Characters::CharacterType;
 
-void Doors::Awake() {
-  if (!interactableArea) interactableArea = GetComponentInChildren<Core::Interactions::InteractableArea>(true);
-}
+void Doors::OnEnable() { Subscribe(); }
 
-void Doors::OnEnable() {
+// Builders may add or set the zone after the component, so Start tries again.
+void Doors::Start() { Subscribe(); }
+
+void Doors::Subscribe() {
+  if (subscribedArea) return;
+  if (!interactableArea) interactableArea = GetComponentInChildren<Core::Interactions::InteractableArea>(true);
   subscribedArea = interactableArea;
   if (!subscribedArea) return;
   subscribedArea->OnCertainCharacterTriggerEnter.Add(this, &Doors::Interact);

@@ -40,11 +40,12 @@ class Doors : public Engine::Behaviour, public Core::Interactions::IDetectable {
   bool IsOpen() const { return !charactersInside.empty(); }
 
  protected:
-  void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
  private:
+  void Subscribe();
   void OpenParts(Character* character);
   void CloseParts();
   void PlayOpenSound();

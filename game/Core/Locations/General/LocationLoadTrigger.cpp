@@ -9,11 +9,11 @@ namespace Core::Locations {
 
 namespace Svc = ::Infrastructure::Services;
 
-void LocationLoadTrigger::Awake() {
-  if (!interactableArea) interactableArea = GetComponentInChildren<Core::Interactions::InteractableArea>(true);
-}
+void LocationLoadTrigger::OnEnable() { Subscribe(); }
 
-void LocationLoadTrigger::OnEnable() {
+void LocationLoadTrigger::Subscribe() {
+  if (subscribedArea) return;
+  if (!interactableArea) interactableArea = GetComponentInChildren<Core::Interactions::InteractableArea>(true);
   subscribedArea = interactableArea;
   if (!subscribedArea) return;
   subscribedArea->OnEnterArea.Add(this, &LocationLoadTrigger::InteractableArea_OnEnterArea);
@@ -21,6 +21,8 @@ void LocationLoadTrigger::OnEnable() {
 }
 
 void LocationLoadTrigger::Start() {
+  // Builders may add or set the zone after the component.
+  Subscribe();
   if (!Svc::Service::Has<Svc::SceneLoader>()) {
     Engine::Log::Error("LocationLoadTrigger found no scene loader; the doorway loads nothing.", this);
     return;

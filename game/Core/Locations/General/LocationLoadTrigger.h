@@ -35,13 +35,13 @@ class LocationLoadTrigger : public Engine::Behaviour {
   bool IsLoading() const { return isLoading; }
 
  protected:
-  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  void Subscribe();
   void InteractableArea_OnEnterArea(Character* character);
   void InteractableArea_OnExitArea(Character* character);
   void SceneLoader_OnLocationLoadEnd(LocationKey key);
