@@ -10,7 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UI.h"
+#include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/UI/UIRoot.h"
 #include "game/BriskenExtensions/AdaptivePerfomance/AdaptivePerformanceController.h"
 #include "game/Infrastructure/EntryPoint/Bootstrap.h"
@@ -148,8 +150,16 @@ void BuildCityScene(Engine::Scene) {
     kerb->transform()->SetPosition(Engine::Vector3(side * 5.5f, 1.0f, 0.0f));
     kerb->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(1.0f, 2.0f, 60.0f));
   }
+  // The street's default point; the spawn-point registry wakes before the set-up that asks it.
+  auto defaultPoint = spawnPoint->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
+  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
+  entryPoint->initializationQueue->manualAwakeOwnersEditor.push_back(spawnPoints);
   auto spawn = GameObject::Create("PlayerSpawnSetup");
-  spawn->AddComponent<Core::Locations::PlayerSpawnSetup>()->spawnPoint = spawnPoint->transform();
+  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
+  spawnSetup->currentLocationKey = LocationKey::CT_City;
+  spawnSetup->defaultSpawnPoint = defaultPoint;
+  entryPoint->initializationQueue->manualAwakeOwnersEditor.push_back(spawn);
   entryPoint->initializationQueue->manualStartOwnersEditor.push_back(spawn);
   // ----
 }

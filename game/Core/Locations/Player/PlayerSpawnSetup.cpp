@@ -1,19 +1,52 @@
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 
+#include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/Service.h"
 
 namespace Core::Locations {
 
-void PlayerSpawnSetup::ManualStart() {
-  namespace Svc = ::Infrastructure::Services;
-  Engine::Ptr<::Core::Characters::Player::Hero> hero;
-  if (Svc::Service::Has<Svc::GameFactory>()) hero = Svc::Service::Get<Svc::GameFactory>()->Player();
-  if (!hero) {
-    Engine::Log::Error("There is no player to put at the spawn point.", this);
-    return;
+namespace Svc = ::Infrastructure::Services;
+
+void PlayerSpawnSetup::ManualAwake() {
+  if (!hero && Svc::Service::Has<Svc::GameFactory>()) hero = Svc::Service::Get<Svc::GameFactory>()->Player();
+  if (Svc::Service::Has<Svc::GlobalData>()) Svc::Service::SetTo(globalData);
+}
+
+Engine::Transform* PlayerSpawnSetup::DefaultPoint() const {
+  if (defaultSpawnPoint) return defaultSpawnPoint->transform();
+  Engine::Log::Warning("PlayerSpawnSetup has no default spawn point; its own position is used.", this);
+  return transform();
+}
+
+Engine::Transform* PlayerSpawnSetup::ChooseSpawnPoint() const {
+  LocationKey last = globalData ? globalData->saveData->lastLocation.value() : LocationKey::None;
+  if (IsCity() && last != LocationKey::CT_City) {
+    auto it = spawnPlacesTable.find(last);
+    return it != spawnPlacesTable.end() && it->second ? it->second.get() : DefaultPoint();
   }
-  hero->SetPosition(spawnPoint ? spawnPoint.get() : transform(), enableControlDelay, withGroundOffset);
+  if (!IsCity() && last == LocationKey::CT_City) return DefaultPoint();
+  // Back in the location the game was left in, or from one business to another.
+  if (globalData && Svc::Service::Has<PlayerSpawnPointsHelper>()) {
+    auto* registry = Svc::Service::Get<PlayerSpawnPointsHelper>();
+    if (registry->IsInited()) {
+      if (auto* point = registry->GetClosestSpawnPoint(globalData->saveData->playerSpawnpoint.value())) {
+        return point->transform();
+      }
+    }
+  }
+  return DefaultPoint();
+}
+
+void PlayerSpawnSetup::ManualStart() {
+  if (hero) {
+    hero->SetPosition(ChooseSpawnPoint(), kEnableControlDelay, true);
+  } else {
+    Engine::Log::Error("There is no player to put at the spawn point.", this);
+  }
+  if (globalData) globalData->saveData->lastLocation.SetValue(currentLocationKey);
 }
 
 }  // namespace Core::Locations
