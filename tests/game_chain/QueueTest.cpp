@@ -232,12 +232,12 @@ TEST_F(QueueTest, ACarriedCustomerDroppedAtThePlaceTakesASlotAndRunsTheChainOnce
   // An ordinary item dropped here takes no slot.
   auto parcel = GameObject::Create("Parcel")->AddComponent<Core::InteractableItems::Item>();
   items->AddItem(parcel.get(), true);
-  items->SetItemAvailable(parcel.get());
+  items->InvokeOnItemAvailable(parcel.get());
   EXPECT_TRUE(table.slots[1]->IsEmpty());
   EXPECT_EQ(1u, place->actorTransferableMap.size());
   items->RemoveItem(parcel.get(), true, true, true);
 
-  items->SetItemAvailable(ItemOf(first).get());
+  items->InvokeOnItemAvailable(ItemOf(first).get());
   EXPECT_EQ((std::vector<std::string>{"start S1"}), journal);
 
   // While the chain runs the drop-off stays hidden.

@@ -242,7 +242,7 @@ TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEm
     held.back()->SetType(burger.type);
     held.back()->Init();
     stack->AddItem(held.back().get());
-    stack->SetItemAvailable(held.back().get());
+    stack->InvokeOnItemAvailable(held.back().get());
   }
   auto* animator = hero->animator->animator.get();
   EXPECT_TRUE(animator->GetBool("IsCarrying")) << "the first item starts the carry pose";

@@ -179,7 +179,7 @@ class TakeItemPlaceTest : public TestSupport::WorldTest {
     item->SetType(data.type);
     item->Init();
     items->AddItem(item.get());
-    if (land) items->SetItemAvailable(item.get());
+    if (land) items->InvokeOnItemAvailable(item.get());
     return item;
   }
 
@@ -262,7 +262,7 @@ TEST_F(TakeItemPlaceTest, CustomerArrivingWhileItemsFlyWaitsFrameByFrameUntilOne
   EXPECT_FALSE(customer->Mover()->IsNavMeshAgentEnabled()) << "switched off at the front slot";
   Step(5);
   EXPECT_EQ(items->GetFirstItem(), flying);
-  items->SetItemAvailable(flying.get());
+  items->InvokeOnItemAvailable(flying.get());
   EXPECT_EQ(items->GetFirstItem(), flying) << "the waiting routine looks again on the next frame";
   Step(1);
   EXPECT_TRUE(items->IsEmpty());
@@ -297,7 +297,7 @@ TEST_F(TakeItemPlaceTest, CustomerLeavingBeforeAnItemLandsTakesNone) {
   ASSERT_TRUE(counter->isBusy);
   customer->TaskManager()->SetDespawnTask();
   EXPECT_FALSE(counter->isBusy);
-  items->SetItemAvailable(flying.get());
+  items->InvokeOnItemAvailable(flying.get());
   Step(3);
   EXPECT_EQ(items->GetItemCount(apple.type), 1) << "the item waits for the next customer";
   Customer();
@@ -327,7 +327,7 @@ TEST_F(TakeItemPlaceTest, OneTaskIsOpenAtATimeAndLandingCompletesItAndDrawsAgain
 
   auto first = Put(apple, false);
   EXPECT_EQ(events.size(), 1u) << "an item still flying fulfils nothing";
-  items->SetItemAvailable(first.get());
+  items->InvokeOnItemAvailable(first.get());
   EXPECT_EQ(events, (std::vector<std::string>{"need apple", "complete apple", "need apple"}));
   Put(apple);  // now full: the next draw publishes nothing
   EXPECT_EQ(events, (std::vector<std::string>{"need apple", "complete apple", "need apple", "complete apple"}));

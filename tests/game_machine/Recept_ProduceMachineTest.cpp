@@ -125,7 +125,7 @@ TEST_F(ReceptMachineTest, LandedInputsBecomeAProductWithEventsInOrder) {
   auto flying = Drop(meat, false);
   EXPECT_TRUE(output->IsEmpty()) << "a flying item does not count";
   events.clear();
-  input->SetItemAvailable(flying.get());
+  input->InvokeOnItemAvailable(flying.get());
   EXPECT_EQ(events, (std::vector<std::string>{"complete meat", "input.removed bun", "input.removed meat", "input.last",
                                               "output.added burger", "spawned burger"}));
   EXPECT_EQ(output->GetItemCount(burger.type), 1);

@@ -114,7 +114,7 @@ class RestroomTest : public SeatTest {
     item->Init();
     item->lastItemOwner = carrier.get();
     items->AddItem(item.get());
-    items->SetItemAvailable(item.get());
+    items->InvokeOnItemAvailable(item.get());
     return item;
   }
 

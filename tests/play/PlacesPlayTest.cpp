@@ -287,7 +287,7 @@ TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts)
     Engine::Ptr<Item> flying = bag;
     Engine::Ptr<ItemHolder> to = tray;
     Engine::Tweening::DOLocalMove(*bag->transform(), Vector3(0.0f), 0.3f).OnComplete([flying, to] {
-      if (flying && to) to->SetItemAvailable(flying.get());
+      if (flying && to) to->InvokeOnItemAvailable(flying.get());
     });
     bags.push_back(bag);
   };

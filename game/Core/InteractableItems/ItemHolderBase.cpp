@@ -126,7 +126,7 @@ void ItemHolderBase::AddItem(Item* item, bool isInvokeEvents) {
   if (!item || !slot) return;
   slot->item = item;
   slot->isEmpty = false;
-  slot->SetItemAvailable(false);
+  slot->SetIsItemAvailable(false);
   items_.emplace_back(item);
   ReserveExtraCells(item);
   if (owner) item->lastItemOwner = owner;
@@ -150,10 +150,10 @@ void ItemHolderBase::RemoveItem(Item* item, bool isChangeItemsOrder, bool isInvo
   if (items_.empty()) OnLastItemRemoved.Invoke(this, item);
 }
 
-void ItemHolderBase::SetItemAvailable(Item* item) {
+void ItemHolderBase::InvokeOnItemAvailable(Item* item) {
   auto slot = SlotOf(item);
   if (!slot) return;
-  slot->SetItemAvailable(true);
+  slot->SetIsItemAvailable(true);
   OnItemAvailable.Invoke(this, item);
 }
 
@@ -184,7 +184,7 @@ void ItemHolderBase::CloseUp() {
       held->Clear(nullptr);
       free->item = moved;
       free->isEmpty = false;
-      free->SetItemAvailable(available);
+      free->SetIsItemAvailable(available);
       moved->transform()->SetParent(free->transform(), false);
       moved->transform()->SetLocalPosition(Engine::Vector3(0.0f));
       break;

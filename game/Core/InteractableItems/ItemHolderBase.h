@@ -52,7 +52,7 @@ class ItemHolderBase : public Engine::Behaviour {
   virtual void RemoveItem(Item* item, bool isChangeItemsOrder = true, bool isInvokeEvents = true,
                           bool isClearSlot = true);
   // Called when a held item has finished its way into its slot.
-  virtual void SetItemAvailable(Item* item);
+  virtual void InvokeOnItemAvailable(Item* item);
   // Removes every item, last first, each with its events, and despawns those that can be.
   virtual void RemoveAll();
 

@@ -13,7 +13,7 @@ class ItemSlot : public Engine::Behaviour {
   bool IsReserved() const { return isReserved_; }
   // The item has landed in the slot (it may still be flying there after being added).
   bool IsItemAvailable() const { return isItemAvailable_; }
-  void SetItemAvailable(bool value) { isItemAvailable_ = value; }
+  void SetIsItemAvailable(bool value) { isItemAvailable_ = value; }
 
   void Reserve(Item* reservedItem) {
     item = reservedItem;

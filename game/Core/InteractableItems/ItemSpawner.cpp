@@ -36,7 +36,7 @@ Engine::Ptr<Item> ItemSpawner::SpawnItem(const ItemData* data, bool withAnimatio
   item->SetItemData(data);
   itemsHolder->AddItem(item.get(), true);
   item->Init();
-  if (isItemAvailableOnSpawn) itemsHolder->SetItemAvailable(item.get());
+  if (isItemAvailableOnSpawn) itemsHolder->InvokeOnItemAvailable(item.get());
   Engine::Ptr<ISpawnableBehavior> spawnable;
   if (withAnimation && item->TryGetInteractableItemsBehavior(spawnable)) spawnable->PlaySpawnAnimation();
   return item;

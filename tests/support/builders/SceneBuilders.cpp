@@ -134,7 +134,7 @@ Engine::Ptr<Item> DropItem(ItemHolderBase& holder, ItemData& data, bool land) {
   item->SetItemData(&data);
   item->Init();
   holder.AddItem(item.get());
-  if (land) holder.SetItemAvailable(item.get());
+  if (land) holder.InvokeOnItemAvailable(item.get());
   return item;
 }
 
