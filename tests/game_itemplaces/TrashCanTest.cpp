@@ -15,8 +15,8 @@
 using namespace Engine;
 using Core::Characters::CharacterType;
 using Core::Interactable::TrashCan;
-using Core::InteractableItems::Item;
-using Core::InteractableItems::Item_DespawnableBehavior;
+using Core::InteractableItems::Items::Item;
+using Core::InteractableItems::Items::Item_DespawnableBehavior;
 using Core::InteractableItems::ItemHolder;
 using Core::InteractableItems::ItemHolderBase;
 using Core::InteractableItems::ItemSlot;

@@ -24,7 +24,7 @@
 namespace Core::Interactable {
 
 using namespace Engine::Tweening;
-using Core::InteractableItems::Item;
+using Core::InteractableItems::Items::Item;
 using Core::InteractableItems::ItemHolderBase;
 
 void Restroom::Awake() {

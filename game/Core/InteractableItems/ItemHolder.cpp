@@ -1,10 +1,12 @@
 #include "game/Core/InteractableItems/ItemHolder.h"
 
+#include <algorithm>
+
 namespace Core::InteractableItems {
 
 std::vector<Engine::Ptr<Core::Interactions::InteractableArea>> ItemHolder::InteractableAreas() const {
   std::vector<Engine::Ptr<Core::Interactions::InteractableArea>> areas;
-  for (const auto& provider : itemProviders) {
+  for (const auto& provider : itemsProviders) {
     if (provider && provider->interactableArea) areas.push_back(provider->interactableArea);
   }
   return areas;
@@ -18,6 +20,13 @@ void ItemHolder::HideInteractableAreas(bool immediately) {
   for (const auto& area : InteractableAreas()) {
     if (immediately) area->HideImmediately();
     else area->Hide();
+  }
+}
+
+void ItemHolder::OnValidate() {
+  ItemHolderBase::OnValidate();
+  for (const auto& provider : GetComponentsInChildren<ItemProvider>(true)) {
+    if (std::find(itemsProviders.begin(), itemsProviders.end(), provider) == itemsProviders.end()) itemsProviders.push_back(provider);
   }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // The game's advert service. Only the banner exists so far.
+#include <functional>
+#include <string>
+
 #include "engine/core/Event.h"
 #include "game/Infrastructure/Currency/Currency.h"
 #include "sdk/Orvanta.h"
@@ -9,6 +12,9 @@ namespace Infrastructure::Services {
 class AdsProvider {
  public:
   static void ShowBanner() { Orvanta::ShowBanner(); }
+  // No interstitial is offered yet.
+  static bool IsInterstitialAvailable(const std::string& /*placement*/, float /*cooldown*/) { return false; }
+  static void ShowInterstitial(const std::string& /*placement*/, std::function<void()> /*callback*/) {}
 
   // The gem price screens charge in place of a rewarded video.
   static inline Currencies::Currency SkipAdCurrency{Currencies::CurrencyType::Gem, 15};
