@@ -25,6 +25,7 @@ enum class ProviderType { None = 0, Input = 1, Output = 2 };
 
 class ItemProvider : public Engine::Behaviour {
  public:
+  using Item = Items::Item;
   using Character = Core::Characters::IInteractableObject;
   // The character, the holder items leave and the holder they go to.
   using OnInteractionStartDelegate = Engine::Event<Character*, ItemHolderBase*, ItemHolderBase*>;
