@@ -1,9 +1,12 @@
 // The real game with the publisher served from this machine: the configuration fetched and cached
-// on a fresh phone, the cache on a restart without network, a publisher answering garbage, and the
-// shipped copy on a fresh phone without network.
+// on a fresh phone, the cache on a restart without network, a publisher answering garbage, the
+// shipped copy on a fresh phone without network, and the SDK's identity coming back from its
+// settings file when the preference store is lost. Every boot reaches the city, and the session
+// ping follows 20 s later.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -16,6 +19,9 @@
 #include "content/LoopbackPublisher.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "engine/data/PreferenceStore.h"
+#include "engine/devices/DeviceInfo.h"
+#include "engine/devices/PublisherPlugin.h"
 #include "game/Core/Camera/CameraController.h"
 #include "sdk/OrvantaConfig.h"
 #include "sdk/OrvantaManager.h"
@@ -78,6 +84,28 @@ class SdkPlayTest : public PlayFixture {
     ASSERT_TRUE(InCity());
   }
 
+  // The context of the first event of that name the native plugin received; empty when none came.
+  static std::string Received(const std::string& name) {
+    auto events = Engine::Devices::PublisherPlugin::EventsNamed(name);
+    return events.empty() ? std::string("<none>") : events.front().context;
+  }
+
+  // 20 s of play after the boot: the first ping carries one frame rate per second but the last.
+  void ExpectTheFirstPingAfter20Seconds() {
+    EXPECT_TRUE(Engine::Devices::PublisherPlugin::EventsNamed("ping").empty());
+    Advance(20.5);
+    auto pings = Engine::Devices::PublisherPlugin::EventsNamed("ping");
+    ASSERT_EQ(pings.size(), 1u);
+    const std::string& rates = pings[0].fps;
+    ASSERT_GE(rates.size(), 2u);
+    EXPECT_EQ(std::count(rates.begin(), rates.end(), ',') + 1, 19) << rates;
+  }
+
+  static int StartCount() { return Engine::PlayerPrefs::GetInt(OrvantaManager::ORVANTA_GAME_START_COUNT, 0); }
+  static std::string SettingsFile() {
+    return Engine::Files::ReadAllText(OrvantaManager::orvantaSavePath).value_or("");
+  }
+
   static bool InCity() {
     auto loader = Engine::FindObjectOfType<Infrastructure::GameLoader>();
     if (!loader || !loader->StateMachine() ||
@@ -124,9 +152,25 @@ TEST_F(SdkPlayTest, AFreshPhoneOnlineFetchesAndCachesTheConfigurationAndARestart
   EXPECT_EQ(requests[0].Header("Authorization"), "Bearer " + OrvantaManager::appToken());
   EXPECT_EQ(requests[1].path, LoopbackPublisher::kSecondPath);
   EXPECT_EQ(requests[1].Header("Authorization"), "");
+  // What the native plugin heard of the start-up.
+  const std::string appStart = Received("app_start");
+  EXPECT_EQ(appStart.rfind(std::string(OrvantaManager::orvantaVersion) + "; Load time: ", 0), 0u) << appStart;
+  EXPECT_TRUE(appStart.ends_with("ms")) << appStart;
+  EXPECT_EQ(Received("app_store"), Engine::Devices::PublisherPlugin::settings().installStore);
+  EXPECT_NE(Received("fcm_token"), "<none>");
+  EXPECT_EQ(Received("ads_timing_config"), LoopbackPublisher::kTierId);
+  EXPECT_EQ(StartCount(), 1);
+  const std::string deviceId = Engine::Devices::DeviceInfo::uniqueIdentifier();
+  EXPECT_EQ(OrvantaManager::deviceId, deviceId);
+  EXPECT_NE(SettingsFile().find(deviceId), std::string::npos);
+  ExpectTheFirstPingAfter20Seconds();
 
   // The same phone without network: the cached copy, with no tier and no version.
   Boot(Server::Down);
+  EXPECT_EQ(Received("ads_timing_config"), "default");
+  EXPECT_EQ(StartCount(), 2);
+  EXPECT_EQ(OrvantaManager::deviceId, deviceId);
+  ExpectTheFirstPingAfter20Seconds();
   EXPECT_EQ(OrvantaRemoteConfig::remoteJsonConfig.version.value_or(""), LoopbackPublisher::kVersion);
   EXPECT_EQ(OrvantaRemoteConfig::version, "");
   EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
@@ -148,6 +192,8 @@ TEST_F(SdkPlayTest, APublisherAnsweringGarbageLeavesTheCacheAsItWas) {
     EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
     EXPECT_EQ(OrvantaRemoteConfig::remoteJsonConfig.version.value_or(""), LoopbackPublisher::kVersion);
     EXPECT_EQ(Engine::Files::ReadAllText(CacheFile()).value_or(""), cached);
+    EXPECT_EQ(Received("ads_timing_config"), "default");
+    ExpectTheFirstPingAfter20Seconds();
   }
 }
 
@@ -161,6 +207,32 @@ TEST_F(SdkPlayTest, AFreshPhoneOfflineUsesTheShippedConfiguration) {
   EXPECT_TRUE(OrvantaRemoteConfig::gameInternalSettings.banner_enabled);
   EXPECT_EQ(OrvantaManager::remoteConfig.AddressablessCatalogPath, std::optional<std::string>(""));
   ExpectCameraReadsTheConfiguration();
+  EXPECT_EQ(StartCount(), 1);
+  ExpectTheFirstPingAfter20Seconds();
+}
+
+TEST_F(SdkPlayTest, ALostPreferenceStoreGetsTheDeviceIdBackFromTheSettingsFile) {
+  Boot(Server::Serving);
+  const std::string deviceId = OrvantaManager::deviceId;
+  ASSERT_FALSE(deviceId.empty());
+  ASSERT_NE(SettingsFile().find(deviceId), std::string::npos);
+
+  // The preference store is deleted; the data folder with the settings file is kept. The phone
+  // now reports another identifier, so only the file can bring the old id back.
+  store = Engine::PlayerPrefs::UseMemoryStore();
+  publisher.reset();
+  world.reset();
+  ResetProcess();
+  NewWorld();
+  Engine::Devices::DeviceInfo::facts().uniqueIdentifier = "0123456789abcdef0123456789abcdef";
+  Content::LaunchApplication();
+  for (int frame = 0; frame < 6000 && !InCity(); ++frame) Step();
+  ASSERT_TRUE(InCity());
+  EXPECT_EQ(OrvantaManager::deviceId, deviceId);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("orvanta_deviceId", ""), deviceId);
+  // The cache in the kept folder applies.
+  EXPECT_EQ(OrvantaRemoteConfig::remoteJsonConfig.version.value_or(""), LoopbackPublisher::kVersion);
+  ExpectTheFirstPingAfter20Seconds();
 }
 
 }  // namespace
