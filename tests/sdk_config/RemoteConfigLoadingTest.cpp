@@ -258,3 +258,19 @@ TEST_F(RemoteConfigLoading, TheTokenIsNotSentToAPlainHttpHost) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RemoteConfigLoading, ACacheThatCannotBeWrittenIsLoggedAndTheFetchStillApplies) {
+  // The data folder is a plain file, so nothing can be written below it.
+  std::filesystem::create_directories(folder);
+  const std::string blocked = (folder / "not_a_folder").string();
+  ASSERT_TRUE(Engine::Files::WriteAllText(blocked, "x"));
+  Engine::Files::SetPersistentDataPath(blocked);
+  Load();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Save exception: "));
+  EXPECT_EQ(RemoteGameConfig::TextOf(OrvantaManager::remoteConfig.CameraData), "fetched");
+  EXPECT_EQ(OrvantaRemoteConfig::version, "7");
+}
+
+}  // namespace
