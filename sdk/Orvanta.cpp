@@ -1,6 +1,7 @@
 #include "sdk/Orvanta.h"
 
 #include "engine/devices/PublisherPlugin.h"
+#include "sdk/OrvantaDebug.h"
 #include "sdk/OrvantaLocalization.h"
 #include "sdk/OrvantaRemoteConfig.h"
 
@@ -55,6 +56,10 @@ void Orvanta::LogGameLoadTime() { OrvantaManager::LogGameLoadTime(); }
 
 void Orvanta::CrashlyticsCustomKey(const std::string& key, const std::string& value) {
   OrvantaManager::CrashlyticsCustomKey(key, value);
+}
+
+void Orvanta::LogException(const std::string& exception, const std::string& stackTrace) {
+  OrvantaSpace::OrvantaDebug::LogCallback(exception, stackTrace, OrvantaSpace::OrvantaDebug::LogType::Exception);
 }
 
 std::string Orvanta::GetLocalizedText(const std::string& key, const std::optional<std::string>& val1,

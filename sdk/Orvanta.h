@@ -42,6 +42,8 @@ class Orvanta {
   // Once per run: the event "game_start" with the load time and the session number.
   static void LogGameLoadTime();
   static void CrashlyticsCustomKey(const std::string& key, const std::string& value);
+  // Hands an exception to the exception reporter, as a logged exception would be.
+  static void LogException(const std::string& exception, const std::string& stackTrace);
 
   // The SDK's own texts.
   static std::string GetLocalizedText(const std::string& key, const std::optional<std::string>& val1 = std::nullopt,

@@ -2,13 +2,10 @@
 // The real game in a test world: each test starts as a new process would, and boots the embedded
 // content to the game loop in the city.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <string>
+#include <memory>
 
 #include "content/Content.h"
-#include "engine/data/Files.h"
 #include "engine/net/Http.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
@@ -19,6 +16,7 @@
 #include "game/Infrastructure/Services/Service.h"
 #include "game/Infrastructure/Services/SessionData.h"
 #include "sdk/Orvanta.h"
+#include "test_support/DataFolder.h"
 #include "test_support/WorldFixture.h"
 
 namespace PlayTest {
@@ -27,21 +25,16 @@ class PlayFixture : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    // The SDK writes its settings and configuration cache there: a folder of the test's own.
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataFolder = std::filesystem::temp_directory_path() /
-                 ("play_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataFolder);
-    Engine::Files::SetPersistentDataPath(dataFolder.string());
+    dataFolder = std::make_unique<TestSupport::DataFolder>("play");
     ResetProcess();
   }
   void TearDown() override {
     WorldTest::TearDown();
     ResetProcess();
-    Engine::Files::SetPersistentDataPath("");
-    std::filesystem::remove_all(dataFolder);
+    dataFolder.reset();
   }
-  std::filesystem::path dataFolder;
+  // The SDK writes its settings and configuration cache there.
+  std::unique_ptr<TestSupport::DataFolder> dataFolder;
   // What a new process starts with: no SDK state, no start-up switches, offline.
   static void ResetProcess() {
     Orvanta::ResetForNewRun();

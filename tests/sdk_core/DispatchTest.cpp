@@ -80,6 +80,9 @@ TEST_F(Dispatch, RemoteSwitchesTurnEventsOffButNotCrashKeys) {
   EXPECT_TRUE(Contexts("custom").empty());
   EXPECT_EQ(Contexts("soft_income"), std::vector<std::string>{R"({"amount":25,"total":1025,"place":"shop"})"});
   EXPECT_EQ(Contexts("soft_income")[0].size(), 41u);
+  // A place text cannot break out of its string.
+  Orvanta::HardIncome(1, 2, "shop\",\"amount\":9");
+  EXPECT_EQ(Contexts("hard_income"), std::vector<std::string>{R"({"amount":1,"total":2,"place":"shop\",\"amount\":9"})"});
 
   internals.events_disable_all = true;
   const size_t sent = PublisherPlugin::events().size();
@@ -112,7 +115,7 @@ TEST_F(ExceptionReporter, RepeatsWithinFiveSecondsWaitAsOneReportForTheNextExcep
   EXPECT_EQ(Reports().size(), 1u);
   EXPECT_EQ(OrvantaDebug::pending().size(), 1u);
   At(15.5);
-  Engine::Log::Exception("bang", "at B");
+  Orvanta::LogException("bang", "at B");
   const auto reports = Reports();
   ASSERT_EQ(reports.size(), 3u);
   const std::string scene = world->activeScene().name();

@@ -3,7 +3,7 @@
 // simulated native plugin at its defaults, no network, and a known app token.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "engine/net/Http.h"
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaRemoteConfig.h"
+#include "test_support/DataFolder.h"
 #include "test_support/WorldFixture.h"
 
 namespace SdkCore {
@@ -26,12 +27,7 @@ class SdkTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             ("sdk_core_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Engine::Files::SetPersistentDataPath(folder.string());
+    folder = std::make_unique<TestSupport::DataFolder>("sdk_core");
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
     Orvanta::ResetForNewRun();
     OrvantaManager::SetAppToken(kToken);
@@ -39,8 +35,7 @@ class SdkTest : public TestSupport::WorldTest {
   void TearDown() override {
     Orvanta::ResetForNewRun();
     OrvantaManager::SetAppToken("00000000-0000-0000-0000-000000000000");
-    Engine::Files::SetPersistentDataPath("");
-    std::filesystem::remove_all(folder);
+    folder.reset();
     WorldTest::TearDown();
   }
 
@@ -61,9 +56,9 @@ class SdkTest : public TestSupport::WorldTest {
     for (const auto& e : PublisherPlugin::EventsNamed(name)) out.push_back(e.context);
     return out;
   }
-  std::string SettingsFile() const { return (folder / "OrvantaSettings.json").string(); }
+  std::string SettingsFile() const { return (folder->path() / "OrvantaSettings.json").string(); }
 
-  std::filesystem::path folder;
+  std::unique_ptr<TestSupport::DataFolder> folder;
 };
 
 }  // namespace SdkCore
