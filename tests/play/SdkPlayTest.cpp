@@ -4,11 +4,9 @@
 // settings file when the preference store is lost. Every boot reaches the city, and the session
 // ping follows 20 s later.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,26 +35,9 @@ using OrvantaSpace::OrvantaRemoteConfig;
 
 class SdkPlayTest : public PlayFixture {
  protected:
-  void SetUp() override {
-    PlayFixture::SetUp();
-    NewDataFolder();
-  }
   void TearDown() override {
     publisher.reset();
     PlayFixture::TearDown();
-    Engine::Files::SetPersistentDataPath("");
-    std::filesystem::remove_all(folder);
-  }
-
-  // A phone that never ran the game: an empty data folder and preference store.
-  void NewDataFolder() {
-    if (!folder.empty()) std::filesystem::remove_all(folder);
-    folder = std::filesystem::temp_directory_path() /
-             ("sdk_play_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    Engine::Files::SetPersistentDataPath(folder.string());
-    store = Engine::PlayerPrefs::UseMemoryStore();
   }
 
   enum class Server { Down, Serving, GarbageFirst, GarbageSecond };
@@ -131,7 +112,6 @@ class SdkPlayTest : public PlayFixture {
     EXPECT_EQ(got.orthoSizeChangeSpeed, expected.orthoSizeChangeSpeed);
   }
 
-  std::filesystem::path folder;
   std::unique_ptr<LoopbackPublisher> publisher;
 };
 
