@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,12 +43,14 @@ class SdkPlayTest : public PlayFixture {
 
   enum class Server { Down, Serving, GarbageFirst, GarbageSecond };
 
-  // Starts the game as a new process on the same phone and plays until the hero is in the city.
-  void Boot(Server server) {
+  // Starts the game as a new process on the same phone and plays until the hero is in the city;
+  // `phone` changes the fresh process's device before the launch.
+  void Boot(Server server, const std::function<void()>& phone = {}) {
     publisher.reset();
     world.reset();
     ResetProcess();
     NewWorld();
+    if (phone) phone();
     if (server != Server::Down) {
       publisher = std::make_unique<LoopbackPublisher>();
       publisher->mode = server == Server::GarbageFirst    ? LoopbackPublisher::Mode::GarbageFirst
@@ -200,14 +203,7 @@ TEST_F(SdkPlayTest, ALostPreferenceStoreGetsTheDeviceIdBackFromTheSettingsFile) 
   // The preference store is deleted; the data folder with the settings file is kept. The phone
   // now reports another identifier, so only the file can bring the old id back.
   store = Engine::PlayerPrefs::UseMemoryStore();
-  publisher.reset();
-  world.reset();
-  ResetProcess();
-  NewWorld();
-  Engine::Devices::DeviceInfo::facts().uniqueIdentifier = "0123456789abcdef0123456789abcdef";
-  Content::LaunchApplication();
-  for (int frame = 0; frame < 6000 && !InCity(); ++frame) Step();
-  ASSERT_TRUE(InCity());
+  Boot(Server::Down, [] { Engine::Devices::DeviceInfo::facts().uniqueIdentifier = "0123456789abcdef0123456789abcdef"; });
   EXPECT_EQ(OrvantaManager::deviceId, deviceId);
   EXPECT_EQ(Engine::PlayerPrefs::GetString("orvanta_deviceId", ""), deviceId);
   // The cache in the kept folder applies.
