@@ -19,7 +19,7 @@ class OrvantaLocalizationText : public Engine::Behaviour {
 
   void Start() override;
 
-  // Case changes of the letters of Latin, Greek and Cyrillic script; other text is kept.
+  // The text lower- or upper-cased as chosen (OrvantaSpace::Text).
   static std::string Transform(const std::string& text, TextTransformation transformation);
 };
 

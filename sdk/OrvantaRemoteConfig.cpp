@@ -13,19 +13,13 @@
 #include "sdk/OrvantaConfig.h"
 #include "sdk/OrvantaLocalization.h"
 #include "sdk/OrvantaManager.h"
+#include "sdk/OrvantaTextCase.h"
 
 namespace OrvantaSpace {
 
 namespace {
 
 using Engine::Log;
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text) c = LowerAscii(c);
-  return text;
-}
 
 std::string ErrorText(const Engine::Net::HttpResponse& response) {
   if (!response.completed) return response.error;
@@ -213,7 +207,7 @@ void OrvantaRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
   ApplySections(remoteJsonConfig);
   debug = remoteJsonConfig.debug;
   mediation_debugger = remoteJsonConfig.mediation_debugger;
-  gdpr = LowerAscii(remoteJsonConfig.gdpr.value_or("")) == "true";
+  gdpr = Text::ToLower(remoteJsonConfig.gdpr.value_or("")) == "true";
 }
 
 void OrvantaRemoteConfig::EmbedConfig(const std::string& jsonString, const std::string& gameId) {
@@ -224,11 +218,11 @@ void OrvantaRemoteConfig::EmbedConfig(const std::string& jsonString, const std::
 
 const CountryTier* OrvantaRemoteConfig::FindLocalCountry(const std::vector<CountryTier>& countries,
                                                          const std::string& country) {
-  const std::string wanted = LowerAscii(country);
+  const std::string wanted = Text::ToLower(country);
   for (const CountryTier& tier : countries) {
     if (!tier.countries) continue;
     for (const std::string& name : *tier.countries)
-      if (LowerAscii(name) == wanted) return &tier;
+      if (Text::ToLower(name) == wanted) return &tier;
   }
   return nullptr;
 }
@@ -250,7 +244,7 @@ void OrvantaRemoteConfig::UpdateCountryTimeSettings(const std::optional<AdsAddit
 }
 
 bool OrvantaRemoteConfig::IsCampaignSetInGameSettings(const std::string& keyword, const std::string& campaignText) {
-  return LowerAscii(campaignText).find(LowerAscii(keyword)) != std::string::npos;
+  return Text::ToLower(campaignText).find(Text::ToLower(keyword)) != std::string::npos;
 }
 
 void OrvantaRemoteConfig::UpdateCampaignTimeSettings(const std::optional<AdsAdditionalSettings>& settings,

@@ -1,7 +1,8 @@
 #pragma once
 // The game's section of the remote configuration ("game_config"): one text per feature, which the
 // feature interprets itself (JSON unless noted), and a few switches. No value means the section is
-// absent.
+// absent. Read with the SDK's JSON rules (Engine::SdkJson), so "SpendAreaOpenCost" and
+// "spendAreaOpenCost" fill the same field.
 #include <optional>
 #include <string>
 #include <vector>

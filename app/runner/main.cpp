@@ -282,6 +282,10 @@ int main(int argc, char** argv) {
         if (options.realtime) {
           auto due = start + std::chrono::duration<double>(world.time().unscaledTime);
           std::this_thread::sleep_until(due);
+        } else if (options.online && Engine::Net::HttpClient::Instance().PendingCount() > 0) {
+          // A request takes real time: while one is on its way, frames pass at the clock's pace, as
+          // on a phone, instead of racing through the game's waits for it.
+          std::this_thread::sleep_for(std::chrono::duration<double>(world.time().unscaledDeltaTime));
         }
       }
       reporter.Status("end");

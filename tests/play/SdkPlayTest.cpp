@@ -1,11 +1,13 @@
 // The real game with the publisher served from this machine: the configuration fetched and cached
-// on a fresh phone, the cache on a restart without network, a publisher answering garbage, and the
-// shipped copy on a fresh phone without network.
+// on a fresh phone, the cache on a restart without network, a publisher answering garbage, the
+// shipped copy on a fresh phone without network, and the SDK's identity coming back from its
+// settings file when the preference store is lost. Every boot reaches the city, and the session
+// ping follows 20 s later.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,9 @@
 #include "content/LoopbackPublisher.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "engine/data/PreferenceStore.h"
+#include "engine/devices/DeviceInfo.h"
+#include "engine/devices/PublisherPlugin.h"
 #include "game/Core/Camera/CameraController.h"
 #include "sdk/OrvantaConfig.h"
 #include "sdk/OrvantaManager.h"
@@ -31,36 +36,21 @@ using OrvantaSpace::OrvantaRemoteConfig;
 
 class SdkPlayTest : public PlayFixture {
  protected:
-  void SetUp() override {
-    PlayFixture::SetUp();
-    NewDataFolder();
-  }
   void TearDown() override {
     publisher.reset();
     PlayFixture::TearDown();
-    Engine::Files::SetPersistentDataPath("");
-    std::filesystem::remove_all(folder);
-  }
-
-  // A phone that never ran the game: an empty data folder and preference store.
-  void NewDataFolder() {
-    if (!folder.empty()) std::filesystem::remove_all(folder);
-    folder = std::filesystem::temp_directory_path() /
-             ("sdk_play_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    Engine::Files::SetPersistentDataPath(folder.string());
-    store = Engine::PlayerPrefs::UseMemoryStore();
   }
 
   enum class Server { Down, Serving, GarbageFirst, GarbageSecond };
 
-  // Starts the game as a new process on the same phone and plays until the hero is in the city.
-  void Boot(Server server) {
+  // Starts the game as a new process on the same phone and plays until the hero is in the city;
+  // `phone` changes the fresh process's device before the launch.
+  void Boot(Server server, const std::function<void()>& phone = {}) {
     publisher.reset();
     world.reset();
     ResetProcess();
     NewWorld();
+    if (phone) phone();
     if (server != Server::Down) {
       publisher = std::make_unique<LoopbackPublisher>();
       publisher->mode = server == Server::GarbageFirst    ? LoopbackPublisher::Mode::GarbageFirst
@@ -76,6 +66,28 @@ class SdkPlayTest : public PlayFixture {
       if (!OrvantaManager::initialized) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(InCity());
+  }
+
+  // The context of the first event of that name the native plugin received; empty when none came.
+  static std::string Received(const std::string& name) {
+    auto events = Engine::Devices::PublisherPlugin::EventsNamed(name);
+    return events.empty() ? std::string("<none>") : events.front().context;
+  }
+
+  // 20 s of play after the boot: the first ping carries one frame rate per second but the last.
+  void ExpectTheFirstPingAfter20Seconds() {
+    EXPECT_TRUE(Engine::Devices::PublisherPlugin::EventsNamed("ping").empty());
+    Advance(20.5);
+    auto pings = Engine::Devices::PublisherPlugin::EventsNamed("ping");
+    ASSERT_EQ(pings.size(), 1u);
+    const std::string& rates = pings[0].fps;
+    ASSERT_GE(rates.size(), 2u);
+    EXPECT_EQ(std::count(rates.begin(), rates.end(), ',') + 1, 19) << rates;
+  }
+
+  static int StartCount() { return Engine::PlayerPrefs::GetInt(OrvantaManager::ORVANTA_GAME_START_COUNT, 0); }
+  static std::string SettingsFile() {
+    return Engine::Files::ReadAllText(OrvantaManager::orvantaSavePath).value_or("");
   }
 
   static bool InCity() {
@@ -103,7 +115,6 @@ class SdkPlayTest : public PlayFixture {
     EXPECT_EQ(got.orthoSizeChangeSpeed, expected.orthoSizeChangeSpeed);
   }
 
-  std::filesystem::path folder;
   std::unique_ptr<LoopbackPublisher> publisher;
 };
 
@@ -124,9 +135,25 @@ TEST_F(SdkPlayTest, AFreshPhoneOnlineFetchesAndCachesTheConfigurationAndARestart
   EXPECT_EQ(requests[0].Header("Authorization"), "Bearer " + OrvantaManager::appToken());
   EXPECT_EQ(requests[1].path, LoopbackPublisher::kSecondPath);
   EXPECT_EQ(requests[1].Header("Authorization"), "");
+  // What the native plugin heard of the start-up.
+  const std::string appStart = Received("app_start");
+  EXPECT_EQ(appStart.rfind(std::string(OrvantaManager::orvantaVersion) + "; Load time: ", 0), 0u) << appStart;
+  EXPECT_TRUE(appStart.ends_with("ms")) << appStart;
+  EXPECT_EQ(Received("app_store"), Engine::Devices::PublisherPlugin::settings().installStore);
+  EXPECT_NE(Received("fcm_token"), "<none>");
+  EXPECT_EQ(Received("ads_timing_config"), LoopbackPublisher::kTierId);
+  EXPECT_EQ(StartCount(), 1);
+  const std::string deviceId = Engine::Devices::DeviceInfo::uniqueIdentifier();
+  EXPECT_EQ(OrvantaManager::deviceId, deviceId);
+  EXPECT_NE(SettingsFile().find(deviceId), std::string::npos);
+  ExpectTheFirstPingAfter20Seconds();
 
   // The same phone without network: the cached copy, with no tier and no version.
   Boot(Server::Down);
+  EXPECT_EQ(Received("ads_timing_config"), "default");
+  EXPECT_EQ(StartCount(), 2);
+  EXPECT_EQ(OrvantaManager::deviceId, deviceId);
+  ExpectTheFirstPingAfter20Seconds();
   EXPECT_EQ(OrvantaRemoteConfig::remoteJsonConfig.version.value_or(""), LoopbackPublisher::kVersion);
   EXPECT_EQ(OrvantaRemoteConfig::version, "");
   EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
@@ -148,6 +175,8 @@ TEST_F(SdkPlayTest, APublisherAnsweringGarbageLeavesTheCacheAsItWas) {
     EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
     EXPECT_EQ(OrvantaRemoteConfig::remoteJsonConfig.version.value_or(""), LoopbackPublisher::kVersion);
     EXPECT_EQ(Engine::Files::ReadAllText(CacheFile()).value_or(""), cached);
+    EXPECT_EQ(Received("ads_timing_config"), "default");
+    ExpectTheFirstPingAfter20Seconds();
   }
 }
 
@@ -161,6 +190,25 @@ TEST_F(SdkPlayTest, AFreshPhoneOfflineUsesTheShippedConfiguration) {
   EXPECT_TRUE(OrvantaRemoteConfig::gameInternalSettings.banner_enabled);
   EXPECT_EQ(OrvantaManager::remoteConfig.AddressablessCatalogPath, std::optional<std::string>(""));
   ExpectCameraReadsTheConfiguration();
+  EXPECT_EQ(StartCount(), 1);
+  ExpectTheFirstPingAfter20Seconds();
+}
+
+TEST_F(SdkPlayTest, ALostPreferenceStoreGetsTheDeviceIdBackFromTheSettingsFile) {
+  Boot(Server::Serving);
+  const std::string deviceId = OrvantaManager::deviceId;
+  ASSERT_FALSE(deviceId.empty());
+  ASSERT_NE(SettingsFile().find(deviceId), std::string::npos);
+
+  // The preference store is deleted; the data folder with the settings file is kept. The phone
+  // now reports another identifier, so only the file can bring the old id back.
+  store = Engine::PlayerPrefs::UseMemoryStore();
+  Boot(Server::Down, [] { Engine::Devices::DeviceInfo::facts().uniqueIdentifier = "0123456789abcdef0123456789abcdef"; });
+  EXPECT_EQ(OrvantaManager::deviceId, deviceId);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("orvanta_deviceId", ""), deviceId);
+  // The cache in the kept folder applies.
+  EXPECT_EQ(OrvantaRemoteConfig::remoteJsonConfig.version.value_or(""), LoopbackPublisher::kVersion);
+  ExpectTheFirstPingAfter20Seconds();
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ TEST(LocalizationTextCase, LatinGreekAndCyrillicLettersChangeCaseOtherTextStays)
       {"Привет, Ёж", "ПРИВЕТ, ЁЖ", "привет, ёж"},
       {"Αθήνα ς", "ΑΘήΝΑ ς", "αθήνα ς"},  // accented Greek letters keep their case
       {"你好 abc 1{1}", "你好 ABC 1{1}", "你好 abc 1{1}"},
+      {"a\xFF\xC3" "b", "A\xFF\xC3" "B", "a\xFF\xC3" "b"},  // bytes that are not UTF-8 stay as they are
   };
   for (const Case& c : cases) {
     EXPECT_EQ(OrvantaLocalizationText::Transform(c.text, TextTransformation::ToUpper), c.upper) << c.text;

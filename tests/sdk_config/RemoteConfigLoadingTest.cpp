@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "sdk/OrvantaLocalization.h"
 #include "sdk/OrvantaManager.h"
 #include "sdk/OrvantaRemoteConfig.h"
+#include "test_support/DataFolder.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -41,10 +41,7 @@ class RemoteConfigLoading : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    folder = std::filesystem::temp_directory_path() /
-             ("sdk_config_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    Engine::Files::SetPersistentDataPath(folder.string());
+    dataFolder = std::make_unique<TestSupport::DataFolder>("sdk_config");
     OrvantaManager::ResetForNewRun();
     OrvantaManager::SetAppToken("secret-app-token");
     first = [this](const LoopbackServer::Request&) {
@@ -69,8 +66,7 @@ class RemoteConfigLoading : public TestSupport::WorldTest {
     Engine::Application::SetVersion(Engine::Application::buildVersion());
     OrvantaServerManager::SetHost(previousHost);
     OrvantaManager::ResetForNewRun();
-    Engine::Files::SetPersistentDataPath("");
-    std::filesystem::remove_all(folder);
+    dataFolder.reset();
     server.Stop();
     WorldTest::TearDown();
   }
@@ -101,7 +97,7 @@ class RemoteConfigLoading : public TestSupport::WorldTest {
     ASSERT_TRUE(OrvantaRemoteConfig::initialized);
   }
 
-  std::filesystem::path folder;
+  std::unique_ptr<TestSupport::DataFolder> dataFolder;
   LoopbackServer server;
   std::function<Reply(const LoopbackServer::Request&)> first, second;
   std::string previousHost;
@@ -255,6 +251,21 @@ TEST_F(RemoteConfigLoading, TheTokenIsNotSentToAPlainHttpHost) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "neither HTTPS nor this machine"));
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Problem with getting 1st remote config."));
   EXPECT_EQ(RemoteGameConfig::TextOf(OrvantaManager::remoteConfig.CameraData), "embedded");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RemoteConfigLoading, ACacheThatCannotBeWrittenIsLoggedAndTheFetchStillApplies) {
+  // The data folder is a plain file, so nothing can be written below it.
+  const std::string blocked = (dataFolder->path() / "not_a_folder").string();
+  ASSERT_TRUE(Engine::Files::WriteAllText(blocked, "x"));
+  Engine::Files::SetPersistentDataPath(blocked);
+  Load();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Save exception: "));
+  EXPECT_EQ(RemoteGameConfig::TextOf(OrvantaManager::remoteConfig.CameraData), "fetched");
+  EXPECT_EQ(OrvantaRemoteConfig::version, "7");
 }
 
 }  // namespace

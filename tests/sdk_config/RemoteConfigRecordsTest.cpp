@@ -85,6 +85,7 @@ TEST_F(RemoteConfigRecords, CountryTiers) {
       {R"([{"id":"a","countries":["spain"],"after_start":1},{"id":"b","countries":["germany"],"after_rewarded":9},
            {"id":"c","countries":["germany"],"after_start":7}])", "Germany", 30, 35, 9, "b"},
       {R"([{"id":"tier1","countries":["france"],"after_start":60}])", "Germany", 30, 35, 45, "default"},
+      {R"([{"id":"at","countries":["Österreich"],"between_interstitial":20}])", "ÖSTERREICH", 30, 20, 45, "at"},
       {R"([{"id":"tier1","countries":["germany"],"after_start":60}])", "", 30, 35, 45, "default"},
       {R"([])", "Germany", 30, 35, 45, "default"},
   };
