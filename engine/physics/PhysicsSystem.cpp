@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerOverlap.h"
 
 static_assert(sizeof(btScalar) == sizeof(float), "the engine links the single-precision Bullet build");
 static_assert(sizeof(Engine::Vector3) == 3 * sizeof(float), "mesh vertices are handed to Bullet as packed floats");
@@ -68,6 +69,10 @@ struct ColliderRec {
   bool dynamic() const { return rb && !rb->isKinematic(); }
 };
 
+static bool IsTriggerProxy(const btCollisionObject* o) {
+  return o->getUserIndex() == kProxyTag && static_cast<const ColliderRec*>(o->getUserPointer())->trigger;
+}
+
 struct BodyRec {
   Rigidbody* rb = nullptr;
   std::unique_ptr<btRigidBody> body;
@@ -95,6 +100,8 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   PhysicsSystem* owner;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
+  // Trigger pairs ask only whether they overlap.
+  PhysicsDetail::TriggerOverlapAlgorithms triggerOverlap{dispatcher, config, &IsTriggerProxy};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
