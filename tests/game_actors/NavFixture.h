@@ -31,6 +31,8 @@ class NavFixture : public TestSupport::WorldTest {
     go->AddComponent<Engine::BoxCollider>()->SetSize(size);
   }
 
+
+ public:
   // The parts of a customer template on `root`: agent first, so the mover finds it.
   static void CustomerParts(Engine::GameObject& root) {
     root.AddComponent<Engine::NavMeshAgent>()->radius = 0.3f;
@@ -46,6 +48,7 @@ class NavFixture : public TestSupport::WorldTest {
     return go->GetComponent<Core::Characters::Actors::Actor>();
   }
 
+ protected:
   Engine::Ptr<Engine::Transform> Marker(const std::string& name, Engine::Vector3 at, float yaw = 0.0f) {
     auto go = Engine::GameObject::Create(name);
     go->transform()->SetPosition(at);
