@@ -18,6 +18,7 @@ constexpr float kMovingSpeed = 0.05f;
 
 void ActorMover::Awake() {
   if (!navMeshAgent) navMeshAgent = GetComponent<Engine::NavMeshAgent>();
+  hasAgent = static_cast<bool>(navMeshAgent);
   // Crowds give way to each other in a varied order.
   if (navMeshAgent) navMeshAgent->SetAvoidancePriority(Engine::Random::Range(1, 100));
   walkSpeed = moveSpeed;
@@ -88,10 +89,14 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
 }
 
 void ActorMover::StopMove() {
-  startPending = false;
-  checkRunning = false;
-  moveToTargetRoutine = Move{};
-  checkDistanceRoutine = Move{};
+  if (startPending) {
+    startPending = false;
+    moveToTargetRoutine = Move{};
+  }
+  if (checkRunning) {
+    checkRunning = false;
+    checkDistanceRoutine = Move{};
+  }
   RefreshIdle();
 }
 
@@ -186,21 +191,20 @@ float ActorMover::GetNeedTimeToMoveToPoint(const Engine::Vector3& pos) const {
 }
 
 void ActorMover::Update() {
-  Engine::Transform* self = transform();
-  if (!navMeshAgent) {
-    StraightWalk(self);
-    RefreshIdle();
-    return;
-  }
-  if (checkRunning || startPending) {
-    const Engine::Vector3 position = self->position();
+  if (!hasAgent) {
+    StraightWalk();
+  } else if (checkRunning || startPending) {
+    const Engine::Vector3 position = transform()->position();
     if (checkRunning) CheckStep(position);
     if (startPending && Engine::Time::frameCount() > startFrame) StartPending();
   }
   RefreshIdle();
+  if (frameListener) frameListener->OnMoverFrame();
 }
 
-void ActorMover::StraightWalk(Engine::Transform* self) {
+void ActorMover::StraightWalk() {
+  if (!walking && !checkRunning) return;
+  Engine::Transform* self = transform();
   if (walking) Walk(self);
   if (!checkRunning) return;
   if (!checkDistanceRoutine.target) {
@@ -270,7 +274,7 @@ void ActorMover::Walk(Engine::Transform* self) {
   }
 }
 
-void ActorMover::RefreshIdle() { SetUpdateIdle(!(walking || checkRunning || startPending)); }
+void ActorMover::RefreshIdle() { SetUpdateIdle(!(walking || checkRunning || startPending || frameListener)); }
 
 void ActorMover::OnDisable() {
   StopMove();
