@@ -71,7 +71,6 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
   if (!navMeshAgent) {
     // The straight walk starts at once and follows its target.
     startPending = false;
-    moveToTargetRoutine = Move{};
     checkDistanceRoutine = Move{target, targetAlignment, std::move(callback), std::move(listener)};
     checkRunning = target != nullptr;
     walking = false;
@@ -79,10 +78,9 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
     return;
   }
   // The start waits one frame; a later call in the same frame takes its place.
-  moveToTargetRoutine.target = target;
-  moveToTargetRoutine.targetAlignment = targetAlignment;
-  moveToTargetRoutine.callback = std::move(callback);
-  moveToTargetRoutine.listener = std::move(listener);
+  // Made once, on the first move over the mesh; later moves reuse it.
+  if (!moveToTargetRoutine) moveToTargetRoutine = std::make_unique<Move>();
+  *moveToTargetRoutine = Move{target, targetAlignment, std::move(callback), std::move(listener)};
   startPending = true;
   startFrame = Engine::Time::frameCount();
   RefreshIdle();
@@ -91,7 +89,7 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
 void ActorMover::StopMove() {
   if (startPending) {
     startPending = false;
-    moveToTargetRoutine = Move{};
+    *moveToTargetRoutine = Move{};
   }
   if (checkRunning) {
     checkRunning = false;
@@ -230,8 +228,8 @@ void ActorMover::StraightWalk() {
 
 void ActorMover::StartPending() {
   startPending = false;
-  Move move = std::move(moveToTargetRoutine);
-  moveToTargetRoutine = Move{};
+  Move move = std::move(*moveToTargetRoutine);
+  *moveToTargetRoutine = Move{};
   if (!move.target) return;
   SetDestination(move.target->position());
   distanceToTarget = std::numeric_limits<float>::max();

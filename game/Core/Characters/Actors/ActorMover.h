@@ -48,7 +48,8 @@ class ActorMover : public Engine::Behaviour {
   int startFrame = 0;
   Engine::Vector3 walkVelocity{0.0f};
   IFrameListener* frameListener = nullptr;
-  Move moveToTargetRoutine;
+  // The pending start only ever exists for a character with an agent.
+  std::unique_ptr<Move> moveToTargetRoutine;
 
  public:
   // Told once of the arrival of a walk it was given; held weakly, so a listener that is gone is
