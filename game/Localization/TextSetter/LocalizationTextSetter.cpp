@@ -1,4 +1,4 @@
-#include "game/Core/Localization/LocalizationTextSetter.h"
+#include "game/Localization/TextSetter/LocalizationTextSetter.h"
 
 #include "engine/dotnet/Format.h"
 
