@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "game/Localization/Core/Font/FontData.h"
 
 namespace Core::Localization {
@@ -16,6 +17,10 @@ class LocalizationSetData {
   LocalizationSetData() = default;
   LocalizationSetData(std::string text, std::optional<Core::Localization::FontData> fontData)
       : Text(std::move(text)), FontData(std::move(fontData)) {}
+
+  // Switches the component's font only when it differs, then sets the text formatted with
+  // `format` ("{0}" when empty).
+  void Setup(Engine::UI::Text& textComponent, const std::string& format) const;
 };
 
 }  // namespace Core::Localization
