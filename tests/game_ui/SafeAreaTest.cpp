@@ -62,7 +62,7 @@ TEST_F(SafeAreaTest, RefreshComputesAnchorsOnlyWhenTheScreenChanged) {
 
   Engine::Screen::SetResolution(0, 0);
   SafeArea::Refresh();
-  EXPECT_EQ(SafeArea::LastScreenWidth, 0);
+  EXPECT_EQ(SafeArea::LastScreenSize, std::make_pair(0, 0));
   EXPECT_FLOAT_EQ(SafeArea::AnchorMax().y, 1840.0f / 1920.0f) << "a zero-sized screen keeps them";
 }
 

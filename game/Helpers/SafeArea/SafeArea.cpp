@@ -20,11 +20,10 @@ void SafeArea::Refresh() {
   const int height = Engine::Screen::height();
   const Engine::ScreenOrientation orientation = Engine::Screen::orientation();
   if (r.x == LastSafeArea.x && r.y == LastSafeArea.y && r.width == LastSafeArea.width &&
-      r.height == LastSafeArea.height && width == LastScreenWidth && height == LastScreenHeight &&
+      r.height == LastSafeArea.height && LastScreenSize == std::pair<int, int>(width, height) &&
       orientation == LastOrientation)
     return;
-  LastScreenWidth = width;
-  LastScreenHeight = height;
+  LastScreenSize = {width, height};
   LastOrientation = orientation;
   LastSafeArea = r;
   if (width < 1 || height < 1) return;
@@ -43,8 +42,7 @@ void SafeArea::Refresh() {
 
 void SafeArea::ResetForNewRun() {
   LastSafeArea = {};
-  LastScreenWidth = 0;
-  LastScreenHeight = 0;
+  LastScreenSize = {0, 0};
   LastOrientation = Engine::ScreenOrientation::Portrait;
   anchorMin_ = {0.0f, 0.0f};
   anchorMax_ = {0.0f, 0.0f};

@@ -1,6 +1,8 @@
 #pragma once
 // The part of the screen free of cut-outs and of the bottom advert banner, as anchors, computed
 // when the application loads and whenever the screen changed.
+#include <utility>
+
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Screen.h"
@@ -10,8 +12,8 @@ namespace Kestrow::Helpers {
 class SafeArea {
  public:
   static inline Engine::Rect LastSafeArea{};
-  static inline int LastScreenWidth = 0;
-  static inline int LastScreenHeight = 0;
+  // (width, height) in pixels.
+  static inline std::pair<int, int> LastScreenSize{0, 0};
   static inline Engine::ScreenOrientation LastOrientation = Engine::ScreenOrientation::Portrait;
 
   static Engine::Vector2 AnchorMin() { return anchorMin_; }

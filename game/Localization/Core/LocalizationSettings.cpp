@@ -110,7 +110,11 @@ void LocalizationSettings::SetupVariants(LocalizationObject& entry, const Orvant
   const std::pair<const char*, const std::string*> columns[] = {
       {"ar", &row.ar}, {"de", &row.de}, {"en", &row.en}, {"fr", &row.fr}, {"hi", &row.hi}, {"it", &row.it}, {"jp", &row.jp},
       {"ko", &row.ko}, {"pt", &row.pt}, {"ru", &row.ru}, {"sp", &row.sp}, {"tr", &row.tr}, {"zh", &row.zh}};
-  for (const auto& [column, text] : columns) TrySetValue(entry, column, *text);
+  for (const auto& [column, text] : columns) SetRemoteData(entry, {column, *text});
+}
+
+void LocalizationSettings::SetRemoteData(LocalizationObject& entry, const std::pair<std::string, std::string>& column) {
+  TrySetValue(entry, column.first, column.second);
 }
 
 void LocalizationSettings::TrySetValue(LocalizationObject& entry, const std::string& columnName, const std::string& text) {

@@ -46,6 +46,8 @@ class LocalizationSettings : public Engine::DataAsset {
   // The remote merge: replaces texts of existing languages, adds entries for new keys, never adds variants.
   void Setup(const std::vector<OrvantaSpace::LocalizationData>& rows);
   void SetupVariants(LocalizationObject& entry, const OrvantaSpace::LocalizationData& row);
+  // One column of a row: its name and text.
+  void SetRemoteData(LocalizationObject& entry, const std::pair<std::string, std::string>& column);
   void TrySetValue(LocalizationObject& entry, const std::string& columnName, const std::string& text);
   static bool TrySetToVariant(LocalizationObject::LocalizationVariation& variation, OrvantaLanguages language,
                               const std::string& text);

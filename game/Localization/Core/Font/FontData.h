@@ -12,22 +12,22 @@ namespace Core::Localization {
 class FontData {
  public:
   // Filled by GetFont when only the path is known.
-  mutable std::shared_ptr<const Engine::UI::FontAsset> font;
+  mutable std::shared_ptr<const Engine::UI::FontAsset> loadedFont;
   std::shared_ptr<Engine::Rendering::Material> material;
   // Path of the font asset in the built-in resources.
   std::string fontPath;
 
   FontData() = default;
   FontData(std::shared_ptr<const Engine::UI::FontAsset> fontAsset, std::shared_ptr<Engine::Rendering::Material> mat)
-      : font(std::move(fontAsset)), material(std::move(mat)) {}
+      : loadedFont(std::move(fontAsset)), material(std::move(mat)) {}
 
   // The font asset, loaded on first use when only its path is known.
   const std::shared_ptr<const Engine::UI::FontAsset>& GetFont() const {
-    if (!font) font = LoadFont();
-    return font;
+    if (!loadedFont) loadedFont = LoadFont();
+    return loadedFont;
   }
   const std::shared_ptr<Engine::Rendering::Material>& GetMaterial() const { return material; }
-  void SetFont(std::shared_ptr<const Engine::UI::FontAsset> fontAsset) { font = std::move(fontAsset); }
+  void SetFont(std::shared_ptr<const Engine::UI::FontAsset> fontAsset) { loadedFont = std::move(fontAsset); }
   // The engine has no loading of built-in resources by path yet: none.
   std::shared_ptr<const Engine::UI::FontAsset> LoadFont() const { return nullptr; }
   // Editor-only.

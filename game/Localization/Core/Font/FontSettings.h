@@ -39,6 +39,9 @@ struct FontPresets {
 class LocalizationFrontSettings : public Engine::DataAsset, public FontPresets {};
 struct LocalizationFrontVariant : FontPresets {};
 
+// The device font names per language code; the device's fonts are never read at run time.
+class SystemFontVariationsSettings : public Engine::DataAsset {};
+
 class FontSettings : public Engine::DataAsset {
  public:
   static constexpr const char* DEFAULT = "default";
@@ -46,6 +49,7 @@ class FontSettings : public Engine::DataAsset {
   Engine::Ptr<LocalizationFrontSettings> DefaultFontSettings;
   std::vector<Engine::Ptr<LocalizationFrontSettings>> FontSettingsVariants;
   bool isNeedUseSystem = true;
+  Engine::Ptr<SystemFontVariationsSettings> systemFontVariationsSettings;
   std::unordered_map<std::string, Core::Localization::FontData> savedFonts;
 
   std::optional<Core::Localization::FontData> GetFont(OrvantaLanguages language, const std::string& languageCode,
