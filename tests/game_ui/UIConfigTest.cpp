@@ -129,3 +129,21 @@ TEST_F(UIConfigTest, AProvidersOwnHideWinsUntilTheCombinedFlagChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIConfigTest, AWindowDestroyedWhileShownKeepsBlockingUntilRemovedAndIsNeverRead) {
+  auto gone = MakeWindow(Blocks(true, false));
+  auto* identity = static_cast<Core::UI::Foundation::IConfigurableUIElement*>(gone.get());
+  UIRoot::AddConfiguration(gone.get());
+  Engine::Object::Destroy(gone->gameObject());
+  Step();
+  auto other = MakeWindow(Blocks(false, true));
+  UIRoot::AddConfiguration(other.get());  // recombines over the destroyed one
+  EXPECT_FALSE(InputOn());
+  UIRoot::RemoveConfiguration(identity);
+  EXPECT_TRUE(InputOn());
+  EXPECT_TRUE(InterstitialBlocked());
+}
+
+}  // namespace

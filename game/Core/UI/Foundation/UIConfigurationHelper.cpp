@@ -31,16 +31,17 @@ void UIConfigurationHelper::ResetForNewRun() { Current() = std::make_shared<cons
 
 void UIConfigurationHelper::Add(IConfigurableUIElement* element) {
   if (!element) return;
-  if (std::find(elements.begin(), elements.end(), element) != elements.end()) {
+  auto same = [element](const Element& e) { return e.identity == element; };
+  if (std::any_of(elements.begin(), elements.end(), same)) {
     Engine::Log::Error("Something wrong: UIElement " + ElementName(element) + " has already been registered.");
     return;
   }
-  elements.push_back(element);
+  elements.push_back(Element{element, Engine::Ptr<IConfigurableUIElement>(element), element->Config()});
   ApplyConfiguration();
 }
 
 void UIConfigurationHelper::Remove(IConfigurableUIElement* element) {
-  auto it = std::find(elements.begin(), elements.end(), element);
+  auto it = std::find_if(elements.begin(), elements.end(), [element](const Element& e) { return e.identity == element; });
   if (it != elements.end()) elements.erase(it);
   ApplyConfiguration();
 }
@@ -48,8 +49,9 @@ void UIConfigurationHelper::Remove(IConfigurableUIElement* element) {
 void UIConfigurationHelper::ApplyConfiguration() {
   std::shared_ptr<const UIConfig> previous = Current();
   auto next = std::make_shared<UIConfig>();
-  for (const IConfigurableUIElement* element : elements) {
-    const UIConfig& c = element->Config();
+  for (Element& element : elements) {
+    if (element.element) element.lastConfig = element.element->Config();
+    const UIConfig& c = element.lastConfig;
     next->disableInterstitial = next->disableInterstitial || c.disableInterstitial;
     next->disableGameSounds = next->disableGameSounds || c.disableGameSounds;
     next->disablePlayerInput = next->disablePlayerInput || c.disablePlayerInput;

@@ -5,14 +5,23 @@
 #include <vector>
 
 #include "game/Core/UI/Foundation/IConfigurableUIElement.h"
+#include "engine/core/Object.h"
 #include "game/Core/UI/Foundation/UIConfig.h"
 
 namespace Core::UI::Foundation {
 
 class UIConfigurationHelper {
  public:
+  struct Element {
+    const IConfigurableUIElement* identity = nullptr;
+    Engine::Ptr<IConfigurableUIElement> element;
+    // Read while the window lives; a window destroyed while shown keeps blocking with its last
+    // flags until it is removed.
+    UIConfig lastConfig;
+  };
+
   // The shown windows, in the order they were added.
-  std::vector<IConfigurableUIElement*> elements;
+  std::vector<Element> elements;
 
   // The current combination, shared by every combiner and kept across roots; a fresh record at
   // every recombination, so a reference taken earlier keeps the old values.
