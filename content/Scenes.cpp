@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UI.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
-#include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Core/UI/UIRoot.h"
 #include "game/BriskenExtensions/AdaptivePerfomance/AdaptivePerformanceController.h"
 #include "game/Infrastructure/EntryPoint/Bootstrap.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
