@@ -7,6 +7,7 @@
 #include "content/Templates.h"
 #include "engine/core/LoadTimeEntries.h"
 #include "engine/core/Scene.h"
+#include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
 
@@ -25,6 +26,8 @@ void RegisterAll() {
   }
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, OrvantaConfig::kLoadTimeEntryName,
                                     &OrvantaConfig::init);
+  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
+                                    Kestrow::Helpers::SafeArea::kLoadTimeEntryName, &Kestrow::Helpers::SafeArea::Refresh);
   Infrastructure::Services::AddressableServiceLoader::Install();
 }
 

@@ -9,6 +9,7 @@ namespace {
 using OrvantaSpace::OrvantaManager;
 
 bool g_bannerShown = false;
+bool g_bannerAutoRefresh = true;
 
 void Currency(const char* name, int amount, int total, const std::string& place) {
   Engine::Json::ObjectWriter w;
@@ -46,11 +47,20 @@ void Orvanta::DisableNoAds() { OrvantaManager::DisableNoAds(); }
 void Orvanta::ResetForNewRun() {
   OrvantaManager::ResetForNewRun();
   g_bannerShown = false;
+  g_bannerAutoRefresh = true;
 }
 
 void Orvanta::ShowBanner() { g_bannerShown = true; }
 void Orvanta::HideBanner() { g_bannerShown = false; }
 bool Orvanta::bannerShown() { return g_bannerShown; }
+
+void Orvanta::StopBannerAutoRefresh() {
+  if (initialized() && g_bannerShown) g_bannerAutoRefresh = false;
+}
+void Orvanta::StartBannerAutoRefresh() {
+  if (initialized() && g_bannerShown) g_bannerAutoRefresh = true;
+}
+bool Orvanta::bannerAutoRefresh() { return g_bannerAutoRefresh; }
 
 bool Orvanta::InterstitialAvailable(const std::string& /*placement*/) { return false; }
 

@@ -37,6 +37,11 @@ class Orvanta {
   static void ShowBanner();
   static void HideBanner();
   static bool bannerShown();
+  // Stop or restart the banner's automatic refresh; nothing unless the SDK is initialized and the
+  // banner is showing.
+  static void StopBannerAutoRefresh();
+  static void StartBannerAutoRefresh();
+  static bool bannerAutoRefresh();
 
   // Interstitials. No advert is loaded yet, so none is ever ready: a show calls its callback at
   // once (when given) and answers false.
