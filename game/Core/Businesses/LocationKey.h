@@ -121,3 +121,26 @@ inline std::string ToString(LocationKey key) {
   }
   return std::to_string(static_cast<int>(key));
 }
+
+// A location written by its name or its number, as remote tables give it (surrounding white space
+// allowed); false for a text that names no location.
+inline bool TryParseLocationKey(std::string text, LocationKey& out) {
+  const char* ws = " \t\r\n";
+  text.erase(0, text.find_first_not_of(ws));
+  const auto end = text.find_last_not_of(ws);
+  text.erase(end == std::string::npos ? 0 : end + 1);
+  if (text.empty()) return false;
+  bool digits = true;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] >= '0' && text[i] <= '9') && !(i == 0 && text[i] == '-')) digits = false;
+  for (int v = 0; v <= static_cast<int>(LocationKey::Helicopter); ++v) {
+    const auto key = static_cast<LocationKey>(v);
+    const std::string name = ToString(key);
+    if (name == std::to_string(v)) continue;  // no location has this number
+    if (digits ? text == std::to_string(v) : text == name) {
+      out = key;
+      return true;
+    }
+  }
+  return false;
+}

@@ -78,23 +78,6 @@ bool ParseFraction(const std::string& text, float& out) {
   return true;
 }
 
-bool ParseLocation(const std::string& text, LocationKey& out) {
-  const std::string t = Trim(text);
-  int number = 0;
-  if (ParseWhole(t, number)) {
-    out = static_cast<LocationKey>(number);
-    return ToString(out) != std::to_string(number) || number == 0;
-  }
-  for (int v = 0; v <= 1000; ++v) {
-    const auto key = static_cast<LocationKey>(v);
-    if (ToString(key) == t) {
-      out = key;
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 ProgressManager* ProgressManager::Current() { return Registered<ProgressManager>(); }
@@ -136,7 +119,7 @@ void ProgressManager::ApplyRemotePrices(const std::string& table) {
   for (size_t r = 1; r < rows.size(); ++r) {
     const auto columns = Split(rows[r], ',');
     LocationKey key = LocationKey::None;
-    if (columns.empty() || !ParseLocation(columns[0], key) || key != here) continue;
+    if (columns.empty() || !TryParseLocationKey(columns[0], key) || key != here) continue;
     if (columns.size() < 6) {
       Engine::Log::Error("SpendAreaOpenCost row " + std::to_string(r) + " has fewer than six columns; it is skipped.");
       continue;
