@@ -101,13 +101,15 @@ void IncomeHolder::AddIncome(uint64_t incomeAmount, const Engine::Vector3& spawn
     auto bill = TakeBill(*slot, spawnPoint, values[k]);
     if (!bill) continue;
     bill->transform()->SetPosition(kParked);
-    flight->bills.emplace_back(bill, Engine::Ptr<IncomeSlot>(slot));
+    auto taken = std::make_shared<bool>(false);
+    flight->bills.push_back({bill, Engine::Ptr<IncomeSlot>(slot), taken});
     slot->Reserve(bill.get());
     // A bill collected in flight frees its slot.
     auto once = std::make_shared<Engine::SubscriptionId>(0);
     Engine::Ptr<IncomeSlot> heldSlot(slot);
-    *once = bill->OnCollected.Add([once, heldSlot](ResourceItem* collected) {
+    *once = bill->OnCollected.Add([once, heldSlot, taken](ResourceItem* collected) {
       collected->OnCollected.Remove(*once);
+      *taken = true;
       if (heldSlot) heldSlot->Unreserve(collected);
     });
   }
@@ -118,12 +120,12 @@ void IncomeHolder::AddIncome(uint64_t incomeAmount, const Engine::Vector3& spawn
 
 Engine::Routine IncomeHolder::SpawnRoutine(std::shared_ptr<Flight> flight, Engine::Vector3 spawnPoint) {
   Engine::Ptr<IncomeHolder> self(this);
-  for (auto& [bill, slot] : flight->bills) {
+  for (auto& flying : flight->bills) {
     if (!self) co_return;
     ++flight->launched;
-    if (bill && slot) {
-      bill->transform()->SetPosition(spawnPoint);
-      AnimateItem(*bill, spawnPoint, *slot);
+    if (flying.bill && flying.slot && !*flying.taken) {
+      flying.bill->transform()->SetPosition(spawnPoint);
+      AnimateItem(*flying.bill, spawnPoint, *flying.slot);
     }
     co_await Engine::WaitForSeconds{nextItemDelay};
   }
@@ -251,8 +253,8 @@ void IncomeHolder::OnDisable() {
   for (auto& flight : stopped) {
     CoroutineRunner::StopRoutine(flight->routine);
     for (size_t i = flight->launched; i < flight->bills.size(); ++i) {
-      auto& [bill, slot] = flight->bills[i];
-      if (!bill || !slot) continue;
+      auto& [bill, slot, taken] = flight->bills[i];
+      if (!bill || !slot || *taken) continue;
       bill->transform()->SetPositionAndRotation(slot->transform()->position(), slot->transform()->rotation());
       const uint64_t room = RoomLeft();
       if (bill->value > room) bill->value = room;

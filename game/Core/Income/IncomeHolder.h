@@ -67,9 +67,15 @@ class IncomeHolder : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  struct FlyingBill {
+    Engine::Ptr<ResourceItem> bill;
+    Engine::Ptr<IncomeSlot> slot;
+    // Collected before it landed: it neither flies nor is laid.
+    std::shared_ptr<bool> taken;
+  };
   struct Flight {
     Engine::RoutineHandle routine;
-    std::vector<std::pair<Engine::Ptr<ResourceItem>, Engine::Ptr<IncomeSlot>>> bills;
+    std::vector<FlyingBill> bills;
     size_t launched = 0;
   };
 
