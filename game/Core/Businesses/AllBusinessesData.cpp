@@ -28,7 +28,7 @@ AllBusinessesData::~AllBusinessesData() {
 
 void AllBusinessesData::OnServiceCreated() {
   Instance = this;
-  if (!globalData && ::Infrastructure::Services::Service::Has<GlobalData>())
+  if (::Infrastructure::Services::Service::Has<GlobalData>())
     globalData = ::Infrastructure::Services::Service::Get<GlobalData>();
   HandleRemote();
   businessDataByKey.clear();

@@ -18,9 +18,9 @@ using ::Infrastructure::Services::GlobalData;
 using ::Infrastructure::Services::Service;
 
 void BusinessesService::OnServiceCreated() {
-  if (!gameFactory && Service::Has<GameFactory>()) gameFactory = Service::Get<GameFactory>();
-  if (!globalData && Service::Has<GlobalData>()) globalData = Service::Get<GlobalData>();
-  if (!allBusinessesData && Service::Has<AllBusinessesData>()) allBusinessesData = Service::Get<AllBusinessesData>();
+  if (Service::Has<GameFactory>()) gameFactory = Service::Get<GameFactory>();
+  if (Service::Has<GlobalData>()) globalData = Service::Get<GlobalData>();
+  if (Service::Has<AllBusinessesData>()) allBusinessesData = Service::Get<AllBusinessesData>();
   if (gameFactory) gameFactory->OnPlayerCreated.Add(this, &BusinessesService::GameFactory_OnPlayerCreated);
 }
 
