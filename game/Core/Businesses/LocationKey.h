@@ -3,6 +3,8 @@
 // so values never change; values not listed do not exist.
 #include <string>
 
+#include "game/Core/Businesses/RemoteTableText.h"
+
 enum class LocationKey : int {
   None = 0,
   CT_City = 1,
@@ -125,10 +127,7 @@ inline std::string ToString(LocationKey key) {
 // A location written by its name or its number, as remote tables give it (surrounding white space
 // allowed); false for a text that names no location.
 inline bool TryParseLocationKey(std::string text, LocationKey& out) {
-  const char* ws = " \t\r\n";
-  text.erase(0, text.find_first_not_of(ws));
-  const auto end = text.find_last_not_of(ws);
-  text.erase(end == std::string::npos ? 0 : end + 1);
+  text = Core::Businesses::RemoteTableText::Trim(std::move(text));
   if (text.empty()) return false;
   bool digits = true;
   for (size_t i = 0; i < text.size(); ++i)

@@ -85,12 +85,12 @@ void ResourceItem::Spend(Engine::Transform* /*owner*/, Engine::Transform* target
     return;
   }
   Engine::Ptr<Engine::Transform> heldTarget(target);
-  ResourceItemAnimation::RandomRotate(*transform(), spendRandomTime, spendRotateCurve);
-  ResourceItemAnimation::RandomScale(*transform(), spendRandomScale, spendRandomTime, spendScaleCurve);
-  ResourceItemAnimation::SpendRandomMove(*transform(), target->position(), spendMinMaxRange, spendRandomTime,
-                                         spendJumpCurve, spendHeight, [self, heldTarget, callback = std::move(callback)] {
-                                           if (self) self->SpendMove(heldTarget.get(), callback);
-                                         });
+  ResourceItemAnimation::SpendJump(
+      *transform(), target->position(),
+      {spendRandomScale, spendRandomTime, spendMinMaxRange, spendScaleCurve, spendRotateCurve, spendJumpCurve, spendHeight},
+      [self, heldTarget, callback = std::move(callback)] {
+        if (self) self->SpendMove(heldTarget.get(), callback);
+      });
 }
 
 void ResourceItem::SpendMove(Engine::Transform* target, Callback callback) {

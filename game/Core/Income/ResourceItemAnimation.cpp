@@ -91,6 +91,13 @@ Engine::Tweening::Tween ResourceItemAnimation::SpendRandomMove(Engine::Transform
   return Engine::Tweening::DOMove(t, destination, Draw(minMaxDuration)).SetEase(curve).OnComplete(std::move(callback));
 }
 
+void ResourceItemAnimation::SpendJump(Engine::Transform& t, const Engine::Vector3& target, const SpendJumpSettings& s,
+                                      Callback then) {
+  RandomRotate(t, s.randomTime, s.rotateCurve);
+  RandomScale(t, s.randomScale, s.randomTime, s.scaleCurve);
+  SpendRandomMove(t, target, s.range, s.randomTime, s.jumpCurve, s.height, std::move(then));
+}
+
 std::vector<Engine::Vector3> ResourceItemAnimation::SpiralPath(const Engine::Vector3& center,
                                                                const Engine::Vector3& startMovePoint, float radius,
                                                                int turns, int pointsPerTurn) {

@@ -39,6 +39,13 @@ class ResourceItemAnimation : public Engine::DataAsset {
   static Engine::Tweening::Tween SpendRandomMove(Engine::Transform& t, const Engine::Vector3& position,
                                                  Engine::Vector2 minMaxRange, Engine::Vector2 minMaxDuration,
                                                  Engine::Tweening::Ease curve, float height, Callback callback);
+  // The spend jump: random rotation and scale while jumping toward the target, then `then`.
+  struct SpendJumpSettings {
+    Engine::Vector2 randomScale, randomTime, range;
+    Engine::Tweening::Ease scaleCurve, rotateCurve, jumpCurve;
+    float height;
+  };
+  static void SpendJump(Engine::Transform& t, const Engine::Vector3& target, const SpendJumpSettings& s, Callback then);
   // A random ground-plane direction times a distance drawn from the range; height 0.
   static Engine::Vector3 GetRandomPositionInRange(float minRange, float maxRange);
 

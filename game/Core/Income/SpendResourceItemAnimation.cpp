@@ -13,12 +13,11 @@ void SpendResourceItemAnimation::PlayAnimation(Engine::Transform* currentTransfo
     return;
   }
   Engine::Ptr<Engine::Transform> mover(currentTransform), heldTarget(target);
-  RandomRotate(*currentTransform, spendRandomTime, spendRotateCurve);
-  RandomScale(*currentTransform, spendRandomScale, spendRandomTime, spendScaleCurve);
-  SpendRandomMove(*currentTransform, target->position(), spendMinMaxRange, spendRandomTime, spendJumpCurve, spendHeight,
-                  [this, mover, heldTarget, onComplete = std::move(onComplete)] {
-                    if (mover) MoveToTarget(mover.get(), heldTarget.get(), spendMoveTime, spendMoveCurve, onComplete);
-                  });
+  SpendJump(*currentTransform, target->position(),
+            {spendRandomScale, spendRandomTime, spendMinMaxRange, spendScaleCurve, spendRotateCurve, spendJumpCurve, spendHeight},
+            [this, mover, heldTarget, onComplete = std::move(onComplete)] {
+              if (mover) MoveToTarget(mover.get(), heldTarget.get(), spendMoveTime, spendMoveCurve, onComplete);
+            });
 }
 
 void SpendResourceItemAnimation::StopAnimation(Engine::Transform* /*currentTransform*/) {}

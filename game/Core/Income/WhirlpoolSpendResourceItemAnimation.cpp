@@ -19,12 +19,11 @@ void WhirlpoolSpendResourceItemAnimation::PlayAnimation(Engine::Transform* curre
     return;
   }
   Engine::Ptr<Engine::Transform> mover(currentTransform), heldTarget(target);
-  RandomRotate(*currentTransform, spendRandomTime, spendRotateCurve);
-  RandomScale(*currentTransform, spendRandomScale, spendRandomTime, spendScaleCurve);
-  SpendRandomMove(*currentTransform, target->position(), spendMinMaxRange, spendRandomTime, spendJumpCurve, spendHeight,
-                  [this, mover, heldTarget, onComplete = std::move(onComplete)] {
-                    if (mover) SpiralMove(mover.get(), heldTarget.get(), onComplete);
-                  });
+  SpendJump(*currentTransform, target->position(),
+            {spendRandomScale, spendRandomTime, spendMinMaxRange, spendScaleCurve, spendRotateCurve, spendJumpCurve, spendHeight},
+            [this, mover, heldTarget, onComplete = std::move(onComplete)] {
+              if (mover) SpiralMove(mover.get(), heldTarget.get(), onComplete);
+            });
 }
 
 void WhirlpoolSpendResourceItemAnimation::SpiralMove(Engine::Transform* currentTransform, Engine::Transform* target,

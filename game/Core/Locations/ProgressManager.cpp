@@ -1,7 +1,6 @@
 #include "game/Core/Locations/ProgressManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <memory>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/Core/Businesses/BusinessesService.h"
+#include "game/Core/Businesses/RemoteTableText.h"
 #include "game/Core/Camera/CameraController.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Locations/LocationController.h"
@@ -28,6 +28,7 @@ namespace Core::Locations {
 
 using ::Infrastructure::Analytics::LocationAnalyticsHelper;
 using ::Infrastructure::Services::Service;
+using namespace ::Core::Businesses::RemoteTableText;
 using SpendArea = ::Core::Businesses::SpendArea;
 using SpendAreaData = ::Core::Businesses::SpendAreaData;
 
@@ -36,46 +37,6 @@ namespace {
 template <class T>
 T* Registered() {
   return Service::Has<T>() ? Service::Get<T>() : nullptr;
-}
-
-std::string Trim(std::string s) {
-  const char* ws = " \t\r\n";
-  s.erase(0, s.find_first_not_of(ws));
-  const auto end = s.find_last_not_of(ws);
-  s.erase(end == std::string::npos ? 0 : end + 1);
-  return s;
-}
-
-std::vector<std::string> Split(const std::string& s, char by) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t i = 0; i <= s.size(); ++i) {
-    if (i == s.size() || s[i] == by) {
-      parts.push_back(s.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  return parts;
-}
-
-template <class N>
-bool ParseWhole(const std::string& text, N& out) {
-  const std::string t = Trim(text);
-  if (t.empty()) return false;
-  const char* first = t.data();
-  if (*first == '+') ++first;
-  auto [end, ec] = std::from_chars(first, t.data() + t.size(), out);
-  return ec == std::errc() && end == t.data() + t.size();
-}
-
-bool ParseFraction(const std::string& text, float& out) {
-  const std::string t = Trim(text);
-  if (t.empty()) return false;
-  double v = 0.0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || end != t.data() + t.size()) return false;
-  out = static_cast<float>(v);
-  return true;
 }
 
 }  // namespace
