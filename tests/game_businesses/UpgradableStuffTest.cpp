@@ -7,7 +7,11 @@
 #include "engine/core/Core.h"
 #include "engine/devices/Haptics.h"
 #include "engine/render/Renderer.h"
+#include "game/Core/Businesses/CheckLevel_Condition.h"
+#include "game/Core/Businesses/RoomData.h"
+#include "game/Core/Businesses/StuffManualInitializer.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
+#include "game/Core/Businesses/VisualStyleData.h"
 #include "game/Core/Interactable/MeshHolder.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
@@ -187,6 +191,25 @@ TEST_F(UpgradableStuffTest, InteractiveObjectsAreGroupedByListThenLevel) {
   std::vector<std::string> names;
   for (auto& t : stuff->GetInteractiveObjects()) names.push_back(t->gameObject()->name());
   EXPECT_EQ(names, (std::vector<std::string>{"hide 1", "enable 1", "enable 2", "after 2"}));
+}
+
+TEST_F(UpgradableStuffTest, AManualInitializerStartsItsStuffAsSavedAndALevelConditionFiresOnlyAtItsLevel) {
+  store->SetString("counter_1", R"({"level":1,"stuffStyle":2})");
+  auto stuff = Engine::GameObject::Create("Counter")->AddComponent<UpgradableStuff>();
+  stuff->uniqueID = "counter_1";
+  stuff->upgrades = upgrades;
+  auto initializer = Engine::GameObject::Create("Starter")->AddComponent<Core::StuffManualInitializer>();
+  initializer->upgradableStuff = {stuff};
+  initializer->ManualStart();
+  EXPECT_EQ(ShownMesh(), "mesh 2");
+  EXPECT_EQ(stuff->CurrentSettings()->stars, 5);
+
+  auto condition = Engine::GameObject::Create("Condition")->AddComponent<Core::CheckLevel_Condition>();
+  condition->targetLevel = 3;
+  std::vector<int> fired;
+  condition->onConditionCorrect.Add([&](int l) { fired.push_back(l); });
+  for (int l : {1, 3, 4, 3}) condition->Check(l);
+  EXPECT_EQ(fired, (std::vector<int>{3, 3}));
 }
 
 }  // namespace

@@ -69,11 +69,45 @@ Engine::Tweening::Sequence RoomBuilder::CreateBuildingAnimation(std::vector<Engi
 
 void RoomBuilder::Build() {
   isBuilt_ = true;
+  HideOnBuildElements();
+  ShowOnBuildElements();
+  PlayBuildingAnimations();
+}
+
+void RoomBuilder::HideOnBuildElements() {
   for (const auto& piece : HidesOnBuild())
     if (piece) piece->gameObject()->SetActive(false);
+}
+
+void RoomBuilder::ShowOnBuildElements() {
   for (const auto& go : showOnBuild)
     if (go) go->SetActive(true);
-  PlayBuildingAnimations();
+}
+
+void RoomBuilder::TestBuild() {
+  SetupBuildingAnimations();
+  HideRoom();
+  Build();
+}
+
+void RoomBuilder::FindAllBuildingGroups() {
+  auto children = [](const Engine::Ptr<Engine::Transform>& parent) {
+    std::vector<Engine::Ptr<Engine::Transform>> list;
+    if (parent)
+      for (int i = 0; i < parent->childCount(); ++i) list.emplace_back(parent->GetChild(i));
+    return list;
+  };
+  floor = children(floorParent);
+  stuff = children(stuffParent);
+  walls = children(wallsParent);
+  if (!buildStartPoint) return;
+  const Engine::Vector3 from = buildStartPoint->position();
+  auto nearer = [&from](const Engine::Ptr<Engine::Transform>& a, const Engine::Ptr<Engine::Transform>& b) {
+    const Engine::Vector3 da = a->position() - from, db = b->position() - from;
+    return da.x * da.x + da.y * da.y + da.z * da.z < db.x * db.x + db.y * db.y + db.z * db.z;
+  };
+  std::stable_sort(floor.begin(), floor.end(), nearer);
+  std::stable_sort(stuff.begin(), stuff.end(), nearer);
 }
 
 void RoomBuilder::PlayBuildingAnimations() {

@@ -51,6 +51,10 @@ class RoomBuilder : public Engine::Behaviour, public IBuildedCallbackOwner {
   virtual void EnableRoom(bool enable);
   virtual void HideRoom();
   std::vector<Engine::Ptr<Engine::Transform>> HidesOnBuild() const;
+  // Authoring: refills the groups from their parents; floor and stuff nearest the start point first.
+  void FindAllBuildingGroups();
+  // Developer test: prepare, hide, build.
+  void TestBuild();
   std::vector<Engine::Ptr<Engine::Transform>> GetInteractiveObjects() const;
 
  protected:
@@ -62,6 +66,8 @@ class RoomBuilder : public Engine::Behaviour, public IBuildedCallbackOwner {
   Engine::Tweening::Sequence CreateBuildingAnimation(std::vector<Engine::Ptr<Engine::Transform>>& pieces,
                                                      const RoomBuilderSettings& settings);
   void PlayBuildingAnimations();
+  void HideOnBuildElements();
+  void ShowOnBuildElements();
   const RoomBuilderSettings& SettingsOf(const Engine::Ptr<RoomBuilderSettings>& s) const;
 
   bool isBuilt_ = false;

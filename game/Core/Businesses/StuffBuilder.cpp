@@ -18,7 +18,7 @@ using ::Infrastructure::Services::Service;
 
 void StuffBuilder::Init(bool isRoomUnlocked) {
   if (Engine::PlayerPrefs::HasKey(uniqueID)) isBuilded = SaveLoadSystem::Load<SaveData>(uniqueID).isBuilt;
-  isRoomUnlocked_ = isRoomUnlocked;
+  isRoomBuilt = isRoomUnlocked;
   if (!levelController && Service::Has<::Infrastructure::Services::GameFactory>()) {
     auto hero = Service::Get<::Infrastructure::Services::GameFactory>()->Player();
     if (hero) levelController = Engine::Ptr<::Core::Stars::PlayerLevelController>(hero->LevelController());
@@ -30,7 +30,7 @@ void StuffBuilder::ManualStart() { Setup(); }
 void StuffBuilder::Setup() {
   for (const auto& go : objectsToShow)
     if (go) go->SetActive(isBuilded);
-  if (isRoomUnlocked_)
+  if (isRoomBuilt)
     for (const auto& go : objectsToHide)
       if (go) go->SetActive(!isBuilded);
   if (isBuilded) onBuildImmediately_.Invoke(this);

@@ -53,7 +53,7 @@ class StuffBuilder : public Engine::Behaviour, public IBuildedCallbackOwner {
 
   int StarsCount() const { return starsCount; }
   bool IsBuilded() const { return isBuilded; }
-  bool IsRoomBuilt() const { return isRoomUnlocked_; }
+  bool IsRoomBuilt() const { return isRoomBuilt; }
   // Loads the record and takes the room's unlocked flag.
   virtual void Init(bool isRoomUnlocked);
   // Set-up at scene start: a thing built in an earlier run is shown built at once and reported.
@@ -72,7 +72,8 @@ class StuffBuilder : public Engine::Behaviour, public IBuildedCallbackOwner {
   void SaveBuilt();
   void AnimateBuild();
 
-  bool isRoomUnlocked_ = false;
+  // The room's unlocked flag, given by the room at start.
+  bool isRoomBuilt = false;
   Engine::Tweening::Tween revealCall;
   Engine::Event<IBuildedCallbackOwner*> onBuildComplete_;
   Engine::Event<IBuildedCallbackOwner*> onBuildImmediately_;

@@ -164,11 +164,18 @@ void BusinessIncomeService::OnBusinessUpgradeRequest(
   // The last row has nothing above it.
   if (record->level >= rows) return;
   if (!currencyDataStore->HasValue(::Infrastructure::Currencies::CurrencyType::BlueMoney, row->upgradeCost)) return;
+  ApproveUpgradeRequest(*record, *business, callback);
+}
+
+void BusinessIncomeService::ApproveUpgradeRequest(BusinessIncomeProgressData& record, BusinessData& business,
+                                                  const std::function<void(const BusinessIncomeUpgradeData&, int)>& callback) {
+  const auto* row = BusinessIncomeCalculator::RowOf(business, record.level);
+  const int rows = static_cast<int>(business.incomeData->data.size());
   currencyDataStore->Remove(::Infrastructure::Currencies::CurrencyType::BlueMoney, row->upgradeCost, kPlace);
-  record->level += 1;
+  record.level += 1;
   Save();
   BusinessIncomeUIProvider::UpdateTotalIncome(GetTotalIncomePerHour(BusinessesWithIncome()));
-  if (callback) callback(*BusinessIncomeCalculator::RowOf(*business, record->level), rows);
+  if (callback) callback(*BusinessIncomeCalculator::RowOf(business, record.level), rows);
 }
 
 void BusinessIncomeService::OnAutoCollectPurchaseRequest(const ::Core::IAP::IAPProductData& product,

@@ -69,6 +69,8 @@ class BusinessIncomeService : public Engine::DataAsset, public ::Infrastructure:
   void OnShowRequest();
   void OnIncomeCollectRequest(LocationKey key, std::function<void()> callback);
   void OnBusinessUpgradeRequest(LocationKey key, std::function<void(const BusinessIncomeUpgradeData&, int)> callback);
+  void ApproveUpgradeRequest(BusinessIncomeProgressData& record, ::Core::Businesses::BusinessData& business,
+                             const std::function<void(const BusinessIncomeUpgradeData&, int)>& callback);
   void OnAutoCollectPurchaseRequest(const ::Core::IAP::IAPProductData& product, std::function<void(UICallback)> callback);
   void OnAutoCollectChangeRequest(BusinessIncomeProgressData* record, bool enabled);
   void Calculator_OnIncomeReachedMaxValue(BusinessIncomeProgressData* record);

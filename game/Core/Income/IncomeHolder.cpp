@@ -200,6 +200,18 @@ void IncomeHolder::Clear() {
     if (slot) slot->Clear();
 }
 
+void IncomeHolder::SpawnAll() {
+  if (!itemPrefab) return;
+  for (auto& slot : slots)
+    if (slot) Engine::Instantiate(itemPrefab, slot->transform());
+}
+
+void IncomeHolder::DespawnAll() {
+  for (auto& bill : GetComponentsInChildren<ResourceItem>(true))
+    if (bill->transform()->parent() && bill->transform()->parent()->parent() == transform())
+      Engine::Object::DestroyImmediate(bill->gameObject());
+}
+
 int IncomeHolder::OccupiedCount() const {
   int n = 0;
   for (const auto& s : slots)

@@ -54,6 +54,9 @@ class IncomeHolder : public Engine::Behaviour {
   uint64_t GetCurrentIncomeAmount() const;
   void Clear();
   void SortSlots();
+  // Authoring tools: a bill under every slot, and every bill among the slots removed.
+  void SpawnAll();
+  void DespawnAll();
 
   // What payers handed the pile so far, and the split of every payment, for those that watch it.
   uint64_t TotalIncome() const { return totalIncome; }

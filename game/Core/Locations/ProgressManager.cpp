@@ -55,7 +55,7 @@ void ProgressManager::ManualAwake() {
   ComputeDoneSet();
   for (auto& [data, area] : allSpendAreas)
     if (area) area->OnComplete.Add(this, &ProgressManager::SpendArea_OnComplete);
-  ::Core::UI::Providers::TaskComplassUIProvider::OnTaskCompassPressed.Add(this, &ProgressManager::TaskCompass_OnPressed);
+  ::Core::UI::Providers::TaskComplassUIProvider::OnTaskCompassPressed.Add(this, &ProgressManager::FocusOnNextAreas);
   RestoreNextAreas();
   if (auto* locator = ::Infrastructure::Services::ServiceLocator::Instance()) locator->Register(this);
 }
@@ -271,7 +271,7 @@ void ProgressManager::LevelUpUI_OnHide() {
   ShowNextAreas();
 }
 
-void ProgressManager::TaskCompass_OnPressed() {
+void ProgressManager::FocusOnNextAreas() {
   if (isBusy) return;
   std::vector<Engine::Ptr<SpendArea>> visible;
   for (auto& area : GetActiveSpendAreas())

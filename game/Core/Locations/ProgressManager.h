@@ -74,7 +74,8 @@ class ProgressManager : public Engine::Behaviour,
   void RestoreNextAreas();
   SpendArea* AreaOf(SpendAreaData* data) const;
   SpendArea* AreaById(const std::string& id) const;
-  void TaskCompass_OnPressed();
+  // The task compass: tours the visible open areas when no tour runs.
+  void FocusOnNextAreas();
   void LevelUpUI_OnHide();
   Engine::Routine Tour(std::vector<Engine::Ptr<SpendArea>> areas, float delay);
   void Unsubscribe();
