@@ -12,6 +12,10 @@ using ::Core::UI::Providers::BusinessNameUIProvider;
 
 void NameBoard::Awake() {
   if (!upgradable) upgradable = GetComponent<::Core::UpgradableStuff>();
+}
+
+void NameBoard::Start() {
+  // At the sign's first frame, so a builder that sets the id after adding the sign is read.
   Load();
   if (!saveData.name.empty() && signboardText) signboardText->SetText(saveData.name);
 }

@@ -33,6 +33,7 @@ class NameBoard : public Engine::Behaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
