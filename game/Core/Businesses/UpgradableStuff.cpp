@@ -8,6 +8,7 @@
 #include "game/Core/Audio/AudioService.h"
 #include "game/Core/Camera/CameraController.h"
 #include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
@@ -163,6 +164,7 @@ void UpgradableStuff::CompleteUpgrade(StyleType stuffStyle) {
   onStuffDisplayed.Invoke(true);
   onUpgradeComplete.Invoke(currentSettings_ ? currentSettings_->stars : 0);
   onBuildComplete_.Invoke(this);
+  if (auto* progress = ::Core::Locations::ProgressManager::Current()) progress->ShowNextAreas();
   isUpgradeProceed_ = false;
 }
 
