@@ -8,6 +8,9 @@
 #include "engine/core/Core.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Businesses/BusinessesService.h"
+#include "game/Core/Businesses/StuffBuilder.h"
+#include "game/Core/Businesses/UpgradableStuff.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Core/Locations/LocationController.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -287,6 +290,31 @@ TEST_F(ProgressManagerTest, TheRevealToursTheOpenAreasAndShowsEachOnce) {
   EXPECT_FALSE(areas.at("C")->IsShowed());
   ASSERT_TRUE(RunUntil([&] { return !manager->isBusy; }, 5.0));
   EXPECT_TRUE(areas.at("C")->IsShowed());
+}
+
+TEST_F(ProgressManagerTest, WhatAPaidAreaBuiltAsksForTheRevealWhenItIsDone) {
+  Edge("A", "B");
+  Start({"A", "B"}, {"A"});
+  Pay("A");
+  // A paid stuff builder asks after its growth time.
+  auto builder = Engine::GameObject::Create("Builder")->AddComponent<Core::StuffBuilder>();
+  builder->showTime = 0.3f;
+  builder->Build();
+  EXPECT_FALSE(manager->isBusy);
+  Advance(0.35);
+  EXPECT_TRUE(manager->isBusy);
+  ASSERT_TRUE(RunUntil([&] { return !manager->isBusy; }, 5.0));
+
+  // An upgrade asks once its style is applied.
+  auto stuff = Engine::GameObject::Create("Counter")->AddComponent<Core::UpgradableStuff>();
+  auto level1 = std::make_shared<Core::StuffUpgrade>();
+  level1->level = 1;
+  stuff->upgrades = {level1};
+  stuff->Init();
+  stuff->StartUpgrade();
+  EXPECT_FALSE(manager->isBusy);
+  Core::UI::Providers::StuffVisualSelectionUIProvider::StuffVisualApplied(StyleType::Style_1);
+  EXPECT_TRUE(manager->isBusy);
 }
 
 }  // namespace
