@@ -6,13 +6,19 @@
 #include <memory>
 
 #include "content/Audio.h"
+#include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/ContentAssets.h"
 #include "content/PlayerContent.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Template.h"
+#include "game/Core/Businesses/BusinessTaskService.h"
+#include "game/Core/Businesses/BusinessesService.h"
 #include "game/Core/Camera/CameraController.h"
+#include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/Income/BusinessIncomeService.h"
+#include "game/Core/Income/LocationResourceHelper.h"
 #include "game/Core/Characters/Player/PlayerProvider.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
@@ -126,6 +132,16 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Addressable(kGameFactoryAsset),
         // Follows the factory's camera target, so it comes after the factory.
         Direct(assets.Get<Svc::CameraController>("CameraController")),
+        // Businesses: the catalogues before the service and before any location scene; the
+        // businesses service listens for the player the factory makes.
+        Direct(assets.Get<Core::Businesses::AllSpendAreaData>("AllSpendAreaData", FillAllSpendAreaData)),
+        Direct(assets.Get<Core::Businesses::AllBusinessesData>("AllBusinessesData", FillAllBusinessesData)),
+        Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService")),
+        Direct(assets.Get<Core::Businesses::BusinessTaskService>("BusinessTaskService")),
+        Direct(assets.Get<Core::Income::LocationResourceHelper>("LocationResourceHelper")),
+        Direct(assets.Get<Core::IAP::IAPProvider>("IAPProvider")),
+        // After global data, the balances, the clock, the network status and the store.
+        Direct(assets.Get<Core::Income::BusinessIncomeService>("BusinessIncomeService")),
     };
   });
 }

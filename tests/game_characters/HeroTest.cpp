@@ -163,6 +163,7 @@ TEST_F(HeroUnitTest, AMoneyItemTouchedByTheHeroIsCreditedOnceThroughItsCollector
   auto trigger = bill->AddComponent<Engine::SphereCollider>();
   trigger->SetIsTrigger(true);
   auto item = bill->AddComponent<Core::Income::ResourceItem>();
+  item->type = CurrencyType::BlueMoney;
   item->value = 40;
   int collected = 0;
   item->OnCollected.Add([&](Core::Income::ResourceItem*) { ++collected; });
@@ -170,7 +171,7 @@ TEST_F(HeroUnitTest, AMoneyItemTouchedByTheHeroIsCreditedOnceThroughItsCollector
   Step(5);
   EXPECT_EQ(currencies.GetValue(CurrencyType::BlueMoney), before + 40u);
   EXPECT_EQ(collected, 1);
-  EXPECT_FALSE(item->isCollectable);
+  EXPECT_FALSE(item->IsInteractionEnabled());
 }
 
 TEST_F(HeroUnitTest, ATeleportLeavesTheStickDeadForItsDelayAndReportsThePointWithoutTheOffset) {

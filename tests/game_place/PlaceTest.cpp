@@ -189,7 +189,7 @@ TEST_F(PlaceTest, CustomerLeavingWithoutAWorkerPaysAtMultiplierOne) {
   desk.place->LeaveActor();
   EXPECT_EQ(desk.pile->TotalIncome(), 100u);
   // The pile splits the payment into its own number of bills.
-  EXPECT_EQ((std::vector<uint64_t>{20, 20, 20, 20, 20}), desk.pile->Bills());
+  EXPECT_EQ((std::vector<uint64_t>{25, 25, 25, 25}), desk.pile->Bills());
 }
 
 TEST_F(PlaceTest, FullNextPlaceBlocksUntilItAnnouncesRoom) {

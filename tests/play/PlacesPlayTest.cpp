@@ -217,10 +217,10 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
   EXPECT_NEAR(cashier.place->interactionLeft, 0.6f, 0.15f);
   EXPECT_EQ(cashier.pile->TotalIncome(), 0u);
   ASSERT_TRUE(RunUntil([&] { return cashier.pile->TotalIncome() > 0; }, 1.5));
-  // The front customer pays as it leaves the front slot: 100 in the pile's 5 bills, from its
+  // The front customer pays as it leaves the front slot: 100 in the pile's 4 bills, from its
   // position at the height of 1.
   EXPECT_EQ(cashier.pile->TotalIncome(), 100u);
-  EXPECT_EQ(cashier.pile->Bills(), (std::vector<uint64_t>{20, 20, 20, 20, 20}));
+  EXPECT_EQ(cashier.pile->Bills(), (std::vector<uint64_t>{25, 25, 25, 25}));
   EXPECT_FLOAT_EQ(cashier.pile->LastSpawnPoint().y, 1.0f);
 
   // The player steps out while the next customer is being served: the service pauses.
@@ -237,7 +237,7 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
   ASSERT_TRUE(RunUntil([&] { return cashier.pile->TotalIncome() == 300u; }, 10.0));
   ASSERT_TRUE(RunUntil([&] { return despawned == 3; }, 10.0));
   Actor::OnDespawn_static.Remove(onDespawn);
-  EXPECT_EQ(cashier.pile->Bills().size(), 15u);
+  EXPECT_EQ(cashier.pile->Bills().size(), 12u);
   EXPECT_EQ(cashier.line->AvailableSlotsCount(), 3);
   EXPECT_FALSE(cashier.place->CurrentActor());
   for (const auto& customer : customers) EXPECT_FALSE(Engine::Pool::IsSpawned(customer->gameObject()));

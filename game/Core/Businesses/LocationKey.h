@@ -3,6 +3,8 @@
 // so values never change; values not listed do not exist.
 #include <string>
 
+#include "game/Core/Businesses/RemoteTableText.h"
+
 enum class LocationKey : int {
   None = 0,
   CT_City = 1,
@@ -120,4 +122,24 @@ inline std::string ToString(LocationKey key) {
     case LocationKey::Helicopter: return "Helicopter";
   }
   return std::to_string(static_cast<int>(key));
+}
+
+// A location written by its name or its number, as remote tables give it (surrounding white space
+// allowed); false for a text that names no location.
+inline bool TryParseLocationKey(std::string text, LocationKey& out) {
+  text = Core::Businesses::RemoteTableText::Trim(std::move(text));
+  if (text.empty()) return false;
+  bool digits = true;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] >= '0' && text[i] <= '9') && !(i == 0 && text[i] == '-')) digits = false;
+  for (int v = 0; v <= static_cast<int>(LocationKey::Helicopter); ++v) {
+    const auto key = static_cast<LocationKey>(v);
+    const std::string name = ToString(key);
+    if (name == std::to_string(v)) continue;  // no location has this number
+    if (digits ? text == std::to_string(v) : text == name) {
+      out = key;
+      return true;
+    }
+  }
+  return false;
 }

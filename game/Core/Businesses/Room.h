@@ -1,15 +1,21 @@
 #pragma once
-// A buildable room of a business: starts its builder, stuff builders and equipment from its
-// unlocked flag, and lets them follow its build. Saving the flag, cameras and adverts belong to
-// the building system and come with it.
+// A buildable room of a business, bought through a spend area. It saves one flag, unlocked or not,
+// starts its builder, stuff builders and equipment from it, and lets those that follow the room
+// build when the room's build starts and completes.
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/data/Json.h"
 #include "game/Core/Businesses/RoomBuilder.h"
 #include "game/Core/Businesses/StuffBuilder.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
+#include "game/Core/RvPlacements/RvPlacementHolder.h"
+
+namespace Engine {
+class VirtualCamera;
+}
 
 namespace Core {
 
@@ -18,9 +24,12 @@ class Room : public Engine::Behaviour {
   struct SaveData {
     std::string uniqueID;
     bool isUnlocked = false;
+    ENGINE_JSON_FIELDS(SaveData, uniqueID, isUnlocked)
   };
 
   Engine::Ptr<RoomBuilder> builder;
+  Engine::Ptr<Engine::VirtualCamera> unlockCamera;
+  std::vector<Engine::Ptr<::Core::RvPlacements::RvPlacementHolder>> rvHolders;
   std::vector<Engine::Ptr<StuffBuilder>> stuffBuilders;
   std::vector<Engine::Ptr<UpgradableStuff>> upgradableStuff;
   SaveData saveData;
@@ -36,11 +45,16 @@ class Room : public Engine::Behaviour {
   virtual void ManualStart();
   virtual void StartBuilding();
   virtual void CompleteBuilding();
+  void HideRoom();
+  void ShowRoomTest();
+  void HideRoomTest();
 
   void OnDestroy() override;
 
  private:
   void Builder_OnBuildComplete(IBuildedCallbackOwner* owner);
+  // A room closed while it was building never completed: what follows the room builds now.
+  void CatchUpAutomaticBuilds();
 
   bool isUnlocked_ = false;
   bool subscribed_ = false;

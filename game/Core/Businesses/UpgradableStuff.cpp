@@ -3,11 +3,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/data/PreferenceStore.h"
+#include "engine/devices/Haptics.h"
+#include "game/Core/Audio/AudioService.h"
+#include "game/Core/Camera/CameraController.h"
+#include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/Locations/ProgressManager.h"
+#include "game/Core/Stars/PlayerLevelController.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
+#include "game/Infrastructure/Services/Service.h"
 
 namespace Core {
 
+using ::Core::UI::Providers::StuffVisualSelectionUIProvider;
+using ::Infrastructure::Services::Service;
+
 namespace {
+::Infrastructure::Services::CameraController* Cameras() {
+  return Service::Has<::Infrastructure::Services::CameraController>()
+             ? Service::Get<::Infrastructure::Services::CameraController>()
+             : nullptr;
+}
 void SetActiveAll(const std::vector<Engine::Ptr<Engine::Transform>>& list, bool active) {
   for (const auto& t : list)
     if (t) t->gameObject()->SetActive(active);
@@ -33,8 +52,26 @@ void UpgradableStuff::SelectSettings() {
   currentSettings_ = currentUpgrade ? currentUpgrade->SettingsFor(saveData.stuffStyle) : nullptr;
 }
 
+void UpgradableStuff::Save() { ::Core::Infrastructure::Saves::SaveLoadSystem::Save(uniqueID, saveData); }
+
+std::vector<Engine::Ptr<Engine::Transform>> UpgradableStuff::GetInteractiveObjects() const {
+  std::vector<Engine::Ptr<Engine::Transform>> objects;
+  for (auto member : {&StuffUpgrade::hideAfterUpgrade, &StuffUpgrade::enableOnUpgrade, &StuffUpgrade::showAfterUpgrade})
+    for (const auto& u : upgrades)
+      if (u) objects.insert(objects.end(), ((*u).*member).begin(), ((*u).*member).end());
+  return objects;
+}
+
 void UpgradableStuff::Init() {
-  if (saveData.level <= 0 && defaultLevel != 0) saveData.level = defaultLevel;
+  if (!levelController && Service::Has<::Infrastructure::Services::GameFactory>()) {
+    auto hero = Service::Get<::Infrastructure::Services::GameFactory>()->Player();
+    if (hero) levelController = Engine::Ptr<::Core::Stars::PlayerLevelController>(hero->LevelController());
+  }
+  if (Engine::PlayerPrefs::HasKey(uniqueID)) saveData = ::Core::Infrastructure::Saves::SaveLoadSystem::Load<SaveData>(uniqueID);
+  if (saveData.level <= 0 && defaultLevel != 0) {
+    saveData.level = defaultLevel;
+    Save();
+  }
   currentUpgrade = GetUpgradeForLevel(saveData.level);
   currentSettings_ = nullptr;
   if (saveData.level != 0) SelectSettings();
@@ -68,8 +105,28 @@ void UpgradableStuff::StartUpgrade() {
   }
   SelectSettings();
   ChangeVisualStyle(DefaultPreviewStyle(), false);
+  if (levelController && currentSettings_) levelController->AddProgressToBuffer(currentSettings_->stars);
+  Save();
+  if (auto* cameras = Cameras()) cameras->ChangeCamera(upgradeCamera.get(), false);
+  StuffVisualSelectionUIProvider::StuffUpgradeStart(currentUpgrade ? currentUpgrade->settings : std::vector<StuffSettings>{},
+                                                    currentUpgrade ? currentUpgrade->level : saveData.level);
+  UnsubscribeSelection();
+  StuffVisualSelectionUIProvider::OnStuffUpgradeSelected.Add(this, &UpgradableStuff::StuffVisualSelection_OnStuffUpgradeSelected);
+  StuffVisualSelectionUIProvider::OnStuffUpgradeApplied.Add(this, &UpgradableStuff::StuffVisualSelection_OnStuffUpgradeApplied);
   onUpgradeStart.Invoke();
+  Engine::Haptics::Medium();
 }
+
+void UpgradableStuff::StuffVisualSelection_OnStuffUpgradeSelected(StyleType style) { ChangeVisualStyle(style, false); }
+
+void UpgradableStuff::StuffVisualSelection_OnStuffUpgradeApplied(StyleType style) { CompleteUpgrade(style); }
+
+void UpgradableStuff::UnsubscribeSelection() {
+  StuffVisualSelectionUIProvider::OnStuffUpgradeSelected.RemoveAll(this);
+  StuffVisualSelectionUIProvider::OnStuffUpgradeApplied.RemoveAll(this);
+}
+
+void UpgradableStuff::OnDestroy() { UnsubscribeSelection(); }
 
 bool UpgradableStuff::TryAutoBuild(RoomBuildStage /*buildStage*/) {
   if (!isAutoBuildWithRoom) return false;
@@ -83,6 +140,7 @@ void UpgradableStuff::ChangeVisualStyle(StyleType style, bool withSave) {
     for (const auto& v : currentUpgrade->stuffVisuals)
       if (v) v->ChangeVisual(style);
   onVisualChanged.Invoke(style);
+  ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::Stuff_Visual_Changed_1, transform());
 }
 
 void UpgradableStuff::SetVisualStyleImmediately(StyleType style) {
@@ -93,6 +151,7 @@ void UpgradableStuff::SetVisualStyleImmediately(StyleType style) {
 
 void UpgradableStuff::CompleteUpgrade(StyleType stuffStyle) {
   ChangeVisualStyle(stuffStyle, true);
+  Save();
   SelectSettings();
   if (currentUpgrade) {
     SetActiveAll(currentUpgrade->showWhileUpgrade, false);
@@ -100,9 +159,12 @@ void UpgradableStuff::CompleteUpgrade(StyleType stuffStyle) {
     SetActiveAll(currentUpgrade->showAfterUpgrade, true);
     SetActiveAll(currentUpgrade->hideAfterUpgrade, false);
   }
+  if (auto* cameras = Cameras()) cameras->ChangeToDefaultCamera();
+  UnsubscribeSelection();
   onStuffDisplayed.Invoke(true);
   onUpgradeComplete.Invoke(currentSettings_ ? currentSettings_->stars : 0);
   onBuildComplete_.Invoke(this);
+  if (auto* progress = ::Core::Locations::ProgressManager::Current()) progress->ShowNextAreas();
   isUpgradeProceed_ = false;
 }
 

@@ -1,17 +1,25 @@
 #pragma once
 // A piece of business equipment raised level by level, each level shown in one of its styles.
-// Places, machines and rule adders follow it through its display and upgrade events. Saving, the
-// style-selection screen, the camera and the stars are the building system's own business and
-// come with it; here the equipment keeps its level and style in memory.
+// Places, machines and rule adders follow it through its display and upgrade events. An upgrade
+// saves the new level at once, credits its stars, shows the upgrade camera and opens the
+// style-selection window; applying a style completes it.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/data/Json.h"
 #include "game/Core/Businesses/IBuildedCallbackOwner.h"
 #include "game/Core/Businesses/RoomBuildStage.h"
 #include "game/Core/Businesses/StuffUpgrade.h"
+
+namespace Engine {
+class VirtualCamera;
+}
+namespace Core::Stars {
+class PlayerLevelController;
+}
 
 namespace Core {
 
@@ -20,8 +28,10 @@ class UpgradableStuff : public Engine::Behaviour, public IBuildedCallbackOwner {
   struct SaveData {
     int level = 0;
     StyleType stuffStyle = StyleType::Style_1;
+    ENGINE_JSON_FIELDS(SaveData, level, stuffStyle)
   };
 
+  Engine::Ptr<Engine::VirtualCamera> upgradeCamera;
   std::string uniqueID;
   int defaultLevel = 0;
   bool isAutoBuildWithRoom = false;
@@ -37,6 +47,8 @@ class UpgradableStuff : public Engine::Behaviour, public IBuildedCallbackOwner {
   SaveData saveData;
   // The entry of the saved level; none at level 0.
   std::shared_ptr<StuffUpgrade> currentUpgrade;
+  // The player's level controller; the created player's unless set.
+  Engine::Ptr<::Core::Stars::PlayerLevelController> levelController;
 
   Engine::Event<IBuildedCallbackOwner*>& OnBuildComplete() override { return onBuildComplete_; }
   Engine::Event<IBuildedCallbackOwner*>& OnBuildImmediately() override { return onBuildImmediately_; }
@@ -47,7 +59,7 @@ class UpgradableStuff : public Engine::Behaviour, public IBuildedCallbackOwner {
   bool IsUpgradeProceed() const { return isUpgradeProceed_; }
   bool IsBuilded() const { return currentUpgrade && currentUpgrade->level > defaultLevel; }
 
-  // Applies the default level and selects the current upgrade and settings.
+  // Loads the record, applies the default level and selects the current upgrade and settings.
   virtual void Init();
   // Shows the equipment as it stands and reports it (display false at level 0).
   virtual void Build();
@@ -61,9 +73,18 @@ class UpgradableStuff : public Engine::Behaviour, public IBuildedCallbackOwner {
   virtual void CompleteUpgrade(StyleType stuffStyle);
 
   std::shared_ptr<StuffUpgrade> GetUpgradeForLevel(int level) const;
+  // Every hideAfterUpgrade object of all levels, then every enableOnUpgrade, then every showAfterUpgrade.
+  std::vector<Engine::Ptr<Engine::Transform>> GetInteractiveObjects() const;
+
+ protected:
+  void OnDestroy() override;
 
  private:
   void SelectSettings();
+  void Save();
+  void StuffVisualSelection_OnStuffUpgradeSelected(StyleType style);
+  void StuffVisualSelection_OnStuffUpgradeApplied(StyleType style);
+  void UnsubscribeSelection();
 
   const StuffSettings* currentSettings_ = nullptr;
   bool isUpgradeProceed_ = false;

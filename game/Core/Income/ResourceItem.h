@@ -1,30 +1,81 @@
 #pragma once
-// One collectable money item lying in a location. A character whose kind it admits collects it by
-// touching it with its trigger; the collector credits the value.
+// One collectable piece of currency in the world. A character whose kind the item admits takes it
+// by touch: the collector credits the amount and the item jumps away, is pulled into the collector
+// and returns to the pool. Paying into a spend area plays the reverse: a jump from the payer and a
+// flight into the area.
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Core.h"
-#include "engine/physics/Collider.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector.h"
+#include "engine/routines/Routine.h"
+#include "engine/tween/Ease.h"
 #include "game/Core/Characters/CharacterType.h"
+#include "game/Core/Income/ResourceItemAnimation.h"
+#include "game/Core/Interactions/IInteractable.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
 
 namespace Core::Income {
 
-class ResourceItem : public Engine::Behaviour {
+class ResourceItem : public Engine::Behaviour, public ::Core::Interactions::IInteractable {
  public:
+  using Callback = std::function<void()>;
   static inline const char* const kPlace = "currency_income_loot";
 
-  ::Infrastructure::Currencies::CurrencyType currencyType = ::Infrastructure::Currencies::CurrencyType::BlueMoney;
-  uint64_t value = 0;
-  ::Core::Characters::CharacterType collectableTypes = ::Core::Characters::CharacterType::Player;
-  bool isCollectable = true;
   Engine::Event<ResourceItem*> OnCollected;
+  ::Infrastructure::Currencies::CurrencyType type = ::Infrastructure::Currencies::CurrencyType::None;
+  ::Core::Characters::CharacterType canCollectedTypes = ::Core::Characters::CharacterType::Player;
+  Engine::Ptr<ResourceItemAnimation> pushResourceItemAnimation;
+  Engine::Vector2 pushRandomTime{0.3f, 0.5f};
+  Engine::Vector2 pushRandomScale{0.7f, 0.9f};
+  float sphereHeight = 2.0f;
+  Engine::Vector2 pushMinMaxRange{1.5f, 1.5f};
+  Engine::Tweening::Ease pushMoveCurve = Engine::Tweening::Ease::Unset;
+  Engine::Tweening::Ease pushScaleCurve = Engine::Tweening::Ease::Unset;
+  Engine::Tweening::Ease pushRotateCurve = Engine::Tweening::Ease::Unset;
+  Engine::Ptr<ResourceItemAnimation> pullResourceItemAnimation;
+  float pullTime = 0.3f;
+  Engine::Vector3 pullScale{0.0f};
+  Engine::Tweening::Ease pullScaleCurve = Engine::Tweening::Ease::Unset;
+  Engine::AnimationCurve pullMoveCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  Engine::Ptr<ResourceItemAnimation> spendResourceItemAnimation;
+  Engine::Vector2 spendRandomScale{0.7f, 1.0f};
+  float spendHeight = 3.0f;
+  Engine::Vector2 spendRandomTime{0.7f, 1.0f};
+  float spendMoveTime = 0.5f;
+  Engine::Vector2 spendMinMaxRange{1.5f, 1.5f};
+  Engine::Tweening::Ease spendScaleCurve = Engine::Tweening::Ease::Unset;
+  Engine::Tweening::Ease spendRotateCurve = Engine::Tweening::Ease::Unset;
+  Engine::Tweening::Ease spendJumpCurve = Engine::Tweening::Ease::Unset;
+  Engine::AnimationCurve spendMoveCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  uint64_t value = 0;
+  Engine::RoutineHandle moveToTargetRoutine;
 
-  ::Infrastructure::Currencies::CurrencyType CurrencyType() const { return currencyType; }
-  uint64_t Value() const { return value; }
+  // One pick-up sound per cooldown across every item, so a pile taken at once plays once.
+  static inline float soundCooldown = 0.1f;
+  static inline float lastSoundTime = 0.0f;
+
+  ::Infrastructure::Currencies::CurrencyType CurrencyType() const { return type; }
+  bool IsInteractionEnabled() const override { return isInteractionEnabled; }
+  void SetIsInteractionEnabled(bool enabled) override { isInteractionEnabled = enabled; }
+
+  // A touch by a kind not admitted, of an item already taken, or by something that collects
+  // nothing is ignored.
+  void Interact(::Core::Characters::IInteractableObject* interactableObject) override;
+  void Spend(Engine::Transform* owner, Engine::Transform* target, Callback callback);
+  void Pull(Engine::Transform* target, Callback callback);
+  void SpendMove(Engine::Transform* target, Callback callback);
+  void MoveToTarget(Engine::Transform* target, float moveTime, const Engine::AnimationCurve& curve, Callback callback);
+  void Despawn();
 
  protected:
-  void OnTriggerEnter(Engine::Collider* other) override;
+  void OnDisable() override;
+
+ private:
+  void PlayPickupSound(Engine::Transform* collector);
+
+  bool isInteractionEnabled = true;
 };
 
 }  // namespace Core::Income

@@ -40,6 +40,15 @@ class PlayerLevelController : public Engine::Behaviour {
 
   // The stars credited so far.
   int CurrentProgress() const { return saveData.progress; }
+  // The level whose star range holds the progress; 1 when no row does (or without a table).
+  int CurrentLevel() const;
+  // A positive amount first moves the buffered stars into the progress, then joins the saved
+  // buffer ("SavedStars"), from which the stars reach the progress later.
+  void AddProgressToBuffer(int stars);
+  int BufferedStars() const;
+  // The progress with the buffer reaches the current level's end, or a level-up is under 0.5 s old.
+  bool IsLevelUpProceed() const;
+  void SetLevelTable(LevelUpData* table) { levelUpData = table; }
   ::Core::Characters::Player::Hero* Owner() const { return hero.get(); }
   LevelModifiersController* Modifiers() const { return levelModifiersController; }
   LevelUpData* Levels() const { return levelUpData; }
@@ -48,6 +57,7 @@ class PlayerLevelController : public Engine::Behaviour {
   Engine::Ptr<::Core::Characters::Player::Hero> hero;
   LevelModifiersController* levelModifiersController = nullptr;
   LevelUpData* levelUpData = nullptr;
+  double lastLevelUpTime = -1.0e9;
 };
 
 }  // namespace Core::Stars

@@ -1,0 +1,78 @@
+#include "content/Businesses.h"
+
+#include <string>
+
+#include "content/ContentAssets.h"
+#include "game/Core/Income/BusinessIncomeTable.h"
+
+namespace Content {
+
+namespace {
+
+using Core::Businesses::BusinessData;
+using Core::Businesses::SpendAreaData;
+
+struct Row {
+  const char* id;
+  LocationKey key;
+  CityPlacementKey slot;
+  int requiredStars;
+  const char* title;
+  bool enabled;
+};
+
+// The default frozen rows: slot and star requirement of every business of the city.
+const Row kBusinesses[] = {
+    {"CT_building_H1", LocationKey::H1_HotDog_Truck, CityPlacementKey::Placement_1, 0, "Hot Dog Truck", true},
+    {"CT_building_C1", LocationKey::C1_Coffee_House, CityPlacementKey::Placement_2, 9, "Coffee House", false},
+    {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", false},
+    {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", false},
+    {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", false},
+    {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", false},
+    {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", false},
+    {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", false},
+    {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", false},
+};
+
+SpendAreaData& CityArea(const std::string& businessId) {
+  // "CT_building_H1" is bought through "CT_SA_building_H1".
+  const std::string id = "CT_SA_" + businessId.substr(3);
+  return ContentAssets::Current().Get<SpendAreaData>(id, [id](SpendAreaData& area) {
+    area.SetName(id);
+    area.uniqueID = id;
+    area.openCost = 200;
+    area.moneyCasePercent = 0.8f;
+  });
+}
+
+}  // namespace
+
+void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
+  auto& assets = ContentAssets::Current();
+  auto& truckIncome = assets.Get<Core::Income::BusinessIncomeTable>("H1_HotDog_Truck_Income", [](auto& table) {
+    table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
+  });
+  for (const Row& row : kBusinesses) {
+    auto& business = assets.Get<BusinessData>(row.id, [&](BusinessData& b) {
+      b.SetName(row.id);
+      b.uniqueID = row.id;
+      b.locationKey = row.key;
+      b.cityPlacementKey = row.slot;
+      b.requiredStars = row.requiredStars;
+      b.businessTitle = row.title;
+      b.isEnableBusiness = row.enabled;
+      b.spendAreaData = Engine::Ptr<SpendAreaData>(&CityArea(row.id));
+      if (row.key == LocationKey::H1_HotDog_Truck) b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&truckIncome);
+    });
+    catalogue.businesses.emplace_back(&business);
+  }
+}
+
+void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
+  for (const Row& row : kBusinesses) {
+    auto& area = CityArea(row.id);
+    areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
+  }
+}
+
+}  // namespace Content

@@ -1,0 +1,53 @@
+#pragma once
+// The inventory of owned reward goods, saved under "consumable_data".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/core/DataAsset.h"
+#include "engine/data/Json.h"
+#include "engine/dotnet/Dictionary.h"
+#include "game/Core/ConsumableItems/ConsumableItem.h"
+#include "game/Infrastructure/Services/IService.h"
+
+namespace Core::ConsumableItems {
+
+class ConsumableItemsDataStore : public Engine::DataAsset, public ::Infrastructure::Services::IService {
+ public:
+  struct ConsumableItemSaveData {
+    std::string itemID;
+    uint64_t count = 0;
+    ENGINE_JSON_FIELDS(ConsumableItemSaveData, itemID, count)
+  };
+  struct SaveData {
+    std::vector<ConsumableItemSaveData> consumableItems;
+    ENGINE_JSON_FIELDS(SaveData, consumableItems)
+  };
+  using ItemEvent = Engine::Event<ConsumableItem*, uint64_t, const std::string&>;
+
+  static inline const char* const UniqueID = "consumable_data";
+  static inline ConsumableItemsDataStore* Instance = nullptr;
+
+  std::vector<Engine::Ptr<ConsumableItem>> allConsumableItems;
+  SaveData saveData;
+  Engine::Dictionary<ConsumableItem*, uint64_t> consumableItemsMap;
+  ItemEvent OnItemValueAdded;
+  ItemEvent OnItemValueChanged;
+  ItemEvent OnItemValueRemoved;
+
+  ~ConsumableItemsDataStore() override;
+  void OnServiceCreated() override;
+
+  // Without a registered store these log and do nothing.
+  static void Add(ConsumableItem* item, uint64_t amount, const std::string& place);
+  static void Remove(ConsumableItem* item, uint64_t amount, const std::string& place);
+  static void Use(ConsumableItem* item);
+  uint64_t Count(ConsumableItem* item) const;
+
+ private:
+  void Load();
+  void Save();
+};
+
+}  // namespace Core::ConsumableItems

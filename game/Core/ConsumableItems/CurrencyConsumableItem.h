@@ -1,0 +1,18 @@
+#pragma once
+// A money or gem pack.
+#include "game/Core/ConsumableItems/ConsumableItem.h"
+#include "game/Infrastructure/Currency/Currency.h"
+
+namespace Core::ConsumableItems {
+
+class CurrencyConsumableItem : public ConsumableItem {
+ public:
+  static inline const char* const kPlace = "currency_income_consumable_item";
+
+  ::Infrastructure::Currencies::Currency currency;
+
+  void Use() override;
+  std::string GetDescription() const override;
+};
+
+}  // namespace Core::ConsumableItems

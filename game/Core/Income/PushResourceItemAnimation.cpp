@@ -1,0 +1,21 @@
+#include "game/Core/Income/PushResourceItemAnimation.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace Core::Income {
+
+void PushResourceItemAnimation::PlayAnimation(Engine::Transform* currentTransform, Engine::Transform* target,
+                                              Callback onComplete) {
+  if (!currentTransform) return;
+  const Engine::Vector3 from = target ? target->position() : currentTransform->position();
+  RandomRotate(*currentTransform, pushRandomTime, pushRotateCurve);
+  RandomScale(*currentTransform, pushRandomScale, pushRandomTime, pushScaleCurve);
+  RandomMove(*currentTransform, from, pushMinMaxRange, pushRandomTime, pushMoveCurve, sphereHeight, std::move(onComplete));
+}
+
+void PushResourceItemAnimation::StopAnimation(Engine::Transform* currentTransform) {
+  if (currentTransform) Engine::Tweening::DOKill(*currentTransform, false);
+}
+
+}  // namespace Core::Income

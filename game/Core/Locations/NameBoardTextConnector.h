@@ -1,0 +1,32 @@
+#pragma once
+// Copies the first rename of a run of the main sign onto other signs.
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "game/Core/Locations/NameBoard.h"
+
+namespace Core::Locations {
+
+class NameBoardTextConnector : public Engine::Behaviour {
+ public:
+  Engine::Ptr<NameBoard> originalNameBoard;
+  std::vector<Engine::Ptr<NameBoard>> nameBoards;
+
+ protected:
+  void Start() override {
+    if (originalNameBoard) originalNameBoard->OnNameChanged.Add(this, &NameBoardTextConnector::OnNameChanged);
+  }
+  void OnDestroy() override {
+    if (originalNameBoard) originalNameBoard->OnNameChanged.RemoveAll(this);
+  }
+
+ private:
+  void OnNameChanged(const std::string& name) {
+    if (originalNameBoard) originalNameBoard->OnNameChanged.RemoveAll(this);
+    for (auto& board : nameBoards)
+      if (board) board->SetText(name);
+  }
+};
+
+}  // namespace Core::Locations

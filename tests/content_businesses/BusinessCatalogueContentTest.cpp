@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/Businesses.h"
+#include "engine/core/Core.h"
+#include "engine/data/Json.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using Core::Businesses::AllBusinessesData;
+
+class BusinessCatalogueContentTest : public TestSupport::WorldTest {};
+
+TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInItsSlotAndOnlyTheTruckIsOpen) {
+  AllBusinessesData catalogue;
+  Content::FillAllBusinessesData(catalogue);
+  Core::Businesses::AllSpendAreaData areas;
+  Content::FillAllSpendAreaData(areas);
+  areas.OnServiceCreated();
+  AllBusinessesData::RemoteData frozen;
+  ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(Infrastructure::Services::GlobalData::kRemoteBusinessFreezeDefault, frozen));
+  ASSERT_EQ(frozen.businessesRemote.size(), catalogue.businesses.size());
+  for (const auto& row : frozen.businessesRemote) {
+    SCOPED_TRACE(row.businessUniqueID);
+    const Core::Businesses::BusinessData* match = nullptr;
+    for (const auto& b : catalogue.businesses)
+      if (b->uniqueID == row.businessUniqueID) match = b.get();
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->cityPlacementKey, row.cityPlacementKey);
+    EXPECT_EQ(match->requiredStars, row.requiredStars);
+    EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1");
+    ASSERT_TRUE(match->spendAreaData);
+    EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
+  }
+  const auto& truck = *catalogue.businesses.front();
+  EXPECT_EQ(truck.locationKey, LocationKey::H1_HotDog_Truck);
+  EXPECT_EQ(truck.spendAreaData->uniqueID, "CT_SA_building_H1") << "the default current spend area";
+  EXPECT_EQ(truck.OpenCost(), 200u) << "a new game's money buys it";
+  ASSERT_TRUE(truck.incomeData);
+  EXPECT_FALSE(truck.incomeData->data.empty());
+}
+
+}  // namespace

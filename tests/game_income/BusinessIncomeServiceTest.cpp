@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Core/Businesses/AllBusinessesData.h"
+#include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/Income/BusinessIncomeService.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeUIProvider.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/InternetStatus.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "sdk/Orvanta.h"
+#include "sdk/OrvantaManager.h"
+#include "engine/net/Http.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using Core::Businesses::BusinessData;
+using Core::Income::BusinessIncomeService;
+using Core::UI::Providers::BusinessIncomeUIProvider;
+using Engine::Ptr;
+using Infrastructure::Currencies::CurrencyType;
+using Infrastructure::Services::InternetStatus;
+
+// The truck earns 3,600 an hour at level 1 (full at 50) and 7,200 at level 2; the coffee house has
+// no income rows.
+class BusinessIncomeTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    table.data = {{1, 500, 3600, 50}, {2, 900, 7200, 100}};
+    truck.locationKey = LocationKey::H1_HotDog_Truck;
+    truck.incomeData = Ptr<Core::Income::BusinessIncomeTable>(&table);
+    coffee.locationKey = LocationKey::C1_Coffee_House;
+    catalogue.businesses = {Ptr<BusinessData>(&truck), Ptr<BusinessData>(&coffee)};
+    Orvanta::remoteConfig().BusinessesIncomeData = R"({"isEnabled":true})";
+    BusinessIncomeUIProvider::Reset();
+  }
+  void TearDown() override {
+    service.reset();
+    locator.reset();
+    Orvanta::remoteConfig().BusinessesIncomeData.reset();
+    InternetStatus::ResetForNewRun();
+    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    OrvantaSpace::OrvantaManager::initialized = false;
+    BusinessIncomeUIProvider::Reset();
+    WorldTest::TearDown();
+  }
+  // Starts a run whose previous run ended `offlineMinutes` ago.
+  void Start(double offlineMinutes, bool online) {
+    service.reset();
+    store->SetString("user_time_tracker",
+                     R"({"DateTimeTicks":)" +
+                         std::to_string(TestSupport::kTestStartUtcTicks -
+                                        static_cast<int64_t>(offlineMinutes * 60.0 * Engine::kTicksPerSecond)) +
+                         "}");
+    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
+    locator->Init();
+    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
+    OrvantaSpace::OrvantaManager::initialized = true;  // the clock reads the saved time at once
+    globalData = std::make_unique<Infrastructure::Services::GlobalData>();
+    currency = std::make_unique<Infrastructure::Currencies::CurrencyDataStore>();
+    tracker = std::make_unique<Infrastructure::Services::UserTimeTracker>();
+    locator->Register(globalData.get());
+    locator->Register(currency.get());
+    locator->Register(tracker.get());
+    locator->Register(&catalogue);
+    locator->Register(&iap);
+    Engine::Net::Network::SetReachability(online ? Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                 : Engine::Net::NetworkReachability::NotReachable);
+    service = std::make_unique<BusinessIncomeService>();
+    locator->Register(service.get());
+  }
+  float Income() { return service->GetProgressData(LocationKey::H1_HotDog_Truck)->incomeValue; }
+  void Complete() { globalData->saveData->completedBusinesses.Add(LocationKey::H1_HotDog_Truck); }
+
+  Core::Income::BusinessIncomeTable table;
+  BusinessData truck, coffee;
+  Core::Businesses::AllBusinessesData catalogue;
+  Core::IAP::IAPProvider iap;
+  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
+  std::unique_ptr<Infrastructure::Services::GlobalData> globalData;
+  std::unique_ptr<Infrastructure::Currencies::CurrencyDataStore> currency;
+  std::unique_ptr<Infrastructure::Services::UserTimeTracker> tracker;
+  std::unique_ptr<BusinessIncomeService> service;
+};
+
+TEST_F(BusinessIncomeTest, TheOfflineTimeAccruesOnceAtStartWhenOnlineAndAClockThatWentBackAddsNothing) {
+  struct Case {
+    const char* name;
+    double offlineMinutes;
+    bool online;
+    float expected;
+  };
+  const Case cases[] = {
+      {"two hours, online", 120.0, true, 7205.5f},
+      {"two hours, offline", 120.0, false, 5.5f},
+      {"the clock went back half an hour", -30.0, true, 5.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store->SetString("CompletedBusinesses", R"({"items":[5]})");
+    store->SetString("business_income_service",
+                     R"({"progressData":[{"locationKey":5,"level":1,"incomeValue":5.5,"isAutoCollectEnabled":false}]})");
+    Start(c.offlineMinutes, c.online);
+    EXPECT_FLOAT_EQ(Income(), c.expected);
+    EXPECT_TRUE(BusinessIncomeUIProvider::isButtonCreated);
+  }
+}
+
+TEST_F(BusinessIncomeTest, EveryTenSecondsACompletedBusinessGainsItsShareUncappedAndSavesOncePerPass) {
+  Start(0.0, true);
+  EXPECT_FALSE(store->HasKey("business_income_service")) << "waiting for a first completed business";
+  Complete();
+  ASSERT_NE(service->GetProgressData(LocationKey::C1_Coffee_House), nullptr) << "one record per business";
+  EXPECT_FLOAT_EQ(Income(), 0.0f) << "a late start adds no offline time";
+  Advance(10.05);
+  EXPECT_FLOAT_EQ(Income(), 10.0f);
+  EXPECT_NE(store->GetString("business_income_service").find(R"("incomeValue":10)"), std::string::npos);
+  Advance(60.5);  // a pass takes 10 s and a frame per business
+  EXPECT_FLOAT_EQ(Income(), 70.0f) << "past the maximum of 50 it keeps growing";
+  EXPECT_EQ(service->GetProgressData(LocationKey::C1_Coffee_House)->incomeValue, 0.0f);
+
+  BusinessIncomeUIProvider::AutoCollectChangeRequest.Invoke(service->GetProgressData(LocationKey::H1_HotDog_Truck), true);
+  Advance(10.0);
+  EXPECT_EQ(currency->GetValue(CurrencyType::Bill), 80u) << "auto-collect empties it at the next pass";
+  EXPECT_FLOAT_EQ(Income(), 0.0f);
+}
+
+TEST_F(BusinessIncomeTest, CollectingPaysTheWholePartAsBillAndKeepsTheFraction) {
+  struct Case {
+    float accrued;
+    uint64_t paid;
+    float left;
+  };
+  // 2^42: far past a 32-bit amount, and exact in single precision.
+  const Case cases[] = {{12.75f, 12, 0.75f}, {0.9f, 0, 0.9f}, {4398046511104.0f, 4'398'046'511'104u, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.accrued);
+    store->SetString("CompletedBusinesses", R"({"items":[5]})");
+    Start(0.0, false);
+    service->GetProgressData(LocationKey::H1_HotDog_Truck)->SetIncomeValue(c.accrued);
+    int answered = 0;
+    BusinessIncomeUIProvider::IncomeCollectRequest.Invoke(LocationKey::H1_HotDog_Truck, [&] { ++answered; });
+    EXPECT_EQ(currency->GetValue(CurrencyType::Bill), c.paid);
+    EXPECT_FLOAT_EQ(Income(), c.left);
+    EXPECT_EQ(answered, c.paid > 0 ? 1 : 0);
+    store->DeleteKey("currency_data");
+  }
+}
+
+TEST_F(BusinessIncomeTest, UpgradesPayTheCurrentRowAndStopAtTheLastRow) {
+  store->SetString("CompletedBusinesses", R"({"items":[5]})");
+  Start(0.0, false);
+  std::vector<int> answers;
+  auto upgrade = [&] {
+    BusinessIncomeUIProvider::BusinessUpgradeRequest.Invoke(
+        LocationKey::H1_HotDog_Truck, [&](const Core::Income::BusinessIncomeUpgradeData& row, int rows) {
+          answers.push_back(row.level * 10 + rows);
+        });
+  };
+  currency->SetValue(CurrencyType::BlueMoney, 499);
+  upgrade();
+  EXPECT_TRUE(answers.empty()) << "not enough money";
+  currency->SetValue(CurrencyType::BlueMoney, 1000);
+  upgrade();
+  EXPECT_EQ(answers, (std::vector<int>{22}));
+  EXPECT_EQ(currency->GetValue(CurrencyType::BlueMoney), 500u);
+  EXPECT_EQ(BusinessIncomeUIProvider::totalIncomePerHour, 7200u);
+  upgrade();
+  EXPECT_EQ(answers.size(), 1u) << "the last row has nothing above it";
+  EXPECT_EQ(currency->GetValue(CurrencyType::BlueMoney), 500u);
+
+  // A saved level beyond the table earns at the last row.
+  store->SetString("business_income_service",
+                   R"({"progressData":[{"locationKey":5,"level":7,"incomeValue":0,"isAutoCollectEnabled":false}]})");
+  Start(60.0, true);
+  EXPECT_FLOAT_EQ(Income(), 7200.0f);
+  BusinessIncomeUIProvider::ShowRequest.Invoke();
+  EXPECT_TRUE(BusinessIncomeUIProvider::isShown);
+  EXPECT_EQ(BusinessIncomeUIProvider::businesses, (std::vector<BusinessData*>{&truck})) << "only businesses with rows";
+}
+
+TEST_F(BusinessIncomeTest, AFailedPurchaseAnswersFailedAndASwitchedOffServiceTouchesNoSave) {
+  store->SetString("CompletedBusinesses", R"({"items":[5]})");
+  Start(0.0, false);
+  std::vector<UICallback> answers;
+  Core::IAP::IAPProductData product{"auto_collect"};
+  BusinessIncomeUIProvider::AutoCollectPurchaseRequest.Invoke(product, [&](UICallback c) { answers.push_back(c); });
+  iap.purchaseHandler = [](const std::string&, std::function<void(bool)> done) { done(true); };
+  BusinessIncomeUIProvider::AutoCollectPurchaseRequest.Invoke(product, [&](UICallback c) { answers.push_back(c); });
+  EXPECT_EQ(answers, (std::vector<UICallback>{UICallback::Failed, UICallback::Success}));
+  iap.purchaseHandler = nullptr;
+
+  Orvanta::remoteConfig().BusinessesIncomeData = R"({"isEnabled":false})";
+  store->DeleteKey("business_income_service");
+  Start(120.0, true);
+  EXPECT_FALSE(store->HasKey("business_income_service"));
+  EXPECT_EQ(service->GetProgressData(LocationKey::H1_HotDog_Truck), nullptr);
+}
+
+}  // namespace
