@@ -12,6 +12,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "sdk/Orvanta.h"
+#include "sdk/OrvantaManager.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -25,6 +26,8 @@ class LocationControllerTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    // Events reach the native plugin only once the SDK is up.
+    OrvantaSpace::OrvantaManager::initialized = true;
     business.businessTitle = "Hot Dog Truck";
     window.ManualAwake();
     sent = Orvanta::OnEventSent().Add([this](const std::string& name, const std::string& context) {
@@ -33,6 +36,7 @@ class LocationControllerTest : public TestSupport::WorldTest {
   }
   void TearDown() override {
     Orvanta::OnEventSent().Remove(sent);
+    OrvantaSpace::OrvantaManager::initialized = false;
     WorldTest::TearDown();
   }
   // Loads the location: a controller with its main sign and a connected second sign.

@@ -16,6 +16,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "sdk/Orvanta.h"
+#include "sdk/OrvantaManager.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -30,6 +31,8 @@ class ProgressManagerTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    // Events reach the native plugin only once the SDK is up.
+    OrvantaSpace::OrvantaManager::initialized = true;
     business.uniqueID = "CT_building_H1";
     business.locationKey = LocationKey::H1_HotDog_Truck;
     business.businessTitle = "Hot Dog Truck";
@@ -40,6 +43,7 @@ class ProgressManagerTest : public TestSupport::WorldTest {
   }
   void TearDown() override {
     Orvanta::OnEventSent().Remove(sent);
+    OrvantaSpace::OrvantaManager::initialized = false;
     Orvanta::remoteConfig().SpendAreaOpenCost.reset();
     locator.reset();
     WorldTest::TearDown();

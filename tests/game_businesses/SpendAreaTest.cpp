@@ -15,6 +15,7 @@
 #include "game/Infrastructure/Currency/CurrencySpender.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "sdk/Orvanta.h"
+#include "sdk/OrvantaManager.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -38,6 +39,8 @@ class SpendAreaTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    // Events reach the native plugin only once the SDK is up.
+    OrvantaSpace::OrvantaManager::initialized = true;
     currency.OnServiceCreated();
     currency.SetValue(CurrencyType::BlueMoney, 0);
     spender.currencyData = &currency;
@@ -56,6 +59,7 @@ class SpendAreaTest : public TestSupport::WorldTest {
   }
   void TearDown() override {
     Orvanta::OnEventSent().Remove(sent);
+    OrvantaSpace::OrvantaManager::initialized = false;
     SpendArea::OnComplete_static.Remove(staticComplete);
     SpendArea::OnValueSpendStart_static.Remove(staticStart);
     Infrastructure::Services::UserExperienceData::Instance = nullptr;
