@@ -421,5 +421,27 @@ TEST_F(ItemProviderTest, AFlightWhoseItemLeftTheDestinationMeanwhileLandsSilentl
   EXPECT_TRUE(shelf->IsEmpty());
 }
 
+TEST_F(ItemProviderTest, TheHolderTurnsEveryListedProviderAndRemovingOneOnlyUnlistsIt) {
+  auto holder = Holder("counter", 2);
+  auto front = Provider(*holder, ProviderType::Input);
+  auto back = Provider(*holder, ProviderType::Input);
+  std::vector<std::string> changes;
+  for (auto& p : {front, back}) {
+    p->OnProviderTypeChanged.Add([&changes](ItemProvider* changed, ProviderType type) {
+      changes.push_back(changed->gameObject()->name() + (type == ProviderType::Output ? " output" : " other"));
+    });
+  }
+  holder->SetProviderType(ProviderType::Output);
+  EXPECT_EQ(changes, (std::vector<std::string>{front->gameObject()->name() + " output",
+                                                back->gameObject()->name() + " output"}));
+
+  holder->RemoveProvider(front.get());
+  holder->SetProviderType(ProviderType::Input);
+  EXPECT_EQ(holder->itemsProviders.size(), 1u);
+  EXPECT_EQ(front->ProviderType(), ProviderType::Output);  // off the list, left as it was
+  EXPECT_EQ(back->ProviderType(), ProviderType::Input);
+  EXPECT_EQ(front->itemsHolder.get(), holder.get());  // it keeps its holder
+}
+
 }  // namespace
 }  // namespace ProviderTest

@@ -29,6 +29,17 @@ void ItemHolder::AddProvider(ItemProvider* provider) {
   provider->Init(this);
 }
 
+void ItemHolder::SetProviderType(ProviderType type) {
+  for (const auto& provider : itemsProviders) {
+    if (provider) provider->ChangeProviderType(type);
+  }
+}
+
+void ItemHolder::RemoveProvider(ItemProvider* provider) {
+  auto it = std::find(itemsProviders.begin(), itemsProviders.end(), provider);
+  if (it != itemsProviders.end()) itemsProviders.erase(it);
+}
+
 void ItemHolder::Awake() {
   for (const auto& provider : itemsProviders) {
     if (provider) provider->Init(this);

@@ -16,8 +16,12 @@ class ItemHolder : public ItemHolderBase {
   std::vector<Engine::Ptr<Core::Interactions::InteractableArea>> InteractableAreas() const;
   void ShowInteractableAreas();
   void HideInteractableAreas(bool immediately);
+  // Every listed provider takes the type and raises its change event.
+  void SetProviderType(ProviderType type);
   // Appends the provider and makes this its holder.
   void AddProvider(ItemProvider* provider);
+  // Takes the provider off the list only; it keeps its holder.
+  void RemoveProvider(ItemProvider* provider);
   // Also lists every provider under the holder that is not listed yet.
   void OnValidate() override;
 
