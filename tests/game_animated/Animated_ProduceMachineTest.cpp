@@ -35,7 +35,7 @@ class AnimatedMachineTest : public MachineTest {
     auto provider = Engine::GameObject::Create("provider")->AddComponent<ItemProvider>();
     inputArea = provider->gameObject()->AddComponent<Core::Interactions::InteractableArea>();
     provider->interactableArea = inputArea;
-    input->itemProviders = {provider};
+    input->itemsProviders = {provider};
     auto go = Engine::GameObject::Create("machine");
     go->SetActive(false);
     auto m = go->AddComponent<Animated_ProduceMachine>();

@@ -18,6 +18,7 @@
 namespace AnimatedTests {
 
 using namespace Core::InteractableItems;
+using namespace Core::InteractableItems::Items;
 
 class MachineTest : public TestSupport::WorldTest {
  protected:

@@ -204,7 +204,7 @@ TEST_F(QueueTest, ACarriedCustomerDroppedAtThePlaceTakesASlotAndRunsTheChainOnce
   auto dropAreaGo = GameObject::Create("Drop Area");
   dropAreaGo->transform()->SetParent(dropGo->transform(), false);
   provider->interactableArea = dropAreaGo->AddComponent<InteractableArea>();
-  items->itemProviders = {provider};
+  items->itemsProviders = {provider};
   auto s1 = NewStep(table, "S1");
   auto* place = table.As<TransferableCharacter_ChainInteractablePlace>();
   place->possibleInteractionChain = {ChainedInteractablePlace::InteractableChainPart{"A", Steps({s1})}};
@@ -223,6 +223,7 @@ TEST_F(QueueTest, ACarriedCustomerDroppedAtThePlaceTakesASlotAndRunsTheChainOnce
   auto first = Carried(nullptr);
   provider->OnInteractionStart.Invoke(worker.get(), nullptr, items.get());
   EXPECT_TRUE(provider->IsWork());
+  items->GetFirstEmptySlot()->SetIsItemAvailable(false);  // it flies in
   items->AddItem(ItemOf(first).get(), true);
   EXPECT_EQ(table.slots[0]->Actor(), first.get());
   EXPECT_EQ(SlotOf(first), table.slots[0].get());
@@ -230,14 +231,15 @@ TEST_F(QueueTest, ACarriedCustomerDroppedAtThePlaceTakesASlotAndRunsTheChainOnce
   EXPECT_TRUE(journal.empty());  // still flying
 
   // An ordinary item dropped here takes no slot.
-  auto parcel = GameObject::Create("Parcel")->AddComponent<Core::InteractableItems::Item>();
+  auto parcel = GameObject::Create("Parcel")->AddComponent<Core::InteractableItems::Items::Item>();
   items->AddItem(parcel.get(), true);
-  items->SetItemAvailable(parcel.get());
+  items->InvokeOnItemAvailable(parcel.get());
   EXPECT_TRUE(table.slots[1]->IsEmpty());
   EXPECT_EQ(1u, place->actorTransferableMap.size());
   items->RemoveItem(parcel.get(), true, true, true);
 
-  items->SetItemAvailable(ItemOf(first).get());
+  items->SlotOf(ItemOf(first).get())->SetIsItemAvailable(true);
+  items->InvokeOnItemAvailable(ItemOf(first).get());
   EXPECT_EQ((std::vector<std::string>{"start S1"}), journal);
 
   // While the chain runs the drop-off stays hidden.

@@ -16,7 +16,7 @@ namespace {
 
 using Core::Characters::CharacterItemHolder;
 using Core::Characters::CharacterItemsHolderHelper;
-using Core::InteractableItems::Item;
+using Core::InteractableItems::Items::Item;
 using Core::InteractableItems::ItemSlot;
 using Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder;
 
@@ -35,7 +35,7 @@ class CarrySlotCountTest : public TestSupport::WorldTest {
     burger.type = static_cast<ItemType>(100);
     burger.itemTemplate = Engine::Template("slots_burger", [](Engine::GameObject& root) {
       root.AddComponent<Item>();
-      root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
+      root.AddComponent<Core::InteractableItems::Items::Item_DespawnableBehavior>();
     });
     auto go = Engine::GameObject::Create("Carrier");
     go->SetActive(false);

@@ -204,8 +204,8 @@ TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEm
   ItemData burger;
   burger.type = static_cast<ItemType>(100);
   burger.itemTemplate = Engine::Template("hero_burger", [](Engine::GameObject& root) {
-    root.AddComponent<Core::InteractableItems::Item>();
-    root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
+    root.AddComponent<Core::InteractableItems::Items::Item>();
+    root.AddComponent<Core::InteractableItems::Items::Item_DespawnableBehavior>();
   });
   auto go = Engine::GameObject::Create("Player");
   go->SetActive(false);
@@ -235,14 +235,14 @@ TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEm
   ASSERT_TRUE(RunUntil([&] { return ready; }, 1.0));
   ASSERT_EQ(hero->ItemsHolder(), stack.get());
 
-  std::vector<Engine::Ptr<Core::InteractableItems::Item>> held;
+  std::vector<Engine::Ptr<Core::InteractableItems::Items::Item>> held;
   for (int i = 0; i < 2; ++i) {
-    held.push_back(Engine::Pool::Spawn<Core::InteractableItems::Item>(burger.itemTemplate, Vector3(0.0f), Engine::Quat::identity));
+    held.push_back(Engine::Pool::Spawn<Core::InteractableItems::Items::Item>(burger.itemTemplate, Vector3(0.0f), Engine::Quat::identity));
     held.back()->SetItemData(&burger);
     held.back()->SetType(burger.type);
     held.back()->Init();
     stack->AddItem(held.back().get());
-    stack->SetItemAvailable(held.back().get());
+    stack->InvokeOnItemAvailable(held.back().get());
   }
   auto* animator = hero->animator->animator.get();
   EXPECT_TRUE(animator->GetBool("IsCarrying")) << "the first item starts the carry pose";

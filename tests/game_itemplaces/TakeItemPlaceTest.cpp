@@ -41,9 +41,9 @@ using Core::Interactable::InteractablePlace;
 using Core::Characters::Assistants::ItemsCarrierTask;
 using Core::Interactable::SellItemStand;
 using Core::Interactable::TakeItemInteractablePlace;
-using Core::InteractableItems::Item;
-using Core::InteractableItems::Item_DespawnableBehavior;
-using Core::InteractableItems::Item_TakeableBehavior;
+using Core::InteractableItems::Items::Item;
+using Core::InteractableItems::Items::Item_DespawnableBehavior;
+using Core::InteractableItems::Items::Item_TakeableBehavior;
 using Core::InteractableItems::ItemHolder;
 using Core::InteractableItems::ItemSlot;
 using Core::Interactions::ActorHolder;
@@ -178,9 +178,15 @@ class TakeItemPlaceTest : public TestSupport::WorldTest {
     item->SetItemData(&data);
     item->SetType(data.type);
     item->Init();
+    // A flight marks its cell not landed before the item is added.
+    if (!land) items->GetFirstEmptySlot()->SetIsItemAvailable(false);
     items->AddItem(item.get());
-    if (land) items->SetItemAvailable(item.get());
+    if (land) items->InvokeOnItemAvailable(item.get());
     return item;
+  }
+  void Land(Item* item) {
+    items->SlotOf(item)->SetIsItemAvailable(true);
+    items->InvokeOnItemAvailable(item);
   }
 
   // A customer that walks to the counter's front slot and arrives within two frames.
@@ -262,7 +268,7 @@ TEST_F(TakeItemPlaceTest, CustomerArrivingWhileItemsFlyWaitsFrameByFrameUntilOne
   EXPECT_FALSE(customer->Mover()->IsNavMeshAgentEnabled()) << "switched off at the front slot";
   Step(5);
   EXPECT_EQ(items->GetFirstItem(), flying);
-  items->SetItemAvailable(flying.get());
+  Land(flying.get());
   EXPECT_EQ(items->GetFirstItem(), flying) << "the waiting routine looks again on the next frame";
   Step(1);
   EXPECT_TRUE(items->IsEmpty());
@@ -297,7 +303,7 @@ TEST_F(TakeItemPlaceTest, CustomerLeavingBeforeAnItemLandsTakesNone) {
   ASSERT_TRUE(counter->isBusy);
   customer->TaskManager()->SetDespawnTask();
   EXPECT_FALSE(counter->isBusy);
-  items->SetItemAvailable(flying.get());
+  Land(flying.get());
   Step(3);
   EXPECT_EQ(items->GetItemCount(apple.type), 1) << "the item waits for the next customer";
   Customer();
@@ -327,7 +333,7 @@ TEST_F(TakeItemPlaceTest, OneTaskIsOpenAtATimeAndLandingCompletesItAndDrawsAgain
 
   auto first = Put(apple, false);
   EXPECT_EQ(events.size(), 1u) << "an item still flying fulfils nothing";
-  items->SetItemAvailable(first.get());
+  Land(first.get());
   EXPECT_EQ(events, (std::vector<std::string>{"need apple", "complete apple", "need apple"}));
   Put(apple);  // now full: the next draw publishes nothing
   EXPECT_EQ(events, (std::vector<std::string>{"need apple", "complete apple", "need apple", "complete apple"}));

@@ -15,8 +15,8 @@
 using namespace Engine;
 using Core::Characters::CharacterType;
 using Core::Interactable::TrashCan;
-using Core::InteractableItems::Item;
-using Core::InteractableItems::Item_DespawnableBehavior;
+using Core::InteractableItems::Items::Item;
+using Core::InteractableItems::Items::Item_DespawnableBehavior;
 using Core::InteractableItems::ItemHolder;
 using Core::InteractableItems::ItemHolderBase;
 using Core::InteractableItems::ItemSlot;
@@ -119,7 +119,7 @@ TEST_F(TrashCanTest, LandedItemIsAnnouncedThenRemovedAndDespawnedAndTheCanShakes
   item->Init();
   holder->AddItem(item.get());
   EXPECT_TRUE(events.empty()) << "a flying item is not destroyed yet";
-  holder->SetItemAvailable(item.get());
+  holder->InvokeOnItemAvailable(item.get());
   EXPECT_EQ(events, (std::vector<std::string>{"destroyed, held yes", "removed"}));
   EXPECT_TRUE(holder->IsEmpty());
   EXPECT_TRUE(holder->HasEmptySlot());

@@ -20,7 +20,7 @@
 using namespace Core::Characters;
 using Core::Characters::Player::Hero;
 using Core::Characters::Actors::Actor;
-using Core::InteractableItems::Item;
+using Core::InteractableItems::Items::Item;
 using Core::InteractableItems::ItemSlot;
 
 namespace {
@@ -50,7 +50,7 @@ class CharacterContractsTest : public TestSupport::WorldTest {
     cup.type = static_cast<ItemType>(100);
     cup.itemTemplate = Engine::Template("contracts_cup", [](Engine::GameObject& root) {
       root.AddComponent<Item>();
-      root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
+      root.AddComponent<Core::InteractableItems::Items::Item_DespawnableBehavior>();
     });
     customerTemplate = Engine::Template("contracts_customer", [](Engine::GameObject& root) {
       root.AddComponent<Actors::ActorMover>()->moveSpeed = 1000.0f;

@@ -10,6 +10,7 @@
 #include "test_support/WorldFixture.h"
 
 using namespace Core::InteractableItems;
+using namespace Core::InteractableItems::Items;
 
 namespace {
 

@@ -160,7 +160,7 @@ TEST_F(ItemModelTest, HoldersFilterOnTheItemsOwnKindNotOnItsData) {
   cell->transform()->SetParent(holderGo->transform(), false);
   holder->slots.push_back(cell->AddComponent<ItemSlot>());
   holder->AddItem(item.get());
-  holder->SetItemAvailable(item.get());
+  holder->InvokeOnItemAvailable(item.get());
   EXPECT_EQ(holder->GetItemCount(ItemType::MassageCharacter), 1);
   EXPECT_EQ(holder->GetItemCount(ItemType::Character), 0);
   EXPECT_EQ(item->ItemData()->Type(), ItemType::Character);

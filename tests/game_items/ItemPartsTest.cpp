@@ -251,7 +251,7 @@ TEST_F(ToolControllerTest, ALeftHandedToolGoesToTheLeftHandOnlyOnceItLandsAndBac
   auto* slot = holder->slots[0]->transform();
   holder->AddItem(tool.get());
   EXPECT_EQ(tool->transform()->parent(), slot) << "still flying";
-  holder->SetItemAvailable(tool.get());
+  holder->InvokeOnItemAvailable(tool.get());
   EXPECT_EQ(tool->transform()->parent(), leftHand->transform());
   holder->RemoveItem(tool.get());
   EXPECT_EQ(tool->transform()->parent(), slot);
@@ -260,7 +260,7 @@ TEST_F(ToolControllerTest, ALeftHandedToolGoesToTheLeftHandOnlyOnceItLandsAndBac
 TEST_F(ToolControllerTest, AToolWithoutATakeablePartStaysInItsSlotAndOtherItemsAreIgnored) {
   auto tool = MakeTool(HandType::Right, false);
   holder->AddItem(tool.get());
-  holder->SetItemAvailable(tool.get());
+  holder->InvokeOnItemAvailable(tool.get());
   EXPECT_EQ(tool->transform()->parent(), holder->slots[0]->transform());
 
   auto cupGo = GameObject::Create("cup");
@@ -269,7 +269,7 @@ TEST_F(ToolControllerTest, AToolWithoutATakeablePartStaysInItsSlotAndOtherItemsA
   cupGo->AddComponent<Item_TakeableBehavior>();
   cup->Init();
   holder->AddItem(cup.get());
-  holder->SetItemAvailable(cup.get());
+  holder->InvokeOnItemAvailable(cup.get());
   EXPECT_EQ(cup->transform()->parent(), holder->slots[1]->transform());
 }
 

@@ -8,6 +8,7 @@
 #include "test_support/WorldFixture.h"
 
 using namespace Core::InteractableItems;
+using namespace Core::InteractableItems::Items;
 
 namespace {
 
@@ -33,7 +34,7 @@ class ItemSpawnAnimationTest : public TestSupport::WorldTest {
     }
     spawner = go->AddComponent<ItemSpawner>();
     spawner->itemsHolder = holder;
-    spawner->itemData = &cup;
+    spawner->itemTemplate = cup.itemTemplate;
   }
 
   static float Scale(const Engine::Ptr<Item>& item) { return item->transform()->localScale().x; }

@@ -17,6 +17,7 @@ using namespace Core::Interactable;
 using namespace Core::Interactions;
 using Core::Characters::Assistants::ItemsCarrierTask;
 using namespace Core::InteractableItems;
+using namespace Core::InteractableItems::Items;
 
 namespace {
 
@@ -90,6 +91,9 @@ class ReceptMachineTest : public TestSupport::WorldTest {
     m->OnItemSpawned().Add([=, this](IItemSpawner*, ItemType t) { events.push_back("spawned " + std::string(name(t))); });
   }
 
+  // Items in the holder's main cells, of any kind.
+  static int Held(const ItemHolder& holder) { return static_cast<int>(holder.RealItems().size()); }
+
   // An item flies into the input holder (or the one given), then lands.
   Engine::Ptr<Item> Drop(ItemData& data, bool land = true, Engine::Ptr<ItemHolder> into = nullptr) {
     return TestSupport::DropItem(into ? *into : *input, data, land);
@@ -127,7 +131,7 @@ TEST_F(ReceptMachineTest, LandedInputsBecomeAProductWithEventsInOrder) {
   auto flying = Drop(meat, false);
   EXPECT_TRUE(output->IsEmpty()) << "a flying item does not count";
   events.clear();
-  input->SetItemAvailable(flying.get());
+  TestSupport::LandItem(*input, flying.get());
   EXPECT_EQ(events, (std::vector<std::string>{"complete meat", "input.removed bun", "input.removed meat", "input.last",
                                               "output.added burger", "spawned burger"}));
   EXPECT_EQ(output->GetItemCount(burger.type), 1);
@@ -149,12 +153,12 @@ TEST_F(ReceptMachineTest, FullOutputAndIsWorkHoldProductionUntilReleased) {
   ASSERT_EQ(output->GetItemCount(burger.type), 1);
   Drop(bun);
   Drop(meat);
-  EXPECT_EQ(input->GetItemCount(ItemType::Any), 2) << "no room for a second product";
+  EXPECT_EQ(Held(*input), 2) << "no room for a second product";
   m->SetIsWork(true);
   output->RemoveItem(output->GetFirstItem().get());
-  EXPECT_EQ(input->GetItemCount(ItemType::Any), 2) << "IsWork stops new cycles";
+  EXPECT_EQ(Held(*input), 2) << "IsWork stops new cycles";
   m->SetIsWork(false);
-  EXPECT_EQ(input->GetItemCount(ItemType::Any), 0);
+  EXPECT_EQ(Held(*input), 0);
   EXPECT_EQ(output->GetItemCount(burger.type), 1);
 }
 
@@ -249,7 +253,7 @@ TEST_F(ReceptMachineTest, EitherOfTwoCompleteRecipesRunsAsTheShuffleChooses) {
     });
     Drop(bun);
     Drop(meat);
-    ASSERT_EQ(output->GetItemCount(ItemType::Any), 1) << "seed " << seed;
+    ASSERT_EQ(Held(*output), 1) << "seed " << seed;
     const ItemType product = output->GetFirstItem()->Type();
     EXPECT_EQ(product, m->curWorkRecept->receptOutput.front().item->type) << "seed " << seed;
     made.push_back(product);
@@ -393,7 +397,7 @@ TEST_F(ReceptMachineTest, RecipeWithTwoProductsWaitsUntilBothSlotsAreFree) {
   Drop(bun);
   Drop(meat);
   output->RemoveItem(output->GetFirstItem().get());
-  EXPECT_EQ(input->GetItemCount(ItemType::Any), 2) << "one free slot is not room for two products";
+  EXPECT_EQ(Held(*input), 2) << "one free slot is not room for two products";
   output->RemoveItem(output->GetFirstItem().get());
   EXPECT_TRUE(input->IsEmpty()) << "the second taken product restarts production at once";
   EXPECT_EQ(output->GetItemCount(burger.type), 2);
@@ -471,7 +475,7 @@ TEST_F(ReceptMachineTest, DestroyedMachineLeavesItsHoldersAndCheckPlacesAlone) {
   Drop(meat);
   place->need.Invoke(ItemsCarrierTask(place.get(), nullptr, burger.type));
   EXPECT_TRUE(output->IsEmpty());
-  EXPECT_TRUE(input->GetItemCount(ItemType::Any) == 2 && Matching("need").empty() && Matching("complete").empty());
+  EXPECT_TRUE(Held(*input) == 2 && Matching("need").empty() && Matching("complete").empty());
 }
 
 }  // namespace

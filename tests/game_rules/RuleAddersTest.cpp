@@ -341,8 +341,8 @@ class HolderAdderTest : public AdderTest {
         },
         holderGo.get());
   }
-  Ptr<InteractableItems::Item> NewItem() {
-    auto item = GameObject::Create("Item")->AddComponent<InteractableItems::Item>();
+  Ptr<InteractableItems::Items::Item> NewItem() {
+    auto item = GameObject::Create("Item")->AddComponent<InteractableItems::Items::Item>();
     item->SetItemData(&data);
     item->SetType(data.type);
     item->Init();
@@ -360,7 +360,7 @@ class HolderAdderTest : public AdderTest {
 };
 
 TEST_F(HolderAdderTest, EveryEventAddsItsRulesAgainAndDestroyTakesBackEveryAddition) {
-  std::vector<Ptr<InteractableItems::Item>> items = {NewItem(), NewItem(), NewItem()};
+  std::vector<Ptr<InteractableItems::Items::Item>> items = {NewItem(), NewItem(), NewItem()};
   holder->AddItem(items[0].get());
   EXPECT_FLOAT_EQ(W(1), 12);  // the item-added rules come before the first-item rules
   for (size_t i = 1; i < items.size(); ++i) holder->AddItem(items[i].get());

@@ -25,7 +25,7 @@ using Core::Interactable::DespawnPlace;
 using Core::Interactable::InteractablePlace;
 using Core::Characters::Assistants::ItemsCarrierTask;
 using Core::Interactable::Restroom;
-using Core::InteractableItems::Item;
+using Core::InteractableItems::Items::Item;
 using Core::InteractableItems::ItemHolder;
 
 namespace {
@@ -37,7 +37,7 @@ class RestroomTest : public SeatTest {
     paper.type = ItemType::ToiletPaper;
     paper.itemTemplate = Template("restroom_paper", [](GameObject& root) {
       root.AddComponent<Item>();
-      root.AddComponent<Core::InteractableItems::Item_DespawnableBehavior>();
+      root.AddComponent<Core::InteractableItems::Items::Item_DespawnableBehavior>();
     });
     generator.default_DataToGeneration->emplace_back(Ptr<ItemData>(&paper), 10);
 
@@ -114,7 +114,7 @@ class RestroomTest : public SeatTest {
     item->Init();
     item->lastItemOwner = carrier.get();
     items->AddItem(item.get());
-    items->SetItemAvailable(item.get());
+    items->InvokeOnItemAvailable(item.get());
     return item;
   }
 

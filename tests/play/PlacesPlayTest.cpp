@@ -50,7 +50,7 @@ using Core::Characters::Actors::Actor;
 using Core::Interactable::DespawnPlace;
 using Core::Interactable::InteractablePlace;
 using Core::Interactable::Recept_ProduceMachine;
-using Core::InteractableItems::Item;
+using Core::InteractableItems::Items::Item;
 using Core::InteractableItems::ItemHolder;
 using Core::Interactions::ActorHolder;
 using Core::Interactions::ActorSlot;
@@ -259,7 +259,7 @@ TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts)
   auto cells = [](int i) { return Vector3(0, 0.3f * i, 0); };
   auto tray = TestSupport::BuildItemHolder("Tray", 4, root->transform(), Vector3(-1, 1, 0), cells);
   auto table = TestSupport::BuildItemHolder("Table", 2, root->transform(), Vector3(1, 1, 0), cells);
-  auto spawner = table->gameObject()->AddComponent<Core::InteractableItems::ItemSpawner>();
+  auto spawner = table->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
   spawner->itemsHolder = table;
   auto oven = root->AddComponent<Recept_ProduceMachine>();
   oven->output_ItemSpawner = spawner;
@@ -282,12 +282,13 @@ TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts)
     bag->SetType(flour.type);
     bag->Init();
     auto cell = tray->GetFirstEmptySlot();
+    cell->SetIsItemAvailable(false);
     tray->AddItem(bag.get());
     bag->transform()->SetParent(cell->transform(), true);
     Engine::Ptr<Item> flying = bag;
     Engine::Ptr<ItemHolder> to = tray;
     Engine::Tweening::DOLocalMove(*bag->transform(), Vector3(0.0f), 0.3f).OnComplete([flying, to] {
-      if (flying && to) to->SetItemAvailable(flying.get());
+      if (flying && to) TestSupport::LandItem(*to, flying.get());
     });
     bags.push_back(bag);
   };

@@ -48,7 +48,7 @@ void CharacterItemsHolderHelper::UpdateSlotCount(int targetCount) {
   while (static_cast<int>(slots.size()) > targetCount) {
     Engine::Ptr<ItemSlot> slot = slots.back();
     if (slot && slot->item) {
-      Engine::Ptr<::Core::InteractableItems::Item> item = slot->item;
+      Engine::Ptr<::Core::InteractableItems::Items::Item> item = slot->item;
       // Taken out while the slot is still listed, so the holder finds and clears it.
       holder->RemoveItem(item.get(), true, true, true);
       Engine::Ptr<::Core::InteractableItems::IDespawnableBehavior> despawnable;

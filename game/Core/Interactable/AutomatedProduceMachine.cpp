@@ -34,7 +34,7 @@ bool AutomatedProduceMachine::IsCanSpawn() const { return !isWork_ && itemSpawne
 
 void AutomatedProduceMachine::UpgradableStuff_OnStuffDisplayed(bool /*displayed*/) { TryStartProduce(); }
 
-void AutomatedProduceMachine::ItemSpawner_OnItemRemoved(Core::InteractableItems::ItemSpawner* /*spawner*/, Item* /*item*/) {
+void AutomatedProduceMachine::ItemSpawner_OnItemRemoved(Core::InteractableItems::Items::ItemSpawner* /*spawner*/, Item* /*item*/) {
   TryStartProduce();
 }
 

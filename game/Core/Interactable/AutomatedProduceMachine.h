@@ -12,12 +12,12 @@ namespace Core::Interactable {
 
 class AutomatedProduceMachine : public Engine::Behaviour, public Interactions::IItemSpawner {
  public:
-  using Item = Core::InteractableItems::Item;
+  using Item = Core::InteractableItems::Items::Item;
   using ItemHolderBase = Core::InteractableItems::ItemHolderBase;
 
   const ItemData* outputItem = nullptr;
   Engine::Ptr<Core::UpgradableStuff> upgradableStuff;
-  Engine::Ptr<Core::InteractableItems::ItemSpawner> itemSpawner;
+  Engine::Ptr<Core::InteractableItems::Items::ItemSpawner> itemSpawner;
   Engine::Ptr<Engine::Transform> assistantPoint;
   // Percent 0..100 of the current run, kept by the concrete machine.
   float animationProgress = 0.0f;
@@ -50,14 +50,14 @@ class AutomatedProduceMachine : public Engine::Behaviour, public Interactions::I
   virtual void PlayAnimation(std::function<Engine::Ptr<Item>()> spawn, std::function<void()> complete) = 0;
 
   virtual void UpgradableStuff_OnStuffDisplayed(bool displayed);
-  virtual void ItemSpawner_OnItemRemoved(Core::InteractableItems::ItemSpawner* spawner, Item* item);
+  virtual void ItemSpawner_OnItemRemoved(Core::InteractableItems::Items::ItemSpawner* spawner, Item* item);
 
  private:
   bool isWork_ = false;
   std::unordered_set<ItemType> spawnedItem_;
   Engine::Event<Interactions::IItemSpawner*, ItemType> onItemSpawned_;
   Engine::Ptr<Core::UpgradableStuff> subscribedStuff_;
-  Engine::Ptr<Core::InteractableItems::ItemSpawner> subscribedSpawner_;
+  Engine::Ptr<Core::InteractableItems::Items::ItemSpawner> subscribedSpawner_;
 };
 
 }  // namespace Core::Interactable

@@ -15,7 +15,7 @@ class [[deprecated("Use Recept_ProduceMachine")]] OneToOne_ProduceMachine : publ
                                                                            public Interactions::INeedInteraction_Item,
                                                                            public Interactions::IItemSpawner {
  public:
-  using Item = Core::InteractableItems::Item;
+  using Item = Core::InteractableItems::Items::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;
   using ItemHolderBase = Core::InteractableItems::ItemHolderBase;
 
@@ -28,7 +28,7 @@ class [[deprecated("Use Recept_ProduceMachine")]] OneToOne_ProduceMachine : publ
   Engine::Ptr<ItemHolder> firstInput_ItemsHolder;
   Engine::Ptr<Core::UI::ProgressBar> firstInput_ProgressBar;
   ItemType firstInput_ItemType = ItemType::None;
-  Engine::Ptr<Core::InteractableItems::ItemSpawner> output_ItemSpawner;
+  Engine::Ptr<Core::InteractableItems::Items::ItemSpawner> output_ItemSpawner;
   bool isBusy = false;
 
   // INeedInteraction_Item, IItemSpawner, IAssistantInteractable.

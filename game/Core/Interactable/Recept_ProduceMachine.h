@@ -18,7 +18,7 @@ namespace Core::Interactable {
 
 class Recept_ProduceMachine : public ProduceMachine, public virtual Interactions::INeedInteraction_Item, public Interactions::IItemSpawner {
  public:
-  using Item = Core::InteractableItems::Item;
+  using Item = Core::InteractableItems::Items::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;
   using ItemHolderBase = Core::InteractableItems::ItemHolderBase;
 
@@ -50,7 +50,7 @@ class Recept_ProduceMachine : public ProduceMachine, public virtual Interactions
   std::vector<ProduceMachineInputPart> inputs;
   // Shared so that the recipe of a cycle stays the same recipe when the list is reshuffled.
   std::vector<std::shared_ptr<ProduceMachineRecept>> possibleRecepts;
-  Engine::Ptr<Core::InteractableItems::ItemSpawner> output_ItemSpawner;
+  Engine::Ptr<Core::InteractableItems::Items::ItemSpawner> output_ItemSpawner;
   std::vector<Engine::Ptr<Interactions::INeedInteraction_Item>> receptCheckPlaces_NeedItems;
   std::shared_ptr<ProduceMachineRecept> curWorkRecept;
   std::unordered_map<ItemType, Engine::Ptr<ItemHolder>> inputsMap;

@@ -26,7 +26,7 @@ namespace Core::Interactable {
 using Core::Characters::Assistants::ItemsCarrierTask;
 
 using namespace Engine::Tweening;
-using Core::InteractableItems::Item;
+using Core::InteractableItems::Items::Item;
 using Core::InteractableItems::ItemHolderBase;
 
 void Restroom::Awake() {

@@ -24,7 +24,6 @@ class ItemData_WeightedGenerator;
 }
 namespace Core::InteractableItems {
 namespace Items { class Item; }
-using Items::Item;
 class ItemHolder;
 class ItemHolderBase;
 }  // namespace Core::InteractableItems
@@ -85,7 +84,7 @@ class Restroom : public InteractablePlace, public Interactions::INeedInteraction
   void NextPlace_OnSlotAvailable(InteractablePlace* place) override;
   virtual void UpgradableStuff_OnStuffDisplayed(bool isDisplayed);
   virtual void ItemsHolder_OnItemAvailable(Core::InteractableItems::ItemHolderBase* holder,
-                                           Core::InteractableItems::Item* item);
+                                           Core::InteractableItems::Items::Item* item);
 
  private:
   void StandUp(Actor* actor);

@@ -22,7 +22,7 @@ namespace Core::Interactable {
 
 class TakeItemInteractablePlace : public InteractablePlace, public Interactions::INeedInteraction_Item {
  public:
-  using Item = Core::InteractableItems::Item;
+  using Item = Core::InteractableItems::Items::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;
   using ItemHolderBase = Core::InteractableItems::ItemHolderBase;
   // Who put each item on the counter, in the order the items came.

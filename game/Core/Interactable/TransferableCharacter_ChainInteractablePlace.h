@@ -10,7 +10,6 @@
 
 namespace Core::InteractableItems {
 namespace Items { class Item; }
-using Items::Item;
 class ItemHolder;
 class ItemHolderBase;
 class ItemProvider;
@@ -25,7 +24,7 @@ class TransferableCharacter_ChainInteractablePlace : public ChainedInteractableP
  public:
   using TransferableCharacter = Core::InteractableItems::Tools::TransferableCharacter;
   using ItemHolderBase = Core::InteractableItems::ItemHolderBase;
-  using Item = Core::InteractableItems::Item;
+  using Item = Core::InteractableItems::Items::Item;
 
   Engine::Ptr<Core::InteractableItems::ItemProvider> charactersItemsProvider;
   Engine::Ptr<Core::InteractableItems::ItemHolder> charactersItemsHolder;

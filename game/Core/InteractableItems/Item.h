@@ -62,7 +62,3 @@ class Item : public Engine::Behaviour {
 };
 
 }  // namespace Core::InteractableItems::Items
-
-namespace Core::InteractableItems {
-using Items::Item;
-}  // namespace Core::InteractableItems

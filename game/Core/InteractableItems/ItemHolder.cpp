@@ -1,10 +1,12 @@
 #include "game/Core/InteractableItems/ItemHolder.h"
 
+#include <algorithm>
+
 namespace Core::InteractableItems {
 
 std::vector<Engine::Ptr<Core::Interactions::InteractableArea>> ItemHolder::InteractableAreas() const {
   std::vector<Engine::Ptr<Core::Interactions::InteractableArea>> areas;
-  for (const auto& provider : itemProviders) {
+  for (const auto& provider : itemsProviders) {
     if (provider && provider->interactableArea) areas.push_back(provider->interactableArea);
   }
   return areas;
@@ -21,14 +23,22 @@ void ItemHolder::HideInteractableAreas(bool immediately) {
   }
 }
 
+void ItemHolder::OnValidate() {
+  ItemHolderBase::OnValidate();
+  for (const auto& provider : GetComponentsInChildren<ItemProvider>(true)) {
+    if (std::find(itemsProviders.begin(), itemsProviders.end(), provider) == itemsProviders.end()) itemsProviders.push_back(provider);
+  }
+}
+
 void ItemHolder::AddProvider(ItemProvider* provider) {
   if (!provider) return;
-  itemProviders.emplace_back(provider);
+  itemsProviders.emplace_back(provider);
   provider->Init(this);
 }
 
 void ItemHolder::Awake() {
-  for (const auto& provider : itemProviders) {
+  ItemHolderBase::Awake();
+  for (const auto& provider : itemsProviders) {
     if (provider) provider->Init(this);
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The ordinary item holder of machines, counters and characters.
+// The holder of places and machines: a stack with the transfer areas that move items in and out.
 #include <vector>
 
 #include "game/Core/InteractableItems/ItemHolderBase.h"
@@ -10,12 +10,14 @@ namespace Core::InteractableItems {
 class ItemHolder : public ItemHolderBase {
  public:
   // The transfer areas through which characters put items in or take them out.
-  std::vector<Engine::Ptr<ItemProvider>> itemProviders;
+  std::vector<Engine::Ptr<ItemProvider>> itemsProviders;
 
   // The trigger areas of the item providers, in provider order, as a new list.
   std::vector<Engine::Ptr<Core::Interactions::InteractableArea>> InteractableAreas() const;
   void ShowInteractableAreas();
   void HideInteractableAreas(bool immediately);
+  // Also lists every provider under the holder that is not listed yet.
+  void OnValidate() override;
   // Appends the provider and makes this its holder.
   void AddProvider(ItemProvider* provider);
 

@@ -1,99 +1,158 @@
 #pragma once
-// An ordered stack of item slots. Items are mapped to their slots in the order they came in.
-#include <utility>
+// An ordered stack of item cells. Each held item is mapped to its main cell; item queries answer in
+// the map's order, cell queries in cell order. The holder never animates an item: movers fly it in
+// and report the landing with InvokeOnItemAvailable.
+#include <climits>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/dotnet/Dictionary.h"
 #include "game/Core/InteractableItems/Item.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
+
+namespace Core::Characters {
+class ICharacter;
+}
 
 namespace Core::InteractableItems {
 
 class ItemHolderBase : public Engine::Behaviour {
  public:
+  using Item = ::Core::InteractableItems::Items::Item;
+  // An item's main cell, with the item kept by a reference that reads as absent once destroyed.
+  struct MappedSlot {
+    Engine::Ptr<Item> item;
+    Engine::Ptr<ItemSlot> slot;
+  };
+
   ~ItemHolderBase() override;
+
+  Engine::Event<ItemHolderBase*, Item*> OnItemAdded;
+  Engine::Event<ItemHolderBase*, Item*> OnItemRemoved;
+  // A held item has landed in its cell.
+  Engine::Event<ItemHolderBase*, Item*> OnItemAvailable;
+  Engine::Event<ItemHolderBase*, Item*> OnFirstItemAdded;
+  Engine::Event<ItemHolderBase*, Item*> OnLastItemRemoved;
+  // Raised by every IsCanGetItem with its answer.
+  Engine::Event<Item*, bool> OnDetectionCapacity;
+  // Raised by every DetectIsFull before it answers, full or not.
+  Engine::Event<Item*> OnDetectIsHolderFull;
+
+  // The cells in stack order; index 0 is the bottom or front.
   std::vector<Engine::Ptr<ItemSlot>> slots;
-  // The kinds the holder accepts, in order of preference.
+  // The kinds accepted, in order of preference.
   std::vector<::ItemType> inputItemsFilter{::ItemType::Any};
   // Kinds refused even when the input filter says Any.
   std::vector<::ItemType> excludedItemsFilter{::ItemType::None};
-  // When set, an item larger than one cell also reserves its further cells, and room is counted in
-  // cells.
+  // When set, an item larger than one cell reserves extra cells, and room is counted in cells.
   bool isCheckFreeCellCount = false;
-  // When set, received items remember it as their last owner.
-  Engine::Ptr<Core::Characters::IInteractableObject> owner;
+  // Iterates in the order of its entry table: a new item takes the position last vacated.
+  Engine::Dictionary<Item*, MappedSlot> itemsSlotsMap;
+  Engine::Dictionary<Item*, std::vector<Engine::Ptr<ItemSlot>>> reservedSlotsMap;
+  // The character that carries this holder; none for places.
+  Engine::Ptr<Core::Characters::ICharacter> holderOwner;
 
-  // An item was put in; it may still be flying to its slot.
-  Engine::Event<ItemHolderBase*, Item*> OnItemAdded;
-  Engine::Event<ItemHolderBase*, Item*> OnFirstItemAdded;
-  Engine::Event<ItemHolderBase*, Item*> OnItemRemoved;
-  Engine::Event<ItemHolderBase*, Item*> OnLastItemRemoved;
-  // A held item has landed in its slot.
-  Engine::Event<ItemHolderBase*, Item*> OnItemAvailable;
-  // Raised by every room check a mover makes, with its answer, and by every fullness check.
-  Engine::Event<Item*, bool> OnDetectionCapacity;
-  Engine::Event<Item*> OnDetectIsHolderFull;
+  void Init(Core::Characters::ICharacter* owner);
 
-  // Whether item movers may use the holder.
+  const std::vector<Engine::Ptr<ItemSlot>>& Slots() const { return slots; }
+  int SlotsCount() const { return static_cast<int>(slots.size()); }
+  Core::Characters::ICharacter* HolderOwner() const { return holderOwner.get(); }
+  // Whether item movers may use this holder.
   bool IsWork() const { return isWork_; }
   void SetIsWork(bool value) { isWork_ = value; }
-  // Room counted as FreeSpaceSize; raises OnDetectionCapacity with the answer.
-  bool IsCanGetItem(Item* item);
-  // Raises OnDetectIsHolderFull, then answers IsFull.
-  bool DetectIsFull(Item* item);
-  // The last landed item of the kind (Any: of any kind) whose kind is not excluded, in the order
-  // the items came in.
-  bool TryGetLastAvailableItem(::ItemType kind, Engine::Ptr<Item>& item,
-                               const std::vector<::ItemType>& excludedKinds) const;
-  // The last cell holding an item as its own (not an extra cell).
-  Engine::Ptr<ItemSlot> GetLastSlotWithItem() const;
-  // Puts a held item under its cell with no local offset or rotation.
-  void ResetItemPosition(Item* item);
-  // The landing report of a mover: the item sits in its cell, its transfer ends and
-  // OnItemAvailable is raised. Nothing for an item the holder no longer holds.
-  virtual void InvokeOnItemAvailable(Item* item);
+  const std::vector<::ItemType>& InputItemsFilter() const { return inputItemsFilter; }
+  const std::vector<::ItemType>& ExcludedItemsFilter() const { return excludedItemsFilter; }
+  bool IsCheckFreeCellCount() const { return isCheckFreeCellCount; }
+  // The same list object, emptied and refilled with the one kind.
+  void SetItemsFilter(::ItemType kind);
+  void SetItemsFilter(const std::vector<::ItemType>& kinds) { inputItemsFilter = kinds; }
+  bool HasAnyItemsFilter() const;
 
-  bool IsFull() const;
-  bool HasEmptySlot() const { return !IsFull(); }
-  bool IsEmpty() const { return items_.empty(); }
+  bool IsEmpty() const { return itemsSlotsMap.Count() == 0; }
+  bool HasEmptySlot() const { return GetFirstEmptySlot() != nullptr; }
+  bool IsFull() const { return !HasEmptySlot(); }
+  // Cells in use, main and reserved.
+  int ItemCount() const;
   int FreeSlotCount() const;
-  int GetItemCount(::ItemType kind) const;
+  // Empty cells when cells are counted; otherwise every item fits.
+  int FreeSpaceSize() const { return isCheckFreeCellCount ? FreeSlotCount() : INT_MAX; }
+  // The items of the main cells, in cell order.
+  std::vector<Engine::Ptr<Item>> RealItems() const;
+  // The held items in map order.
+  std::vector<Engine::Ptr<Item>> Items() const;
+
+  ItemSlot* GetFirstEmptySlot() const;
+  ItemSlot* GetLastEmptySlot() const;
+  ItemSlot* GetFirstSlotWithItem() const;
+  ItemSlot* GetLastSlotWithItem() const;
+  ItemSlot* GetFirstAvailableSlot() const;
+  // The item's main cell; none when the holder does not hold it.
+  ItemSlot* SlotOf(const Item* item) const;
+  std::vector<Engine::Ptr<ItemSlot>> ReservedSlotsOf(const Item* item) const;
+
+  // Cell order; Any matches any kind.
   bool TryGetFirstAvailableItem(::ItemType kind, Engine::Ptr<Item>& item) const;
+  // Cell order, exactly that kind.
+  bool HasNotReservedItem(::ItemType kind) const;
+  // Map order from here on.
   Engine::Ptr<Item> GetFirstItem() const;
   Engine::Ptr<Item> GetLastItem() const;
-  // The held items in the order they came in.
-  const std::vector<Engine::Ptr<Item>>& Items() const { return items_; }
-  void SetItemsFilter(::ItemType kind) { inputItemsFilter = {kind}; }
-  // Empty cells when cells are counted; otherwise every item fits.
-  int FreeSpaceSize() const;
-  // The extra cells an item holds beyond its own, nearest the end first taken.
-  std::vector<Engine::Ptr<ItemSlot>> ReservedSlotsOf(const Item* item) const;
-  bool IsAccepted(::ItemType kind) const;
+  // Exactly that kind.
+  Engine::Ptr<Item> GetFirstItem(::ItemType kind) const;
+  // Any matches any kind.
+  bool TryGetFirstItem(::ItemType kind, Engine::Ptr<Item>& item) const;
+  bool TryGetLastItem(::ItemType kind, Engine::Ptr<Item>& item) const;
+  bool TryGetLastAvailableItem(::ItemType kind, Engine::Ptr<Item>& item) const;
+  bool TryGetLastAvailableItem(::ItemType kind, Engine::Ptr<Item>& item, const std::vector<::ItemType>& excluded) const;
+  // Landed items of exactly that kind.
+  int GetItemCount(::ItemType kind) const;
+  // Held items, landed or not, of exactly that kind.
+  bool HasItem(::ItemType kind) const;
+  bool HasNonRemovableItem() const;
 
-  // The holder must have an empty slot.
+  bool IsCanGetItem(Item* item);
+  bool DetectIsFull(Item* item);
+
+  virtual void OnValidate();
+  // Callers ask for room first; a full holder or an item already held adds nothing.
   virtual void AddItem(Item* item, bool isInvokeEvents = true);
   virtual void RemoveItem(Item* item, bool isChangeItemsOrder = true, bool isInvokeEvents = true,
                           bool isClearSlot = true);
-  // Called when a held item has finished its way into its slot.
-  virtual void SetItemAvailable(Item* item);
-  // Removes every item, last first, each with its events, and despawns those that can be.
-  virtual void RemoveAll();
+  // The landing report; an item no longer held lands silently.
+  virtual void InvokeOnItemAvailable(Item* item);
+  virtual bool IsItemsOrderWrong() const;
+  virtual void ChangeItemsOrder();
+  virtual void AddItemEditor(const ::ItemData* data);
+  virtual void RemoveItemEditor(Item* item);
 
-  Engine::Ptr<ItemSlot> GetFirstEmptySlot() const;
-  Engine::Ptr<ItemSlot> GetLastEmptySlot() const;
-  Engine::Ptr<ItemSlot> SlotOf(const Item* item) const;
+  // Removes every item, last in map order first, each with its events, and despawns those that can be.
+  void RemoveAll();
+  void ResetItemPosition(Item* item);
+  void SetupItemsSlotsOrders();
+  void SwapSlots(ItemSlot* a, ItemSlot* b);
+  void SortReservedSlots();
+
+  void SpawnItemsTest(const Engine::Template& itemTemplate);
+  void SpawnAndAddItemsTest(const ::ItemData* data);
+  void DespawnItemsTest();
+  void DespawnAndRemoveItemsTest();
+
+  void Awake() override;
 
  private:
-  void CloseUp();
+  template <class Pred>
+  Item* FirstInMap(Pred pred) const;
+  template <class Pred>
+  Item* LastInMap(Pred pred) const;
+  bool IsLanded(const MappedSlot& mapped) const;
   void ReserveExtraCells(Item* item);
-  void ReleaseExtraCells(const Item* item);
+  void ReleaseExtraCells(Item* item);
 
-  std::vector<Engine::Ptr<Item>> items_;
   bool isWork_ = true;
-  std::vector<std::pair<Engine::Ptr<Item>, std::vector<Engine::Ptr<ItemSlot>>>> reservedSlotsMap_;
 };
 
+// Any matches every kind.
 inline bool MatchesKind(::ItemType wanted, ::ItemType actual) {
   return wanted == ::ItemType::Any || wanted == actual;
 }

@@ -25,7 +25,3 @@ class Item_DespawnableBehavior : public Engine::Behaviour,
 };
 
 }  // namespace Core::InteractableItems::Items
-
-namespace Core::InteractableItems {
-using Items::Item_DespawnableBehavior;
-}  // namespace Core::InteractableItems

@@ -38,7 +38,3 @@ class Item_SpawnableBehaviorPart : public Engine::Behaviour,
 };
 
 }  // namespace Core::InteractableItems::Items
-
-namespace Core::InteractableItems {
-using Items::Item_SpawnableBehaviorPart;
-}  // namespace Core::InteractableItems

@@ -32,7 +32,3 @@ class Item_TakeableBehavior : public Engine::Behaviour, public IInteractableItem
 };
 
 }  // namespace Core::InteractableItems::Items
-
-namespace Core::InteractableItems {
-using Items::Item_TakeableBehavior;
-}  // namespace Core::InteractableItems

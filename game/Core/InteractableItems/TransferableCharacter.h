@@ -7,7 +7,7 @@
 
 namespace Core::InteractableItems::Tools {
 
-class TransferableCharacter : public Core::InteractableItems::Item {
+class TransferableCharacter : public Core::InteractableItems::Items::Item {
  public:
   // The customer this item stands for: the first actor on this object or above it.
   Engine::Ptr<Core::Characters::Actors::Actor> actor;

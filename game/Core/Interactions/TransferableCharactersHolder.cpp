@@ -13,7 +13,7 @@
 
 namespace Core::Interactions {
 
-using Core::InteractableItems::Item;
+using Core::InteractableItems::Items::Item;
 using Core::InteractableItems::ItemHolderBase;
 
 void TransferableCharactersHolder::Subscribe() {
@@ -57,10 +57,7 @@ void TransferableCharactersHolder::ActorsHolder_OnActorReserve(ActorSlot* /*slot
   }
 
   // A customer moved up the line reserves again while its item is still held: one item, one slot.
-  if (itemsHolder && std::find(itemsHolder->Items().begin(), itemsHolder->Items().end(), character) !=
-                         itemsHolder->Items().end()) {
-    return;
-  }
+  if (itemsHolder && itemsHolder->itemsSlotsMap.ContainsKey(character.get())) return;
   if (!itemsHolder || !itemsHolder->HasEmptySlot()) {
     Engine::Log::Error("No room for customer " + actor->gameObject()->name() + " in the items holder of " +
                            gameObject()->name() + ".",

@@ -10,7 +10,6 @@
 
 namespace Core::InteractableItems {
 namespace Items { class Item; }
-using Items::Item;
 class ItemHolder;
 class ItemHolderBase;
 }  // namespace Core::InteractableItems
@@ -35,7 +34,7 @@ class TransferableCharactersHolder : public Core::Interactable::InteractablePlac
 
   virtual void ActorsHolder_OnActorReserve(ActorSlot* slot, Actor* actor);
   virtual void ItemsHolder_OnItemRemoved(Core::InteractableItems::ItemHolderBase* holder,
-                                         Core::InteractableItems::Item* item);
+                                         Core::InteractableItems::Items::Item* item);
   virtual void TransferableBehavior_OnTransferStartEvent(ITransferableBehavior* part,
                                                          ITransferableBehavior::ItemTransferData data);
 

@@ -22,6 +22,7 @@ using Core::Interactions::ActorHolder;
 using Core::Interactions::ActorSlot;
 using Core::Interactions::InteractableArea;
 using namespace Core::InteractableItems;
+using namespace Core::InteractableItems::Items;
 
 namespace {
 Engine::Ptr<Engine::GameObject> Child(const std::string& name, Engine::Transform* parent, Engine::Vector3 at) {
@@ -124,7 +125,14 @@ Engine::Ptr<ItemSpawner> BuildSpawner(const Engine::Ptr<ItemHolder>& holder, con
   go->SetActive(false);
   auto spawner = go->AddComponent<ItemSpawner>();
   spawner->itemsHolder = holder;
-  spawner->itemData = data;
+  if (data) {
+    // The kind's template, naming its data on every item it builds.
+    Engine::Template authored = data->itemTemplate;
+    spawner->itemTemplate = Engine::Template(authored.key(), [authored, data](Engine::GameObject& root) {
+      authored.builder()(root);
+      if (auto item = root.GetComponent<Item>()) item->SetItemData(data);
+    });
+  }
   go->SetActive(true);
   return spawner;
 }
@@ -133,9 +141,17 @@ Engine::Ptr<Item> DropItem(ItemHolderBase& holder, ItemData& data, bool land) {
   auto item = Engine::Pool::Spawn<Item>(data.itemTemplate, Engine::Vector3(0.0f), Engine::Quat::identity);
   item->SetItemData(&data);
   item->Init();
+  if (!land) {
+    if (ItemSlot* cell = holder.GetFirstEmptySlot()) cell->SetIsItemAvailable(false);
+  }
   holder.AddItem(item.get());
-  if (land) holder.SetItemAvailable(item.get());
+  if (land) holder.InvokeOnItemAvailable(item.get());
   return item;
+}
+
+void LandItem(ItemHolderBase& holder, Item* item) {
+  if (ItemSlot* cell = holder.SlotOf(item)) cell->SetIsItemAvailable(true);
+  holder.InvokeOnItemAvailable(item);
 }
 
 void BuildBarParts(Core::UI::ProgressBar& bar, const BarSpec& spec) {

@@ -108,11 +108,15 @@ Engine::Ptr<Core::InteractableItems::ItemHolder> BuildItemHolder(const std::stri
                                                                  Engine::Vector3 at = Engine::Vector3(0.0f),
                                                                  const std::function<Engine::Vector3(int)>& cellAt = {});
 // A spawner that fills the holder (with `data` by default).
-Engine::Ptr<Core::InteractableItems::ItemSpawner> BuildSpawner(const Engine::Ptr<Core::InteractableItems::ItemHolder>& holder,
+Engine::Ptr<Core::InteractableItems::Items::ItemSpawner> BuildSpawner(const Engine::Ptr<Core::InteractableItems::ItemHolder>& holder,
                                                                const ItemData* data = nullptr);
-// An item from the kind's pool put into the holder; it lands at once unless told otherwise.
-Engine::Ptr<Core::InteractableItems::Item> DropItem(Core::InteractableItems::ItemHolderBase& holder,
+// An item from the kind's pool put into the holder; it lands at once unless told otherwise (then its
+// cell is marked not landed before the item is added, as a mover does).
+Engine::Ptr<Core::InteractableItems::Items::Item> DropItem(Core::InteractableItems::ItemHolderBase& holder,
                                                     ItemData& data, bool land = true);
+// Ends a flight into the holder as a mover does: the cell is marked landed, then the landing is
+// reported.
+void LandItem(Core::InteractableItems::ItemHolderBase& holder, Core::InteractableItems::Items::Item* item);
 
 struct BarSpec {
   std::string name = "Bar";

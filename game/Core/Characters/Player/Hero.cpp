@@ -15,6 +15,7 @@
 #include "game/Core/Characters/Player/PlayerMoveController.h"
 #include "game/Core/InteractableItems/Item.h"
 #include "game/Core/InteractableItems/Tools/CharacterToolController.h"
+#include "game/Core/InteractableItems/Tools/Tool.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Locations/Player/PlayerSaveHelper.h"
 #include "game/Core/Skins/AllSkinsData.h"
@@ -30,7 +31,7 @@
 namespace Core::Characters::Player {
 
 namespace Svc = ::Infrastructure::Services;
-using ::Core::InteractableItems::Item;
+using ::Core::InteractableItems::Items::Item;
 using ::Core::InteractableItems::ItemHolderBase;
 
 void Hero::Awake() {
@@ -230,6 +231,8 @@ void Hero::Subscribe() {
     itemsHolder->OnLastItemRemoved.Add(this, &Hero::ItemsHolder_OnLastItemRemoved);
     itemsHolder->OnItemRemoved.Add(this, &Hero::ItemsHolder_OnItemRemoved);
     itemsHolder->OnItemAvailable.Add(this, &Hero::ItemsHolder_OnItemAvailable);
+    itemsHolder->OnDetectionCapacity.Add(this, &Hero::ItemsHolder_OnDetectionCapacity);
+    itemsHolder->OnDetectIsHolderFull.Add(this, &Hero::ItemsHolder_OnDetectIsHolderFull);
   }
   if (globalData) {
     globalData->saveData->playerEquippedSkin.OnValueChanged.Add(this, &Hero::GlobalData_OnSkinChanged);
@@ -247,6 +250,8 @@ void Hero::Unsubscribe() {
     itemsHolder->OnLastItemRemoved.Remove(this, &Hero::ItemsHolder_OnLastItemRemoved);
     itemsHolder->OnItemRemoved.Remove(this, &Hero::ItemsHolder_OnItemRemoved);
     itemsHolder->OnItemAvailable.Remove(this, &Hero::ItemsHolder_OnItemAvailable);
+    itemsHolder->OnDetectionCapacity.Remove(this, &Hero::ItemsHolder_OnDetectionCapacity);
+    itemsHolder->OnDetectIsHolderFull.Remove(this, &Hero::ItemsHolder_OnDetectIsHolderFull);
   }
   if (globalData) {
     globalData->saveData->playerEquippedSkin.OnValueChanged.Remove(this, &Hero::GlobalData_OnSkinChanged);
@@ -258,8 +263,11 @@ void Hero::Unsubscribe() {
 void Hero::SceneLoader_OnLocationLoadStart(LocationKey /*key*/) { ClearItems(); }
 
 void Hero::ItemsHolder_OnFirstItemAdded(ItemHolderBase* /*holder*/, Item* item) {
+  // A tool goes into a hand, not onto a carried pile.
+  if (!item || dynamic_cast<::Core::InteractableItems::Tools::Tool*>(item)) return;
   // Hands grip the sides of the item; without an authored bounds object its own width stands in.
-  const float width = item ? item->transform()->localScale().x : 0.0f;
+  const Engine::Transform* extent = item->Bounds() ? item->Bounds() : item->transform();
+  const float width = extent->localScale().x;
   if (iKController) iKController->EnableHandsCarryIK(width * 0.5f);
   if (animator) animator->PlayCarryAnimation(true);
 }
@@ -285,6 +293,26 @@ void Hero::ItemsHolder_OnItemRemoved(ItemHolderBase* holder, Item* /*item*/) {
     maxItemsWarning->ShowMaxItemsWarning();
   } else {
     maxItemsWarning->HideMaxItemsWarning();
+  }
+}
+
+void Hero::ItemsHolder_OnDetectIsHolderFull(Item* item) {
+  // The hero carries one kind at a time: offered another, it drops what it holds, unless
+  // something held must not be dropped.
+  if (!itemsHolder || !item || itemsHolder->IsEmpty()) return;
+  Engine::Ptr<Item> first = itemsHolder->GetFirstItem();
+  if (!first || first->Type() == item->Type() || itemsHolder->HasNonRemovableItem()) return;
+  itemsHolder->RemoveAll();
+}
+
+void Hero::ItemsHolder_OnDetectionCapacity(Item* item, bool fits) {
+  ItemsHolder_OnDetectIsHolderFull(item);
+  if (!maxItemsWarning || !itemsHolder) return;
+  if (fits || itemsHolder->IsEmpty()) {
+    maxItemsWarning->HideMaxItemsWarning();
+  } else {
+    maxItemsWarning->SetWarningText("too heavy");
+    maxItemsWarning->ShowMaxItemsWarning(kTooHeavySeconds);
   }
 }
 

@@ -36,7 +36,6 @@ class Interactor;
 namespace Core::InteractableItems {
 class ItemHolderBase;
 namespace Items { class Item; }
-using Items::Item;
 }  // namespace Core::InteractableItems
 namespace Core::StatsSystem::Stats::StatsHolders {
 class PlayerStatsHolder;
@@ -158,10 +157,12 @@ class Hero : public Engine::Behaviour,
   void Subscribe();
   void Unsubscribe();
   void SceneLoader_OnLocationLoadStart(LocationKey key);
-  void ItemsHolder_OnFirstItemAdded(::Core::InteractableItems::ItemHolderBase* holder, ::Core::InteractableItems::Item* item);
-  void ItemsHolder_OnLastItemRemoved(::Core::InteractableItems::ItemHolderBase* holder, ::Core::InteractableItems::Item* item);
-  void ItemsHolder_OnItemRemoved(::Core::InteractableItems::ItemHolderBase* holder, ::Core::InteractableItems::Item* item);
-  void ItemsHolder_OnItemAvailable(::Core::InteractableItems::ItemHolderBase* holder, ::Core::InteractableItems::Item* item);
+  void ItemsHolder_OnFirstItemAdded(::Core::InteractableItems::ItemHolderBase* holder, ::Core::InteractableItems::Items::Item* item);
+  void ItemsHolder_OnLastItemRemoved(::Core::InteractableItems::ItemHolderBase* holder, ::Core::InteractableItems::Items::Item* item);
+  void ItemsHolder_OnItemRemoved(::Core::InteractableItems::ItemHolderBase* holder, ::Core::InteractableItems::Items::Item* item);
+  void ItemsHolder_OnItemAvailable(::Core::InteractableItems::ItemHolderBase* holder, ::Core::InteractableItems::Items::Item* item);
+  void ItemsHolder_OnDetectIsHolderFull(::Core::InteractableItems::Items::Item* item);
+  void ItemsHolder_OnDetectionCapacity(::Core::InteractableItems::Items::Item* item, bool fits);
   void GlobalData_OnSkinChanged(std::string skin);
   void GlobalData_OnPersonChanged(PersonType person);
   void GlobalData_OnAccessoriesChanged(std::vector<std::string>& accessories);

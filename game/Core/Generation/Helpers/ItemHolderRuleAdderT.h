@@ -21,7 +21,7 @@ class ItemHolderRuleAdderT : public Engine::Behaviour {
   using Generator = Core::Generation::WeightedGeneratorBase<T>;
   using RulePtr = typename Generator::RulePtr;
   using Holder = Core::InteractableItems::ItemHolderBase;
-  using Item = Core::InteractableItems::Item;
+  using Item = Core::InteractableItems::Items::Item;
 
   // Rules for one generator, so one event can change several.
   class AddRulePart {

@@ -14,6 +14,7 @@ class Tool;
 
 class CharacterToolController : public Engine::Behaviour {
  public:
+  using Item = Items::Item;
   Engine::Ptr<ItemHolderBase> characterItemsHolder;
   Engine::Ptr<::Core::Characters::IVisualOwner> actorVisual;
   std::map<HandType, Engine::Ptr<Engine::Transform>> actorHands;

@@ -22,7 +22,7 @@ namespace Core::Interactable {
 
 class TrashCan : public Engine::Behaviour, public Interactions::IDeletedItemsPlace {
  public:
-  using Item = Core::InteractableItems::Item;
+  using Item = Core::InteractableItems::Items::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;
   using ItemHolderBase = Core::InteractableItems::ItemHolderBase;
   using Character = Core::Characters::IInteractableObject;
