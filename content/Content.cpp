@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Customers.h"
 #include "content/Items.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     registered = true;
     RegisterTemplates();
     RegisterItemTemplates();
+    RegisterCustomerTemplates();
     RegisterServiceAssets();
     RegisterScenes();
     RegisterRemoteConfigFallback();

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/Content.h"
+#include "content/Customers.h"
 #include "content/Services.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -143,11 +144,15 @@ void BuildCityScene(Engine::Scene) {
   paving->SetSize(Engine::Vector3(10.0f, 1.0f, 60.0f));
   paving->SetCenter(Engine::Vector3(0.0f, -0.5f, 0.0f));
   // Kerbs along both sides keep the hero on the street.
+  std::vector<GameObject*> walkable = {ground.get()};
   for (float side : {-1.0f, 1.0f}) {
     auto kerb = GameObject::Create(side < 0.0f ? "KerbLeft" : "KerbRight");
     kerb->transform()->SetPosition(Engine::Vector3(side * 5.5f, 1.0f, 0.0f));
     kerb->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(1.0f, 2.0f, 60.0f));
+    walkable.push_back(kerb.get());
   }
+  // Customers walk the same ground over its navigation mesh.
+  BuildStreetNavMesh(walkable);
   auto spawn = GameObject::Create("PlayerSpawnSetup");
   spawn->AddComponent<Core::Locations::PlayerSpawnSetup>()->spawnPoint = spawnPoint->transform();
   entryPoint->initializationQueue->manualStartOwnersEditor.push_back(spawn);
