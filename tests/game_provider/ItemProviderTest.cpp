@@ -257,7 +257,7 @@ TEST_F(ItemProviderTest, TheDestinationFilterPicksTheLastLandedItemOfItsFirstKin
   shelf->inputItemsFilter = {ItemType::Bread, ItemType::HotDog};
   EXPECT_TRUE(provider->TryGetItem(carrier->holder.get(), shelf.get(), taken));
   EXPECT_EQ(taken, a2.get());
-  carrier->holder->SlotOf(a2.get())->SetItemAvailable(false);  // as if still flying in
+  carrier->holder->SlotOf(a2.get())->SetIsItemAvailable(false);  // as if still flying in
   EXPECT_TRUE(provider->TryGetItem(carrier->holder.get(), shelf.get(), taken));
   EXPECT_EQ(taken, a1.get());
   carrier->holder->RemoveItem(a1.get(), true, false, true);

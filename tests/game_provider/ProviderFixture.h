@@ -68,7 +68,7 @@ class ProviderFixture : public TestSupport::WorldTest {
   // Puts the item in the holder's first empty cell, landed.
   static void Put(ItemHolderBase& holder, Item& item) {
     holder.AddItem(&item, false);
-    holder.SlotOf(&item)->SetItemAvailable(true);
+    holder.SlotOf(&item)->SetIsItemAvailable(true);
     holder.ResetItemPosition(&item);
   }
 

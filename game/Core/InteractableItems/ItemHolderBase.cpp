@@ -284,56 +284,6 @@ void ItemHolderBase::InvokeOnItemAvailable(Item* item) {
   OnItemAvailable.Invoke(this, item);
 }
 
-bool ItemHolderBase::IsCanGetItem(Item* item) {
-  bool fits = item && FreeSpaceSize() >= item->CellSize();
-  OnDetectionCapacity.Invoke(item, fits);
-  return fits;
-}
-
-bool ItemHolderBase::DetectIsFull(Item* item) {
-  OnDetectIsHolderFull.Invoke(item);
-  return IsFull();
-}
-
-bool ItemHolderBase::TryGetLastAvailableItem(::ItemType kind, Engine::Ptr<Item>& item,
-                                             const std::vector<::ItemType>& excludedKinds) const {
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    const Engine::Ptr<Item>& held = *it;
-    if (!held || !MatchesKind(kind, held->Type())) continue;
-    if (std::find(excludedKinds.begin(), excludedKinds.end(), held->Type()) != excludedKinds.end()) continue;
-    auto slot = SlotOf(held.get());
-    if (!slot || !slot->IsItemAvailable()) continue;
-    item = held;
-    return true;
-  }
-  item = nullptr;
-  return false;
-}
-
-Engine::Ptr<ItemSlot> ItemHolderBase::GetLastSlotWithItem() const {
-  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-    if (*it && (*it)->item && !(*it)->IsReserved()) return *it;
-  }
-  return nullptr;
-}
-
-void ItemHolderBase::ResetItemPosition(Item* item) {
-  auto slot = SlotOf(item);
-  if (!item || !slot) return;
-  Engine::Transform* t = item->transform();
-  t->SetParent(slot->transform(), true);
-  t->SetLocalPosition(Engine::Vector3(0.0f));
-  t->SetLocalRotation(Engine::Quat::identity);
-}
-
-void ItemHolderBase::InvokeOnItemAvailable(Item* item) {
-  if (!item || std::find(items_.begin(), items_.end(), item) == items_.end()) return;
-  ResetItemPosition(item);
-  Engine::Ptr<ITransferableBehavior> transferable;
-  if (item->TryGetInteractableItemsBehavior(transferable)) transferable->OnTransferEnd();
-  OnItemAvailable.Invoke(this, item);
-}
-
 void ItemHolderBase::RemoveAll() {
   std::vector<Item*> keys = itemsSlotsMap.Keys();
   for (auto it = keys.rbegin(); it != keys.rend(); ++it) {

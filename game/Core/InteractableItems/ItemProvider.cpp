@@ -56,7 +56,7 @@ void ItemProvider::Interact(Character* character) {
   ItemHolderBase* side = externItemsHolder ? externItemsHolder.get() : owner->ItemsHolder();
   if (!side) return;
   if (!itemsHolder) {
-    Engine::Log::Warning("Item provider " + gameObject()->name() + " has no holder; nothing moves.", this);
+    Engine::Log::Warning("Items::Item provider " + gameObject()->name() + " has no holder; nothing moves.", this);
     return;
   }
   ItemHolderBase* source = side;
@@ -84,7 +84,7 @@ Engine::RoutineHandle ItemProvider::InteractManual(ItemHolderBase* source, ItemH
 Engine::Routine ItemProvider::TransferRoutine(Engine::Ptr<ItemHolderBase> source,
                                               Engine::Ptr<ItemHolderBase> destination, bool endWhenBlocked) {
   while (source && destination) {
-    Engine::Ptr<Item> item;
+    Engine::Ptr<Items::Item> item;
     if (IsCanInteract(source.get(), destination.get(), item)) {
       AnimateItem(item.get(), destination.get());
       TransferItem(item.get(), source.get(), destination.get());
@@ -96,7 +96,7 @@ Engine::Routine ItemProvider::TransferRoutine(Engine::Ptr<ItemHolderBase> source
   }
 }
 
-bool ItemProvider::IsCanInteract(ItemHolderBase* source, ItemHolderBase* destination, Engine::Ptr<Item>& item) {
+bool ItemProvider::IsCanInteract(ItemHolderBase* source, ItemHolderBase* destination, Engine::Ptr<Items::Item>& item) {
   item = nullptr;
   if (!source || !destination || source->IsEmpty()) return false;
   if (!IsWork() || !source->IsWork() || !destination->IsWork()) return false;
@@ -105,7 +105,7 @@ bool ItemProvider::IsCanInteract(ItemHolderBase* source, ItemHolderBase* destina
   return destination->IsCanGetItem(item.get());
 }
 
-bool ItemProvider::TryGetItem(ItemHolderBase* source, ItemHolderBase* destination, Engine::Ptr<Item>& item) const {
+bool ItemProvider::TryGetItem(ItemHolderBase* source, ItemHolderBase* destination, Engine::Ptr<Items::Item>& item) const {
   for (::ItemType kind : destination->inputItemsFilter) {
     if (source->TryGetLastAvailableItem(kind, item, destination->excludedItemsFilter)) return true;
   }
@@ -113,14 +113,14 @@ bool ItemProvider::TryGetItem(ItemHolderBase* source, ItemHolderBase* destinatio
   return false;
 }
 
-void ItemProvider::AnimateItem(Item* item, ItemHolderBase* destination) {
+void ItemProvider::AnimateItem(Items::Item* item, ItemHolderBase* destination) {
   if (!item || !destination) return;
   OnAnimationStart.Invoke(item);
   Engine::Ptr<ItemSlot> target = providerType == InteractableItems::ProviderType::Output
                                      ? GetTargetSlotInStack(destination)
                                      : destination->GetFirstEmptySlot();
   if (!target) {
-    Engine::Log::Warning("Item provider " + gameObject()->name() + " found no empty cell in " +
+    Engine::Log::Warning("Items::Item provider " + gameObject()->name() + " found no empty cell in " +
                              destination->gameObject()->name() + " for " + item->gameObject()->name() + ".",
                          this);
     return;
@@ -137,20 +137,20 @@ void ItemProvider::AnimateItem(Item* item, ItemHolderBase* destination) {
   });
 }
 
-void ItemProvider::TransferItem(Item* item, ItemHolderBase* source, ItemHolderBase* destination) {
+void ItemProvider::TransferItem(Items::Item* item, ItemHolderBase* source, ItemHolderBase* destination) {
   TransferItemBetween(item, source, destination);
 }
 
-bool ItemProvider::IsCanMoveItem(const Item* item, const ItemHolderBase* outputHolder) const {
+bool ItemProvider::IsCanMoveItem(const Items::Item* item, const ItemHolderBase* outputHolder) const {
   const ItemHolderBase* holder =
       providerType == InteractableItems::ProviderType::Output ? outputHolder : itemsHolder.get();
   return item && holder && holder->FreeSpaceSize() >= item->CellSize();
 }
 
-bool ItemProvider::IsCanMoveItem(const std::vector<Engine::Ptr<Item>>& items,
+bool ItemProvider::IsCanMoveItem(const std::vector<Engine::Ptr<Items::Item>>& items,
                                  const ItemHolderBase* outputHolder) const {
   return std::all_of(items.begin(), items.end(),
-                     [&](const Engine::Ptr<Item>& item) { return IsCanMoveItem(item.get(), outputHolder); });
+                     [&](const Engine::Ptr<Items::Item>& item) { return IsCanMoveItem(item.get(), outputHolder); });
 }
 
 Engine::Ptr<ItemSlot> ItemProvider::GetTargetSlot(const ItemHolderBase* holder) const {
@@ -175,7 +175,7 @@ void UpdateSlotsHeightOffset(const ItemHolderBase* holder, ItemSlot* emptySlot) 
   cell->SetPosition(last->transform()->position());
   Engine::Transform* bounds = last->item ? last->item->Bounds() : nullptr;
   if (!bounds) {
-    Engine::Log::Warning("Item " + last->item->gameObject()->name() + " has no bounds; the next cell of " +
+    Engine::Log::Warning("Items::Item " + last->item->gameObject()->name() + " has no bounds; the next cell of " +
                              holder->gameObject()->name() + " is not raised.",
                          holder);
     return;

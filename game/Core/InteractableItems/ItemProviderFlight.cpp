@@ -20,7 +20,7 @@ Engine::Vector3 JumpWaypoint(const Engine::Vector3& from, const Engine::Vector3&
   return waypoint;
 }
 
-void FlyItemToSlot(Item* item, ItemSlot* target, ItemHolderBase* destination, const ItemFlight& flight,
+void FlyItemToSlot(Items::Item* item, ItemSlot* target, ItemHolderBase* destination, const ItemFlight& flight,
                    std::function<void(const Engine::RoutineHandle&)> onFollowStarted) {
   if (!item || !target) return;
   Engine::Transform* t = item->transform();
@@ -29,15 +29,15 @@ void FlyItemToSlot(Item* item, ItemSlot* target, ItemHolderBase* destination, co
   t->SetParent(nullptr, true);
   auto jump = Engine::Tweening::DOPath(*t, {waypoint}, flight.jumpDuration, Engine::PathType::CatmullRom, 10);
   if (flight.jumpCurve != Engine::Tweening::Ease::Unset) jump.SetEase(flight.jumpCurve);
-  target->SetItemAvailable(false);
+  target->SetIsItemAvailable(false);
 
-  Engine::Ptr<Item> flying(item);
+  Engine::Ptr<Items::Item> flying(item);
   Engine::Ptr<ItemSlot> cell(target);
   Engine::Ptr<ItemHolderBase> holder(destination);
   jump.OnComplete([flying, cell, holder, flight, onFollowStarted = std::move(onFollowStarted)] {
     if (!flying || !cell) return;
-    auto land = [cell, holder](Item* landed) {
-      if (cell) cell->SetItemAvailable(true);
+    auto land = [cell, holder](Items::Item* landed) {
+      if (cell) cell->SetIsItemAvailable(true);
       if (holder) holder->InvokeOnItemAvailable(landed);
     };
     Engine::RoutineHandle follow = Core::Infrastructure::CoroutineRunner::StartRoutine(
@@ -47,9 +47,9 @@ void FlyItemToSlot(Item* item, ItemSlot* target, ItemHolderBase* destination, co
   });
 }
 
-Engine::Routine FollowRoutine(Engine::Ptr<Item> item, Engine::Ptr<Engine::Transform> target, float followDuration,
+Engine::Routine FollowRoutine(Engine::Ptr<Items::Item> item, Engine::Ptr<Engine::Transform> target, float followDuration,
                               Engine::AnimationCurve followCurve, Engine::AnimationCurve followRotationCurve,
-                              std::function<void(Item*)> onEnd) {
+                              std::function<void(Items::Item*)> onEnd) {
   if (!item || !target) co_return;
   Engine::Transform* t = item->transform();
   const Engine::Vector3 startPosition = t->position();
@@ -70,7 +70,7 @@ Engine::Routine FollowRoutine(Engine::Ptr<Item> item, Engine::Ptr<Engine::Transf
   if (item && onEnd) onEnd(item.get());
 }
 
-void TransferItemBetween(Item* item, ItemHolderBase* source, ItemHolderBase* destination) {
+void TransferItemBetween(Items::Item* item, ItemHolderBase* source, ItemHolderBase* destination) {
   if (!item || !source || !destination) return;
   source->RemoveItem(item, true, true, true);
   destination->AddItem(item, true);

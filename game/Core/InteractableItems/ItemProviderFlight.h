@@ -34,17 +34,17 @@ Engine::Vector3 JumpWaypoint(const Engine::Vector3& from, const Engine::Vector3&
 // and when the jump completes starts the follow on the shared routine host (its handle goes to
 // `onFollowStarted` when given). The landing marks the cell landed and calls the destination's
 // InvokeOnItemAvailable.
-void FlyItemToSlot(Item* item, ItemSlot* target, ItemHolderBase* destination, const ItemFlight& flight,
+void FlyItemToSlot(Items::Item* item, ItemSlot* target, ItemHolderBase* destination, const ItemFlight& flight,
                    std::function<void(const Engine::RoutineHandle&)> onFollowStarted = {});
 
 // Once a frame, blends the item from its pose at the start toward the target's current pose;
 // when `followDuration` has passed it calls `onEnd` (the pose is not forced: the landing snaps it).
-Engine::Routine FollowRoutine(Engine::Ptr<Item> item, Engine::Ptr<Engine::Transform> target, float followDuration,
+Engine::Routine FollowRoutine(Engine::Ptr<Items::Item> item, Engine::Ptr<Engine::Transform> target, float followDuration,
                               Engine::AnimationCurve followCurve, Engine::AnimationCurve followRotationCurve,
-                              std::function<void(Item*)> onEnd);
+                              std::function<void(Items::Item*)> onEnd);
 
 // The bookkeeping of one move: out of the source (compacting, with events), into the destination's
 // first empty cell (with events), then the item's transferable part starts its transfer.
-void TransferItemBetween(Item* item, ItemHolderBase* source, ItemHolderBase* destination);
+void TransferItemBetween(Items::Item* item, ItemHolderBase* source, ItemHolderBase* destination);
 
 }  // namespace Core::InteractableItems

@@ -26,7 +26,7 @@ void ReturnItem_OnExit::InteractableArea_OnExitArea(Core::Characters::IInteracta
     Engine::Log::Warning(gameObject()->name() + " has no item kind or holder to return to.", this);
     return;
   }
-  Engine::Ptr<Item> item;
+  Engine::Ptr<Items::Item> item;
   for (const auto& slot : carried->slots) {
     if (slot && !slot->isEmpty && slot->item && slot->item->Type() == targetItem->type) {
       item = slot->item;
