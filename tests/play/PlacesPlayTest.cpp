@@ -77,6 +77,7 @@ class PlacesPlayTest : public PlayFixture {
     hero = Service::Get<Svc::GameFactory>()->Player();
     // Up the street from where the hero arrives.
     origin = hero->transform()->position() + Vector3(0.0f, 0.0f, 8.0f);
+    origin.y = 0.0f;  // on the paving, where customers stand
     ASSERT_TRUE(RunUntil([&] { return hero->IsWork(); }, 3.0)) << "the hero gets control after its arrival";
   }
 
@@ -137,8 +138,8 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
   Cashier cashier = BuildCashier();
   OpenToCustomers(cashier);
   const auto& customers = spawned;
-  int despawned = 0;
-  auto onDespawn = Actor::OnDespawn_static.Add([&](Actor*) { ++despawned; });
+  std::vector<Actor*> despawned;
+  auto onDespawn = Actor::OnDespawn_static.Add([&](Actor* actor) { despawned.push_back(actor); });
 
   // The line forms; with nobody at the counter nobody is served.
   ASSERT_TRUE(RunUntil([&] { return cashier.line->AvailableSlotsCount() == 0 && cashier.place->CurrentActor(); }, 30.0));
@@ -188,8 +189,8 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
   ASSERT_TRUE(WalkTo(*hero, counter, 5.0));
   ASSERT_TRUE(RunUntil([&] { return cashier.pile->TotalIncome() == 300u; }, 10.0));
   EXPECT_EQ(cashier.pile->Bills().size(), 15u);
-  ASSERT_TRUE(RunUntil([&] { return despawned >= 3; }, 15.0));
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Engine::Pool::IsSpawned(customers[i]->gameObject()));
+  ASSERT_TRUE(RunUntil([&] { return despawned.size() >= 3; }, 15.0));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(despawned[i], customers[i].get()) << "they leave in the order they came";
 
   // Freed places bring new customers, who are served in turn: the player is still at the counter.
   ASSERT_GT(customers.size(), 3u);
