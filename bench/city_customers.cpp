@@ -2,8 +2,8 @@
 // template walking its navigation mesh back and forth between two blocks of slots at either end,
 // while the hero, steered by the stick, carries hot dogs from a self-filling shelf through its
 // output provider to a counter's input provider and back. BM_CityCustomers/N reports the time of one
-// 60 Hz frame; the hero's trips per simulated minute are reported beside it, so a run that stalled
-// the hero shows.
+// 60 Hz frame; the hero's trips and the customers' arrivals per simulated minute are reported beside
+// it, so a run in which the hero or the crowd stalled shows.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -111,6 +111,8 @@ class City {
 
   bool booted = false;
   int trips = 0;
+  // Customers that reached the slot at the end they walked to.
+  int64_t arrivals = 0;
   std::unique_ptr<Engine::World> world;
   Engine::Ptr<Core::Characters::Player::Hero> hero;
 
@@ -141,8 +143,14 @@ class City {
       auto actor = Engine::Pool::Spawn<Actor>(Content::CustomerTemplate(), near_[i]->transform()->position(),
                                               Engine::Quat::identity);
       actor->Init();
-      near_[i]->OnActorEnter.Add([this, i](Actor* a) { a->TaskManager()->SetDestinationTask(far_[i].get(), false, nullptr); });
-      far_[i]->OnActorEnter.Add([this, i](Actor* a) { a->TaskManager()->SetDestinationTask(near_[i].get(), false, nullptr); });
+      near_[i]->OnActorEnter.Add([this, i](Actor* a) {
+        ++arrivals;
+        a->TaskManager()->SetDestinationTask(far_[i].get(), false, nullptr);
+      });
+      far_[i]->OnActorEnter.Add([this, i](Actor* a) {
+        ++arrivals;
+        a->TaskManager()->SetDestinationTask(near_[i].get(), false, nullptr);
+      });
       actor->TaskManager()->SetDestinationTask(far_[i].get(), false, nullptr);
     }
   }
@@ -188,6 +196,7 @@ void BM_CityCustomers(benchmark::State& state) {
   // Warm-up: customers leave their first slots and the hero makes its first trip.
   for (int i = 0; i < 600; ++i) city.Frame();
   const int tripsBefore = city.trips;
+  const int64_t arrivalsBefore = city.arrivals;
   int64_t frames = 0;
   for (auto _ : state) {
     city.Frame();
@@ -198,6 +207,8 @@ void BM_CityCustomers(benchmark::State& state) {
   }
   state.counters["trips_per_min"] =
       benchmark::Counter(static_cast<double>(city.trips - tripsBefore) * 3600.0 / static_cast<double>(std::max<int64_t>(frames, 1)));
+  state.counters["arrivals_per_min"] = benchmark::Counter(
+      static_cast<double>(city.arrivals - arrivalsBefore) * 3600.0 / static_cast<double>(std::max<int64_t>(frames, 1)));
   state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_CityCustomers)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
