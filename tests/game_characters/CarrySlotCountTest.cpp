@@ -9,6 +9,7 @@
 #include "game/Core/InteractableItems/ItemData.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
+#include "engine/devices/Haptics.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "test_support/WorldFixture.h"
 
@@ -76,6 +77,9 @@ TEST_F(CarrySlotCountTest, TheStackFollowsTheTruncatedSlotStatAndDropsTheTopItem
     held.push_back(Burger());
     carrier->stack->AddItem(held.back().get());
   }
+  // A player's stack pulses once for every item the shrinking drops.
+  carrier->stack->characterType = Core::Characters::CharacterType::Player;
+  world->System<Engine::HapticsService>().Clear();
   stats.carryingSlotCountStat->minValue = -10.0f;
   stats.carryingSlotCountStat->defaultStatValue = -2.0f;  // 4.9 - 2 = 2.9: two slots
   stats.carryingSlotCountStat->Init();                    // recalculates and announces the change
@@ -85,6 +89,7 @@ TEST_F(CarrySlotCountTest, TheStackFollowsTheTruncatedSlotStatAndDropsTheTopItem
   EXPECT_EQ(carrier->stack->Items()[1], held[1]);
   EXPECT_FALSE(Engine::Pool::IsSpawned(held[3]->gameObject())) << "dropped items go back to the pool";
   EXPECT_FALSE(Engine::Pool::IsSpawned(held[2]->gameObject()));
+  EXPECT_EQ(world->System<Engine::HapticsService>().Count(Engine::HapticType::LightImpact), 2u);
 }
 
 TEST_F(CarrySlotCountTest, AnOwnerWithoutTheSlotViewKeepsItsAuthoredSlots) {

@@ -23,6 +23,7 @@
 #include "game/Core/InteractableItems/ItemData.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
+#include "game/Core/InteractableItems/Tools/Tool.h"
 #include "game/Core/UI/CharacterUI/MaxItemsWarning.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Characters/Player/PlayerMoveController.h"
@@ -44,6 +45,14 @@ using Infrastructure::Currencies::CurrencyType;
 using Engine::Vector3;
 
 PlayerStatsHolder* g_stats = nullptr;
+
+// A hero with a two-cell stack, a carry animation and the warning bubble, initialised.
+struct CarryingHero {
+  Engine::Ptr<Hero> hero;
+  Engine::Ptr<Core::Characters::CharacterItemHolder> stack;
+  Engine::Ptr<Core::UI::MaxItemsWarning> warning;
+};
+
 
 class HeroUnitTest : public CharacterFixture {
  protected:
@@ -82,6 +91,23 @@ class HeroUnitTest : public CharacterFixture {
     hero->Init([&] { ready = true; });
     EXPECT_TRUE(RunUntil([&] { return ready; }, 1.0));
     return hero;
+  }
+
+  CarryingHero MakeCarryingHero();
+  // An item kind whose items can be despawned.
+  static void Kind(ItemData& data, int kind, const std::string& key) {
+    data.type = static_cast<ItemType>(kind);
+    data.itemTemplate = Engine::Template(key, [](Engine::GameObject& root) {
+      root.AddComponent<Core::InteractableItems::Items::Item>();
+      root.AddComponent<Core::InteractableItems::Items::Item_DespawnableBehavior>();
+    });
+  }
+  static Engine::Ptr<Core::InteractableItems::Items::Item> Spawn(ItemData& data) {
+    auto item = Engine::Pool::Spawn<Core::InteractableItems::Items::Item>(data.itemTemplate, Vector3(0.0f), Engine::Quat::identity);
+    item->SetItemData(&data);
+    item->SetType(data.type);
+    item->Init();
+    return item;
   }
 
   Infrastructure::Currencies::CurrencyDataStore currencies;
@@ -200,13 +226,7 @@ TEST_F(HeroUnitTest, ChangingTheSavedLookReskinsTheHeroAtOnce) {
   EXPECT_EQ(holder->SkinnedMeshRenderer()->sharedMesh()->name(), "FemaleBody");
 }
 
-TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEmptiesIt) {
-  ItemData burger;
-  burger.type = static_cast<ItemType>(100);
-  burger.itemTemplate = Engine::Template("hero_burger", [](Engine::GameObject& root) {
-    root.AddComponent<Core::InteractableItems::Items::Item>();
-    root.AddComponent<Core::InteractableItems::Items::Item_DespawnableBehavior>();
-  });
+CarryingHero HeroUnitTest::MakeCarryingHero() {
   auto go = Engine::GameObject::Create("Player");
   go->SetActive(false);
   auto hands = Engine::GameObject::Create("Hands");
@@ -232,15 +252,21 @@ TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEm
   go->SetActive(true);
   bool ready = false;
   hero->Init([&] { ready = true; });
-  ASSERT_TRUE(RunUntil([&] { return ready; }, 1.0));
-  ASSERT_EQ(hero->ItemsHolder(), stack.get());
+  if (!RunUntil([&] { return ready; }, 1.0) || hero->ItemsHolder() != stack.get()) {
+    ADD_FAILURE() << "the hero did not become ready with its stack";
+    return {};
+  }
+  return {hero, stack, warning};
+}
 
+TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEmptiesIt) {
+  ItemData burger;
+  Kind(burger, 100, "hero_burger");
+  auto [hero, stack, warning] = MakeCarryingHero();
+  ASSERT_TRUE(hero);
   std::vector<Engine::Ptr<Core::InteractableItems::Items::Item>> held;
   for (int i = 0; i < 2; ++i) {
-    held.push_back(Engine::Pool::Spawn<Core::InteractableItems::Items::Item>(burger.itemTemplate, Vector3(0.0f), Engine::Quat::identity));
-    held.back()->SetItemData(&burger);
-    held.back()->SetType(burger.type);
-    held.back()->Init();
+    held.push_back(Spawn(burger));
     stack->AddItem(held.back().get());
     stack->InvokeOnItemAvailable(held.back().get());
   }
@@ -258,6 +284,74 @@ TEST_F(HeroUnitTest, TheStackShowsMaxWhenFullUntilAnItemLeavesAndALocationLoadEm
   EXPECT_TRUE(stack->IsEmpty());
   EXPECT_FALSE(animator->GetBool("IsCarrying")) << "the last item leaving ends the carry pose";
   EXPECT_FALSE(Engine::Pool::IsSpawned(held[0]->gameObject()));
+}
+
+struct OfferCase {
+  const char* name;
+  bool offerOtherKind;
+  bool oneHeldIsNonRemovable;
+  bool dropped;
+};
+
+TEST_F(HeroUnitTest, OfferedAnotherKindTheHeroDropsItsStackUnlessSomethingHeldMustStay) {
+  const std::vector<OfferCase> cases = {
+      {"another kind", true, false, true},
+      {"the same kind", false, false, false},
+      {"another kind while a held item is non-removable", true, true, false},
+  };
+  ItemData burger;
+  Kind(burger, 100, "hero_burger");
+  ItemData soda;
+  Kind(soda, 101, "hero_soda");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto [hero, stack, warning] = MakeCarryingHero();
+    ASSERT_TRUE(hero);
+    std::vector<Engine::Ptr<Core::InteractableItems::Items::Item>> held = {Spawn(burger), Spawn(burger)};
+    if (c.oneHeldIsNonRemovable) held[1]->SetLifeCycleType(ItemLifeCycleType::NonAutoRemove);
+    for (auto& item : held) stack->AddItem(item.get());
+    auto offered = Spawn(c.offerOtherKind ? soda : burger);
+
+    EXPECT_TRUE(stack->DetectIsFull(offered.get()) != c.dropped) << "the check answers after the reaction";
+    EXPECT_EQ(stack->IsEmpty(), c.dropped);
+    for (auto& item : held) EXPECT_EQ(Engine::Pool::IsSpawned(item->gameObject()), !c.dropped);
+    Engine::Object::Destroy(hero->gameObject());
+    Step(1);
+  }
+}
+
+TEST_F(HeroUnitTest, TooHeavyShowsForTwoSecondsWhenAnItemDoesNotFitAndATakenToolRaisesNoHands) {
+  ItemData burger;
+  Kind(burger, 100, "hero_burger");
+  auto [hero, stack, warning] = MakeCarryingHero();
+  ASSERT_TRUE(hero);
+  stack->isCheckFreeCellCount = true;
+  auto first = Spawn(burger);
+  stack->AddItem(first.get());
+  auto big = Spawn(burger);
+  big->cellSize = 2;
+
+  EXPECT_FALSE(stack->IsCanGetItem(big.get()));
+  EXPECT_TRUE(warning->IsShown());
+  EXPECT_EQ(warning->WarningText(), "too heavy");
+  Advance(1.9);
+  EXPECT_TRUE(warning->IsShown());
+  Advance(0.2);
+  EXPECT_FALSE(warning->IsShown()) << "too heavy goes after 2 s";
+  EXPECT_FALSE(stack->IsEmpty()) << "the same kind stays in the hands";
+
+  EXPECT_FALSE(stack->IsCanGetItem(big.get()));
+  auto small = Spawn(burger);
+  EXPECT_TRUE(stack->IsCanGetItem(small.get()));
+  EXPECT_FALSE(warning->IsShown()) << "an item that fits hides the bubble";
+
+  stack->RemoveAll();
+  auto* animator = hero->animator->animator.get();
+  ASSERT_FALSE(animator->GetBool("IsCarrying"));
+  auto tool = Engine::GameObject::Create("Mop")->AddComponent<Core::InteractableItems::Tools::Tool>();
+  tool->Init();
+  stack->AddItem(tool.get());
+  EXPECT_FALSE(animator->GetBool("IsCarrying")) << "a tool as first item starts no carry pose";
 }
 
 TEST_F(HeroUnitTest, RidingAVehicleParentsTheHeroAndHandsItsMotionToTheVehiclesController) {

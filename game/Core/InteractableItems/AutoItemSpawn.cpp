@@ -7,16 +7,6 @@ namespace Core::InteractableItems::Items {
 
 using Core::Infrastructure::CoroutineRunner;
 
-ItemHolderBase* AutoItemSpawn::SpawnedItemsHolder() const {
-  return itemsSpawner ? itemsSpawner->ItemsHolder().get() : nullptr;
-}
-
-const std::unordered_set<::ItemType>& AutoItemSpawn::SpawnedItem() const {
-  spawnedItem_.clear();
-  if (itemsSpawner) spawnedItem_.insert(itemsSpawner->ItemType());
-  return spawnedItem_;
-}
-
 void AutoItemSpawn::OnEnable() {
   if (!itemsSpawner) itemsSpawner = GetComponent<ItemSpawner>();
   if (itemsSpawner && subscribedSpawner_ != itemsSpawner) {

@@ -1,30 +1,16 @@
 #pragma once
 // Refills its spawner's holder one item at a time: a full spawn delay after the last item left,
 // then one every spawn delay until the holder is full.
-#include <unordered_set>
-
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
-#include "game/Core/Interactable/IItemSpawner.h"
-#include "game/Core/InteractableItems/ItemSpawner.h"
+#include "game/Core/InteractableItems/ItemSpawnerSource.h"
 
 namespace Core::InteractableItems::Items {
 
-class AutoItemSpawn : public Engine::Behaviour, public Core::Interactable::IItemSpawner {
+// Its spawner is taken from its own object when enabled and still empty.
+class AutoItemSpawn : public ItemSpawnerSource {
  public:
-  Engine::Ptr<Engine::Transform> assistantPoint;
   float spawnDelay = 0.5f;
-  // Taken from the own object when enabled and still empty.
-  Engine::Ptr<ItemSpawner> itemsSpawner;
   Engine::RoutineHandle spawnRoutine;
-
-  // IItemSpawner, IAssistantInteractable.
-  Engine::Transform* AssistantPoint() const override { return assistantPoint.get(); }
-  ItemHolderBase* SpawnedItemsHolder() const override;
-  const std::unordered_set<::ItemType>& SpawnedItem() const override;
-  bool IsEmpty() const override { return !itemsSpawner || itemsSpawner->IsEmpty(); }
-  Engine::Event<IItemSpawner*, ::ItemType>& OnItemSpawned() override { return onItemSpawned_; }
 
   // Restarts the refill routine.
   void StartAutoSpawn();
@@ -41,9 +27,7 @@ class AutoItemSpawn : public Engine::Behaviour, public Core::Interactable::IItem
   void ItemsSpawner_OnItemRemoved(ItemSpawner* spawner, Item* item);
   void Unsubscribe();
 
-  Engine::Event<IItemSpawner*, ::ItemType> onItemSpawned_;
   Engine::Ptr<ItemSpawner> subscribedSpawner_;
-  mutable std::unordered_set<::ItemType> spawnedItem_;
 };
 
 }  // namespace Core::InteractableItems::Items

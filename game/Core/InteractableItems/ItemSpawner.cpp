@@ -4,8 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Pool.h"
 #include "game/Core/InteractableItems/ISpawnableBehavior.h"
+#include "game/Core/Interactions/InteractableArea.h"
 
 namespace Core::InteractableItems::Items {
+
+void ItemSpawner::OnValidate() {
+  if (!itemsHolder) itemsHolder = GetComponentInChildren<ItemHolder>(true);
+  if (!interactableArea) interactableArea = GetComponentInChildren<Core::Interactions::InteractableArea>(true);
+}
 
 void ItemSpawner::Awake() {
   subscribedHolder_ = itemsHolder;

@@ -48,6 +48,8 @@ class ItemSpawner : public Engine::Behaviour {
   void SpawnItemsTest();
   void DespawnItemsTest();
 
+  // Authoring: an empty holder or area reference is taken from this object or below it.
+  void OnValidate();
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;

@@ -2,16 +2,6 @@
 
 namespace Core::InteractableItems::Items {
 
-ItemHolderBase* ItemSpawnerAssistantHelp::SpawnedItemsHolder() const {
-  return itemsSpawner ? itemsSpawner->ItemsHolder().get() : nullptr;
-}
-
-const std::unordered_set<::ItemType>& ItemSpawnerAssistantHelp::SpawnedItem() const {
-  spawnedItem_.clear();
-  if (itemsSpawner) spawnedItem_.insert(itemsSpawner->ItemType());
-  return spawnedItem_;
-}
-
 void ItemSpawnerAssistantHelp::OnValidate() {
   if (!itemsSpawner) itemsSpawner = GetComponent<ItemSpawner>();
 }
