@@ -70,18 +70,18 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
   if (!navMeshAgent) {
     // The straight walk starts at once and follows its target.
     startPending = false;
-    pending = Move{};
-    check = Move{target, targetAlignment, std::move(callback), std::move(listener)};
+    moveToTargetRoutine = Move{};
+    checkDistanceRoutine = Move{target, targetAlignment, std::move(callback), std::move(listener)};
     checkRunning = target != nullptr;
     walking = false;
     RefreshIdle();
     return;
   }
   // The start waits one frame; a later call in the same frame takes its place.
-  pending.target = target;
-  pending.targetAlignment = targetAlignment;
-  pending.callback = std::move(callback);
-  pending.listener = std::move(listener);
+  moveToTargetRoutine.target = target;
+  moveToTargetRoutine.targetAlignment = targetAlignment;
+  moveToTargetRoutine.callback = std::move(callback);
+  moveToTargetRoutine.listener = std::move(listener);
   startPending = true;
   startFrame = Engine::Time::frameCount();
   RefreshIdle();
@@ -90,8 +90,8 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
 void ActorMover::StopMove() {
   startPending = false;
   checkRunning = false;
-  pending = Move{};
-  check = Move{};
+  moveToTargetRoutine = Move{};
+  checkDistanceRoutine = Move{};
   RefreshIdle();
 }
 
@@ -203,11 +203,11 @@ void ActorMover::Update() {
 void ActorMover::StraightWalk(Engine::Transform* self) {
   if (walking) Walk(self);
   if (!checkRunning) return;
-  if (!check.target) {
+  if (!checkDistanceRoutine.target) {
     StopMove();
     return;
   }
-  const Engine::Vector3 goal = check.target->position();
+  const Engine::Vector3 goal = checkDistanceRoutine.target->position();
   const float dt = Engine::Time::deltaTime();
   const Engine::Vector3 from = self->position();
   const Engine::Vector3 next = Engine::MoveTowards(from, goal, walkSpeed * dt);
@@ -215,9 +215,9 @@ void ActorMover::StraightWalk(Engine::Transform* self) {
   self->SetPosition(next);
   distanceToTarget = Engine::SqrMagnitude(goal - next);
   if (!HasArrived(distanceToTarget)) return;
-  if (check.targetAlignment) self->SetRotation(check.target->rotation());
-  Move done = std::move(check);
-  check = Move{};
+  if (checkDistanceRoutine.targetAlignment) self->SetRotation(checkDistanceRoutine.target->rotation());
+  Move done = std::move(checkDistanceRoutine);
+  checkDistanceRoutine = Move{};
   checkRunning = false;
   walkVelocity = Engine::Vec3::zero;
   if (done.callback) done.callback();
@@ -226,12 +226,12 @@ void ActorMover::StraightWalk(Engine::Transform* self) {
 
 void ActorMover::StartPending() {
   startPending = false;
-  Move move = std::move(pending);
-  pending = Move{};
+  Move move = std::move(moveToTargetRoutine);
+  moveToTargetRoutine = Move{};
   if (!move.target) return;
   SetDestination(move.target->position());
   distanceToTarget = std::numeric_limits<float>::max();
-  check = std::move(move);
+  checkDistanceRoutine = std::move(move);
   checkRunning = true;
   CheckStep(transform()->position());
 }
@@ -239,22 +239,22 @@ void ActorMover::StartPending() {
 void ActorMover::CheckStep(const Engine::Vector3& position) {
   if (HasArrived(distanceToTarget)) {
     checkRunning = false;
-    Move done = std::move(check);
-    check = Move{};
+    Move done = std::move(checkDistanceRoutine);
+    checkDistanceRoutine = Move{};
     // The callback may start the next move at once.
     if (done.callback) done.callback();
     else if (auto listener = done.listener.lock()) listener->OnMoverArrived();
     return;
   }
-  if (!check.target) {
+  if (!checkDistanceRoutine.target) {
     checkRunning = false;
-    check = Move{};
+    checkDistanceRoutine = Move{};
     return;
   }
-  distanceToTarget = Engine::SqrMagnitude(check.target->position() - position);
-  if (check.targetAlignment && IsDistanceToRotate(distanceToTarget)) {
-    check.targetAlignment = false;
-    Rotate(Engine::EulerAngles(check.target->rotation()), rotateToTargetTime);
+  distanceToTarget = Engine::SqrMagnitude(checkDistanceRoutine.target->position() - position);
+  if (checkDistanceRoutine.targetAlignment && IsDistanceToRotate(distanceToTarget)) {
+    checkDistanceRoutine.targetAlignment = false;
+    Rotate(Engine::EulerAngles(checkDistanceRoutine.target->rotation()), rotateToTargetTime);
   }
 }
 

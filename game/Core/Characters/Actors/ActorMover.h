@@ -123,8 +123,10 @@ class ActorMover : public Engine::Behaviour {
   bool startPending = false;
   bool checkRunning = false;
   int startFrame = 0;
-  Move pending;
-  Move check;
+  // The pending start of a move and the running arrival check. They are steps of Update, not
+  // routines of their own, so that a standing character costs the frame loop nothing.
+  Move moveToTargetRoutine;
+  Move checkDistanceRoutine;
   // The agent-less walk.
   bool walking = false;
   float walkSpeed = 3.5f;
