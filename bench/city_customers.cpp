@@ -18,7 +18,6 @@
 #include "content/Content.h"
 #include "content/Customers.h"
 #include "content/Items.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
 #include "engine/core/Pool.h"
 #include "engine/data/Files.h"
@@ -39,6 +38,7 @@
 #include "game/Infrastructure/Services/Service.h"
 #include "game/Infrastructure/Services/SessionData.h"
 #include "sdk/Orvanta.h"
+#include "test_support/PlayerStick.h"
 #include "test_support/SceneBuilders.h"
 #include "test_support/ShopBuilders.h"
 
@@ -169,12 +169,7 @@ class City {
       stick->ReleaseJoystick();
       return;
     }
-    to = Engine::Normalized(to) * std::min(1.0f, Engine::Magnitude(to) + 0.3f);
-    float yaw = 0.0f;
-    if (auto camera = Engine::Camera::main()) yaw = camera->transform()->eulerAngles().y;
-    const Vector3 forward = Engine::Euler(0.0f, yaw, 0.0f) * Engine::Vec3::forward;
-    const Vector3 right = Engine::Euler(0.0f, yaw, 0.0f) * Engine::Vec3::right;
-    stick->SetJoystick(Engine::Vector2(Engine::Dot(to, right), Engine::Dot(to, forward)));
+    stick->SetJoystick(TestSupport::StickToward(Engine::Normalized(to) * std::min(1.0f, Engine::Magnitude(to) + 0.3f)));
   }
 
   std::filesystem::path dataPath_;

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "content/Content.h"
-#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "game/Core/Characters/Player/Hero.h"
@@ -21,6 +20,7 @@
 #include "game/Infrastructure/Services/SessionData.h"
 #include "sdk/Orvanta.h"
 #include "test_support/DataFolder.h"
+#include "test_support/PlayerStick.h"
 #include "test_support/WorldFixture.h"
 
 namespace PlayTest {
@@ -67,16 +67,6 @@ class PlayFixture : public TestSupport::WorldTest {
         30.0));
   }
 
-  // The stick that points the hero at the world direction, as a player reads it off the screen:
-  // forward is the camera's facing on the ground.
-  static Engine::Vector2 StickToward(Engine::Vector3 direction) {
-    direction.y = 0.0f;
-    float yaw = 0.0f;
-    if (auto camera = Engine::Camera::main()) yaw = camera->transform()->eulerAngles().y;
-    const Engine::Vector3 forward = Engine::Euler(0.0f, yaw, 0.0f) * Engine::Vec3::forward;
-    const Engine::Vector3 right = Engine::Euler(0.0f, yaw, 0.0f) * Engine::Vec3::right;
-    return Engine::Vector2(Engine::Dot(direction, right), Engine::Dot(direction, forward));
-  }
   // Holds the stick toward the point until the hero stands within `within` of it, easing off on
   // the last metre, then lets go.
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
@@ -88,7 +78,7 @@ class PlayFixture : public TestSupport::WorldTest {
           to.y = 0.0f;
           const float distance = Engine::Magnitude(to);
           if (distance < within) return true;
-          stick.SetJoystick(StickToward(Engine::Normalized(to) * std::min(1.0f, distance + 0.3f)));
+          stick.SetJoystick(TestSupport::StickToward(Engine::Normalized(to) * std::min(1.0f, distance + 0.3f)));
           return false;
         },
         maxSeconds);
