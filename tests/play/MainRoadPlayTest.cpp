@@ -82,9 +82,10 @@ class MainRoadPlayTest : public PlayFixture {
   TestSupport::ShopParts shop;
 };
 
-// What each customer did from the moment it was spawned, in order: "queue" when it first entered a
-// queue slot, "hand" when it took a hot dog into its right hand, "off" when it was despawned. The
-// pool hands the same customer out again, so every spawn starts a new visit.
+// What each customer did from the moment it was spawned: "queue" when it first entered a queue slot,
+// "hand" when it took a hot dog into its right hand, "off" when it was despawned. Arriving at the
+// front slot and taking the waiting hot dog happen in one frame, in either order; leaving comes last.
+// The pool hands the same customer out again, so every spawn starts a new visit.
 struct Diary {
   std::vector<std::pair<Actor*, std::vector<std::string>>> visits;
   std::map<Actor*, size_t> current;
@@ -139,11 +140,9 @@ TEST_F(MainRoadPlayTest, TheHeroCarriesHotDogsFromTheShelfToTheCounterWhereCusto
   onHero.Watch(*stack);
   onCounter.Watch(*shop.counterItems);
   // A hot dog taken from the counter is in the front customer's right hand at that moment.
-  std::vector<Engine::Ptr<Item>> watched;
   shop.counterItems->OnItemAdded.Add([&](ItemHolderBase*, Item* item) {
     Engine::Ptr<ITakeableBehavior> takeable;
     if (!item->TryGetInteractableItemsBehavior(takeable)) return;
-    watched.emplace_back(item);
     Engine::Ptr<Item> held(item);
     takeable->OnTake().Add([&, held] {
       Actor* front = shop.counter->CurrentActor();
