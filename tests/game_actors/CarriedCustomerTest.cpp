@@ -78,6 +78,8 @@ TEST_F(CarriedCustomerTest, ACarriedCustomerLiesInTheArmsAndIsPutBackInHalfASeco
 
   holder->RemoveItem(customer.get());
   EXPECT_FALSE(Laying()) << "the pose ends at once";
+  // The body part's recorded parent is the customer itself, which cannot become its own parent.
+  EXPECT_NE(customer->transform()->parent(), customer->transform());
   Advance(0.55);
   EXPECT_LT(Engine::Magnitude(body->localPosition()), 1e-4f);
   EXPECT_LT(Engine::Angle(body->localRotation(), Engine::Quat::identity), 0.1f);

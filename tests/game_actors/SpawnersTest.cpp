@@ -135,6 +135,8 @@ TEST_F(SpawnersTest, TheLookJustDrawnSitsOutTheNextDraw) {
   EXPECT_FLOAT_EQ(weights[lastWasMale ? 1 : 0].second, 10.0f);
   EXPECT_EQ(spawned, 6);
   EXPECT_EQ(spawner->ActorName(), "spawned_customer");
+  EXPECT_FALSE(spawner->Spawn(nullptr)) << "no spawn point: logged, nothing spawned";
+  EXPECT_EQ(spawned, 6);
 
   presets.actorsPresets = {&female};  // one look: always that one
   auto single = Engine::GameObject::Create("Single")->AddComponent<ActorSpawner>();
@@ -202,6 +204,14 @@ TEST_F(SpawnersTest, ACancelledWaitStillEndsWithOneSpawnAndFreedSlotsStartNewWai
   EXPECT_EQ(spawned, 3);
   autoSpawn->DisableAutoSpawn();
   EXPECT_FALSE(autoSpawn->isWork);
+
+  // A routine waiting on the shared host when its spawner goes ends without touching it.
+  autoSpawn->isWork = true;
+  autoSpawn->StartAutoSpawn(Vector2(1.0f, 1.0f), AutoActorSpawn::kEndless);
+  Advance(0.5);
+  Engine::Object::Destroy(spawnerGo.get());
+  Advance(2.0);
+  EXPECT_EQ(spawned, 3);
 }
 
 TEST_F(SpawnersTest, SpawningACountStopsAtTheCountOrWhenThePlacesAreFull) {

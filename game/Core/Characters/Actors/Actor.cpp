@@ -33,17 +33,17 @@ void Actor::Awake() {
   if (interactor) interactor->Init(static_cast<IInteractableObject*>(this));
   if (taskManager) taskManager->Init(this);
   // Only a customer with an animation rig has anything to feed each frame.
-  SetUpdateIdle(!animator);
+  if (animator && mover) mover->SetFrameListener(this);
 }
 
-void Actor::Update() {
-  if (!animator || !mover) return;
-  animator->PlayMoveAnimation(mover->GetRelativeSpeed(), mover->IsMoving());
+void Actor::OnMoverFrame() {
+  if (animator) animator->PlayMoveAnimation(mover->GetRelativeSpeed(), mover->IsMoving());
 }
 
 void Actor::OnDisable() { Engine::Tweening::DOKill(*transform()); }
 
 void Actor::OnDestroy() {
+  if (mover) mover->SetFrameListener(nullptr);
   if (!itemsHolder) return;
   itemsHolder->OnFirstItemAdded.Remove(this, &Actor::ItemsHolder_OnFirstItemAdded);
   itemsHolder->OnLastItemRemoved.Remove(this, &Actor::ItemsHolder_OnLastItemRemoved);

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
+#include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/CharacterType.h"
 #include "game/Core/Characters/ICharacter.h"
 #include "game/Core/Characters/PersonType.h"
@@ -32,11 +33,10 @@ class Car;
 
 namespace Core::Characters::Actors {
 
-class ActorMover;
 class ActorTaskManager;
 class CharacterAnimatorController;
 
-class Actor : public Engine::Behaviour, public ::Core::Characters::ICharacter {
+class Actor : public Engine::Behaviour, public ::Core::Characters::ICharacter, public ActorMover::IFrameListener {
  public:
   // Raised for every customer that is despawned, after its own OnDespawn.
   static inline Engine::Event<Actor*> OnDespawn_static;
@@ -103,7 +103,8 @@ class Actor : public Engine::Behaviour, public ::Core::Characters::ICharacter {
   Engine::Object* StatHolder() const override { return actorStats.get(); }
 
   void Awake() override;
-  void Update() override;
+  // Every frame, from the mover: the walk into the animation.
+  void OnMoverFrame() override;
   void OnDisable() override;
   void OnDestroy() override;
 

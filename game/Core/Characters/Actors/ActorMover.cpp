@@ -18,6 +18,7 @@ constexpr float kMovingSpeed = 0.05f;
 
 void ActorMover::Awake() {
   if (!navMeshAgent) navMeshAgent = GetComponent<Engine::NavMeshAgent>();
+  hasAgent = static_cast<bool>(navMeshAgent);
   // Crowds give way to each other in a varied order.
   if (navMeshAgent) navMeshAgent->SetAvoidancePriority(Engine::Random::Range(1, 100));
   walkSpeed = moveSpeed;
@@ -70,7 +71,6 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
   if (!navMeshAgent) {
     // The straight walk starts at once and follows its target.
     startPending = false;
-    moveToTargetRoutine = Move{};
     checkDistanceRoutine = Move{target, targetAlignment, std::move(callback), std::move(listener)};
     checkRunning = target != nullptr;
     walking = false;
@@ -78,20 +78,23 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
     return;
   }
   // The start waits one frame; a later call in the same frame takes its place.
-  moveToTargetRoutine.target = target;
-  moveToTargetRoutine.targetAlignment = targetAlignment;
-  moveToTargetRoutine.callback = std::move(callback);
-  moveToTargetRoutine.listener = std::move(listener);
+  // Made once, on the first move over the mesh; later moves reuse it.
+  if (!moveToTargetRoutine) moveToTargetRoutine = std::make_unique<Move>();
+  *moveToTargetRoutine = Move{target, targetAlignment, std::move(callback), std::move(listener)};
   startPending = true;
   startFrame = Engine::Time::frameCount();
   RefreshIdle();
 }
 
 void ActorMover::StopMove() {
-  startPending = false;
-  checkRunning = false;
-  moveToTargetRoutine = Move{};
-  checkDistanceRoutine = Move{};
+  if (startPending) {
+    startPending = false;
+    *moveToTargetRoutine = Move{};
+  }
+  if (checkRunning) {
+    checkRunning = false;
+    checkDistanceRoutine = Move{};
+  }
   RefreshIdle();
 }
 
@@ -186,21 +189,20 @@ float ActorMover::GetNeedTimeToMoveToPoint(const Engine::Vector3& pos) const {
 }
 
 void ActorMover::Update() {
-  Engine::Transform* self = transform();
-  if (!navMeshAgent) {
-    StraightWalk(self);
-    RefreshIdle();
-    return;
-  }
-  if (checkRunning || startPending) {
-    const Engine::Vector3 position = self->position();
+  if (!hasAgent) {
+    StraightWalk();
+  } else if (checkRunning || startPending) {
+    const Engine::Vector3 position = transform()->position();
     if (checkRunning) CheckStep(position);
     if (startPending && Engine::Time::frameCount() > startFrame) StartPending();
   }
   RefreshIdle();
+  if (frameListener) frameListener->OnMoverFrame();
 }
 
-void ActorMover::StraightWalk(Engine::Transform* self) {
+void ActorMover::StraightWalk() {
+  if (!walking && !checkRunning) return;
+  Engine::Transform* self = transform();
   if (walking) Walk(self);
   if (!checkRunning) return;
   if (!checkDistanceRoutine.target) {
@@ -226,8 +228,8 @@ void ActorMover::StraightWalk(Engine::Transform* self) {
 
 void ActorMover::StartPending() {
   startPending = false;
-  Move move = std::move(moveToTargetRoutine);
-  moveToTargetRoutine = Move{};
+  Move move = std::move(*moveToTargetRoutine);
+  *moveToTargetRoutine = Move{};
   if (!move.target) return;
   SetDestination(move.target->position());
   distanceToTarget = std::numeric_limits<float>::max();
@@ -270,7 +272,7 @@ void ActorMover::Walk(Engine::Transform* self) {
   }
 }
 
-void ActorMover::RefreshIdle() { SetUpdateIdle(!(walking || checkRunning || startPending)); }
+void ActorMover::RefreshIdle() { SetUpdateIdle(!(walking || checkRunning || startPending || frameListener)); }
 
 void ActorMover::OnDisable() {
   StopMove();

@@ -20,6 +20,38 @@ namespace Core::Characters::Actors {
 
 class ActorMover : public Engine::Behaviour {
  public:
+  class IArrivalListener;
+  class IFrameListener;
+
+ private:
+  struct Move {
+    Engine::Ptr<Engine::Transform> target;
+    bool targetAlignment = false;
+    std::function<void()> callback;
+    std::weak_ptr<IArrivalListener> listener;
+  };
+
+  // What a walking character reads each frame comes first, so that it shares the first cache
+  // lines with the component's own header.
+  bool hasAgent = false;
+  bool isCanMove = true;
+  bool isAgentEnabled = true;
+  bool agentRotation = true;
+  bool startPending = false;
+  bool checkRunning = false;
+  // The agent-less walk.
+  bool walking = false;
+  float walkSpeed = 3.5f;
+  // The running arrival check and the pending start of a move. They are steps of Update, not
+  // routines of their own, so that a standing character costs the frame loop nothing.
+  Move checkDistanceRoutine;
+  int startFrame = 0;
+  Engine::Vector3 walkVelocity{0.0f};
+  IFrameListener* frameListener = nullptr;
+  // The pending start only ever exists for a character with an agent.
+  std::unique_ptr<Move> moveToTargetRoutine;
+
+ public:
   // Told once of the arrival of a walk it was given; held weakly, so a listener that is gone is
   // never called. Walks given this way cost no callback object.
   class IArrivalListener {
@@ -28,8 +60,22 @@ class ActorMover : public Engine::Behaviour {
     virtual void OnMoverArrived() = 0;
   };
 
+  // Told every frame, after the mover's own step, while set (a rigged customer feeds its
+  // animation from it); a mover with no listener that stands still costs the frame loop nothing.
+  class IFrameListener {
+   public:
+    virtual ~IFrameListener() = default;
+    virtual void OnMoverFrame() = 0;
+  };
+
   // Standing still, it has nothing to do in Update.
   ActorMover() { SetUpdateIdle(true); }
+
+  // Only a component of the same object, which clears it before it goes.
+  void SetFrameListener(IFrameListener* listener) {
+    frameListener = listener;
+    RefreshIdle();
+  }
 
   // The agent on the same object unless authored.
   Engine::Ptr<Engine::NavMeshAgent> navMeshAgent;
@@ -100,12 +146,6 @@ class ActorMover : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  struct Move {
-    Engine::Ptr<Engine::Transform> target;
-    bool targetAlignment = false;
-    std::function<void()> callback;
-    std::weak_ptr<IArrivalListener> listener;
-  };
 
   void Request(Engine::Transform* target, bool targetAlignment, std::function<void()> callback,
                std::weak_ptr<IArrivalListener> listener, bool isResetNavmesh);
@@ -113,25 +153,11 @@ class ActorMover : public Engine::Behaviour {
   // One frame of the arrival check; the first runs inside the start.
   void CheckStep(const Engine::Vector3& position);
   void Walk(Engine::Transform* self);
-  void StraightWalk(Engine::Transform* self);
+  void StraightWalk();
   void RefreshIdle();
   void ResetAgent();
 
-  bool isCanMove = true;
-  bool isAgentEnabled = true;
-  bool agentRotation = true;
-  bool startPending = false;
-  bool checkRunning = false;
-  int startFrame = 0;
-  // The pending start of a move and the running arrival check. They are steps of Update, not
-  // routines of their own, so that a standing character costs the frame loop nothing.
-  Move moveToTargetRoutine;
-  Move checkDistanceRoutine;
-  // The agent-less walk.
-  bool walking = false;
-  float walkSpeed = 3.5f;
   Engine::Vector3 walkDestination{0.0f};
-  Engine::Vector3 walkVelocity{0.0f};
   Engine::Tweening::Tween rotateTween;
 };
 
