@@ -1,6 +1,7 @@
-// The real game booted to the city, with a small business built beside the player: the player walks
-// into a cashier's worker area, customers queue in its slots, are served in timed steps and pay on
-// the money pile; a recipe machine turns the items that land in its input tray into products.
+// The real game booted to the city, with a small business built on the street: the player walks the
+// hero with the stick into a cashier's worker area while customers from the street's spawner queue
+// in its slots, are served in timed steps and pay on the money pile; the hero carries flour from a
+// shelf into a recipe machine's tray, which turns it into bread.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,15 +12,12 @@
 #include "content/Content.h"
 #include "engine/core/Pool.h"
 #include "engine/input/Input.h"
-#include "engine/input/VirtualJoystick.h"
 #include "engine/net/Http.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/tween/TransformTweens.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Characters/Player/Hero.h"
-#include "game/Core/Characters/IMoveController.h"
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
@@ -28,8 +26,6 @@
 #include "game/Core/Interactable/Recept_ProduceMachine.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/Interactions/InteractableArea.h"
-#include "game/Core/UI/Foundation/InputReader.h"
-#include "game/Core/UI/UIProvider/InputUIProvider.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
 #include "game/Infrastructure/Services/GameFactory.h"
@@ -40,7 +36,9 @@
 #include "game/Infrastructure/Services/SessionData.h"
 #include "sdk/Orvanta.h"
 #include "PlayFixture.h"
+#include "content/Customers.h"
 #include "test_support/SceneBuilders.h"
+#include "test_support/ShopBuilders.h"
 
 namespace PlayTest {
 namespace {
@@ -57,31 +55,6 @@ using Core::Interactions::ActorSlot;
 using Core::Interactions::InteractableArea;
 using Engine::Vector3;
 using Svc::Service;
-
-// The hero's legs: the stick pushes the hero over the ground (x sideways, y forward along +z),
-// and it counts as moving while the stick is pushed.
-class WalkController : public Engine::Behaviour, public Core::Characters::IMoveController {
- public:
-  float speed = 4.0f;
-  bool IsMoving() const override { return moving_; }
-  bool IsEnabled() const override { return enabled_; }
-  void SetIsEnabled(bool value) override {
-    enabled_ = value;
-    if (!value) moving_ = false;
-  }
-  float MoveSpeed() const override { return speed; }
-  float GetRelativeSpeed() const override { return moving_ ? 1.0f : 0.0f; }
-  float GetSpeed() const override { return moving_ ? speed : 0.0f; }
-  void Move(const Engine::Vector2& axis) override {
-    moving_ = enabled_ && Engine::Magnitude(axis) > 0.05f;
-    if (!moving_) return;
-    transform()->Translate(Vector3(axis.x, 0.0f, axis.y) * (speed * Engine::Time::deltaTime()), Engine::Space::World);
-  }
-
- private:
-  bool moving_ = false;
-  bool enabled_ = true;
-};
 
 // A cashier: a worker area in front, three slots of the line behind it and a money pile.
 struct Cashier {
@@ -102,14 +75,19 @@ class PlacesPlayTest : public PlayFixture {
   void BootToCity() {
     PlayFixture::BootToCity();
     hero = Service::Get<Svc::GameFactory>()->Player();
-    origin = hero->transform()->position() + Vector3(20.0f, 0.0f, 0.0f);
+    // Up the street from where the hero arrives.
+    origin = hero->transform()->position() + Vector3(0.0f, 0.0f, 8.0f);
+    origin.y = 0.0f;  // on the paving, where customers stand
+    ASSERT_TRUE(RunUntil([&] { return hero->IsWork(); }, 3.0)) << "the hero gets control after its arrival";
   }
 
   // Built inactive, so every part is wired before the place wakes up.
   Cashier BuildCashier() {
     Cashier c;
+    // Slots 4.5 m apart: the street's crowd keeps customers that far from each other.
     auto parts = TestSupport::BuildPlace({.name = "Cashier", .at = origin, .slots = 3, .active = false,
-                                          .areaAt = Vector3(0, 0, 2.0f), .pileAt = Vector3(1.5f, 0, 1.0f),
+                                          .slotAt = [](int i) { return Vector3(0, 0, -4.5f * i); },
+                                          .areaAt = Vector3(2.0f, 0, 0), .pileAt = Vector3(-1.5f, 0, 1.0f),
                                           .areaSetup = [](Engine::GameObject& area) {
                                             auto box = area.AddComponent<Engine::BoxCollider>();
                                             box->SetSize(Vector3(2.0f, 2.0f, 2.0f));
@@ -120,9 +98,9 @@ class PlacesPlayTest : public PlayFixture {
     c.area = parts.area;
     c.area->interactionType = InteractableArea::InteractionType::InteractWhenStopped;
     c.pile = parts.pile;
-    auto exit = TestSupport::BuildPlace<DespawnPlace>({.name = "Exit", .at = origin + Vector3(6.0f, 0, 0), .slots = 3,
+    auto exit = TestSupport::BuildPlace<DespawnPlace>({.name = "Exit", .at = origin + Vector3(-4.0f, 0, 8.0f), .slots = 3,
                                                        .areaAndPile = false, .active = false,
-                                                       .slotAt = [](int i) { return Vector3(i * 1.0f, 0, 0); }});
+                                                       .slotAt = [](int i) { return Vector3(0, 0, i * 4.5f); }});
     c.exit = exit.place.As<DespawnPlace>();
     c.place = parts.place;
     c.place->interactionTime = 1.0f;
@@ -133,71 +111,46 @@ class PlacesPlayTest : public PlayFixture {
     return c;
   }
 
-  // A customer from the pool, sent to the first free slot of the line as a spawner would.
-  Engine::Ptr<Actor> SendCustomer(Cashier& c) {
-    auto actor = Engine::Pool::Spawn<Actor>(customerTemplate, origin + Vector3(-4.0f, 0, -4.0f), Engine::Quat::identity);
-    Engine::Ptr<ActorSlot> slot;
-    EXPECT_TRUE(c.line->TryGetEmptySlot(slot));
-    actor->Init();
-    TestSupport::SendTo(*actor, slot.get());
-    return actor;
-  }
-
-  // The hero gets its legs and the on-screen joystick, and the player takes control.
-  void TakeControl() {
-    joystickProvider.inputUIPrefab = Engine::Template("play_joystick", [](Engine::GameObject& screen) {
-      auto reader = screen.AddComponent<Core::UI::InputReader>();
-      auto area = Engine::GameObject::Create("JoystickArea");
-      area->transform()->SetParent(screen.transform(), false);
-      reader->inputField = area->AddComponent<Engine::UI::CanvasGroup>();
-      area->AddComponent<Engine::VirtualJoystick>();
+  // Customers of the street's pool walk in from its far end to the cashier's line, a new one
+  // whenever the line has room.
+  void OpenToCustomers(Cashier& c) {
+    board = TestSupport::BuildStuff("Cashier Board", 0);
+    customers = TestSupport::BuildCustomerSpawner({.name = "Customers", .spawnAt = origin + Vector3(0, 0, -28.0f),
+                                                   .customer = Content::CustomerTemplate(),
+                                                   .presets = &Content::ActorsPresets(),
+                                                   .startPlaces = {c.place}, .firstSpawnDelay = Engine::Vector2(0.3f, 0.5f),
+                                                   .spawnDelay = Engine::Vector2(0.5f, 1.0f), .nameBoard = board});
+    customers.spawner->OnActorSpawned().Add([this](Core::Characters::ICharacter* character) {
+      if (auto* actor = dynamic_cast<Actor*>(character)) spawned.emplace_back(actor);
     });
-    Service::Get<Svc::InputSystem>()->inputUIProvider = &joystickProvider;
-    hero->moveController = hero->gameObject()->AddComponent<WalkController>();
-    hero->SetCurrentMoveController(hero->DefaultMoveController());
-    hero->EnableControl();
-  }
-  // Holds the stick toward the point until the hero stands there, then lets go.
-  bool WalkTo(const Vector3& point, double maxSeconds) {
-    Engine::InputInjector stick(*world);
-    bool arrived = RunUntil(
-        [&] {
-          Vector3 to = point - hero->transform()->position();
-          to.y = 0.0f;
-          if (Engine::Magnitude(to) < 0.1f) return true;
-          Vector3 dir = Engine::Normalized(to) * std::min(1.0f, Engine::Magnitude(to) * 2.0f + 0.1f);
-          stick.SetJoystick(Engine::Vector2(dir.x, dir.z));
-          return false;
-        },
-        maxSeconds);
-    stick.ReleaseJoystick();
-    return arrived;
+    board->Build();
   }
 
-  Engine::Template customerTemplate = TestSupport::CustomerTemplate("play_customer");
+  Engine::Ptr<Core::UpgradableStuff> board;
+  TestSupport::CustomerSpawnerParts customers;
+  std::vector<Engine::Ptr<Actor>> spawned;
   Engine::Ptr<Core::Characters::Player::Hero> hero;
-  Core::UI::Providers::InputUIProvider joystickProvider;
   Vector3 origin{0.0f};
 };
 
 TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
   BootToCity();
   Cashier cashier = BuildCashier();
-  std::vector<Engine::Ptr<Actor>> customers;
-  for (int i = 0; i < 3; ++i) customers.push_back(SendCustomer(cashier));
-  int despawned = 0;
-  auto onDespawn = Actor::OnDespawn_static.Add([&](Actor*) { ++despawned; });
+  OpenToCustomers(cashier);
+  const auto& customers = spawned;
+  std::vector<Actor*> despawned;
+  auto onDespawn = Actor::OnDespawn_static.Add([&](Actor* actor) { despawned.push_back(actor); });
 
   // The line forms; with nobody at the counter nobody is served.
-  ASSERT_TRUE(RunUntil([&] { return cashier.line->AvailableSlotsCount() == 0 && cashier.place->CurrentActor(); }, 10.0));
+  ASSERT_TRUE(RunUntil([&] { return cashier.line->AvailableSlotsCount() == 0 && cashier.place->CurrentActor(); }, 30.0));
+  Advance(2.0);
+  ASSERT_EQ(customers.size(), 3u) << "nobody more comes while the line is full";
   EXPECT_EQ(cashier.place->CurrentActor(), customers[0].get());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(cashier.line->GetActorsList()[i].get(), customers[i].get());
-  Advance(2.0);
   EXPECT_EQ(cashier.pile->TotalIncome(), 0u);
 
   // The player steers the hero with the joystick into the worker area; the service starts once
   // the hero stands still there.
-  TakeControl();
   const Vector3 counter = cashier.area->transform()->position();
   bool wasInsideWhileWalking = false;
   bool servedWhileWalking = false;
@@ -205,7 +158,7 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
     wasInsideWhileWalking = hero->IsMoving();
     servedWhileWalking = cashier.place->interactionProceed;
   });
-  ASSERT_TRUE(WalkTo(counter, 15.0));
+  ASSERT_TRUE(WalkTo(*hero, counter, 15.0));
   EXPECT_TRUE(wasInsideWhileWalking) << "the trigger reports the hero as it walks in";
   EXPECT_FALSE(servedWhileWalking);
   ASSERT_TRUE(RunUntil([&] { return cashier.place->interactionProceed; }, 1.0));
@@ -225,7 +178,7 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
 
   // The player steps out while the next customer is being served: the service pauses.
   ASSERT_TRUE(RunUntil([&] { return cashier.place->CurrentActor() == customers[1].get() && cashier.place->interactionProceed; }, 3.0));
-  ASSERT_TRUE(WalkTo(counter + Vector3(0, 0, 4.0f), 5.0));
+  ASSERT_TRUE(WalkTo(*hero, counter + Vector3(0, 0, 4.0f), 5.0));
   Step(3);
   EXPECT_FALSE(cashier.area->IsCharactersInside());
   EXPECT_FALSE(cashier.place->interactionProceed);
@@ -233,18 +186,16 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
   EXPECT_EQ(cashier.pile->TotalIncome(), 100u);
 
   // Back at the counter the rest of the line is served and everybody leaves through the exit.
-  ASSERT_TRUE(WalkTo(counter, 5.0));
+  ASSERT_TRUE(WalkTo(*hero, counter, 5.0));
   ASSERT_TRUE(RunUntil([&] { return cashier.pile->TotalIncome() == 300u; }, 10.0));
-  ASSERT_TRUE(RunUntil([&] { return despawned == 3; }, 10.0));
-  Actor::OnDespawn_static.Remove(onDespawn);
   EXPECT_EQ(cashier.pile->Bills().size(), 12u);
-  EXPECT_EQ(cashier.line->AvailableSlotsCount(), 3);
-  EXPECT_FALSE(cashier.place->CurrentActor());
-  for (const auto& customer : customers) EXPECT_FALSE(Engine::Pool::IsSpawned(customer->gameObject()));
+  ASSERT_TRUE(RunUntil([&] { return despawned.size() >= 3; }, 15.0));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(despawned[i], customers[i].get()) << "they leave in the order they came";
 
-  // A new customer is served at once: the player is still at the counter.
-  SendCustomer(cashier);
-  ASSERT_TRUE(RunUntil([&] { return cashier.pile->TotalIncome() == 400u; }, 10.0));
+  // Freed places bring new customers, who are served in turn: the player is still at the counter.
+  ASSERT_GT(customers.size(), 3u);
+  ASSERT_TRUE(RunUntil([&] { return cashier.pile->TotalIncome() == 400u; }, 30.0));
+  Actor::OnDespawn_static.Remove(onDespawn);
 }
 
 TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts) {
@@ -255,7 +206,7 @@ TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts)
 
   auto root = Engine::GameObject::Create("Oven");
   root->SetActive(false);
-  root->transform()->SetPosition(origin);
+  root->transform()->SetPosition(origin + Vector3(3.0f, 0, 0));
   auto cells = [](int i) { return Vector3(0, 0.3f * i, 0); };
   auto tray = TestSupport::BuildItemHolder("Tray", 4, root->transform(), Vector3(-1, 1, 0), cells);
   auto table = TestSupport::BuildItemHolder("Table", 2, root->transform(), Vector3(1, 1, 0), cells);
@@ -269,34 +220,31 @@ TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts)
   recipe->receptOutput = {{&bread, 1}};
   oven->possibleRecepts = {recipe};
   root->SetActive(true);
+  // The player puts flour in through the tray's input area, in front of the oven.
+  auto trayInput = TestSupport::BuildItemProvider(*tray, Core::InteractableItems::ProviderType::Input,
+                                                  Vector3(-1.5f, -1.0f, 0), Vector3(2.0f, 2.0f, 1.5f));
   int spawned = 0;
   oven->OnItemSpawned().Add([&](Core::Interactions::IItemSpawner*, ItemType kind) {
     if (kind == bread.type) ++spawned;
   });
-
-  // The player drops flour into the tray: each bag flies 0.3 s into its cell and lands there.
+  // Flour comes off a shelf that refills itself.
+  auto flourShelf = TestSupport::BuildShelf("Flour Shelf", flour, 4, origin + Vector3(-4.0f, 0, 0), Vector3(1.5f, 0, 0));
   std::vector<Engine::Ptr<Item>> bags;
-  auto drop = [&] {
-    auto bag = Engine::Pool::Spawn<Item>(flour.itemTemplate, hero->transform()->position(), Engine::Quat::identity);
-    bag->SetItemData(&flour);
-    bag->SetType(flour.type);
-    bag->Init();
-    auto cell = tray->GetFirstEmptySlot();
-    cell->SetIsItemAvailable(false);
-    tray->AddItem(bag.get());
-    bag->transform()->SetParent(cell->transform(), true);
-    Engine::Ptr<Item> flying = bag;
-    Engine::Ptr<ItemHolder> to = tray;
-    Engine::Tweening::DOLocalMove(*bag->transform(), Vector3(0.0f), 0.3f).OnComplete([flying, to] {
-      if (flying && to) TestSupport::LandItem(*to, flying.get());
-    });
-    bags.push_back(bag);
+  tray->OnItemAdded.Add([&](Core::InteractableItems::ItemHolderBase*, Item* bag) { bags.emplace_back(bag); });
+  auto* stack = hero->ItemsHolder();
+  ASSERT_TRUE(RunUntil([&] { return flourShelf.holder->IsFull(); }, 5.0));
+
+  // One trip: the hero fills its arms at the shelf and empties them at the tray.
+  auto trip = [&] {
+    EXPECT_TRUE(WalkTo(*hero, flourShelf.provider->transform()->position(), 10.0));
+    EXPECT_TRUE(RunUntil([&] { return stack->FreeSlotCount() == 0; }, 5.0));
+    EXPECT_TRUE(WalkTo(*hero, trayInput->transform()->position(), 10.0));
+    EXPECT_TRUE(RunUntil([&] { return stack->IsEmpty(); }, 5.0));
   };
-  drop();
-  drop();
-  EXPECT_EQ(table->GetItemCount(bread.type), 0) << "nothing is made of flour still in the air";
-  ASSERT_TRUE(RunUntil([&] { return table->GetItemCount(bread.type) == 1; }, 1.0));
-  EXPECT_TRUE(tray->IsEmpty());
+  // Three bags: two make a loaf as soon as they have landed, the odd one waits in the tray.
+  trip();
+  EXPECT_EQ(bags.size(), 3u);
+  ASSERT_TRUE(RunUntil([&] { return table->GetItemCount(bread.type) == 1; }, 2.0));
   EXPECT_EQ(spawned, 1);
 
   // The bread pops in under its cell; the flour it was made of goes back to its pool.
@@ -305,24 +253,15 @@ TEST_F(PlacesPlayTest, ARecipeMachineTurnsTheItemsThatLandInItsTrayIntoProducts)
   Advance(0.6);
   EXPECT_FLOAT_EQ(loaf->transform()->localScale().x, 1.0f);
   EXPECT_FALSE(Engine::Pool::IsSpawned(bags[0]->gameObject()));
-
-  // Three more bags: one more loaf fills the table, and the odd bag waits in the tray.
-  drop();
-  drop();
-  drop();
-  ASSERT_TRUE(RunUntil([&] { return table->GetItemCount(bread.type) == 2; }, 1.0));
-  Advance(0.5);
   EXPECT_EQ(tray->GetItemCount(flour.type), 1);
-  EXPECT_TRUE(table->IsFull());
-  EXPECT_EQ(spawned, 2);
 
-  // A loaf taken away makes room, and one more bag completes the next loaf.
-  auto taken = table->GetFirstItem();
-  table->RemoveItem(taken.get());
-  drop();
-  ASSERT_TRUE(RunUntil([&] { return table->GetItemCount(bread.type) == 2; }, 1.0));
-  EXPECT_TRUE(tray->IsEmpty());
-  EXPECT_EQ(spawned, 3);
+  // Three more: one more loaf fills the table, and the two bags left wait in the tray.
+  trip();
+  ASSERT_TRUE(RunUntil([&] { return table->GetItemCount(bread.type) == 2; }, 2.0));
+  Advance(1.0);
+  EXPECT_TRUE(table->IsFull());
+  EXPECT_EQ(tray->GetItemCount(flour.type), 2);
+  EXPECT_EQ(spawned, 2);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // content to the game loop in the city.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "content/Content.h"
+#include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
 #include "game/Infrastructure/Services/GameFactory.h"
@@ -17,6 +20,7 @@
 #include "game/Infrastructure/Services/SessionData.h"
 #include "sdk/Orvanta.h"
 #include "test_support/DataFolder.h"
+#include "test_support/PlayerStick.h"
 #include "test_support/WorldFixture.h"
 
 namespace PlayTest {
@@ -61,6 +65,25 @@ class PlayFixture : public TestSupport::WorldTest {
                  player->IsInited();
         },
         30.0));
+  }
+
+  // Holds the stick toward the point until the hero stands within `within` of it, easing off on
+  // the last metre, then lets go.
+  bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
+              float within = 0.25f) {
+    Engine::InputInjector stick(*world);
+    const bool arrived = RunUntil(
+        [&] {
+          Engine::Vector3 to = point - hero.transform()->position();
+          to.y = 0.0f;
+          const float distance = Engine::Magnitude(to);
+          if (distance < within) return true;
+          stick.SetJoystick(TestSupport::StickToward(Engine::Normalized(to) * std::min(1.0f, distance + 0.3f)));
+          return false;
+        },
+        maxSeconds);
+    stick.ReleaseJoystick();
+    return arrived;
   }
 };
 

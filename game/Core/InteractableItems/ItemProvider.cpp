@@ -56,7 +56,7 @@ void ItemProvider::Interact(Character* character) {
   ItemHolderBase* side = externItemsHolder ? externItemsHolder.get() : owner->ItemsHolder();
   if (!side) return;
   if (!itemsHolder) {
-    Engine::Log::Warning("Item provider " + gameObject()->name() + " has no holder; nothing moves.", this);
+    Engine::Log::Warning("Items::Item provider " + gameObject()->name() + " has no holder; nothing moves.", this);
     return;
   }
   ItemHolderBase* source = side;
@@ -120,7 +120,7 @@ void ItemProvider::AnimateItem(Items::Item* item, ItemHolderBase* destination) {
                                      ? GetTargetSlotInStack(destination)
                                      : destination->GetFirstEmptySlot();
   if (!target) {
-    Engine::Log::Warning("Item provider " + gameObject()->name() + " found no empty cell in " +
+    Engine::Log::Warning("Items::Item provider " + gameObject()->name() + " found no empty cell in " +
                              destination->gameObject()->name() + " for " + item->gameObject()->name() + ".",
                          this);
     return;
@@ -175,7 +175,7 @@ void UpdateSlotsHeightOffset(const ItemHolderBase* holder, ItemSlot* emptySlot) 
   cell->SetPosition(last->transform()->position());
   Engine::Transform* bounds = last->item ? last->item->Bounds() : nullptr;
   if (!bounds) {
-    Engine::Log::Warning("Item " + last->item->gameObject()->name() + " has no bounds; the next cell of " +
+    Engine::Log::Warning("Items::Item " + last->item->gameObject()->name() + " has no bounds; the next cell of " +
                              holder->gameObject()->name() + " is not raised.",
                          holder);
     return;

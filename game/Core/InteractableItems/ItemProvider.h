@@ -53,7 +53,7 @@ class ItemProvider : public Engine::Behaviour {
   Engine::Ptr<ItemHolder> externItemsHolder;
 
   OnInteractionStartDelegate OnInteractionStart;
-  Engine::Event<Item*> OnAnimationStart;
+  Engine::Event<Items::Item*> OnAnimationStart;
 
   Core::Interactions::InteractableArea* InteractableArea() const { return interactableArea.get(); }
   bool IsWork() const { return isWork_; }
@@ -70,15 +70,15 @@ class ItemProvider : public Engine::Behaviour {
   Engine::RoutineHandle InteractManual(ItemHolderBase* source, ItemHolderBase* destination);
 
   // The checks before a move, in order, stopping at the first that fails.
-  bool IsCanInteract(ItemHolderBase* source, ItemHolderBase* destination, Engine::Ptr<Item>& item);
-  bool TryGetItem(ItemHolderBase* source, ItemHolderBase* destination, Engine::Ptr<Item>& item) const;
-  void AnimateItem(Item* item, ItemHolderBase* destination);
-  void TransferItem(Item* item, ItemHolderBase* source, ItemHolderBase* destination);
+  bool IsCanInteract(ItemHolderBase* source, ItemHolderBase* destination, Engine::Ptr<Items::Item>& item);
+  bool TryGetItem(ItemHolderBase* source, ItemHolderBase* destination, Engine::Ptr<Items::Item>& item) const;
+  void AnimateItem(Items::Item* item, ItemHolderBase* destination);
+  void TransferItem(Items::Item* item, ItemHolderBase* source, ItemHolderBase* destination);
 
   // Room in the output holder (output providers) or in the provider's own holder; each item of a
   // list is asked on its own.
-  bool IsCanMoveItem(const Item* item, const ItemHolderBase* outputHolder) const;
-  bool IsCanMoveItem(const std::vector<Engine::Ptr<Item>>& items, const ItemHolderBase* outputHolder) const;
+  bool IsCanMoveItem(const Items::Item* item, const ItemHolderBase* outputHolder) const;
+  bool IsCanMoveItem(const std::vector<Engine::Ptr<Items::Item>>& items, const ItemHolderBase* outputHolder) const;
 
   Engine::Ptr<ItemSlot> GetTargetSlot(const ItemHolderBase* holder) const;
   // The first empty cell, put on top of the stack when the holder holds an item.

@@ -1,0 +1,146 @@
+#include "test_support/ShopBuilders.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "game/Core/InteractableItems/Item.h"
+#include "game/Core/Interactable/ActorHolder.h"
+#include "game/Core/Interactable/ActorSlot.h"
+#include "game/Core/Interactions/InteractableArea.h"
+#include "test_support/SceneBuilders.h"
+
+namespace TestSupport {
+
+using Core::InteractableItems::ItemHolder;
+using Core::InteractableItems::ItemProvider;
+using Core::InteractableItems::ProviderType;
+using Engine::Vector3;
+
+Engine::Ptr<ItemProvider> BuildItemProvider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
+  auto go = Engine::GameObject::Create(holder.gameObject()->name() + " Provider");
+  go->SetActive(false);
+  go->transform()->SetParent(holder.transform(), false);
+  go->transform()->SetPosition(holder.transform()->position() + at);
+  auto box = go->AddComponent<Engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetCenter(Vector3(0.0f, size.y * 0.5f, 0.0f));
+  box->SetIsTrigger(true);
+  auto area = go->AddComponent<Core::Interactions::InteractableArea>();
+  area->interactionType = Core::Interactions::InteractableArea::InteractionType::InteractWhenTriggered;
+  area->interactableCharacters = Core::Characters::CharacterType::Player;
+  auto provider = go->AddComponent<ItemProvider>();
+  provider->interactableArea = area;
+  provider->providerType = type;
+  go->SetActive(true);
+  holder.AddProvider(provider.get());
+  return provider;
+}
+
+ShelfParts BuildShelf(const std::string& name, const ItemData& kind, int cells, Vector3 at, Vector3 areaAt,
+                      float spawnDelay) {
+  ShelfParts parts;
+  auto root = Engine::GameObject::Create(name);
+  root->SetActive(false);
+  root->transform()->SetPosition(at);
+  parts.holder = BuildItemHolder(name + " Cells", cells, root->transform(), Vector3(0.0f, 1.0f, 0.0f),
+                                 [](int i) { return Vector3(0.4f * static_cast<float>(i), 0.0f, 0.0f); });
+  parts.spawner = root->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
+  parts.spawner->itemsHolder = parts.holder;
+  // The kind's template, naming its data on every item it builds.
+  Engine::Template authored = kind.itemTemplate;
+  const ItemData* data = &kind;
+  parts.spawner->itemTemplate = Engine::Template(authored.key(), [authored, data](Engine::GameObject& root) {
+    authored.builder()(root);
+    if (auto item = root.GetComponent<Core::InteractableItems::Items::Item>()) item->SetItemData(data);
+  });
+  parts.autoSpawn = root->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
+  parts.autoSpawn->itemsSpawner = parts.spawner;
+  parts.autoSpawn->spawnDelay = spawnDelay;
+  parts.provider = BuildItemProvider(*parts.holder, ProviderType::Output, areaAt - Vector3(0.0f, 1.0f, 0.0f),
+                                     Vector3(2.0f, 2.0f, 1.5f));
+  root->SetActive(true);
+  return parts;
+}
+
+Engine::Ptr<Core::UpgradableStuff> BuildStuff(const std::string& name, uint64_t income) {
+  auto stuff = Engine::GameObject::Create(name)->AddComponent<Core::UpgradableStuff>();
+  auto upgrade = std::make_shared<Core::StuffUpgrade>();
+  upgrade->level = 1;
+  upgrade->settings = {{StyleType::Style_1, income, 1, nullptr}};
+  stuff->upgrades = {upgrade};
+  stuff->saveData.level = 1;
+  stuff->Init();
+  return stuff;
+}
+
+CustomerSpawnerParts BuildCustomerSpawner(const CustomerSpawnerSpec& spec) {
+  CustomerSpawnerParts parts;
+  auto go = Engine::GameObject::Create(spec.name);
+  go->SetActive(false);
+  auto point = Engine::GameObject::Create(spec.name + " Spawn Point");
+  point->transform()->SetParent(go->transform(), false);
+  point->transform()->SetPosition(spec.spawnAt);
+  parts.spawner = go->AddComponent<Core::Spawners::ActorSpawner>();
+  parts.spawner->spawnPointsParent = go->transform();
+  parts.spawner->spawnPoints = {point->transform()};
+  parts.spawner->actorsPresetsData = spec.presets;
+  parts.spawner->actorTemplate = spec.customer;
+  parts.autoSpawn = go->AddComponent<Core::Spawners::AutoActorSpawn>();
+  parts.autoSpawn->startPlaces = spec.startPlaces;
+  parts.autoSpawn->firstSpawnRandomDelay = spec.firstSpawnDelay;
+  parts.autoSpawn->spawnRandomDelay = spec.spawnDelay;
+  parts.autoSpawn->triggerType = Core::Spawners::AutoActorSpawn::TriggerType::UpgradableStuff;
+  parts.autoSpawn->nameBoard = spec.nameBoard;
+  go->SetActive(true);
+  // What the location's start-up does for its spawners.
+  parts.spawner->ManualAwake();
+  return parts;
+}
+
+ShopParts BuildShop(const ShopSpec& spec, ItemData& kind) {
+  ShopParts shop;
+  shop.stuff = BuildStuff(spec.name, spec.incomePerSale);
+  auto* stuffGo = shop.stuff->gameObject();
+  stuffGo->SetActive(false);
+
+  // The counter: a queue behind its front slot, its worker area and pile, and its items.
+  auto counter = BuildPlace<Core::Interactable::TakeItemInteractablePlace>(
+      {.name = spec.name + " Counter", .at = spec.counterAt, .slots = spec.queueSlots, .active = false,
+       .slotAt = [step = spec.queueStep](int i) { return Vector3(0.0f, 0.0f, -step * static_cast<float>(i)); },
+       .areaAt = spec.counterAreaAt, .pileAt = Vector3(1.5f, 0.0f, 0.5f)});
+  counter.root->transform()->SetParent(stuffGo->transform(), true);
+  shop.counter = counter.place.As<Core::Interactable::TakeItemInteractablePlace>();
+  shop.queue = counter.holder;
+  shop.queueSlots = counter.slots;
+  shop.pile = counter.pile;
+  shop.counterItems = BuildItemHolder(spec.name + " Counter Items", spec.counterCells, counter.root->transform(),
+                                      Vector3(0.0f, 1.0f, 0.6f),
+                                      [](int i) { return Vector3(0.4f * static_cast<float>(i) - 0.6f, 0.0f, 0.0f); });
+  shop.counterProvider = BuildItemProvider(*shop.counterItems, ProviderType::Input,
+                                           spec.counterAreaAt - Vector3(0.0f, 1.0f, 0.6f), Vector3(2.0f, 2.0f, 1.5f));
+  shop.generator = std::make_unique<Core::Generation::ItemData_WeightedGenerator>();
+  shop.generator->default_DataToGeneration->emplace_back(Engine::Ptr<ItemData>(&kind), 10);
+  shop.counter->itemsHolder = shop.counterItems;
+  shop.counter->upgradableStuff = shop.stuff;
+  shop.counter->itemType_WeightedGenerator = shop.generator.get();
+
+  // The exit the served customers leave through.
+  auto exit = BuildPlace<Core::Interactable::DespawnPlace>(
+      {.name = spec.name + " Exit", .at = spec.exitAt, .slots = spec.exitSlots, .areaAndPile = false, .active = false,
+       .slotAt = [step = spec.queueStep](int i) { return Vector3(0.0f, 0.0f, step * static_cast<float>(i)); }});
+  shop.exit = exit.place.As<Core::Interactable::DespawnPlace>();
+  shop.counter->nextPlaces = {shop.exit};
+  shop.counter->despawnPlace = shop.exit;
+
+  exit.root->SetActive(true);
+  stuffGo->SetActive(true);
+  counter.root->SetActive(true);
+  auto customers = BuildCustomerSpawner({.name = spec.name + " Customers", .spawnAt = spec.spawnAt,
+                                         .customer = spec.customer, .presets = spec.presets,
+                                         .startPlaces = {shop.counter}, .firstSpawnDelay = spec.firstSpawnDelay,
+                                         .spawnDelay = spec.spawnDelay, .nameBoard = shop.stuff});
+  shop.spawner = customers.spawner;
+  shop.autoSpawn = customers.autoSpawn;
+  shop.stuff->Build();
+  return shop;
+}
+
+}  // namespace TestSupport
