@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/UI/Foundation/UIConfigurationHelper.h"
+#include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
 #include "game/Infrastructure/Services/GameFactory.h"
@@ -45,6 +47,8 @@ class PlayFixture : public TestSupport::WorldTest {
     Infrastructure::Services::GlobalData::ResetStartupSwitches();
     Infrastructure::Services::SessionData::ResetForNewRun();
     Infrastructure::Services::InternetStatus::ResetForNewRun();
+    Core::UI::Foundation::UIConfigurationHelper::ResetForNewRun();
+    Kestrow::Helpers::SafeArea::ResetForNewRun();
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
   }
 
