@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
+#include "sdk_extensions/CrossPromo/CrossPromoAds.h"
 
 namespace Content {
 
@@ -21,6 +22,9 @@ void RegisterAll() {
     RegisterScenes();
     RegisterRemoteConfigFallback();
   }
+  // The house adverts stand behind the SDK's hook before the SDK starts.
+  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
+                                    CrossPromo::CrossPromoAds::kLoadTimeEntryName, &CrossPromo::CrossPromoAds::Install);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, OrvantaConfig::kLoadTimeEntryName,
                                     &OrvantaConfig::init);
   Infrastructure::Services::AddressableServiceLoader::Install();
