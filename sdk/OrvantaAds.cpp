@@ -101,22 +101,22 @@ bool ContainsIgnoringCase(const std::string& text, const std::string& word) {
   return lower(text).find(lower(word)) != std::string::npos;
 }
 
-// Fetch loops: 0, 5, 10 … up to 35 s of real time between attempts, until an advert is fetched.
-Engine::Routine InterstitialFetchLoop() {
-  while (!OrvantaAds::interstitialFetched) {
-    if (OrvantaAds::fetchInterstitialDelay < OrvantaAds::timeBetweenFetch)
-      OrvantaAds::fetchInterstitialDelay = OrvantaAds::interstitialFetchCount * 5.0f;
-    co_await Engine::WaitForSecondsRealtime{OrvantaAds::fetchInterstitialDelay};
-    OrvantaAds::FetchInterstitial();
+// A fetch loop: 0, 5, 10 … up to 35 s of real time between attempts, until an advert is fetched.
+// The wait is never reset, so once it reaches the cap every later loop waits that long.
+Engine::Routine FetchLoop(const bool& fetched, float& delay, const float& count, void (*fetch)()) {
+  while (!fetched) {
+    if (delay < OrvantaAds::timeBetweenFetch) delay = count * 5.0f;
+    co_await Engine::WaitForSecondsRealtime{delay};
+    fetch();
   }
 }
+Engine::Routine InterstitialFetchLoop() {
+  return FetchLoop(OrvantaAds::interstitialFetched, OrvantaAds::fetchInterstitialDelay,
+                   OrvantaAds::interstitialFetchCount, &OrvantaAds::FetchInterstitial);
+}
 Engine::Routine RewardedFetchLoop() {
-  while (!OrvantaAds::rewardedFetched) {
-    if (OrvantaAds::fetchRewardDelay < OrvantaAds::timeBetweenFetch)
-      OrvantaAds::fetchRewardDelay = OrvantaAds::rewardedFetchCount * 5.0f;
-    co_await Engine::WaitForSecondsRealtime{OrvantaAds::fetchRewardDelay};
-    OrvantaAds::FetchRewarded();
-  }
+  return FetchLoop(OrvantaAds::rewardedFetched, OrvantaAds::fetchRewardDelay, OrvantaAds::rewardedFetchCount,
+                   &OrvantaAds::FetchRewarded);
 }
 
 // Counts shown rewarded videos, so that a late reward is matched to its own video.
@@ -476,10 +476,15 @@ void OrvantaAds::FetchInterstitial() {
   Short("int_fetch", "", "", true);
 }
 
-bool OrvantaAds::DontShowAdsByPlacement(const std::string& placement) {
+const OrvantaAdsPlacments* OrvantaAds::FindAdsPlacement(const std::string& placement) {
   for (const auto& p : Remote::adsPlacmentSettings)
-    if (p.placement == placement) return p.status != "on";
-  return false;
+    if (p.placement == placement) return &p;
+  return nullptr;
+}
+
+bool OrvantaAds::DontShowAdsByPlacement(const std::string& placement) {
+  const OrvantaAdsPlacments* found = FindAdsPlacement(placement);
+  return found && found->status != "on";
 }
 
 bool OrvantaAds::IsFirstGameInstallation() { return Prefs::GetInt("firstInstallation", 0) == 0; }

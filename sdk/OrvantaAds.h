@@ -11,6 +11,7 @@
 
 #include "engine/devices/AdMediation.h"
 #include "engine/routines/Routine.h"
+#include "sdk/OrvantaRemoteJSONConfig.h"
 
 namespace OrvantaSpace {
 
@@ -19,6 +20,9 @@ class AdsAudioFixer {
  public:
   void FixAudio() {}
 };
+
+// A placement's switch in "ads_placements"; only the text "on" is compared.
+enum class remotePlacmentStatus { on = 0, off = 1 };
 
 class OrvantaAds {
  public:
@@ -96,6 +100,8 @@ class OrvantaAds {
   static bool ShowCrossPromoInterstitial(const std::string& placement, const std::function<void()>& onCloseInterstitialCallback);
   static bool ShouldShowinterstitial(const std::string& placement);
   static bool DontShowAdsByPlacement(const std::string& placement);
+  // The first record of "ads_placements" for the placement (exact comparison), or none.
+  static const OrvantaAdsPlacments* FindAdsPlacement(const std::string& placement);
   static bool CheckingInterstitalTimeIntervals();
   static int TimeAfterStart();
   static bool IsFirstGameInstallation();

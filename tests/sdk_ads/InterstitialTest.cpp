@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/data/PreferenceStore.h"
+#include "engine/devices/AdQuality.h"
 
 namespace SdkAds {
 
@@ -171,6 +172,25 @@ TEST_F(Interstitials, ResetInterstitialTimerCountsOnlyInTheIntervalPhase) {
   OrvantaAds::_skipStartInterstitialAds = true;
   OrvantaAds::ResetInterstitialTimer();
   EXPECT_EQ(SecondsUntilAllowed(), 35);
+}
+
+}  // namespace SdkAds
+
+namespace SdkAds {
+
+TEST_F(Interstitials, AnAdvertTheQualitySdkBlocksIsDroppedAndLoadedAgain) {
+  Remote::adsConfig.after_start = 0;
+  Remote::gameInternalSettings.appharbr_enabled = true;
+  Remote::adsInternalSettings.appharbr_interstitial_watch = true;
+  StartAds();
+  ASSERT_TRUE(RunUntil([] { return OrvantaAds::interstitialFetched; }, 5.0));
+  const size_t loads = Calls("LoadInterstitial");
+  Engine::Devices::AdQuality::Block("int_unit", Engine::Devices::AdQuality::AdFormat::Interstitial);
+  EXPECT_EQ(Sent("appharbr_int_blocked"), 1u);
+  EXPECT_FALSE(OrvantaAds::interstitialFetched);
+  EXPECT_FALSE(OrvantaAds::InterstitialReady("int_level_up"));
+  Step(2);
+  EXPECT_GT(Calls("LoadInterstitial"), loads);
 }
 
 }  // namespace SdkAds
