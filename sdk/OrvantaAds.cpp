@@ -370,7 +370,7 @@ Engine::Routine StartupRoutine() {
   }
 
   AdMediation::OnSdkInitializedEvent().Add(&OnSdkInitialized);
-  AdMediation::InitializeSdk();
+  AdMediation::InitializeSdk(OrvantaAds::mediationSdkKey());
   AdMediation::SetVerboseLogging(false);
   co_await Engine::WaitUntil{[] { return OrvantaAds::adsSdkInitialized && AdMediation::IsInitialized(); }};
   OrvantaManager::CrashlyticsCustomKey("applovin_init", "");

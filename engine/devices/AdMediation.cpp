@@ -16,6 +16,7 @@ struct State {
   AdMediation::Settings settings;
   std::map<std::string, NativeAnswer> answers;
   bool initialized = false;
+  std::string sdkKey;
   bool consent = false;
   FullScreen interstitial;
   FullScreen rewarded;
@@ -138,14 +139,16 @@ AdKindCallbacks& AdMediation::Banner() {
   return c;
 }
 
-void AdMediation::InitializeSdk() {
+void AdMediation::InitializeSdk(const std::string& sdkKey) {
   Record("InitializeSdk");
+  S().sdkKey = sdkKey;
   AdCalls::Answer(AnswerFor("InitializeSdk"), [] {
     S().initialized = true;
     OnSdkInitializedEvent().Invoke();
   });
 }
 bool AdMediation::IsInitialized() { return S().initialized; }
+const std::string& AdMediation::sdkKey() { return S().sdkKey; }
 void AdMediation::SetVerboseLogging(bool enabled) { Record("SetVerboseLogging", {enabled ? "true" : "false"}); }
 void AdMediation::ShowMediationDebugger() { Record("ShowMediationDebugger"); }
 std::vector<MediatedNetworkInfo> AdMediation::GetAvailableMediatedNetworks() {

@@ -110,7 +110,9 @@ class AdMediation {
   static AdKindCallbacks& Rewarded();
   static AdKindCallbacks& Banner();
 
-  static void InitializeSdk();
+  // The SDK's key is kept apart from the call record, for tests only.
+  static void InitializeSdk(const std::string& sdkKey);
+  static const std::string& sdkKey();
   static bool IsInitialized();
   static void SetVerboseLogging(bool enabled);
   static void ShowMediationDebugger();

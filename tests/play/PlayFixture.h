@@ -9,6 +9,7 @@
 #include "engine/net/Http.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
+#include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -41,6 +42,7 @@ class PlayFixture : public TestSupport::WorldTest {
     Infrastructure::Services::GlobalData::ResetStartupSwitches();
     Infrastructure::Services::SessionData::ResetForNewRun();
     Infrastructure::Services::InternetStatus::ResetForNewRun();
+    Infrastructure::Services::AdsProvider::ResetForNewRun();
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
   }
 

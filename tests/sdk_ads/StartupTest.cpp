@@ -77,18 +77,25 @@ TEST_F(AdsStartup, TheQualitySwitchComesFromOneOfTwoSources) {
   }
 }
 
-TEST_F(AdsStartup, TheQualityKeyIsASettingThatNoLogEventOrCallRecordHolds) {
+TEST_F(AdsStartup, TheSdkKeysAreSettingsThatNoLogEventOrCallRecordHolds) {
   const std::string key = "3f2504e0-4f89-41d3-9a0c-0305e82c3301";
+  const std::string mediationKey = "mediation-key-under-test";
+  const std::string defaults[] = {OrvantaAds::qualityApiKey(), OrvantaAds::mediationSdkKey()};
   OrvantaAds::SetQualityApiKey(key);
+  OrvantaAds::SetMediationSdkKey(mediationKey);
   Remote::gameInternalSettings.appharbr_enabled = true;
   StartAds();
   Advance(1.0);
   EXPECT_EQ(AdQuality::configuredApiKey(), key);
-  for (const auto& e : log.entries()) EXPECT_EQ(e.text.find(key), std::string::npos);
-  for (const auto& e : PublisherPlugin::events()) EXPECT_EQ(e.json.find(key), std::string::npos);
-  for (const auto& c : AdCalls::calls())
-    for (const auto& a : c.args) EXPECT_EQ(a.find(key), std::string::npos);
-  OrvantaAds::SetQualityApiKey("00000000-0000-0000-0000-000000000000");
+  EXPECT_EQ(AdMediation::sdkKey(), mediationKey);
+  for (const std::string& secret : {key, mediationKey}) {
+    for (const auto& e : log.entries()) EXPECT_EQ(e.text.find(secret), std::string::npos);
+    for (const auto& e : PublisherPlugin::events()) EXPECT_EQ(e.json.find(secret), std::string::npos);
+    for (const auto& c : AdCalls::calls())
+      for (const auto& a : c.args) EXPECT_EQ(a.find(secret), std::string::npos);
+  }
+  OrvantaAds::SetQualityApiKey(defaults[0]);
+  OrvantaAds::SetMediationSdkKey(defaults[1]);
 }
 
 TEST_F(AdsStartup, AQualityInitialisationErrorIsReportedAndStartUpGoesOn) {
