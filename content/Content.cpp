@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/Customers.h"
 #include "content/Items.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
 #include "content/Templates.h"
 #include "engine/core/LoadTimeEntries.h"
 #include "engine/core/Scene.h"
+#include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
 #include "sdk_extensions/CrossPromo/CrossPromoAds.h"
@@ -18,6 +20,7 @@ void RegisterAll() {
     registered = true;
     RegisterTemplates();
     RegisterItemTemplates();
+    RegisterCustomerTemplates();
     RegisterServiceAssets();
     RegisterScenes();
     RegisterRemoteConfigFallback();
@@ -27,6 +30,8 @@ void RegisterAll() {
                                     CrossPromo::CrossPromoAds::kLoadTimeEntryName, &CrossPromo::CrossPromoAds::Install);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, OrvantaConfig::kLoadTimeEntryName,
                                     &OrvantaConfig::init);
+  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
+                                    Kestrow::Helpers::SafeArea::kLoadTimeEntryName, &Kestrow::Helpers::SafeArea::Refresh);
   Infrastructure::Services::AddressableServiceLoader::Install();
 }
 

@@ -1,5 +1,7 @@
 #include "content/PlayerContent.h"
 
+#include "content/Customers.h"
+
 // First: this header only compiles before anything declares Core::Infrastructure.
 #include "game/Core/Input/InputSystem.h"
 
@@ -227,6 +229,7 @@ void FillAllSkinsData(AllSkinsData& skins) {
     });
     skins.playerSkinPresets.emplace_back(&preset);
   }
+  AddCustomerSkins(skins);
   auto& none = assets.Get<AccessoriesData>("Accessory_None", [](AccessoriesData& a) {
     a.uniqueID = "none_accessory";
     a.type = SkinPartType::None;

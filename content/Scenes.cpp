@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/Content.h"
+#include "content/Customers.h"
 #include "content/Services.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -145,11 +146,15 @@ void BuildCityScene(Engine::Scene) {
   paving->SetSize(Engine::Vector3(10.0f, 1.0f, 60.0f));
   paving->SetCenter(Engine::Vector3(0.0f, -0.5f, 0.0f));
   // Kerbs along both sides keep the hero on the street.
+  std::vector<GameObject*> walkable = {ground.get()};
   for (float side : {-1.0f, 1.0f}) {
     auto kerb = GameObject::Create(side < 0.0f ? "KerbLeft" : "KerbRight");
     kerb->transform()->SetPosition(Engine::Vector3(side * 5.5f, 1.0f, 0.0f));
     kerb->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(1.0f, 2.0f, 60.0f));
+    walkable.push_back(kerb.get());
   }
+  // Customers walk the same ground over its navigation mesh.
+  BuildStreetNavMesh(walkable);
   // The street's default point; the spawn-point registry wakes before the set-up that asks it.
   auto defaultPoint = spawnPoint->AddComponent<Core::Locations::PlayerSpawnpoint>();
   auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");

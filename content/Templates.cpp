@@ -10,6 +10,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/ComponentRegistry/PlayerComponentRegister.h"
 #include "game/Core/Characters/CharacterItemHolder.h"
+#include "game/Core/InteractableItems/Tools/CharacterTransferableHelper.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 #include "game/Core/InteractableItems/Tools/CharacterToolController.h"
@@ -46,6 +47,7 @@ void RegisterTemplates() {
       holder->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
     }
     root.GetComponent<Core::InteractableItems::Tools::CharacterToolController>()->characterItemsHolder = holder;
+    root.AddComponent<Core::InteractableItems::Tools::CharacterTransferableHelper>()->characterItemsHolder = holder;
   });
   Engine::Template::Register(kCameraTargetTemplate, [](Engine::GameObject& root) {
     root.SetName("CameraTarget");

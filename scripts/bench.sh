@@ -24,7 +24,7 @@ run data_prefs_save --benchmark_filter="BM_GameSavePath|BM_RewriteFileFsyncRenam
 # Short benchmarks run three times; the lines use the median, which a busy machine disturbs least.
 repeat=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
 run core_frame "${repeat[@]}" "$@"
-run places "$@"
+run places "${repeat[@]}" "$@"
 run ui_layout "${repeat[@]}" "$@"
 run physics_triggers "${repeat[@]}" "$@"
 
@@ -106,12 +106,10 @@ scaling("scene build and teardown, 100x", "BM_BuildAndTearDown", 50, 5000, 130)
 a, b = ns_per_frame("BM_FrameAtScale/50"), ns_per_frame("BM_FrameAtScale/50000")
 if a and b:
     print(f"{'frame loop, scene 1000x (information)':<44} ours {fmt(b / 1e3, 'us'):>12} | 1x {fmt(a / 1e3, 'us'):>12} | ratio {b / a:>8.1f}")
-if any(k.startswith("BM_PlacesCopies/") for k in results):
-    scaling("places frame, 10x the business", "BM_PlacesCopies", 1, 10, 12)
-    scaling("places frame, 100x the business", "BM_PlacesCopies", 1, 100, 130)
-    scaling("places sharing one exit, 10x", "BM_SharedExit", 200, 2000, 12)
-else:
-    print("places scaling: skipped (bench_places has no BM_PlacesCopies / BM_SharedExit sizes yet)")
+for kind in ("Queued", "Serving"):
+    scaling(f"places frame, {kind.lower()}, 10x the business", f"BM_PlacesCopies{kind}", 1, 10, 12)
+    scaling(f"places frame, {kind.lower()}, 100x the business", f"BM_PlacesCopies{kind}", 1, 100, 130)
+scaling("places sharing one exit, 10x", "BM_SharedExit", 200, 2000, 12)
 
 # UI: a frame after one label changed, against a rebuild of the one layout root holding it.
 ours = ns_per_frame("BM_FrameWithDirtyLabel/500")

@@ -9,6 +9,9 @@ namespace {
 using OrvantaSpace::OrvantaAds;
 using OrvantaSpace::OrvantaManager;
 
+// Whether the banner's automatic refresh is meant to run.
+bool g_bannerAutoRefresh = true;
+
 void Currency(const char* name, int amount, int total, const std::string& place) {
   Engine::Json::ObjectWriter w;
   w.Add("amount", amount).Add("total", total).Add("place", place);
@@ -44,13 +47,22 @@ void Orvanta::DisableNoAds() { OrvantaManager::DisableNoAds(); }
 
 void Orvanta::ResetForNewRun() {
   OrvantaManager::ResetForNewRun();
+  g_bannerAutoRefresh = true;
 }
 
 void Orvanta::ShowBanner() { OrvantaAds::ShowBanner(); }
 void Orvanta::HideBanner() { OrvantaAds::HideBanner(); }
-void Orvanta::StartBannerAutoRefresh() { OrvantaAds::StartBannerAutoRefresh(); }
-void Orvanta::StopBannerAutoRefresh() { OrvantaAds::StopBannerAutoRefresh(); }
 bool Orvanta::bannerShown() { return OrvantaAds::bannerShowing || OrvantaAds::showBannerWhenReady; }
+
+void Orvanta::StopBannerAutoRefresh() {
+  if (initialized() && bannerShown()) g_bannerAutoRefresh = false;
+  OrvantaAds::StopBannerAutoRefresh();
+}
+void Orvanta::StartBannerAutoRefresh() {
+  if (initialized() && bannerShown()) g_bannerAutoRefresh = true;
+  OrvantaAds::StartBannerAutoRefresh();
+}
+bool Orvanta::bannerAutoRefresh() { return g_bannerAutoRefresh; }
 
 bool Orvanta::InterstitialAvailable(const std::string& placement) {
   return !OrvantaManager::noAds && OrvantaAds::InterstitialAvailable(placement);

@@ -37,10 +37,13 @@ class Orvanta {
   // The banner (hidden while no-ads is on) and its automatic refresh.
   static void ShowBanner();
   static void HideBanner();
-  static void StartBannerAutoRefresh();
-  static void StopBannerAutoRefresh();
   // Whether the banner is on screen or will be once it is created.
   static bool bannerShown();
+  // Stop or restart the banner's automatic refresh; nothing unless the SDK is initialized and the
+  // banner is showing.
+  static void StopBannerAutoRefresh();
+  static void StartBannerAutoRefresh();
+  static bool bannerAutoRefresh();
 
   // Interstitials: while no-ads is on none is available, and a show calls its callback at once
   // (when given) and answers false.

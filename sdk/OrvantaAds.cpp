@@ -705,6 +705,8 @@ void OrvantaAds::ShowBanner() {
 }
 
 void OrvantaAds::HideBanner() {
+  // The last request before creation wins: a window that hides the banner keeps it hidden.
+  showBannerWhenReady = false;
   if (bannerInitialized && bannerShowing) {
     Short("banner_hide", "", "", true);
     StopTryingShowBannerAfterDelay();

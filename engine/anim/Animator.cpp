@@ -112,12 +112,13 @@ const Animator::Param* Animator::FindParam(int id) const {
 Animator::Param* Animator::Require(int id, AnimatorControllerParameterType type, std::string_view nameForLog) const {
   if (WarnNoController()) return nullptr;
   auto* p = const_cast<Param*>(FindParam(id));
-  std::string name(nameForLog);
   if (!p) {
+    std::string name(nameForLog);
     if (warnedParams_.insert(name).second) Log::Warning("Parameter '" + name + "' does not exist.", this);
     return nullptr;
   }
   if (p->type != type) {
+    std::string name(nameForLog);
     if (warnedParams_.insert(name).second)
       Log::Warning("Parameter '" + name + "' is a " + TypeName(p->type) + ", not a " + TypeName(type) + ".", this);
     return nullptr;

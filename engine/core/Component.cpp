@@ -11,8 +11,6 @@ namespace Engine {
 Component::~Component() = default;
 Behaviour::~Behaviour() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::tag() const { return gameObject_->tag(); }
 
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }

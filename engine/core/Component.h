@@ -23,7 +23,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
 
@@ -97,6 +97,8 @@ class Component : public Object {
   friend class World;
 
   GameObject* gameObject_ = nullptr;
+  // The game object's transform, kept here so reaching it reads no other object.
+  Transform* transform_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -10,6 +10,7 @@ GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform
   Object::SetName(std::move(name));
   if (!transform) transform = std::make_unique<Transform>();
   transform->gameObject_ = this;
+  transform->transform_ = transform.get();
   transform->Object::SetName(this->name());
   transform_ = transform.get();
   components_.push_back(std::move(transform));
@@ -45,6 +46,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     return nullptr;
   }
   component->gameObject_ = this;
+  component->transform_ = transform_;
   component->SetName(name());
   Component* raw = component.get();
   components_.push_back(std::move(component));

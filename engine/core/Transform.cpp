@@ -16,7 +16,22 @@ Vector3 SafeDivide(const Vector3& v, const Vector3& s) {
 }
 }  // namespace
 
-void Transform::Touch() { OnPoseChanged(); }
+void Transform::Touch() {
+  InvalidateWorldPose();
+  OnPoseChanged();
+}
+
+void Transform::InvalidateWorldPose() {
+  ++poseStamp_;
+  if (!cacheBelow_) return;
+  cacheBelow_ = false;
+  cached_ = 0;
+  for (Transform* c : children_) c->InvalidateWorldPose();
+}
+
+void Transform::MarkCached() const {
+  for (const Transform* t = this; t && !t->cacheBelow_; t = t->parent_) t->cacheBelow_ = true;
+}
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
@@ -31,11 +46,27 @@ void Transform::SetLocalScale(const Vector3& s) {
   Touch();
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  if (!(cached_ & kPositionCached)) {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    cached_ |= kPositionCached;
+    MarkCached();
+  }
+  return worldPosition_;
+}
 
 void Transform::SetPosition(const Vector3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+  if (!parent_) return localRotation_;
+  if (!(cached_ & kRotationCached)) {
+    worldRotation_ = parent_->rotation() * localRotation_;
+    cached_ |= kRotationCached;
+    MarkCached();
+  }
+  return worldRotation_;
+}
 
 void Transform::SetRotation(const Quaternion& q) {
   SetLocalRotation(parent_ ? Inverse(parent_->rotation()) * q : q);
@@ -200,6 +231,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   } else {
     world.DetachRoot(go);
   }
+  InvalidateWorldPose();
   parent_ = newParent;
   if (parent_) {
     parent_->children_.push_back(this);

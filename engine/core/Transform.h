@@ -44,6 +44,11 @@ class Transform : public Component {
   void SetUp(const Vector3& u) { SetRotation(FromToRotation(Vec3::up, u)); }
   void SetRight(const Vector3& r) { SetRotation(FromToRotation(Vec3::right, r)); }
 
+  // Moves whenever the world pose may have changed: this transform or a parent was changed or
+  // reparented. Equal stamps on both sides of a span mean the same world pose, provided position()
+  // or rotation() was read at its start.
+  uint32_t worldPoseStamp() const { return poseStamp_; }
+
   glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
 
@@ -94,13 +99,28 @@ class Transform : public Component {
   friend class GameObject;
   friend class World;
   void Touch();
+  // Forgets the cached world pose of this transform and of everything below it.
+  void InvalidateWorldPose();
+  // Records that this transform holds a cached value, on it and every ancestor.
+  void MarkCached() const;
 
+  // The fields a world-pose read touches come first, together.
+  Transform* parent_ = nullptr;
+  static constexpr uint8_t kPositionCached = 1;
+  static constexpr uint8_t kRotationCached = 2;
+  mutable uint8_t cached_ = 0;
+  // Set while this transform or a descendant may hold a cached value: invalidation stops where it
+  // is clear, so moving a transform costs only what below it was ever read.
+  mutable bool cacheBelow_ = false;
+  uint32_t poseStamp_ = 0;
+  // World pose worked out on demand and kept until this transform or a parent changes; the cached
+  // values are the very ones the walk through the parents gives.
+  mutable Vector3 worldPosition_{0.0f};
+  mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 localPosition_{0.0f};
   Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 localScale_{1.0f};
-  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  uint64_t version_ = 0;
 };
 
 }  // namespace Engine

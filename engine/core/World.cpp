@@ -502,6 +502,7 @@ void World::DestroyGameObjectNow(GameObject* root) {
   if (root->transform_->parent_) {
     Transform* p = root->transform_->parent_;
     std::erase(p->children_, root->transform_);
+    root->transform_->InvalidateWorldPose();
     root->transform_->parent_ = nullptr;
     p->OnChildrenChanged();
   } else {

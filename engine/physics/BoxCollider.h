@@ -6,9 +6,15 @@ namespace Engine {
 class BoxCollider : public Collider {
  public:
   Vector3 center() const { return center_; }
-  void SetCenter(const Vector3& c) { center_ = c; }
+  void SetCenter(const Vector3& c) {
+    center_ = c;
+    ShapeChanged();
+  }
   Vector3 size() const { return size_; }
-  void SetSize(const Vector3& s) { size_ = s; }
+  void SetSize(const Vector3& s) {
+    size_ = s;
+    ShapeChanged();
+  }
 
   ColliderShape WorldShape() const override;
 

@@ -7,13 +7,25 @@ namespace Engine {
 class CapsuleCollider : public Collider {
  public:
   Vector3 center() const { return center_; }
-  void SetCenter(const Vector3& c) { center_ = c; }
+  void SetCenter(const Vector3& c) {
+    center_ = c;
+    ShapeChanged();
+  }
   float radius() const { return radius_; }
-  void SetRadius(float r) { radius_ = r; }
+  void SetRadius(float r) {
+    radius_ = r;
+    ShapeChanged();
+  }
   float height() const { return height_; }
-  void SetHeight(float h) { height_ = h; }
+  void SetHeight(float h) {
+    height_ = h;
+    ShapeChanged();
+  }
   int direction() const { return direction_; }
-  void SetDirection(int axis) { direction_ = axis; }
+  void SetDirection(int axis) {
+    direction_ = axis;
+    ShapeChanged();
+  }
 
   ColliderShape WorldShape() const override;
 

@@ -16,11 +16,20 @@ inline constexpr int Below = 4;
 class CharacterController : public Collider {
  public:
   Vector3 center() const { return center_; }
-  void SetCenter(const Vector3& c) { center_ = c; }
+  void SetCenter(const Vector3& c) {
+    center_ = c;
+    ShapeChanged();
+  }
   float radius() const { return radius_; }
-  void SetRadius(float r) { radius_ = r; }
+  void SetRadius(float r) {
+    radius_ = r;
+    ShapeChanged();
+  }
   float height() const { return height_; }
-  void SetHeight(float h) { height_ = h; }
+  void SetHeight(float h) {
+    height_ = h;
+    ShapeChanged();
+  }
   float stepOffset() const { return stepOffset_; }
   void SetStepOffset(float s) { stepOffset_ = s < 0.0f ? 0.0f : s; }
   // Steepest ground, in degrees, that counts as floor.

@@ -46,7 +46,10 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger() const { return isTrigger_; }
-  void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+  void SetIsTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    ShapeChanged();
+  }
 
   // The rigid body this collider moves with: on its object or the nearest parent.
   Ptr<Rigidbody> attachedRigidbody() const;
@@ -62,6 +65,8 @@ class Collider : public Component {
   virtual ColliderShape WorldShape() const = 0;
   Vector3 WorldCenter() const;
   Quaternion WorldRotation() const;
+  // Moves whenever a property of the collider that its world shape depends on is set.
+  uint32_t shapeStamp() const { return shapeStamp_; }
   // Whether the simulation currently holds this collider.
   bool inSimulation() const { return handle_ != nullptr; }
 
@@ -72,12 +77,15 @@ class Collider : public Component {
   virtual Vector3 LocalCenter() const = 0;
   // Lossy scale with each component kept away from zero so shapes stay valid.
   Vector3 SafeScale() const;
+  // For every setter of a property the world shape depends on.
+  void ShapeChanged() { ++shapeStamp_; }
 
  private:
   friend class PhysicsSystem;
   bool isTrigger_ = false;
   void* handle_ = nullptr;  // the simulation's record of this collider
   uint64_t sequence_ = 0;   // registration order, for deterministic ordering
+  uint32_t shapeStamp_ = 0;
 };
 
 }  // namespace Engine

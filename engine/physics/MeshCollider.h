@@ -8,9 +8,15 @@ namespace Engine {
 class MeshCollider : public Collider {
  public:
   std::shared_ptr<const CollisionMesh> sharedMesh() const { return mesh_; }
-  void SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) { mesh_ = std::move(mesh); }
+  void SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) {
+    mesh_ = std::move(mesh);
+    ShapeChanged();
+  }
   bool convex() const { return convex_; }
-  void SetConvex(bool convex) { convex_ = convex; }
+  void SetConvex(bool convex) {
+    convex_ = convex;
+    ShapeChanged();
+  }
 
   ColliderShape WorldShape() const override;
 

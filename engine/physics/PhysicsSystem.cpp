@@ -12,10 +12,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scratch.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerOverlap.h"
 
 static_assert(sizeof(btScalar) == sizeof(float), "the engine links the single-precision Bullet build");
 static_assert(sizeof(Engine::Vector3) == 3 * sizeof(float), "mesh vertices are handed to Bullet as packed floats");
@@ -58,10 +60,18 @@ struct ColliderRec {
   // Part of its dynamic body's compound shape (same object, not a trigger).
   bool boundToBody = false;
   bool inWorld = false;
+  // The transform's and the collider's stamps when the shape and pose above were read: while
+  // both stay, neither can have changed.
+  uint32_t poseStamp = 0;
+  uint32_t shapeStamp = 0;
 
   bool hasBody() const { return rb || controller; }
   bool dynamic() const { return rb && !rb->isKinematic(); }
 };
+
+static bool IsTriggerProxy(const btCollisionObject* o) {
+  return o->getUserIndex() == kProxyTag && static_cast<const ColliderRec*>(o->getUserPointer())->trigger;
+}
 
 struct BodyRec {
   Rigidbody* rb = nullptr;
@@ -90,6 +100,8 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   PhysicsSystem* owner;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
+  // Trigger pairs ask only whether they overlap.
+  PhysicsDetail::TriggerOverlapAlgorithms triggerOverlap{dispatcher, config, &IsTriggerProxy};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -98,6 +110,8 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   uint64_t nextSeq = 1;
   uint32_t matrix[kLayerCount];
   std::map<PairKey, Pair> pairs;
+  // The components a contact event goes to, gathered before any of them is called.
+  ScratchStack<Ptr<Component>> eventTargets;
   // Bumped whenever a collider enters, leaves or moves in the Bullet world: a controller sweep
   // depends on nothing else, so an identical sweep in an unchanged world gives the same answer.
   uint64_t revision = 0;
@@ -239,6 +253,8 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
     r.desc = c->WorldShape();
     r.pos = c->WorldCenter();
     r.rot = c->WorldRotation();
+    r.poseStamp = c->transform()->worldPoseStamp();
+    r.shapeStamp = c->shapeStamp();
     if (!BuildShape(r)) return;
     r.object = std::make_unique<btCollisionObject>();
     r.object->setCollisionShape(r.shape.get());
@@ -274,6 +290,10 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
       Add(r);
       return;
     }
+    const uint32_t poseStamp = c->transform()->worldPoseStamp();
+    if (poseStamp == r.poseStamp && c->shapeStamp() == r.shapeStamp) return;
+    r.poseStamp = poseStamp;
+    r.shapeStamp = c->shapeStamp();
     ColliderShape d = c->WorldShape();
     if (!(d == r.desc)) {
       Remove(r);
@@ -511,7 +531,8 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
       targets[count++] = r->rb->gameObject();
     for (size_t t = 0; t < count; ++t) {
       GameObject* go = targets[t];
-      std::vector<Ptr<Component>> comps;
+      auto lease = eventTargets.Take();
+      std::vector<Ptr<Component>>& comps = *lease;
       comps.reserve(go->components().size());
       for (auto& c : go->components())
         if (c->IsAlive()) comps.emplace_back(c.get());

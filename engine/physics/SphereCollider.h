@@ -7,9 +7,15 @@ namespace Engine {
 class SphereCollider : public Collider {
  public:
   Vector3 center() const { return center_; }
-  void SetCenter(const Vector3& c) { center_ = c; }
+  void SetCenter(const Vector3& c) {
+    center_ = c;
+    ShapeChanged();
+  }
   float radius() const { return radius_; }
-  void SetRadius(float r) { radius_ = r; }
+  void SetRadius(float r) {
+    radius_ = r;
+    ShapeChanged();
+  }
 
   ColliderShape WorldShape() const override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,47 @@ TEST_F(PhysicsTest, TriggerScaledUpFromZeroCatchesCharacterWhenItReachesIt) {
   area->transform()->SetLocalScale(Vector3(0.5f));
   Step(3);
   EXPECT_EQ(log->events, (std::vector<std::string>{"enter Hero"}));
+}
+
+// A trigger nested two levels down is carried into a standing character by each kind of change
+// that moves its world shape: the simulation must notice every one of them.
+TEST_F(PhysicsTest, NestedTriggerFollowsEveryChangeAboveItAndToItsShape) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& top, GameObject& mid, BoxCollider& box, GameObject& other)> change;
+  };
+  const std::vector<Case> cases = {
+      {"top moves", [](GameObject& top, GameObject&, BoxCollider&, GameObject&) { top.transform()->SetPosition({-3, 0, 0}); }},
+      {"mid turns", [](GameObject&, GameObject& mid, BoxCollider&, GameObject&) { mid.transform()->SetLocalRotation(Euler(0, 180, 0)); }},
+      {"mid mirrored", [](GameObject&, GameObject& mid, BoxCollider&, GameObject&) { mid.transform()->SetLocalScale({-1, 1, 1}); }},
+      {"box grows", [](GameObject&, GameObject&, BoxCollider& box, GameObject&) { box.SetSize(Vector3(13)); }},
+      {"box centre", [](GameObject&, GameObject&, BoxCollider& box, GameObject&) { box.SetCenter({-6, 0, 0}); }},
+      {"mid reparented", [](GameObject&, GameObject& mid, BoxCollider&, GameObject& other) { mid.transform()->SetParent(other.transform(), false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    // The box sits at x = 3 + 3 = 6, 1 wide; the hero's sphere spans [-0.5, 0.5]. Each change
+    // brings the box over x = 0.
+    auto top = GameObject::Create("Top");
+    top->transform()->SetPosition({3, 0, 0});
+    auto mid = GameObject::Create("Mid");
+    mid->transform()->SetParent(top->transform(), false);
+    auto leaf = GameObject::Create("Area");
+    leaf->transform()->SetParent(mid->transform(), false);
+    leaf->transform()->SetLocalPosition({3, 0, 0});
+    auto box = leaf->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    auto other = GameObject::Create("Other");
+    other->transform()->SetPosition({-3, 0, 0});
+    auto hero = Character("Hero", Vector3(0));
+    auto log = hero->AddComponent<Recorder>();
+    Step(3);
+    ASSERT_TRUE(log->events.empty());
+    c.change(*top, *mid, *box, *other);
+    Step(3);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter Area"}));
+  }
 }
 
 TEST_F(PhysicsTest, IgnoredLayerPairsRaiseNothing) {

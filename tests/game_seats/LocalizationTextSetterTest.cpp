@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/Core/Localization/LocalizationTextSetter.h"
+#include "game/Localization/TextSetter/LocalizationTextSetter.h"
 #include "test_support/WorldFixture.h"
 
 using Core::Localization::LocalizationObject;

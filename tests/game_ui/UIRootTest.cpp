@@ -8,46 +8,16 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Core/UI/Foundation/InputReader.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
-#include "game/Core/UI/UIRoot.h"
-#include "test_support/WorldFixture.h"
+#include "game/Core/UI/_Main/UIRoot.h"
+#include "UIFixture.h"
 
-using Core::UI::UIRoot;
-using Core::UI::Providers::IUIElement;
 
 namespace {
 
-class Window : public Engine::Behaviour, public IUIElement {
- public:
-  Engine::UI::RectTransform* RectTransform() const override {
-    return dynamic_cast<Engine::UI::RectTransform*>(transform());
-  }
-};
+using UITest::UIRoot;
+using UITest::Window;
 
-class UIRootTest : public TestSupport::WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    MakeRoot();
-  }
-  void MakeRoot() {
-    root = Engine::GameObject::CreateWith<Engine::UI::RectTransform>("UIRoot")->AddComponent<UIRoot>();
-    root->ManualAwake();
-  }
-  void TearDown() override {
-    UIRoot::Instance = nullptr;
-    WorldTest::TearDown();
-  }
-  Engine::Ptr<Window> MakeWindow() {
-    return Engine::GameObject::CreateWith<Engine::UI::RectTransform>("Window")->AddComponent<Window>();
-  }
-  // The root's children by name, in drawing order.
-  std::vector<std::string> Layers() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < root->transform()->childCount(); ++i) names.push_back(root->transform()->GetChild(i)->gameObject()->name());
-    return names;
-  }
-  Engine::Ptr<UIRoot> root;
-};
+using UIRootTest = UITest::UIFixture;
 
 TEST_F(UIRootTest, LayersTakeTheirOrderAsIndexWhenFirstUsedClampedToTheChildrenPresent) {
   struct Case {
@@ -58,7 +28,9 @@ TEST_F(UIRootTest, LayersTakeTheirOrderAsIndexWhenFirstUsedClampedToTheChildrenP
                         Case{{1, 10}, {"--- 1 ---", "--- 10 ---"}},
                         Case{{1, 10, 2}, {"--- 1 ---", "--- 10 ---", "--- 2 ---"}},
                         Case{{0, 1, 3, 5, 7, 2}, {"--- 0 ---", "--- 1 ---", "--- 2 ---", "--- 3 ---", "--- 5 ---", "--- 7 ---"}},
-                        Case{{5, 5}, {"--- 5 ---"}}}) {
+                        Case{{5, 5}, {"--- 5 ---"}},
+                        // A negative order puts its layer first.
+                        Case{{1, -3}, {"--- -3 ---", "--- 1 ---"}}}) {
     SCOPED_TRACE(testing::PrintToString(c.orders));
     NewWorld();
     MakeRoot();

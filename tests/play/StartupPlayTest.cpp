@@ -10,7 +10,7 @@
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
-#include "game/Core/UI/UIRoot.h"
+#include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"

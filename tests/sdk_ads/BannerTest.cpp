@@ -21,6 +21,17 @@ TEST_F(Banner, AShowBeforeCreationIsHonouredAtCreationAndRepeatedShowsAndHidesSe
   EXPECT_FALSE(AdMediation::BannerVisible());
 }
 
+TEST_F(Banner, AHideBeforeCreationCancelsARememberedShow) {
+  OrvantaAds::ShowBanner();
+  EXPECT_TRUE(Orvanta::bannerShown());
+  OrvantaAds::HideBanner();
+  EXPECT_FALSE(Orvanta::bannerShown());
+  StartAds();
+  ASSERT_TRUE(RunUntil([] { return OrvantaAds::bannerInitialized; }, 5.0));
+  EXPECT_FALSE(AdMediation::BannerVisible());
+  EXPECT_EQ(Sent("banner_start"), 0u);
+}
+
 TEST_F(Banner, DisabelBannerCreatesButNeverShowsYetARememberedShowMarksItShowing) {
   Remote::adsConfig.disabel_banner = true;
   OrvantaAds::ShowBanner();

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/Interactable/InteractablePlace.h"
-#include "game/Core/Localization/LocalizationTextSetter.h"
+#include "game/Localization/TextSetter/LocalizationTextSetter.h"
 
 namespace Core::Interactable {
 

@@ -32,8 +32,10 @@ class Item_TransferableBehaviorPart : public Engine::Behaviour, public ITransfer
   void OnTransferStart(const ItemTransferData& data) override;
   void OnTransferEnd() override;
 
- private:
+ protected:
   void PlayPickupScale();
+
+ private:
 
   Engine::Event<ITransferableBehavior*, ItemTransferData> onTransferStart_;
   Engine::Event<ITransferableBehavior*, ItemTransferData> onTransferEnd_;

@@ -9,6 +9,8 @@ namespace Core::InteractableItems::Tools {
 
 class TransferableCharacter : public Core::InteractableItems::Items::Item {
  public:
+  TransferableCharacter() { SetType(::ItemType::Character); }
+
   // The customer this item stands for: the first actor on this object or above it.
   Engine::Ptr<Core::Characters::Actors::Actor> actor;
 

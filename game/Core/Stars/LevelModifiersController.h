@@ -1,18 +1,7 @@
 #pragma once
-// The choices offered when the player levels up; the player's level controller reports to it.
-#include <string>
-
-#include "engine/core/DataAsset.h"
-#include "game/Infrastructure/Services/IService.h"
+// The level-up choices live with the stats they change; this name stays for the level code.
+#include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 
 namespace Core::Stars {
-
-class LevelModifiersController : public Engine::DataAsset, public ::Infrastructure::Services::IService {
- public:
-  // Save key of the chosen modifiers.
-  std::string uniqueID;
-
-  void OnServiceCreated() override {}
-};
-
+using LevelModifiersController = ::Core::StatsSystem::LevelModifiers::LevelModifiersController;
 }  // namespace Core::Stars

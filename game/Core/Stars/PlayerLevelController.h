@@ -9,10 +9,13 @@
 namespace Core::Characters::Player {
 class Hero;
 }
+namespace Core::StatsSystem::LevelModifiers {
+class LevelModifiersController;
+}
 
 namespace Core::Stars {
 
-class LevelModifiersController;
+using LevelModifiersController = ::Core::StatsSystem::LevelModifiers::LevelModifiersController;
 class LevelUpData;
 
 class PlayerLevelController : public Engine::Behaviour {

@@ -1,54 +1,284 @@
-#include "engine/core/Time.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/Core/Characters/Stats/IMoveSpeedStatValue.h"
+#include "game/Core/Characters/Stats/IStatsOwner.h"
 
 namespace Core::Characters::Actors {
 
-void ActorMover::MoveToTarget(Engine::Transform* newTarget, bool targetAlignment, std::function<void()> callback,
-                              bool isResetNavmesh) {
-  if (!isCanMove) return;
-  if (isResetNavmesh) EnableNavMeshAgent();
-  target = newTarget;
-  alignToTarget = targetAlignment;
-  arrivalCallback = std::move(callback);
-  arrivalListener.reset();
-  SetMoving(target != nullptr);
+namespace {
+constexpr float kMovingSpeed = 0.05f;
 }
 
-void ActorMover::MoveToTarget(Engine::Transform* newTarget, bool targetAlignment,
+void ActorMover::Awake() {
+  if (!navMeshAgent) navMeshAgent = GetComponent<Engine::NavMeshAgent>();
+  hasAgent = static_cast<bool>(navMeshAgent);
+  // Crowds give way to each other in a varied order.
+  if (navMeshAgent) navMeshAgent->SetAvoidancePriority(Engine::Random::Range(1, 100));
+  walkSpeed = moveSpeed;
+}
+
+void ActorMover::Init() {
+  moveSpeedStat = nullptr;
+  if (auto owner = GetComponent<IStatsOwner>()) {
+    const IMoveSpeedStatValue* stat = nullptr;
+    if (owner->TryGetStats(stat)) moveSpeedStat = stat;
+  }
+  SetSpeed(1.0f);
+}
+
+void ActorMover::SetSpeed(float speedMultiplier) {
+  lastSpeedMultiplier = speedMultiplier;
+  const float stat = moveSpeedStat ? moveSpeedStat->MoveSpeed() : 1.0f;
+  const float speed = stat * (speedMultiplier * moveSpeed);
+  walkSpeed = speed;
+  if (navMeshAgent) navMeshAgent->speed = speed;
+}
+
+void ActorMover::SetDestination(const Engine::Vector3& position) {
+  if (navMeshAgent) {
+    if (navMeshAgent->isOnNavMesh()) navMeshAgent->SetDestination(position);
+    return;
+  }
+  if (!isAgentEnabled) return;
+  walkDestination = position;
+  walking = true;
+  RefreshIdle();
+}
+
+void ActorMover::MoveToTarget(Engine::Transform* target, bool targetAlignment, std::function<void()> callback,
+                              bool isResetNavmesh) {
+  Request(target, targetAlignment, std::move(callback), {}, isResetNavmesh);
+}
+
+void ActorMover::MoveToTarget(Engine::Transform* target, bool targetAlignment,
                               std::weak_ptr<IArrivalListener> listener, bool isResetNavmesh) {
+  Request(target, targetAlignment, nullptr, std::move(listener), isResetNavmesh);
+}
+
+void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::function<void()> callback,
+                         std::weak_ptr<IArrivalListener> listener, bool isResetNavmesh) {
   if (!isCanMove) return;
-  if (isResetNavmesh) EnableNavMeshAgent();
-  target = newTarget;
-  alignToTarget = targetAlignment;
-  arrivalCallback = nullptr;
-  arrivalListener = std::move(listener);
-  SetMoving(target != nullptr);
+  EnableAgentRotation();
+  if (isResetNavmesh) ResetAgent();
+  SetSpeed(lastSpeedMultiplier);
+  if (!navMeshAgent) {
+    // The straight walk starts at once and follows its target.
+    startPending = false;
+    checkDistanceRoutine = Move{target, targetAlignment, std::move(callback), std::move(listener)};
+    checkRunning = target != nullptr;
+    walking = false;
+    RefreshIdle();
+    return;
+  }
+  // The start waits one frame; a later call in the same frame takes its place.
+  // Made once, on the first move over the mesh; later moves reuse it.
+  if (!moveToTargetRoutine) moveToTargetRoutine = std::make_unique<Move>();
+  *moveToTargetRoutine = Move{target, targetAlignment, std::move(callback), std::move(listener)};
+  startPending = true;
+  startFrame = Engine::Time::frameCount();
+  RefreshIdle();
 }
 
 void ActorMover::StopMove() {
-  target.reset();
-  arrivalCallback = nullptr;
-  arrivalListener.reset();
-  SetMoving(false);
+  if (startPending) {
+    startPending = false;
+    *moveToTargetRoutine = Move{};
+  }
+  if (checkRunning) {
+    checkRunning = false;
+    checkDistanceRoutine = Move{};
+  }
+  RefreshIdle();
+}
+
+void ActorMover::ResetAgent() {
+  if (navMeshAgent) {
+    navMeshAgent->SetEnabled(false);
+    navMeshAgent->SetEnabled(true);
+    return;
+  }
+  isAgentEnabled = true;
+  walking = false;
+  walkVelocity = Engine::Vec3::zero;
+}
+
+void ActorMover::EnableAgentRotation() {
+  agentRotation = true;
+  if (navMeshAgent) navMeshAgent->updateRotation = true;
+}
+
+void ActorMover::DisableAgentRotation() {
+  agentRotation = false;
+  if (navMeshAgent) navMeshAgent->updateRotation = false;
+}
+
+void ActorMover::EnableNavMeshAgent() {
+  if (navMeshAgent) navMeshAgent->SetEnabled(true);
+  else isAgentEnabled = true;
+}
+
+void ActorMover::DisableNavMeshAgent() {
+  if (navMeshAgent) {
+    navMeshAgent->SetEnabled(false);
+    return;
+  }
+  isAgentEnabled = false;
+  walking = false;
+  walkVelocity = Engine::Vec3::zero;
+  RefreshIdle();
+}
+
+void ActorMover::SetToNavMesh(const Engine::Vector3& position, bool isWarp) {
+  ResetAgent();
+  if (!isWarp) return;
+  if (navMeshAgent) navMeshAgent->Warp(position);
+  else transform()->SetPosition(position);
+}
+
+void ActorMover::Rotate(const Engine::Vector3& rotation, float rotateDuration) {
+  DisableAgentRotation();
+  rotateTween.Kill();
+  Engine::Ptr<ActorMover> self(this);
+  rotateTween = Engine::Tweening::DORotate(*transform(), rotation, rotateDuration, Engine::Tweening::RotateMode::Fast)
+                    .SetEase(Engine::Tweening::Ease::Linear)
+                    .OnComplete([self] {
+                      if (self) self->EnableAgentRotation();
+                    });
+}
+
+float ActorMover::GetSqrDistanceToTarget(Engine::Transform* target) const {
+  return target ? GetSqrDistanceToTarget(target->position()) : std::numeric_limits<float>::max();
+}
+
+float ActorMover::GetSqrDistanceToTarget(const Engine::Vector3& point) const {
+  return Engine::SqrMagnitude(point - transform()->position());
+}
+
+bool ActorMover::IsMoving() const {
+  if (!navMeshAgent) return checkRunning || walking;
+  const Engine::Vector3 v = navMeshAgent->velocity();
+  return Engine::SqrMagnitude(v) > kMovingSpeed * kMovingSpeed;
+}
+
+Engine::Vector3 ActorMover::GetCurrentVelocity() const {
+  Engine::Vector3 v = navMeshAgent ? navMeshAgent->velocity() : walkVelocity;
+  v.y = 0.0f;
+  return v;
+}
+
+float ActorMover::GetRelativeSpeed() const {
+  if (moveSpeed == 0.0f) return 0.0f;
+  const float relative = Engine::Magnitude(GetCurrentVelocity()) / moveSpeed;
+  if (relative < 0.0f) return 0.0f;
+  return relative < 1.0f ? relative : 1.0f;
+}
+
+float ActorMover::GetNeedTimeToMoveToPoint(const Engine::Vector3& pos) const {
+  if (!navMeshAgent) return Engine::Distance(transform()->position(), pos) / walkSpeed;
+  Engine::NavMeshPath path;
+  navMeshAgent->CalculatePath(pos, path);
+  if (path.status != Engine::NavMeshPathStatus::PathComplete) return -1.0f;
+  return path.length() / navMeshAgent->speed;
 }
 
 void ActorMover::Update() {
-  if (!isMoving) return;
-  if (!target) {
+  if (!hasAgent) {
+    StraightWalk();
+  } else if (checkRunning || startPending) {
+    const Engine::Vector3 position = transform()->position();
+    if (checkRunning) CheckStep(position);
+    if (startPending && Engine::Time::frameCount() > startFrame) StartPending();
+  }
+  RefreshIdle();
+  if (frameListener) frameListener->OnMoverFrame();
+}
+
+void ActorMover::StraightWalk() {
+  if (!walking && !checkRunning) return;
+  Engine::Transform* self = transform();
+  if (walking) Walk(self);
+  if (!checkRunning) return;
+  if (!checkDistanceRoutine.target) {
     StopMove();
     return;
   }
-  Engine::Transform* self = transform();
-  const Engine::Vector3 goal = target->position();
-  const Engine::Vector3 next = Engine::MoveTowards(self->position(), goal, moveSpeed * Engine::Time::deltaTime());
+  const Engine::Vector3 goal = checkDistanceRoutine.target->position();
+  const float dt = Engine::Time::deltaTime();
+  const Engine::Vector3 from = self->position();
+  const Engine::Vector3 next = Engine::MoveTowards(from, goal, walkSpeed * dt);
+  walkVelocity = dt > 0.0f ? (next - from) / dt : Engine::Vec3::zero;
   self->SetPosition(next);
-  if (Engine::SqrMagnitude(goal - next) > stopDistance * stopDistance) return;
-  if (alignToTarget) self->SetRotation(target->rotation());
-  auto callback = std::move(arrivalCallback);
-  auto listener = std::move(arrivalListener);
+  distanceToTarget = Engine::SqrMagnitude(goal - next);
+  if (!HasArrived(distanceToTarget)) return;
+  if (checkDistanceRoutine.targetAlignment) self->SetRotation(checkDistanceRoutine.target->rotation());
+  Move done = std::move(checkDistanceRoutine);
+  checkDistanceRoutine = Move{};
+  checkRunning = false;
+  walkVelocity = Engine::Vec3::zero;
+  if (done.callback) done.callback();
+  else if (auto arrived = done.listener.lock()) arrived->OnMoverArrived();
+}
+
+void ActorMover::StartPending() {
+  startPending = false;
+  Move move = std::move(*moveToTargetRoutine);
+  *moveToTargetRoutine = Move{};
+  if (!move.target) return;
+  SetDestination(move.target->position());
+  distanceToTarget = std::numeric_limits<float>::max();
+  checkDistanceRoutine = std::move(move);
+  checkRunning = true;
+  CheckStep(transform()->position());
+}
+
+void ActorMover::CheckStep(const Engine::Vector3& position) {
+  if (HasArrived(distanceToTarget)) {
+    checkRunning = false;
+    Move done = std::move(checkDistanceRoutine);
+    checkDistanceRoutine = Move{};
+    // The callback may start the next move at once.
+    if (done.callback) done.callback();
+    else if (auto listener = done.listener.lock()) listener->OnMoverArrived();
+    return;
+  }
+  if (!checkDistanceRoutine.target) {
+    checkRunning = false;
+    checkDistanceRoutine = Move{};
+    return;
+  }
+  distanceToTarget = Engine::SqrMagnitude(checkDistanceRoutine.target->position() - position);
+  if (checkDistanceRoutine.targetAlignment && IsDistanceToRotate(distanceToTarget)) {
+    checkDistanceRoutine.targetAlignment = false;
+    Rotate(Engine::EulerAngles(checkDistanceRoutine.target->rotation()), rotateToTargetTime);
+  }
+}
+
+void ActorMover::Walk(Engine::Transform* self) {
+  const float dt = Engine::Time::deltaTime();
+  const Engine::Vector3 from = self->position();
+  const Engine::Vector3 next = Engine::MoveTowards(from, walkDestination, walkSpeed * dt);
+  walkVelocity = dt > 0.0f ? (next - from) / dt : Engine::Vec3::zero;
+  self->SetPosition(next);
+  if (next == walkDestination) {
+    walking = false;
+    walkVelocity = Engine::Vec3::zero;
+  }
+}
+
+void ActorMover::RefreshIdle() { SetUpdateIdle(!(walking || checkRunning || startPending || frameListener)); }
+
+void ActorMover::OnDisable() {
   StopMove();
-  if (callback) callback();
-  else if (auto arrived = listener.lock()) arrived->OnMoverArrived();
+  walking = false;
+  walkVelocity = Engine::Vec3::zero;
+  rotateTween.Kill();
 }
 
 }  // namespace Core::Characters::Actors

@@ -11,12 +11,13 @@ Engine::Routine Wait(float duration, std::function<void()> onComplete) {
 }
 }  // namespace
 
-DelayTask::DelayTask(float duration, std::function<void()> onComplete)
-    : routine(Core::Infrastructure::CoroutineRunner::StartRoutine(Wait(duration, std::move(onComplete)))) {}
+DelayTask::DelayTask(float duration, std::function<void()> onCompleteCallback)
+    : onCompleteAction(std::move(onCompleteCallback)),
+      delayRoutine(Core::Infrastructure::CoroutineRunner::StartRoutine(Wait(duration, onCompleteAction))) {}
 
 void DelayTask::StopTask() {
   isStopped = true;
-  Core::Infrastructure::CoroutineRunner::StopRoutine(routine);
+  Core::Infrastructure::CoroutineRunner::StopRoutine(delayRoutine);
 }
 
 }  // namespace Core::Characters::Actors

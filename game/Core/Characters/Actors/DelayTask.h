@@ -10,13 +10,15 @@ namespace Core::Characters::Actors {
 
 class DelayTask : public IActorTask {
  public:
-  DelayTask(float duration, std::function<void()> onComplete);
+  std::function<void()> onCompleteAction;
+  Engine::RoutineHandle delayRoutine;
+
+  DelayTask(float duration, std::function<void()> onCompleteCallback);
 
   void StopTask() override;
   bool IsStopped() const { return isStopped; }
 
  private:
-  Engine::RoutineHandle routine;
   bool isStopped = false;
 };
 

@@ -50,6 +50,9 @@ void Hero::Awake() {
   if (!maxItemsWarning) maxItemsWarning = GetComponentInChildren<::Core::UI::MaxItemsWarning>(true);
   if (!playerEffects) playerEffects = GetComponent<PlayerEffects>();
   if (!toolController) toolController = GetComponent<::Core::InteractableItems::Tools::CharacterToolController>();
+  if (!transferableCharacterHelper) {
+    transferableCharacterHelper = GetComponentInChildren<::Core::InteractableItems::Tools::CharacterTransferableHelper>(true);
+  }
   if (!playerSaveHelper) playerSaveHelper = GetComponent<::Core::Locations::PlayerSaveHelper>();
   if (!characterItemsHolderHelper) characterItemsHolderHelper = GetComponent<CharacterItemsHolderHelper>();
   currentMoveController = moveController;
@@ -214,6 +217,7 @@ void Hero::Init(std::function<void()> callback) {
     if (self->levelController) self->levelController->Init(self.get());
     if (self->playerMoveController) self->playerMoveController->Init(*self);
     if (self->toolController) self->toolController->Init(self.get());
+    if (self->transferableCharacterHelper) self->transferableCharacterHelper->Init();
     if (self->characterItemsHolderHelper) self->characterItemsHolderHelper->Init();
     self->SetupSkin();
     self->Subscribe();

@@ -18,6 +18,7 @@
 #include "game/Core/Characters/IMoveController.h"
 #include "game/Core/Characters/PersonType.h"
 #include "game/Core/Businesses/LocationKey.h"
+#include "game/Core/InteractableItems/Tools/CharacterTransferableHelper.h"
 
 namespace Infrastructure::Services {
 class SceneLoader;
@@ -85,6 +86,7 @@ class Hero : public Engine::Behaviour,
   Engine::Ptr<::Core::UI::CharacterUI> characterUI;
   Engine::Ptr<CharacterItemHolder> itemsHolder;
   Engine::Ptr<::Core::InteractableItems::Tools::CharacterToolController> toolController;
+  Engine::Ptr<::Core::InteractableItems::Tools::CharacterTransferableHelper> transferableCharacterHelper;
   Engine::Ptr<CharacterModel> characterModel;
   Engine::Ptr<::Core::UI::MaxItemsWarning> maxItemsWarning;
   Engine::Ptr<PlayerEffects> playerEffects;

@@ -4,13 +4,16 @@
 #include "engine/core/Component.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/ui/Canvas.h"
-#include "game/Core/UI/UIProvider/IUIElement.h"
+#include "game/Core/UI/Foundation/IConfigurableUIElement.h"
 
 namespace Core::UI {
 
-class InputReader : public Engine::Behaviour, public Providers::IUIElement {
+class InputReader : public Engine::Behaviour, public Foundation::IConfigurableUIElement {
  public:
+  Foundation::UIConfig config;
+
   Engine::UI::RectTransform* RectTransform() const override;
+  const Foundation::UIConfig& Config() const override { return config; }
 
   // The canvas group over the joystick area.
   Engine::Ptr<Engine::UI::CanvasGroup> inputField;

@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "game/Core/Localization/LocalizationSetData.h"
+#include "game/Localization/Core/LocalizationSetData.h"
 
 namespace Core::UI {
 

@@ -1,6 +1,6 @@
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
 
-#include "game/Core/UI/UIRoot.h"
+#include "game/Core/UI/_Main/UIRoot.h"
 
 namespace Core::UI::Providers {
 

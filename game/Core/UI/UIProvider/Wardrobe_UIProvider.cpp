@@ -1,6 +1,6 @@
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 
-#include "game/Core/UI/UIRoot.h"
+#include "game/Core/UI/_Main/UIRoot.h"
 
 namespace Core::UI::Providers {
 
@@ -9,7 +9,7 @@ void Wardrobe_UIProvider::OpenButtonUI_Show(bool withAlert) {
     if (!openButtonUIPrefab) return;
     openButtonUI = Engine::Instantiate<WardrobeOpenButtonUI>(openButtonUIPrefab);
     if (!openButtonUI) return;
-    ::Core::UI::UIRoot::RegisterUI(generalOrder, openButtonUI.get());
+    ::Core::UI::UIRoot::RegisterUI(static_cast<IOnScreenUIElement*>(openButtonUI.get()));
   }
   openButtonUI->Show(withAlert);
 }
@@ -17,7 +17,7 @@ void Wardrobe_UIProvider::OpenButtonUI_Show(bool withAlert) {
 void Wardrobe_UIProvider::OpenButtonUI_Hide() {
   if (!openButtonUI) return;
   openButtonUI->Hide();
-  ::Core::UI::UIRoot::UnregisterUI(openButtonUI.get());
+  ::Core::UI::UIRoot::UnregisterUI(static_cast<IOnScreenUIElement*>(openButtonUI.get()));
   Engine::Object::Destroy(openButtonUI->gameObject());
   openButtonUI.reset();
 }

@@ -3,19 +3,12 @@
 namespace Core::StatsSystem::Stats::StatsHolders {
 
 void PlayerStatsHolder::Init() {
-  const std::pair<StatBase*, const char*> stats[] = {
-      {moveSpeedStat.get(), "MoveSpeedStat"},
-      {carryingSlotCountStat.get(), "CarryingSlotCountStat"},
-      {incomeMultiplierStat.get(), "IncomeMultiplierStat"},
-      {globalIncomeMultiplierStat.get(), "GlobalIncomeMultiplierStat"},
-      {interactionSpeedStat.get(), "InteractionSpeedStat"},
-      {rvIncomeMultiplierStat.get(), "RVIncomeMultiplierStat"},
-  };
-  for (const auto& [stat, suffix] : stats) {
-    if (!stat) continue;
-    stat->SetUniqueId(uniqueId + suffix);
-    stat->Init();
-  }
+  InitStat(moveSpeedStat.get(), "MoveSpeedStat");
+  InitStat(carryingSlotCountStat.get(), "CarryingSlotCountStat");
+  InitStat(incomeMultiplierStat.get(), "IncomeMultiplierStat");
+  InitStat(globalIncomeMultiplierStat.get(), "GlobalIncomeMultiplierStat");
+  InitStat(interactionSpeedStat.get(), "InteractionSpeedStat");
+  InitStat(rvIncomeMultiplierStat.get(), "RVIncomeMultiplierStat");
 }
 
 }  // namespace Core::StatsSystem::Stats::StatsHolders

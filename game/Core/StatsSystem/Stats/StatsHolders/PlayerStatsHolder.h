@@ -66,10 +66,6 @@ class PlayerStatsHolder : public StatsHolderBase,
   StatBase* GlobalIncomeMultiplierStat() const { return globalIncomeMultiplierStat.get(); }
   StatBase* InteractionSpeedStat() const { return interactionSpeedStat.get(); }
   StatBase* RVIncomeMultiplierStat() const { return rvIncomeMultiplierStat.get(); }
-
- private:
-  // A stat left out of the asset counts as 0.
-  static float Value(const std::shared_ptr<StatBase>& stat) { return stat ? stat->StatValue() : 0.0f; }
 };
 
 }  // namespace Core::StatsSystem::Stats::StatsHolders

@@ -1,0 +1,91 @@
+#include "game/Core/Characters/Actors/ActorSpawner.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Pool.h"
+#include "engine/core/Random.h"
+#include "game/Core/Characters/Actors/Actor.h"
+#include "game/Core/Characters/Actors/ActorMover.h"
+#include "game/Core/Characters/Actors/ActorsPresetsData.h"
+#include "game/Core/Skins/AllSkinsData.h"
+#include "game/Infrastructure/Services/Service.h"
+
+namespace Core::Spawners {
+
+using ::Core::Characters::Actors::Actor;
+using PresetGenerator = ::Core::Generation::SkinPreset_WeightedGenerator;
+
+namespace {
+void CollectBelow(Engine::Transform* parent, std::vector<Engine::Ptr<Engine::Transform>>& out) {
+  for (int i = 0; i < parent->childCount(); ++i) {
+    Engine::Transform* child = parent->GetChild(i);
+    if (!child->gameObject()->activeInHierarchy()) continue;
+    out.emplace_back(child);
+    CollectBelow(child, out);
+  }
+}
+}  // namespace
+
+void ActorSpawner::CollectSpawnPoints() {
+  spawnPoints.clear();
+  if (spawnPointsParent) CollectBelow(spawnPointsParent.get(), spawnPoints);
+}
+
+void ActorSpawner::ManualAwake() {
+  if (!skinPreset_WeightedGenerator) {
+    createdGenerator = std::make_unique<PresetGenerator>();
+    createdGenerator->SetName(gameObject()->name() + " skin presets");
+    auto entries = std::make_shared<PresetGenerator::EntryList>();
+    if (actorsPresetsData) {
+      for (const auto& preset : actorsPresetsData->actorsPresets) entries->emplace_back(preset, 100.0f);
+    }
+    createdGenerator->SetDefaultData(entries);
+    skinPreset_WeightedGenerator = createdGenerator.get();
+  }
+  allSkinsData = ::Infrastructure::Services::Service::Get<AllSkinsData>();
+}
+
+Engine::Transform* ActorSpawner::GetRandomSpawnPoint() const {
+  if (spawnPoints.empty()) return nullptr;
+  return spawnPoints[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(spawnPoints.size())))].get();
+}
+
+Engine::Ptr<Actor> ActorSpawner::Spawn() { return Spawn(GetRandomSpawnPoint()); }
+
+Engine::Ptr<Actor> ActorSpawner::Spawn(Engine::Transform* spawnPoint) {
+  if (!spawnPoint || !actorTemplate) {
+    Engine::Log::Error("ActorSpawner " + gameObject()->name() + " has no spawn point or customer template", this);
+    return {};
+  }
+  const Engine::Vector3 position = spawnPoint->position();
+  const Engine::Quaternion rotation = spawnPoint->rotation();
+  Engine::Ptr<Actor> actor = Engine::Pool::Spawn<Actor>(actorTemplate, position, rotation, transform());
+  if (!actor) return {};
+  if (auto* mover = actor->Mover()) mover->SetToNavMesh(position, true);
+  actor->transform()->SetRotation(rotation);
+  SkinPreset* preset = DrawPreset();
+  if (preset && allSkinsData) actor->Init(allSkinsData->GetSkinData(*preset), preset->characterType);
+  else actor->Init();
+  onActorSpawned.Invoke(actor.get());
+  return actor;
+}
+
+SkinPreset* ActorSpawner::DrawPreset() {
+  if (!skinPreset_WeightedGenerator) return nullptr;
+  Engine::Ptr<SkinPreset> drawn = skinPreset_WeightedGenerator->GetGeneratedValue();
+  if (!drawn) return nullptr;
+  // The drawn look sits out the next draw; every other gains ground.
+  if (actorsPresetsData) {
+    PresetGenerator::Rule::PartList parts;
+    for (const auto& preset : actorsPresetsData->actorsPresets) {
+      if (preset == drawn) parts.emplace_back(preset, 0.0f, ::Core::Generation::GenerationRuleCalculateType::Set);
+      else parts.emplace_back(preset, 10.0f, ::Core::Generation::GenerationRuleCalculateType::Constant);
+    }
+    skinPreset_WeightedGenerator->AddRule(std::make_shared<PresetGenerator::Rule>(std::move(parts)));
+  }
+  return drawn.get();
+}
+
+std::string ActorSpawner::ActorName() const { return actorTemplate ? actorTemplate.key() : "None"; }
+
+}  // namespace Core::Spawners

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StatsFixture.h"
+#include "game/Core/StatsSystem/LevelModifiers/ArrayLevelModifier.h"
+#include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
+
+namespace GameStatsTests {
+namespace {
+
+using namespace Core::StatsSystem::LevelModifiers;
+
+// Four lines of bonuses on one stat: line k offers "Fk" (+1), "Sk" (+10) and "Rk" (+100), so the
+// stat's value shows which bonuses are on. The default line names S0, then F1, then an asset
+// in no line.
+class LevelModifiersTest : public StatsTest {
+ protected:
+  void SetUp() override {
+    StatsTest::SetUp();
+    Orvanta::remoteConfig().IsLevelUpModifiersEnabled = true;
+    stat = MakeStat(0, 0, 100000, "player_MoveSpeedStat");
+    controller.uniqueID = "level_modifiers";
+    for (int k = 0; k < 4; ++k)
+      controller.levelModifiersData.push_back({Bonus("F" + std::to_string(k), 1), Bonus("S" + std::to_string(k), 10),
+                                               Bonus("R" + std::to_string(k), 100)});
+    controller.defaultModifiersLine = {controller.levelModifiersData[0].secondModifier,
+                                       controller.levelModifiersData[1].firstModifier, Bonus("Stray", 1000)};
+    controller.LoadSave();
+  }
+  LevelModifierBase* Bonus(const std::string& name, float value) {
+    auto bonus = std::make_unique<LevelModifierBase>();
+    bonus->SetName(name);
+    bonus->modifierToAdd = MakeModifier(name, value);
+    bonus->addToStat = stat;
+    bonuses.push_back(std::move(bonus));
+    return bonuses.back().get();
+  }
+  std::string Offered() const {
+    std::string text;
+    for (auto* m : controller.levelModifiersToSelect) text += (text.empty() ? "" : " ") + m->name();
+    return text;
+  }
+  std::string Record() const { return Saved("level_modifiers"); }
+
+  StatBase* stat = nullptr;
+  LevelModifiersController controller;
+  std::vector<std::unique_ptr<LevelModifierBase>> bonuses;
+};
+
+TEST_F(LevelModifiersTest, EachLevelOffersItsLineInACycleWithoutEmptyChoices) {
+  controller.levelModifiersData[2].rvModifier = nullptr;
+  controller.levelModifiersData[3].firstModifier = nullptr;
+  const struct {
+    int level;
+    const char* offered;
+  } cases[] = {{1, "F0 S0 R0"}, {5, "F0 S0 R0"}, {6, "F1 S1 R1"}, {3, "F2 S2"}, {4, "S3 R3"}, {8, "S3 R3"}};
+  for (const auto& c : cases) {
+    controller.ShowLevelUpUI(c.level);
+    EXPECT_EQ(controller.levelIndexToSelect, c.level);
+    EXPECT_EQ(Offered(), c.offered) << "level " << c.level;
+  }
+  Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
+  controller.ShowLevelUpUI(2);
+  EXPECT_EQ(controller.levelIndexToSelect, 2);
+  EXPECT_EQ(Offered(), "") << "switched off: the window opens without choices";
+}
+
+TEST_F(LevelModifiersTest, APickIsAppliedAndRecordedBySlot) {
+  controller.levelModifiersData[2].rvModifier = nullptr;
+  controller.levelModifiersData[3].firstModifier = nullptr;
+  const struct {
+    int level, pick;  // pick: index into the offered list
+    float value;
+    const char* record;
+  } cases[] = {
+      {3, 1, 10, R"({"selectedModifiers":[{"level":2,"selectedModifier":1}]})"},
+      {4, 1, 110, R"({"selectedModifiers":[{"level":2,"selectedModifier":1},{"level":3,"selectedModifier":2}]})"},
+  };
+  for (const auto& c : cases) {
+    controller.ShowLevelUpUI(c.level);
+    controller.levelModifiersToSelect[c.pick]->ApplyModifier();
+    EXPECT_FLOAT_EQ(stat->StatValue(), c.value) << "level " << c.level;
+    EXPECT_EQ(Record(), c.record) << "level " << c.level;
+  }
+  // The window is heard until its first pick only.
+  controller.levelModifiersData[3].secondModifier->ApplyModifier();
+  EXPECT_EQ(controller.saveData.selectedModifiers.size(), 2u);
+}
+
+TEST_F(LevelModifiersTest, ChoosingAgainForALevelRevertsTheEarlierBonus) {
+  controller.ShowLevelUpUI(2);
+  controller.levelModifiersToSelect[2]->ApplyModifier();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 100);
+  controller.ShowLevelUpUI(2);
+  controller.levelModifiersToSelect[0]->ApplyModifier();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 1);
+  EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":1,"selectedModifier":0}]})");
+}
+
+TEST_F(LevelModifiersTest, TheDefaultPassSettlesEveryLevelWithoutARecord) {
+  const struct {
+    const char* what;
+    bool enabled;
+    std::vector<LevelModifiersController::SelectedModifier> before;
+    int currentLevel;
+    float value;
+    const char* record;
+  } cases[] = {
+      {"level 3 with levels 1 and 2 settled: only index 2, whose default is in no line, gets the first", true,
+       {{0, 2}, {1, 1}}, 3, 1, R"({"selectedModifiers":[{"level":0,"selectedModifier":2},{"level":1,"selectedModifier":1},{"level":2,"selectedModifier":0}]})"},
+      {"indexes 0 and 1 get the defaults named in their lines", true, {}, 2, 11,
+       R"({"selectedModifiers":[{"level":0,"selectedModifier":1},{"level":1,"selectedModifier":0}]})"},
+      {"switched off: nothing", false, {}, 3, 0, "<none>"},
+  };
+  for (const auto& c : cases) {
+    store->DeleteKey("level_modifiers");
+    stat->activeModifiers->clear();
+    stat->RecalculateModifiers();
+    Orvanta::remoteConfig().IsLevelUpModifiersEnabled = c.enabled;
+    controller.saveData.selectedModifiers = c.before;
+    controller.ApplyDefaultModifiers(c.currentLevel);
+    EXPECT_FLOAT_EQ(stat->StatValue(), c.value) << c.what;
+    EXPECT_EQ(Record(), c.record) << c.what;
+  }
+}
+
+TEST_F(LevelModifiersTest, ALevelLeftOpenOrClosedKeepsItsDefaultBonus) {
+  // The window of level 1 is still open when a location loads.
+  controller.ShowLevelUpUI(1);
+  controller.ApplyDefaultModifiers(1);
+  EXPECT_FLOAT_EQ(stat->StatValue(), 10) << "S0, the default, stays on";
+  EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":0,"selectedModifier":1}]})");
+  // A later pick in that window replaces the default.
+  controller.levelModifiersToSelect[2]->ApplyModifier();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 100);
+  EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":0,"selectedModifier":2}]})");
+
+  // The window of level 2 hides without a pick: the default pass settles it for good.
+  controller.ShowLevelUpUI(2);
+  controller.OnChoiceWindowHidden();
+  controller.ApplyDefaultModifiers(2);
+  EXPECT_FLOAT_EQ(stat->StatValue(), 101) << "F1 added";
+  controller.levelModifiersData[1].firstModifier->ApplyModifier();  // applied elsewhere: no pick
+  EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":0,"selectedModifier":2},{"level":1,"selectedModifier":0}]})");
+  EXPECT_FLOAT_EQ(stat->StatValue(), 102);
+}
+
+TEST_F(LevelModifiersTest, RecordsAndBonusesSurviveARestart) {
+  controller.ShowLevelUpUI(1);
+  controller.levelModifiersToSelect[1]->ApplyModifier();
+  Reopen(10);
+  StatBase* again = MakeStat(0, 0, 100000, "player_MoveSpeedStat");
+  EXPECT_FLOAT_EQ(again->StatValue(), 10) << "the bonus is saved in its stat";
+  LevelModifiersController reloaded;
+  reloaded.uniqueID = "level_modifiers";
+  reloaded.LoadSave();
+  ASSERT_EQ(reloaded.saveData.selectedModifiers.size(), 1u);
+  EXPECT_EQ(reloaded.saveData.selectedModifiers[0].selectedModifier, 1);
+}
+
+TEST_F(LevelModifiersTest, UnusableTablesGiveALogLineAndNoBonus) {
+  controller.levelModifiersData[1].firstModifier = nullptr;
+  controller.saveData.selectedModifiers = {{0, 0}};
+  controller.ApplyDefaultModifiers(2);  // index 1: default F1 is gone from the line, whose first is empty
+  EXPECT_FLOAT_EQ(stat->StatValue(), 0);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Level index 1 has no default bonus"));
+  LevelModifiersController empty;
+  empty.uniqueID = "empty";
+  empty.ShowLevelUpUI(3);
+  empty.ApplyDefaultModifiers(3);
+  EXPECT_TRUE(empty.levelModifiersToSelect.empty());
+  EXPECT_FALSE(store->HasKey("empty"));
+}
+
+TEST_F(LevelModifiersTest, AnArrayBonusAppliesItsOwnPairThenItsParts) {
+  StatBase* slots = MakeStat(0, 0, 10, "slots");
+  ArrayLevelModifier bonus;
+  bonus.modifierToAdd = MakeModifier("fast", 1);
+  bonus.addToStat = stat;
+  bonus.aditionalModifiersToApply = {{MakeModifier("slot", 1), slots}};
+  std::vector<float> slotsWhenHeard;
+  bonus.OnModifierApplied.Add([&](Core::StatsSystem::Stats::StatModifier*) { slotsWhenHeard.push_back(slots->StatValue()); });
+  bonus.OnModifierReverted.Add([&](Core::StatsSystem::Stats::StatModifier*) { slotsWhenHeard.push_back(slots->StatValue()); });
+  bonus.ApplyModifier();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 1);
+  EXPECT_FLOAT_EQ(slots->StatValue(), 1);
+  bonus.RevertModifier();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 0);
+  EXPECT_FLOAT_EQ(slots->StatValue(), 0);
+  EXPECT_EQ(slotsWhenHeard, (std::vector<float>{0, 1}));
+}
+
+TEST(LevelModifiersLinePartTest, SlotsAreFoundByTheVerySameAsset) {
+  LevelModifierBase first, second, rv, other;
+  LevelModifiersLinePart line{&first, &second, &rv};
+  EXPECT_EQ(line.GetModifierByIndex(0), &first);
+  EXPECT_EQ(line.GetModifierByIndex(2), &rv);
+  EXPECT_EQ(line.GetModifierByIndex(3), nullptr);
+  EXPECT_EQ(line.GetModifierByIndex(-1), nullptr);
+  EXPECT_EQ(line.GetModifierIndex(&second), 1);
+  EXPECT_EQ(line.GetModifierIndex(&rv), 2);
+  EXPECT_EQ(line.GetModifierIndex(&other), 0);
+  EXPECT_TRUE(line.HasModifier(&rv));
+  EXPECT_FALSE(line.HasModifier(&other));
+  EXPECT_FALSE(line.HasModifier(nullptr));
+}
+
+}  // namespace
+}  // namespace GameStatsTests
