@@ -10,6 +10,7 @@
 #include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
+#include "sdk_extensions/CrossPromo/CrossPromoAds.h"
 
 namespace Content {
 
@@ -24,6 +25,9 @@ void RegisterAll() {
     RegisterScenes();
     RegisterRemoteConfigFallback();
   }
+  // The house adverts stand behind the SDK's hook before the SDK starts.
+  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
+                                    CrossPromo::CrossPromoAds::kLoadTimeEntryName, &CrossPromo::CrossPromoAds::Install);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, OrvantaConfig::kLoadTimeEntryName,
                                     &OrvantaConfig::init);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,

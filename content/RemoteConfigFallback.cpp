@@ -14,7 +14,8 @@ const std::string& EmbeddedRemoteConfig() {
   "game_config": {
     "AddressablessCatalogPath": "",
     "UserExperienceData": "{\"isHotDogTruckStepsTutorialEnabled\":true,\"isHotDogTruckExitLockerEnabled\":true,\"isNotEnoughMoneyWarningEnabled\":true,\"isPreviewTutorialEnabled\":false,\"defaultSelectedVisualStyle\":1,\"isCompletedBusinessUIEnabled\":true,\"isCompletedBusinessRewardsHasDemand\":false,\"moneyOffersUpdateIntervalInSeconds\":420}",
-    "CameraData": "{\"cameraMoveSpeed\":16,\"cameraBlendTime\":0.6,\"addSpeedByDistance\":5,\"orthoSizeChangeSpeed\":0.7}"
+    "CameraData": "{\"cameraMoveSpeed\":16,\"cameraBlendTime\":0.6,\"addSpeedByDistance\":5,\"orthoSizeChangeSpeed\":0.7}",
+    "AdsData": "{\"isInterstitialTimerEnabled\":true,\"useStaticInterstitialReward\":true,\"staticInterstitialRewardValue\":100,\"interstitialRewardAreaMultiplier\":0.1,\"isRvIncomeBoostHasPopup\":false,\"isRvMoneyBoostValueDependFromAreaCost\":false,\"isRvIdleIncomeValueDependFromAreaCost\":false,\"isVIPIncomeValueDependFromAreaCost\":false,\"maxAvailableRvPlacements\":3}"
   },
   "game_settings": {
     "facebook_id": "", "facebook_name": "", "facebook_client_token": "", "ga_key": "", "ga_secret": "",
@@ -35,11 +36,34 @@ const std::string& EmbeddedRemoteConfig() {
   },
   "ad_internals": {
     "amazon_app_id": "", "amazon_banner_id": "", "amazon_banner_tablet_id": "", "amazon_interstital_id": "",
-    "amazon_rewarded_id": "", "appharbr_inter_ad_time_limit": 30, "banner_id": "", "interstitial_id": "",
-    "rewarded_id": "", "appharbr_enabled": false, "appharbr_interstitial_watch": false,
+    "amazon_rewarded_id": "", "appharbr_inter_ad_time_limit": 30, "banner_id": "orv_banner_unit",
+    "interstitial_id": "orv_interstitial_unit", "rewarded_id": "orv_rewarded_unit", "appharbr_enabled": false, "appharbr_interstitial_watch": false,
     "appharbr_rewarded_watch": false, "appharbr_banner_watch": false, "banner_enabled": true
   },
-  "ads_placements": [],
+  "ads_placements": [
+    {"placement": "int_action_complete", "status": "on", "type": "interstitial"},
+    {"placement": "int_assistant_purchased", "status": "on", "type": "interstitial"},
+    {"placement": "int_level_up", "status": "on", "type": "interstitial"},
+    {"placement": "int_location_changed", "status": "on", "type": "interstitial"},
+    {"placement": "int_money_collected", "status": "on", "type": "interstitial"},
+    {"placement": "int_room_purchased", "status": "on", "type": "interstitial"},
+    {"placement": "int_stuff_purchased", "status": "on", "type": "interstitial"},
+    {"placement": "int_zoo_part_complete", "status": "on", "type": "interstitial"},
+    {"placement": "rew_assistant_selected", "status": "on", "type": "rewarded"},
+    {"placement": "rew_business_visual_selected", "status": "on", "type": "rewarded"},
+    {"placement": "rew_get_rv_level_modifier", "status": "on", "type": "rewarded"},
+    {"placement": "rew_idle_income", "status": "on", "type": "rewarded"},
+    {"placement": "rew_income_boost", "status": "on", "type": "rewarded"},
+    {"placement": "rew_money_boost", "status": "on", "type": "rewarded"},
+    {"placement": "rew_offline_income", "status": "on", "type": "rewarded"},
+    {"placement": "rew_restore_energy_offer", "status": "on", "type": "rewarded"},
+    {"placement": "rew_shop_free_gems", "status": "on", "type": "rewarded"},
+    {"placement": "rew_skip_business_building", "status": "on", "type": "rewarded"},
+    {"placement": "rew_speed_boost", "status": "on", "type": "rewarded"},
+    {"placement": "rew_stuff_selected", "status": "on", "type": "rewarded"},
+    {"placement": "rew_temporary_manager", "status": "on", "type": "rewarded"},
+    {"placement": "rew_vip_client", "status": "on", "type": "rewarded"}
+  ],
   "localization": [
     {"code": "consent_title", "ar": "خصوصيتك", "de": "Deine Privatsphäre", "en": "Your privacy", "fr": "Votre vie privée",
      "hi": "आपकी गोपनीयता", "it": "La tua privacy", "jp": "プライバシー", "ko": "개인 정보", "pt": "Sua privacidade",

@@ -33,6 +33,7 @@
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
+#include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
@@ -114,6 +115,7 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Svc::UserExperienceData>("UserExperienceData")),
         Direct(assets.Get<Cur::AllCurrenciesData>("AllCurrenciesData")),
         Direct(assets.Get<Cur::CurrencyDataStore>("CurrencyDataStore")),
+        Direct(assets.Get<Svc::AdsProvider>("AdsProvider")),
         Direct(assets.Get<Cur::CurrencySpender>("CurrencySpender", FillCurrencySpender)),
         Direct(assets.Get<Svc::UserTimeTracker>("UserTimeTracker")),
         Direct(assets.Get<Svc::AudioService>("AudioService", FillAudioService)),

@@ -6,9 +6,10 @@
 #include "sdk/OrvantaRemoteConfig.h"
 
 namespace {
+using OrvantaSpace::OrvantaAds;
 using OrvantaSpace::OrvantaManager;
 
-bool g_bannerShown = false;
+// Whether the banner's automatic refresh is meant to run.
 bool g_bannerAutoRefresh = true;
 
 void Currency(const char* name, int amount, int total, const std::string& place) {
@@ -46,27 +47,45 @@ void Orvanta::DisableNoAds() { OrvantaManager::DisableNoAds(); }
 
 void Orvanta::ResetForNewRun() {
   OrvantaManager::ResetForNewRun();
-  g_bannerShown = false;
   g_bannerAutoRefresh = true;
 }
 
-void Orvanta::ShowBanner() { g_bannerShown = true; }
-void Orvanta::HideBanner() { g_bannerShown = false; }
-bool Orvanta::bannerShown() { return g_bannerShown; }
+void Orvanta::ShowBanner() { OrvantaAds::ShowBanner(); }
+void Orvanta::HideBanner() { OrvantaAds::HideBanner(); }
+bool Orvanta::bannerShown() { return OrvantaAds::bannerShowing || OrvantaAds::showBannerWhenReady; }
 
 void Orvanta::StopBannerAutoRefresh() {
-  if (initialized() && g_bannerShown) g_bannerAutoRefresh = false;
+  if (initialized() && bannerShown()) g_bannerAutoRefresh = false;
+  OrvantaAds::StopBannerAutoRefresh();
 }
 void Orvanta::StartBannerAutoRefresh() {
-  if (initialized() && g_bannerShown) g_bannerAutoRefresh = true;
+  if (initialized() && bannerShown()) g_bannerAutoRefresh = true;
+  OrvantaAds::StartBannerAutoRefresh();
 }
 bool Orvanta::bannerAutoRefresh() { return g_bannerAutoRefresh; }
 
-bool Orvanta::InterstitialAvailable(const std::string& /*placement*/) { return false; }
+bool Orvanta::InterstitialAvailable(const std::string& placement) {
+  return !OrvantaManager::noAds && OrvantaAds::InterstitialAvailable(placement);
+}
 
-bool Orvanta::ShowInterstitial(const std::string& /*placement*/, const std::function<void()>& onInterstitialCallback) {
-  if (onInterstitialCallback) onInterstitialCallback();
-  return false;
+bool Orvanta::ShowInterstitial(const std::string& placement, const std::function<void()>& onInterstitialCallback) {
+  if (OrvantaManager::noAds) {
+    if (onInterstitialCallback) onInterstitialCallback();
+    return false;
+  }
+  return OrvantaAds::ShowInterstitial(placement, onInterstitialCallback);
+}
+
+bool Orvanta::ShowInterstitial(const std::string& placement) { return ShowInterstitial(placement, nullptr); }
+
+bool Orvanta::RewardedAvailable(const std::string& placement) { return OrvantaAds::RewardedAvailable(placement); }
+
+void Orvanta::RewardedButtonActive(const std::string& placement) {
+  OrvantaManager::SendAdEvent(RewardedAvailable(placement) ? "rew_pre" : "rew_nofill", placement, placement, true);
+}
+
+void Orvanta::ShowRewarded(const std::string& placement, const std::function<void(bool)>& onRewardedCallback) {
+  OrvantaAds::ShowRewarded(placement, onRewardedCallback);
 }
 
 void Orvanta::LogGameLoadTime() { OrvantaManager::LogGameLoadTime(); }

@@ -34,8 +34,10 @@ class Orvanta {
   static void NoAds();
   static void DisableNoAds();
 
+  // The banner (hidden while no-ads is on) and its automatic refresh.
   static void ShowBanner();
   static void HideBanner();
+  // Whether the banner is on screen or will be once it is created.
   static bool bannerShown();
   // Stop or restart the banner's automatic refresh; nothing unless the SDK is initialized and the
   // banner is showing.
@@ -43,10 +45,17 @@ class Orvanta {
   static void StartBannerAutoRefresh();
   static bool bannerAutoRefresh();
 
-  // Interstitials. No advert is loaded yet, so none is ever ready: a show calls its callback at
-  // once (when given) and answers false.
+  // Interstitials: while no-ads is on none is available, and a show calls its callback at once
+  // (when given) and answers false.
   static bool InterstitialAvailable(const std::string& placement);
   static bool ShowInterstitial(const std::string& placement, const std::function<void()>& onInterstitialCallback);
+  static bool ShowInterstitial(const std::string& placement);
+
+  // Rewarded videos (no-ads does not stop them).
+  static bool RewardedAvailable(const std::string& placement);
+  // A rewarded button became visible: "rew_pre" when a video is available, else "rew_nofill".
+  static void RewardedButtonActive(const std::string& placement);
+  static void ShowRewarded(const std::string& placement, const std::function<void(bool)>& onRewardedCallback);
 
   static int GetServerTime() { return OrvantaSpace::OrvantaServerManager::GetServerTime(); }
   // Once per run: the event "game_start" with the load time and the session number.

@@ -381,6 +381,7 @@ void OrvantaManager::NoAds() {
   noAds = true;
   Prefs::SetInt("orvanta_noads", 1);
   SaveSettings();
+  OrvantaAds::HideBanner();
   SendEventAfterInit("enable_noads", "");
 }
 
@@ -388,6 +389,11 @@ void OrvantaManager::DisableNoAds() {
   noAds = false;
   Prefs::SetInt("orvanta_noads", 0);
   SaveSettings();
+  // Set-up that no-ads skipped at start; both do nothing when already done.
+  if (OrvantaAds::adsSdkInitialized) {
+    OrvantaAds::InitInterstitial();
+    OrvantaAds::InitializeBanner();
+  }
   SendEventAfterInit("disable_noads", "");
 }
 

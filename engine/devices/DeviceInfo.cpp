@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "engine/core/Time.h"
+#include "engine/devices/AdBidding.h"
+#include "engine/devices/AdCalls.h"
+#include "engine/devices/AdMediation.h"
+#include "engine/devices/AdQuality.h"
+#include "engine/devices/Attribution.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/JavaBridge.h"
 #include "engine/devices/PublisherPlugin.h"
@@ -61,6 +66,11 @@ void InstallBuiltInSimulations() {
 
 void ResetForNewRun() {
   PublisherPlugin::Reset();
+  AdMediation::Reset();
+  AdBidding::Reset();
+  AdQuality::Reset();
+  Attribution::Reset();
+  AdCalls::Reset();
   DeviceInfo::Reset();
   LocaleService::defaultLanguage() = "en";
   LocaleService::answer() = NativeAnswer::Succeed();

@@ -14,6 +14,7 @@
 #include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
+#include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -49,6 +50,7 @@ class PlayFixture : public TestSupport::WorldTest {
     Infrastructure::Services::InternetStatus::ResetForNewRun();
     Core::UI::Foundation::UIConfigurationHelper::ResetForNewRun();
     Kestrow::Helpers::SafeArea::ResetForNewRun();
+    Infrastructure::Services::AdsProvider::ResetForNewRun();
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
   }
 

@@ -27,8 +27,8 @@ void CharacterItemHolder::RemoveItem(Item* item, bool isChangeItemsOrder, bool i
   ItemHolderBase::RemoveItem(item, isChangeItemsOrder, isInvokeEvents, isClearSlot);
   if (characterType == CharacterType::Player) {
     Engine::Haptics::Light();
-    if (Infrastructure::Services::AdsProvider::IsInterstitialAvailable("int_action_complete", 0)) {
-      Infrastructure::Services::AdsProvider::ShowInterstitial("int_action_complete", nullptr);
+    if (::Infrastructure::Services::AdsProvider::IsInterstitialAvailable("int_action_complete", 0)) {
+      ::Infrastructure::Services::AdsProvider::ShowInterstitial("int_action_complete", nullptr);
     }
   }
   Engine::Ptr<ICharacterHandTakeableBehavior> handTakeable;
