@@ -44,7 +44,7 @@ field_last() { grep -o -e "$2" "$1" | tail -1 | grep -o -e "$3" | head -1 || tru
 start=$(date +%s%N)
 verify_boot "$logs/first.log" || { echo "killtest: the first boot failed"; cat "$logs/first.log"; exit 1; }
 span_ms=$(( ($(date +%s%N) - start) / 1000000 ))
-last_count=$(field "$logs/first.log" '"game_start_count":[0-9]*' '[0-9]*$')
+last_count=$(field "$logs/first.log" '"session_nr": "[0-9]*' '[0-9]*$')
 last_money=$(field_last "$logs/first.log" 'end: money [0-9]*' '[0-9]*$')
 last_clock=$(field_last "$logs/first.log" 'end: money [0-9-]*, game clock [0-9: -]*UTC' '[0-9]\{4\}-[0-9-]* [0-9:]*')
 
@@ -80,7 +80,7 @@ for ((round = 1; round <= rounds; round++)); do
   if compgen -G "$data/*.tmp[0-9]*" >/dev/null; then
     leftovers=$((leftovers + 1)); echo "round $round: temporary files are left: $(compgen -G "$data/*.tmp[0-9]*" | head -3)"
   fi
-  count=$(field "$log" '"game_start_count":[0-9]*' '[0-9]*$')
+  count=$(field "$log" '"session_nr": "[0-9]*' '[0-9]*$')
   money_at_load=$(field "$log" 'in location: money [0-9]*' '[0-9]*$')
   money=$(field_last "$log" 'end: money [0-9]*' '[0-9]*$')
   clock_start=$(field "$log" 'game clock started at [0-9: -]*UTC' '[0-9]\{4\}-[0-9-]* [0-9:]*')
