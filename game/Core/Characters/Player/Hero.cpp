@@ -104,11 +104,11 @@ void Hero::DisableControl() {
 }
 
 void Hero::Update() {
-  if (!isWork || !inputSystem) return;
+  if (!isWork || !inputService) return;
   IMoveController* controller = moveController.get();
   if (!controller) return;
   // The own controller is fed even while a vehicle carries the hero; it is disabled then.
-  controller->Move(inputSystem->Axis());
+  controller->Move(inputService->Axis());
   if (animator) animator->PlayMoveAnimation(controller->GetRelativeSpeed(), controller->IsMoving());
 }
 
@@ -204,7 +204,7 @@ void Hero::Init(std::function<void()> callback) {
     self->stats = handle.Result();
     self->playerStats = dynamic_cast<::Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder*>(self->stats.get());
     Svc::Service::SetTo(self->allSkinsData);
-    Svc::Service::SetTo(self->inputSystem);
+    Svc::Service::SetTo(self->inputService);
     Svc::Service::SetTo(self->sceneLoader);
     Svc::Service::SetTo(self->globalData);
     ::Infrastructure::Currencies::CurrencyDataStore* store = nullptr;

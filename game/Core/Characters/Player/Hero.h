@@ -179,7 +179,7 @@ class Hero : public Engine::Behaviour,
   Engine::Ptr<AllSkinsData> allSkinsData;
   Engine::Ptr<::Infrastructure::Services::SceneLoader> sceneLoader;
   Engine::Ptr<::Infrastructure::Services::GlobalData> globalData;
-  ::Infrastructure::Services::InputSystem* inputSystem = nullptr;
+  ::Infrastructure::Services::InputSystem* inputService = nullptr;
   ::Infrastructure::Currencies::ICurrencyDataStore* currencyDataStore = nullptr;
 };
 
