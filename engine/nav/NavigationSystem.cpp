@@ -263,9 +263,12 @@ struct NavigationSystem::Impl {
     p.maxSpeed = a.isStopped_ ? 0.0f : std::max(0.0f, a.speed);
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.separationWeight = 2.0f;
+    // Avoidance steers walkers around each other; separation is left off because it keeps pushing
+    // agents that stand at their destinations, so a queue with slots closer than the query range
+    // would never settle.
+    p.separationWeight = 0.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                    DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 3;
     p.queryFilterType = static_cast<unsigned char>(FilterSlot(a.areaMask));
     return p;

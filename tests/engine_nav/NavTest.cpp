@@ -159,3 +159,25 @@ TEST_F(NavTest, CarvingObstacleBlocksTheDirectRoute) {
 }
 
 }  // namespace
+
+namespace {
+
+// A queue: standing agents must not push each other off slots a metre apart.
+TEST_F(NavTest, AgentsReachQueueSlotsAMetreApartAndStayThere) {
+  std::vector<Ptr<NavMeshAgent>> agents;
+  std::vector<Vector3> slots;
+  for (int i = 0; i < 4; ++i) {
+    agents.push_back(Agent(Vector3(5.0f + 0.8f * i, 0, -8.0f)));
+    slots.push_back(Vector3(4.0f, 0, -2.0f + 1.0f * i));
+    agents.back()->radius = 0.35f;
+    agents.back()->stoppingDistance = 0.0f;
+    ASSERT_TRUE(agents.back()->SetDestination(slots.back()));
+  }
+  Advance(12.0);
+  for (int i = 0; i < 4; ++i) {
+    Vector3 p = agents[i]->transform()->position();
+    EXPECT_LT(Distance(Vector3(p.x, 0, p.z), slots[i]), 0.1f) << "agent " << i;
+  }
+}
+
+}  // namespace
