@@ -143,6 +143,21 @@ TEST_F(InterstitialTimerTest, ASecondShowDuringTheCountdownDoesNothing) {
   EXPECT_EQ(paid.size(), 1u);
 }
 
+TEST_F(InterstitialTimerTest, AWindowGoneMidCountdownStillLetsTheAdvertFollow) {
+  AdsProvider::ShowInterstitial("unit_place");
+  Advance(2.0);
+  Engine::Object::Destroy(timer->spawnedWindow->gameObject());
+  Advance(4.0);
+  EXPECT_EQ(log, (std::vector<std::string>{"int start"}));
+  EXPECT_EQ(paid.size(), 1u);
+  Advance(AdMediation::settings().showSeconds + 2.0);
+  EXPECT_FALSE(AdsProvider::isInterstitialRequested);
+
+  // The next request makes a fresh window.
+  InterstitialTimerUIProvider::Show({});
+  EXPECT_TRUE(Displayed());
+}
+
 TEST_F(InterstitialTimerTest, TheRewardFollowsTheRemoteSettings) {
   struct Case {
     bool useStatic;

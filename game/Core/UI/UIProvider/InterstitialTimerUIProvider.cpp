@@ -19,11 +19,10 @@ namespace Core::UI {
 using ::Core::Infrastructure::CoroutineRunner;
 
 void InterstitialTimerUI::Show(std::function<void()> onHidden) {
-  onHidden_ = std::move(onHidden);
   displayed_ = true;
   gameObject()->SetActive(true);
   SetSecondsLeft(static_cast<int>(std::ceil(std::max(0.0f, timerSeconds))));
-  CoroutineRunner::StartRoutine(Countdown(Engine::Ptr<InterstitialTimerUI>(this)));
+  CoroutineRunner::StartRoutine(Countdown(Engine::Ptr<InterstitialTimerUI>(this), std::move(onHidden)));
 }
 
 void InterstitialTimerUI::SetSecondsLeft(int seconds) {
@@ -31,22 +30,19 @@ void InterstitialTimerUI::SetSecondsLeft(int seconds) {
   if (timerText) timerText->SetText(std::to_string(seconds));
 }
 
-Engine::Routine InterstitialTimerUI::Countdown(Engine::Ptr<InterstitialTimerUI> self) {
-  float left = self ? std::max(0.0f, self->timerSeconds) : 0.0f;
+Engine::Routine InterstitialTimerUI::Countdown(Engine::Ptr<InterstitialTimerUI> self, std::function<void()> onHidden) {
+  float left = std::max(0.0f, self->timerSeconds);
   while (self && left > 0.0f) {
     const float step = std::min(1.0f, left);
     co_await Engine::WaitForSeconds{step};
     left -= step;
     if (self) self->SetSecondsLeft(static_cast<int>(std::ceil(left)));
   }
-  if (self) self->Finish();
-}
-
-void InterstitialTimerUI::Finish() {
-  gameObject()->SetActive(false);
-  displayed_ = false;
-  auto onHidden = std::move(onHidden_);
-  onHidden_ = nullptr;
+  if (self) {
+    self->gameObject()->SetActive(false);
+    self->displayed_ = false;
+  }
+  // Runs even when the window went with its scene, so the advert waiting on it is not left pending.
   if (onHidden) onHidden();
 }
 

@@ -31,13 +31,11 @@ class InterstitialTimerUI : public Engine::Behaviour, public Providers::IUIEleme
   void Show(std::function<void()> onHidden);
 
  private:
-  static Engine::Routine Countdown(Engine::Ptr<InterstitialTimerUI> self);
+  static Engine::Routine Countdown(Engine::Ptr<InterstitialTimerUI> self, std::function<void()> onHidden);
   void SetSecondsLeft(int seconds);
-  void Finish();
 
   bool displayed_ = false;
   int secondsLeft_ = 0;
-  std::function<void()> onHidden_;
 };
 
 }  // namespace Core::UI
