@@ -133,8 +133,9 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Svc::PlayerProvider>("PlayerProvider", FillPlayerProvider)),
         // ----
         Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData")),
-        Direct(assets.Get<Core::Stars::LevelModifiersController>("LevelModifiersController")),
         Addressable(kGameFactoryAsset),
+        // Waits for the factory's player, so it comes after the factory.
+        Direct(assets.Get<Core::Stars::LevelModifiersController>("LevelModifiersController")),
         // Follows the factory's camera target, so it comes after the factory.
         Direct(assets.Get<Svc::CameraController>("CameraController")),
         // Businesses: the catalogues before the service and before any location scene; the

@@ -7,6 +7,12 @@
 #include "StatsFixture.h"
 #include "game/Core/StatsSystem/LevelModifiers/ArrayLevelModifier.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
+#include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/Stars/LevelUpData.h"
+#include "game/Core/Stars/PlayerLevelController.h"
+#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
 
 namespace GameStatsTests {
 namespace {
@@ -191,6 +197,98 @@ TEST_F(LevelModifiersTest, AnArrayBonusAppliesItsOwnPairThenItsParts) {
   EXPECT_FLOAT_EQ(stat->StatValue(), 0);
   EXPECT_FLOAT_EQ(slots->StatValue(), 0);
   EXPECT_EQ(slotsWhenHeard, (std::vector<float>{0, 1}));
+}
+
+// The service as the boot queue starts it: it waits for the factory's player, then settles the
+// player's levels on every location load; the window gets the offered choices.
+class LevelModifiersServiceTest : public LevelModifiersTest {
+ protected:
+  void SetUp() override {
+    LevelModifiersTest::SetUp();
+    Core::UI::Providers::LevelUpsUIProvider::ResetForNewRun();
+    Infrastructure::Services::Service::Register(&factory);
+    Infrastructure::Services::Service::Register(&scenes);
+    Infrastructure::Services::Service::Register(&loader);
+    // Levels of 0-9, 10-29 and 30-59 stars.
+    table.levelsData = {{1, 10, 0, ""}, {2, 30, 10, ""}, {3, 60, 30, ""}};
+    auto go = Engine::GameObject::Create("Player");
+    levels = go->AddComponent<Core::Stars::PlayerLevelController>();
+    levels->SetLevelTable(&table);
+    hero = go->AddComponent<Core::Characters::Player::Hero>();
+  }
+  void TearDown() override {
+    Core::UI::Providers::LevelUpsUIProvider::ResetForNewRun();
+    LevelModifiersTest::TearDown();
+  }
+  void LoadLocation() { loader.OnLocationLoadEnd.Invoke(LocationKey::CT_City); }
+
+  Infrastructure::Services::GameFactory factory;
+  Infrastructure::Services::AllScenesData scenes;
+  Infrastructure::Services::SceneLoader loader;
+  Core::Stars::LevelUpData table;
+  Engine::Ptr<Core::Stars::PlayerLevelController> levels;
+  Engine::Ptr<Core::Characters::Player::Hero> hero;
+};
+
+TEST_F(LevelModifiersServiceTest, AfterThePlayerIsCreatedEachLocationLoadSettlesTheLevelsReached) {
+  store->SetString("level_modifiers", R"({"selectedModifiers":[{"level":0,"selectedModifier":2}]})");
+  controller.saveData = {};
+  controller.OnServiceCreated();
+  LoadLocation();
+  EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":0,"selectedModifier":2}]})") << "no player yet: nothing runs";
+
+  factory.OnPlayerCreated.Invoke(hero);
+  ASSERT_EQ(controller.saveData.selectedModifiers.size(), 1u) << "the record is read when the player exists";
+  store->DeleteKey("level_modifiers");
+  factory.OnPlayerCreated.Invoke(hero);  // heard once only: the record is not read again
+  EXPECT_EQ(controller.saveData.selectedModifiers.size(), 1u);
+  levels->saveData.progress = 12;       // level 2
+  LoadLocation();
+  EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":0,"selectedModifier":2},{"level":1,"selectedModifier":0}]})");
+  EXPECT_FLOAT_EQ(stat->StatValue(), 1) << "F1, the default of index 1";
+
+  LoadLocation();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 1) << "a settled level gets nothing more";
+  levels->saveData.progress = 35;  // level 3: index 2 has a default in no line, so its first
+  LoadLocation();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 2);
+  EXPECT_EQ(controller.saveData.selectedModifiers.size(), 3u);
+}
+
+TEST_F(LevelModifiersServiceTest, TheWindowOffersTheChoicesAndAPickAppliesTheBonus) {
+  using Core::UI::Providers::LevelUpsUIProvider;
+  controller.Start(&loader, levels.get());
+  controller.ShowLevelUpUI(2);
+  EXPECT_EQ(LevelUpsUIProvider::level, 2);
+  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 1);
+  ASSERT_TRUE(LevelUpsUIProvider::hasChoices);
+  ASSERT_EQ(LevelUpsUIProvider::choices.size(), 3u);
+  LevelUpsUIProvider::choices[1]->ApplyModifier();  // the player taps the second card
+  EXPECT_FLOAT_EQ(stat->StatValue(), 10);
+  EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":1,"selectedModifier":1}]})");
+  LevelUpsUIProvider::Hide();
+  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 0);
+
+  // The next window hides without a pick: a later apply of its assets is no pick.
+  controller.ShowLevelUpUI(3);
+  LevelUpsUIProvider::Hide();
+  controller.levelModifiersData[2].firstModifier->ApplyModifier();
+  EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":1,"selectedModifier":1}]})");
+
+  Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
+  controller.ShowLevelUpUI(4);
+  EXPECT_EQ(LevelUpsUIProvider::level, 4);
+  EXPECT_FALSE(LevelUpsUIProvider::hasChoices) << "switched off: the plain banner";
+  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 1);
+}
+
+TEST_F(LevelModifiersServiceTest, WithoutALoaderOrAPlayerLevelItLogsAndSettlesNothing) {
+  controller.Start(nullptr, nullptr);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "finds no SceneLoader"));
+  controller.Start(&loader, nullptr);
+  LoadLocation();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "has no player level"));
+  EXPECT_EQ(Record(), "<none>");
 }
 
 TEST(LevelModifiersLinePartTest, SlotsAreFoundByTheVerySameAsset) {

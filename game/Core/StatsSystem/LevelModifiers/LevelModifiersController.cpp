@@ -1,12 +1,22 @@
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 
 #include "engine/core/Log.h"
+#include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/Stars/PlayerLevelController.h"
+#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
+#include "game/Infrastructure/Services/Service.h"
 #include "sdk/Orvanta.h"
 
 namespace Core::StatsSystem::LevelModifiers {
 
 using Core::Infrastructure::Saves::SaveLoadSystem;
+using ::Core::UI::Providers::LevelUpsUIProvider;
+using ::Infrastructure::Services::GameFactory;
+using ::Infrastructure::Services::SceneLoader;
+using ::Infrastructure::Services::Service;
 
 LevelModifierBase* LevelModifiersLinePart::GetModifierByIndex(int index) const {
   switch (index) {
@@ -36,6 +46,52 @@ int Cycle(int index, size_t count) {
 bool Enabled() { return Orvanta::remoteConfig().IsLevelUpModifiersEnabled; }
 }  // namespace
 
+LevelModifiersController::~LevelModifiersController() {
+  DropChoiceSubscriptions();
+  // The window's event is static and outlives this asset.
+  LevelUpsUIProvider::OnLevelUpModifierUI_Hide.RemoveAll(this);
+  if (gameFactory) gameFactory->OnPlayerCreated.RemoveAll(this);
+  if (sceneLoader) sceneLoader->OnLocationLoadEnd.RemoveAll(this);
+}
+
+void LevelModifiersController::OnServiceCreated() {
+  if (!Service::Has<GameFactory>()) {
+    Engine::Log::Warning("LevelModifiersController finds no GameFactory; level-up bonuses get no default pass.");
+    return;
+  }
+  gameFactory = Service::Get<GameFactory>();
+  gameFactory->OnPlayerCreated.RemoveAll(this);
+  gameFactory->OnPlayerCreated.Add(this, &LevelModifiersController::GameFactory_OnPlayerCreated);
+}
+
+void LevelModifiersController::GameFactory_OnPlayerCreated(Engine::Ptr<::Core::Characters::Player::Hero> hero) {
+  if (gameFactory) gameFactory->OnPlayerCreated.RemoveAll(this);
+  SceneLoader* loader = Service::Has<SceneLoader>() ? Service::Get<SceneLoader>() : nullptr;
+  Start(loader, hero ? hero->LevelController() : nullptr);
+}
+
+void LevelModifiersController::Start(SceneLoader* loader, ::Core::Stars::PlayerLevelController* levels) {
+  if (sceneLoader) sceneLoader->OnLocationLoadEnd.RemoveAll(this);
+  sceneLoader = Engine::Ptr<SceneLoader>(loader);
+  playerLevelController = Engine::Ptr<::Core::Stars::PlayerLevelController>(levels);
+  LoadSave();
+  LevelUpsUIProvider::OnLevelUpModifierUI_Hide.RemoveAll(this);
+  LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Add(this, &LevelModifiersController::OnChoiceWindowHidden);
+  if (!sceneLoader) {
+    Engine::Log::Warning("LevelModifiersController finds no SceneLoader; level-up bonuses get no default pass.");
+    return;
+  }
+  sceneLoader->OnLocationLoadEnd.Add(this, &LevelModifiersController::SceneLoader_OnLocationLoadEnd);
+}
+
+void LevelModifiersController::SceneLoader_OnLocationLoadEnd(LocationKey /*key*/) {
+  if (!playerLevelController) {
+    Engine::Log::Warning("LevelModifiersController has no player level; the default pass is skipped.");
+    return;
+  }
+  ApplyDefaultModifiers(playerLevelController->CurrentLevel());
+}
+
 void LevelModifiersController::LoadSave() { saveData = SaveLoadSystem::Load<SaveData>(uniqueID); }
 
 const LevelModifiersLinePart* LevelModifiersController::LineFor(int levelIndex) const {
@@ -53,11 +109,17 @@ void LevelModifiersController::ShowLevelUpUI(int level) {
   levelIndexToSelect = level;
   DropChoiceSubscriptions();
   levelModifiersToSelect.clear();
-  if (!Enabled()) return;
+  if (!Enabled()) {
+    LevelUpsUIProvider::Init(level, nullptr);
+    LevelUpsUIProvider::Show();
+    return;
+  }
   const LevelModifiersLinePart* line = LineFor(level - 1);
   if (!line) {
     Engine::Log::Warning("LevelModifiersController has no lines of level-up choices: level " + std::to_string(level) +
                          " offers none.");
+    LevelUpsUIProvider::Init(level, &levelModifiersToSelect);
+    LevelUpsUIProvider::Show();
     return;
   }
   for (int slot = 0; slot < 3; ++slot)
@@ -66,6 +128,8 @@ void LevelModifiersController::ShowLevelUpUI(int level) {
     choice->OnModifierApplied.Add(this, &LevelModifiersController::Choice_OnModifierApplied);
     subscribed_.push_back(choice);
   }
+  LevelUpsUIProvider::Init(level, &levelModifiersToSelect);
+  LevelUpsUIProvider::Show();
 }
 
 void LevelModifiersController::DropChoiceSubscriptions() {

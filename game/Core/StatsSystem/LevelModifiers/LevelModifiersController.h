@@ -8,8 +8,20 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/data/Json.h"
+#include "game/Core/Businesses/LocationKey.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifierBase.h"
 #include "game/Infrastructure/Services/IService.h"
+
+namespace Core::Characters::Player {
+class Hero;
+}
+namespace Core::Stars {
+class PlayerLevelController;
+}
+namespace Infrastructure::Services {
+class GameFactory;
+class SceneLoader;
+}
 
 namespace Core::StatsSystem::LevelModifiers {
 
@@ -46,7 +58,16 @@ class LevelModifiersController : public Engine::DataAsset, public ::Infrastructu
   std::vector<LevelModifierBase*> levelModifiersToSelect;
   SaveData saveData;
 
-  void OnServiceCreated() override {}
+  Engine::Ptr<::Infrastructure::Services::GameFactory> gameFactory;
+  Engine::Ptr<::Infrastructure::Services::SceneLoader> sceneLoader;
+  Engine::Ptr<::Core::Stars::PlayerLevelController> playerLevelController;
+
+  ~LevelModifiersController() override;
+  // Waits, once, for the player: its level decides which levels the default pass settles.
+  void OnServiceCreated() override;
+  // The player exists: takes the scene loader and the player's level, reads the record and runs
+  // the default pass on every location load from then on.
+  void Start(::Infrastructure::Services::SceneLoader* loader, ::Core::Stars::PlayerLevelController* levels);
 
   const std::vector<LevelModifiersLinePart>& LevelModifiersData() const { return levelModifiersData; }
 
@@ -62,6 +83,8 @@ class LevelModifiersController : public Engine::DataAsset, public ::Infrastructu
   void ApplyDefaultModifiers(int currentLevel);
 
  private:
+  void GameFactory_OnPlayerCreated(Engine::Ptr<::Core::Characters::Player::Hero> hero);
+  void SceneLoader_OnLocationLoadEnd(LocationKey key);
   void Choice_OnModifierApplied(Stats::StatModifier* modifier);
   void DropChoiceSubscriptions();
   SelectedModifier* FindRecord(int levelIndex);
