@@ -13,6 +13,7 @@
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaManager.h"
+#include "ReadyInterstitials.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -105,6 +106,24 @@ TEST_F(LocationControllerTest, ConnectedSignsFollowOnlyTheFirstRenameOfARun) {
   Name("Second");
   EXPECT_EQ(copy->saveData.name, "First");
   EXPECT_EQ(starts.size(), 2u) << "every naming sends the event";
+}
+
+TEST_F(LocationControllerTest, EveryEntryAsksForAnInterstitialAfterItsFirstEntryCheck) {
+  TestSupport::ReadyInterstitials ads;
+  std::vector<std::string> journal;
+  ASSERT_TRUE(ads.Start(*world, journal));
+  for (bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named" : "first entry");
+    journal.clear();
+    auto entry = Engine::GameObject::Create("Location")->AddComponent<LocationController>();
+    entry->saveData.uniqueID = "H2_location";
+    entry->saveData.isFirstEntry = !named;
+    entry->onFirstEntryToLocation.Add([&] { journal.push_back("first entry"); });
+    entry->ManualStart();
+    EXPECT_EQ(journal, named ? std::vector<std::string>{"interstitial"}
+                             : (std::vector<std::string>{"first entry", "interstitial"}));
+    ASSERT_TRUE(TestSupport::ReadyInterstitials::AwaitNext(*world));
+  }
 }
 
 TEST_F(LocationControllerTest, ALocationWithoutASignStaysInItsFirstEntry) {

@@ -8,10 +8,12 @@
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/RoomsController.h"
 #include "game/Core/Locations/LocationController.h"
+#include "game/Core/Stars/LevelUpData.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
+#include "ReadyInterstitials.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -125,6 +127,23 @@ TEST_F(RoomTest, ARoomWithoutWallsStillCompletesAndGivesInputBack) {
   EXPECT_TRUE(events.empty());
   ASSERT_TRUE(RunUntil([&] { return !events.empty(); }, 3.0));
   EXPECT_EQ(events, (std::vector<std::string>{"room built room_2"}));
+}
+
+TEST_F(RoomTest, ACompletedRoomAsksForAnInterstitialBeforeItReportsEvenDuringALevelUp) {
+  TestSupport::ReadyInterstitials ads;
+  ASSERT_TRUE(ads.Start(*world, events));
+  Core::Stars::LevelUpData table;
+  table.levelsData = {{1, 3, 0, "one"}, {2, 10, 3, "two"}};
+  level->SetLevelTable(&table);
+  level->AddProgressToBuffer(5);
+  ASSERT_TRUE(level->IsLevelUpProceed());
+  auto room = MakeRoom("room_3", 1, 1);
+  room->ManualStart();
+  room->StartBuilding();
+  Advance(1.0);
+  EXPECT_TRUE(events.empty()) << "no advert while building";
+  ASSERT_TRUE(RunUntil([&] { return events.size() >= 2; }, 3.0));
+  EXPECT_EQ(events, (std::vector<std::string>{"interstitial", "room built room_3"}));
 }
 
 TEST_F(RoomTest, FollowersBuildAtTheirStageAndARoomClosedWhileBuildingCatchesUpAtItsNextStart) {

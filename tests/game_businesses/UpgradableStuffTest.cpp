@@ -13,11 +13,13 @@
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Businesses/VisualStyleData.h"
 #include "game/Core/Interactable/MeshHolder.h"
+#include "game/Core/Stars/LevelUpData.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
+#include "ReadyInterstitials.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -146,6 +148,35 @@ TEST_F(UpgradableStuffTest, AnUpgradeCreditsTheSavedStylesStarsPreviewsTheRemote
   EXPECT_FALSE(upgrades[0]->showWhileUpgrade[0]->gameObject()->activeSelf());
   EXPECT_EQ(Stars(), 2) << "completion credits nothing more";
   EXPECT_EQ(stuff->CurrentSettings()->income, 15u);
+}
+
+TEST_F(UpgradableStuffTest, AnAppliedUpgradeAsksForAnInterstitialBeforeItReportsUnlessALevelUpIsPending) {
+  TestSupport::ReadyInterstitials ads;
+  ASSERT_TRUE(ads.Start(*world, events));
+  // Each upgrade credits 2 stars (Style_1); level 1 ends at 4, which the second upgrade reaches.
+  Core::Stars::LevelUpData table;
+  table.levelsData = {{1, 4, 0, "one"}, {2, 100, 4, "two"}};
+  struct Case {
+    const char* name;
+    Core::Stars::LevelUpData* levels;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"no level-up", nullptr, {"interstitial", "displayed 1", "complete 2", "built"}},
+      {"level-up pending", &table, {"displayed 1", "complete 2", "built"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store->DeleteAll();
+    level->SetLevelTable(c.levels);
+    auto stuff = MakeStuff(0);
+    stuff->StartUpgrade();
+    EXPECT_EQ(level->IsLevelUpProceed(), c.levels != nullptr);
+    events.clear();
+    provider.styleButtons[0]->Press();
+    provider.applyButton->Press();
+    EXPECT_EQ(events, c.expected);
+    ASSERT_TRUE(TestSupport::ReadyInterstitials::AwaitNext(*world));
+  }
 }
 
 TEST_F(UpgradableStuffTest, ARemoteStyleAPieceLacksKeepsItsLookAndAMissingSettingsEntryCreditsNothing) {

@@ -7,6 +7,7 @@
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Services/AdsProvider.h"
 
 namespace Core {
 
@@ -61,6 +62,8 @@ void Room::CompleteBuilding() {
   for (const auto& h : rvHolders)
     if (h) h->gameObject()->SetActive(true);
   if (unlockCamera) unlockCamera->gameObject()->SetActive(false);
+  if (::Infrastructure::Services::AdsProvider::IsInterstitialAvailable("int_room_purchased", 0))
+    ::Infrastructure::Services::AdsProvider::ShowInterstitial("int_room_purchased");
   ::Infrastructure::Services::InputSystem::InputEnable(true);
   ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::Room_Build_Complete_1, nullptr);
   OnBuildComplete_static.Invoke(this);

@@ -12,6 +12,7 @@
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -160,6 +161,10 @@ void UpgradableStuff::CompleteUpgrade(StyleType stuffStyle) {
     SetActiveAll(currentUpgrade->hideAfterUpgrade, false);
   }
   if (auto* cameras = Cameras()) cameras->ChangeToDefaultCamera();
+  // No advert over a level-up that is still being shown.
+  if (::Infrastructure::Services::AdsProvider::IsInterstitialAvailable("int_stuff_purchased", 0) &&
+      !(levelController && levelController->IsLevelUpProceed()))
+    ::Infrastructure::Services::AdsProvider::ShowInterstitial("int_stuff_purchased");
   UnsubscribeSelection();
   onStuffDisplayed.Invoke(true);
   onUpgradeComplete.Invoke(currentSettings_ ? currentSettings_->stars : 0);

@@ -5,6 +5,7 @@
 #include "game/Core/Locations/NameBoard.h"
 #include "game/Infrastructure/Analytics/LocationAnalyticsHelper.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 
 namespace Core::Locations {
@@ -24,6 +25,8 @@ void LocationController::ManualStart() {
   if (Engine::PlayerPrefs::HasKey(saveData.uniqueID))
     saveData.isFirstEntry = SaveLoadSystem::Load<SaveData>(saveData.uniqueID).isFirstEntry;
   if (saveData.isFirstEntry) onFirstEntryToLocation.Invoke();
+  if (::Infrastructure::Services::AdsProvider::IsInterstitialAvailable("int_location_changed", 0))
+    ::Infrastructure::Services::AdsProvider::ShowInterstitial("int_location_changed");
 }
 
 void LocationController::NamePlate_OnNameChanged(const std::string& /*name*/) {
