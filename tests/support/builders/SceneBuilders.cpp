@@ -45,20 +45,20 @@ Engine::Ptr<ActorHolder> BuildLine(Engine::Transform* parent, const std::string&
   return line->AddComponent<ActorHolder>();
 }
 
-PlaceParts BuildPlaceParts(const PlaceSpec& spec) {
+PlaceParts BuildPlaceParts(const PlaceDesc& desc) {
   PlaceParts parts;
-  auto root = Engine::GameObject::Create(spec.name);
-  if (!spec.active) root->SetActive(false);
-  root->transform()->SetPosition(spec.at);
+  auto root = Engine::GameObject::Create(desc.name);
+  if (!desc.active) root->SetActive(false);
+  root->transform()->SetPosition(desc.at);
   parts.root = root;
-  parts.holder = BuildLine(root->transform(), spec.name, spec.slots, spec.slotAt, &parts.slots);
-  if (spec.areaAndPile) {
-    auto areaGo = Child(spec.name + " Area", root->transform(), spec.areaAt);
-    if (spec.areaSetup) spec.areaSetup(*areaGo);
+  parts.holder = BuildLine(root->transform(), desc.name, desc.slots, desc.slotAt, &parts.slots);
+  if (desc.areaAndPile) {
+    auto areaGo = Child(desc.name + " Area", root->transform(), desc.areaAt);
+    if (desc.areaSetup) desc.areaSetup(*areaGo);
     parts.area = areaGo->AddComponent<InteractableArea>();
     parts.area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
     parts.area->interactableCharacters = Core::Characters::CharacterType::Player;
-    parts.pile = Child(spec.name + " Money", root->transform(), spec.pileAt)->AddComponent<Core::Income::IncomeHolder>();
+    parts.pile = Child(desc.name + " Money", root->transform(), desc.pileAt)->AddComponent<Core::Income::IncomeHolder>();
   }
   return parts;
 }
@@ -92,12 +92,12 @@ Engine::Template CustomerTemplate(const std::string& key, float speed) {
 
 void SendTo(Actor& customer, ActorSlot* slot) { customer.TaskManager()->SetDestinationTask(slot, false, nullptr); }
 
-void DefineItemKind(ItemData& data, const ItemKindSpec& spec) {
-  data.type = spec.type;
-  if (!spec.icon.empty()) data.icon = Engine::Rendering::Sprite::Create(spec.icon, Engine::Rect(0, 0, 1, 1));
-  const bool takeable = spec.takeable;
-  const bool spawnable = spec.spawnable;
-  data.itemTemplate = Engine::Template(spec.key, [takeable, spawnable, type = spec.type](Engine::GameObject& root) {
+void DefineItemKind(ItemData& data, const ItemKindDesc& desc) {
+  data.type = desc.type;
+  if (!desc.icon.empty()) data.icon = Engine::Rendering::Sprite::Create(desc.icon, Engine::Rect(0, 0, 1, 1));
+  const bool takeable = desc.takeable;
+  const bool spawnable = desc.spawnable;
+  data.itemTemplate = Engine::Template(desc.key, [takeable, spawnable, type = desc.type](Engine::GameObject& root) {
     root.AddComponent<Item>()->SetType(type);
     root.AddComponent<Item_DespawnableBehavior>();
     if (takeable) root.AddComponent<Item_TakeableBehavior>();
@@ -154,20 +154,20 @@ void LandItem(ItemHolderBase& holder, Item* item) {
   holder.InvokeOnItemAvailable(item);
 }
 
-void BuildBarParts(Core::UI::ProgressBar& bar, const BarSpec& spec) {
+void BuildBarParts(Core::UI::ProgressBar& bar, const BarDesc& desc) {
   Engine::Transform* root = bar.transform();
-  auto part = [&](const std::string& partName) { return Child(spec.name + spec.separator + partName, root, Engine::Vector3(0.0f)); };
+  auto part = [&](const std::string& partName) { return Child(desc.name + desc.separator + partName, root, Engine::Vector3(0.0f)); };
   bar.content = part("content")->AddComponent<Engine::UI::CanvasGroup>();
   bar.content->gameObject()->SetActive(false);
   bar.fillBar = part("fill")->AddComponent<Engine::UI::Image>();
-  if (spec.icon) bar.icon = part("icon")->AddComponent<Engine::UI::Image>();
+  if (desc.icon) bar.icon = part("icon")->AddComponent<Engine::UI::Image>();
   bar.redLine = part("redLine")->AddComponent<Engine::UI::Image>();
   bar.redBar = part("redBar")->AddComponent<Engine::UI::Image>();
-  if (spec.redHidden) {
+  if (desc.redHidden) {
     bar.redLine->gameObject()->SetActive(false);
     bar.redBar->gameObject()->SetActive(false);
   }
-  if (spec.text) bar.additionalText = part("text")->AddComponent<Engine::UI::Text>();
+  if (desc.text) bar.additionalText = part("text")->AddComponent<Engine::UI::Text>();
 }
 
 }  // namespace TestSupport

@@ -71,51 +71,51 @@ Engine::Ptr<Core::UpgradableStuff> BuildStuff(const std::string& name, uint64_t 
   return stuff;
 }
 
-CustomerSpawnerParts BuildCustomerSpawner(const CustomerSpawnerSpec& spec) {
+CustomerSpawnerParts BuildCustomerSpawner(const CustomerSpawnerDesc& desc) {
   CustomerSpawnerParts parts;
-  auto go = Engine::GameObject::Create(spec.name);
+  auto go = Engine::GameObject::Create(desc.name);
   go->SetActive(false);
-  auto point = Engine::GameObject::Create(spec.name + " Spawn Point");
+  auto point = Engine::GameObject::Create(desc.name + " Spawn Point");
   point->transform()->SetParent(go->transform(), false);
-  point->transform()->SetPosition(spec.spawnAt);
+  point->transform()->SetPosition(desc.spawnAt);
   parts.spawner = go->AddComponent<Core::Spawners::ActorSpawner>();
   parts.spawner->spawnPointsParent = go->transform();
   parts.spawner->spawnPoints = {point->transform()};
-  parts.spawner->actorsPresetsData = spec.presets;
-  parts.spawner->actorTemplate = spec.customer;
+  parts.spawner->actorsPresetsData = desc.presets;
+  parts.spawner->actorTemplate = desc.customer;
   parts.autoSpawn = go->AddComponent<Core::Spawners::AutoActorSpawn>();
-  parts.autoSpawn->startPlaces = spec.startPlaces;
-  parts.autoSpawn->firstSpawnRandomDelay = spec.firstSpawnDelay;
-  parts.autoSpawn->spawnRandomDelay = spec.spawnDelay;
+  parts.autoSpawn->startPlaces = desc.startPlaces;
+  parts.autoSpawn->firstSpawnRandomDelay = desc.firstSpawnDelay;
+  parts.autoSpawn->spawnRandomDelay = desc.spawnDelay;
   parts.autoSpawn->triggerType = Core::Spawners::AutoActorSpawn::TriggerType::UpgradableStuff;
-  parts.autoSpawn->nameBoard = spec.nameBoard;
+  parts.autoSpawn->nameBoard = desc.nameBoard;
   go->SetActive(true);
   // What the location's start-up does for its spawners.
   parts.spawner->ManualAwake();
   return parts;
 }
 
-ShopParts BuildShop(const ShopSpec& spec, ItemData& kind) {
+ShopParts BuildShop(const ShopDesc& desc, ItemData& kind) {
   ShopParts shop;
-  shop.stuff = BuildStuff(spec.name, spec.incomePerSale);
+  shop.stuff = BuildStuff(desc.name, desc.incomePerSale);
   auto* stuffGo = shop.stuff->gameObject();
   stuffGo->SetActive(false);
 
   // The counter: a queue behind its front slot, its worker area and pile, and its items.
   auto counter = BuildPlace<Core::Interactable::TakeItemInteractablePlace>(
-      {.name = spec.name + " Counter", .at = spec.counterAt, .slots = spec.queueSlots, .active = false,
-       .slotAt = [step = spec.queueStep](int i) { return Vector3(0.0f, 0.0f, -step * static_cast<float>(i)); },
-       .areaAt = spec.counterAreaAt, .pileAt = Vector3(1.5f, 0.0f, 0.5f)});
+      {.name = desc.name + " Counter", .at = desc.counterAt, .slots = desc.queueSlots, .active = false,
+       .slotAt = [step = desc.queueStep](int i) { return Vector3(0.0f, 0.0f, -step * static_cast<float>(i)); },
+       .areaAt = desc.counterAreaAt, .pileAt = Vector3(1.5f, 0.0f, 0.5f)});
   counter.root->transform()->SetParent(stuffGo->transform(), true);
   shop.counter = counter.place.As<Core::Interactable::TakeItemInteractablePlace>();
   shop.queue = counter.holder;
   shop.queueSlots = counter.slots;
   shop.pile = counter.pile;
-  shop.counterItems = BuildItemHolder(spec.name + " Counter Items", spec.counterCells, counter.root->transform(),
+  shop.counterItems = BuildItemHolder(desc.name + " Counter Items", desc.counterCells, counter.root->transform(),
                                       Vector3(0.0f, 1.0f, 0.6f),
                                       [](int i) { return Vector3(0.4f * static_cast<float>(i) - 0.6f, 0.0f, 0.0f); });
   shop.counterProvider = BuildItemProvider(*shop.counterItems, ProviderType::Input,
-                                           spec.counterAreaAt - Vector3(0.0f, 1.0f, 0.6f), Vector3(2.0f, 2.0f, 1.5f));
+                                           desc.counterAreaAt - Vector3(0.0f, 1.0f, 0.6f), Vector3(2.0f, 2.0f, 1.5f));
   shop.generator = std::make_unique<Core::Generation::ItemData_WeightedGenerator>();
   shop.generator->default_DataToGeneration->emplace_back(Engine::Ptr<ItemData>(&kind), 10);
   shop.counter->itemsHolder = shop.counterItems;
@@ -124,8 +124,8 @@ ShopParts BuildShop(const ShopSpec& spec, ItemData& kind) {
 
   // The exit the served customers leave through.
   auto exit = BuildPlace<Core::Interactable::DespawnPlace>(
-      {.name = spec.name + " Exit", .at = spec.exitAt, .slots = spec.exitSlots, .areaAndPile = false, .active = false,
-       .slotAt = [step = spec.queueStep](int i) { return Vector3(0.0f, 0.0f, step * static_cast<float>(i)); }});
+      {.name = desc.name + " Exit", .at = desc.exitAt, .slots = desc.exitSlots, .areaAndPile = false, .active = false,
+       .slotAt = [step = desc.queueStep](int i) { return Vector3(0.0f, 0.0f, step * static_cast<float>(i)); }});
   shop.exit = exit.place.As<Core::Interactable::DespawnPlace>();
   shop.counter->nextPlaces = {shop.exit};
   shop.counter->despawnPlace = shop.exit;
@@ -133,10 +133,10 @@ ShopParts BuildShop(const ShopSpec& spec, ItemData& kind) {
   exit.root->SetActive(true);
   stuffGo->SetActive(true);
   counter.root->SetActive(true);
-  auto customers = BuildCustomerSpawner({.name = spec.name + " Customers", .spawnAt = spec.spawnAt,
-                                         .customer = spec.customer, .presets = spec.presets,
-                                         .startPlaces = {shop.counter}, .firstSpawnDelay = spec.firstSpawnDelay,
-                                         .spawnDelay = spec.spawnDelay, .nameBoard = shop.stuff});
+  auto customers = BuildCustomerSpawner({.name = desc.name + " Customers", .spawnAt = desc.spawnAt,
+                                         .customer = desc.customer, .presets = desc.presets,
+                                         .startPlaces = {shop.counter}, .firstSpawnDelay = desc.firstSpawnDelay,
+                                         .spawnDelay = desc.spawnDelay, .nameBoard = shop.stuff});
   shop.spawner = customers.spawner;
   shop.autoSpawn = customers.autoSpawn;
   shop.stuff->Build();

@@ -22,7 +22,7 @@ namespace TestSupport {
 
 // ---- Places -----------------------------------------------------------------------------------------
 
-struct PlaceSpec {
+struct PlaceDesc {
   std::string name = "Place";
   Engine::Vector3 at{0.0f};
   int slots = 3;
@@ -55,15 +55,15 @@ struct PlaceParts {
 };
 
 // Everything of a place but the place component itself.
-PlaceParts BuildPlaceParts(const PlaceSpec& spec);
+PlaceParts BuildPlaceParts(const PlaceDesc& desc);
 
 // Sets the references an authored place comes with; a place that woke without them subscribes
 // again.
 void WirePlace(PlaceParts& parts);
 
 template <class TPlace = Core::Interactable::InteractablePlace>
-PlaceParts BuildPlace(const PlaceSpec& spec) {
-  PlaceParts parts = BuildPlaceParts(spec);
+PlaceParts BuildPlace(const PlaceDesc& desc) {
+  PlaceParts parts = BuildPlaceParts(desc);
   parts.place = parts.root->template AddComponent<TPlace>();
   WirePlace(parts);
   return parts;
@@ -88,7 +88,7 @@ void SendTo(Core::Characters::Actors::Actor& customer, Core::Interactions::Actor
 
 // ---- Items and machines -----------------------------------------------------------------------------
 
-struct ItemKindSpec {
+struct ItemKindDesc {
   ItemType type = ItemType::None;
   // The pooled template's key.
   std::string key;
@@ -99,7 +99,7 @@ struct ItemKindSpec {
   std::string icon;
 };
 // Gives the kind its type, icon and a pooled template of an item with a despawnable part.
-void DefineItemKind(ItemData& data, const ItemKindSpec& spec);
+void DefineItemKind(ItemData& data, const ItemKindDesc& desc);
 
 // An item holder with `slots` slots named "<name>_slot", at `at` under `parent` when one is given,
 // slot i at cellAt(i) under the holder.
@@ -118,7 +118,7 @@ Engine::Ptr<Core::InteractableItems::Items::Item> DropItem(Core::InteractableIte
 // reported.
 void LandItem(Core::InteractableItems::ItemHolderBase& holder, Core::InteractableItems::Items::Item* item);
 
-struct BarSpec {
+struct BarDesc {
   std::string name = "Bar";
   Engine::Transform* parent = nullptr;
   // Part objects are named "<name><separator><part>".
@@ -130,15 +130,15 @@ struct BarSpec {
 };
 // The bar's parts (content hidden, fill, icon, red line and bar, text) on an inactive root that the
 // caller activates once the fields are set.
-void BuildBarParts(Core::UI::ProgressBar& bar, const BarSpec& spec);
+void BuildBarParts(Core::UI::ProgressBar& bar, const BarDesc& desc);
 
 template <class Bar = Core::UI::ProgressBar>
-Engine::Ptr<Bar> BuildBar(const BarSpec& spec) {
-  auto root = Engine::GameObject::Create(spec.name);
+Engine::Ptr<Bar> BuildBar(const BarDesc& desc) {
+  auto root = Engine::GameObject::Create(desc.name);
   root->SetActive(false);
-  if (spec.parent) root->transform()->SetParent(spec.parent, false);
+  if (desc.parent) root->transform()->SetParent(desc.parent, false);
   auto bar = root->template AddComponent<Bar>();
-  BuildBarParts(*bar, spec);
+  BuildBarParts(*bar, desc);
   root->SetActive(true);
   return bar;
 }

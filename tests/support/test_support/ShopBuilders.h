@@ -45,7 +45,7 @@ ShelfParts BuildShelf(const std::string& name, const ItemData& kind, int cells, 
 // Equipment of one level whose settings give `income` a sale, put up (its Build run) by the caller.
 Engine::Ptr<Core::UpgradableStuff> BuildStuff(const std::string& name, uint64_t income);
 
-struct CustomerSpawnerSpec {
+struct CustomerSpawnerDesc {
   std::string name = "Customers";
   // Customers appear here.
   Engine::Vector3 spawnAt{0.0f};
@@ -62,9 +62,9 @@ struct CustomerSpawnerParts {
   Engine::Ptr<Core::Spawners::AutoActorSpawn> autoSpawn;
 };
 // An ActorSpawner with its AutoActorSpawn, awake as the location's start-up leaves them.
-CustomerSpawnerParts BuildCustomerSpawner(const CustomerSpawnerSpec& spec);
+CustomerSpawnerParts BuildCustomerSpawner(const CustomerSpawnerDesc& desc);
 
-struct ShopSpec {
+struct ShopDesc {
   std::string name = "Shop";
   // The counter's front slot; its queue runs toward -z.
   Engine::Vector3 counterAt{0.0f};
@@ -105,6 +105,6 @@ struct ShopParts {
 
 // Built inactive and woken once wired; the counter's equipment is then put up as a location does at
 // load, which lets the spawner start.
-ShopParts BuildShop(const ShopSpec& spec, ItemData& kind);
+ShopParts BuildShop(const ShopDesc& desc, ItemData& kind);
 
 }  // namespace TestSupport
