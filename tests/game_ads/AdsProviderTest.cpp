@@ -9,6 +9,7 @@
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaAds.h"
 #include "sdk/OrvantaRemoteConfig.h"
+#include "test_support/SimulatedAdverts.h"
 #include "test_support/WorldFixture.h"
 
 namespace GameAds {
@@ -24,13 +25,7 @@ class AdsProviderTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    Orvanta::ResetForNewRun();
-    AdsProvider::ResetForNewRun();
-    Remote::adsInternalSettings.interstitial_id = "int_unit";
-    Remote::adsInternalSettings.rewarded_id = "rew_unit";
-    Remote::adsConfig.after_start = 0;
-    Remote::initialized = true;
-    OrvantaSpace::OrvantaManager::initialized = true;
+    TestSupport::PrepareSimulatedAdverts();
     provider = std::make_shared<AdsProvider>();
     provider->OnServiceCreated();
     OrvantaAds::Init();

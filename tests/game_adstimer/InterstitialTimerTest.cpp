@@ -15,6 +15,7 @@
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaAds.h"
 #include "sdk/OrvantaRemoteConfig.h"
+#include "test_support/SimulatedAdverts.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -34,13 +35,7 @@ class InterstitialTimerTest : public TestSupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     UIRoot::Instance = nullptr;
-    Orvanta::ResetForNewRun();
-    AdsProvider::ResetForNewRun();
-    Remote::adsInternalSettings.interstitial_id = "int_unit";
-    Remote::adsInternalSettings.rewarded_id = "rew_unit";
-    Remote::adsConfig.after_start = 0;
-    Remote::initialized = true;
-    OrvantaSpace::OrvantaManager::initialized = true;
+    TestSupport::PrepareSimulatedAdverts();
     root = Engine::GameObject::CreateWith<Engine::UI::RectTransform>("UIRoot")->AddComponent<UIRoot>();
     root->ManualAwake();
     locator = std::make_unique<Infrastructure::Services::ServiceLocator>();

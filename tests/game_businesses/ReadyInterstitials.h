@@ -10,6 +10,7 @@
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaAds.h"
 #include "sdk/OrvantaRemoteConfig.h"
+#include "test_support/SimulatedAdverts.h"
 
 namespace TestSupport {
 
@@ -20,14 +21,9 @@ class ReadyInterstitials {
   // Returns whether an interstitial became ready within a few seconds of game time.
   bool Start(Engine::World& world, std::vector<std::string>& journal) {
     using Remote = OrvantaSpace::OrvantaRemoteConfig;
-    Orvanta::ResetForNewRun();
-    AdsProvider::ResetForNewRun();
-    Remote::adsInternalSettings.interstitial_id = "int_unit";
-    Remote::adsConfig.after_start = 0;
+    PrepareSimulatedAdverts();
     Remote::adsConfig.between_interstitial = 0;
     Remote::adsConfig.after_rewarded = 0;
-    Remote::initialized = true;
-    OrvantaSpace::OrvantaManager::initialized = true;
     provider_ = std::make_shared<AdsProvider>();
     provider_->OnServiceCreated();
     OrvantaSpace::OrvantaAds::Init();
