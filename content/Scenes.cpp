@@ -14,7 +14,7 @@
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
-#include "game/Core/UI/UIRoot.h"
+#include "game/Core/UI/_Main/UIRoot.h"
 #include "game/BriskenExtensions/AdaptivePerfomance/AdaptivePerformanceController.h"
 #include "game/Infrastructure/EntryPoint/Bootstrap.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"

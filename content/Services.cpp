@@ -26,7 +26,7 @@
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Core/Wardrobe/Wardrobe_Service.h"
-#include "game/Core/Stars/LevelModifiersController.h"
+#include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/Stars/LevelUpData.h"
 #include "game/Infrastructure/Currency/AllCurrenciesData.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
@@ -135,7 +135,7 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData")),
         Addressable(kGameFactoryAsset),
         // Waits for the factory's player, so it comes after the factory.
-        Direct(assets.Get<Core::Stars::LevelModifiersController>("LevelModifiersController")),
+        Direct(assets.Get<Core::StatsSystem::LevelModifiers::LevelModifiersController>("LevelModifiersController")),
         // Follows the factory's camera target, so it comes after the factory.
         Direct(assets.Get<Svc::CameraController>("CameraController")),
         // Businesses: the catalogues before the service and before any location scene; the

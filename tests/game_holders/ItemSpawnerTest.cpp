@@ -84,7 +84,7 @@ TEST_F(ItemSpawnerTest, AutoSpawnRefillsOneItemEverySpawnDelayAfterTheLastRemova
   Enable(spawner);
   auto* autoSpawn = spawner->GetComponent<AutoItemSpawn>().get();
   std::vector<float> arrivals;
-  autoSpawn->OnItemSpawned().Add([&](Core::Interactable::IItemSpawner*, ItemType kind) {
+  autoSpawn->OnItemSpawned().Add([&](Core::Interactions::IItemSpawner*, ItemType kind) {
     EXPECT_EQ(kind, box.type);
     arrivals.push_back(Engine::Time::time());
   });
@@ -132,7 +132,7 @@ TEST_F(ItemSpawnerTest, TheHelperHidesAnEmptySpawnersAreasAndTheAssistantHelpAnn
   Step(1);
   EXPECT_FALSE(areaObject->activeSelf()) << "hidden at once while empty";
   std::vector<ItemType> announced;
-  help->OnItemSpawned().Add([&](Core::Interactable::IItemSpawner*, ItemType kind) { announced.push_back(kind); });
+  help->OnItemSpawned().Add([&](Core::Interactions::IItemSpawner*, ItemType kind) { announced.push_back(kind); });
   EXPECT_EQ(help->SpawnedItem(), (std::unordered_set<ItemType>{box.type}));
 
   spawner->SpawnItem(false);

@@ -9,7 +9,7 @@
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Skins/AllSkinsData.h"
-#include "game/Core/Stars/LevelModifiersController.h"
+#include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/Stars/LevelUpData.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
@@ -41,7 +41,7 @@ TEST_F(HeroInitTest, InitSetsUpTheInteractorAndLevelControllerWithTheirServicesB
   Svc::InputSystem input;
   AllSkinsData skins;
   Core::Stars::LevelUpData levels;
-  Core::Stars::LevelModifiersController modifiers;
+  Core::StatsSystem::LevelModifiers::LevelModifiersController modifiers;
   RegisterSceneServices();
   for (Svc::IService* s : std::vector<Svc::IService*>{&globalData, &currencies, &input, &skins, &levels, &modifiers}) {
     locator.Register(s);

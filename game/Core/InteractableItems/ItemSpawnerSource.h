@@ -5,12 +5,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/Core/Interactable/IItemSpawner.h"
+#include "game/Core/Interactions/IItemSpawner.h"
 #include "game/Core/InteractableItems/ItemSpawner.h"
 
 namespace Core::InteractableItems::Items {
 
-class ItemSpawnerSource : public Engine::Behaviour, public Core::Interactable::IItemSpawner {
+class ItemSpawnerSource : public Engine::Behaviour, public Core::Interactions::IItemSpawner {
  public:
   Engine::Ptr<Engine::Transform> assistantPoint;
   Engine::Ptr<ItemSpawner> itemsSpawner;

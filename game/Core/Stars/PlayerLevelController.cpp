@@ -1,7 +1,7 @@
 #include "game/Core/Stars/PlayerLevelController.h"
 
 #include "game/Core/Characters/Player/Hero.h"
-#include "game/Core/Stars/LevelModifiersController.h"
+#include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/Stars/LevelUpData.h"
 #include "engine/core/Time.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"

@@ -1,7 +1,0 @@
-#pragma once
-// The carry contract lives in Core::Interactions; this name stays while code elsewhere moves over.
-#include "game/Core/Interactions/INeedInteraction_Item.h"
-
-namespace Core::Interactable {
-using Core::Interactions::INeedInteraction_Item;
-}  // namespace Core::Interactable

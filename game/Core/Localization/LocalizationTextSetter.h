@@ -1,3 +1,0 @@
-#pragma once
-// Moved to game/Localization/; this keeps existing includes building.
-#include "game/Localization/TextSetter/LocalizationTextSetter.h"
