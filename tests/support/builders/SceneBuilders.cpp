@@ -120,19 +120,21 @@ Engine::Ptr<ItemHolder> BuildItemHolder(const std::string& name, int slots, Engi
   return holder;
 }
 
+Engine::Template ItemTemplateNamingData(const ItemData& data) {
+  Engine::Template authored = data.itemTemplate;
+  const ItemData* named = &data;
+  return Engine::Template(authored.key(), [authored, named](Engine::GameObject& root) {
+    authored.builder()(root);
+    if (auto item = root.GetComponent<Item>()) item->SetItemData(named);
+  });
+}
+
 Engine::Ptr<ItemSpawner> BuildSpawner(const Engine::Ptr<ItemHolder>& holder, const ItemData* data) {
   auto go = Engine::GameObject::Create("spawner");
   go->SetActive(false);
   auto spawner = go->AddComponent<ItemSpawner>();
   spawner->itemsHolder = holder;
-  if (data) {
-    // The kind's template, naming its data on every item it builds.
-    Engine::Template authored = data->itemTemplate;
-    spawner->itemTemplate = Engine::Template(authored.key(), [authored, data](Engine::GameObject& root) {
-      authored.builder()(root);
-      if (auto item = root.GetComponent<Item>()) item->SetItemData(data);
-    });
-  }
+  if (data) spawner->itemTemplate = ItemTemplateNamingData(*data);
   go->SetActive(true);
   return spawner;
 }

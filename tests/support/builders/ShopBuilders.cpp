@@ -44,13 +44,7 @@ ShelfParts BuildShelf(const std::string& name, const ItemData& kind, int cells, 
                                  [](int i) { return Vector3(0.4f * static_cast<float>(i), 0.0f, 0.0f); });
   parts.spawner = root->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
   parts.spawner->itemsHolder = parts.holder;
-  // The kind's template, naming its data on every item it builds.
-  Engine::Template authored = kind.itemTemplate;
-  const ItemData* data = &kind;
-  parts.spawner->itemTemplate = Engine::Template(authored.key(), [authored, data](Engine::GameObject& root) {
-    authored.builder()(root);
-    if (auto item = root.GetComponent<Core::InteractableItems::Items::Item>()) item->SetItemData(data);
-  });
+  parts.spawner->itemTemplate = ItemTemplateNamingData(kind);
   parts.autoSpawn = root->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
   parts.autoSpawn->itemsSpawner = parts.spawner;
   parts.autoSpawn->spawnDelay = spawnDelay;

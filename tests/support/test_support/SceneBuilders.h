@@ -107,6 +107,8 @@ Engine::Ptr<Core::InteractableItems::ItemHolder> BuildItemHolder(const std::stri
                                                                  Engine::Transform* parent = nullptr,
                                                                  Engine::Vector3 at = Engine::Vector3(0.0f),
                                                                  const std::function<Engine::Vector3(int)>& cellAt = {});
+// The kind's template, naming its data on every item it builds.
+Engine::Template ItemTemplateNamingData(const ItemData& data);
 // A spawner that fills the holder (with `data` by default).
 Engine::Ptr<Core::InteractableItems::Items::ItemSpawner> BuildSpawner(const Engine::Ptr<Core::InteractableItems::ItemHolder>& holder,
                                                                const ItemData* data = nullptr);
