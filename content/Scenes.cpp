@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/Customers.h"
 #include "content/Services.h"
+#include "content/UI.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Core.h"
@@ -14,6 +15,7 @@
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/BriskenExtensions/AdaptivePerfomance/AdaptivePerformanceController.h"
 #include "game/Infrastructure/EntryPoint/Bootstrap.h"
@@ -119,6 +121,12 @@ void BuildBootScene(Engine::Scene) {
   entryPoint->initializationQueue = entry->AddComponent<Infrastructure::InitializationQueue>();
   entryPoint->initializationQueue->manualAwakeOwnersEditor = {uiRoot};
   entryPoint->initializationQueue->manualStartOwnersEditor = {BuildGraphicsPresets()};
+  // The HUD, its counters and the popup chain live for the run, under the root.
+  for (const auto& provider : BootUIProviders()) {
+    entryPoint->initializationQueue->manualAwakeScriptableOwnersEditor.push_back(provider);
+    if (dynamic_cast<Infrastructure::IManualStartOwner*>(provider.get()))
+      entryPoint->initializationQueue->manualStartScriptableOwnersEditor.push_back(provider);
+  }
 
   auto loaderObject = GameObject::Create("GameLoader");
   auto loader = loaderObject->AddComponent<Infrastructure::GameLoader>();
@@ -167,6 +175,10 @@ void BuildCityScene(Engine::Scene) {
   entryPoint->initializationQueue->manualAwakeOwnersEditor.push_back(spawn);
   entryPoint->initializationQueue->manualStartOwnersEditor.push_back(spawn);
   // ----
+  // The counters, in case this scene starts without the boot scene's.
+  auto counters = GameObject::Create("CurrencyUICreator");
+  counters->AddComponent<Core::CurrencyUICreator>();
+  entryPoint->initializationQueue->manualStartOwnersEditor.push_back(counters);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "content/Audio.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
+#include "content/Localization.h"
 #include "content/ContentAssets.h"
 #include "content/PlayerContent.h"
+#include "content/UI.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Template.h"
@@ -38,6 +40,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "game/Localization/Core/LocalizationService.h"
 
 namespace Content {
 
@@ -114,6 +117,9 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
     // and the camera that follows it.
     locator.initializationQueueServices = {
         Direct(assets.Get<Svc::UserExperienceData>("UserExperienceData")),
+        // Reads the SDK's remote texts, so it comes after the SDK has started; before anything
+        // that shows a text.
+        Direct(assets.Get<Core::Localization::LocalizationService>("LocalizationService", FillLocalizationService)),
         Direct(assets.Get<Cur::AllCurrenciesData>("AllCurrenciesData")),
         Direct(assets.Get<Cur::CurrencyDataStore>("CurrencyDataStore")),
         Direct(assets.Get<Svc::AdsProvider>("AdsProvider")),
