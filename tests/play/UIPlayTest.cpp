@@ -8,6 +8,7 @@
 
 #include "PlayFixture.h"
 #include "engine/devices/DeviceInfo.h"
+#include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Core/UI/Currency/CurrencyUI.h"
