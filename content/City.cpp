@@ -117,23 +117,22 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   effects->shakeCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.4f, 1.0f}, {1.0f, 0.0f}});
 }
 
-// The slots: the first two at the street's far end, facing down the street, the rest around the
-// square behind them.
+// The slots around the square at the street's far end; the first two face down the street.
 struct SlotPlace {
   CityPlacementKey key;
   Vector3 at;
-  float yaw;  // the building's front, local -z, turned towards the square
+  float yaw;  // turns the building's front (local -z) towards the square
 };
 const SlotPlace kSlots[] = {
     {CityPlacementKey::Placement_1, Vector3(-8.0f, 0.0f, 38.0f), 0.0f},
     {CityPlacementKey::Placement_2, Vector3(8.0f, 0.0f, 38.0f), 0.0f},
-    {CityPlacementKey::Placement_3, Vector3(-16.0f, 0.0f, 46.0f), 90.0f},
-    {CityPlacementKey::Placement_4, Vector3(16.0f, 0.0f, 46.0f), -90.0f},
-    {CityPlacementKey::Placement_5, Vector3(-16.0f, 0.0f, 56.0f), 90.0f},
-    {CityPlacementKey::Placement_6, Vector3(16.0f, 0.0f, 56.0f), -90.0f},
-    {CityPlacementKey::Placement_7, Vector3(-8.0f, 0.0f, 64.0f), 180.0f},
-    {CityPlacementKey::Placement_8, Vector3(0.0f, 0.0f, 64.0f), 180.0f},
-    {CityPlacementKey::Placement_9, Vector3(8.0f, 0.0f, 64.0f), 180.0f},
+    {CityPlacementKey::Placement_3, Vector3(-16.0f, 0.0f, 46.0f), -90.0f},
+    {CityPlacementKey::Placement_4, Vector3(16.0f, 0.0f, 46.0f), 90.0f},
+    {CityPlacementKey::Placement_5, Vector3(-16.0f, 0.0f, 56.0f), -90.0f},
+    {CityPlacementKey::Placement_6, Vector3(16.0f, 0.0f, 56.0f), 90.0f},
+    {CityPlacementKey::Placement_7, Vector3(-8.0f, 0.0f, 64.0f), 0.0f},
+    {CityPlacementKey::Placement_8, Vector3(0.0f, 0.0f, 64.0f), 0.0f},
+    {CityPlacementKey::Placement_9, Vector3(8.0f, 0.0f, 64.0f), 0.0f},
 };
 
 Ptr<GameObject> Slab(const std::string& name, const Vector3& center, const Vector3& size) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Core.h"
+#include "engine/nav/NavMesh.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Businesses/BusinessBuilding.h"
 #include "game/Core/Businesses/CityBusinessPlacement.h"
@@ -45,6 +46,14 @@ TEST_F(CityPlayTest, AFreshCityShowsEveryCataloguedBusinessInItsSlotAndLocksTheD
     EXPECT_EQ(building->locationLoadTrigger->locationToLoad, business->locationKey);
     EXPECT_FALSE(building->PlayerSpawnpoint()->IsOpened());
     EXPECT_EQ(building->spendingArea->Data(), business->spendAreaData.get());
+    // The hero can walk from the street to where it pays and to the entrance.
+    for (const Engine::Component* spot : {static_cast<const Engine::Component*>(building->spendingArea.get()),
+                                          static_cast<const Engine::Component*>(building->locationLoadTrigger.get())}) {
+      Engine::NavMeshPath path;
+      EXPECT_TRUE(Engine::NavMesh::CalculatePath(Engine::Vector3(0.0f), spot->transform()->position(),
+                                                 Engine::NavMesh::AllAreas, path));
+      EXPECT_EQ(path.status, Engine::NavMeshPathStatus::PathComplete);
+    }
     if (!business->isEnableBusiness) {
       EXPECT_FALSE(Active(building->spendingArea.get()));
     }
