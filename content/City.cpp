@@ -94,14 +94,17 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   auto doorsGo = Child("Doors", root);
   auto doors = doorsGo->AddComponent<Core::DoorsSystem::Doors>();
   doors->interactableArea = Zone(*doorsGo, Vector3(2.0f, 2.0f, 3.0f), InteractableArea::InteractionType::InteractWhenTriggered);
+  // The side markers stay put while the leaves swing.
+  auto outside = Child("Outside", *doorsGo, Vector3(0.0f, 0.0f, -1.0f))->transform();
+  auto inside = Child("Inside", *doorsGo, Vector3(0.0f, 0.0f, 1.0f))->transform();
   for (float side : {-1.0f, 1.0f}) {
     auto leafGo = Child(side < 0.0f ? "DoorLeft" : "DoorRight", *doorsGo, Vector3(side * 0.5f, 0.0f, 0.0f));
     auto door = leafGo->AddComponent<Core::DoorsSystem::TwoSideRotateDoor>();
     door->targetTransform = {leafGo->transform()};
     door->targetRotation1 = Vector3(0.0f, side * 90.0f, 0.0f);
     door->targetRotation2 = Vector3(0.0f, -side * 90.0f, 0.0f);
-    door->definePoint1 = Child("Outside", *leafGo, Vector3(0.0f, 0.0f, -1.0f))->transform();
-    door->definePoint2 = Child("Inside", *leafGo, Vector3(0.0f, 0.0f, 1.0f))->transform();
+    door->definePoint1 = outside;
+    door->definePoint2 = inside;
     doors->doors.push_back(door);
   }
   building->doors = doors;
