@@ -167,7 +167,7 @@ TEST_F(HotDogMachineTest, AnAssemblyWithoutBreadOrSausageWaitsForTheNextBreadToL
     int sausages;
     const char* logged;
   };
-  for (const Case& c : {Case{0, 2, "bread"}, Case{1, 0, "sausage"}}) {
+  for (const Case& c : {Case{0, 2, "has no bread in its supply"}, Case{1, 0, "has no sausage on the grill"}}) {
     SCOPED_TRACE(c.logged);
     log.Clear();
     spawned.clear();

@@ -2,7 +2,8 @@
 // The hot dog truck's grill: one hot dog at a time from a bread of the bread supply and the first
 // sausage lying on the grill, dressed with ketchup and mustard, into the output holder. The next one
 // starts shortly after a hot dog is taken away; one that finds no bread or no sausage waits for the
-// next bread to land in the supply.
+// next bread to land in the supply (a supply refilled by its spawner reports its breads as landed
+// only with the spawner's invokeItemAvailable set).
 #include <unordered_set>
 #include <vector>
 
