@@ -78,13 +78,23 @@ class HotDogMachineTest : public TestSupport::WorldTest {
     machine->saucesRotateTime = 0.1f;
     machine->saucesShakeTime = 0.2f;
     machine->saucesShakeScale = Vector3(0.2f);
-    ketchupVfx = GameObject::Create("KetchupVfx")->AddComponent<ParticleSystem>();
-    smokeVfx = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+    ketchupVfx = Effect("KetchupVfx");
+    smokeVfx = Effect("Smoke");
     machine->ketchupVfx = ketchupVfx;
     machine->smokeVfx = smokeVfx;
     machine->OnItemSpawned().Add([this](Core::Interactions::IItemSpawner*, ItemType kind) { spawned.push_back(kind); });
     if (wake) root->SetActive(true);
     return machine;
+  }
+
+  // An effect that plays only when told.
+  static Ptr<ParticleSystem> Effect(const std::string& name) {
+    auto go = GameObject::Create(name);
+    go->SetActive(false);
+    auto effect = go->AddComponent<ParticleSystem>();
+    effect->main.playOnAwake = false;
+    go->SetActive(true);
+    return effect;
   }
 
   int Breads() const { return breadHolder->ItemCount(); }
@@ -114,7 +124,13 @@ TEST_F(HotDogMachineTest, MakesOneHotDogAtStartAndTheNextOnlyAfterOneIsTaken) {
   Step(1);
   EXPECT_EQ(Breads(), 2) << "the start takes one bread at once";
   EXPECT_TRUE(output->IsEmpty());
-  Advance(kAssembly);
+  Advance(0.15);
+  EXPECT_FALSE(ketchupVfx->isPlaying()) << "the bottles are still on their way";
+  Advance(0.15);
+  EXPECT_TRUE(ketchupVfx->isPlaying()) << "pouring";
+  EXPECT_FALSE(smokeVfx->isPlaying());
+  EXPECT_TRUE(output->IsEmpty()) << "done when the pour ends";
+  Advance(0.15);
   EXPECT_EQ(output->ItemCount(), 1);
   EXPECT_EQ(output->GetLastItem()->Type(), ItemType::HotDog);
   EXPECT_EQ(spawned, std::vector<ItemType>{ItemType::HotDog});
