@@ -188,6 +188,11 @@ TEST_F(HotDogPlacesTest, ACustomerAtTheFrontOrdersAndOnlyTheOrderedKindIsTaken) 
     EXPECT_EQ(tasks[0].needItem, ItemType::HotDog);
     EXPECT_TRUE(Accepts(hotDog));
     EXPECT_FALSE(Accepts(soda));
+    parts.area->Interact(hero.get());
+    Advance(1.0);
+    EXPECT_EQ(events, std::vector<std::string>{"need hot dog"}) << "standing by serves nobody: only the item does";
+    EXPECT_EQ(customer->TaskManager()->currentSlot.get(), parts.slots[0].get());
+    parts.area->StopInteract(hero.get());
     customer->TaskManager()->SetDespawnTask();
     EXPECT_EQ(events, (std::vector<std::string>{"need hot dog", "complete hot dog", "room"}))
         << "a customer gone before the item came withdraws the order";
