@@ -1,0 +1,35 @@
+#pragma once
+// Waits until the saved completed businesses hold the key: at start when asked to look, otherwise
+// at a later change of that list.
+#include <vector>
+
+#include "game/Core/Businesses/LocationKey.h"
+#include "game/Core/TaskSystem/TaskBase.h"
+
+namespace Infrastructure::Services {
+class GlobalData;
+}
+
+namespace Core::TaskSystem::Tasks {
+
+class WaitBusinessCompleteTask : public TaskBase {
+ public:
+  LocationKey locationKey = LocationKey::None;
+  bool checkAlreadyCompleted = true;
+  ::Infrastructure::Services::GlobalData* globalData = nullptr;
+
+  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
+  void Init() override {}
+  void StartTask() override;
+  void CompleteTask() override {}
+  void CompleteTaskImmediately() override {}
+  void ManualOnDestroy() override { Unsubscribe(); }
+
+ private:
+  void CompletedBusinesses_OnCollectionChanged(std::vector<LocationKey>& list);
+  void Unsubscribe();
+
+  Engine::Event<TaskBase*> onComplete_;
+};
+
+}  // namespace Core::TaskSystem::Tasks

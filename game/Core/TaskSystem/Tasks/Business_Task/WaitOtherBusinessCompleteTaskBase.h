@@ -1,0 +1,37 @@
+#pragma once
+// The routine both waits for another business share: pick the business, then test once a frame,
+// from the start call on, whether it is in the saved completed businesses. No business to wait
+// for completes at once.
+#include "engine/routines/Routine.h"
+#include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/TaskSystem/TaskBase.h"
+
+namespace Infrastructure::Services {
+class GlobalData;
+}
+
+namespace Core::TaskSystem::Tasks {
+
+class WaitOtherBusinessCompleteTaskBase : public TaskBase {
+ public:
+  ::Infrastructure::Services::GlobalData* globalData = nullptr;
+
+  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
+  void Init() override;
+  void StartTask() override;
+  void CompleteTask() override {}
+  void CompleteTaskImmediately() override {}
+  // The list is gone: a later test must not complete the step.
+  void ManualOnDestroy() override;
+
+ protected:
+  virtual ::Core::Businesses::BusinessData* BusinessToWait() const = 0;
+
+ private:
+  Engine::Routine WaitBusinessComplete();
+
+  Engine::Event<TaskBase*> onComplete_;
+  Engine::RoutineHandle waitRoutine;
+};
+
+}  // namespace Core::TaskSystem::Tasks

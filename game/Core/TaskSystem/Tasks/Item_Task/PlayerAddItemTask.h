@@ -1,0 +1,21 @@
+#pragma once
+// Named for the player's carried items (an item added); it watches nothing and never completes by
+// itself, so a list that reaches it waits until the step is completed from outside.
+#include "game/Core/TaskSystem/TaskBase.h"
+
+namespace Core::TaskSystem::Tasks {
+
+class PlayerAddItemTask : public TaskBase {
+ public:
+  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
+  void Init() override {}
+  void StartTask() override {}
+  void CompleteTask() override {}
+  void CompleteTaskImmediately() override {}
+  void ManualOnDestroy() override {}
+
+ private:
+  Engine::Event<TaskBase*> onComplete_;
+};
+
+}  // namespace Core::TaskSystem::Tasks

@@ -1,0 +1,38 @@
+#pragma once
+// Counts items arriving at any of its holders (landed in their cells, or merely added) from its
+// first start on, and completes when the count is reached. Its own CompleteTask raises OnComplete,
+// so the controller's later call raises it once more, to nobody.
+#include <vector>
+
+#include "game/Core/InteractableItems/ItemHolder.h"
+#include "game/Core/TaskSystem/TaskBase.h"
+
+namespace Core::TaskSystem::Tasks {
+
+class WaitItemHolderAddItemTask : public TaskBase {
+ public:
+  using ItemHolderBase = ::Core::InteractableItems::ItemHolderBase;
+  using Item = ItemHolderBase::Item;
+
+  std::vector<Engine::Ptr<::Core::InteractableItems::ItemHolder>> itemHolders;
+  int itemCount = 1;
+  bool isCheckAvailable = true;
+  int itemCountIndex = 0;
+
+  bool IsItemCountReached() const { return itemCountIndex >= itemCount; }
+
+  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
+  void Init() override {}
+  void StartTask() override;
+  void CompleteTask() override;
+  void CompleteTaskImmediately() override {}
+  void ManualOnDestroy() override { Unsubscribe(); }
+
+ private:
+  void Holder_OnItemArrived(ItemHolderBase* holder, Item* item);
+  void Unsubscribe();
+
+  Engine::Event<TaskBase*> onComplete_;
+};
+
+}  // namespace Core::TaskSystem::Tasks
