@@ -6,21 +6,19 @@
 #include <memory>
 
 #include "game/Core/Generation/WeightedGeneratorBase.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
 template <class T>
-class RuleAdderTask : public TaskBase {
+class RuleAdderTask : public BasicTask {
  public:
   using Generator = ::Core::Generation::WeightedGeneratorBase<T>;
   using RulePtr = typename Generator::RulePtr;
 
   bool isAddAfterLoad = false;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
-  void StartTask() override { onComplete_.Invoke(this); }
+  void StartTask() override { RaiseComplete(); }
   void CompleteTask() override { AddRule(); }
   void CompleteTaskImmediately() override {
     if (isAddAfterLoad) AddRule();
@@ -37,8 +35,6 @@ class RuleAdderTask : public TaskBase {
   void AddRule() {
     if (Generator* generator = TargetGenerator(); generator && Rule()) generator->AddRule(Rule());
   }
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

@@ -3,31 +3,23 @@
 // resumed list sends nobody.
 #include "engine/core/World.h"
 #include "game/Core/Characters/Actors/AutoActorSpawn.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class SpawnActorTask : public TaskBase {
+class SpawnActorTask : public BasicTask {
  public:
   Engine::Ptr<::Core::Spawners::AutoActorSpawn> autoActorSpawn;
   int spawnCount = 1;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
   // Fills an empty spawner with the first one in the scene.
   void OnValidate() override {
     if (!autoActorSpawn) autoActorSpawn = Engine::FindObjectOfType<::Core::Spawners::AutoActorSpawn>(true);
   }
-  void Init() override {}
   void StartTask() override {
     if (autoActorSpawn) autoActorSpawn->Spawn(spawnCount);
-    onComplete_.Invoke(this);
+    RaiseComplete();
   }
-  void CompleteTask() override {}
-  void CompleteTaskImmediately() override {}
-  void ManualOnDestroy() override {}
-
- private:
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

@@ -4,26 +4,20 @@
 #include <vector>
 
 #include "game/Core/Interactions/InteractableArea.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class HideInteractableAreaTask : public TaskBase {
+class HideInteractableAreaTask : public BasicTask {
  public:
   std::vector<Engine::Ptr<::Core::Interactions::InteractableArea>> interactableAreas;
   bool hideImmediately = false;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
   // Drops missing areas.
   void OnValidate() override;
-  void Init() override {}
-  void StartTask() override { onComplete_.Invoke(this); }
+  void StartTask() override { RaiseComplete(); }
   void CompleteTask() override;
   void CompleteTaskImmediately() override;
-  void ManualOnDestroy() override {}
-
- private:
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

@@ -4,27 +4,22 @@
 #include <vector>
 
 #include "game/Core/Interactions/InteractableArea.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class ShowInteractableAreaTask : public TaskBase {
+class ShowInteractableAreaTask : public BasicTask {
  public:
   std::vector<Engine::Ptr<::Core::Interactions::InteractableArea>> interactableAreas;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
   // Drops missing areas.
   void OnValidate() override;
-  void Init() override {}
-  void StartTask() override { onComplete_.Invoke(this); }
+  void StartTask() override { RaiseComplete(); }
   void CompleteTask() override { ShowAreas(); }
   void CompleteTaskImmediately() override { ShowAreas(); }
-  void ManualOnDestroy() override {}
 
  private:
   void ShowAreas();
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

@@ -14,7 +14,7 @@ void WaitActorRegistryCompleteTask::StartTask() {
 
 void WaitActorRegistryCompleteTask::Registration_OnInteractionComplete() {
   Unsubscribe();
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitActorRegistryCompleteTask::Unsubscribe() {

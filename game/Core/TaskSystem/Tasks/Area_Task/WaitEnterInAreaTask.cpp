@@ -12,7 +12,7 @@ void WaitEnterInAreaTask::StartTask() {
   if (!targetArea) return;
   for (const auto& character : targetArea->CharactersInside()) {
     if (IsMatch(character.get())) {
-      onComplete_.Invoke(this);
+      RaiseComplete();
       return;
     }
   }
@@ -21,7 +21,7 @@ void WaitEnterInAreaTask::StartTask() {
 
 void WaitEnterInAreaTask::TargetArea_OnEnterArea(InteractableArea::Character* character) {
   if (!IsMatch(character)) return;
-  onComplete_.Invoke(this);
+  RaiseComplete();
   Unsubscribe();
 }
 

@@ -19,12 +19,12 @@ void WaitInteractionBehaviorTask::Init() {
 
 void WaitInteractionBehaviorTask::StartTask() {
   isTaskStarted = true;
-  if (!inProgressBehaviors.empty()) onComplete_.Invoke(this);
+  if (!inProgressBehaviors.empty()) RaiseComplete();
 }
 
 void WaitInteractionBehaviorTask::Behavior_OnStartInteraction(InteractionBehaviorBase* behavior) {
   inProgressBehaviors.emplace_back(behavior);
-  if (isTaskStarted) onComplete_.Invoke(this);
+  if (isTaskStarted) RaiseComplete();
 }
 
 void WaitInteractionBehaviorTask::Behavior_OnCompleteInteraction(InteractionBehaviorBase* behavior) {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitInteractionBehaviorTask : public TaskBase {
+class WaitInteractionBehaviorTask : public BasicTask {
  public:
   using InteractionBehaviorBase = ::Core::Interactable::InteractionBehavior::InteractionBehaviorBase;
 
@@ -19,7 +19,6 @@ class WaitInteractionBehaviorTask : public TaskBase {
   bool isTaskStarted = false;
   std::vector<Engine::Ptr<InteractionBehaviorBase>> inProgressBehaviors;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
   void Init() override;
   void StartTask() override;
   void CompleteTask() override { Unsubscribe(); }
@@ -31,8 +30,6 @@ class WaitInteractionBehaviorTask : public TaskBase {
   void Behavior_OnStartInteraction(InteractionBehaviorBase* behavior);
   void Behavior_OnCompleteInteraction(InteractionBehaviorBase* behavior);
   void Unsubscribe();
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

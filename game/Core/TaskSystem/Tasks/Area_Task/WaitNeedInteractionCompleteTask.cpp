@@ -18,7 +18,7 @@ void WaitNeedInteractionCompleteTask::StartTask() {
 
 void WaitNeedInteractionCompleteTask::Place_OnInteractionComplete(InteractionAssistantTask /*task*/) {
   Unsubscribe();
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitNeedInteractionCompleteTask::Unsubscribe() {

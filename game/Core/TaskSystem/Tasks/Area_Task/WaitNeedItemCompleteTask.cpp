@@ -18,7 +18,7 @@ void WaitNeedItemCompleteTask::StartTask() {
 
 void WaitNeedItemCompleteTask::Place_OnInteractionComplete_Item(ItemsCarrierTask /*task*/) {
   Unsubscribe();
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitNeedItemCompleteTask::Unsubscribe() {

@@ -9,7 +9,7 @@ void BusinessCompleteTask::StartTask() {
   globalData = ::Infrastructure::Services::Service::Get<::Infrastructure::Services::GlobalData>();
   auto& completed = globalData->saveData->completedBusinesses;
   if (!completed.Contains(locationKey)) completed.Add(locationKey);
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 }  // namespace Core::TaskSystem::Tasks

@@ -9,7 +9,7 @@ void BusinessPurchaseTask::StartTask() {
   globalData = ::Infrastructure::Services::Service::Get<::Infrastructure::Services::GlobalData>();
   auto& purchased = globalData->saveData->purchasedBusinesses;
   if (!purchased.Contains(locationKey)) purchased.Add(locationKey);
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 }  // namespace Core::TaskSystem::Tasks

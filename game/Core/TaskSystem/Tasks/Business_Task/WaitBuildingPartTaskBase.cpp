@@ -5,7 +5,7 @@ namespace Core {
 void WaitBuildingPartTaskBase::StartTask() {
   if (!buildingPart) return;
   if (IsReached(*buildingPart)) {
-    onComplete_.Invoke(this);
+    RaiseComplete();
     return;
   }
   WatchedEvent(*buildingPart).Add(this, &WaitBuildingPartTaskBase::BuildingPart_OnEvent);
@@ -14,7 +14,7 @@ void WaitBuildingPartTaskBase::StartTask() {
 
 void WaitBuildingPartTaskBase::BuildingPart_OnEvent(BuildingPart* /*part*/) {
   Release();
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitBuildingPartTaskBase::Release() {

@@ -3,22 +3,19 @@
 // otherwise listen to one event of the part and to its loaded-as-built event, releasing both before
 // completing.
 #include "game/Core/BuildSystem/BuildingPart.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core {
 
-class WaitBuildingPartTaskBase : public ::Core::TaskSystem::TaskBase {
+class WaitBuildingPartTaskBase : public ::Core::TaskSystem::BasicTask {
  public:
   using TaskBase = ::Core::TaskSystem::TaskBase;
   using BuildingPart = ::Core::BuildSystem::BuildingPart;
 
   Engine::Ptr<BuildingPart> buildingPart;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
   void StartTask() override;
   void CompleteTask() override { Release(); }
-  void CompleteTaskImmediately() override {}
   void ManualOnDestroy() override { Release(); }
 
  protected:
@@ -29,8 +26,6 @@ class WaitBuildingPartTaskBase : public ::Core::TaskSystem::TaskBase {
  private:
   void BuildingPart_OnEvent(BuildingPart* part);
   void Release();
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core

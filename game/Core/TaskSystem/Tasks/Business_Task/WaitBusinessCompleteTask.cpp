@@ -11,7 +11,7 @@ void WaitBusinessCompleteTask::StartTask() {
   globalData = ::Infrastructure::Services::Service::Get<::Infrastructure::Services::GlobalData>();
   auto& completed = globalData->saveData->completedBusinesses;
   if (checkAlreadyCompleted && completed.Contains(locationKey)) {
-    onComplete_.Invoke(this);
+    RaiseComplete();
     return;
   }
   completed.OnCollectionChanged.Add(this, &WaitBusinessCompleteTask::CompletedBusinesses_OnCollectionChanged);
@@ -20,7 +20,7 @@ void WaitBusinessCompleteTask::StartTask() {
 void WaitBusinessCompleteTask::CompletedBusinesses_OnCollectionChanged(std::vector<LocationKey>& list) {
   if (std::find(list.begin(), list.end(), locationKey) == list.end()) return;
   Unsubscribe();
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitBusinessCompleteTask::Unsubscribe() {

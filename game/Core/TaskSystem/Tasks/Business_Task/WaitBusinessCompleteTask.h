@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Core/Businesses/LocationKey.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Infrastructure::Services {
 class GlobalData;
@@ -12,24 +12,18 @@ class GlobalData;
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitBusinessCompleteTask : public TaskBase {
+class WaitBusinessCompleteTask : public BasicTask {
  public:
   LocationKey locationKey = LocationKey::None;
   bool checkAlreadyCompleted = true;
   ::Infrastructure::Services::GlobalData* globalData = nullptr;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
   void StartTask() override;
-  void CompleteTask() override {}
-  void CompleteTaskImmediately() override {}
   void ManualOnDestroy() override { Unsubscribe(); }
 
  private:
   void CompletedBusinesses_OnCollectionChanged(std::vector<LocationKey>& list);
   void Unsubscribe();
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

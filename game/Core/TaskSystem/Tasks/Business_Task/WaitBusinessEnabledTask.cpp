@@ -6,7 +6,7 @@ void WaitBusinessEnabledTask::StartTask() { waitRoutine = StartCoroutine(WaitEna
 
 Engine::Routine WaitBusinessEnabledTask::WaitEnabled() {
   while (!businessData || !businessData->isEnableBusiness) co_await Engine::NextFrame{};
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitBusinessEnabledTask::ManualOnDestroy() {

@@ -3,26 +3,21 @@
 // business on.
 #include "engine/routines/Routine.h"
 #include "game/Core/Businesses/BusinessData.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitBusinessEnabledTask : public TaskBase {
+class WaitBusinessEnabledTask : public BasicTask {
  public:
   Engine::Ptr<::Core::Businesses::BusinessData> businessData;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
   void StartTask() override;
-  void CompleteTask() override {}
-  void CompleteTaskImmediately() override {}
   // The list is gone: a later test must not complete the step.
   void ManualOnDestroy() override;
 
  private:
   Engine::Routine WaitEnabled();
 
-  Engine::Event<TaskBase*> onComplete_;
   Engine::RoutineHandle waitRoutine;
 };
 

@@ -9,17 +9,17 @@ void WaitBusinessPartCompleteTask::Init() {
 }
 
 void WaitBusinessPartCompleteTask::StartTask() {
-  if (checkAlreadyCompleted && targetBuildingPart && targetBuildingPart->IsBuildCompleted()) onComplete_.Invoke(this);
+  if (checkAlreadyCompleted && targetBuildingPart && targetBuildingPart->IsBuildCompleted()) RaiseComplete();
 }
 
 void WaitBusinessPartCompleteTask::BuildingPart_OnBuildComplete(BuildingPart* part) {
   part->onBuildComplete.Remove(this, &WaitBusinessPartCompleteTask::BuildingPart_OnBuildComplete);
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitBusinessPartCompleteTask::BuildingPart_OnBuildCompleteImmediately(BuildingPart* part) {
   part->onBuildCompleteImmediately.Remove(this, &WaitBusinessPartCompleteTask::BuildingPart_OnBuildCompleteImmediately);
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitBusinessPartCompleteTask::ManualOnDestroy() {

@@ -17,7 +17,7 @@ Engine::Routine WaitOtherBusinessCompleteTaskBase::WaitBusinessComplete() {
     const LocationKey key = business->locationKey;
     while (!globalData || !globalData->saveData->completedBusinesses.Contains(key)) co_await Engine::NextFrame{};
   }
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitOtherBusinessCompleteTaskBase::ManualOnDestroy() {

@@ -4,7 +4,7 @@
 // for completes at once.
 #include "engine/routines/Routine.h"
 #include "game/Core/Businesses/BusinessData.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Infrastructure::Services {
 class GlobalData;
@@ -12,15 +12,12 @@ class GlobalData;
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitOtherBusinessCompleteTaskBase : public TaskBase {
+class WaitOtherBusinessCompleteTaskBase : public BasicTask {
  public:
   ::Infrastructure::Services::GlobalData* globalData = nullptr;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
   void Init() override;
   void StartTask() override;
-  void CompleteTask() override {}
-  void CompleteTaskImmediately() override {}
   // The list is gone: a later test must not complete the step.
   void ManualOnDestroy() override;
 
@@ -30,7 +27,6 @@ class WaitOtherBusinessCompleteTaskBase : public TaskBase {
  private:
   Engine::Routine WaitBusinessComplete();
 
-  Engine::Event<TaskBase*> onComplete_;
   Engine::RoutineHandle waitRoutine;
 };
 

@@ -13,7 +13,7 @@ void FastTaskCompleter::StartTask() {
       if (task) task->SetNeedFastComplete();
     }
   }
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 }  // namespace Core::TaskSystem::Tasks::Extension_Task

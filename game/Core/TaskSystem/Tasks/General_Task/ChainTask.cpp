@@ -22,7 +22,7 @@ void ChainTask::StartTask() {
     Finish();
   else
     StartNestedTask(CurrentTask());
-  if (skipComplete) onComplete_.Invoke(this);
+  if (skipComplete) RaiseComplete();
 }
 
 void ChainTask::StartNestedTask(TaskBase* task) {
@@ -49,7 +49,7 @@ void ChainTask::Task_OnComplete(TaskBase* task) {
 }
 
 void ChainTask::Finish() {
-  if (!isComplete) onComplete_.Invoke(this);
+  if (!isComplete) RaiseComplete();
   OnSkipComplete.Invoke();
 }
 

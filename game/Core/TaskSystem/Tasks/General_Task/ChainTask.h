@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class ChainTask : public TaskBase {
+class ChainTask : public BasicTask {
  public:
   std::vector<Engine::Ptr<TaskBase>> tasks;
   bool skipComplete = false;
@@ -22,7 +22,6 @@ class ChainTask : public TaskBase {
 
   TaskBase* CurrentTask() const;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
   void Init() override;
   void StartTask() override;
   void CompleteTask() override { isComplete = true; }
@@ -33,8 +32,6 @@ class ChainTask : public TaskBase {
   void StartNestedTask(TaskBase* task);
   void Task_OnComplete(TaskBase* task);
   void Finish();
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

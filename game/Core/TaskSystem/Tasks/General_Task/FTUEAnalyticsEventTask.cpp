@@ -12,7 +12,7 @@ void FTUEAnalyticsEventTask::StartTask() {
     ::Infrastructure::Services::Service::Get<FTUEAnalyticsHelper>()->SendEvent({levelNumber, context, saveID});
   else
     Engine::Log::Warning("FTUEAnalyticsHelper is not registered; analytics step " + saveID + " is not sent", this);
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 }  // namespace Core::TaskSystem::Tasks

@@ -3,25 +3,17 @@
 // on a resumed list reports nothing.
 #include <string>
 
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class FTUEAnalyticsEventTask : public TaskBase {
+class FTUEAnalyticsEventTask : public BasicTask {
  public:
   int levelNumber = 0;
   std::string context = "Writing example";
   std::string saveID = "writing_example";
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
   void StartTask() override;
-  void CompleteTask() override {}
-  void CompleteTaskImmediately() override {}
-  void ManualOnDestroy() override {}
-
- private:
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

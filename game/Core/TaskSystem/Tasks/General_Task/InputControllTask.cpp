@@ -7,7 +7,7 @@ namespace Core::TaskSystem::Tasks {
 
 void InputControllTask::StartTask() {
   ::Infrastructure::Services::InputSystem::InputEnable(isActive);
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 }  // namespace Core::TaskSystem::Tasks

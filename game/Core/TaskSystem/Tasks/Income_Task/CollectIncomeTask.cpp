@@ -37,7 +37,7 @@ void CollectIncomeTask::CurrencyDataStore_OnCurrencyValueAdded(CurrencyType type
 
 void CollectIncomeTask::Complete() {
   Unsubscribe();
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void CollectIncomeTask::Unsubscribe() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/Core/Income/IncomeHolder.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
 
 namespace Infrastructure::Currencies {
@@ -14,7 +14,7 @@ class CurrencyDataStore;
 
 namespace Core::TaskSystem::Tasks {
 
-class CollectIncomeTask : public TaskBase {
+class CollectIncomeTask : public BasicTask {
  public:
   using CurrencyType = ::Infrastructure::Currencies::CurrencyType;
 
@@ -26,11 +26,7 @@ class CollectIncomeTask : public TaskBase {
   bool isNeedDetectIsHolderEmpty = false;
   uint64_t collectedValue = 0;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
   void StartTask() override;
-  void CompleteTask() override {}
-  void CompleteTaskImmediately() override {}
   // The balance store outlives the location: a step destroyed while waiting lets go of it.
   void ManualOnDestroy() override { Unsubscribe(); }
 
@@ -39,7 +35,6 @@ class CollectIncomeTask : public TaskBase {
   void Complete();
   void Unsubscribe();
 
-  Engine::Event<TaskBase*> onComplete_;
   ::Infrastructure::Currencies::CurrencyDataStore* currencyDataStore = nullptr;
 };
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/Core/Income/IncomeHolder.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class IncomeHolderCollectTask : public TaskBase {
+class IncomeHolderCollectTask : public BasicTask {
  public:
   class IncomeHolderData {
    public:
@@ -30,12 +30,8 @@ class IncomeHolderCollectTask : public TaskBase {
   bool useSequence = false;
   std::vector<IncomeHolderData> _incomeHoldersData;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
   void StartTask() override { ActivateHolders(); }
-  void CompleteTask() override { onComplete_.Invoke(this); }
-  void CompleteTaskImmediately() override {}
-  void ManualOnDestroy() override {}
+  void CompleteTask() override { RaiseComplete(); }
 
  private:
   void ActivateHolders();
@@ -48,8 +44,6 @@ class IncomeHolderCollectTask : public TaskBase {
   void Holder_OnGetItemAtSlot(::Core::Income::IncomeHolder* holder);
   void Holder_OnIncomeCollect(::Core::Income::IncomeHolder* holder);
   void HintTask_OnComplete(TaskBase* task);
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

@@ -3,26 +3,20 @@
 #include <vector>
 
 #include "game/Core/Income/IncomeHolder.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitIncomeAtIncomeHolderTask : public TaskBase {
+class WaitIncomeAtIncomeHolderTask : public BasicTask {
  public:
   std::vector<Engine::Ptr<::Core::Income::IncomeHolder>> _incomeHoldersData;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
   void StartTask() override;
-  void CompleteTask() override { onComplete_.Invoke(this); }
-  void CompleteTaskImmediately() override {}
-  void ManualOnDestroy() override {}
+  void CompleteTask() override { RaiseComplete(); }
 
  private:
   bool IsAnyEmpty() const;
   void Holder_OnGetItemAtSlot(::Core::Income::IncomeHolder* holder);
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

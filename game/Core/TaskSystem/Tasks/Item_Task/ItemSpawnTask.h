@@ -3,11 +3,11 @@
 // something to carry; a resumed list spawns again only when asked.
 #include "game/Core/InteractableItems/ItemData.h"
 #include "game/Core/InteractableItems/ItemSpawner.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class ItemSpawnTask : public TaskBase {
+class ItemSpawnTask : public BasicTask {
  public:
   Engine::Ptr<::Core::InteractableItems::Items::ItemSpawner> itemSpawner;
   Engine::Ptr<::ItemData> itemData;
@@ -15,19 +15,14 @@ class ItemSpawnTask : public TaskBase {
   bool spawnAllItems = false;
   bool spawnInCompleteImmediately = false;
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
-  void StartTask() override { onComplete_.Invoke(this); }
+  void StartTask() override { RaiseComplete(); }
   void CompleteTask() override { Spawn(); }
   void CompleteTaskImmediately() override {
     if (spawnInCompleteImmediately) Spawn();
   }
-  void ManualOnDestroy() override {}
 
  private:
   void Spawn();
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

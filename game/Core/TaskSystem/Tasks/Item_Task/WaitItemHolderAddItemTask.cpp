@@ -17,7 +17,7 @@ void WaitItemHolderAddItemTask::Holder_OnItemArrived(ItemHolderBase* /*holder*/,
 
 void WaitItemHolderAddItemTask::CompleteTask() {
   Unsubscribe();
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitItemHolderAddItemTask::Unsubscribe() {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/Core/InteractableItems/ItemHolder.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitItemHolderAddItemTask : public TaskBase {
+class WaitItemHolderAddItemTask : public BasicTask {
  public:
   using ItemHolderBase = ::Core::InteractableItems::ItemHolderBase;
   using Item = ItemHolderBase::Item;
@@ -21,18 +21,13 @@ class WaitItemHolderAddItemTask : public TaskBase {
 
   bool IsItemCountReached() const { return itemCountIndex >= itemCount; }
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
   void StartTask() override;
   void CompleteTask() override;
-  void CompleteTaskImmediately() override {}
   void ManualOnDestroy() override { Unsubscribe(); }
 
  private:
   void Holder_OnItemArrived(ItemHolderBase* holder, Item* item);
   void Unsubscribe();
-
-  Engine::Event<TaskBase*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Tasks

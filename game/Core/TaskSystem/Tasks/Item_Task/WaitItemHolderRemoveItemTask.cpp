@@ -36,7 +36,7 @@ void WaitItemHolderRemoveItemTask::CheckTaker(const Engine::Ptr<Item>& item) {
   ++itemCountIndex;
   if (!IsItemCountReached()) return;
   Unsubscribe();
-  onComplete_.Invoke(this);
+  RaiseComplete();
 }
 
 void WaitItemHolderRemoveItemTask::Unsubscribe() {

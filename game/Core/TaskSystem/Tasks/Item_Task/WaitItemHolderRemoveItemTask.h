@@ -7,11 +7,11 @@
 #include "engine/tween/Tween.h"
 #include "game/Core/Characters/CharacterType.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
-#include "game/Core/TaskSystem/TaskBase.h"
+#include "game/Core/TaskSystem/BasicTask.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitItemHolderRemoveItemTask : public TaskBase {
+class WaitItemHolderRemoveItemTask : public BasicTask {
  public:
   using ItemHolderBase = ::Core::InteractableItems::ItemHolderBase;
   using Item = ItemHolderBase::Item;
@@ -24,11 +24,7 @@ class WaitItemHolderRemoveItemTask : public TaskBase {
 
   bool IsItemCountReached() const { return itemCountIndex >= itemCount; }
 
-  Engine::Event<TaskBase*>& OnComplete() override { return onComplete_; }
-  void Init() override {}
   void StartTask() override;
-  void CompleteTask() override {}
-  void CompleteTaskImmediately() override {}
   // Also drops the checks still pending: the holders may be gone by then.
   void ManualOnDestroy() override;
 
@@ -37,7 +33,6 @@ class WaitItemHolderRemoveItemTask : public TaskBase {
   void CheckTaker(const Engine::Ptr<Item>& item);
   void Unsubscribe();
 
-  Engine::Event<TaskBase*> onComplete_;
   std::vector<Engine::Tweening::Tween> pendingChecks;
 };
 
