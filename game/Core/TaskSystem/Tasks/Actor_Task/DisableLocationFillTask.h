@@ -10,13 +10,10 @@ class DisableLocationFillTask : public BasicTask {
   Engine::Ptr<::Core::Spawners::ActorLocationFillHelper> targetLocationFillHelper;
 
   void StartTask() override {
-    Apply();
+    CompleteTaskImmediately();
     RaiseComplete();
   }
-  void CompleteTaskImmediately() override { Apply(); }
-
- private:
-  void Apply() {
+  void CompleteTaskImmediately() override {
     if (targetLocationFillHelper) targetLocationFillHelper->DisableFill();
   }
 };

@@ -1,27 +1,16 @@
 #pragma once
 // Resumes a place's automatic customer spawner; a resumed list resumes it again.
-#include "engine/core/World.h"
-#include "game/Core/Characters/Actors/AutoActorSpawn.h"
-#include "game/Core/TaskSystem/BasicTask.h"
+#include "game/Core/TaskSystem/Tasks/Actor_Task/AutoActorSpawnTaskBase.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class EnableAutoActorSpawnTask : public BasicTask {
+class EnableAutoActorSpawnTask : public AutoActorSpawnTaskBase {
  public:
-  Engine::Ptr<::Core::Spawners::AutoActorSpawn> autoActorSpawn;
-
-  // Fills an empty spawner with the first one in the scene.
-  void OnValidate() override {
-    if (!autoActorSpawn) autoActorSpawn = Engine::FindObjectOfType<::Core::Spawners::AutoActorSpawn>(true);
-  }
   void StartTask() override {
-    Apply();
+    CompleteTaskImmediately();
     RaiseComplete();
   }
-  void CompleteTaskImmediately() override { Apply(); }
-
- private:
-  void Apply() {
+  void CompleteTaskImmediately() override {
     if (autoActorSpawn) autoActorSpawn->EnableAutoSpawn();
   }
 };
