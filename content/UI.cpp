@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
@@ -16,11 +17,14 @@
 #include "game/Core/UI/Foundation/InputReader.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Helpers/SafeArea/SafeAreaLayout.h"
+#include "game/Localization/TextSetter/LocalizationSelfInitializer.h"
 
 namespace Content {
 
@@ -121,6 +125,54 @@ void FillCurrencyUIProvider(P::CurrencyUIProvider& provider) {
   provider.gemBarPrefab = Engine::UI::UITemplate("GemBar", [](GameObject& root) { BuildCounter(root, CurrencyType::Gem, 1); });
 }
 
+// A label in the shipped Latin font, localized by itself from the text table once the
+// localization service is up.
+Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform* parent, const char* key,
+                                             const char* englishText) {
+  auto go = Engine::UI::CreateUIObject(name, parent);
+  auto text = go->AddComponent<Engine::UI::Text>();
+  text->SetText(englishText);
+  if (auto font = Engine::Assets::Resources::Load<const Engine::UI::FontAsset>("Fonts/Latin")) {
+    text->SetFont(font);
+    text->SetFontSharedMaterial(font->material);
+  }
+  auto localizer = go->AddComponent<Core::Localization::LocalizationSelfInitializer>();
+  localizer->textToSet = text;
+  localizer->key = key;
+  return text;
+}
+
+void BuildStyleWindow(GameObject& root) {
+  auto window = root.AddComponent<Core::UI::StuffVisualSelectionUI>();
+  auto* rect = RectOf(root);
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  // The player chooses before walking on; no interstitial cuts into the choice.
+  window->config.disablePlayerInput = true;
+  window->config.disableInterstitial = true;
+  window->content = Engine::UI::CreateUIObject("Content", root.transform());
+  auto panel = SafeAreaContainer(window->content->transform());
+  LocalizedLabel("Title", panel->transform(), "stuff_visual_selection_title", "Choose a style");
+  auto bars = Engine::UI::CreateUIObject("Bars", panel->transform());
+  bars->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  window->barsParent = bars->transform();
+  window->styleBarPrefab = Engine::UI::UITemplate("StyleBar", [](GameObject& bar) {
+    RectOf(bar)->SetSizeDelta({240.0f, 240.0f});
+    bar.AddComponent<Engine::UI::Image>();
+    bar.AddComponent<Engine::UI::Button>();
+  });
+  auto apply = Engine::UI::CreateUIObject("Apply", panel->transform());
+  RectOf(*apply)->SetSizeDelta({320.0f, 120.0f});
+  apply->AddComponent<Engine::UI::Image>();
+  window->applyButton = apply->AddComponent<Engine::UI::Button>();
+  LocalizedLabel("Label", apply->transform(), "stuff_visual_selection_apply", "Apply");
+}
+
+void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
+  provider.stuffVisualSelectionUIPrefab = Engine::UI::UITemplate("StuffVisualSelectionUI", BuildStyleWindow);
+}
+
 }  // namespace
 
 void FillInputUIProvider(P::InputUIProvider& provider) {
@@ -148,9 +200,13 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   auto& hud = assets.Get<P::OnScreenUIProvider>("OnScreenUIProvider", FillHudProvider);
   hud.generalOrder = 1;
   auto& currency = assets.Get<P::CurrencyUIProvider>("CurrencyUIProvider", FillCurrencyUIProvider);
-  // The chained providers join its list as their windows are authored.
-  auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider");
-  return {Engine::Ptr<Engine::DataAsset>(&hud), Engine::Ptr<Engine::DataAsset>(&currency), Engine::Ptr<Engine::DataAsset>(&chain)};
+  auto& style = assets.Get<P::StuffVisualSelectionUIProvider>("StuffVisualSelectionUIProvider", FillStyleProvider);
+  // Every provider whose windows wait their turn.
+  auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider", [&style](P::UIChainProvider& c) {
+    c.allUIChainProviders_Editor = {Engine::Ptr<Engine::DataAsset>(&style)};
+  });
+  return {Engine::Ptr<Engine::DataAsset>(&hud), Engine::Ptr<Engine::DataAsset>(&currency),
+          Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&chain)};
 }
 
 }  // namespace Content
