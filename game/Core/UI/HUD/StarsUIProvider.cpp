@@ -45,13 +45,18 @@ void StarsUIProvider::UIEventsProvider_OnStarMovedToUI(Star* star) {
   Engine::Ptr<StarsUIProvider> self(this);
   Engine::Ptr<Star> flying(star);
   Engine::Tweening::DOMove(*star->transform(), target, moveToUITime).OnComplete([self, flying] {
-    if (self && flying) self->Star_OnLanded(flying.get());
+    if (self && flying)
+      self->Star_OnLanded(flying.get());
+    else if (flying)
+      flying->Despawn();  // the counter went: the buffer still holds the star
   });
 }
 
 void StarsUIProvider::Star_OnLanded(Star* star) {
   star->Despawn();
   ++starsReceived;
+  // A counter made before the game's services learns of the player at the first landing.
+  if (!player && Service::Has<GameFactory>()) player = Service::Get<GameFactory>()->Player();
   if (player)
     if (auto* levels = player->LevelController()) levels->AddProgress(1);
   ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::UI_Star_Collected);
