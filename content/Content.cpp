@@ -2,6 +2,7 @@
 
 #include "content/Customers.h"
 #include "content/Items.h"
+#include "content/Progression.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
 #include "content/Templates.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterTemplates();
     RegisterItemTemplates();
     RegisterCustomerTemplates();
+    RegisterProgressionTemplates();
     RegisterServiceAssets();
     RegisterScenes();
     RegisterRemoteConfigFallback();

@@ -13,6 +13,8 @@ const std::string& EmbeddedRemoteConfig() {
   static const std::string config = R"json({
   "game_config": {
     "AddressablessCatalogPath": "",
+    "IsLevelUpModifiersEnabled": true,
+    "LevelUpDataCSV": "",
     "UserExperienceData": "{\"isHotDogTruckStepsTutorialEnabled\":true,\"isHotDogTruckExitLockerEnabled\":true,\"isNotEnoughMoneyWarningEnabled\":true,\"isPreviewTutorialEnabled\":false,\"defaultSelectedVisualStyle\":1,\"isCompletedBusinessUIEnabled\":true,\"isCompletedBusinessRewardsHasDemand\":false,\"moneyOffersUpdateIntervalInSeconds\":420}",
     "CameraData": "{\"cameraMoveSpeed\":16,\"cameraBlendTime\":0.6,\"addSpeedByDistance\":5,\"orthoSizeChangeSpeed\":0.7}",
     "AdsData": "{\"isInterstitialTimerEnabled\":true,\"useStaticInterstitialReward\":true,\"staticInterstitialRewardValue\":100,\"interstitialRewardAreaMultiplier\":0.1,\"isRvIncomeBoostHasPopup\":false,\"isRvMoneyBoostValueDependFromAreaCost\":false,\"isRvIdleIncomeValueDependFromAreaCost\":false,\"isVIPIncomeValueDependFromAreaCost\":false,\"maxAvailableRvPlacements\":3}"

@@ -2,6 +2,7 @@
 
 #include "content/City.h"
 #include "content/Content.h"
+#include "content/Progression.h"
 #include "content/Services.h"
 #include "content/UI.h"
 #include "engine/camera/Camera.h"
@@ -101,6 +102,7 @@ void BuildBootScene(Engine::Scene) {
   // Windows created later are layered under this root by draw order.
   auto uiRoot = Engine::UI::CreateUIObject("UIRoot", canvas->transform());
   uiRoot->AddComponent<Core::UI::UIRoot>();
+  BuildStarsCounter(*canvas->transform());
 
   // Driven by the loading state: its awake pass after the boot queue, its start pass after the
   // main queue.

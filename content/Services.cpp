@@ -11,6 +11,7 @@
 #include "content/Localization.h"
 #include "content/ContentAssets.h"
 #include "content/PlayerContent.h"
+#include "content/Progression.h"
 #include "content/UI.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/DataAsset.h"
@@ -28,6 +29,7 @@
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Core/Wardrobe/Wardrobe_Service.h"
+#include "game/Core/StatsSystem/AllModifiersData.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/Stars/LevelUpData.h"
 #include "game/Infrastructure/Currency/AllCurrenciesData.h"
@@ -139,10 +141,13 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Svc::Wardrobe_Service>("Wardrobe_Service", FillWardrobeService)),
         Direct(assets.Get<Svc::PlayerProvider>("PlayerProvider", FillPlayerProvider)),
         // ----
-        Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData")),
+        Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData", FillLevelUpData)),
+        // Initialises the stats before the hero loads them (content/Progression.cpp).
+        Direct(assets.Get<Core::StatsSystem::AllModifiersData>("AllModifiersData", FillAllModifiersData)),
         Addressable(kGameFactoryAsset),
         // Waits for the factory's player, so it comes after the factory.
-        Direct(assets.Get<Core::StatsSystem::LevelModifiers::LevelModifiersController>("LevelModifiersController")),
+        Direct(assets.Get<Core::StatsSystem::LevelModifiers::LevelModifiersController>("LevelModifiersController",
+                                                                                      FillLevelModifiersController)),
         // Follows the factory's camera target, so it comes after the factory.
         Direct(assets.Get<Svc::CameraController>("CameraController")),
         // Businesses: the catalogues before the service and before any location scene; the
@@ -171,6 +176,7 @@ void RegisterServiceAssets() {
       kPlayerStats, [](Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder& stats) {
         stats.SetName("PlayerStats");
         FillPlayerStats(stats);
+        UsePlayerStatsOfTheRun(stats);
       });
 }
 
