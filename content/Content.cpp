@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Cars.h"
 #include "content/Customers.h"
 #include "content/Items.h"
 #include "content/Scenes.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterTemplates();
     RegisterItemTemplates();
     RegisterCustomerTemplates();
+    RegisterCarTemplates();
     RegisterServiceAssets();
     RegisterScenes();
     RegisterRemoteConfigFallback();
