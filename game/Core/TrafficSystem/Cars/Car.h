@@ -1,7 +1,7 @@
 #pragma once
 // A customer's car: a pooled vehicle that drives its driver along the road graph into a car place
-// and out again. Its looks (door, sounds, wheels, paint) are components it may carry; a car
-// without them drives the same and skips those calls.
+// and out again. It carries no looks (door animation, sounds, turning wheels, paint) yet, so
+// getting in and out and driving animate nothing of the car itself.
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "game/Core/TrafficSystem/Cars/CarBase.h"

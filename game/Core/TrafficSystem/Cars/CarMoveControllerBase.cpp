@@ -59,17 +59,7 @@ Engine::Routine CarMoveControllerBase::MoveByPathRoutine(std::vector<PathNode*> 
     const float nodeStop = i + 1 == path.size() ? stopDistance : 0.0f;
     bool movedSinceStop = true;
     while (currentPositionOnPath < currentPath->PathLength() - nodeStop) {
-      if (!IsMovementAvailable()) {
-        if (movedSinceStop) StopMovement();
-        movedSinceStop = false;
-        co_await Engine::NextFrame{};
-        continue;
-      }
-      const float step = curMoveSpeed * Engine::Time::deltaTime();
-      SetPositionOnPath(currentPositionOnPath + step);
-      allTraveledDistance += step;
-      OnMoveForwardWithAcceleration(curMoveSpeed / maxMoveSpeed);
-      movedSinceStop = true;
+      if (DriveStep(1.0f, movedSinceStop)) OnMoveForwardWithAcceleration(curMoveSpeed / maxMoveSpeed);
       co_await Engine::NextFrame{};
     }
   }
@@ -87,21 +77,25 @@ Engine::Routine CarMoveControllerBase::MoveByPathBackwardRoutine(std::vector<Pat
     if (i > 0 || currentPositionOnPath == 0.0f) currentPositionOnPath = currentPath->PathLength();
     bool movedSinceStop = true;
     while (currentPositionOnPath > 0.0f) {
-      if (!IsMovementAvailable()) {
-        if (movedSinceStop) StopMovement();
-        movedSinceStop = false;
-        co_await Engine::NextFrame{};
-        continue;
-      }
-      const float step = curMoveSpeed * Engine::Time::deltaTime();
-      SetPositionOnPath(currentPositionOnPath - step);
-      allTraveledDistance += step;
-      OnMoveBackwardWithAcceleration(curMoveSpeed / maxMoveSpeed);
-      movedSinceStop = true;
+      if (DriveStep(-1.0f, movedSinceStop)) OnMoveBackwardWithAcceleration(curMoveSpeed / maxMoveSpeed);
       co_await Engine::NextFrame{};
     }
   }
   if (callback) callback();
+}
+
+bool CarMoveControllerBase::DriveStep(float sign, bool& movedSinceStop) {
+  if (!IsMovementAvailable()) {
+    // Held up: down to the minimum speed once, then stand until free again.
+    if (movedSinceStop) StopMovement();
+    movedSinceStop = false;
+    return false;
+  }
+  const float step = curMoveSpeed * Engine::Time::deltaTime();
+  SetPositionOnPath(currentPositionOnPath + sign * step);
+  allTraveledDistance += step;
+  movedSinceStop = true;
+  return true;
 }
 
 float CarMoveControllerBase::GetCurrentPositionOnPath(const Engine::PathBase& path) const {

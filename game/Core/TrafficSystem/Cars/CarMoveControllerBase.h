@@ -65,6 +65,8 @@ class CarMoveControllerBase : public Engine::Behaviour {
   Engine::Routine SpeedRamp(float end, float duration, const Engine::AnimationCurve& curve, Engine::RoutineHandle& self,
                             bool settleAtEnd);
   void StartNode(PathNode* node);
+  // One frame along the path (sign 1 forward, -1 backward); false while movement is not available.
+  bool DriveStep(float sign, bool& movedSinceStop);
   // One route at a time, one speed control with it.
   void StartDrive(Engine::Routine move, float totalDistance);
 
