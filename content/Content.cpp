@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Cars.h"
 #include "content/Customers.h"
 #include "content/Items.h"
 #include "content/Progression.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterItemTemplates();
     RegisterCustomerTemplates();
     RegisterProgressionTemplates();
+    RegisterCarTemplates();
     RegisterServiceAssets();
     RegisterScenes();
     RegisterRemoteConfigFallback();

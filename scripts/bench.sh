@@ -28,6 +28,7 @@ run places "${repeat[@]}" "$@"
 run ui_layout "${repeat[@]}" "$@"
 run physics_triggers "${repeat[@]}" "$@"
 run localization "${repeat[@]}" "$@"
+run cars "${repeat[@]}" "$@"
 
 python3 - "$out" <<'EOF'
 import json, os, resource, shutil, subprocess, sys, time
@@ -111,6 +112,11 @@ for kind in ("Queued", "Serving"):
     scaling(f"places frame, {kind.lower()}, 10x the business", f"BM_PlacesCopies{kind}", 1, 10, 12)
     scaling(f"places frame, {kind.lower()}, 100x the business", f"BM_PlacesCopies{kind}", 1, 100, 130)
 scaling("places sharing one exit, 10x", "BM_SharedExit", 200, 2000, 12)
+
+# Road traffic: 50 cars on crossing roads with their obstacle checks (shown, no goal).
+b = find("BM_CarsTraffic/50")
+if b is not None:
+    print(f"{'cars frame, 50 cars driving (information)':<44} ours {fmt(ns_per_frame('BM_CarsTraffic/50') / 1e3, 'us'):>12} | routes {b.get('routes_per_minute', 0):>9.1f} /min")
 
 # UI: a frame after one label changed, against a rebuild of the one layout root holding it.
 ours = ns_per_frame("BM_FrameWithDirtyLabel/500")
