@@ -3,6 +3,9 @@
 #include <string>
 
 #include "content/ContentAssets.h"
+#include "content/HotDogTruck.h"
+#include "game/Core/Businesses/CompletedBusinessRewardsData.h"
+#include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
 #include "game/Core/Income/BusinessIncomeTable.h"
 
 namespace Content {
@@ -38,34 +41,82 @@ SpendAreaData& CityArea(const std::string& businessId) {
   // "CT_building_H1" is bought through "CT_SA_building_H1".
   const std::string id = "CT_SA_" + businessId.substr(3);
   return ContentAssets::Current().Get<SpendAreaData>(id, [id](SpendAreaData& area) {
-    area.SetName(id);
     area.uniqueID = id;
     area.openCost = 200;
     area.moneyCasePercent = 0.8f;
   });
 }
 
+BusinessData& BusinessAsset(const Row& row) {
+  auto& assets = ContentAssets::Current();
+  return assets.Get<BusinessData>(row.id, [&](BusinessData& b) {
+    b.uniqueID = row.id;
+    b.locationKey = row.key;
+    b.cityPlacementKey = row.slot;
+    b.requiredStars = row.requiredStars;
+    b.businessTitle = row.title;
+    b.isEnableBusiness = row.enabled;
+    b.spendAreaData = Engine::Ptr<SpendAreaData>(&CityArea(row.id));
+    if (row.key == LocationKey::H1_HotDog_Truck)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "H1_HotDog_Truck_Income", [](auto& table) {
+            table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
+          }));
+  });
+}
+
+// A money pack granted when a business is celebrated.
+Engine::Ptr<Core::ConsumableItems::ConsumableItem> MoneyPack(uint64_t value) {
+  const std::string id = "CompletedBusinessMoney_" + std::to_string(value);
+  auto& pack = ContentAssets::Current().Get<Core::ConsumableItems::CurrencyConsumableItem>(id, [&](auto& item) {
+    item.uniqueID = id;
+    item.nameFormat = "Money";
+    item.descriptionFormat = "{0}";
+    item.currency = {Infrastructure::Currencies::CurrencyType::BlueMoney, value};
+  });
+  return Engine::Ptr<Core::ConsumableItems::ConsumableItem>(&pack);
+}
+
 }  // namespace
 
 void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
-  auto& assets = ContentAssets::Current();
-  auto& truckIncome = assets.Get<Core::Income::BusinessIncomeTable>("H1_HotDog_Truck_Income", [](auto& table) {
-    table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
-  });
-  for (const Row& row : kBusinesses) {
-    auto& business = assets.Get<BusinessData>(row.id, [&](BusinessData& b) {
-      b.SetName(row.id);
-      b.uniqueID = row.id;
-      b.locationKey = row.key;
-      b.cityPlacementKey = row.slot;
-      b.requiredStars = row.requiredStars;
-      b.businessTitle = row.title;
-      b.isEnableBusiness = row.enabled;
-      b.spendAreaData = Engine::Ptr<SpendAreaData>(&CityArea(row.id));
-      if (row.key == LocationKey::H1_HotDog_Truck) b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&truckIncome);
-    });
-    catalogue.businesses.emplace_back(&business);
+  for (const Row& row : kBusinesses) catalogue.businesses.emplace_back(&BusinessAsset(row));
+}
+
+BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
+
+std::vector<int> CatalogueRequiredStars() {
+  std::vector<int> stars;
+  for (const Row& row : kBusinesses) stars.push_back(row.requiredStars);
+  return stars;
+}
+
+void FillLevelUpData(Core::Stars::LevelUpData& levels) {
+  // Each business unlocks as a level begins; the last level is as long as the one before it.
+  std::vector<int> bounds = CatalogueRequiredStars();
+  bounds.push_back(bounds.back() + (bounds.back() - bounds[bounds.size() - 2]));
+  for (size_t i = 0; i + 1 < bounds.size(); ++i) {
+    Core::Stars::LevelData level;
+    level.level = static_cast<int>(i) + 1;
+    level.minProgress = bounds[i];
+    level.maxProgress = bounds[i + 1];
+    level.title = "Level " + std::to_string(level.level);
+    levels.levelsData.push_back(level);
   }
+}
+
+void FillBusinessesService(Core::Businesses::BusinessesService& service) {
+  auto& rewards = ContentAssets::Current().Get<Core::Businesses::CompletedBusinessRewardsData>(
+      "CompletedBusinessRewardsData", [](Core::Businesses::CompletedBusinessRewardsData& tables) {
+        // Each completed business pays toward the next one's building.
+        uint64_t value = 300;
+        for (const Row& row : kBusinesses) {
+          tables.rewardsData.push_back({row.key, {MoneyPack(value)}});
+          tables.rewardsDataWithDemand.push_back({row.key, {MoneyPack(value)}});
+          value *= 2;
+        }
+      });
+  service.completedBusinessRewardsData = Engine::Ptr<Core::Businesses::CompletedBusinessRewardsData>(&rewards);
 }
 
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
@@ -73,6 +124,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
     auto& area = CityArea(row.id);
     areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
   }
+  AddTruckSpendAreas(areas);
 }
 
 }  // namespace Content

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Customers.h"
+#include "content/HotDogTruck.h"
 #include "content/Items.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterCustomerTemplates();
     RegisterServiceAssets();
     RegisterScenes();
+    RegisterHotDogTruck();
     RegisterRemoteConfigFallback();
   }
   // The house adverts stand behind the SDK's hook before the SDK starts.

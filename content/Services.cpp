@@ -9,6 +9,7 @@
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/ContentAssets.h"
+#include "content/HotDogTruck.h"
 #include "content/PlayerContent.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/DataAsset.h"
@@ -73,6 +74,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   splash->name = "CT_City_Splash";
   city.locationSplash = splash;
   scenes.data.push_back(city);
+  scenes.data.push_back(HotDogTruckLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {
@@ -132,7 +134,7 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Svc::Wardrobe_Service>("Wardrobe_Service", FillWardrobeService)),
         Direct(assets.Get<Svc::PlayerProvider>("PlayerProvider", FillPlayerProvider)),
         // ----
-        Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData")),
+        Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData", FillLevelUpData)),
         Addressable(kGameFactoryAsset),
         // Waits for the factory's player, so it comes after the factory.
         Direct(assets.Get<Core::StatsSystem::LevelModifiers::LevelModifiersController>("LevelModifiersController")),
@@ -142,7 +144,7 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         // businesses service listens for the player the factory makes.
         Direct(assets.Get<Core::Businesses::AllSpendAreaData>("AllSpendAreaData", FillAllSpendAreaData)),
         Direct(assets.Get<Core::Businesses::AllBusinessesData>("AllBusinessesData", FillAllBusinessesData)),
-        Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService")),
+        Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService", FillBusinessesService)),
         Direct(assets.Get<Core::Businesses::BusinessTaskService>("BusinessTaskService")),
         Direct(assets.Get<Core::Income::LocationResourceHelper>("LocationResourceHelper")),
         Direct(assets.Get<Core::IAP::IAPProvider>("IAPProvider")),

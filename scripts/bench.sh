@@ -27,6 +27,7 @@ run core_frame "${repeat[@]}" "$@"
 run places "${repeat[@]}" "$@"
 run ui_layout "${repeat[@]}" "$@"
 run physics_triggers "${repeat[@]}" "$@"
+run truck "$@"
 
 python3 - "$out" <<'EOF'
 import json, os, resource, shutil, subprocess, sys, time
@@ -129,6 +130,14 @@ for n in (100, 1000):
     per_pair = (ours - apart) / max(pairs_max, 1)
     line(f"trigger step, {n} characters, {int(pairs_max)} pairs", fmt(ours / 1e3, "us"), fmt(apart / 1e3, "us"),
          ours / apart, "pairs fixed", pairs_min == pairs_max and pairs_max > 0)
+
+# The hot dog truck (shown, no goal): a frame with every seat busy and its piles filling, and a
+# frame paying a spend area at the spender's fastest ticks with a save per tick on the file store.
+for label, name in (("truck frame, seats busy, piles filling", "BM_TruckServing"),
+                    ("truck frame, paying a spend area", "BM_SpendAreaPayment")):
+    ns = ns_per_frame(name)
+    if ns:
+        print(f"{label + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
 
 # The runner: ten game minutes on the empty city, as `./scripts/run.sh --seconds 600` plays them
 # for a returning player (the first run, which creates the data folder, is shown apart). The
