@@ -28,7 +28,9 @@
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactable/DespawnPlace.h"
-#include "game/Core/Interactable/TakeItemInteractablePlace.h"
+#include "game/Core/Interactable/H1_HotDogTruck/HotDogTruckProduceMachine.h"
+#include "game/Core/Interactable/H1_HotDogTruck/HotDogTruckSitPlace.h"
+#include "game/Core/InteractableItems/Other/GrilledSausage.h"
 #include "game/Core/InteractableItems/AutoItemSpawn.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
@@ -175,32 +177,66 @@ struct Kitchen {
   Ptr<GameObject> root;
   Ptr<ItemHolder> output;
   Ptr<ItemProvider> outputProvider;
-  Ptr<Core::InteractableItems::Items::ItemSpawner> outputSpawner;
-  Ptr<Core::InteractableItems::Items::ItemSpawner> breadSpawner;
+  Ptr<Core::Interactable::HotDogTruckProduceMachine> grill;
 };
 
-// The truck's kitchen: the grill with its hot dog output at the hatch, where the hero takes them, and
-// the bread supply that refills itself.
+// The truck's kitchen: the grill, which puts one hot dog at a time on the hatch where the hero takes
+// them, and the bread supply that refills itself beside it.
 Kitchen BuildKitchen(GameObject& parent, Vector3 at) {
+  using Core::InteractableItems::Items::ItemSpawner;
   Kitchen k;
   k.root = Child("HotDogTruck", parent, at);
   k.root->SetActive(false);
-  k.output = Cells("HotDogs", *k.root, Vector3(-0.6f, 1.0f, -1.0f), 4);
-  k.outputSpawner = k.output->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
-  k.outputSpawner->itemsHolder = k.output;
-  k.outputSpawner->itemTemplate = HotDogItemData().itemTemplate;
+  k.output = Cells("HotDogs", *k.root, Vector3(-0.6f, 1.0f, -1.0f), 2);
+  auto output = k.output->gameObject()->AddComponent<ItemSpawner>();
+  output->itemsHolder = k.output;
+  output->itemTemplate = HotDogItemData().itemTemplate;
   k.outputProvider = Provider(*k.output, ProviderType::Output, Vector3(0.6f, -1.0f, -1.8f), Vector3(2.5f, 2.0f, 1.5f));
-  auto bread = Cells("BreadSupply", *k.root, Vector3(1.6f, 1.0f, 0.0f), 4, true);
-  k.breadSpawner = bread->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
-  k.breadSpawner->itemsHolder = bread;
-  k.breadSpawner->itemTemplate = BreadItemData().itemTemplate;
-  auto refill = bread->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
-  refill->itemsSpawner = k.breadSpawner;
+
+  auto breads = Cells("BreadSupply", *k.root, Vector3(1.6f, 1.0f, 0.0f), 4, true);
+  auto bread = breads->gameObject()->AddComponent<ItemSpawner>();
+  bread->itemsHolder = breads;
+  bread->itemTemplate = BreadItemData().itemTemplate;
+  bread->spawnAllAtStart = true;
+  // The grill waiting for a bread hears of each one that lands.
+  bread->invokeItemAvailable = true;
+  auto refill = breads->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
+  refill->itemsSpawner = bread;
   refill->spawnDelay = 1.0f;
-  // Until the grill assembles them, the hatch fills itself.
-  auto hatch = k.output->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
-  hatch->itemsSpawner = k.outputSpawner;
-  hatch->spawnDelay = 1.5f;
+
+  auto grillGo = Child("Grill", *k.root, Vector3(0.4f, 1.0f, 0.0f));
+  k.grill = grillGo->AddComponent<Core::Interactable::HotDogTruckProduceMachine>();
+  k.grill->itemSpawner = output;
+  k.grill->breadSpawner = bread;
+  k.grill->assistantPoint = Child("AssistantPoint", *k.root, Vector3(0.0f, 0.0f, -2.5f))->transform();
+  k.grill->delayToNext = 0.5f;
+  for (int i = 0; i < 4; ++i) {
+    auto go = Child("Sausage_" + std::to_string(i), *grillGo, Vector3(-0.3f + 0.2f * static_cast<float>(i), 0.05f, 0.2f));
+    auto sausage = go->AddComponent<Core::InteractableItems::Other::GrilledSausage>();
+    sausage->rollRotation = Vector3(90.0f, 0.0f, 0.0f);
+    sausage->rollTime = 0.3f;
+    sausage->rollHeight = at.y + 1.2f;
+    sausage->rollDelay = 2.0f;
+    sausage->shakeTime = 0.2f;
+    sausage->shakeScale = Vector3(0.1f);
+    k.grill->sausages.push_back(sausage);
+  }
+  auto bun = Child("BreadTarget", *grillGo, Vector3(0.0f, 0.05f, -0.5f));
+  k.grill->breadTarget = bun->transform();
+  k.grill->sausageTarget = Child("SausageTarget", *bun, Vector3(0.0f, 0.05f, 0.0f))->transform();
+  k.grill->breadMoveTime = 0.3f;
+  k.grill->moveOffset = Vector3(0.0f, 0.4f, 0.0f);
+  k.grill->sausageMoveTime = 0.3f;
+  k.grill->sausageJumpHeight = at.y + 1.6f;
+  k.grill->ketchup = Child("Ketchup", *grillGo, Vector3(-0.5f, 0.2f, 0.4f))->transform();
+  k.grill->mustard = Child("Mustard", *grillGo, Vector3(0.5f, 0.2f, 0.4f))->transform();
+  k.grill->ketchupTarget = Child("KetchupTarget", *bun, Vector3(-0.15f, 0.4f, 0.0f))->transform();
+  k.grill->mustardTarget = Child("MustardTarget", *bun, Vector3(0.15f, 0.4f, 0.0f))->transform();
+  k.grill->saucesDelay = 0.1f;
+  k.grill->saucesMoveTime = 0.25f;
+  k.grill->saucesRotateTime = 0.2f;
+  k.grill->saucesShakeTime = 0.3f;
+  k.grill->saucesShakeScale = Vector3(0.15f);
   return k;
 }
 
@@ -208,14 +244,14 @@ struct Table {
   Ptr<GameObject> root;
   Ptr<Core::UpgradableStuff> stuff;
   Ptr<Core::StuffBuilder> builder;
-  Ptr<Core::Interactable::TakeItemInteractablePlace> seat;
+  Ptr<Core::Interactable::HotDogTruckSitPlace> seat;
   Ptr<Core::Income::IncomeHolder> pile;
   Ptr<ItemHolder> plate;
   Ptr<ItemProvider> plateProvider;
 };
 
-// A table with its seat (a customer waits behind it), the plate the hero serves onto from either
-// side, and its money pile; shown by its builder.
+// A table with its seat and chair (a customer waits behind it), the plate the hero serves onto from
+// the front, and its money pile; shown by its builder.
 Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable::DespawnPlace& exit, int stars) {
   Table t;
   const std::string name = "Table_" + std::to_string(number);
@@ -232,7 +268,15 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
       "H1_Orders", [](Core::Generation::ItemData_WeightedGenerator& generator) {
         generator.default_DataToGeneration->emplace_back(Ptr<ItemData>(&HotDogItemData()), 10.0f);
       });
-  t.seat = seat->AddComponent<Core::Interactable::TakeItemInteractablePlace>();
+  auto chair = Child(name + " Chair", *seat, Vector3(0.0f, 0.0f, 0.3f));
+  t.seat = seat->AddComponent<Core::Interactable::HotDogTruckSitPlace>();
+  t.seat->chair = chair->transform();
+  t.seat->sitPlacement = Child(name + " SitPoint", *chair, Vector3(0.0f, 0.0f, 0.0f))->transform();
+  t.seat->chairSitPlacement = Child(name + " ChairIn", *seat, Vector3(0.0f, 0.0f, -0.2f))->transform();
+  t.seat->upgradeActorMoveOffset = Vector3(0.0f, 0.3f, 0.0f);
+  t.seat->upgradeActorScaleOffset = Vector3(0.1f);
+  t.seat->upgradeActorMoveTime = 0.2f;
+  t.seat->upgradeActorScaleTime = 0.2f;
   t.seat->actorsHolder = line;
   t.seat->incomeProvider = t.pile;
   t.seat->itemsHolder = t.plate;
@@ -246,7 +290,7 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.builder->objectsToShow = {t.root};
   t.builder->startScale = Vector3(0.0f);
   // A new seat is a free slot the customer spawner hears of.
-  Ptr<Core::Interactable::TakeItemInteractablePlace> place = t.seat;
+  Ptr<Core::Interactable::HotDogTruckSitPlace> place = t.seat;
   t.builder->OnBuildComplete().Add([place](Core::IBuildedCallbackOwner*) {
     if (place) place->InvokeOnSlotAvailableForEditorEvents();
   });

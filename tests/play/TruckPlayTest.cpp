@@ -18,6 +18,7 @@
 #include "game/Core/Businesses/StuffBuilder.h"
 #include "game/Core/Income/BusinessIncomeService.h"
 #include "game/Core/Income/IncomeHolder.h"
+#include "game/Core/Interactions/IItemSpawner.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Locations/ProgressManager.h"
@@ -84,6 +85,12 @@ class TruckPlayTest : public PlayFixture {
                         Named<IncomeHolder>(name + " Money"), Named<Core::InteractableItems::ItemProvider>(name + " Plate Provider")});
     }
     hatch = Named<Core::InteractableItems::ItemProvider>("HotDogs Provider");
+    // What the grill makes and what the seats are served, over every run.
+    if (auto grill = Named<Core::Interactions::IItemSpawner>("Grill"))
+      grill->OnItemSpawned().Add([this](Core::Interactions::IItemSpawner*, ItemType kind) { made += kind == ItemType::HotDog; });
+    for (auto& table : tables)
+      if (table.seat)
+        table.seat->OnInteractionComplete_Item().Add([this](const auto& task) { served += task.needItem == ItemType::HotDog; });
     kitchen = Named<Core::Room>("Kitchen");
   }
 
@@ -175,6 +182,8 @@ class TruckPlayTest : public PlayFixture {
   Engine::Ptr<Core::InteractableItems::ItemProvider> hatch;
   Engine::Ptr<Core::Room> kitchen;
   uint64_t collected = 0;
+  int made = 0;
+  int served = 0;
   // Game seconds of the runs before this one.
   double played = 0.0;
 };
@@ -211,6 +220,8 @@ TEST_F(TruckPlayTest, ThePlayerBuildsTheTruckFromItsTakingsAndComesBackToItAsItW
   PayArea(*areas[1], 300.0);
   EXPECT_TRUE(RunUntil([&] { return tables[1].Shown(); }, 5.0));
   EXPECT_GT(collected, 0u);
+  EXPECT_GT(served, 0) << "customers at the tables were served hot dogs";
+  EXPECT_GE(made, served) << "every hot dog served came off the grill";
   const uint64_t saved = Balance();
 
   // Closed and opened again on the same phone: back in the truck, the paid areas done, the open one
