@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Businesses.h"
@@ -22,6 +23,7 @@
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
+#include "sdk/Orvanta.h"
 #include "sdk/OrvantaRemoteJSONConfig.h"
 #include "test_support/WorldFixture.h"
 
@@ -147,6 +149,7 @@ class TruckSceneTest : public TruckContentTest {
     locator->Register(&skins);
   }
   void TearDown() override {
+    Orvanta::remoteConfig() = RemoteGameConfig{};
     locator.reset();
     TruckContentTest::TearDown();
   }
@@ -158,8 +161,18 @@ class TruckSceneTest : public TruckContentTest {
 TEST_F(TruckSceneTest, TheTruckOpensWithItsFirstAreaAndItsGraphNamesOnlyItsOwnAreas) {
   ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kTruckScene));
   EXPECT_EQ(Content::HotDogTruckLocationData().sceneBuildName, Content::kTruckScene);
+  // The truck loads under the shipped configuration, whose price table leaves every area as authored.
+  std::vector<std::pair<uint64_t, float>> authored;
+  for (const auto& id : Content::TruckAreaIds())
+    authored.emplace_back(Content::TruckAreaData(id).openCost, Content::TruckAreaData(id).moneyCasePercent);
+  Orvanta::remoteConfig() = ShippedGameConfig();
   Engine::SceneManager::LoadScene(Content::kTruckScene);
   Step(2);
+  for (size_t i = 0; i < authored.size(); ++i) {
+    const auto& data = Content::TruckAreaData(Content::TruckAreaIds()[i]);
+    EXPECT_EQ(data.openCost, authored[i].first) << data.uniqueID;
+    EXPECT_FLOAT_EQ(data.moneyCasePercent, authored[i].second) << data.uniqueID;
+  }
   auto* progress = Core::Locations::ProgressManager::Current();
   ASSERT_TRUE(progress);
   std::set<std::string> held;
