@@ -89,26 +89,6 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
 
 BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
 
-std::vector<int> CatalogueRequiredStars() {
-  std::vector<int> stars;
-  for (const Row& row : kBusinesses) stars.push_back(row.requiredStars);
-  return stars;
-}
-
-void FillLevelUpData(Core::Stars::LevelUpData& levels) {
-  // Each business unlocks as a level begins; the last level is as long as the one before it.
-  std::vector<int> bounds = CatalogueRequiredStars();
-  bounds.push_back(bounds.back() + (bounds.back() - bounds[bounds.size() - 2]));
-  for (size_t i = 0; i + 1 < bounds.size(); ++i) {
-    Core::Stars::LevelData level;
-    level.level = static_cast<int>(i) + 1;
-    level.minProgress = bounds[i];
-    level.maxProgress = bounds[i + 1];
-    level.title = "Level " + std::to_string(level.level);
-    levels.levelsData.push_back(level);
-  }
-}
-
 void FillBusinessesService(Core::Businesses::BusinessesService& service) {
   auto& rewards = ContentAssets::Current().Get<Core::Businesses::CompletedBusinessRewardsData>(
       "CompletedBusinessRewardsData", [](Core::Businesses::CompletedBusinessRewardsData& tables) {

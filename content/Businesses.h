@@ -1,12 +1,9 @@
 #pragma once
 // The business catalogue and the services of businesses, spend areas and income.
-#include <vector>
-
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/BusinessesService.h"
-#include "game/Core/Stars/LevelUpData.h"
 
 namespace Content {
 
@@ -15,12 +12,8 @@ namespace Content {
 void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue);
 // The truck's entry of the catalogue.
 Core::Businesses::BusinessData& TruckBusinessData();
-// The star requirement of every catalogued business, in catalogue order.
-std::vector<int> CatalogueRequiredStars();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
-// The player levels: a business unlocks as the level that begins at its star requirement starts.
-void FillLevelUpData(Core::Stars::LevelUpData& levels);
 // The rewards of a completed business.
 void FillBusinessesService(Core::Businesses::BusinessesService& service);
 

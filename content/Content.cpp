@@ -3,6 +3,7 @@
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
+#include "content/Progression.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
 #include "content/Templates.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterTemplates();
     RegisterItemTemplates();
     RegisterCustomerTemplates();
+    RegisterProgressionTemplates();
     RegisterServiceAssets();
     RegisterScenes();
     RegisterHotDogTruck();

@@ -17,6 +17,8 @@ const std::string& EmbeddedRemoteConfig() {
     "SpendAreaOpenCost": "location,id,cost,percent,gemMin,gemMax\nH1_HotDog_Truck,H1_SA_Truck,50,0.5,3,10\nH1_HotDog_Truck,H1_SA_Table_2,180,0.6,5,15\nH1_HotDog_Truck,H1_SA_Table_3,220,0.6,5,15\nH1_HotDog_Truck,H1_SA_Terrace,300,0.7,8,20",
     "IncomeHoldersLimitsData": "location,limit\nH1_HotDog_Truck,1000",
     "BusinessesIncomeData": "{\"isEnabled\":true}",
+    "IsLevelUpModifiersEnabled": true,
+    "LevelUpDataCSV": "",
     "UserExperienceData": "{\"isHotDogTruckStepsTutorialEnabled\":true,\"isHotDogTruckExitLockerEnabled\":true,\"isNotEnoughMoneyWarningEnabled\":true,\"isPreviewTutorialEnabled\":false,\"defaultSelectedVisualStyle\":1,\"isCompletedBusinessUIEnabled\":true,\"isCompletedBusinessRewardsHasDemand\":false,\"moneyOffersUpdateIntervalInSeconds\":420}",
     "CameraData": "{\"cameraMoveSpeed\":16,\"cameraBlendTime\":0.6,\"addSpeedByDistance\":5,\"orthoSizeChangeSpeed\":0.7}",
     "AdsData": "{\"isInterstitialTimerEnabled\":true,\"useStaticInterstitialReward\":true,\"staticInterstitialRewardValue\":100,\"interstitialRewardAreaMultiplier\":0.1,\"isRvIncomeBoostHasPopup\":false,\"isRvMoneyBoostValueDependFromAreaCost\":false,\"isRvIdleIncomeValueDependFromAreaCost\":false,\"isVIPIncomeValueDependFromAreaCost\":false,\"maxAvailableRvPlacements\":3}"

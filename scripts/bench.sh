@@ -27,6 +27,7 @@ run core_frame "${repeat[@]}" "$@"
 run places "${repeat[@]}" "$@"
 run ui_layout "${repeat[@]}" "$@"
 run physics_triggers "${repeat[@]}" "$@"
+run localization "${repeat[@]}" "$@"
 run truck "$@"
 
 python3 - "$out" <<'EOF'
@@ -130,6 +131,16 @@ for n in (100, 1000):
     per_pair = (ours - apart) / max(pairs_max, 1)
     line(f"trigger step, {n} characters, {int(pairs_max)} pairs", fmt(ours / 1e3, "us"), fmt(apart / 1e3, "us"),
          ours / apart, "pairs fixed", pairs_min == pairs_max and pairs_max > 0)
+
+# Texts and the HUD (shown, no goal): one binding resolved over the shipped text table, and a
+# frame of ten HUD elements sliding together.
+for arg, language in ((0, "English"), (1, "Russian")):
+    rate = get(f"BM_ResolveBinding/{arg}", "items_per_second")
+    if rate:
+        print(f"{'localized binding, ' + language + ' (information)':<44} ours {fmt(1e9 / rate / 1e3, 'us'):>12}")
+rate = get("BM_HudSlideFrame", "items_per_second")
+if rate:
+    print(f"{'frame, ten HUD elements sliding (information)':<44} ours {fmt(1e6 / rate, 'us'):>12}")
 
 # The hot dog truck (shown, no goal): a frame with every seat busy and its piles filling, and a
 # frame paying a spend area at the spender's fastest ticks with a save per tick on the file store.

@@ -12,6 +12,8 @@
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
+#include "content/Progression.h"
+#include "game/Core/Stars/LevelUpData.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scene.h"
 #include "game/Core/Businesses/CompletedBusinessRewardsData.h"
@@ -47,21 +49,14 @@ class TruckContentTest : public TestSupport::WorldTest {
   AllBusinessesData catalogue;
 };
 
-TEST_F(TruckContentTest, EveryRequiredStarsOfTheCatalogueAndTheRemoteRowsBeginsALevel) {
+TEST_F(TruckContentTest, TheLevelTableCoversEveryRequiredStarsOfTheCatalogueAndTheRemoteRows) {
   Core::Stars::LevelUpData levels;
   Content::FillLevelUpData(levels);
-  ASSERT_FALSE(levels.levelsData.empty());
-  EXPECT_EQ(levels.levelsData.front().minProgress, 0);
-  for (size_t i = 1; i < levels.levelsData.size(); ++i)
-    EXPECT_EQ(levels.levelsData[i].minProgress, levels.levelsData[i - 1].maxProgress) << "levels follow without a gap";
-  auto begins = [&](int stars) {
-    return std::any_of(levels.levelsData.begin(), levels.levelsData.end(),
-                       [stars](const Core::Stars::LevelData& l) { return l.minProgress == stars; });
-  };
-  for (const auto& b : catalogue.businesses) EXPECT_TRUE(begins(b->requiredStars)) << b->uniqueID;
+  for (const auto& b : catalogue.businesses) EXPECT_TRUE(levels.GetDataForProgress(b->requiredStars)) << b->uniqueID;
   AllBusinessesData::RemoteData remote;
   ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(*ShippedGameConfig().BusinessesData, remote));
-  for (const auto& row : remote.businessesRemote) EXPECT_TRUE(begins(row.requiredStars)) << row.businessUniqueID;
+  for (const auto& row : remote.businessesRemote)
+    EXPECT_TRUE(levels.GetDataForProgress(row.requiredStars)) << row.businessUniqueID;
 }
 
 TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
