@@ -83,7 +83,7 @@ const AreaRow* RowOf(const std::string& id) {
   return nullptr;
 }
 
-// ---- Scene pieces.
+// ---- Building blocks of the scene.
 
 Ptr<GameObject> Child(const std::string& name, GameObject& parent, Vector3 at = Vector3(0.0f)) {
   auto go = GameObject::Create(name);
@@ -316,7 +316,7 @@ Ptr<Core::Room> BuildRoom(GameObject& parent, const std::string& name, Vector3 a
     auto wall = Child("Wall", *builder->wallsParent->gameObject(), Vector3(side * size.x * 0.5f, 0.5f, 0.0f));
     wall->transform()->SetLocalScale(Vector3(0.1f, 1.0f, size.z));
   }
-  for (const auto& piece : stuff) piece->transform()->SetParent(builder->stuffParent.get(), true);
+  for (const auto& held : stuff) held->transform()->SetParent(builder->stuffParent.get(), true);
   builder->FindAllBuildingGroups();
   auto room = go->AddComponent<Core::Room>();
   room->builder = builder;

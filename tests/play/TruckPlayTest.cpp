@@ -57,6 +57,10 @@ class TruckPlayTest : public PlayFixture {
     PlayFixture::SetUp();
     Engine::Random::InitState(19);
   }
+  void TearDown() override {
+    PlayFixture::TearDown();
+    Core::UI::Providers::BusinessIncomeUIProvider::Reset();
+  }
 
   // Launches the game and runs until the hero stands in the truck under the player's control.
   void BootToTruck() {
