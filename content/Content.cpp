@@ -2,6 +2,7 @@
 
 #include "content/Cars.h"
 #include "content/Customers.h"
+#include "content/HotDogTruck.h"
 #include "content/Items.h"
 #include "content/Progression.h"
 #include "content/Scenes.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     RegisterCarTemplates();
     RegisterServiceAssets();
     RegisterScenes();
+    RegisterHotDogTruck();
     RegisterRemoteConfigFallback();
   }
   // The house adverts stand behind the SDK's hook before the SDK starts.
