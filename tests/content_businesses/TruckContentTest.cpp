@@ -52,7 +52,12 @@ class TruckContentTest : public TestSupport::WorldTest {
 TEST_F(TruckContentTest, TheLevelTableCoversEveryRequiredStarsOfTheCatalogueAndTheRemoteRows) {
   Core::Stars::LevelUpData levels;
   Content::FillLevelUpData(levels);
-  for (const auto& b : catalogue.businesses) EXPECT_TRUE(levels.GetDataForProgress(b->requiredStars)) << b->uniqueID;
+  for (const auto& b : catalogue.businesses) {
+    EXPECT_TRUE(levels.GetDataForProgress(b->requiredStars)) << b->uniqueID;
+    // The unlock comes as the level that starts at the required stars begins.
+    if (b->requiredStars > 0)
+      EXPECT_EQ(levels.GetDataForProgress(b->requiredStars)->minProgress, b->requiredStars) << b->uniqueID;
+  }
   AllBusinessesData::RemoteData remote;
   ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(*ShippedGameConfig().BusinessesData, remote));
   for (const auto& row : remote.businessesRemote)
