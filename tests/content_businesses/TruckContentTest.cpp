@@ -55,8 +55,9 @@ TEST_F(TruckContentTest, TheLevelTableCoversEveryRequiredStarsOfTheCatalogueAndT
   for (const auto& b : catalogue.businesses) {
     EXPECT_TRUE(levels.GetDataForProgress(b->requiredStars)) << b->uniqueID;
     // The unlock comes as the level that starts at the required stars begins.
-    if (b->requiredStars > 0)
+    if (b->requiredStars > 0) {
       EXPECT_EQ(levels.GetDataForProgress(b->requiredStars)->minProgress, b->requiredStars) << b->uniqueID;
+    }
   }
   AllBusinessesData::RemoteData remote;
   ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(*ShippedGameConfig().BusinessesData, remote));
