@@ -71,9 +71,9 @@ void Autopilot::Frame() {
 }
 
 void Autopilot::Decide(const AutopilotSituation& situation, double now) {
-  auto next = chooser.Choose(situation, now);
+  auto next = chooser.Choose(situation, now, target ? &*target : nullptr);
   if (!next) {
-    if (target) Drop("done");
+    if (target) Drop("is done");
     if (!idle) Say("nothing to do; stands still");
     idle = true;
     return;
@@ -82,7 +82,6 @@ void Autopilot::Decide(const AutopilotSituation& situation, double now) {
   if (target && next->SameAs(*target)) {
     // The same target, perhaps at a spot that moved.
     target->point = next->point;
-    target->label = next->label;
     return;
   }
   Take(std::move(*next), situation, now);

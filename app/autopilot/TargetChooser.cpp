@@ -79,9 +79,10 @@ bool TargetChooser::IsGivenUp(const Engine::Component* subject, double now) cons
   return false;
 }
 
-std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s, double now) const {
+std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s, double now,
+                                                     const AutopilotTarget* current) const {
   if (auto t = SpendAreaTarget(s, now)) return t;
-  if (auto t = OrderTarget(s, now)) return t;
+  if (auto t = OrderTarget(s, now, current)) return t;
   if (auto t = WorkerAreaTarget(s, now)) return t;
   if (auto t = MoneyTarget(s, now)) return t;
   return WayTarget(s, now);
@@ -105,7 +106,8 @@ std::optional<AutopilotTarget> TargetChooser::SpendAreaTarget(const AutopilotSit
   return t;
 }
 
-std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituation& s, double now) const {
+std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituation& s, double now,
+                                                          const AutopilotTarget* current) const {
   const ItemHolderBase* carried = s.carried;
   if (!carried) return std::nullopt;
   auto spawners = Engine::FindObjectsOfType<IItemSpawner>();
@@ -136,12 +138,16 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
     if (!place->TryGetNeedItem(tasks)) continue;
     for (const auto& task : tasks) {
       if (task.needItem == ItemType::None) continue;
-      const int wanted = static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [&](const auto& other) {
+      // A place asks once for a kind while its holder has room; the room says how many it takes.
+      int wanted = static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [&](const auto& other) {
         return other.needItem == task.needItem;
       }));
+      if (const ItemHolderBase* target = task.targetHolder.get()) wanted = std::max(wanted, target->FreeSlotCount());
       const int held = carried->GetItemCount(task.needItem);
       const bool room = carried->FreeSlotCount() > 0;
-      auto from = room && held < wanted ? source(task.needItem) : std::nullopt;
+      // Once at the counter the whole stack goes on before the next trip to the shelf.
+      const bool delivering = current && current->kind == Kind::DeliverItems && current->subject.get() == component && held > 0;
+      auto from = room && held < wanted && !delivering ? source(task.needItem) : std::nullopt;
       if (from) {
         AutopilotTarget t;
         t.kind = Kind::FetchItems;

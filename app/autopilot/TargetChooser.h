@@ -12,7 +12,9 @@ namespace App {
 
 class TargetChooser {
  public:
-  std::optional<AutopilotTarget> Choose(const AutopilotSituation& situation, double now) const;
+  // `current`, the target being worked on, keeps a delivery going until the stack is off.
+  std::optional<AutopilotTarget> Choose(const AutopilotSituation& situation, double now,
+                                        const AutopilotTarget* current = nullptr) const;
   // Skips the subject until `until`.
   void GiveUp(const Engine::Component* subject, double until);
   // A number that changes while the target is being worked on at its spot (the price left, the
@@ -22,7 +24,7 @@ class TargetChooser {
  private:
   bool IsGivenUp(const Engine::Component* subject, double now) const;
   std::optional<AutopilotTarget> SpendAreaTarget(const AutopilotSituation& s, double now) const;
-  std::optional<AutopilotTarget> OrderTarget(const AutopilotSituation& s, double now) const;
+  std::optional<AutopilotTarget> OrderTarget(const AutopilotSituation& s, double now, const AutopilotTarget* current) const;
   std::optional<AutopilotTarget> WorkerAreaTarget(const AutopilotSituation& s, double now) const;
   std::optional<AutopilotTarget> MoneyTarget(const AutopilotSituation& s, double now) const;
   std::optional<AutopilotTarget> WayTarget(const AutopilotSituation& s, double now) const;

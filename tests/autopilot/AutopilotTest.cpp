@@ -137,7 +137,7 @@ TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
   auto counterGo = Engine::GameObject::Create("Counter");
   counterGo->transform()->SetPosition(Vector3(-6, 0, 0));
   auto counter = counterGo->AddComponent<OrderingPlace>();
-  counter->holder = TestSupport::BuildItemHolder("Counter Cells", 4, counterGo->transform());
+  counter->holder = TestSupport::BuildItemHolder("Counter Cells", 2, counterGo->transform());
   auto counterArea = TestSupport::BuildItemProvider(*counter->holder, Core::InteractableItems::ProviderType::Input,
                                                     Vector3(0, 0, 1.5f), Vector3(2, 2, 1));
   // Its refill is the source an assistant would fetch from.
@@ -152,7 +152,7 @@ TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
   EXPECT_EQ(choice->subject.get(), cashier.place.get());
   EXPECT_EQ(choice->point, cashier.area->transform()->position());
 
-  counter->orders = {ItemType::HotDog, ItemType::HotDog};
+  counter->orders = {ItemType::HotDog};
   EXPECT_EQ(Choose()->kind, Kind::WorkerArea) << "an order with no hot dog anywhere cannot be filled";
 
   ASSERT_TRUE(RunUntil([&] { return shelf.holder->GetItemCount(ItemType::HotDog) > 0; }, 3.0));
@@ -162,7 +162,8 @@ TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
   EXPECT_EQ(choice->subject.get(), shelf.autoSpawn.get());
   EXPECT_EQ(choice->point, shelf.provider->transform()->position()) << "where the shelf hands items out";
 
-  // One in the arms, two wanted: fetch on while the shelf has some; with both, deliver.
+  // One in the arms and room for two on the counter: fetch on while the shelf has some; with two,
+  // deliver.
   TestSupport::DropItem(*hands, hotDog);
   EXPECT_EQ(Choose()->kind, Kind::FetchItems);
   TestSupport::DropItem(*hands, hotDog);
@@ -172,6 +173,11 @@ TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
   EXPECT_EQ(choice->subject.get(), counter.get());
   EXPECT_EQ(choice->point, counterArea->transform()->position()) << "where the counter takes items in";
   EXPECT_EQ(choice->label, "deliver HotDog to Counter");
+  // Delivering, the stack goes on to the end before the next trip to the shelf.
+  const AutopilotTarget delivering = *choice;
+  hands->RemoveItem(hands->slots.front()->item.get());
+  EXPECT_EQ(Choose()->kind, Kind::FetchItems) << "room again and hot dogs on the shelf";
+  EXPECT_EQ(chooser.Choose(situation, world->time().time, &delivering)->kind, Kind::DeliverItems);
 }
 
 TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsWhileInputIsOff) {
