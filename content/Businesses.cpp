@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/City.h"
 #include "content/ContentAssets.h"
 #include "game/Core/Income/BusinessIncomeTable.h"
 
@@ -37,10 +38,12 @@ const Row kBusinesses[] = {
 SpendAreaData& CityArea(const std::string& businessId) {
   // "CT_building_H1" is bought through "CT_SA_building_H1".
   const std::string id = "CT_SA_" + businessId.substr(3);
-  return ContentAssets::Current().Get<SpendAreaData>(id, [id](SpendAreaData& area) {
+  // The hot dog building leaves the new game's 200 money enough for the truck's first area.
+  const uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
+  return ContentAssets::Current().Get<SpendAreaData>(id, [id, price](SpendAreaData& area) {
     area.SetName(id);
     area.uniqueID = id;
-    area.openCost = 200;
+    area.openCost = price;
     area.moneyCasePercent = 0.8f;
   });
 }
@@ -62,6 +65,7 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
       b.businessTitle = row.title;
       b.isEnableBusiness = row.enabled;
       b.spendAreaData = Engine::Ptr<SpendAreaData>(&CityArea(row.id));
+      b.businessBuilding = CityBuildingTemplate(b);
       if (row.key == LocationKey::H1_HotDog_Truck) b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&truckIncome);
     });
     catalogue.businesses.emplace_back(&business);

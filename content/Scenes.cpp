@@ -1,19 +1,15 @@
 #include "content/Scenes.h"
 
+#include "content/City.h"
 #include "content/Content.h"
-#include "content/Customers.h"
 #include "content/Services.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Core.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UI.h"
-#include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
-#include "game/Core/Locations/Player/PlayerSpawnSetup.h"
-#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/BriskenExtensions/AdaptivePerfomance/AdaptivePerformanceController.h"
 #include "game/Infrastructure/EntryPoint/Bootstrap.h"
@@ -29,12 +25,6 @@ using Engine::GameObject;
 using Engine::Ptr;
 
 namespace {
-
-Ptr<GameObject> Child(const std::string& name, GameObject& parent) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetParent(parent.transform(), false);
-  return go;
-}
 
 template <class T>
 Ptr<T> UIChild(const std::string& name, GameObject& parent) {
@@ -127,46 +117,6 @@ void BuildBootScene(Engine::Scene) {
   loader->loadingScreen = loadingScreen;
   loader->sceneEntryPoint = entryPoint;
   loader->splashScreen = splashScreen;
-}
-
-void BuildCityScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  entryPoint->initializationQueue = entry->AddComponent<Infrastructure::InitializationQueue>();
-
-  // An empty street until the places arrive.
-  auto street = GameObject::Create("Street");
-  street->transform()->SetLocalScale(Engine::Vector3(10.0f, 1.0f, 60.0f));
-  auto spawnPoint = Child("PlayerSpawnPoint", *street);
-
-  // ---- Walkable ground and the hero's arrival.
-  // The street's paving: a static box whose top is the ground the hero stands on.
-  auto ground = GameObject::Create("StreetGround");
-  auto paving = ground->AddComponent<Engine::BoxCollider>();
-  paving->SetSize(Engine::Vector3(10.0f, 1.0f, 60.0f));
-  paving->SetCenter(Engine::Vector3(0.0f, -0.5f, 0.0f));
-  // Kerbs along both sides keep the hero on the street.
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto kerb = GameObject::Create(side < 0.0f ? "KerbLeft" : "KerbRight");
-    kerb->transform()->SetPosition(Engine::Vector3(side * 5.5f, 1.0f, 0.0f));
-    kerb->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(1.0f, 2.0f, 60.0f));
-    walkable.push_back(kerb.get());
-  }
-  // Customers walk the same ground over its navigation mesh.
-  BuildStreetNavMesh(walkable);
-  // The street's default point; the spawn-point registry wakes before the set-up that asks it.
-  auto defaultPoint = spawnPoint->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  entryPoint->initializationQueue->manualAwakeOwnersEditor.push_back(spawnPoints);
-  auto spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = LocationKey::CT_City;
-  spawnSetup->defaultSpawnPoint = defaultPoint;
-  entryPoint->initializationQueue->manualAwakeOwnersEditor.push_back(spawn);
-  entryPoint->initializationQueue->manualStartOwnersEditor.push_back(spawn);
-  // ----
 }
 
 }  // namespace

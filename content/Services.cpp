@@ -32,6 +32,7 @@
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Currency/CurrencySpender.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/FTUEAnalyticsHelper.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
@@ -148,6 +149,8 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Core::IAP::IAPProvider>("IAPProvider")),
         // After global data, the balances, the clock, the network status and the store.
         Direct(assets.Get<Core::Income::BusinessIncomeService>("BusinessIncomeService")),
+        // Before any location: tutorial lists report their funnel steps through it.
+        Direct(assets.Get<Svc::FTUEAnalyticsHelper>("FTUEAnalyticsHelper")),
     };
   });
 }

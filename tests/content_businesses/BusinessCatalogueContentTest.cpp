@@ -38,7 +38,7 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
   const auto& truck = *catalogue.businesses.front();
   EXPECT_EQ(truck.locationKey, LocationKey::H1_HotDog_Truck);
   EXPECT_EQ(truck.spendAreaData->uniqueID, "CT_SA_building_H1") << "the default current spend area";
-  EXPECT_EQ(truck.OpenCost(), 200u) << "a new game's money buys it";
+  EXPECT_EQ(truck.OpenCost(), 120u) << "a new game's money buys it and the truck's first area";
   ASSERT_TRUE(truck.incomeData);
   EXPECT_FALSE(truck.incomeData->data.empty());
 }

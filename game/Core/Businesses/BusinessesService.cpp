@@ -1,6 +1,8 @@
 #include "game/Core/Businesses/BusinessesService.h"
 
 #include "engine/core/Log.h"
+#include "game/Core/Businesses/BusinessBuilding.h"
+#include "game/Core/Businesses/CityBusinessPlacement.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/Stars/PlayerLevelController.h"
@@ -49,7 +51,15 @@ void BusinessesService::SetBusinessPurchasedQA(LocationKey key) {
     globalData->saveData->purchasedBusinesses.Add(key);
     return;
   }
-  Engine::Log::Warning("No city building of " + ToString(key) + " is placed; nothing is bought.");
+  BusinessBuilding* building =
+      Service::Has<CityBusinessPlacement>() ? Service::Get<CityBusinessPlacement>()->GetBusinessBuilding(key) : nullptr;
+  if (!building) {
+    Engine::Log::Warning("No city building of " + ToString(key) + " is placed; nothing is bought.");
+    return;
+  }
+  // Locked first: its spend area and lock text go whatever it offered, then the purchase runs.
+  building->Lock();
+  building->Unlock();
 }
 
 void BusinessesService::SetBusinessCompletedQA(LocationKey key) {

@@ -44,8 +44,8 @@ class BusinessesService : public Engine::DataAsset, public ::Infrastructure::Ser
   void OnServiceCreated() override;
   void SetBusinessPurchased(BusinessData* businessData);
   void SetBusinessCompleted(BusinessData* businessData);
-  // Developer operations. Outside the city a purchase is only recorded; in the city it needs the
-  // city's building placement, which this build does not place yet, so nothing happens there.
+  // Developer operations. Outside the city a purchase is only recorded; in the city the placed
+  // building of the business is bought (nothing happens without one).
   void SetBusinessPurchasedQA(LocationKey key);
   void SetBusinessCompletedQA(LocationKey key);
   void AddBusinessCompleteRewards(const std::vector<Engine::Ptr<::Core::ConsumableItems::ConsumableItem>>& items);

@@ -1,5 +1,7 @@
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 
+#include "engine/core/World.h"
+#include "game/Core/Businesses/BusinessBuilding.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Infrastructure/Services/GameFactory.h"
@@ -13,6 +15,12 @@ namespace Svc = ::Infrastructure::Services;
 void PlayerSpawnSetup::ManualAwake() {
   if (!hero && Svc::Service::Has<Svc::GameFactory>()) hero = Svc::Service::Get<Svc::GameFactory>()->Player();
   if (Svc::Service::Has<Svc::GlobalData>()) Svc::Service::SetTo(globalData);
+  // The city's buildings are placed earlier in the same pass; the first building of a key wins.
+  for (const auto& building : Engine::FindObjectsOfType<::Core::Businesses::BusinessBuilding>()) {
+    if (!building->PlayerSpawnpoint()) continue;
+    spawnPlacesTable.emplace(building->LocationKey(),
+                             Engine::Ptr<Engine::Transform>(building->PlayerSpawnpoint()->transform()));
+  }
 }
 
 Engine::Transform* PlayerSpawnSetup::DefaultPoint() const {

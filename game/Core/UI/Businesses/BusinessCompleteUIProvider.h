@@ -4,6 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/CompletedBusinessData.h"
@@ -14,6 +15,8 @@ namespace Core::UI::Providers {
 class BusinessCompleteUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner {
  public:
   static inline BusinessCompleteUIProvider* Instance = nullptr;
+  // Raised when a shown window is removed.
+  static inline Engine::Event<> OnDespawn;
   int generalOrder = 2;
 
   ~BusinessCompleteUIProvider() override {
@@ -36,6 +39,14 @@ class BusinessCompleteUIProvider : public Engine::DataAsset, public ::Infrastruc
       return;
     }
     if (Instance->isInitialized) Instance->queuedWindows.push_back(Instance->data);
+  }
+  // A window is queued or on screen.
+  static bool IsSpawned() { return Instance && !Instance->queuedWindows.empty(); }
+  // Removes the window on screen; nothing to announce without one.
+  static void Despawn() {
+    if (!IsSpawned()) return;
+    Instance->queuedWindows.erase(Instance->queuedWindows.begin());
+    OnDespawn.Invoke();
   }
 };
 

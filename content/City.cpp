@@ -1,0 +1,220 @@
+#include "content/City.h"
+
+#include <string>
+#include <vector>
+
+#include "content/Customers.h"
+#include "engine/core/Core.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Core/Businesses/BusinessBuilding.h"
+#include "game/Core/Businesses/BusinessBuildingEffects.h"
+#include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/Businesses/CityBusinessPlacement.h"
+#include "game/Core/Businesses/CityPlacement.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/DoorsSystem/Doors.h"
+#include "game/Core/DoorsSystem/TwoSideRotateDoor.h"
+#include "game/Core/Interactable/TextArea.h"
+#include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
+#include "game/Core/Locations/Player/PlayerSpawnSetup.h"
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Core/UI/Markers/TextMarker.h"
+#include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
+
+namespace Content {
+
+namespace {
+
+using Core::Businesses::BusinessBuilding;
+using Core::Characters::CharacterType;
+using Core::Interactions::InteractableArea;
+using Engine::GameObject;
+using Engine::Ptr;
+using Engine::Vector3;
+
+Ptr<GameObject> Child(const std::string& name, GameObject& parent, const Vector3& at = Vector3(0.0f)) {
+  auto go = GameObject::Create(name);
+  go->transform()->SetParent(parent.transform(), false);
+  go->transform()->SetLocalPosition(at);
+  return go;
+}
+
+// A trigger zone on the ground that the player's touch capsule enters.
+Ptr<InteractableArea> Zone(GameObject& parent, const Vector3& size, InteractableArea::InteractionType type) {
+  auto go = Child("Area", parent);
+  auto box = go->AddComponent<Engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetCenter(Vector3(0.0f, size.y * 0.5f, 0.0f));
+  box->SetIsTrigger(true);
+  auto zone = go->AddComponent<InteractableArea>();
+  zone->interactionType = type;
+  zone->interactableCharacters = CharacterType::Player;
+  return zone;
+}
+
+// Building front is local -z. The entrance stands at the door; the spend area and the arrival
+// point share the spot in front of it, which the entrance zone does not reach, so a hero put there
+// on coming back from the business is not sent straight in again.
+constexpr float kEntranceZ = -0.5f;
+constexpr float kFrontZ = -3.5f;
+
+void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
+  root.SetName("Building_" + business.uniqueID);
+  auto building = root.AddComponent<BusinessBuilding>();
+  building->data = Ptr<Core::Businesses::BusinessData>(&business);
+  auto body = Child("Body", root);
+
+  auto entrance = Child("Entrance", root, Vector3(0.0f, 0.0f, kEntranceZ));
+  building->locationLoadTrigger = entrance->AddComponent<Core::Locations::LocationLoadTrigger>();
+  building->locationLoadTrigger->locationToLoad = business.locationKey;
+  building->locationLoadTrigger->interactableArea =
+      Zone(*entrance, Vector3(2.0f, 2.0f, 1.5f), InteractableArea::InteractionType::InteractWhenTriggered);
+
+  auto areaGo = Child("SpendArea", root, Vector3(0.0f, 0.0f, kFrontZ));
+  auto area = areaGo->AddComponent<Core::Businesses::SpendArea>();
+  area->areaData = business.spendAreaData;
+  area->saveData.isEnabled = true;
+  area->cost.type = Infrastructure::Currencies::CurrencyType::BlueMoney;
+  area->interactableArea = Zone(*areaGo, Vector3(2.5f, 1.0f, 2.5f), InteractableArea::InteractionType::InteractWhenStopped);
+  area->onComplete.Add(building.get(), &BusinessBuilding::Unlock);
+  building->spendingArea = area;
+
+  auto textGo = Child("LockText", root, Vector3(0.0f, 0.0f, kFrontZ));
+  auto text = textGo->AddComponent<Core::Interactions::TextArea>();
+  text->interactableArea = Zone(*textGo, Vector3(2.5f, 1.0f, 2.5f), InteractableArea::InteractionType::InteractWhenTriggered);
+  auto marker = Child("Marker", *text->interactableArea->gameObject(), Vector3(0.0f, 2.5f, 0.0f));
+  text->textMarker = marker->AddComponent<TextMarker>();
+  text->textMarker->animatedObject = marker->transform();
+  building->textArea = text;
+
+  // Double doors that swing away from whoever walks up, and open for the purchase.
+  auto doorsGo = Child("Doors", root);
+  auto doors = doorsGo->AddComponent<Core::DoorsSystem::Doors>();
+  doors->interactableArea = Zone(*doorsGo, Vector3(2.0f, 2.0f, 3.0f), InteractableArea::InteractionType::InteractWhenTriggered);
+  // The side markers stay put while the leaves swing.
+  auto outside = Child("Outside", *doorsGo, Vector3(0.0f, 0.0f, -1.0f))->transform();
+  auto inside = Child("Inside", *doorsGo, Vector3(0.0f, 0.0f, 1.0f))->transform();
+  for (float side : {-1.0f, 1.0f}) {
+    auto leafGo = Child(side < 0.0f ? "DoorLeft" : "DoorRight", *doorsGo, Vector3(side * 0.5f, 0.0f, 0.0f));
+    auto door = leafGo->AddComponent<Core::DoorsSystem::TwoSideRotateDoor>();
+    door->targetTransform = {leafGo->transform()};
+    door->targetRotation1 = Vector3(0.0f, side * 90.0f, 0.0f);
+    door->targetRotation2 = Vector3(0.0f, -side * 90.0f, 0.0f);
+    door->definePoint1 = outside;
+    door->definePoint2 = inside;
+    doors->doors.push_back(door);
+  }
+  building->doors = doors;
+
+  building->playerSpawnpoint =
+      Child("PlayerSpawnPoint", root, Vector3(0.0f, 0.0f, kFrontZ))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+
+  auto effects = root.AddComponent<Core::Businesses::BusinessBuildingEffects>();
+  effects->spendingArea = area;
+  effects->targetToShake = body->transform();
+  effects->shakeScale = Vector3(1.15f);
+  effects->shakeTime = 0.5f;
+  effects->shakeCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.4f, 1.0f}, {1.0f, 0.0f}});
+}
+
+// The slots around the square at the street's far end; the first two face down the street.
+struct SlotPlace {
+  CityPlacementKey key;
+  Vector3 at;
+  float yaw;  // turns the building's front (local -z) towards the square
+};
+const SlotPlace kSlots[] = {
+    {CityPlacementKey::Placement_1, Vector3(-8.0f, 0.0f, 38.0f), 0.0f},
+    {CityPlacementKey::Placement_2, Vector3(8.0f, 0.0f, 38.0f), 0.0f},
+    {CityPlacementKey::Placement_3, Vector3(-16.0f, 0.0f, 46.0f), -90.0f},
+    {CityPlacementKey::Placement_4, Vector3(16.0f, 0.0f, 46.0f), 90.0f},
+    {CityPlacementKey::Placement_5, Vector3(-16.0f, 0.0f, 56.0f), -90.0f},
+    {CityPlacementKey::Placement_6, Vector3(16.0f, 0.0f, 56.0f), 90.0f},
+    {CityPlacementKey::Placement_7, Vector3(-8.0f, 0.0f, 64.0f), 0.0f},
+    {CityPlacementKey::Placement_8, Vector3(0.0f, 0.0f, 64.0f), 0.0f},
+    {CityPlacementKey::Placement_9, Vector3(8.0f, 0.0f, 64.0f), 0.0f},
+};
+
+Ptr<GameObject> Slab(const std::string& name, const Vector3& center, const Vector3& size) {
+  auto go = GameObject::Create(name);
+  go->transform()->SetPosition(center);
+  auto box = go->AddComponent<Engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetCenter(Vector3(0.0f, -size.y * 0.5f, 0.0f));
+  return go;
+}
+
+}  // namespace
+
+Engine::Template CityBuildingTemplate(Core::Businesses::BusinessData& business) {
+  Core::Businesses::BusinessData* data = &business;
+  return Engine::Template("City/Building_" + business.uniqueID, [data](GameObject& root) { BuildBuilding(root, *data); });
+}
+
+void BuildCityScene(Engine::Scene) {
+  auto entry = GameObject::Create("SceneEntryPoint");
+  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
+  auto& queue = *entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue = Ptr<Infrastructure::InitializationQueue>(&queue);
+
+  auto street = GameObject::Create("Street");
+  street->transform()->SetLocalScale(Vector3(10.0f, 1.0f, 60.0f));
+  auto spawnPoint = Child("PlayerSpawnPoint", *street);
+
+  // ---- Walkable ground and the hero's arrival.
+  // The street's paving: a static box whose top is the ground the hero stands on.
+  auto ground = GameObject::Create("StreetGround");
+  auto paving = ground->AddComponent<Engine::BoxCollider>();
+  paving->SetSize(Vector3(10.0f, 1.0f, 60.0f));
+  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
+  // Kerbs along both sides keep the hero on the street.
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (float side : {-1.0f, 1.0f}) {
+    auto kerb = GameObject::Create(side < 0.0f ? "KerbLeft" : "KerbRight");
+    kerb->transform()->SetPosition(Vector3(side * 5.5f, 1.0f, 0.0f));
+    kerb->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 60.0f));
+    walkable.push_back(kerb.get());
+  }
+  // The square at the street's far end, where the business buildings stand.
+  auto square = Slab("SquareGround", Vector3(0.0f, 0.0f, 50.0f), Vector3(40.0f, 1.0f, 40.0f));
+  walkable.push_back(square.get());
+  // Customers walk the same ground over its navigation mesh.
+  BuildStreetNavMesh(walkable);
+  // ----
+
+  // ---- The business slots, each with what stands there until a building is placed.
+  auto map = GameObject::Create("CityMap");
+  for (const SlotPlace& place : kSlots) {
+    auto slotGo = Child("CityPlacement_" + std::to_string(static_cast<int>(place.key)), *map, place.at);
+    slotGo->transform()->SetLocalEulerAngles(Vector3(0.0f, place.yaw, 0.0f));
+    auto slot = slotGo->AddComponent<Core::Businesses::CityPlacement>();
+    slot->cityPlacementKey = place.key;
+    auto decorations = Child("DefaultDecorations", *slotGo);
+    Child("Fence", *decorations, Vector3(0.0f, 0.0f, -2.0f));
+    Child("Tree", *decorations, Vector3(1.5f, 0.0f, 1.0f));
+    slot->defaultDecorations = decorations->transform();
+  }
+  // The buildings come first in the awake pass, so their spawn points are known to the registry
+  // and the set-up below.
+  auto placementGo = GameObject::Create("CityBusinessPlacement");
+  placementGo->AddComponent<Core::Businesses::CityBusinessPlacement>();
+  queue.manualAwakeOwnersEditor.push_back(placementGo);
+  // ----
+
+  // The street's default point; the spawn-point registry wakes before the set-up that asks it.
+  auto defaultPoint = spawnPoint->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
+  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
+  queue.manualAwakeOwnersEditor.push_back(spawnPoints);
+  auto spawn = GameObject::Create("PlayerSpawnSetup");
+  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
+  spawnSetup->currentLocationKey = LocationKey::CT_City;
+  spawnSetup->defaultSpawnPoint = defaultPoint;
+  queue.manualAwakeOwnersEditor.push_back(spawn);
+  queue.manualStartOwnersEditor.push_back(spawn);
+}
+
+}  // namespace Content

@@ -1,0 +1,120 @@
+#pragma once
+// Checks an authored tutorial list before it ships: the controller has its save key, each step is
+// listed once with a save id of its own, and every step (nested ones included) has the objects it
+// points at. Each problem is one line naming the entry; an empty answer means the list is sound.
+// Header-only: the content tests that use it link the game.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/Core/TaskSystem/TaskController.h"
+#include "game/Core/TaskSystem/Tasks/Actor_Task/DisableAutoActorSpawnTask.h"
+#include "game/Core/TaskSystem/Tasks/Actor_Task/DisableLocationFillTask.h"
+#include "game/Core/TaskSystem/Tasks/Actor_Task/EnableAutoActorSpawnTask.h"
+#include "game/Core/TaskSystem/Tasks/Actor_Task/EnableLocationFillTask.h"
+#include "game/Core/TaskSystem/Tasks/Actor_Task/SpawnActorTask.h"
+#include "game/Core/TaskSystem/Tasks/Area_Task/WaitEnterInAreaTask.h"
+#include "game/Core/TaskSystem/Tasks/Area_Task/WaitNeedInteractionCompleteTask.h"
+#include "game/Core/TaskSystem/Tasks/Area_Task/WaitNeedItemCompleteTask.h"
+#include "game/Core/TaskSystem/Tasks/Extension_Task/FastTaskCompleter.h"
+#include "game/Core/TaskSystem/Tasks/General_Task/ChainTask.h"
+#include "game/Core/TaskSystem/Tasks/General_Task/FTUEAnalyticsEventTask.h"
+#include "game/Core/TaskSystem/Tasks/Income_Task/CollectIncomeTask.h"
+#include "game/Core/TaskSystem/Tasks/Income_Task/IncomeHolderCollectTask.h"
+#include "game/Core/TaskSystem/Tasks/Income_Task/WaitIncomeAtIncomeHolderTask.h"
+#include "game/Core/TaskSystem/Tasks/Item_Task/WaitItemHolderAddItemTask.h"
+#include "game/Core/TaskSystem/Tasks/Item_Task/WaitItemHolderRemoveItemTask.h"
+
+namespace TestSupport {
+
+namespace TaskListDetail {
+
+template <class List>
+bool AllSet(const List& list) {
+  if (list.empty()) return false;
+  for (const auto& entry : list)
+    if (!entry) return false;
+  return true;
+}
+
+inline void CheckTask(const Core::TaskSystem::TaskBase& task, const std::string& where, std::vector<std::string>& problems) {
+  using namespace Core::TaskSystem::Tasks;
+  auto missing = [&](const char* what) { problems.push_back(where + " (" + task.name() + "): " + what + " is not set"); };
+  for (const auto& requirement : task.requirementsToStartTask)
+    if (!requirement) missing("a requirement");
+  if (auto* t = dynamic_cast<const ChainTask*>(&task)) {
+    for (size_t i = 0; i < t->tasks.size(); ++i) {
+      if (!t->tasks[i])
+        missing("a nested step");
+      else
+        CheckTask(*t->tasks[i], where + " nested " + std::to_string(i), problems);
+    }
+  } else if (auto* t = dynamic_cast<const Extension_Task::FastTaskCompleter*>(&task)) {
+    for (const auto& rule : t->rulesToSkip)
+      if (!rule) missing("a skip rule");
+    if (!AllSet(t->tasksToMarkComplete)) missing("tasksToMarkComplete");
+  } else if (auto* t = dynamic_cast<const FTUEAnalyticsEventTask*>(&task)) {
+    if (t->saveID.empty()) missing("saveID");
+  } else if (auto* t = dynamic_cast<const DisableAutoActorSpawnTask*>(&task)) {
+    if (!t->autoActorSpawn) missing("autoActorSpawn");
+  } else if (auto* t = dynamic_cast<const EnableAutoActorSpawnTask*>(&task)) {
+    if (!t->autoActorSpawn) missing("autoActorSpawn");
+  } else if (auto* t = dynamic_cast<const SpawnActorTask*>(&task)) {
+    if (!t->autoActorSpawn) missing("autoActorSpawn");
+  } else if (auto* t = dynamic_cast<const DisableLocationFillTask*>(&task)) {
+    if (!t->targetLocationFillHelper) missing("targetLocationFillHelper");
+  } else if (auto* t = dynamic_cast<const EnableLocationFillTask*>(&task)) {
+    if (!t->targetLocationFillHelper) missing("targetLocationFillHelper");
+  } else if (auto* t = dynamic_cast<const WaitEnterInAreaTask*>(&task)) {
+    if (!t->targetArea) missing("targetArea");
+  } else if (auto* t = dynamic_cast<const WaitNeedInteractionCompleteTask*>(&task)) {
+    if (!t->needInteractionPlace_Editor) missing("needInteractionPlace_Editor");
+  } else if (auto* t = dynamic_cast<const WaitNeedItemCompleteTask*>(&task)) {
+    if (!t->needItemPlace_Editor) missing("needItemPlace_Editor");
+  } else if (auto* t = dynamic_cast<const WaitItemHolderAddItemTask*>(&task)) {
+    if (!AllSet(t->itemHolders)) missing("itemHolders");
+  } else if (auto* t = dynamic_cast<const WaitItemHolderRemoveItemTask*>(&task)) {
+    if (!AllSet(t->itemHolders)) missing("itemHolders");
+  } else if (auto* t = dynamic_cast<const WaitIncomeAtIncomeHolderTask*>(&task)) {
+    if (!AllSet(t->_incomeHoldersData)) missing("_incomeHoldersData");
+  } else if (auto* t = dynamic_cast<const CollectIncomeTask*>(&task)) {
+    if (t->isNeedDetectHolder && !t->incomeHolder) missing("incomeHolder");
+  } else if (auto* t = dynamic_cast<const IncomeHolderCollectTask*>(&task)) {
+    if (t->_incomeHoldersData.empty()) missing("_incomeHoldersData");
+    for (const auto& entry : t->_incomeHoldersData) {
+      if (!entry.TargetIncomeHolder) missing("TargetIncomeHolder");
+      for (const auto* hints : {&entry.TaskStartWhenCanCollect, &entry.TaskStartWhenCompleteCollect}) {
+        for (const auto& hint : *hints) {
+          if (!hint)
+            missing("a hint step");
+          else
+            CheckTask(*hint, where + " hint", problems);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace TaskListDetail
+
+inline std::vector<std::string> CheckTaskList(const Core::TaskSystem::TaskController& controller) {
+  std::vector<std::string> problems;
+  if (controller.uniqueID.empty()) problems.push_back("the controller has no save key");
+  std::set<const Core::TaskSystem::TaskBase*> steps;
+  std::set<std::string> ids;
+  const auto& tasks = controller.Tasks();
+  for (size_t i = 0; i < tasks.size(); ++i) {
+    const std::string where = "entry " + std::to_string(i) + " (" + tasks[i].uniqueID + ")";
+    if (tasks[i].uniqueID.empty()) problems.push_back(where + ": no save id");
+    else if (!ids.insert(tasks[i].uniqueID).second) problems.push_back(where + ": save id used again");
+    if (!tasks[i].task) {
+      problems.push_back(where + ": no step");
+      continue;
+    }
+    if (!steps.insert(tasks[i].task.get()).second) problems.push_back(where + ": step listed again");
+    TaskListDetail::CheckTask(*tasks[i].task, where, problems);
+  }
+  return problems;
+}
+
+}  // namespace TestSupport
