@@ -107,7 +107,7 @@ std::string Autopilot::StatusLine() const {
   const AutopilotSituation s = look ? look() : AutopilotSituation{};
   int paid = 0, open = 0, total = 0;
   for (const auto& area : Engine::FindObjectsOfType<Core::Businesses::SpendArea>(true)) {
-    if (!area) continue;
+    if (!area || !TargetChooser::IsSetUp(*area)) continue;
     ++total;
     if (area->IsComplete())
       ++paid;

@@ -66,6 +66,8 @@ LocationKey CityKey() { return LocationKey::CT_City; }
 
 }  // namespace
 
+bool TargetChooser::IsSetUp(const SpendArea& area) { return area.Cost().value > 0 || area.saveData.spentValue > 0; }
+
 void TargetChooser::GiveUp(const Engine::Component* subject, double until) {
   if (!subject) return;
   givenUp.erase(std::remove_if(givenUp.begin(), givenUp.end(), [&](const GivenUp& g) { return !g.subject || g.subject.get() == subject; }),
@@ -174,6 +176,9 @@ std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSi
   for (const auto& place : Engine::FindObjectsOfType<Core::Interactable::InteractablePlace>()) {
     if (!IsLive(place.get()) || IsGivenUp(place.get(), now)) continue;
     if (place->interactionTime <= 0.0f || !place->CurrentActor()) continue;
+    // A customer waiting for an ordered item waits for the item, not for a worker.
+    std::vector<INeedInteraction_Item::ItemsCarrierTask> needs;
+    if (auto* orders = dynamic_cast<INeedInteraction_Item*>(place.get()); orders && orders->TryGetNeedItem(needs)) continue;
     const InteractableArea* area = place->interactableArea.get();
     if (!area || !area->gameObject()->activeInHierarchy() || !AdmitsPlayer(*area)) continue;
     const Engine::Vector3 spot = area->transform()->position();
@@ -207,7 +212,7 @@ std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation
   if (!inCity) {
     // Every area of the business is paid, and the city has a building the balance buys.
     for (const auto& area : Engine::FindObjectsOfType<SpendArea>(true))
-      if (area && !area->IsComplete()) return std::nullopt;
+      if (area && IsSetUp(*area) && !area->IsComplete()) return std::nullopt;
     bool affordable = false;
     if (s.businesses) {
       for (const auto& business : s.businesses->businesses) {

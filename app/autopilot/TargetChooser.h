@@ -8,6 +8,10 @@
 #include "app/autopilot/AutopilotSituation.h"
 #include "app/autopilot/AutopilotTarget.h"
 
+namespace Core::Businesses {
+class SpendArea;
+}
+
 namespace App {
 
 class TargetChooser {
@@ -20,6 +24,9 @@ class TargetChooser {
   // A number that changes while the target is being worked on at its spot (the price left, the
   // items carried, the service's time left).
   static double ProgressMark(const AutopilotTarget& target, const AutopilotSituation& situation);
+  // The area has been given its price (a building's area waits for that until it is for sale);
+  // only such areas count as paid or open.
+  static bool IsSetUp(const Core::Businesses::SpendArea& area);
 
  private:
   bool IsGivenUp(const Engine::Component* subject, double now) const;

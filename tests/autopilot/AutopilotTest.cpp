@@ -15,7 +15,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
+#include "game/Core/Businesses/AllBusinessesData.h"
+#include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "test_support/SceneBuilders.h"
 #include "test_support/ShopBuilders.h"
 #include "test_support/WorldFixture.h"
@@ -178,6 +182,62 @@ TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
   hands->RemoveItem(hands->slots.front()->item.get());
   EXPECT_EQ(Choose()->kind, Kind::FetchItems) << "room again and hot dogs on the shelf";
   EXPECT_EQ(chooser.Choose(situation, world->time().time, &delivering)->kind, Kind::DeliverItems);
+}
+
+TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusinessBackWhenTheCityOffersABuilding) {
+  auto doorway = [](LocationKey to, Vector3 at) {
+    auto go = Engine::GameObject::Create("Entrance " + ToString(to));
+    go->transform()->SetPosition(at);
+    auto zone = Engine::GameObject::Create("Zone");
+    zone->transform()->SetParent(go->transform(), false);
+    zone->AddComponent<Core::Interactions::InteractableArea>()->interactableCharacters = Core::Characters::CharacterType::Player;
+    auto trigger = go->AddComponent<Core::Locations::LocationLoadTrigger>();
+    trigger->locationToLoad = to;
+    return trigger;
+  };
+  Infrastructure::Services::GlobalData global;
+  global.saveData->purchasedBusinesses.Add(LocationKey::C1_Coffee_House);
+  Infrastructure::Services::AllScenesData scenes;
+  scenes.data = {{LocationKey::CT_City}, {LocationKey::H1_HotDog_Truck}, {LocationKey::GS_Gas_Station}};
+  scenes.OnServiceCreated();
+  situation.globalData = &global;
+  situation.scenes = &scenes;
+  situation.location = LocationKey::CT_City;
+  doorway(LocationKey::C1_Coffee_House, Vector3(3, 0, 0));  // bought, but no scene to load
+  doorway(LocationKey::GS_Gas_Station, Vector3(4, 0, 0));   // listed, not bought
+  auto truck = doorway(LocationKey::H1_HotDog_Truck, Vector3(0, 0, 8));
+  auto city = doorway(LocationKey::CT_City, Vector3(0, 0, -8));
+  EXPECT_FALSE(Choose()) << "nothing bought that can be entered";
+  global.saveData->purchasedBusinesses.Add(LocationKey::H1_HotDog_Truck);
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::Entrance);
+  EXPECT_EQ(choice->subject.get(), truck.get());
+  EXPECT_EQ(choice->label, "enter H1_HotDog_Truck");
+
+  // In the truck: the way back once every area is paid and the city has a building the money buys.
+  situation.location = LocationKey::H1_HotDog_Truck;
+  SpendAreaData gasPrice;
+  gasPrice.openCost = 150;
+  Core::Businesses::BusinessData gasStation;
+  gasStation.locationKey = LocationKey::GS_Gas_Station;
+  gasStation.spendAreaData = Ptr<SpendAreaData>(&gasPrice);
+  Core::Businesses::AllBusinessesData catalogue;
+  catalogue.businesses = {Ptr<Core::Businesses::BusinessData>(&gasStation)};
+  situation.businesses = &catalogue;
+  currency.SetValue(CurrencyType::BlueMoney, 150);
+  auto last = Area({.id = "last", .price = 1000});
+  EXPECT_FALSE(Choose()) << "an area is still to pay";
+  last->CompleteImmediately();
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::WayBack);
+  EXPECT_EQ(choice->subject.get(), city.get());
+  currency.SetValue(CurrencyType::BlueMoney, 149);
+  EXPECT_FALSE(Choose()) << "no building the balance buys";
+  gasStation.requiredStars = 5;
+  currency.SetValue(CurrencyType::BlueMoney, 150);
+  EXPECT_FALSE(Choose()) << "the building waits for stars";
 }
 
 TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsWhileInputIsOff) {
