@@ -20,6 +20,7 @@
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
+#include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/UI/Markers/TextMarker.h"
 #include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
@@ -215,6 +216,10 @@ void BuildCityScene(Engine::Scene) {
   spawnSetup->defaultSpawnPoint = defaultPoint;
   queue.manualAwakeOwnersEditor.push_back(spawn);
   queue.manualStartOwnersEditor.push_back(spawn);
+  // The counters, in case this scene starts without the boot scene's.
+  auto counters = GameObject::Create("CurrencyUICreator");
+  counters->AddComponent<Core::CurrencyUICreator>();
+  queue.manualStartOwnersEditor.push_back(counters);
 }
 
 }  // namespace Content

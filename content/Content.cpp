@@ -1,7 +1,10 @@
 #include "content/Content.h"
 
+#include "content/Cars.h"
 #include "content/Customers.h"
+#include "content/HotDogTruck.h"
 #include "content/Items.h"
+#include "content/Progression.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
 #include "content/Templates.h"
@@ -21,8 +24,11 @@ void RegisterAll() {
     RegisterTemplates();
     RegisterItemTemplates();
     RegisterCustomerTemplates();
+    RegisterProgressionTemplates();
+    RegisterCarTemplates();
     RegisterServiceAssets();
     RegisterScenes();
+    RegisterHotDogTruck();
     RegisterRemoteConfigFallback();
   }
   // The house adverts stand behind the SDK's hook before the SDK starts.

@@ -8,8 +8,12 @@
 #include "content/Audio.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
+#include "content/Localization.h"
 #include "content/ContentAssets.h"
+#include "content/HotDogTruck.h"
 #include "content/PlayerContent.h"
+#include "content/Progression.h"
+#include "content/UI.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Template.h"
@@ -26,6 +30,7 @@
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Core/Wardrobe/Wardrobe_Service.h"
+#include "game/Core/StatsSystem/AllModifiersData.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/Stars/LevelUpData.h"
 #include "game/Infrastructure/Currency/AllCurrenciesData.h"
@@ -39,6 +44,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "game/Localization/Core/LocalizationService.h"
 
 namespace Content {
 
@@ -74,6 +80,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   splash->name = "CT_City_Splash";
   city.locationSplash = splash;
   scenes.data.push_back(city);
+  scenes.data.push_back(HotDogTruckLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {
@@ -115,6 +122,9 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
     // and the camera that follows it.
     locator.initializationQueueServices = {
         Direct(assets.Get<Svc::UserExperienceData>("UserExperienceData")),
+        // Reads the SDK's remote texts, so it comes after the SDK has started; before anything
+        // that shows a text.
+        Direct(assets.Get<Core::Localization::LocalizationService>("LocalizationService", FillLocalizationService)),
         Direct(assets.Get<Cur::AllCurrenciesData>("AllCurrenciesData")),
         Direct(assets.Get<Cur::CurrencyDataStore>("CurrencyDataStore")),
         Direct(assets.Get<Svc::AdsProvider>("AdsProvider")),
@@ -133,17 +143,20 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Svc::Wardrobe_Service>("Wardrobe_Service", FillWardrobeService)),
         Direct(assets.Get<Svc::PlayerProvider>("PlayerProvider", FillPlayerProvider)),
         // ----
-        Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData")),
+        Direct(assets.Get<Core::Stars::LevelUpData>("LevelUpData", FillLevelUpData)),
+        // Initialises the stats before the hero loads them (content/Progression.cpp).
+        Direct(assets.Get<Core::StatsSystem::AllModifiersData>("AllModifiersData", FillAllModifiersData)),
         Addressable(kGameFactoryAsset),
         // Waits for the factory's player, so it comes after the factory.
-        Direct(assets.Get<Core::StatsSystem::LevelModifiers::LevelModifiersController>("LevelModifiersController")),
+        Direct(assets.Get<Core::StatsSystem::LevelModifiers::LevelModifiersController>("LevelModifiersController",
+                                                                                      FillLevelModifiersController)),
         // Follows the factory's camera target, so it comes after the factory.
         Direct(assets.Get<Svc::CameraController>("CameraController")),
         // Businesses: the catalogues before the service and before any location scene; the
         // businesses service listens for the player the factory makes.
         Direct(assets.Get<Core::Businesses::AllSpendAreaData>("AllSpendAreaData", FillAllSpendAreaData)),
         Direct(assets.Get<Core::Businesses::AllBusinessesData>("AllBusinessesData", FillAllBusinessesData)),
-        Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService")),
+        Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService", FillBusinessesService)),
         Direct(assets.Get<Core::Businesses::BusinessTaskService>("BusinessTaskService")),
         Direct(assets.Get<Core::Income::LocationResourceHelper>("LocationResourceHelper")),
         Direct(assets.Get<Core::IAP::IAPProvider>("IAPProvider")),
@@ -165,6 +178,7 @@ void RegisterServiceAssets() {
       kPlayerStats, [](Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder& stats) {
         stats.SetName("PlayerStats");
         FillPlayerStats(stats);
+        UsePlayerStatsOfTheRun(stats);
       });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 
 namespace App {
@@ -34,30 +35,33 @@ std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& 
   return std::nullopt;
 }
 
-bool WindowTapper::TapButton(const Engine::UI::Button* button, const std::string& what,
+bool WindowTapper::TapButton(Engine::UI::Button* button, const std::string& what,
                              const std::function<void(const std::string&)>& print) {
-  const auto point = button ? TapPoint(*button) : std::nullopt;
-  if (!point) {
-    if (!reportedUnreachable && print) print("the style window's " + what + " cannot be tapped; waiting");
-    reportedUnreachable = true;
-    return false;
+  if (!button || !button->isActiveAndEnabled()) return false;
+  if (const auto point = TapPoint(*button)) {
+    Engine::InputInjector(world).Tap(*point);
+    if (print) print("taps " + what);
+    return true;
   }
-  Engine::InputInjector(world).Tap(*point);
-  if (print) print("taps " + what);
+  // A window built without graphics (headless content) has nothing a pointer can hit; the same
+  // button is pressed as its tap would press it.
+  button->Press();
+  if (print) print("presses " + what + " (nothing drawn to tap)");
   return true;
 }
 
 bool WindowTapper::Frame(double now, const std::function<void(const std::string&)>& print) {
   if (!StuffVisualSelectionUIProvider::IsShowed()) {
     styleTapped = false;
-    reportedUnreachable = false;
     return false;
   }
   if (now < nextTap) return true;
   nextTap = now + kTapInterval;
-  auto* window = StuffVisualSelectionUIProvider::Instance;
+  auto* window = StuffVisualSelectionUIProvider::Instance ? StuffVisualSelectionUIProvider::Instance->spawnedStuffVisualSelectionUI.get()
+                                                          : nullptr;
+  if (!window) return true;
   if (!styleTapped) {
-    const Engine::UI::Button* first = window->styleButtons.empty() ? nullptr : window->styleButtons.front().get();
+    Engine::UI::Button* first = window->styleBars.empty() ? nullptr : window->styleBars.front().get();
     styleTapped = TapButton(first, "first style", print);
   } else {
     TapButton(window->applyButton.get(), "apply", print);

@@ -1,6 +1,7 @@
 #pragma once
 // Answers the windows that wait for the player, with taps of the pointer on their buttons: the
-// style-selection window gets its first style, then its apply button.
+// style-selection window gets its first style, then its apply button. A button with nothing drawn
+// for the pointer to hit is pressed as its tap would press it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,13 +28,12 @@ class WindowTapper {
   static std::optional<Engine::Vector2> TapPoint(const Engine::UI::Button& button);
 
  private:
-  bool TapButton(const Engine::UI::Button* button, const std::string& what,
+  bool TapButton(Engine::UI::Button* button, const std::string& what,
                  const std::function<void(const std::string&)>& print);
 
   Engine::World& world;
   double nextTap = 0.0;
   bool styleTapped = false;
-  bool reportedUnreachable = false;
 };
 
 }  // namespace App

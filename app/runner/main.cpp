@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -17,10 +18,13 @@
 #include "engine/core/World.h"
 #include "engine/data/Files.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/devices/DeviceInfo.h"
 #include "engine/devices/PublisherPlugin.h"
 #include "engine/dotnet/DateTime.h"
 #include "engine/dotnet/Format.h"
 #include "engine/net/Http.h"
+#include "game/Core/UI/Currency/CurrencyUI.h"
+#include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoadingState.h"
@@ -30,6 +34,7 @@
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "game/Localization/Core/LocalizationService.h"
 #include "sdk/Orvanta.h"
 
 namespace {
@@ -49,12 +54,14 @@ struct Options {
   std::string consent = "answered";
   double consentDelay = 0.0;
   std::string advertisingId;
+  // The device's system language, when given.
+  std::optional<OrvantaSpace::OrvantaLanguages> language;
 };
 
 void Usage() {
   std::printf(
       "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--autopilot] [--data-dir PATH]\n"
-      "              [--consent answered|never] [--consent-delay N] [--advertising-id ID]\n"
+      "              [--consent answered|never] [--consent-delay N] [--advertising-id ID] [--language NAME]\n"
       "  --seconds N       game seconds to run (default 30)\n"
       "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
       "  --status-every N  print balances and time every N game seconds (default 10)\n"
@@ -68,7 +75,8 @@ void Usage() {
       "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n"
       "  --consent MODE    the consent popup is 'answered' (default) or 'never' answered; the SDK waits\n"
       "  --consent-delay N real seconds before the consent popup is answered (default 0)\n"
-      "  --advertising-id ID  the advertising id the native plugin reports\n");
+      "  --advertising-id ID  the advertising id the native plugin reports\n"
+      "  --language NAME   the device's system language, a language name such as English, Russian or French\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -99,6 +107,9 @@ bool Parse(int argc, char** argv, Options& o) {
       if (!number(o.consentDelay)) return false;
     } else if (a == "--advertising-id" && i + 1 < argc) {
       o.advertisingId = argv[++i];
+    } else if (a == "--language" && i + 1 < argc) {
+      o.language = Core::Localization::LocalizationService::ParseLanguage(argv[++i]);
+      if (!o.language) return false;
     } else {
       return false;
     }
@@ -185,13 +196,22 @@ class Reporter {
       auto* tracker = Svc::Service::Get<Svc::UserTimeTracker>();
       if (tracker->IsInitialized().first) clock = tracker->CurrentDateTime().ToString("yyyy-MM-dd HH:mm:ss") + " UTC";
     }
-    std::printf("[%8.2f s] %s: money %s, game clock %s, frames %lld\n", world_.time().time, label, balance.c_str(),
-                clock.c_str(), static_cast<long long>(world_.time().frameCount));
+    std::printf("[%8.2f s] %s: money %s, game clock %s, frames %lld, HUD money %s gems %s\n", world_.time().time, label,
+                balance.c_str(), clock.c_str(), static_cast<long long>(world_.time().frameCount), Shown(true).c_str(),
+                Shown(false).c_str());
   }
 
   double statusEvery = 10.0;
 
  private:
+  // What a HUD counter displays, "-" while it does not exist.
+  static std::string Shown(bool money) {
+    auto* provider = Core::UI::Providers::CurrencyUIProvider::Instance;
+    if (!provider) return "-";
+    const auto& bar = money ? provider->spawnedMoneyBar : provider->spawnedGemBar;
+    return bar && bar->valueText ? bar->valueText->text() : std::string("-");
+  }
+
   void HookServices(double t) {
     (void)t;
     if (!sceneLoaderHooked_ && Svc::Service::Has<Svc::SceneLoader>()) {
@@ -263,6 +283,9 @@ int main(int argc, char** argv) {
                                                    : options.consentDelay > 0.0 ? NativeAnswer::After(options.consentDelay)
                                                                                 : NativeAnswer::Succeed());
   if (!options.advertisingId.empty()) PublisherPlugin::settings().advertisingId = options.advertisingId;
+  if (options.language)
+    Engine::Devices::DeviceInfo::facts().systemLanguage =
+        static_cast<Engine::Devices::SystemLanguage>(static_cast<int>(*options.language));
 
   int exitCode = 0;
   {

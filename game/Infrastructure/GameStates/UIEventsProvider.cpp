@@ -7,8 +7,8 @@ Engine::Event<std::function<void()>>& UIEventsProvider::OnCharacterSelectionStar
   return event;
 }
 
-Engine::Event<Star*>& UIEventsProvider::OnStarMovedToUI() {
-  static Engine::Event<Star*> event;
+Engine::Event<Core::Stars::Star*>& UIEventsProvider::OnStarMovedToUI() {
+  static Engine::Event<Core::Stars::Star*> event;
   return event;
 }
 
@@ -16,6 +16,6 @@ void UIEventsProvider::InvokeCharacterSelectionStart(std::function<void()> onCom
   OnCharacterSelectionStart().Invoke(std::move(onComplete));
 }
 
-void UIEventsProvider::InvokeOnStarMovedToUI(Star* star) { OnStarMovedToUI().Invoke(star); }
+void UIEventsProvider::InvokeOnStarMovedToUI(Core::Stars::Star* star) { OnStarMovedToUI().Invoke(star); }
 
 }  // namespace Infrastructure::GameStates

@@ -4,7 +4,9 @@
 
 #include "engine/core/Event.h"
 
+namespace Core::Stars {
 class Star;
+}
 namespace Core::Helpers {
 class Timer;
 }
@@ -20,10 +22,10 @@ class UIEventsProvider {
  public:
   // The character selection screen answers with the continuation once the player has chosen.
   static Engine::Event<std::function<void()>>& OnCharacterSelectionStart();
-  static Engine::Event<Star*>& OnStarMovedToUI();
+  static Engine::Event<Core::Stars::Star*>& OnStarMovedToUI();
 
   static void InvokeCharacterSelectionStart(std::function<void()> onComplete);
-  static void InvokeOnStarMovedToUI(Star* star);
+  static void InvokeOnStarMovedToUI(Core::Stars::Star* star);
 
   // Plain callbacks: the timer display assigns them, the monowheel invokes them when set.
   static inline std::function<void(const Monowheel_TimerShowData&)> Monowheel_TimerShow;

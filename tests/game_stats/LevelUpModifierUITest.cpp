@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StatsFixture.h"
+#include "engine/core/Template.h"
+#include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
+#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+
+namespace GameStatsTests {
+namespace {
+
+using Core::StatsSystem::LevelModifiers::LevelModifierBase;
+using Core::StatsSystem::LevelModifiers::LevelModifiersController;
+using Core::UI::LevelUpModifierUI;
+using Core::UI::Providers::LevelUpsUIProvider;
+
+// One line of bonuses on one stat: first +1, second +10, rewarded +100; the window's template is
+// registered as content registers it.
+class LevelUpModifierUITest : public StatsTest {
+ protected:
+  void SetUp() override {
+    StatsTest::SetUp();
+    LevelUpsUIProvider::ResetForNewRun();
+    Orvanta::remoteConfig().IsLevelUpModifiersEnabled = true;
+    if (!Engine::Template::IsRegistered(LevelUpsUIProvider::kChoiceWindowTemplate))
+      Engine::Template::Register(LevelUpsUIProvider::kChoiceWindowTemplate,
+                                 [](Engine::GameObject& root) { root.AddComponent<LevelUpModifierUI>(); });
+    stat = MakeStat(0, 0, 1000, "player_MoveSpeedStat");
+    controller.uniqueID = "level_modifiers";
+    controller.levelModifiersData.push_back({Bonus("Faster", 1), Bonus("Stronger", 10), Bonus("Richer", 100)});
+    Infrastructure::Services::Service::Register(&controller);
+    controller.LoadSave();
+    hides = LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Add([this] { ++hidden; });
+  }
+  void TearDown() override {
+    LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Remove(hides);
+    LevelUpsUIProvider::ResetForNewRun();
+    StatsTest::TearDown();
+  }
+  LevelModifierBase* Bonus(const std::string& name, float value) {
+    auto bonus = std::make_unique<LevelModifierBase>();
+    bonus->SetName(name);
+    bonus->description = name + " bonus";
+    bonus->modifierToAdd = MakeModifier(name, value);
+    bonus->addToStat = stat;
+    bonuses.push_back(std::move(bonus));
+    return bonuses.back().get();
+  }
+  LevelUpModifierUI* Window() const { return LevelUpsUIProvider::spawnedWindow.get(); }
+
+  StatBase* stat = nullptr;
+  LevelModifiersController controller;
+  std::vector<std::unique_ptr<LevelModifierBase>> bonuses;
+  Engine::SubscriptionId hides = 0;
+  int hidden = 0;
+};
+
+TEST_F(LevelUpModifierUITest, ACardPerChoiceAndATapAppliesAndRecordsIt) {
+  controller.ShowLevelUpUI(1);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_TRUE(LevelUpsUIProvider::IsChoiceWindowShowed());
+  EXPECT_EQ(Window()->Level(), 1);
+  const auto& cards = Window()->Cards();
+  ASSERT_EQ(cards.size(), 3u);
+  std::string texts;
+  for (const auto& card : cards) texts += card.description->text() + (card.button->interactable() ? " " : " (locked) ");
+  EXPECT_EQ(texts, "Faster bonus Stronger bonus Richer bonus (locked) ") << "the rewarded card waits for adverts";
+
+  cards[2].button->Press();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 0) << "a locked card does nothing";
+  EXPECT_EQ(hidden, 0);
+
+  Engine::Ptr<Engine::UI::Button> second = cards[1].button;
+  second->Press();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 10);
+  ASSERT_NE(Window()->PreviewStat(), nullptr);
+  EXPECT_FLOAT_EQ(Window()->PreviewStat()->StatValue(), 0) << "the snapshot holds the value before the pick";
+  EXPECT_EQ(Window()->PreviewStat()->activeModifiers, stat->activeModifiers) << "and shares the list";
+  EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed());
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(Saved("level_modifiers"), R"({"selectedModifiers":[{"level":0,"selectedModifier":1}]})");
+  second->Press();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 10) << "a hidden window takes no more taps";
+}
+
+TEST_F(LevelUpModifierUITest, TheWindowIsMadeOnceAndShowsEachLevelsChoices) {
+  controller.ShowLevelUpUI(1);
+  LevelUpModifierUI* first = Window();
+  Window()->Cards()[0].button->Press();
+  controller.levelModifiersData.push_back({Bonus("A", 1), nullptr, nullptr});
+  controller.ShowLevelUpUI(2);
+  EXPECT_EQ(Window(), first);
+  ASSERT_EQ(Window()->Cards().size(), 1u);
+  EXPECT_EQ(Window()->Cards()[0].description->text(), "A bonus");
+  EXPECT_TRUE(Window()->Cards()[0].button->interactable());
+
+  Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
+  Window()->Cards()[0].button->Press();
+  controller.ShowLevelUpUI(3);
+  EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed()) << "no choices, no choice window";
+  EXPECT_EQ(LevelUpsUIProvider::level, 3);
+}
+
+}  // namespace
+}  // namespace GameStatsTests
