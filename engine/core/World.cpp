@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <unordered_set>
 
@@ -200,9 +201,14 @@ void World::ForEachUpdating(int phase, F&& f) {
     size_t transformCursor = 0;
     auto nextRunning = [&bucket, n](size_t& cursor) -> Component* {
       while (cursor < n) {
-        const size_t at = cursor++;
-        if (!bucket.idle[at] && bucket.items[at]) return bucket.items[at];
+        // Runs of idle entries are passed over a block at a time.
+        const void* found = std::memchr(bucket.idle.data() + cursor, 0, n - cursor);
+        if (!found) break;
+        const size_t at = static_cast<size_t>(static_cast<const unsigned char*>(found) - bucket.idle.data());
+        cursor = at + 1;
+        if (bucket.items[at]) return bucket.items[at];
       }
+      cursor = n;
       return nullptr;
     };
     auto fetchComponent = [&] {

@@ -72,6 +72,8 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
             .targetAlignment = targetAlignment,
             .callback = std::move(callback),
             .listener = std::move(listener)};
+  // Making the reference has just touched the target's lifetime: look at it now, while it is at hand.
+  if (move.target) move.targetSeenAt = Engine::Object::DestroyedCount();
   if (!navMeshAgent) {
     // The straight walk starts at once and follows its target.
     startPending = false;
