@@ -1,0 +1,117 @@
+// The real game from a fresh phone, played by the autopilot through the joystick and taps only:
+// it buys the city's hot dog building, walks in through the entrance that opens, builds the truck
+// from its takings across a restart, and once the truck is complete the player walks the hero
+// out through the gate, coming back to the city at the building's entrance.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "PlayFixture.h"
+#include "app/autopilot/Autopilot.h"
+#include "content/HotDogTruck.h"
+#include "engine/data/PreferenceStore.h"
+#include "game/Core/Businesses/BusinessBuilding.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+
+namespace PlayTest {
+namespace {
+
+namespace Svc = Infrastructure::Services;
+using Core::Businesses::SpendArea;
+using Engine::Vector3;
+using Svc::Service;
+
+class AutopilotPlayTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    Engine::Random::InitState(20);
+  }
+  template <class T>
+  static Engine::Ptr<T> Named(const std::string& name) {
+    for (const auto& t : Engine::FindObjectsOfType<Engine::Transform>(true))
+      if (t->gameObject()->name() == name) return t->gameObject()->GetComponent<T>();
+    return {};
+  }
+  static Svc::GlobalData::SaveData& Save() { return *Service::Get<Svc::GlobalData>()->saveData; }
+  static LocationKey Loaded() { return Service::Get<Svc::SceneLoader>()->loadedLocation; }
+  Engine::Ptr<Core::Characters::Player::Hero> Hero() const { return Service::Get<Svc::GameFactory>()->Player(); }
+  // Lets the autopilot play until the condition holds.
+  bool Play(App::Autopilot& pilot, const std::function<bool()>& done, double maxSeconds) {
+    return RunUntil(
+        [&] {
+          pilot.Frame();
+          return done();
+        },
+        maxSeconds);
+  }
+  static int PaidTruckAreas() {
+    int paid = 0;
+    for (const auto& id : Content::TruckAreaIds())
+      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
+    return paid;
+  }
+  App::Autopilot::Settings quiet{.statusEvery = 0.0};
+};
+
+TEST_F(AutopilotPlayTest, TheAutopilotBuysTheTruckInTheCityBuildsItAcrossARestartAndThePlayerWalksBack) {
+  BootToCity();
+  {
+    App::Autopilot pilot(*world, quiet);
+    // The city's building: its area's record and the purchased business are saved.
+    ASSERT_TRUE(Play(pilot, [] { return Save().purchasedBusinesses.Contains(LocationKey::H1_HotDog_Truck); }, 120.0));
+    EXPECT_TRUE(Engine::PlayerPrefs::HasKey("CT_SA_building_H1"));
+    // Its entrance opens and the autopilot walks in; the hero arrives at the truck's default point.
+    ASSERT_TRUE(Play(pilot, [&] { return Loaded() == LocationKey::H1_HotDog_Truck && Hero() && Hero()->IsWork(); }, 120.0));
+    const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
+    EXPECT_LT(Engine::Distance(Hero()->transform()->position(), arrival), 1.0f);
+    // The first areas are paid from the new game's money and then from the takings: the hero carried
+    // hot dogs to the customers and picked up their bills.
+    ASSERT_TRUE(Play(pilot, [] { return PaidTruckAreas() >= 2; }, 600.0));
+  }
+  const int paid = PaidTruckAreas();
+  const uint64_t balance = Service::Get<Infrastructure::Currencies::CurrencyDataStore>()->GetValue(
+      Infrastructure::Currencies::CurrencyType::BlueMoney);
+
+  // Closed and opened again: back in the truck as it was left.
+  world.reset();
+  ResetProcess();
+  NewWorld();
+  BootTo(LocationKey::H1_HotDog_Truck);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(PaidTruckAreas(), paid);
+  EXPECT_EQ(Service::Get<Infrastructure::Currencies::CurrencyDataStore>()->GetValue(
+                Infrastructure::Currencies::CurrencyType::BlueMoney),
+            balance);
+  for (const auto& id : Content::TruckAreaIds()) {
+    auto area = Named<SpendArea>(id);
+    ASSERT_TRUE(area) << id;
+    if (area->IsEnabled() && !area->IsComplete()) {
+      EXPECT_TRUE(area->IsShowed()) << id << " is open and shown";
+    }
+  }
+  {
+    App::Autopilot pilot(*world, quiet);
+    ASSERT_TRUE(Play(pilot, [] { return Save().completedBusinesses.Contains(LocationKey::H1_HotDog_Truck); }, 900.0));
+    EXPECT_EQ(PaidTruckAreas(), static_cast<int>(Content::TruckAreaIds().size()));
+  }
+
+  // The city offers nothing the player can buy yet, so the player walks out through the gate.
+  ASSERT_TRUE(RunUntil([&] { return Hero()->IsWork(); }, 30.0));
+  const Vector3 gate = Named<Engine::Transform>(Content::kTruckCityEntrance)->position();
+  WalkTo(*Hero(), gate, 60.0, 0.5f);
+  ASSERT_TRUE(RunUntil([&] { return Loaded() == LocationKey::CT_City && Hero() && Hero()->IsInited(); }, 60.0));
+  Engine::Ptr<Core::Businesses::BusinessBuilding> building;
+  for (const auto& b : Engine::FindObjectsOfType<Core::Businesses::BusinessBuilding>())
+    if (b->LocationKey() == LocationKey::H1_HotDog_Truck) building = b;
+  ASSERT_TRUE(building && building->PlayerSpawnpoint());
+  EXPECT_LT(Engine::Distance(Hero()->transform()->position(), building->PlayerSpawnpoint()->transform()->position()), 1.0f)
+      << "the hero comes out at the building's entrance";
+}
+
+}  // namespace
+}  // namespace PlayTest
