@@ -68,9 +68,10 @@ void BusinessNameUIProvider::InternalShow() {
 void BusinessNameUIProvider::InternalHide() {
   if (!spawnedBusinessNameUI) return;
   spawnedBusinessNameUI->Hide();
-  clearFromChain_.Invoke(&businessNameUIPrefab);
+  // Released before the chain moves on, so the next window's own blocking stands.
   InputSystem::InputEnable(true);
   AdsProvider::IsInterstitialForceDisabled = false;
+  clearFromChain_.Invoke(&businessNameUIPrefab);
   UIRoot::UnregisterUI(static_cast<IUIElement*>(spawnedBusinessNameUI.get()));
   Engine::Object::Destroy(spawnedBusinessNameUI->gameObject());
   spawnedBusinessNameUI = {};

@@ -89,9 +89,10 @@ void LevelUpsUIProvider::InternalShow() {
 void LevelUpsUIProvider::InternalHide() {
   if (!spawnedLevelUpModifierUI) return;
   queuedWindows = 0;
-  clearFromChain_.Invoke(&levelUpModifierUIPrefab);
   spawnedLevelUpModifierUI->Hide();
+  // Released before the chain moves on, so the next window's own blocking stands.
   OnHide();
+  clearFromChain_.Invoke(&levelUpModifierUIPrefab);
   OnLevelUpModifierUI_Hide.Invoke();
   Despawn();
 }
