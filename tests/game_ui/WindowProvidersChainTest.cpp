@@ -19,6 +19,7 @@
 #include "game/Core/UI/Businesses/BusinessUnlockUI.h"
 #include "game/Core/UI/Businesses/BusinessUnlockUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Core/StatsSystem/Stats/StatBase.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 
@@ -36,9 +37,10 @@ template <typename Window>
 Engine::Template WindowTemplate(const char* name) {
   return Engine::UI::UITemplate(name, [](GameObject& root) {
     auto window = root.AddComponent<Window>();
-    window->content = Engine::UI::CreateUIObject("Content", root.transform());
-    auto text = Engine::UI::CreateUIObject("Text", window->content->transform())->AddComponent<Engine::UI::Text>();
-    auto button = Engine::UI::CreateUIObject("Button", window->content->transform())->AddComponent<Engine::UI::Button>();
+    Engine::Ptr<GameObject> content = Engine::UI::CreateUIObject("Content", root.transform());
+    window->content = content;
+    auto text = Engine::UI::CreateUIObject("Text", content->transform())->AddComponent<Engine::UI::Text>();
+    auto button = Engine::UI::CreateUIObject("Button", content->transform())->AddComponent<Engine::UI::Button>();
     if constexpr (std::is_same_v<Window, Core::UI::BusinessNameUI>) {
       window->nameText = text;
       window->applyButton = button;
@@ -108,40 +110,40 @@ class WindowProvidersChainTest : public UITest::UIFixture {
 TEST_F(WindowProvidersChainTest, EachWindowQueuesUnderItsTemplateWithItsPriorityAndSitsInItsOrdersLayer) {
   struct Case {
     const char* name;
-    std::function<void(WindowProvidersChainTest&)> open;
+    std::function<void()> open;
     const Engine::Template* chainUI;
     float order;
-    std::function<const Core::UI::Providers::IUIElement*(WindowProvidersChainTest&)> window;
+    std::function<const Core::UI::Providers::IUIElement*()> window;
     const char* layer;
   };
   const Case cases[] = {
-      {"naming", [](WindowProvidersChainTest& t) { t.OpenNaming(); }, &names.businessNameUIPrefab, 3.9f,
-       [](WindowProvidersChainTest& t) { return static_cast<const Core::UI::Providers::IUIElement*>(t.names.spawnedBusinessNameUI.get()); },
+      {"naming", [this] { OpenNaming(); }, &names.businessNameUIPrefab, 3.9f,
+       [this] { return static_cast<const Core::UI::Providers::IUIElement*>(names.spawnedBusinessNameUI.get()); },
        "--- 3 ---"},
       {"unlocked",
-       [this](WindowProvidersChainTest&) {
+       [this] {
          BusinessUnlockUIProvider::Init(&coffee);
          BusinessUnlockUIProvider::Show();
        },
        &unlock.businessUnlockUIPrefab, 2.9f,
-       [](WindowProvidersChainTest& t) { return static_cast<const Core::UI::Providers::IUIElement*>(t.unlock.spawnedBusinessUnlockUI.get()); },
+       [this] { return static_cast<const Core::UI::Providers::IUIElement*>(unlock.spawnedBusinessUnlockUI.get()); },
        "--- 2 ---"},
-      {"completed", [](WindowProvidersChainTest& t) { t.OpenCompleted(); }, &complete.mainUIPrefab, 11.0f,
-       [](WindowProvidersChainTest& t) { return static_cast<const Core::UI::Providers::IUIElement*>(t.complete.spawnedUI.get()); },
+      {"completed", [this] { OpenCompleted(); }, &complete.mainUIPrefab, 11.0f,
+       [this] { return static_cast<const Core::UI::Providers::IUIElement*>(complete.spawnedUI.get()); },
        "--- 10 ---"},
-      {"level-up", [](WindowProvidersChainTest& t) { t.OpenLevelUp(2); }, &levelUps.levelUpModifierUIPrefab, 6.9f,
-       [](WindowProvidersChainTest& t) { return static_cast<const Core::UI::Providers::IUIElement*>(t.levelUps.spawnedLevelUpModifierUI.get()); },
+      {"level-up", [this] { OpenLevelUp(2); }, &levelUps.levelUpModifierUIPrefab, 6.9f,
+       [this] { return static_cast<const Core::UI::Providers::IUIElement*>(levelUps.spawnedLevelUpModifierUI.get()); },
        "--- 6 ---"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     chain.ManualAwake();
-    c.open(*this);
+    c.open();
     ASSERT_EQ(chain.uiChain.size(), 1u);
     EXPECT_EQ(chain.uiChain.front()->chainUI, c.chainUI);
     EXPECT_FLOAT_EQ(chain.uiChain.front()->order, c.order);
-    ASSERT_NE(c.window(*this), nullptr);
-    EXPECT_EQ(LayerOf(c.window(*this)), c.layer);
+    ASSERT_NE(c.window(), nullptr);
+    EXPECT_EQ(LayerOf(c.window()), c.layer);
   }
 }
 
@@ -206,29 +208,29 @@ TEST_F(WindowProvidersChainTest, AMoreUrgentWindowPushesTheNamingWindowAsideAndI
 TEST_F(WindowProvidersChainTest, TheProviderBaseBlocksInputAndInterstitialsOnlyWhileItsWindowHasItsTurn) {
   struct Case {
     const char* name;
-    std::function<void(WindowProvidersChainTest&)> open, close;
+    std::function<void()> open, close;
   };
   const Case cases[] = {
-      {"completed", [](WindowProvidersChainTest& t) { t.OpenCompleted(); }, [](WindowProvidersChainTest&) { BusinessCompleteUIProvider::Hide(); }},
-      {"level-up", [](WindowProvidersChainTest& t) { t.OpenLevelUp(2); }, [](WindowProvidersChainTest&) { LevelUpsUIProvider::Hide(); }},
+      {"completed", [this] { OpenCompleted(); }, [] { BusinessCompleteUIProvider::Hide(); }},
+      {"level-up", [this] { OpenLevelUp(2); }, [] { LevelUpsUIProvider::Hide(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Queued behind a more urgent entry: nothing is blocked yet.
     Engine::Template urgent("urgent", [](GameObject&) {});
     names.AddToChain().Invoke(Core::UI::Providers::IUIChainProvider::AddToChainData(&names, &urgent, 50.0f, {}, {}, {}));
-    c.open(*this);
+    c.open();
     EXPECT_TRUE(InputOn());
     EXPECT_FALSE(InterstitialBlocked());
     names.ClearFromChain().Invoke(&urgent);
     EXPECT_FALSE(InputOn());
     EXPECT_TRUE(InterstitialBlocked());
     EXPECT_TRUE(SoundsOn()) << "game sounds stay by default";
-    c.close(*this);
+    c.close();
     EXPECT_TRUE(InputOn());
     EXPECT_FALSE(InterstitialBlocked());
     EXPECT_TRUE(chain.uiChain.empty()) << "the window leaves the chain when it hides";
-    c.close(*this);  // nothing left to hide
+    c.close();  // nothing left to hide
     EXPECT_TRUE(InputOn());
   }
 }
