@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "content/Localization.h"
 #include "content/ContentAssets.h"
+#include "content/HotDogTruck.h"
 #include "content/PlayerContent.h"
 #include "content/Progression.h"
 #include "content/UI.h"
@@ -79,6 +80,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   splash->name = "CT_City_Splash";
   city.locationSplash = splash;
   scenes.data.push_back(city);
+  scenes.data.push_back(HotDogTruckLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {
@@ -154,7 +156,7 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         // businesses service listens for the player the factory makes.
         Direct(assets.Get<Core::Businesses::AllSpendAreaData>("AllSpendAreaData", FillAllSpendAreaData)),
         Direct(assets.Get<Core::Businesses::AllBusinessesData>("AllBusinessesData", FillAllBusinessesData)),
-        Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService")),
+        Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService", FillBusinessesService)),
         Direct(assets.Get<Core::Businesses::BusinessTaskService>("BusinessTaskService")),
         Direct(assets.Get<Core::Income::LocationResourceHelper>("LocationResourceHelper")),
         Direct(assets.Get<Core::IAP::IAPProvider>("IAPProvider")),

@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <typeinfo>
 
+#include "app/autopilot/Autopilot.h"
 #include "content/Content.h"
 #include "content/LoopbackPublisher.h"
 #include "engine/core/Log.h"
@@ -46,6 +48,7 @@ struct Options {
   bool realtime = false;
   double statusEvery = 10.0;
   bool online = false;
+  bool autopilot = false;
   std::string dataDir;
   // The simulated publisher plugin: how the consent popup is answered, and the advertising id.
   std::string consent = "answered";
@@ -57,7 +60,7 @@ struct Options {
 
 void Usage() {
   std::printf(
-      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--data-dir PATH]\n"
+      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--autopilot] [--data-dir PATH]\n"
       "              [--consent answered|never] [--consent-delay N] [--advertising-id ID] [--language NAME]\n"
       "  --seconds N       game seconds to run (default 30)\n"
       "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
@@ -65,6 +68,10 @@ void Usage() {
       "  --online          serve the publisher's endpoints (configuration, time) on this machine's loopback and\n"
       "                    report the device as online; without it every request fails at once and the\n"
       "                    cached or shipped configuration applies\n"
+      "  --autopilot       play as a person would, through the joystick and taps only: pay the cheapest\n"
+      "                    affordable spend area, fill open orders, serve waiting customers, pick up money,\n"
+      "                    walk between the city and the bought businesses; prints each target it takes and,\n"
+      "                    every --status-every seconds, money, location, spend areas and businesses\n"
       "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n"
       "  --consent MODE    the consent popup is 'answered' (default) or 'never' answered; the SDK waits\n"
       "  --consent-delay N real seconds before the consent popup is answered (default 0)\n"
@@ -89,6 +96,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.realtime = true;
     } else if (a == "--online") {
       o.online = true;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
     } else if (a == "--data-dir" && i + 1 < argc) {
       o.dataDir = argv[++i];
     } else if (a == "--consent" && i + 1 < argc) {
@@ -296,12 +305,24 @@ int main(int argc, char** argv) {
     reporter.statusEvery = options.statusEvery;
     std::printf("running %.1f game seconds %s\n", options.seconds, options.realtime ? "in real time" : "as fast as possible");
 
+    std::unique_ptr<App::Autopilot> autopilot;
+    if (options.autopilot) {
+      App::Autopilot::Settings pilotSettings;
+      pilotSettings.statusEvery = options.statusEvery;
+      autopilot = std::make_unique<App::Autopilot>(world, pilotSettings);
+      autopilot->print = [&world](const std::string& line) {
+        std::printf("[%8.2f s] autopilot: %s\n", world.time().time, line.c_str());
+      };
+      std::printf("autopilot on\n");
+    }
+
     try {
       Content::LaunchApplication();
       auto start = std::chrono::steady_clock::now();
       while (world.time().unscaledTime < options.seconds) {
         world.Step();
         reporter.Frame();
+        if (autopilot) autopilot->Frame();
         if (options.realtime) {
           auto due = start + std::chrono::duration<double>(world.time().unscaledTime);
           std::this_thread::sleep_until(due);
@@ -312,10 +333,12 @@ int main(int argc, char** argv) {
         }
       }
       reporter.Status("end");
+      if (autopilot) std::printf("[%8.2f s] autopilot: end: %s\n", world.time().time, autopilot->StatusLine().c_str());
     } catch (const std::exception& ex) {
       std::fprintf(stderr, "runner: %s\n", ex.what());
       exitCode = 1;
     }
+    autopilot.reset();
     Engine::PlayerPrefs::SetString(kClockKey, std::to_string(world.clock().UtcNowTicks()));
     world.Quit();
   }
