@@ -6,11 +6,17 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUI.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 
 namespace App {
 
+using Core::UI::Providers::BusinessCompleteUIProvider;
+using Core::UI::Providers::LevelUpsUIProvider;
 using Core::UI::Providers::StuffVisualSelectionUIProvider;
 
 std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& button) {
@@ -51,12 +57,26 @@ bool WindowTapper::TapButton(Engine::UI::Button* button, const std::string& what
 }
 
 bool WindowTapper::Frame(double now, const std::function<void(const std::string&)>& print) {
-  if (!StuffVisualSelectionUIProvider::IsShowed()) {
-    styleTapped = false;
-    return false;
-  }
+  // The level-up choice and the completed business block the stick while they show.
+  auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
+  const bool completedShown = completed && completed->IsShown();
+  const bool levelUpShown = LevelUpsUIProvider::IsChoiceWindowShowed();
+  if (!StuffVisualSelectionUIProvider::IsShowed()) styleTapped = false;
+  if (!completedShown && !levelUpShown && !StuffVisualSelectionUIProvider::IsShowed()) return false;
   if (now < nextTap) return true;
   nextTap = now + kTapInterval;
+  if (completedShown) {
+    TapButton(completed->closeButton.get(), "close on the completed business", print);
+    return true;
+  }
+  if (levelUpShown) {
+    for (const auto& card : LevelUpsUIProvider::Instance->spawnedLevelUpModifierUI->Cards())
+      if (card.button && card.button->interactable()) {
+        TapButton(card.button.get(), "the first level-up choice", print);
+        return true;
+      }
+    return true;
+  }
   auto* window = StuffVisualSelectionUIProvider::Instance ? StuffVisualSelectionUIProvider::Instance->spawnedStuffVisualSelectionUI.get()
                                                           : nullptr;
   if (!window) return true;

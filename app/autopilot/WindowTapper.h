@@ -1,6 +1,7 @@
 #pragma once
 // Answers the windows that wait for the player, with taps of the pointer on their buttons: the
-// style-selection window gets its first style, then its apply button. A button with nothing drawn
+// style-selection window gets its first style, then its apply button; the level-up choice window
+// its first choice that can be taken; the completed-business window its close button. A button with nothing drawn
 // for the pointer to hit is pressed as its tap would press it.
 #include <functional>
 #include <optional>
