@@ -49,8 +49,8 @@ void BusinessCompleteUIProvider::InternalInitialize(const ::Core::Businesses::Co
 
 void BusinessCompleteUIProvider::InternalShow() {
   auto window = spawnedUI;
-  addToChain_.Invoke(AddToChainData(
-      this, &mainUIPrefab, ChainPriority(generalOrder, 0.0f),
+  InvokeAddToChain(
+      0.0f,
       [this, window] {
         if (!window) return;
         window->Show();
@@ -59,7 +59,7 @@ void BusinessCompleteUIProvider::InternalShow() {
       [window] {
         if (window) window->Interrupted();
       },
-      nullptr));
+      nullptr);
 }
 
 void BusinessCompleteUIProvider::InternalHide() {

@@ -3,6 +3,8 @@
 // rewards, queued in the popup chain. While it has its turn it blocks what the base's flags say;
 // Hide releases that and takes it out of the chain, and the window is destroyed when its hide ends.
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/core/Core.h"
 #include "engine/core/Event.h"
@@ -38,6 +40,12 @@ class BusinessCompleteUIProvider : public UIProviderBase,
   Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
   Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
   Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
+  // Queues the window with the priority of its internal order; the entry's identity is the template.
+  void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
+                        std::function<void()> cancelAction) {
+    addToChain_.Invoke(AddToChainData(this, &mainUIPrefab, ChainPriority(generalOrder, internalOrder), std::move(mainAction),
+                                      std::move(interruptAction), std::move(cancelAction)));
+  }
   void InvokeContinueChain() { continueChain_.Invoke(this); }
   void InvokeClearFromChain() { clearFromChain_.Invoke(&mainUIPrefab); }
 

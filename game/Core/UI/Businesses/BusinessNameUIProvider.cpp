@@ -49,8 +49,8 @@ void BusinessNameUIProvider::InternalInit(const std::vector<std::string>& random
 
 void BusinessNameUIProvider::InternalShow() {
   auto window = spawnedBusinessNameUI;
-  addToChain_.Invoke(AddToChainData(
-      this, &businessNameUIPrefab, ChainPriority(generalOrder, 0.1f),
+  InvokeAddToChain(
+      0.1f,
       [window] {
         // A show without a window made by Init shows nothing.
         if (!window) return;
@@ -62,7 +62,7 @@ void BusinessNameUIProvider::InternalShow() {
       [window] {
         if (window) window->Interrupted();
       },
-      nullptr));
+      nullptr);
 }
 
 void BusinessNameUIProvider::InternalHide() {

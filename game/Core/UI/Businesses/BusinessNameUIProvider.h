@@ -4,6 +4,8 @@
 // The window's apply button hides it and raises OnBusinessNameInput, then OnBusinessNameHide with
 // the name.
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,12 @@ class BusinessNameUIProvider : public Engine::DataAsset,
   Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
   Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
   Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
+  // Queues the window with the priority of its internal order; the entry's identity is the template.
+  void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
+                        std::function<void()> cancelAction) {
+    addToChain_.Invoke(AddToChainData(this, &businessNameUIPrefab, ChainPriority(generalOrder, internalOrder), std::move(mainAction),
+                                      std::move(interruptAction), std::move(cancelAction)));
+  }
   void InvokeContinueChain() { continueChain_.Invoke(this); }
   void InvokeClearFromChain() { clearFromChain_.Invoke(&businessNameUIPrefab); }
 

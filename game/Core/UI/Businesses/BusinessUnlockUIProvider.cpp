@@ -44,15 +44,15 @@ void BusinessUnlockUIProvider::InternalInit(::Core::Businesses::BusinessData* bu
 
 void BusinessUnlockUIProvider::InternalShow() {
   auto window = spawnedBusinessUnlockUI;
-  addToChain_.Invoke(AddToChainData(
-      this, &businessUnlockUIPrefab, ChainPriority(generalOrder, 0.1f),
+  InvokeAddToChain(
+      0.1f,
       [window] {
         if (window) window->Show();
       },
       [window] {
         if (window) window->Interrupt();
       },
-      nullptr));
+      nullptr);
 }
 
 void BusinessUnlockUIProvider::InternalHide() {

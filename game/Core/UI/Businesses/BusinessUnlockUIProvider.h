@@ -3,6 +3,8 @@
 // then Show. The businesses unlocked together share the one banner, which shows the last of them;
 // when it hides, every queued entry of it leaves the chain.
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
@@ -36,6 +38,12 @@ class BusinessUnlockUIProvider : public Engine::DataAsset,
   Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
   Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
   Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
+  // Queues the window with the priority of its internal order; the entry's identity is the template.
+  void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
+                        std::function<void()> cancelAction) {
+    addToChain_.Invoke(AddToChainData(this, &businessUnlockUIPrefab, ChainPriority(generalOrder, internalOrder), std::move(mainAction),
+                                      std::move(interruptAction), std::move(cancelAction)));
+  }
   void InvokeContinueChain() { continueChain_.Invoke(this); }
   void InvokeClearFromChain() { clearFromChain_.Invoke(&businessUnlockUIPrefab); }
 

@@ -73,8 +73,8 @@ void LevelUpsUIProvider::InternalShow() {
   // The plain banner has no window of its own yet.
   if (!hasChoices || !spawnedLevelUpModifierUI) return;
   auto window = spawnedLevelUpModifierUI;
-  addToChain_.Invoke(AddToChainData(
-      this, &levelUpModifierUIPrefab, ChainPriority(generalOrder, 0.1f),
+  InvokeAddToChain(
+      0.1f,
       [this, window] {
         if (!window) return;
         window->Show();
@@ -83,7 +83,7 @@ void LevelUpsUIProvider::InternalShow() {
       [window] {
         if (window) window->Interrupted();
       },
-      nullptr));
+      nullptr);
 }
 
 void LevelUpsUIProvider::InternalHide() {

@@ -5,6 +5,8 @@
 // base's flags say. Hide takes it out of the chain, releases the blocking, raises
 // OnLevelUpModifierUI_Hide and destroys the window.
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -51,6 +53,12 @@ class LevelUpsUIProvider : public UIProviderBase,
   Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
   Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
   Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
+  // Queues the window with the priority of its internal order; the entry's identity is the template.
+  void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
+                        std::function<void()> cancelAction) {
+    addToChain_.Invoke(AddToChainData(this, &levelUpModifierUIPrefab, ChainPriority(generalOrder, internalOrder), std::move(mainAction),
+                                      std::move(interruptAction), std::move(cancelAction)));
+  }
   void InvokeContinueChain() { continueChain_.Invoke(this); }
   void InvokeClearFromChain() { clearFromChain_.Invoke(&levelUpModifierUIPrefab); }
 
