@@ -181,7 +181,7 @@ void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
   provider.stuffVisualSelectionUIPrefab = Engine::UI::UITemplate("StuffVisualSelectionUI", BuildStyleWindow);
 }
 
-// A full-screen window's hidden content over the safe area; answers the panel its parts go in.
+// A full-screen window's hidden content over the safe area; answers the panel its texts and button go in.
 Engine::Ptr<GameObject> WindowContent(GameObject& root, Engine::Ptr<GameObject>& content) {
   auto* rect = RectOf(root);
   rect->SetAnchorMin({0.0f, 0.0f});
