@@ -17,7 +17,6 @@
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/StatsSystem/Stats/Modifiers/FloatModifier.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
-#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/HUD/StarsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 
@@ -154,6 +153,17 @@ Engine::Ptr<Core::Stars::StarsSpawner> AddStarsSpawner(Engine::GameObject& owner
   return spawner;
 }
 
+Engine::Template LevelUpModifierUITemplate() {
+  return Engine::UI::UITemplate("LevelUpModifierUI", [](Engine::GameObject& root) {
+    auto window = root.AddComponent<Core::UI::LevelUpModifierUI>();
+    auto title = Engine::UI::CreateUIObject("Level", root.transform());
+    if (auto* rect = Engine::UI::RectOf(*title)) rect->SetAnchoredPosition(Engine::Vector2(0.0f, 260.0f));
+    window->levelText = title->AddComponent<Engine::UI::Text>();
+    auto cards = Engine::UI::CreateUIObject("Cards", root.transform());
+    window->cardsParent = cards->transform();
+  });
+}
+
 void RegisterProgressionTemplates() {
   Engine::Template::Register("Stars/Glow", [](Engine::GameObject& root) {
     root.SetName("StarGlow");
@@ -166,15 +176,6 @@ void RegisterProgressionTemplates() {
   Engine::Template::Register(kStarTemplate, [](Engine::GameObject& root) {
     root.SetName("Star");
     root.AddComponent<Core::Stars::Star>()->glowVfxPrefab = Engine::Template::Find("Stars/Glow");
-  });
-  Engine::Template::Register(Core::UI::Providers::LevelUpsUIProvider::kChoiceWindowTemplate, [](Engine::GameObject& root) {
-    root.SetName("LevelUpModifierUI");
-    auto window = root.AddComponent<Core::UI::LevelUpModifierUI>();
-    auto title = Engine::UI::CreateUIObject("Level", root.transform());
-    if (auto* rect = Engine::UI::RectOf(*title)) rect->SetAnchoredPosition(Engine::Vector2(0.0f, 260.0f));
-    window->levelText = title->AddComponent<Engine::UI::Text>();
-    auto cards = Engine::UI::CreateUIObject("Cards", root.transform());
-    window->cardsParent = cards->transform();
   });
 }
 

@@ -2,6 +2,7 @@
 // The player's progression: the level table, the stats and the level-up bonuses on them, the
 // HUD star counter, the level-up choice window and the star bursts of builds and upgrades.
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 
 namespace Core::Stars {
@@ -34,7 +35,9 @@ void BuildStarsCounter(Engine::Transform& canvas);
 // A star spawner under a built or upgraded thing, with a point pattern for 1 to 5 stars.
 Engine::Ptr<Core::Stars::StarsSpawner> AddStarsSpawner(Engine::GameObject& owner);
 
-// The star, its effects and the level-up choice window.
+// The star and its effects.
 void RegisterProgressionTemplates();
+// The level-up choice window: the level's title and the cards' place.
+Engine::Template LevelUpModifierUITemplate();
 
 }  // namespace Content

@@ -13,6 +13,14 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "content/Progression.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUI.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessNameUI.h"
+#include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessUnlockUI.h"
+#include "game/Core/UI/Businesses/BusinessUnlockUIProvider.h"
+#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/Currency/CurrencyUI.h"
 #include "game/Core/UI/Foundation/InputReader.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
@@ -173,6 +181,66 @@ void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
   provider.stuffVisualSelectionUIPrefab = Engine::UI::UITemplate("StuffVisualSelectionUI", BuildStyleWindow);
 }
 
+// A full-screen window's hidden content over the safe area; answers the panel its texts and button go in.
+Engine::Ptr<GameObject> WindowContent(GameObject& root, Engine::Ptr<GameObject>& content) {
+  auto* rect = RectOf(root);
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  content = Engine::UI::CreateUIObject("Content", root.transform());
+  auto panel = SafeAreaContainer(content->transform());
+  panel->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  return panel;
+}
+
+// A text the window fills from its data, in the shipped Latin font.
+Engine::Ptr<Engine::UI::Text> DataText(const char* name, Engine::Transform* parent) {
+  auto text = Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Text>();
+  if (auto font = Engine::Assets::Resources::Load<const Engine::UI::FontAsset>("Fonts/Latin")) {
+    text->SetFont(font);
+    text->SetFontSharedMaterial(font->material);
+  }
+  return text;
+}
+
+Engine::Ptr<Engine::UI::Button> WindowButton(const char* name, Engine::Transform* parent) {
+  auto go = Engine::UI::CreateUIObject(name, parent);
+  RectOf(*go)->SetSizeDelta({320.0f, 120.0f});
+  go->AddComponent<Engine::UI::Image>();
+  return go->AddComponent<Engine::UI::Button>();
+}
+
+void FillBusinessNameProvider(P::BusinessNameUIProvider& provider) {
+  provider.businessNameUIPrefab = Engine::UI::UITemplate("BusinessNameUI", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::BusinessNameUI>();
+    auto panel = WindowContent(root, window->content);
+    window->nameText = DataText("Name", panel->transform());
+    window->applyButton = WindowButton("Apply", panel->transform());
+  });
+}
+
+void FillBusinessUnlockProvider(P::BusinessUnlockUIProvider& provider) {
+  provider.businessUnlockUIPrefab = Engine::UI::UITemplate("BusinessUnlockUI", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::BusinessUnlockUI>();
+    auto panel = WindowContent(root, window->content);
+    window->titleText = DataText("Title", panel->transform());
+    window->closeButton = WindowButton("Close", panel->transform());
+  });
+}
+
+void FillBusinessCompleteProvider(P::BusinessCompleteUIProvider& provider) {
+  provider.mainUIPrefab = Engine::UI::UITemplate("BusinessCompleteUI", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::BusinessCompleteUI>();
+    auto panel = WindowContent(root, window->content);
+    window->titleText = DataText("Title", panel->transform());
+    window->unlockedText = DataText("Unlocked", panel->transform());
+    window->rewardsText = DataText("Rewards", panel->transform());
+    window->closeButton = WindowButton("Close", panel->transform());
+  });
+}
+
+void FillLevelUpsProvider(P::LevelUpsUIProvider& provider) { provider.levelUpModifierUIPrefab = LevelUpModifierUITemplate(); }
+
 }  // namespace
 
 void FillInputUIProvider(P::InputUIProvider& provider) {
@@ -201,12 +269,22 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   hud.generalOrder = 1;
   auto& currency = assets.Get<P::CurrencyUIProvider>("CurrencyUIProvider", FillCurrencyUIProvider);
   auto& style = assets.Get<P::StuffVisualSelectionUIProvider>("StuffVisualSelectionUIProvider", FillStyleProvider);
+  auto& name = assets.Get<P::BusinessNameUIProvider>("BusinessNameUIProvider", FillBusinessNameProvider);
+  auto& unlock = assets.Get<P::BusinessUnlockUIProvider>("BusinessUnlockUIProvider", FillBusinessUnlockProvider);
+  auto& complete = assets.Get<P::BusinessCompleteUIProvider>("BusinessCompleteUIProvider", FillBusinessCompleteProvider);
+  auto& levelUps = assets.Get<P::LevelUpsUIProvider>("LevelUpsUIProvider", FillLevelUpsProvider);
   // Every provider whose windows wait their turn.
-  auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider", [&style](P::UIChainProvider& c) {
-    c.allUIChainProviders_Editor = {Engine::Ptr<Engine::DataAsset>(&style)};
-  });
-  return {Engine::Ptr<Engine::DataAsset>(&hud), Engine::Ptr<Engine::DataAsset>(&currency),
-          Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&chain)};
+  const std::vector<Engine::Ptr<Engine::DataAsset>> chained = {
+      Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&name),
+      Engine::Ptr<Engine::DataAsset>(&unlock), Engine::Ptr<Engine::DataAsset>(&complete),
+      Engine::Ptr<Engine::DataAsset>(&levelUps)};
+  auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
+                                               [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
+  std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),
+                                                       Engine::Ptr<Engine::DataAsset>(&currency)};
+  queue.insert(queue.end(), chained.begin(), chained.end());
+  queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
+  return queue;
 }
 
 }  // namespace Content

@@ -6,12 +6,17 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUI.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 
 namespace App {
 
+using Core::UI::Providers::BusinessCompleteUIProvider;
+using Core::UI::Providers::LevelUpsUIProvider;
 using Core::UI::Providers::StuffVisualSelectionUIProvider;
 
 std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& button) {
@@ -52,26 +57,35 @@ bool WindowTapper::TapButton(Engine::UI::Button* button, const std::string& what
 }
 
 bool WindowTapper::Frame(double now, const std::function<void(const std::string&)>& print) {
-  // The level-up choice: the first card a player can tap.
-  if (auto choice = Engine::FindObjectOfType<Core::UI::LevelUpModifierUI>(); choice && choice->IsShowed()) {
-    // A person reads the cards before choosing; the window fades in meanwhile.
-    if (choiceShownSince < 0.0) choiceShownSince = now;
-    if (now < nextTap || now - choiceShownSince < kReadTime) return true;
-    nextTap = now + kTapInterval;
-    for (const auto& card : choice->Cards()) {
-      if (card.isRewarded || !card.button) continue;
-      TapButton(card.button.get(), "first level-up card", print);
-      break;
-    }
-    return true;
-  }
-  choiceShownSince = -1.0;
-  if (!StuffVisualSelectionUIProvider::IsShowed()) {
-    styleTapped = false;
-    return false;
+  // The level-up choice and the completed business block the stick while they show.
+  auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
+  const bool completedShown = completed && completed->IsShown();
+  const bool levelUpShown = LevelUpsUIProvider::IsChoiceWindowShowed();
+  if (!StuffVisualSelectionUIProvider::IsShowed()) styleTapped = false;
+  if (!completedShown && !levelUpShown && !StuffVisualSelectionUIProvider::IsShowed()) return false;
+  // A person reads a popup before answering it; it fades in meanwhile.
+  if (completedShown || levelUpShown) {
+    if (popupShownSince < 0.0) popupShownSince = now;
+    if (now - popupShownSince < kReadTime) return true;
+  } else {
+    popupShownSince = -1.0;
   }
   if (now < nextTap) return true;
   nextTap = now + kTapInterval;
+  if (completedShown) {
+    TapButton(completed->closeButton.get(), "close on the completed business", print);
+    popupShownSince = -1.0;
+    return true;
+  }
+  if (levelUpShown) {
+    for (const auto& card : LevelUpsUIProvider::Instance->spawnedLevelUpModifierUI->Cards())
+      if (card.button && card.button->interactable()) {
+        TapButton(card.button.get(), "the first level-up choice", print);
+        popupShownSince = -1.0;
+        return true;
+      }
+    return true;
+  }
   auto* window = StuffVisualSelectionUIProvider::Instance ? StuffVisualSelectionUIProvider::Instance->spawnedStuffVisualSelectionUI.get()
                                                           : nullptr;
   if (!window) return true;

@@ -10,7 +10,9 @@
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
 #include "game/Core/Stars/PlayerLevelController.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessUnlockUI.h"
 #include "game/Core/UI/Businesses/BusinessUnlockUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -39,6 +41,15 @@ class BusinessesTest : public TestSupport::WorldTest {
     Add("CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::None, 48);
     ux.remoteData.isCompletedBusinessUIEnabled = true;
     Infrastructure::Services::UserExperienceData::Instance = &ux;
+    // The windows' entries are counted where the popup chain would take them.
+    unlockUi.businessUnlockUIPrefab = Engine::Template("unlock_banner", [](Engine::GameObject& root) {
+      root.AddComponent<Core::UI::BusinessUnlockUI>();
+    });
+    completeUi.mainUIPrefab = Engine::Template("complete_window", [](Engine::GameObject& root) {
+      root.AddComponent<Core::UI::BusinessCompleteUI>();
+    });
+    unlockUi.AddToChain().Add([this](const Core::UI::Providers::IUIChainProvider::AddToChainData&) { ++unlockEntries; });
+    completeUi.AddToChain().Add([this](const Core::UI::Providers::IUIChainProvider::AddToChainData&) { ++completeEntries; });
     unlockUi.ManualAwake();
     completeUi.ManualAwake();
     pack.uniqueID = "money_pack";
@@ -95,6 +106,7 @@ class BusinessesTest : public TestSupport::WorldTest {
   Infrastructure::Services::UserExperienceData ux;
   Core::UI::Providers::BusinessUnlockUIProvider unlockUi;
   Core::UI::Providers::BusinessCompleteUIProvider completeUi;
+  int unlockEntries = 0, completeEntries = 0;
   Ptr<Core::Stars::PlayerLevelController> level;
   std::vector<std::string> events;
 };
@@ -174,23 +186,26 @@ TEST_F(BusinessesTest, AnExactStarMatchUnlocksTogetherCelebratesTheLastCompleted
   });
   ReachStars(8);
   EXPECT_TRUE(events.empty()) << "no business needs exactly 8";
-  EXPECT_TRUE(unlockUi.queuedWindows.empty());
+  EXPECT_EQ(unlockEntries, 0);
   ReachStars(9);
   EXPECT_EQ(events, (std::vector<std::string>{"unlocked CT_building_C1", "unlocked CT_building_GS"}));
-  ASSERT_EQ(completeUi.queuedWindows.size(), 1u);
-  const auto& window = completeUi.queuedWindows[0];
+  ASSERT_EQ(completeEntries, 1);
+  ASSERT_TRUE(completeUi.spawnedUI);
+  const auto& window = completeUi.spawnedUI->data;
   EXPECT_EQ(window.completedBusiness.get(), &Of(LocationKey::H1_HotDog_Truck));
   ASSERT_EQ(window.unlockedBusinesses.size(), 2u);
   EXPECT_EQ(window.unlockedBusinesses[1].get(), &Of(LocationKey::GS_Gas_Station));
-  ASSERT_EQ(unlockUi.queuedWindows.size(), 2u);
-  EXPECT_EQ(unlockUi.queuedWindows[0].get(), &Of(LocationKey::C1_Coffee_House));
+  EXPECT_EQ(unlockEntries, 2);
+  ASSERT_TRUE(unlockUi.spawnedBusinessUnlockUI);
+  EXPECT_EQ(unlockUi.spawnedBusinessUnlockUI->business.get(), &Of(LocationKey::GS_Gas_Station))
+      << "the businesses unlocked together share one banner, showing the last";
   EXPECT_EQ(currency.GetValue(CurrencyType::BlueMoney), before + 500);
   EXPECT_EQ(itemEvents, (std::vector<std::string>{"money_pack 1 completed_business", "money_pack 0 completed_business"}));
   EXPECT_EQ(items.Count(&pack), 0u);
 
   // Nothing remembers the celebration: the next unlock shows and grants it again.
   ReachStars(48);
-  EXPECT_EQ(completeUi.queuedWindows.size(), 2u);
+  EXPECT_EQ(completeEntries, 2);
   EXPECT_EQ(currency.GetValue(CurrencyType::BlueMoney), before + 1000);
 }
 
@@ -209,13 +224,12 @@ TEST_F(BusinessesTest, NoCelebrationWithoutACompletedBusinessForAFakeOneOrForAKe
     SCOPED_TRACE(c.name);
     store->DeleteKey("CompletedBusinesses");
     if (c.completedSaved) store->SetString("CompletedBusinesses", c.completedSaved);
-    completeUi.queuedWindows.clear();
-    unlockUi.queuedWindows.clear();
+    completeEntries = unlockEntries = 0;
     events.clear();
     Start();
     ReachStars(9);
-    EXPECT_TRUE(completeUi.queuedWindows.empty());
-    EXPECT_EQ(unlockUi.queuedWindows.size(), 2u) << "the unlocked windows still show";
+    EXPECT_EQ(completeEntries, 0);
+    EXPECT_EQ(unlockEntries, 2) << "the unlocked windows still show";
     if (c.logged) {
       EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.logged));
     }

@@ -8,7 +8,12 @@
 #include "game/Core/Locations/LocationController.h"
 #include "game/Core/Locations/NameBoard.h"
 #include "game/Core/Locations/NameBoardTextConnector.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/Core/UI/Businesses/BusinessNameUI.h"
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
+#include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "sdk/Orvanta.h"
@@ -30,7 +35,16 @@ class LocationControllerTest : public TestSupport::WorldTest {
     // Events reach the native plugin only once the SDK is up.
     OrvantaSpace::OrvantaManager::initialized = true;
     business.businessTitle = "Hot Dog Truck";
+    // The naming window as a player meets it: its name text and apply button, through the chain.
+    window.businessNameUIPrefab = Engine::UI::UITemplate("BusinessNameUI", [](Engine::GameObject& root) {
+      auto ui = root.AddComponent<Core::UI::BusinessNameUI>();
+      ui->content = Engine::UI::CreateUIObject("Content", root.transform());
+      ui->nameText = Engine::UI::CreateUIObject("Name", ui->content->transform())->AddComponent<Engine::UI::Text>();
+      ui->applyButton = Engine::UI::CreateUIObject("Apply", ui->content->transform())->AddComponent<Engine::UI::Button>();
+    });
     window.ManualAwake();
+    chain.allUIChainProviders_Editor = {&window};
+    chain.ManualAwake();
     sent = Orvanta::OnEventSent().Add([this](const std::string& name, const std::string& context) {
       if (name == "Business start") starts.push_back(context);
     });
@@ -67,14 +81,16 @@ class LocationControllerTest : public TestSupport::WorldTest {
   }
   void Name(const std::string& text) {
     sign->ChangeText();
-    EXPECT_TRUE(window.isShown);
-    NameWindow::Apply(text);
+    ASSERT_TRUE(window.spawnedBusinessNameUI && window.spawnedBusinessNameUI->IsShown());
+    window.spawnedBusinessNameUI->nameText->SetText(text);  // the player types the name
+    window.spawnedBusinessNameUI->applyButton->Press();
   }
 
   std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
   Infrastructure::Services::GlobalData globalData;
   Core::Businesses::BusinessData business;
   NameWindow window;
+  Core::UI::Providers::UIChainProvider chain;
   Ptr<LocationController> controller;
   Ptr<NameBoard> sign, copy;
   int firstEntries = 0;

@@ -40,8 +40,8 @@ TEST_F(PlayerLevelControllerTest, LandedStarsCreditTheProgressAndLevelUpOnceWith
   EXPECT_EQ(levelsRaised, std::vector<int>{3});
   EXPECT_EQ(levels->LastLevel(), 3);
   EXPECT_TRUE(LevelUpPlayed());
-  EXPECT_EQ(LevelUpsUIProvider::level, 3) << "the level-up window opens for the new level";
-  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 1);
+  EXPECT_EQ(levelUps->level, 3) << "the level-up window opens for the new level";
+  EXPECT_EQ(levelUps->queuedWindows, 1);
   EXPECT_EQ(globalData->saveData->playerLevel.value(), 3);
   EXPECT_EQ(store->GetString("player_level_data"), R"({"level":1,"progress":12})");
   EXPECT_TRUE(levels->IsLevelUpProceed()) << "for half a second after a level-up";
@@ -83,7 +83,7 @@ TEST_F(PlayerLevelControllerTest, StarsStillBufferedAtTheNextStartAreCreditedAnd
   EXPECT_EQ(Buffer(), 0);
   EXPECT_EQ(levelsRaised, std::vector<int>{2});
   EXPECT_TRUE(LevelUpPlayed());
-  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 1) << "the level reached opens the level-up window";
+  EXPECT_EQ(levelUps->queuedWindows, 1) << "the level reached opens the level-up window";
 
   // Stars buffered during play and not landed are credited at the next location load.
   SetBuffer(2);
@@ -99,14 +99,14 @@ TEST_F(PlayerLevelControllerTest, SettersPutTheProgressAtTheStartOfTheLevel) {
   EXPECT_EQ(levels->CurrentLevel(), 4);
   EXPECT_EQ(levelsRaised, std::vector<int>{4});
   EXPECT_FALSE(LevelUpPlayed());
-  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 0) << "no window without effects";
+  EXPECT_EQ(levelUps->queuedWindows, 0) << "no window without effects";
   EXPECT_EQ(store->GetString("player_level_data"), R"({"level":1,"progress":20})");
 
   levels->SetLevel(2, true);
   EXPECT_EQ(levels->CurrentProgress(), 3);
   EXPECT_EQ(levelsRaised, (std::vector<int>{4, 2}));
   EXPECT_TRUE(LevelUpPlayed());
-  EXPECT_EQ(LevelUpsUIProvider::level, 2);
+  EXPECT_EQ(levelUps->level, 2);
 
   // Beyond the table: the last row, and no row that is not there.
   levels->SetLevelStars(900, false);
@@ -130,7 +130,7 @@ TEST_F(PlayerLevelControllerTest, PastTheLastRowNoLevelUpIsForced) {
   InitPlayer();
   EXPECT_EQ(levels->CurrentProgress(), 44) << "validations keep the progress";
   EXPECT_TRUE(levelsRaised.empty());
-  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 0);
+  EXPECT_EQ(levelUps->queuedWindows, 0);
 }
 
 TEST_F(PlayerLevelControllerTest, AProgressPastTheTableFromAnEarlierLevelGoesToTheLastLevelOnce) {

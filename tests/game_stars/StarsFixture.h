@@ -39,12 +39,10 @@ class StarsTest : public TestSupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     Orvanta::ResetForNewRun();
-    LevelUpsUIProvider::ResetForNewRun();
     Boot();
   }
   void TearDown() override {
     Close();
-    LevelUpsUIProvider::ResetForNewRun();
     Orvanta::ResetForNewRun();
     WorldTest::TearDown();
   }
@@ -53,6 +51,8 @@ class StarsTest : public TestSupport::WorldTest {
   void Boot() {
     locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
     locator->Init();
+    levelUps = std::make_unique<LevelUpsUIProvider>();
+    levelUps->ManualAwake();
     globalData = std::make_unique<Infrastructure::Services::GlobalData>();
     scenes = std::make_unique<Infrastructure::Services::AllScenesData>();
     loader = std::make_unique<Infrastructure::Services::SceneLoader>();
@@ -89,10 +89,10 @@ class StarsTest : public TestSupport::WorldTest {
     scenes.reset();
     globalData.reset();
     locator.reset();
+    levelUps.reset();
   }
   void Reopen() {
     Close();
-    LevelUpsUIProvider::ResetForNewRun();
     NewWorld();
     Boot();
   }
@@ -102,6 +102,8 @@ class StarsTest : public TestSupport::WorldTest {
   void LoadLocation() { loader->OnLocationLoadEnd.Invoke(LocationKey::CT_City); }
 
   std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
+  // The level-up window's provider of the run.
+  std::unique_ptr<LevelUpsUIProvider> levelUps;
   std::unique_ptr<Infrastructure::Services::GlobalData> globalData;
   std::unique_ptr<Infrastructure::Services::AllScenesData> scenes;
   std::unique_ptr<Infrastructure::Services::SceneLoader> loader;

@@ -11,6 +11,7 @@
 #include "game/Core/Stars/LevelUpData.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 
@@ -205,7 +206,9 @@ class LevelModifiersServiceTest : public LevelModifiersTest {
  protected:
   void SetUp() override {
     LevelModifiersTest::SetUp();
-    Core::UI::Providers::LevelUpsUIProvider::ResetForNewRun();
+    levelUps.levelUpModifierUIPrefab =
+        Engine::Template("level_up_choices", [](Engine::GameObject& root) { root.AddComponent<Core::UI::LevelUpModifierUI>(); });
+    levelUps.ManualAwake();
     Infrastructure::Services::Service::Register(&factory);
     Infrastructure::Services::Service::Register(&scenes);
     Infrastructure::Services::Service::Register(&loader);
@@ -216,12 +219,9 @@ class LevelModifiersServiceTest : public LevelModifiersTest {
     levels->SetLevelTable(&table);
     hero = go->AddComponent<Core::Characters::Player::Hero>();
   }
-  void TearDown() override {
-    Core::UI::Providers::LevelUpsUIProvider::ResetForNewRun();
-    LevelModifiersTest::TearDown();
-  }
   void LoadLocation() { loader.OnLocationLoadEnd.Invoke(LocationKey::CT_City); }
 
+  Core::UI::Providers::LevelUpsUIProvider levelUps;
   Infrastructure::Services::GameFactory factory;
   Infrastructure::Services::AllScenesData scenes;
   Infrastructure::Services::SceneLoader loader;
@@ -259,15 +259,15 @@ TEST_F(LevelModifiersServiceTest, TheWindowOffersTheChoicesAndAPickAppliesTheBon
   using Core::UI::Providers::LevelUpsUIProvider;
   controller.Start(&loader, levels.get());
   controller.ShowLevelUpUI(2);
-  EXPECT_EQ(LevelUpsUIProvider::level, 2);
-  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 1);
-  ASSERT_TRUE(LevelUpsUIProvider::hasChoices);
-  ASSERT_EQ(LevelUpsUIProvider::choices.size(), 3u);
-  LevelUpsUIProvider::choices[1]->ApplyModifier();  // the player taps the second card
+  EXPECT_EQ(levelUps.level, 2);
+  EXPECT_EQ(levelUps.queuedWindows, 1);
+  ASSERT_TRUE(levelUps.hasChoices);
+  ASSERT_EQ(levelUps.choices.size(), 3u);
+  levelUps.choices[1]->ApplyModifier();  // the player taps the second card
   EXPECT_FLOAT_EQ(stat->StatValue(), 10);
   EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":1,"selectedModifier":1}]})");
   LevelUpsUIProvider::Hide();
-  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 0);
+  EXPECT_EQ(levelUps.queuedWindows, 0);
 
   // The next window hides without a pick: a later apply of its assets is no pick.
   controller.ShowLevelUpUI(3);
@@ -277,9 +277,9 @@ TEST_F(LevelModifiersServiceTest, TheWindowOffersTheChoicesAndAPickAppliesTheBon
 
   Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
   controller.ShowLevelUpUI(4);
-  EXPECT_EQ(LevelUpsUIProvider::level, 4);
-  EXPECT_FALSE(LevelUpsUIProvider::hasChoices) << "switched off: the plain banner";
-  EXPECT_EQ(LevelUpsUIProvider::queuedWindows, 1);
+  EXPECT_EQ(levelUps.level, 4);
+  EXPECT_FALSE(levelUps.hasChoices) << "switched off: the plain banner";
+  EXPECT_EQ(levelUps.queuedWindows, 1);
 }
 
 TEST_F(LevelModifiersServiceTest, WithoutALoaderOrAPlayerLevelItLogsAndSettlesNothing) {

@@ -9,6 +9,7 @@
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/UIProvider/UIChainProvider.h"
 
 namespace GameStatsTests {
 namespace {
@@ -24,11 +25,12 @@ class LevelUpModifierUITest : public StatsTest {
  protected:
   void SetUp() override {
     StatsTest::SetUp();
-    LevelUpsUIProvider::ResetForNewRun();
     Orvanta::remoteConfig().IsLevelUpModifiersEnabled = true;
-    if (!Engine::Template::IsRegistered(LevelUpsUIProvider::kChoiceWindowTemplate))
-      Engine::Template::Register(LevelUpsUIProvider::kChoiceWindowTemplate,
-                                 [](Engine::GameObject& root) { root.AddComponent<LevelUpModifierUI>(); });
+    provider.levelUpModifierUIPrefab =
+        Engine::Template("level_up_choices", [](Engine::GameObject& root) { root.AddComponent<LevelUpModifierUI>(); });
+    provider.ManualAwake();
+    chain.allUIChainProviders_Editor = {&provider};
+    chain.ManualAwake();
     stat = MakeStat(0, 0, 1000, "player_MoveSpeedStat");
     controller.uniqueID = "level_modifiers";
     controller.levelModifiersData.push_back({Bonus("Faster", 1), Bonus("Stronger", 10), Bonus("Richer", 100)});
@@ -38,7 +40,6 @@ class LevelUpModifierUITest : public StatsTest {
   }
   void TearDown() override {
     LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Remove(hides);
-    LevelUpsUIProvider::ResetForNewRun();
     StatsTest::TearDown();
   }
   LevelModifierBase* Bonus(const std::string& name, float value) {
@@ -50,9 +51,11 @@ class LevelUpModifierUITest : public StatsTest {
     bonuses.push_back(std::move(bonus));
     return bonuses.back().get();
   }
-  LevelUpModifierUI* Window() const { return LevelUpsUIProvider::spawnedWindow.get(); }
+  LevelUpModifierUI* Window() const { return provider.spawnedLevelUpModifierUI.get(); }
 
   StatBase* stat = nullptr;
+  LevelUpsUIProvider provider;
+  Core::UI::Providers::UIChainProvider chain;
   LevelModifiersController controller;
   std::vector<std::unique_ptr<LevelModifierBase>> bonuses;
   Engine::SubscriptionId hides = 0;
@@ -75,34 +78,38 @@ TEST_F(LevelUpModifierUITest, ACardPerChoiceAndATapAppliesAndRecordsIt) {
   EXPECT_EQ(hidden, 0);
 
   Engine::Ptr<Engine::UI::Button> second = cards[1].button;
+  Engine::Ptr<LevelUpModifierUI> shown = provider.spawnedLevelUpModifierUI;
   second->Press();
   EXPECT_FLOAT_EQ(stat->StatValue(), 10);
-  ASSERT_NE(Window()->PreviewStat(), nullptr);
-  EXPECT_FLOAT_EQ(Window()->PreviewStat()->StatValue(), 0) << "the snapshot holds the value before the pick";
-  EXPECT_EQ(Window()->PreviewStat()->activeModifiers, stat->activeModifiers) << "and shares the list";
+  ASSERT_NE(shown->PreviewStat(), nullptr);
+  EXPECT_FLOAT_EQ(shown->PreviewStat()->StatValue(), 0) << "the snapshot holds the value before the pick";
+  EXPECT_EQ(shown->PreviewStat()->activeModifiers, stat->activeModifiers) << "and shares the list";
   EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed());
+  EXPECT_EQ(Window(), nullptr) << "the window goes once hidden";
+  EXPECT_TRUE(chain.uiChain.empty());
   EXPECT_EQ(hidden, 1);
   EXPECT_EQ(Saved("level_modifiers"), R"({"selectedModifiers":[{"level":0,"selectedModifier":1}]})");
   second->Press();
   EXPECT_FLOAT_EQ(stat->StatValue(), 10) << "a hidden window takes no more taps";
 }
 
-TEST_F(LevelUpModifierUITest, TheWindowIsMadeOnceAndShowsEachLevelsChoices) {
+TEST_F(LevelUpModifierUITest, ASecondLevelBeforeTheHideReusesTheWindowAndEachShowsItsLevelsChoices) {
+  controller.levelModifiersData.push_back({Bonus("A", 1), nullptr, nullptr});
   controller.ShowLevelUpUI(1);
   LevelUpModifierUI* first = Window();
-  Window()->Cards()[0].button->Press();
-  controller.levelModifiersData.push_back({Bonus("A", 1), nullptr, nullptr});
   controller.ShowLevelUpUI(2);
-  EXPECT_EQ(Window(), first);
+  EXPECT_EQ(Window(), first) << "one window, set up again for the new level";
+  EXPECT_EQ(Window()->Level(), 2);
   ASSERT_EQ(Window()->Cards().size(), 1u);
   EXPECT_EQ(Window()->Cards()[0].description->text(), "A bonus");
   EXPECT_TRUE(Window()->Cards()[0].button->interactable());
 
   Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
   Window()->Cards()[0].button->Press();
+  EXPECT_TRUE(chain.uiChain.empty()) << "both levels' entries leave with the one window";
   controller.ShowLevelUpUI(3);
   EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed()) << "no choices, no choice window";
-  EXPECT_EQ(LevelUpsUIProvider::level, 3);
+  EXPECT_EQ(provider.level, 3);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/Core/TaskSystem/Tasks/Extension_Task/TasksSkipRules/ItemHolderItemsCountTaskSkipRule.h"
 #include "game/Core/TaskSystem/Tasks/Extension_Task/TasksSkipRules/PlayerHasItemTaskSkipRule.h"
 #include "game/Core/TaskSystem/Tasks/Extension_Task/TasksSkipRules/StuffUpgradeCompleteTaskSkipRule.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 
@@ -118,6 +119,9 @@ TEST_F(SkipRulesTest, TheCompletedBusinessWindowHoldsAStepBackUntilItGoes) {
   Infrastructure::Services::UserExperienceData ux;
   Infrastructure::Services::UserExperienceData::Instance = &ux;
   Core::UI::Providers::BusinessCompleteUIProvider provider;
+  provider.mainUIPrefab = Engine::Template("complete_window", [](Engine::GameObject& root) {
+    root.AddComponent<Core::UI::BusinessCompleteUI>();
+  });
   provider.ManualAwake();
   auto requirement = Rule<Core::TaskSystem::Requirements::WaitBusinessCompleteUIRequirement>();
   int raised = 0;
@@ -131,7 +135,7 @@ TEST_F(SkipRulesTest, TheCompletedBusinessWindowHoldsAStepBackUntilItGoes) {
                         Case{"shown", true, true, false}}) {
     SCOPED_TRACE(c.name);
     ux.remoteData.isCompletedBusinessUIEnabled = c.enabled;
-    provider.queuedWindows.clear();
+    Core::UI::Providers::BusinessCompleteUIProvider::Despawn();
     if (c.shown) {
       Core::UI::Providers::BusinessCompleteUIProvider::Initialize({});
       Core::UI::Providers::BusinessCompleteUIProvider::Show();

@@ -1,53 +1,70 @@
 #pragma once
-// The business-completed window with the completed business, the newly unlocked ones and the rewards.
-#include <vector>
+// The business-completed window with the completed business, the newly unlocked ones and the
+// rewards, queued in the popup chain. While it has its turn it blocks what the base's flags say;
+// Hide releases that and takes it out of the chain, and the window is destroyed when its hide ends.
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/core/Core.h"
-#include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
-#include "engine/core/Log.h"
-#include "game/Core/Businesses/BusinessData.h"
+#include "engine/core/Template.h"
 #include "game/Core/Businesses/CompletedBusinessData.h"
+#include "game/Core/UI/UIProvider/IUIChainProvider.h"
+#include "game/Core/UI/UIProvider/UIProviderBase.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
+
+namespace Core::UI {
+class BusinessCompleteUI;
+}
 
 namespace Core::UI::Providers {
 
-class BusinessCompleteUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner {
+class BusinessCompleteUIProvider : public UIProviderBase,
+                                   public ::Infrastructure::IManualAwakeOwner,
+                                   public IUIChainProvider {
  public:
   static inline BusinessCompleteUIProvider* Instance = nullptr;
-  // Raised when a shown window is removed.
+  // Raised after the window is destroyed.
   static inline Engine::Event<> OnDespawn;
-  int generalOrder = 2;
 
-  ~BusinessCompleteUIProvider() override {
-    if (Instance == this) Instance = nullptr;
-  }
+  int generalOrder = 10;
+  // The window's template, also its identity in the chain.
+  Engine::Template mainUIPrefab;
+  Engine::Ptr<::Core::UI::BusinessCompleteUI> spawnedUI;
+
+  ~BusinessCompleteUIProvider() override;
   void ManualAwake() override { Instance = this; }
 
-  bool isInitialized = false;
-  ::Core::Businesses::CompletedBusinessData data;
-  std::vector<::Core::Businesses::CompletedBusinessData> queuedWindows;
+  int32_t GeneralOrder() const override { return generalOrder; }
+  Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
+  Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
+  Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
+  // Queues the window with the priority of its internal order; the entry's identity is the template.
+  void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
+                        std::function<void()> cancelAction) {
+    addToChain_.Invoke(AddToChainData(this, &mainUIPrefab, ChainPriority(generalOrder, internalOrder), std::move(mainAction),
+                                      std::move(interruptAction), std::move(cancelAction)));
+  }
+  void InvokeContinueChain() { continueChain_.Invoke(this); }
+  void InvokeClearFromChain() { clearFromChain_.Invoke(&mainUIPrefab); }
 
-  static void Initialize(const ::Core::Businesses::CompletedBusinessData& completed) {
-    if (!Instance) return;
-    Instance->data = completed;
-    Instance->isInitialized = true;
-  }
-  static void Show() {
-    if (!Instance) {
-      Engine::Log::Warning("BusinessCompleteUIProvider is not awake; the business-completed window is not shown.");
-      return;
-    }
-    if (Instance->isInitialized) Instance->queuedWindows.push_back(Instance->data);
-  }
-  // A window is queued or on screen.
-  static bool IsSpawned() { return Instance && !Instance->queuedWindows.empty(); }
-  // Removes the window on screen; nothing to announce without one.
-  static void Despawn() {
-    if (!IsSpawned()) return;
-    Instance->queuedWindows.erase(Instance->queuedWindows.begin());
-    OnDespawn.Invoke();
-  }
+  static void Initialize(const ::Core::Businesses::CompletedBusinessData& data);
+  static void Show();
+  static void Hide();
+  // True from the moment the window is made until it is destroyed.
+  static bool IsSpawned();
+  // Destroys the window and raises OnDespawn; nothing without a window.
+  static void Despawn();
+
+ private:
+  void InternalInitialize(const ::Core::Businesses::CompletedBusinessData& data);
+  void InternalShow();
+  void InternalHide();
+  void InternalDespawn();
+  Engine::Event<const AddToChainData&> addToChain_;
+  Engine::Event<IUIChainProvider*> continueChain_;
+  Engine::Event<ChainUI> clearFromChain_;
 };
 
 }  // namespace Core::UI::Providers

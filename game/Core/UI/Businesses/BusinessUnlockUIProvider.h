@@ -1,40 +1,64 @@
 #pragma once
-// The business-unlocked window: one queued per business handed to Init and then Show.
-#include <vector>
+// The business-unlocked banner, queued in the popup chain once per business handed to Init and
+// then Show. The businesses unlocked together share the one banner, which shows the last of them;
+// when it hides, every queued entry of it leaves the chain.
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
-#include "engine/core/Log.h"
+#include "engine/core/Event.h"
+#include "engine/core/Template.h"
 #include "game/Core/Businesses/BusinessData.h"
-#include "game/Core/Businesses/CompletedBusinessData.h"
+#include "game/Core/UI/UIProvider/IUIChainProvider.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
+
+namespace Core::UI {
+class BusinessUnlockUI;
+}
 
 namespace Core::UI::Providers {
 
-class BusinessUnlockUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner {
+class BusinessUnlockUIProvider : public Engine::DataAsset,
+                                 public ::Infrastructure::IManualAwakeOwner,
+                                 public IUIChainProvider {
  public:
   static inline BusinessUnlockUIProvider* Instance = nullptr;
-  int generalOrder = 2;
 
-  ~BusinessUnlockUIProvider() override {
-    if (Instance == this) Instance = nullptr;
-  }
+  int generalOrder = 2;
+  // The banner's template, also its identity in the chain.
+  Engine::Template businessUnlockUIPrefab;
+  Engine::Ptr<::Core::UI::BusinessUnlockUI> spawnedBusinessUnlockUI;
+
+  ~BusinessUnlockUIProvider() override;
   void ManualAwake() override { Instance = this; }
 
-  Engine::Ptr<::Core::Businesses::BusinessData> business;
-  // The windows queued in the popup chain, oldest first.
-  std::vector<Engine::Ptr<::Core::Businesses::BusinessData>> queuedWindows;
+  int32_t GeneralOrder() const override { return generalOrder; }
+  Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
+  Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
+  Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
+  // Queues the window with the priority of its internal order; the entry's identity is the template.
+  void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
+                        std::function<void()> cancelAction) {
+    addToChain_.Invoke(AddToChainData(this, &businessUnlockUIPrefab, ChainPriority(generalOrder, internalOrder), std::move(mainAction),
+                                      std::move(interruptAction), std::move(cancelAction)));
+  }
+  void InvokeContinueChain() { continueChain_.Invoke(this); }
+  void InvokeClearFromChain() { clearFromChain_.Invoke(&businessUnlockUIPrefab); }
 
-  static void Init(::Core::Businesses::BusinessData* data) {
-    if (Instance) Instance->business = Engine::Ptr<::Core::Businesses::BusinessData>(data);
-  }
-  static void Show() {
-    if (!Instance) {
-      Engine::Log::Warning("BusinessUnlockUIProvider is not awake; the business-unlocked window is not shown.");
-      return;
-    }
-    Instance->queuedWindows.push_back(Instance->business);
-  }
+  static void Init(::Core::Businesses::BusinessData* businessData);
+  static void Show();
+  static void Hide();
+
+ private:
+  void InternalInit(::Core::Businesses::BusinessData* businessData);
+  void InternalShow();
+  void InternalHide();
+  void Despawn();
+  Engine::Event<const AddToChainData&> addToChain_;
+  Engine::Event<IUIChainProvider*> continueChain_;
+  Engine::Event<ChainUI> clearFromChain_;
 };
 
 }  // namespace Core::UI::Providers

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/_Main/UIRoot.h"
@@ -14,12 +13,6 @@ using ::Core::StatsSystem::LevelModifiers::LevelModifierBase;
 using ::Core::StatsSystem::LevelModifiers::LevelModifiersController;
 using ::Infrastructure::Services::Service;
 
-void LevelUpsUIProvider::Init(int newLevel, const Choices* offered) {
-  level = newLevel;
-  hasChoices = offered != nullptr;
-  choices = offered ? *offered : Choices{};
-}
-
 namespace {
 // The rewarded choice of the level's line, which the window shows without letting it be tapped.
 const LevelModifierBase* RewardedChoice(int forLevel) {
@@ -28,43 +21,87 @@ const LevelModifierBase* RewardedChoice(int forLevel) {
   if (lines.empty() || forLevel < 1) return nullptr;
   return lines[static_cast<size_t>((forLevel - 1) % static_cast<int>(lines.size()))].rvModifier.get();
 }
+
+bool Awake() {
+  if (LevelUpsUIProvider::Instance) return true;
+  Engine::Log::Warning("LevelUpsUIProvider is not awake; the level-up window is not shown.");
+  return false;
+}
 }  // namespace
 
+LevelUpsUIProvider::~LevelUpsUIProvider() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void LevelUpsUIProvider::Init(int newLevel, const Choices* offered) {
+  if (Awake()) Instance->InternalInit(newLevel, offered);
+}
+
 void LevelUpsUIProvider::Show() {
-  ++queuedWindows;
-  if (!hasChoices) return;
-  if (!spawnedWindow) {
-    if (!Engine::Template::IsRegistered(kChoiceWindowTemplate)) {
-      Engine::Log::Warning("LevelUpsUIProvider finds no \"" + std::string(kChoiceWindowTemplate) +
-                           "\" template; the level-up choices are not shown.");
-      return;
-    }
-    spawnedWindow = Engine::Instantiate<LevelUpModifierUI>(Engine::Template::Find(kChoiceWindowTemplate));
-    if (!spawnedWindow) {
-      Engine::Log::Warning("The level-up choice template has no LevelUpModifierUI; the choices are not shown.");
-      return;
-    }
-    UIRoot::RegisterUI(generalOrder, static_cast<IUIElement*>(spawnedWindow.get()));
-  }
-  spawnedWindow->Init(level, choices, RewardedChoice(level));
-  spawnedWindow->Show();
+  if (Awake()) Instance->InternalShow();
 }
 
 void LevelUpsUIProvider::Hide() {
-  if (queuedWindows <= 0) return;
-  --queuedWindows;
-  if (spawnedWindow) spawnedWindow->Hide();
-  OnLevelUpModifierUI_Hide.Invoke();
+  if (Instance) Instance->InternalHide();
 }
 
-bool LevelUpsUIProvider::IsChoiceWindowShowed() { return spawnedWindow && spawnedWindow->IsShowed(); }
+bool LevelUpsUIProvider::IsChoiceWindowShowed() {
+  return Instance && Instance->spawnedLevelUpModifierUI && Instance->spawnedLevelUpModifierUI->IsShowed();
+}
 
-void LevelUpsUIProvider::ResetForNewRun() {
-  level = 0;
-  hasChoices = false;
-  choices.clear();
+void LevelUpsUIProvider::InternalInit(int newLevel, const Choices* offered) {
+  level = newLevel;
+  hasChoices = offered != nullptr;
+  choices = offered ? *offered : Choices{};
+  if (!hasChoices) return;
+  if (!spawnedLevelUpModifierUI) {
+    auto window = Engine::Instantiate(levelUpModifierUIPrefab);
+    spawnedLevelUpModifierUI = window ? window->GetComponent<LevelUpModifierUI>() : Engine::Ptr<LevelUpModifierUI>();
+    if (!spawnedLevelUpModifierUI) {
+      Engine::Log::Error("LevelUpsUIProvider has no choice window template; the level-up choices are not shown.");
+      if (window) Engine::Object::Destroy(window.get());
+      return;
+    }
+    spawnedLevelUpModifierUI->Hide();
+    UIRoot::RegisterUI(generalOrder, static_cast<IUIElement*>(spawnedLevelUpModifierUI.get()));
+  }
+  spawnedLevelUpModifierUI->Init(level, choices, RewardedChoice(level));
+}
+
+void LevelUpsUIProvider::InternalShow() {
+  ++queuedWindows;
+  // The plain banner has no window of its own yet.
+  if (!hasChoices || !spawnedLevelUpModifierUI) return;
+  auto window = spawnedLevelUpModifierUI;
+  InvokeAddToChain(
+      0.1f,
+      [this, window] {
+        if (!window) return;
+        window->Show();
+        OnShow();
+      },
+      [window] {
+        if (window) window->Interrupted();
+      },
+      nullptr);
+}
+
+void LevelUpsUIProvider::InternalHide() {
+  if (!spawnedLevelUpModifierUI) return;
   queuedWindows = 0;
-  spawnedWindow.reset();
+  spawnedLevelUpModifierUI->Hide();
+  // Released before the chain moves on, so the next window's own blocking stands.
+  OnHide();
+  clearFromChain_.Invoke(&levelUpModifierUIPrefab);
+  OnLevelUpModifierUI_Hide.Invoke();
+  Despawn();
+}
+
+void LevelUpsUIProvider::Despawn() {
+  if (!spawnedLevelUpModifierUI) return;
+  UIRoot::UnregisterUI(static_cast<IUIElement*>(spawnedLevelUpModifierUI.get()));
+  Engine::Object::Destroy(spawnedLevelUpModifierUI->gameObject());
+  spawnedLevelUpModifierUI = {};
 }
 
 }  // namespace Core::UI::Providers

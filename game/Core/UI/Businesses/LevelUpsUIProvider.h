@@ -1,12 +1,20 @@
 #pragma once
 // The level-up window: Init prepares it with the new level and the offered bonuses (none for the
-// plain banner), Show queues it and, with bonuses, opens the choice window (made once from its
-// template under the UI root); Hide closes it and raises OnLevelUpModifierUI_Hide.
-#include <string>
+// plain banner, which has no window yet), making the choice window once from its template under
+// the UI root; Show queues it in the popup chain. While it has the chain's turn it blocks what the
+// base's flags say. Hide takes it out of the chain, releases the blocking, raises
+// OnLevelUpModifierUI_Hide and destroys the window.
+#include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "game/Core/UI/UIProvider/IUIChainProvider.h"
+#include "game/Core/UI/UIProvider/UIProviderBase.h"
+#include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
 namespace Core::StatsSystem::LevelModifiers {
 class LevelModifierBase;
@@ -17,30 +25,57 @@ class LevelUpModifierUI;
 
 namespace Core::UI::Providers {
 
-class LevelUpsUIProvider {
+class LevelUpsUIProvider : public UIProviderBase,
+                           public ::Infrastructure::IManualAwakeOwner,
+                           public IUIChainProvider {
  public:
   using Choices = std::vector<::Core::StatsSystem::LevelModifiers::LevelModifierBase*>;
 
+  static inline LevelUpsUIProvider* Instance = nullptr;
   static inline Engine::Event<> OnLevelUpModifierUI_Hide;
 
-  // The choice window's template and draw order.
-  static inline const char* const kChoiceWindowTemplate = "UI/LevelUpModifierUI";
-  static inline int generalOrder = 3;
+  int generalOrder = 6;
+  // The choice window's template, also its identity in the chain.
+  Engine::Template levelUpModifierUIPrefab;
+  Engine::Ptr<LevelUpModifierUI> spawnedLevelUpModifierUI;
 
   // What the window shows: the level, and whether it offers choices (and which).
-  static inline int level = 0;
-  static inline bool hasChoices = false;
-  static inline Choices choices;
-  // Windows queued and not yet hidden.
-  static inline int queuedWindows = 0;
-  static inline Engine::Ptr<LevelUpModifierUI> spawnedWindow;
+  int level = 0;
+  bool hasChoices = false;
+  Choices choices;
+  // Shows asked for and not yet answered by a hide.
+  int queuedWindows = 0;
+
+  ~LevelUpsUIProvider() override;
+  void ManualAwake() override { Instance = this; }
+
+  int32_t GeneralOrder() const override { return generalOrder; }
+  Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
+  Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
+  Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
+  // Queues the window with the priority of its internal order; the entry's identity is the template.
+  void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
+                        std::function<void()> cancelAction) {
+    addToChain_.Invoke(AddToChainData(this, &levelUpModifierUIPrefab, ChainPriority(generalOrder, internalOrder), std::move(mainAction),
+                                      std::move(interruptAction), std::move(cancelAction)));
+  }
+  void InvokeContinueChain() { continueChain_.Invoke(this); }
+  void InvokeClearFromChain() { clearFromChain_.Invoke(&levelUpModifierUIPrefab); }
 
   static void Init(int newLevel, const Choices* offered);
   static void Show();
   // Without a window there is nothing to hide and nothing to announce.
   static void Hide();
   static bool IsChoiceWindowShowed();
-  static void ResetForNewRun();
+
+ private:
+  void InternalInit(int newLevel, const Choices* offered);
+  void InternalShow();
+  void InternalHide();
+  void Despawn();
+  Engine::Event<const AddToChainData&> addToChain_;
+  Engine::Event<IUIChainProvider*> continueChain_;
+  Engine::Event<ChainUI> clearFromChain_;
 };
 
 }  // namespace Core::UI::Providers

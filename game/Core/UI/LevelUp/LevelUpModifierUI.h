@@ -43,6 +43,8 @@ class LevelUpModifierUI : public Engine::Behaviour, public Providers::IUIElement
   void Init(int level, const std::vector<LevelModifierBase*>& offered, const LevelModifierBase* rewarded);
   void Show();
   void Hide();
+  // Pushed aside by a more urgent window: hidden until its turn comes again.
+  void Interrupted() { Hide(); }
   bool IsShowed() const;
   // The bonus picked with the card's button.
   void Select(LevelModifierBase* modifier);

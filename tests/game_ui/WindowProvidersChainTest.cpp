@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include "UIFixture.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUI.h"
+#include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessNameUI.h"
+#include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessUnlockUI.h"
+#include "game/Core/UI/Businesses/BusinessUnlockUIProvider.h"
+#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Core/StatsSystem/Stats/StatBase.h"
+#include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/UIProvider/UIChainProvider.h"
+
+namespace {
+
+using Core::UI::Providers::BusinessCompleteUIProvider;
+using Core::UI::Providers::BusinessNameUIProvider;
+using Core::UI::Providers::BusinessUnlockUIProvider;
+using Core::UI::Providers::LevelUpsUIProvider;
+using Core::UI::Providers::UIChainProvider;
+using Engine::GameObject;
+
+// Each window with a hidden content, its data text and its button, as content authors them.
+template <typename Window>
+Engine::Template WindowTemplate(const char* name) {
+  return Engine::UI::UITemplate(name, [](GameObject& root) {
+    auto window = root.AddComponent<Window>();
+    Engine::Ptr<GameObject> content = Engine::UI::CreateUIObject("Content", root.transform());
+    window->content = content;
+    auto text = Engine::UI::CreateUIObject("Text", content->transform())->AddComponent<Engine::UI::Text>();
+    auto button = Engine::UI::CreateUIObject("Button", content->transform())->AddComponent<Engine::UI::Button>();
+    if constexpr (std::is_same_v<Window, Core::UI::BusinessNameUI>) {
+      window->nameText = text;
+      window->applyButton = button;
+    } else {
+      window->titleText = text;
+      window->closeButton = button;
+    }
+  });
+}
+
+// The four window providers with their default orders, listed in the popup chain over a UI root
+// and the joystick area.
+class WindowProvidersChainTest : public UITest::UIFixture {
+ protected:
+  void SetUp() override {
+    UIFixture::SetUp();
+    MakeServices();
+    names.businessNameUIPrefab = WindowTemplate<Core::UI::BusinessNameUI>("BusinessNameUI");
+    unlock.businessUnlockUIPrefab = WindowTemplate<Core::UI::BusinessUnlockUI>("BusinessUnlockUI");
+    complete.mainUIPrefab = WindowTemplate<Core::UI::BusinessCompleteUI>("BusinessCompleteUI");
+    levelUps.levelUpModifierUIPrefab =
+        Engine::UI::UITemplate("LevelUpModifierUI", [](GameObject& root) { root.AddComponent<Core::UI::LevelUpModifierUI>(); });
+    for (Infrastructure::IManualAwakeOwner* p : std::vector<Infrastructure::IManualAwakeOwner*>{&names, &unlock, &complete, &levelUps})
+      p->ManualAwake();
+    chain.allUIChainProviders_Editor = {&names, &unlock, &complete, &levelUps};
+    chain.ManualAwake();
+    truck.businessTitle = "Hot Dog Truck";
+    coffee.businessTitle = "Coffee House";
+    nameShows = BusinessNameUIProvider::OnBusinessNameShow.Add([this] { ++namesShown; });
+    despawns = BusinessCompleteUIProvider::OnDespawn.Add([this] { ++despawned; });
+  }
+  void TearDown() override {
+    BusinessNameUIProvider::OnBusinessNameShow.Remove(nameShows);
+    BusinessCompleteUIProvider::OnDespawn.Remove(despawns);
+    UIFixture::TearDown();
+  }
+  void OpenNaming() {
+    BusinessNameUIProvider::Init({"Dogs & Co", "Bun Voyage"}, "H1_sign");
+    BusinessNameUIProvider::Show();
+  }
+  void OpenCompleted() {
+    Core::Businesses::CompletedBusinessData data;
+    data.completedBusiness = Engine::Ptr<Core::Businesses::BusinessData>(&truck);
+    BusinessCompleteUIProvider::Initialize(data);
+    BusinessCompleteUIProvider::Show();
+  }
+  void OpenLevelUp(int level) {
+    LevelUpsUIProvider::Init(level, &noChoices);
+    LevelUpsUIProvider::Show();
+  }
+  const Engine::Template* Current() const { return chain.curActionData ? chain.curActionData->chainUI : nullptr; }
+  static std::string LayerOf(const Core::UI::Providers::IUIElement* window) {
+    return Core::UI::Providers::HandleOf(window)->parent()->gameObject()->name();
+  }
+
+  BusinessNameUIProvider names;
+  BusinessUnlockUIProvider unlock;
+  BusinessCompleteUIProvider complete;
+  LevelUpsUIProvider levelUps;
+  UIChainProvider chain;
+  Core::Businesses::BusinessData truck, coffee;
+  LevelUpsUIProvider::Choices noChoices;
+  Engine::SubscriptionId nameShows = 0, despawns = 0;
+  int namesShown = 0, despawned = 0;
+};
+
+TEST_F(WindowProvidersChainTest, EachWindowQueuesUnderItsTemplateWithItsPriorityAndSitsInItsOrdersLayer) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    const Engine::Template* chainUI;
+    float order;
+    std::function<const Core::UI::Providers::IUIElement*()> window;
+    const char* layer;
+  };
+  const Case cases[] = {
+      {"naming", [this] { OpenNaming(); }, &names.businessNameUIPrefab, 3.9f,
+       [this] { return static_cast<const Core::UI::Providers::IUIElement*>(names.spawnedBusinessNameUI.get()); },
+       "--- 3 ---"},
+      {"unlocked",
+       [this] {
+         BusinessUnlockUIProvider::Init(&coffee);
+         BusinessUnlockUIProvider::Show();
+       },
+       &unlock.businessUnlockUIPrefab, 2.9f,
+       [this] { return static_cast<const Core::UI::Providers::IUIElement*>(unlock.spawnedBusinessUnlockUI.get()); },
+       "--- 2 ---"},
+      {"completed", [this] { OpenCompleted(); }, &complete.mainUIPrefab, 11.0f,
+       [this] { return static_cast<const Core::UI::Providers::IUIElement*>(complete.spawnedUI.get()); },
+       "--- 10 ---"},
+      {"level-up", [this] { OpenLevelUp(2); }, &levelUps.levelUpModifierUIPrefab, 6.9f,
+       [this] { return static_cast<const Core::UI::Providers::IUIElement*>(levelUps.spawnedLevelUpModifierUI.get()); },
+       "--- 6 ---"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chain.ManualAwake();
+    c.open();
+    ASSERT_EQ(chain.uiChain.size(), 1u);
+    EXPECT_EQ(chain.uiChain.front()->chainUI, c.chainUI);
+    EXPECT_FLOAT_EQ(chain.uiChain.front()->order, c.order);
+    ASSERT_NE(c.window(), nullptr);
+    EXPECT_EQ(LayerOf(c.window()), c.layer);
+  }
+}
+
+TEST_F(WindowProvidersChainTest, AMoreUrgentWindowPushesTheNamingWindowAsideAndItComesBackWhenThatOneHides) {
+  OpenNaming();
+  ASSERT_EQ(Current(), &names.businessNameUIPrefab);
+  EXPECT_TRUE(names.spawnedBusinessNameUI->IsShown());
+  EXPECT_EQ(names.spawnedBusinessNameUI->nameText->text(), "Dogs & Co");
+  EXPECT_FALSE(InputOn());
+  EXPECT_TRUE(InterstitialBlocked());
+  EXPECT_EQ(namesShown, 1);
+
+  OpenCompleted();
+  EXPECT_EQ(Current(), &complete.mainUIPrefab) << "11 interrupts 3.9 at once";
+  EXPECT_FALSE(names.spawnedBusinessNameUI->IsShown());
+  EXPECT_TRUE(complete.spawnedUI->IsShown());
+  EXPECT_EQ(complete.spawnedUI->titleText->text(), "Hot Dog Truck");
+  EXPECT_TRUE(BusinessCompleteUIProvider::IsSpawned());
+
+  // A level-up (6.9) waits behind the completed window (11) and ahead of the naming one (3.9).
+  OpenLevelUp(4);
+  EXPECT_EQ(Current(), &complete.mainUIPrefab);
+  EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed());
+
+  complete.spawnedUI->closeButton->Press();
+  EXPECT_FALSE(BusinessCompleteUIProvider::IsSpawned());
+  EXPECT_EQ(despawned, 1);
+  EXPECT_EQ(Current(), &levelUps.levelUpModifierUIPrefab);
+  EXPECT_TRUE(LevelUpsUIProvider::IsChoiceWindowShowed());
+  EXPECT_FALSE(InputOn()) << "the level-up window blocks in turn";
+
+  LevelUpsUIProvider::Hide();
+  EXPECT_EQ(Current(), &names.businessNameUIPrefab);
+  EXPECT_TRUE(names.spawnedBusinessNameUI->IsShown());
+  EXPECT_EQ(namesShown, 2) << "its turn comes again and it announces itself again";
+  EXPECT_FALSE(InputOn()) << "the level-up window's release comes before the naming window blocks again";
+  EXPECT_TRUE(InterstitialBlocked());
+
+  // A level-up authored below the naming window waits for it, and blocks when its turn comes.
+  levelUps.generalOrder = 1;
+  OpenLevelUp(5);
+  EXPECT_EQ(Current(), &names.businessNameUIPrefab);
+  std::vector<std::string> heard;
+  auto input = BusinessNameUIProvider::OnBusinessNameInput.Add([&] { heard.push_back("input"); });
+  auto hide = BusinessNameUIProvider::OnBusinessNameHide.Add([&](const std::string& n) { heard.push_back("hide " + n); });
+  names.spawnedBusinessNameUI->applyButton->Press();
+  BusinessNameUIProvider::OnBusinessNameInput.Remove(input);
+  BusinessNameUIProvider::OnBusinessNameHide.Remove(hide);
+  EXPECT_EQ(heard, (std::vector<std::string>{"input", "hide Dogs & Co"}));
+  EXPECT_FALSE(names.spawnedBusinessNameUI);
+  EXPECT_EQ(Current(), &levelUps.levelUpModifierUIPrefab);
+  EXPECT_FALSE(InputOn()) << "the naming window's release comes before the level-up window blocks";
+  EXPECT_TRUE(InterstitialBlocked());
+
+  LevelUpsUIProvider::Hide();
+  EXPECT_TRUE(chain.uiChain.empty());
+  EXPECT_FALSE(chain.curActionData);
+  EXPECT_TRUE(InputOn());
+  EXPECT_FALSE(InterstitialBlocked());
+}
+
+TEST_F(WindowProvidersChainTest, TheProviderBaseBlocksInputAndInterstitialsOnlyWhileItsWindowHasItsTurn) {
+  struct Case {
+    const char* name;
+    std::function<void()> open, close;
+  };
+  const Case cases[] = {
+      {"completed", [this] { OpenCompleted(); }, [] { BusinessCompleteUIProvider::Hide(); }},
+      {"level-up", [this] { OpenLevelUp(2); }, [] { LevelUpsUIProvider::Hide(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Queued behind a more urgent entry: nothing is blocked yet.
+    Engine::Template urgent("urgent", [](GameObject&) {});
+    names.AddToChain().Invoke(Core::UI::Providers::IUIChainProvider::AddToChainData(&names, &urgent, 50.0f, {}, {}, {}));
+    c.open();
+    EXPECT_TRUE(InputOn());
+    EXPECT_FALSE(InterstitialBlocked());
+    names.ClearFromChain().Invoke(&urgent);
+    EXPECT_FALSE(InputOn());
+    EXPECT_TRUE(InterstitialBlocked());
+    EXPECT_TRUE(SoundsOn()) << "game sounds stay by default";
+    c.close();
+    EXPECT_TRUE(InputOn());
+    EXPECT_FALSE(InterstitialBlocked());
+    EXPECT_TRUE(chain.uiChain.empty()) << "the window leaves the chain when it hides";
+    c.close();  // nothing left to hide
+    EXPECT_TRUE(InputOn());
+  }
+}
+
+TEST_F(WindowProvidersChainTest, BusinessesUnlockedTogetherShareOneBannerThatLeavesTheChainAfterItsDisplayTime) {
+  BusinessUnlockUIProvider::Init(&truck);
+  BusinessUnlockUIProvider::Show();
+  BusinessUnlockUIProvider::Init(&coffee);
+  BusinessUnlockUIProvider::Show();
+  ASSERT_EQ(chain.uiChain.size(), 2u);
+  auto* banner = unlock.spawnedBusinessUnlockUI.get();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->IsShown());
+  EXPECT_EQ(banner->titleText->text(), "Coffee House") << "the last business handed over";
+  EXPECT_TRUE(InputOn()) << "the banner blocks nothing";
+
+  Advance(banner->displayTime * 0.5);
+  EXPECT_TRUE(banner->IsShown());
+  Advance(banner->displayTime);
+  EXPECT_FALSE(unlock.spawnedBusinessUnlockUI);
+  EXPECT_TRUE(chain.uiChain.empty()) << "every entry of the banner goes: it shows once";
+  EXPECT_FALSE(chain.curActionData);
+
+  // A continue from any member finishes the shown entry too.
+  BusinessUnlockUIProvider::Init(&truck);
+  BusinessUnlockUIProvider::Show();
+  levelUps.InvokeContinueChain();
+  EXPECT_TRUE(chain.uiChain.empty());
+}
+
+}  // namespace
