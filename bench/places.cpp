@@ -78,14 +78,18 @@ constexpr int kPlacesPerBusiness = 20;
 constexpr int kSlotsPerPlace = 10;
 constexpr float kQueuedServiceTime = 1.0e9f;
 constexpr float kServingServiceTime = 0.5f;
+// The places a shared exit's layout holds before it repeats.
+constexpr int kSharedExitLayout = 200;
 
 using Worker = TestSupport::TestCharacter;
 
-// An exit never announces room, so it has a slot for every customer that could be on its way.
-Engine::Ptr<DespawnPlace> Exit(Vector3 at, int slots) {
+// The exit has a slot for every customer that could be on its way. Its slots stand in rows of 20,
+// 0.5 m apart; past `depth` rows they start again over the first ones, so that a bigger exit does
+// not lengthen the walk to it.
+Engine::Ptr<DespawnPlace> Exit(Vector3 at, int slots, int depth) {
   auto parts = TestSupport::BuildPlace<DespawnPlace>(
       {.name = "Exit", .at = at, .slots = slots, .areaAndPile = false, .active = false,
-       .slotAt = [](int i) { return Vector3((i % 20) * 1.0f, 0, (i / 20) * 0.5f); }});
+       .slotAt = [depth](int i) { return Vector3((i % 20) * 1.0f, 0, ((i / 20) % depth) * 0.5f); }});
   parts.root->SetActive(true);
   return parts.place.As<DespawnPlace>();
 }
@@ -113,18 +117,20 @@ struct Scene {
   void BuildCopies(int copies, float serviceTime) {
     for (int c = 0; c < copies; ++c) {
       const Vector3 origin(0, 0, c * 40.0f);
-      auto exit = Exit(origin + Vector3(0, 0, 20), kPlacesPerBusiness * kSlotsPerPlace);
+      auto exit = Exit(origin + Vector3(0, 0, 20), kPlacesPerBusiness * kSlotsPerPlace, kPlacesPerBusiness * kSlotsPerPlace / 20);
       for (int p = 0; p < kPlacesPerBusiness; ++p) {
         places.push_back(Counter("Place" + std::to_string(p), origin + Vector3(p * 3.0f, 0, 0), serviceTime, exit));
       }
     }
   }
 
-  // `count` places in rows of 50 on both sides of one exit in the middle.
+  // `count` places in rows of 50 on both sides of one exit in the middle. Past the first 200 the
+  // places stand again where the first 200 stand (nothing collides in this scene), so every
+  // customer walks as far at every size and the sizes differ only in how many share the exit.
   void BuildSharedExit(int count, float serviceTime) {
-    auto exit = Exit(Vector3(0, 0, 0), count * kSlotsPerPlace);
+    auto exit = Exit(Vector3(0, 0, 0), count * kSlotsPerPlace, kSharedExitLayout * kSlotsPerPlace / 20);
     for (int p = 0; p < count; ++p) {
-      const int row = p / 50;
+      const int row = (p % kSharedExitLayout) / 50;
       const float side = (row % 2 == 0) ? 1.0f : -1.0f;
       const Vector3 at((p % 50 - 25) * 3.0f, 0, side * (15.0f + (row / 2) * 12.0f));
       places.push_back(Counter("Place" + std::to_string(p), at, serviceTime, exit));

@@ -4,6 +4,9 @@
 
 #include "content/City.h"
 #include "content/ContentAssets.h"
+#include "content/HotDogTruck.h"
+#include "game/Core/Businesses/CompletedBusinessRewardsData.h"
+#include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
 #include "game/Core/Income/BusinessIncomeTable.h"
 
 namespace Content {
@@ -41,35 +44,63 @@ SpendAreaData& CityArea(const std::string& businessId) {
   // The hot dog building leaves the new game's 200 money enough for the truck's first area.
   const uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
   return ContentAssets::Current().Get<SpendAreaData>(id, [id, price](SpendAreaData& area) {
-    area.SetName(id);
     area.uniqueID = id;
     area.openCost = price;
     area.moneyCasePercent = 0.8f;
   });
 }
 
+BusinessData& BusinessAsset(const Row& row) {
+  auto& assets = ContentAssets::Current();
+  return assets.Get<BusinessData>(row.id, [&](BusinessData& b) {
+    b.uniqueID = row.id;
+    b.locationKey = row.key;
+    b.cityPlacementKey = row.slot;
+    b.requiredStars = row.requiredStars;
+    b.businessTitle = row.title;
+    b.isEnableBusiness = row.enabled;
+    b.spendAreaData = Engine::Ptr<SpendAreaData>(&CityArea(row.id));
+    b.businessBuilding = CityBuildingTemplate(b);
+    if (row.key == LocationKey::H1_HotDog_Truck)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "H1_HotDog_Truck_Income", [](auto& table) {
+            table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
+          }));
+  });
+}
+
+// A money pack granted when a business is celebrated.
+Engine::Ptr<Core::ConsumableItems::ConsumableItem> MoneyPack(uint64_t value) {
+  const std::string id = "CompletedBusinessMoney_" + std::to_string(value);
+  auto& pack = ContentAssets::Current().Get<Core::ConsumableItems::CurrencyConsumableItem>(id, [&](auto& item) {
+    item.uniqueID = id;
+    item.nameFormat = "Money";
+    item.descriptionFormat = "{0}";
+    item.currency = {Infrastructure::Currencies::CurrencyType::BlueMoney, value};
+  });
+  return Engine::Ptr<Core::ConsumableItems::ConsumableItem>(&pack);
+}
+
 }  // namespace
 
 void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
-  auto& assets = ContentAssets::Current();
-  auto& truckIncome = assets.Get<Core::Income::BusinessIncomeTable>("H1_HotDog_Truck_Income", [](auto& table) {
-    table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
-  });
-  for (const Row& row : kBusinesses) {
-    auto& business = assets.Get<BusinessData>(row.id, [&](BusinessData& b) {
-      b.SetName(row.id);
-      b.uniqueID = row.id;
-      b.locationKey = row.key;
-      b.cityPlacementKey = row.slot;
-      b.requiredStars = row.requiredStars;
-      b.businessTitle = row.title;
-      b.isEnableBusiness = row.enabled;
-      b.spendAreaData = Engine::Ptr<SpendAreaData>(&CityArea(row.id));
-      b.businessBuilding = CityBuildingTemplate(b);
-      if (row.key == LocationKey::H1_HotDog_Truck) b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&truckIncome);
-    });
-    catalogue.businesses.emplace_back(&business);
-  }
+  for (const Row& row : kBusinesses) catalogue.businesses.emplace_back(&BusinessAsset(row));
+}
+
+BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
+
+void FillBusinessesService(Core::Businesses::BusinessesService& service) {
+  auto& rewards = ContentAssets::Current().Get<Core::Businesses::CompletedBusinessRewardsData>(
+      "CompletedBusinessRewardsData", [](Core::Businesses::CompletedBusinessRewardsData& tables) {
+        // Each completed business pays toward the next one's building.
+        uint64_t value = 300;
+        for (const Row& row : kBusinesses) {
+          tables.rewardsData.push_back({row.key, {MoneyPack(value)}});
+          tables.rewardsDataWithDemand.push_back({row.key, {MoneyPack(value)}});
+          value *= 2;
+        }
+      });
+  service.completedBusinessRewardsData = Engine::Ptr<Core::Businesses::CompletedBusinessRewardsData>(&rewards);
 }
 
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
@@ -77,6 +108,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
     auto& area = CityArea(row.id);
     areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
   }
+  AddTruckSpendAreas(areas);
 }
 
 }  // namespace Content

@@ -2,13 +2,19 @@
 // The business catalogue and the services of businesses, spend areas and income.
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Businesses/AllSpendAreaData.h"
+#include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/Businesses/BusinessesService.h"
 
 namespace Content {
 
 // The hot dog truck, open from the start, and the other businesses of the city placed and locked
 // with their star requirements until their locations are built.
 void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue);
-// Every spend area the catalogue names.
+// The truck's entry of the catalogue.
+Core::Businesses::BusinessData& TruckBusinessData();
+// Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
+// The rewards of a completed business.
+void FillBusinessesService(Core::Businesses::BusinessesService& service);
 
 }  // namespace Content

@@ -20,6 +20,7 @@
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
+#include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/TaskSystem/BusinessTutorialMigration.h"
 #include "game/Core/TaskSystem/TaskController.h"
@@ -247,6 +248,10 @@ void BuildCityScene(Engine::Scene) {
   queue.manualStartOwnersEditor.push_back(spawn);
   // The buildings' tutorial lists start once the hero stands where it arrives.
   queue.manualStartOwnersEditor.push_back(placementGo);
+  // The counters, in case this scene starts without the boot scene's.
+  auto counters = GameObject::Create("CurrencyUICreator");
+  counters->AddComponent<Core::CurrencyUICreator>();
+  queue.manualStartOwnersEditor.push_back(counters);
 }
 
 }  // namespace Content

@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
+#include "content/Cars.h"
 #include "content/Customers.h"
+#include "content/HotDogTruck.h"
 #include "content/Items.h"
 #include "content/Progression.h"
 #include "content/Scenes.h"
@@ -23,8 +25,10 @@ void RegisterAll() {
     RegisterItemTemplates();
     RegisterCustomerTemplates();
     RegisterProgressionTemplates();
+    RegisterCarTemplates();
     RegisterServiceAssets();
     RegisterScenes();
+    RegisterHotDogTruck();
     RegisterRemoteConfigFallback();
   }
   // The house adverts stand behind the SDK's hook before the SDK starts.

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/World.h"
@@ -15,6 +16,11 @@ class ContentAssets : public Engine::WorldSystem {
  public:
   static ContentAssets& Current() { return Engine::World::Current().System<ContentAssets>(); }
 
+  // Last made, first gone: a service made after another may still reach it as it goes.
+  ~ContentAssets() override {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) assets_.erase(*it);
+  }
+
   // The asset of that name, built and filled on first request.
   template <class T>
   T& Get(const std::string& name, const std::function<void(T&)>& fill = {}) {
@@ -24,12 +30,14 @@ class ContentAssets : public Engine::WorldSystem {
     asset->SetName(name);
     T& ref = *asset;
     assets_.emplace(name, std::move(asset));
+    order_.push_back(name);
     if (fill) fill(ref);
     return ref;
   }
 
  private:
   std::map<std::string, std::unique_ptr<Engine::DataAsset>> assets_;
+  std::vector<std::string> order_;
 };
 
 }  // namespace Content

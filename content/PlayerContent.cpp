@@ -10,7 +10,6 @@
 
 #include "content/ContentAssets.h"
 #include "engine/anim/Animator.h"
-#include "engine/input/VirtualJoystick.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Material.h"
@@ -37,8 +36,6 @@
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/CharacterUI/CharacterUI.h"
 #include "game/Core/UI/CharacterUI/MaxItemsWarning.h"
-#include "game/Core/UI/Foundation/InputReader.h"
-#include "game/Core/UI/UIProvider/InputUIProvider.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Core/Wardrobe/Wardrobe_Service.h"
 
@@ -253,15 +250,6 @@ void FillWardrobeService(Infrastructure::Services::Wardrobe_Service& service) {
 void FillPlayerProvider(Infrastructure::Services::PlayerProvider& provider) {
   provider.maleIcon = Engine::Rendering::Sprite::Create("Portrait_Male", Engine::Rect(0, 0, 128, 128));
   provider.femaleIcon = Engine::Rendering::Sprite::Create("Portrait_Female", Engine::Rect(0, 0, 128, 128));
-}
-
-void FillInputUIProvider(Core::UI::Providers::InputUIProvider& provider) {
-  provider.inputUIPrefab = Engine::Template("JoystickScreen", [](GameObject& screen) {
-    auto reader = screen.AddComponent<Core::UI::InputReader>();
-    auto area = Engine::UI::CreateUIObject("JoystickArea", screen.transform());
-    reader->inputField = area->AddComponent<Engine::UI::CanvasGroup>();
-    reader->joystick = area->AddComponent<Engine::VirtualJoystick>();
-  });
 }
 
 }  // namespace Content

@@ -14,7 +14,6 @@ class InputSystem;
 }  // namespace Infrastructure::Services
 namespace Core::UI::Providers {
 class Wardrobe_UIProvider;
-class InputUIProvider;
 }  // namespace Core::UI::Providers
 namespace Core::StatsSystem::Stats::StatsHolders {
 class PlayerStatsHolder;
@@ -33,6 +32,5 @@ void FillAllSkinsData(AllSkinsData& skins);
 void FillWardrobeUIProvider(Core::UI::Providers::Wardrobe_UIProvider& provider);
 void FillWardrobeService(Infrastructure::Services::Wardrobe_Service& service);
 void FillPlayerProvider(Infrastructure::Services::PlayerProvider& provider);
-void FillInputUIProvider(Core::UI::Providers::InputUIProvider& provider);
 
 }  // namespace Content

@@ -13,6 +13,10 @@ const std::string& EmbeddedRemoteConfig() {
   static const std::string config = R"json({
   "game_config": {
     "AddressablessCatalogPath": "",
+    "BusinessesData": "{\"businessesRemote\":[{\"businessUniqueID\":\"CT_building_H1\",\"isEnableBusiness\":true,\"cityPlacementKey\":1,\"requiredStars\":0},{\"businessUniqueID\":\"CT_building_C1\",\"isEnableBusiness\":false,\"cityPlacementKey\":2,\"requiredStars\":9},{\"businessUniqueID\":\"CT_building_GS\",\"isEnableBusiness\":false,\"cityPlacementKey\":3,\"requiredStars\":48},{\"businessUniqueID\":\"CT_Helicopter\",\"isEnableBusiness\":false,\"cityPlacementKey\":4,\"requiredStars\":98},{\"businessUniqueID\":\"CT_building_CS\",\"isEnableBusiness\":false,\"cityPlacementKey\":5,\"requiredStars\":99},{\"businessUniqueID\":\"CT_building_BS\",\"isEnableBusiness\":false,\"cityPlacementKey\":6,\"requiredStars\":152},{\"businessUniqueID\":\"CT_building_PO\",\"isEnableBusiness\":false,\"cityPlacementKey\":7,\"requiredStars\":203},{\"businessUniqueID\":\"CT_building_RS\",\"isEnableBusiness\":false,\"cityPlacementKey\":8,\"requiredStars\":286},{\"businessUniqueID\":\"CT_building_CF\",\"isEnableBusiness\":false,\"cityPlacementKey\":9,\"requiredStars\":373}]}",
+    "SpendAreaOpenCost": "location,id,cost,percent,gemMin,gemMax\nH1_HotDog_Truck,H1_SA_Truck,50,0.5,3,10\nH1_HotDog_Truck,H1_SA_Table_2,180,0.6,5,15\nH1_HotDog_Truck,H1_SA_Table_3,220,0.6,5,15\nH1_HotDog_Truck,H1_SA_Terrace,300,0.7,8,20",
+    "IncomeHoldersLimitsData": "location,limit\nH1_HotDog_Truck,1000",
+    "BusinessesIncomeData": "{\"isEnabled\":true}",
     "IsLevelUpModifiersEnabled": true,
     "LevelUpDataCSV": "",
     "UserExperienceData": "{\"isHotDogTruckStepsTutorialEnabled\":true,\"isHotDogTruckExitLockerEnabled\":true,\"isNotEnoughMoneyWarningEnabled\":true,\"isPreviewTutorialEnabled\":false,\"defaultSelectedVisualStyle\":1,\"isCompletedBusinessUIEnabled\":true,\"isCompletedBusinessRewardsHasDemand\":false,\"moneyOffersUpdateIntervalInSeconds\":420}",

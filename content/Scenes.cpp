@@ -4,6 +4,7 @@
 #include "content/Content.h"
 #include "content/Progression.h"
 #include "content/Services.h"
+#include "content/UI.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Core.h"
@@ -111,6 +112,12 @@ void BuildBootScene(Engine::Scene) {
   entryPoint->initializationQueue = entry->AddComponent<Infrastructure::InitializationQueue>();
   entryPoint->initializationQueue->manualAwakeOwnersEditor = {uiRoot};
   entryPoint->initializationQueue->manualStartOwnersEditor = {BuildGraphicsPresets()};
+  // The HUD, its counters and the popup chain live for the run, under the root.
+  for (const auto& provider : BootUIProviders()) {
+    entryPoint->initializationQueue->manualAwakeScriptableOwnersEditor.push_back(provider);
+    if (dynamic_cast<Infrastructure::IManualStartOwner*>(provider.get()))
+      entryPoint->initializationQueue->manualStartScriptableOwnersEditor.push_back(provider);
+  }
 
   auto loaderObject = GameObject::Create("GameLoader");
   auto loader = loaderObject->AddComponent<Infrastructure::GameLoader>();

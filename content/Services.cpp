@@ -8,9 +8,12 @@
 #include "content/Audio.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
+#include "content/Localization.h"
 #include "content/ContentAssets.h"
+#include "content/HotDogTruck.h"
 #include "content/PlayerContent.h"
 #include "content/Progression.h"
+#include "content/UI.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Template.h"
@@ -41,6 +44,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "game/Localization/Core/LocalizationService.h"
 
 namespace Content {
 
@@ -76,6 +80,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   splash->name = "CT_City_Splash";
   city.locationSplash = splash;
   scenes.data.push_back(city);
+  scenes.data.push_back(HotDogTruckLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {
@@ -117,6 +122,9 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
     // and the camera that follows it.
     locator.initializationQueueServices = {
         Direct(assets.Get<Svc::UserExperienceData>("UserExperienceData")),
+        // Reads the SDK's remote texts, so it comes after the SDK has started; before anything
+        // that shows a text.
+        Direct(assets.Get<Core::Localization::LocalizationService>("LocalizationService", FillLocalizationService)),
         Direct(assets.Get<Cur::AllCurrenciesData>("AllCurrenciesData")),
         Direct(assets.Get<Cur::CurrencyDataStore>("CurrencyDataStore")),
         Direct(assets.Get<Svc::AdsProvider>("AdsProvider")),
@@ -148,7 +156,7 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         // businesses service listens for the player the factory makes.
         Direct(assets.Get<Core::Businesses::AllSpendAreaData>("AllSpendAreaData", FillAllSpendAreaData)),
         Direct(assets.Get<Core::Businesses::AllBusinessesData>("AllBusinessesData", FillAllBusinessesData)),
-        Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService")),
+        Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService", FillBusinessesService)),
         Direct(assets.Get<Core::Businesses::BusinessTaskService>("BusinessTaskService")),
         Direct(assets.Get<Core::Income::LocationResourceHelper>("LocationResourceHelper")),
         Direct(assets.Get<Core::IAP::IAPProvider>("IAPProvider")),

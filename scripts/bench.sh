@@ -27,6 +27,9 @@ run core_frame "${repeat[@]}" "$@"
 run places "${repeat[@]}" "$@"
 run ui_layout "${repeat[@]}" "$@"
 run physics_triggers "${repeat[@]}" "$@"
+run localization "${repeat[@]}" "$@"
+run cars "${repeat[@]}" "$@"
+run truck "$@"
 
 python3 - "$out" <<'EOF'
 import json, os, resource, shutil, subprocess, sys, time
@@ -111,6 +114,11 @@ for kind in ("Queued", "Serving"):
     scaling(f"places frame, {kind.lower()}, 100x the business", f"BM_PlacesCopies{kind}", 1, 100, 130)
 scaling("places sharing one exit, 10x", "BM_SharedExit", 200, 2000, 12)
 
+# Road traffic: 50 cars on crossing roads with their obstacle checks (shown, no goal).
+b = find("BM_CarsTraffic/50")
+if b is not None:
+    print(f"{'cars frame, 50 cars driving (information)':<44} ours {fmt(ns_per_frame('BM_CarsTraffic/50') / 1e3, 'us'):>12} | routes {b.get('routes_per_minute', 0):>9.1f} /min")
+
 # UI: a frame after one label changed, against a rebuild of the one layout root holding it.
 ours = ns_per_frame("BM_FrameWithDirtyLabel/500")
 peer = ns_per_frame("BM_RebuildOneLayoutRoot/500")
@@ -129,6 +137,24 @@ for n in (100, 1000):
     per_pair = (ours - apart) / max(pairs_max, 1)
     line(f"trigger step, {n} characters, {int(pairs_max)} pairs", fmt(ours / 1e3, "us"), fmt(apart / 1e3, "us"),
          ours / apart, "pairs fixed", pairs_min == pairs_max and pairs_max > 0)
+
+# Texts and the HUD (shown, no goal): one binding resolved over the shipped text table, and a
+# frame of ten HUD elements sliding together.
+for arg, language in ((0, "English"), (1, "Russian")):
+    rate = get(f"BM_ResolveBinding/{arg}", "items_per_second")
+    if rate:
+        print(f"{'localized binding, ' + language + ' (information)':<44} ours {fmt(1e9 / rate / 1e3, 'us'):>12}")
+rate = get("BM_HudSlideFrame", "items_per_second")
+if rate:
+    print(f"{'frame, ten HUD elements sliding (information)':<44} ours {fmt(1e6 / rate, 'us'):>12}")
+
+# The hot dog truck (shown, no goal): a frame with every seat busy and its piles filling, and a
+# frame paying a spend area at the spender's fastest ticks with a save per tick on the file store.
+for label, name in (("truck frame, seats busy, piles filling", "BM_TruckServing"),
+                    ("truck frame, paying a spend area", "BM_SpendAreaPayment")):
+    ns = ns_per_frame(name)
+    if ns:
+        print(f"{label + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
 
 # The runner: ten game minutes on the empty city, as `./scripts/run.sh --seconds 600` plays them
 # for a returning player (the first run, which creates the data folder, is shown apart). The

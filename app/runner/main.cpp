@@ -5,20 +5,26 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <typeinfo>
 
+#include "app/autopilot/Autopilot.h"
 #include "content/Content.h"
 #include "content/LoopbackPublisher.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Files.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/devices/DeviceInfo.h"
 #include "engine/devices/PublisherPlugin.h"
 #include "engine/dotnet/DateTime.h"
 #include "engine/dotnet/Format.h"
 #include "engine/net/Http.h"
+#include "game/Core/UI/Currency/CurrencyUI.h"
+#include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoadingState.h"
@@ -28,6 +34,7 @@
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "game/Localization/Core/LocalizationService.h"
 #include "sdk/Orvanta.h"
 
 namespace {
@@ -41,27 +48,35 @@ struct Options {
   bool realtime = false;
   double statusEvery = 10.0;
   bool online = false;
+  bool autopilot = false;
   std::string dataDir;
   // The simulated publisher plugin: how the consent popup is answered, and the advertising id.
   std::string consent = "answered";
   double consentDelay = 0.0;
   std::string advertisingId;
+  // The device's system language, when given.
+  std::optional<OrvantaSpace::OrvantaLanguages> language;
 };
 
 void Usage() {
   std::printf(
-      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--data-dir PATH]\n"
-      "              [--consent answered|never] [--consent-delay N] [--advertising-id ID]\n"
+      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--autopilot] [--data-dir PATH]\n"
+      "              [--consent answered|never] [--consent-delay N] [--advertising-id ID] [--language NAME]\n"
       "  --seconds N       game seconds to run (default 30)\n"
       "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
       "  --status-every N  print balances and time every N game seconds (default 10)\n"
       "  --online          serve the publisher's endpoints (configuration, time) on this machine's loopback and\n"
       "                    report the device as online; without it every request fails at once and the\n"
       "                    cached or shipped configuration applies\n"
+      "  --autopilot       play as a person would, through the joystick and taps only: pay the cheapest\n"
+      "                    affordable spend area, fill open orders, serve waiting customers, pick up money,\n"
+      "                    walk between the city and the bought businesses; prints each target it takes and,\n"
+      "                    every --status-every seconds, money, location, spend areas and businesses\n"
       "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n"
       "  --consent MODE    the consent popup is 'answered' (default) or 'never' answered; the SDK waits\n"
       "  --consent-delay N real seconds before the consent popup is answered (default 0)\n"
-      "  --advertising-id ID  the advertising id the native plugin reports\n");
+      "  --advertising-id ID  the advertising id the native plugin reports\n"
+      "  --language NAME   the device's system language, a language name such as English, Russian or French\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -81,6 +96,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.realtime = true;
     } else if (a == "--online") {
       o.online = true;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
     } else if (a == "--data-dir" && i + 1 < argc) {
       o.dataDir = argv[++i];
     } else if (a == "--consent" && i + 1 < argc) {
@@ -90,6 +107,9 @@ bool Parse(int argc, char** argv, Options& o) {
       if (!number(o.consentDelay)) return false;
     } else if (a == "--advertising-id" && i + 1 < argc) {
       o.advertisingId = argv[++i];
+    } else if (a == "--language" && i + 1 < argc) {
+      o.language = Core::Localization::LocalizationService::ParseLanguage(argv[++i]);
+      if (!o.language) return false;
     } else {
       return false;
     }
@@ -176,13 +196,22 @@ class Reporter {
       auto* tracker = Svc::Service::Get<Svc::UserTimeTracker>();
       if (tracker->IsInitialized().first) clock = tracker->CurrentDateTime().ToString("yyyy-MM-dd HH:mm:ss") + " UTC";
     }
-    std::printf("[%8.2f s] %s: money %s, game clock %s, frames %lld\n", world_.time().time, label, balance.c_str(),
-                clock.c_str(), static_cast<long long>(world_.time().frameCount));
+    std::printf("[%8.2f s] %s: money %s, game clock %s, frames %lld, HUD money %s gems %s\n", world_.time().time, label,
+                balance.c_str(), clock.c_str(), static_cast<long long>(world_.time().frameCount), Shown(true).c_str(),
+                Shown(false).c_str());
   }
 
   double statusEvery = 10.0;
 
  private:
+  // What a HUD counter displays, "-" while it does not exist.
+  static std::string Shown(bool money) {
+    auto* provider = Core::UI::Providers::CurrencyUIProvider::Instance;
+    if (!provider) return "-";
+    const auto& bar = money ? provider->spawnedMoneyBar : provider->spawnedGemBar;
+    return bar && bar->valueText ? bar->valueText->text() : std::string("-");
+  }
+
   void HookServices(double t) {
     (void)t;
     if (!sceneLoaderHooked_ && Svc::Service::Has<Svc::SceneLoader>()) {
@@ -254,6 +283,9 @@ int main(int argc, char** argv) {
                                                    : options.consentDelay > 0.0 ? NativeAnswer::After(options.consentDelay)
                                                                                 : NativeAnswer::Succeed());
   if (!options.advertisingId.empty()) PublisherPlugin::settings().advertisingId = options.advertisingId;
+  if (options.language)
+    Engine::Devices::DeviceInfo::facts().systemLanguage =
+        static_cast<Engine::Devices::SystemLanguage>(static_cast<int>(*options.language));
 
   int exitCode = 0;
   {
@@ -273,12 +305,24 @@ int main(int argc, char** argv) {
     reporter.statusEvery = options.statusEvery;
     std::printf("running %.1f game seconds %s\n", options.seconds, options.realtime ? "in real time" : "as fast as possible");
 
+    std::unique_ptr<App::Autopilot> autopilot;
+    if (options.autopilot) {
+      App::Autopilot::Settings pilotSettings;
+      pilotSettings.statusEvery = options.statusEvery;
+      autopilot = std::make_unique<App::Autopilot>(world, pilotSettings);
+      autopilot->print = [&world](const std::string& line) {
+        std::printf("[%8.2f s] autopilot: %s\n", world.time().time, line.c_str());
+      };
+      std::printf("autopilot on\n");
+    }
+
     try {
       Content::LaunchApplication();
       auto start = std::chrono::steady_clock::now();
       while (world.time().unscaledTime < options.seconds) {
         world.Step();
         reporter.Frame();
+        if (autopilot) autopilot->Frame();
         if (options.realtime) {
           auto due = start + std::chrono::duration<double>(world.time().unscaledTime);
           std::this_thread::sleep_until(due);
@@ -289,10 +333,12 @@ int main(int argc, char** argv) {
         }
       }
       reporter.Status("end");
+      if (autopilot) std::printf("[%8.2f s] autopilot: end: %s\n", world.time().time, autopilot->StatusLine().c_str());
     } catch (const std::exception& ex) {
       std::fprintf(stderr, "runner: %s\n", ex.what());
       exitCode = 1;
     }
+    autopilot.reset();
     Engine::PlayerPrefs::SetString(kClockKey, std::to_string(world.clock().UtcNowTicks()));
     world.Quit();
   }

@@ -91,6 +91,10 @@ class Component : public Object {
   // over its Update without reading the component, and it keeps its place in the update order.
   // Its Update must be a no-op whenever it is idle.
   void SetUpdateIdle(bool idle);
+  // Memory the next updates will read outside the component and its transform (a followed
+  // target, say); the frame loop fetches it ahead with the component. Only a hint: it may be
+  // stale or null.
+  void SetUpdatePrefetch(const void* address) { updatePrefetch_ = address; }
 
  private:
   friend class GameObject;
@@ -99,6 +103,7 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   // The game object's transform, kept here so reaching it reads no other object.
   Transform* transform_ = nullptr;
+  const void* updatePrefetch_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -18,7 +18,7 @@ int NextInstanceId() {
 
 Object::Object() : instanceId_(NextInstanceId()), lifetime_(std::make_shared<Lifetime>()) {}
 
-Object::~Object() { lifetime_->alive = false; }
+Object::~Object() { MarkDestroyed(); }
 
 void Object::Destroy(Object* object, float delay) {
   if (!object) return;

@@ -1,5 +1,6 @@
 #pragma once
 // Base of every engine object and the weak reference that game code holds to one.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -43,6 +44,9 @@ class Object {
   int GetInstanceID() const { return instanceId_; }
   bool IsAlive() const { return lifetime_->alive; }
   const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
+  // Counts the objects destroyed so far in the process. While it stays the same, every reference
+  // found alive at the last look still is, without reading its lifetime again.
+  static std::uint64_t DestroyedCount() { return destroyedCount_.load(std::memory_order_relaxed); }
 
   // Deferred destruction: takes effect at the end of the current frame (or after `delay` seconds
   // of scaled time). Works for game objects and components.
@@ -53,13 +57,17 @@ class Object {
 
  protected:
   // Marks the object dead: every Ptr to it reads as absent from now on.
-  void MarkDestroyed() { lifetime_->alive = false; }
+  void MarkDestroyed() {
+    lifetime_->alive = false;
+    destroyedCount_.fetch_add(1, std::memory_order_relaxed);
+  }
   friend class World;
 
  private:
   std::string name_;
   int instanceId_;
   std::shared_ptr<Lifetime> lifetime_;
+  static inline std::atomic<std::uint64_t> destroyedCount_{0};
 };
 
 template <class T>

@@ -20,7 +20,7 @@ Ptr<GameObject> Build(const Template& original, Transform* parent, const Vector3
   }
   World& world = World::Current();
   world.BeginBuild();
-  Ptr<GameObject> root = world.CreateGameObject(original.key());
+  Ptr<GameObject> root = world.CreateGameObject(original.key(), original.rootTransform() ? original.rootTransform()() : nullptr);
   try {
     original.builder()(*root);
   } catch (const std::exception& ex) {
@@ -38,6 +38,11 @@ Ptr<GameObject> Build(const Template& original, Transform* parent, const Vector3
 
 Template::Template(std::string key, TemplateBuilder builder)
     : key_(std::move(key)), builder_(std::make_shared<TemplateBuilder>(std::move(builder))) {}
+
+Template::Template(std::string key, TemplateBuilder builder, TransformFactory rootTransform)
+    : key_(std::move(key)),
+      builder_(std::make_shared<TemplateBuilder>(std::move(builder))),
+      rootTransform_(std::move(rootTransform)) {}
 
 void Template::Register(const std::string& key, TemplateBuilder builder) { Registry()[key] = Template(key, std::move(builder)); }
 

@@ -11,11 +11,14 @@
 namespace Engine {
 
 using TemplateBuilder = std::function<void(GameObject& root)>;
+// Makes the root's transform when it is not a plain one (a rect transform for user-interface roots).
+using TransformFactory = std::function<std::unique_ptr<Transform>()>;
 
 class Template {
  public:
   Template() = default;
   Template(std::string key, TemplateBuilder builder);
+  Template(std::string key, TemplateBuilder builder, TransformFactory rootTransform);
 
   // The process-wide registry by key.
   static void Register(const std::string& key, TemplateBuilder builder);
@@ -27,11 +30,13 @@ class Template {
   bool valid() const { return builder_ && *builder_; }
   explicit operator bool() const { return valid(); }
   const TemplateBuilder& builder() const { return *builder_; }
+  const TransformFactory& rootTransform() const { return rootTransform_; }
   bool operator==(const Template& o) const { return key_ == o.key_ && builder_ == o.builder_; }
 
  private:
   std::string key_;
   std::shared_ptr<TemplateBuilder> builder_;
+  TransformFactory rootTransform_;
 };
 
 // Under a parent: the built local pose is kept, or the world pose when instantiateInWorldSpace.

@@ -48,6 +48,8 @@ class Transform : public Component {
   // reparented. Equal stamps on both sides of a span mean the same world pose, provided position()
   // or rotation() was read at its start.
   uint32_t worldPoseStamp() const { return poseStamp_; }
+  // Where the fields a world-pose read touches begin (to fetch them ahead).
+  const void* PoseAddress() const { return &parent_; }
 
   glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <unordered_set>
 
@@ -188,28 +189,56 @@ bool World::RunUntil(const std::function<bool()>& predicate, double maxSeconds) 
 template <class F>
 void World::ForEachUpdating(int phase, F&& f) {
   const unsigned char bit = static_cast<unsigned char>(1u << phase);
+  // Components and transforms are separate allocations: fetching them a few running components
+  // ahead, in the order an update reaches them, hides most of the memory latency of a large scene.
+  // The look-ahead counts running components only, since in a big scene most entries are idle.
+  constexpr int kComponentAhead = 8;
+  constexpr int kTransformAhead = 4;
   for (auto& [order, bucket] : updateBuckets_[phase]) {
     // Components registered during the pass wait for the next frame.
-    size_t n = bucket.items.size();
-    for (size_t i = 0; i < n; ++i) {
-      // Components, objects and transforms are separate allocations: fetching them a few
-      // components ahead, in the order an update reaches them, hides most of the memory latency
-      // of a large scene.
-      if (bucket.idle[i]) continue;
-      if (i + 8 < n && !bucket.idle[i + 8]) __builtin_prefetch(bucket.items[i + 8]);
-      if (i + 4 < n && !bucket.idle[i + 4]) {
-        if (const Component* a = bucket.items[i + 4]) __builtin_prefetch(a->gameObject_);
+    const size_t n = bucket.items.size();
+    size_t componentCursor = 0;
+    size_t transformCursor = 0;
+    auto nextRunning = [&bucket, n](size_t& cursor) -> Component* {
+      while (cursor < n) {
+        // Runs of idle entries are passed over a block at a time.
+        const void* found = std::memchr(bucket.idle.data() + cursor, 0, n - cursor);
+        if (!found) break;
+        const size_t at = static_cast<size_t>(static_cast<const unsigned char*>(found) - bucket.idle.data());
+        cursor = at + 1;
+        if (bucket.items[at]) return bucket.items[at];
       }
-      if (i + 2 < n && !bucket.idle[i + 2]) {
-        if (const Component* a = bucket.items[i + 2]; a && a->gameObject_) {
-          const char* t = reinterpret_cast<const char*>(a->gameObject_->transform_);
+      cursor = n;
+      return nullptr;
+    };
+    auto fetchComponent = [&] {
+      if (const Component* a = nextRunning(componentCursor)) {
+        // A component's own fields follow the engine's header, which fills the first lines.
+        const char* p = reinterpret_cast<const char*>(a);
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+        __builtin_prefetch(p + 128);
+      }
+    };
+    auto fetchTransform = [&] {
+      if (const Component* a = nextRunning(transformCursor)) {
+        if (a->transform_) {
+          const char* t = reinterpret_cast<const char*>(a->transform_);
           __builtin_prefetch(t);
           __builtin_prefetch(t + 64);
           __builtin_prefetch(t + 128);
         }
+        if (a->updatePrefetch_) __builtin_prefetch(a->updatePrefetch_);
       }
+    };
+    for (int k = 0; k < kComponentAhead; ++k) fetchComponent();
+    for (int k = 0; k < kTransformAhead; ++k) fetchTransform();
+    for (size_t i = 0; i < n; ++i) {
+      if (bucket.idle[i]) continue;
       Component* c = bucket.items[i];
       if (!c) continue;
+      fetchComponent();
+      fetchTransform();
       f(c);
       // The class turned out not to define this phase: it leaves the list for good.
       if ((c->undefinedPhases_ & bit) && bucket.items[i] == c) {

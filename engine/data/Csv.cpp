@@ -56,4 +56,50 @@ std::vector<Row> Parse(std::string_view text, const Options& options) {
   return rows;
 }
 
+std::vector<Row> ParseQuoted(std::string_view text, char separator) {
+  std::vector<Row> rows;
+  Row row;
+  std::string cell;
+  bool quoted = false;
+  bool cellStarted = false;
+  auto endCell = [&] {
+    row.push_back(std::move(cell));
+    cell.clear();
+    cellStarted = false;
+  };
+  auto endRow = [&] {
+    if (!cell.empty() && cell.back() == '\r' && !quoted) cell.pop_back();
+    if (cellStarted || !cell.empty() || !row.empty()) {
+      endCell();
+      rows.push_back(std::move(row));
+    }
+    row.clear();
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != '"') {
+        cell += c;
+      } else if (i + 1 < text.size() && text[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else {
+        quoted = false;
+      }
+    } else if (c == '"' && cell.empty()) {
+      quoted = true;
+      cellStarted = true;
+    } else if (c == separator) {
+      endCell();
+      cellStarted = true;
+    } else if (c == '\n') {
+      endRow();
+    } else {
+      cell += c;
+    }
+  }
+  endRow();
+  return rows;
+}
+
 }  // namespace Engine::Csv

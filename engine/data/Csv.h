@@ -22,5 +22,9 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Splits a line at every occurrence of the separator; an empty separator gives the whole line.
 Row SplitCells(std::string_view line, std::string_view separator);
 std::vector<Row> Parse(std::string_view text, const Options& options = {});
+// The quoted form translators exchange: a cell may be wrapped in quotes, inside which separators
+// and line breaks are text and a doubled quote is one quote. Rows end at a line feed (a carriage
+// return before it is dropped); empty lines are skipped.
+std::vector<Row> ParseQuoted(std::string_view text, char separator = ',');
 
 }  // namespace Engine::Csv

@@ -25,4 +25,8 @@ Ptr<EventSystem> CreateEventSystem(std::string name) {
   return go->AddComponent<EventSystem>();
 }
 
+Template UITemplate(std::string key, TemplateBuilder builder) {
+  return Template(std::move(key), std::move(builder), [] { return std::make_unique<RectTransform>(); });
+}
+
 }  // namespace Engine::UI

@@ -2,6 +2,8 @@
 // Shortcuts that build user-interface objects the way content builders and tests need them.
 #include <string>
 
+#include "engine/core/Template.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -17,5 +19,7 @@ RectTransform* RectOf(const GameObject& object);
 // A screen-space root canvas with a scaler and a raycaster.
 Ptr<Canvas> CreateCanvas(std::string name, int sortingOrder = 0);
 Ptr<EventSystem> CreateEventSystem(std::string name = "EventSystem");
+// A template whose root has a rect transform, as windows and HUD elements need.
+Template UITemplate(std::string key, TemplateBuilder builder);
 
 }  // namespace Engine::UI

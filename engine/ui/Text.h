@@ -32,6 +32,8 @@ struct FontAsset {
   float advance = 0.5f;
   float lineHeight = 1.2f;
   float scriptScale = 0.5f;
+  // The material the font draws with unless a text sets another.
+  std::shared_ptr<Material> material;
 };
 
 enum class TextAlignment {

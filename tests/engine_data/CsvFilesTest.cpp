@@ -50,6 +50,18 @@ TEST(Csv, QuotesStrippedFromCellEndsWithAConfigurableSeparator) {
   EXPECT_EQ(Engine::Csv::SplitCells("a,,b,", ","), (Row{"a", "", "b", ""}));
 }
 
+TEST(Csv, QuotedCellsKeepSeparatorsLineBreaksAndDoubledQuotes) {
+  const auto rows = Engine::Csv::ParseQuoted(
+      "\"code\",\"en\",\"fr\"\r\n"
+      "\"hi\",\"Say \"\"hi\"\", friend\",\"Deux\nlignes\"\r\n"
+      "\n"
+      "plain,,\"\"\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (Row{"code", "en", "fr"}));
+  EXPECT_EQ(rows[1], (Row{"hi", "Say \"hi\", friend", "Deux\nlignes"}));
+  EXPECT_EQ(rows[2], (Row{"plain", "", ""}));
+}
+
 TEST(Files, PathGuardRejectsEscapes) {
   struct Case {
     const char* path;

@@ -182,3 +182,20 @@ TEST_F(RectTransformTest, ScreenChangesRefitCanvasesAndKeepTheSafeArea) {
 
 }  // namespace
 }  // namespace UITest
+
+namespace UITest {
+namespace {
+
+TEST_F(RectTransformTest, UITemplatesBuildTheirRootOnARectTransform) {
+  const Engine::Template window = Engine::UI::UITemplate("Window", [](Engine::GameObject& root) {
+    ASSERT_NE(Engine::UI::RectOf(root), nullptr) << "the builder already sees the rect transform";
+    Engine::UI::RectOf(root)->SetSizeDelta({300.0f, 200.0f});
+  });
+  auto made = Engine::Instantiate(window);
+  ASSERT_NE(Engine::UI::RectOf(*made), nullptr);
+  EXPECT_EQ(Engine::UI::RectOf(*made)->sizeDelta(), Engine::Vector2(300.0f, 200.0f));
+  EXPECT_EQ(Engine::UI::RectOf(*Engine::Instantiate(Engine::Template("Plain", [](Engine::GameObject&) {}))), nullptr);
+}
+
+}  // namespace
+}  // namespace UITest

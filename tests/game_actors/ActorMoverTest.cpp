@@ -29,10 +29,11 @@ class StatsOwner : public Engine::Behaviour, public Core::Characters::IStatsOwne
 
 class ActorMoverTest : public NavFixture {
  protected:
-  Engine::Ptr<ActorMover> Walker(Vector3 at) {
+  // Without an agent it takes the straight walk.
+  Engine::Ptr<ActorMover> Walker(Vector3 at, bool agent = true) {
     auto go = Engine::GameObject::Create("Walker");
     go->transform()->SetPosition(at);
-    go->AddComponent<Engine::NavMeshAgent>()->radius = 0.3f;
+    if (agent) go->AddComponent<Engine::NavMeshAgent>()->radius = 0.3f;
     return go->AddComponent<ActorMover>();
   }
   static float Yaw(const ActorMover& m) { return m.transform()->eulerAngles().y; }
@@ -110,9 +111,10 @@ TEST_F(ActorMoverTest, TheFinalTurnTakesTheTargetsHeadingOnlyWhenAligning) {
 // Ways a move ends without its callback.
 TEST_F(ActorMoverTest, AMoveThatIsPreventedOrCutOffNeverCallsBack) {
   enum class Cut { CannotMove, TargetDestroyed, MoverDisabled, Stopped };
+  for (bool agent : {true, false})
   for (Cut cut : {Cut::CannotMove, Cut::TargetDestroyed, Cut::MoverDisabled, Cut::Stopped}) {
-    SCOPED_TRACE(static_cast<int>(cut));
-    auto mover = Walker(Vector3(-12, 0, -12));
+    SCOPED_TRACE(testing::Message() << agent << static_cast<int>(cut));
+    auto mover = Walker(Vector3(-12, 0, -12), agent);
     auto target = Marker("Target", Vector3(-8, 0, -12));
     if (cut == Cut::CannotMove) mover->SetIsCanMove(false);
     bool arrived = false;
@@ -128,6 +130,24 @@ TEST_F(ActorMoverTest, AMoveThatIsPreventedOrCutOffNeverCallsBack) {
     }
     Engine::Object::Destroy(mover->gameObject());
     if (target) Engine::Object::Destroy(target->gameObject());
+  }
+}
+
+// The target is looked at again whenever anything was destroyed; others going leave the walk on.
+TEST_F(ActorMoverTest, AWalkGoesOnWhileOtherObjectsAreDestroyed) {
+  for (bool agent : {true, false}) {
+    SCOPED_TRACE(agent);
+    auto mover = Walker(Vector3(-12, 0, -12), agent);
+    auto target = Marker("Target", Vector3(-8, 0, -12));
+    auto other = Marker("Other", Vector3(-10, 0, -14));
+    bool arrived = false;
+    mover->MoveToTarget(target.get(), false, [&] { arrived = true; }, true);
+    Advance(0.3);
+    ASSERT_FALSE(arrived);
+    Engine::Object::Destroy(other->gameObject());
+    EXPECT_TRUE(RunUntil([&] { return arrived; }, 5.0));
+    Engine::Object::Destroy(mover->gameObject());
+    Engine::Object::Destroy(target->gameObject());
   }
 }
 

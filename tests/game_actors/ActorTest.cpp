@@ -9,7 +9,7 @@
 #include "game/Core/InteractableItems/Item.h"
 #include "game/Core/InteractableItems/Tools/Tool.h"
 #include "game/Core/Skins/SkinData.h"
-#include "game/Core/TrafficSystem/Car.h"
+#include "game/Core/TrafficSystem/Cars/Car.h"
 #include "test_support/SceneBuilders.h"
 #include "CustomerRig.h"
 

@@ -16,6 +16,7 @@
 #include "game/Core/Stars/LevelUpData.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
+#include "test_support/StyleWindow.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
@@ -36,7 +37,7 @@ class UpgradableStuffTest : public TestSupport::WorldTest {
     locator.Init();
     locator.Register(&globalData);
     Infrastructure::Services::UserExperienceData::Instance = &ux;
-    provider.ManualAwake();
+    styleWindow = std::make_unique<TestSupport::StyleWindow>(provider);
     for (StyleType s : {StyleType::Style_1, StyleType::Style_2}) {
       auto d = std::make_unique<Core::StuffVisualData>();
       d->style = s;
@@ -62,6 +63,7 @@ class UpgradableStuffTest : public TestSupport::WorldTest {
     level = Engine::GameObject::Create("Player")->AddComponent<Core::Stars::PlayerLevelController>();
   }
   void TearDown() override {
+    styleWindow.reset();
     Infrastructure::Services::UserExperienceData::Instance = nullptr;
     WorldTest::TearDown();
   }
@@ -91,6 +93,7 @@ class UpgradableStuffTest : public TestSupport::WorldTest {
   Infrastructure::Services::GlobalData globalData;
   Infrastructure::Services::UserExperienceData ux;
   Provider provider;
+  std::unique_ptr<TestSupport::StyleWindow> styleWindow;
   std::vector<std::unique_ptr<Core::StuffVisualData>> visuals;
   std::vector<std::shared_ptr<Core::StuffUpgrade>> upgrades;
   Ptr<Engine::MeshFilter> filter;
@@ -129,19 +132,22 @@ TEST_F(UpgradableStuffTest, AnUpgradeCreditsTheSavedStylesStarsPreviewsTheRemote
   EXPECT_TRUE(upgrades[0]->showWhileUpgrade[0]->gameObject()->activeSelf());
   EXPECT_EQ(world->System<Engine::HapticsService>().Count(Engine::HapticType::MediumImpact), 1u);
   ASSERT_TRUE(Provider::IsShowed());
-  ASSERT_EQ(provider.styleButtons.size(), 2u);
-  EXPECT_EQ(provider.selectedStyle, StyleType::Style_2) << "preselected";
+  ASSERT_EQ(styleWindow->Bars(), 2u);
+  EXPECT_EQ(styleWindow->Window()->selectedStyle, StyleType::None) << "the window starts without a pick";
+  styleWindow->PressApply();
+  EXPECT_TRUE(Provider::IsShowed()) << "nothing to apply yet";
 
-  provider.styleButtons[0]->Press();
+  styleWindow->PressStyle(0);
   EXPECT_EQ(ShownMesh(), "mesh 1");
-  provider.styleButtons[1]->Press();
+  styleWindow->PressStyle(1);
   EXPECT_EQ(ShownMesh(), "mesh 2");
   EXPECT_EQ(selected, 2);
   Provider::OnStuffUpgradeSelected.Remove(watch);
   EXPECT_EQ(store->GetString("counter_1"), R"({"level":1,"stuffStyle":1})") << "previews save nothing";
 
-  provider.applyButton->Press();
+  styleWindow->PressApply();
   EXPECT_FALSE(Provider::IsShowed());
+  EXPECT_FALSE(provider.spawnedStuffVisualSelectionUI) << "the window goes once applied";
   EXPECT_FALSE(stuff->IsUpgradeProceed());
   EXPECT_EQ(store->GetString("counter_1"), R"({"level":1,"stuffStyle":2})");
   EXPECT_EQ(events, (std::vector<std::string>{"displayed 1", "complete 5", "built"}));
@@ -172,8 +178,8 @@ TEST_F(UpgradableStuffTest, AnAppliedUpgradeAsksForAnInterstitialBeforeItReports
     stuff->StartUpgrade();
     EXPECT_EQ(level->IsLevelUpProceed(), c.levels != nullptr);
     events.clear();
-    provider.styleButtons[0]->Press();
-    provider.applyButton->Press();
+    styleWindow->PressStyle(0);
+    styleWindow->PressApply();
     EXPECT_EQ(events, c.expected);
     ASSERT_TRUE(TestSupport::ReadyInterstitials::AwaitNext(*world));
   }

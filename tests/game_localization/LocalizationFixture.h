@@ -24,9 +24,11 @@ using Core::Localization::LocalizationObject;
 using Core::Localization::LocalizationService;
 using L = OrvantaSpace::OrvantaLanguages;
 
-inline std::shared_ptr<const Engine::UI::FontAsset> Font(const std::string& name) {
+inline std::shared_ptr<const Engine::UI::FontAsset> Font(const std::string& name,
+                                                        std::shared_ptr<Engine::Rendering::Material> material = nullptr) {
   auto font = std::make_shared<Engine::UI::FontAsset>();
   font->name = name;
+  font->material = std::move(material);
   return font;
 }
 
@@ -83,11 +85,12 @@ class LocalizationFixture : public TestSupport::WorldTest {
     locator->Register(service.get());
   }
 
-  std::shared_ptr<const Engine::UI::FontAsset> latin = Font("Latin");
-  std::shared_ptr<const Engine::UI::FontAsset> cyrillic = Font("Cyrillic");
   std::shared_ptr<Engine::Rendering::Material> latinMaterial = Engine::Rendering::Material::Create("Latin");
   std::shared_ptr<Engine::Rendering::Material> outlineMaterial = Engine::Rendering::Material::Create("Latin Outline");
   std::shared_ptr<Engine::Rendering::Material> cyrillicMaterial = Engine::Rendering::Material::Create("Cyrillic");
+  // Each font's own material is its plain look.
+  std::shared_ptr<const Engine::UI::FontAsset> latin = Font("Latin", latinMaterial);
+  std::shared_ptr<const Engine::UI::FontAsset> cyrillic = Font("Cyrillic", cyrillicMaterial);
   std::unique_ptr<Core::Localization::LocalizationFrontSettings> english, russian;
   std::unique_ptr<Core::Localization::FontSettings> fonts;
   std::unique_ptr<Core::Localization::LocalizationSettings> settings;

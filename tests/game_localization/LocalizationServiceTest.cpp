@@ -187,6 +187,23 @@ TEST_F(FontTest, TagsCacheAndSharedColumnCodes) {
       << "the default language is answered from its settings";
 }
 
+TEST_F(FontTest, TheDefaultLookIsTheFontWithItsOwnMaterialAndPathsLoadFromTheResources) {
+  // A default preset drawn with another material than the font's own is a look of its own.
+  english->DefaultFontToUse = Core::Localization::FontPreset{"default", FontData(latin, outlineMaterial)};
+  english->FontVariants.clear();
+  EXPECT_EQ(fonts->GetFontTag(latin, outlineMaterial), "");
+  EXPECT_EQ(fonts->GetFontTag(latin, latinMaterial), "default") << "no settings hold it";
+
+  Engine::Assets::Resources::Register<const Engine::UI::FontAsset>("Fonts/Latin", latin);
+  FontData byPath;
+  byPath.fontPath = "Fonts/Latin";
+  EXPECT_EQ(byPath.GetFont(), latin);
+  FontData missing;
+  missing.fontPath = "Fonts/Nowhere";
+  EXPECT_EQ(missing.GetFont(), nullptr);
+  Engine::Assets::Resources::Clear();
+}
+
 TEST_F(FontTest, EntriesAnswerTheirLanguagesAndLengths) {
   Start(L::English);
   const LocalizationObject& title = *entries[0];

@@ -7,6 +7,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Path/CrossRoadsTrigger.h"
 #include "game/Core/TrafficSystem/Path/ObstacleMarker.h"
 #include "game/Core/TrafficSystem/Path/PathCreator.h"
@@ -115,29 +116,18 @@ TEST_F(RoadTest, ANodeListsItsChildNodesAfterTheAuthoredOnes) {
   EXPECT_EQ(root->NextNodes()[2].get(), childB);
 }
 
-// What a crossing needs of a car: the move flag, with every change recorded.
-struct FlagCar : Engine::Behaviour {
-  bool canMove = true;
-  std::vector<bool>* calls = nullptr;
-  void SetIsCanMove(bool value) {
-    canMove = value;
-    calls->push_back(value);
-  }
-};
-using Crossing = Core::TrafficSystem::CrossRoadsTrigger<FlagCar>;
+using Core::TrafficSystem::CrossRoadsTrigger;
 
 class CrossingTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    crossing = world->CreateGameObject("Crossing")->AddComponent<Crossing>().get();
+    crossing = world->CreateGameObject("Crossing")->AddComponent<CrossRoadsTrigger>().get();
   }
   // A car whose body collider (on a child object) carries a marker.
   Engine::Collider* Car(const std::string& name) {
     auto car = world->CreateGameObject(name);
-    auto flag = car->AddComponent<FlagCar>();
-    flag->calls = &calls[name];
-    cars[name] = flag.get();
+    cars[name] = car->AddComponent<Core::TrafficSystem::Car>().get();
     auto body = world->CreateGameObject(name + " body");
     body->transform()->SetParent(car->transform());
     body->AddComponent<Core::TrafficSystem::ObstacleMarker>();
@@ -145,13 +135,12 @@ class CrossingTest : public TestSupport::WorldTest {
   }
   std::string Moving() {
     std::string text;
-    for (const auto& [name, car] : cars) text += car->canMove ? name : "-";
+    for (const auto& [name, car] : cars) text += car->IsCanMove() ? name : "-";
     return text;
   }
 
-  Crossing* crossing = nullptr;
-  std::map<std::string, FlagCar*> cars;
-  std::map<std::string, std::vector<bool>> calls;
+  CrossRoadsTrigger* crossing = nullptr;
+  std::map<std::string, Core::TrafficSystem::Car*> cars;
 };
 
 TEST_F(CrossingTest, CarsPassOneAtATimeAndALateComerTakesTheFreedPlace) {
@@ -164,7 +153,8 @@ TEST_F(CrossingTest, CarsPassOneAtATimeAndALateComerTakesTheFreedPlace) {
   crossing->OnTriggerEnter(c);
   EXPECT_EQ(Moving(), "A--D") << "A drove into an empty crossing; B and C wait";
   crossing->OnTriggerEnter(a);
-  EXPECT_TRUE(calls["A"].empty()) << "a collider already inside is not added again nor stopped";
+  EXPECT_EQ(Moving(), "A--D") << "a collider already inside is not added again nor stopped";
+  EXPECT_EQ(crossing->carsInsideMap.Count(), 3u);
 
   crossing->OnTriggerExit(a);
   EXPECT_EQ(Moving(), "AB-D") << "B, the first left, goes";
@@ -175,8 +165,9 @@ TEST_F(CrossingTest, CarsPassOneAtATimeAndALateComerTakesTheFreedPlace) {
   crossing->OnTriggerExit(d);
   EXPECT_EQ(Moving(), "ABCD");
   crossing->OnTriggerExit(c);
+  cars["C"]->SetIsCanMove(false);
   crossing->OnTriggerExit(c);  // no longer inside: nothing happens
-  EXPECT_EQ(calls["C"], (std::vector<bool>{false, true}));
+  EXPECT_EQ(Moving(), "AB-D");
   EXPECT_TRUE(crossing->carsInsideMap.Empty());
 }
 
@@ -185,9 +176,9 @@ TEST_F(CrossingTest, TheFirstEntryIsReleasedEvenIfItNeverWaited) {
   Engine::Collider* b = Car("B");
   crossing->OnTriggerEnter(a);
   crossing->OnTriggerEnter(b);
+  cars["A"]->SetIsCanMove(false);  // held up somewhere else
   crossing->OnTriggerExit(b);
-  EXPECT_EQ(calls["A"], (std::vector<bool>{true}));
-  EXPECT_EQ(calls["B"], (std::vector<bool>{false}));
+  EXPECT_EQ(Moving(), "A-") << "A is released by B leaving; B stays stopped as it was";
 }
 
 TEST_F(CrossingTest, CollidersWithoutAMarkerOrACarAreIgnored) {

@@ -37,6 +37,8 @@
 #include "sdk/Orvanta.h"
 #include "PlayFixture.h"
 #include "content/Customers.h"
+#include "content/HotDogTruck.h"
+#include "game/Core/Income/IncomeSlot.h"
 #include "test_support/SceneBuilders.h"
 #include "test_support/ShopBuilders.h"
 
@@ -98,6 +100,14 @@ class PlacesPlayTest : public PlayFixture {
     c.area = parts.area;
     c.area->interactionType = InteractableArea::InteractionType::InteractWhenStopped;
     c.pile = parts.pile;
+    // The real pile: the game's bill lands in one of its slots per share of a payment.
+    c.pile->itemPrefab = Engine::Template::Find(Content::kBillTemplate);
+    for (int i = 0; i < 16; ++i) {
+      auto slot = Engine::GameObject::Create("Cashier Money Slot" + std::to_string(i));
+      slot->transform()->SetParent(c.pile->transform(), false);
+      slot->transform()->SetLocalPosition(Vector3(0.5f * static_cast<float>(i % 4), 0, 0.5f * static_cast<float>(i / 4)));
+      c.pile->slots.push_back(slot->AddComponent<Core::Income::IncomeSlot>());
+    }
     auto exit = TestSupport::BuildPlace<DespawnPlace>({.name = "Exit", .at = origin + Vector3(-4.0f, 0, 8.0f), .slots = 3,
                                                        .areaAndPile = false, .active = false,
                                                        .slotAt = [](int i) { return Vector3(0, 0, i * 4.5f); }});
@@ -126,6 +136,15 @@ class PlacesPlayTest : public PlayFixture {
     board->Build();
   }
 
+  // The values of the bills lying in the pile's slots, smallest first.
+  static std::vector<uint64_t> LyingBills(const Core::Income::IncomeHolder& pile) {
+    std::vector<uint64_t> values;
+    for (const auto& slot : pile.slots)
+      if (slot->Item()) values.push_back(slot->Item()->value);
+    std::sort(values.begin(), values.end());
+    return values;
+  }
+
   Engine::Ptr<Core::UpgradableStuff> board;
   TestSupport::CustomerSpawnerParts customers;
   std::vector<Engine::Ptr<Actor>> spawned;
@@ -147,7 +166,7 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
   ASSERT_EQ(customers.size(), 3u) << "nobody more comes while the line is full";
   EXPECT_EQ(cashier.place->CurrentActor(), customers[0].get());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(cashier.line->GetActorsList()[i].get(), customers[i].get());
-  EXPECT_EQ(cashier.pile->TotalIncome(), 0u);
+  EXPECT_EQ(cashier.pile->GetCurrentIncomeAmount(), 0u);
 
   // The player steers the hero with the joystick into the worker area; the service starts once
   // the hero stands still there.
@@ -168,12 +187,13 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
   // One service is ten 0.1 s steps.
   Advance(0.55);
   EXPECT_NEAR(cashier.place->interactionLeft, 0.6f, 0.15f);
-  EXPECT_EQ(cashier.pile->TotalIncome(), 0u);
-  ASSERT_TRUE(RunUntil([&] { return cashier.pile->TotalIncome() > 0; }, 1.5));
-  // The front customer pays as it leaves the front slot: 100 in the pile's 4 bills, from its
-  // position at the height of 1.
-  EXPECT_EQ(cashier.pile->TotalIncome(), 100u);
-  EXPECT_EQ(cashier.pile->Bills(), (std::vector<uint64_t>{25, 25, 25, 25}));
+  EXPECT_EQ(cashier.pile->GetCurrentIncomeAmount(), 0u);
+  ASSERT_TRUE(RunUntil([&] { return cashier.pile->GetCurrentIncomeAmount() > 0; }, 2.0));
+  // The front customer pays as it leaves the front slot: 100 in the pile's 4 bills, which fly from
+  // its position at the height of 1 into the slots one after another.
+  EXPECT_LT(cashier.pile->GetCurrentIncomeAmount(), 100u);
+  ASSERT_TRUE(RunUntil([&] { return cashier.pile->GetCurrentIncomeAmount() == 100u; }, 2.0));
+  EXPECT_EQ(LyingBills(*cashier.pile), (std::vector<uint64_t>{25, 25, 25, 25}));
   EXPECT_FLOAT_EQ(cashier.pile->LastSpawnPoint().y, 1.0f);
 
   // The player steps out while the next customer is being served: the service pauses.
@@ -183,18 +203,18 @@ TEST_F(PlacesPlayTest, ThePlayerServesAQueueOfCustomersWhoPayOnTheMoneyPile) {
   EXPECT_FALSE(cashier.area->IsCharactersInside());
   EXPECT_FALSE(cashier.place->interactionProceed);
   Advance(3.0);
-  EXPECT_EQ(cashier.pile->TotalIncome(), 100u);
+  EXPECT_EQ(cashier.pile->GetCurrentIncomeAmount(), 100u);
 
   // Back at the counter the rest of the line is served and everybody leaves through the exit.
   ASSERT_TRUE(WalkTo(*hero, counter, 5.0));
-  ASSERT_TRUE(RunUntil([&] { return cashier.pile->TotalIncome() == 300u; }, 10.0));
-  EXPECT_EQ(cashier.pile->Bills().size(), 12u);
+  ASSERT_TRUE(RunUntil([&] { return cashier.pile->GetCurrentIncomeAmount() == 300u; }, 12.0));
+  EXPECT_EQ(LyingBills(*cashier.pile), std::vector<uint64_t>(12, 25));
   ASSERT_TRUE(RunUntil([&] { return despawned.size() >= 3; }, 15.0));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(despawned[i], customers[i].get()) << "they leave in the order they came";
 
   // Freed places bring new customers, who are served in turn: the player is still at the counter.
   ASSERT_GT(customers.size(), 3u);
-  ASSERT_TRUE(RunUntil([&] { return cashier.pile->TotalIncome() == 400u; }, 30.0));
+  ASSERT_TRUE(RunUntil([&] { return cashier.pile->GetCurrentIncomeAmount() == 400u; }, 32.0));
   Actor::OnDespawn_static.Remove(onDespawn);
 }
 

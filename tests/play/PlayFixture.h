@@ -55,7 +55,9 @@ class PlayFixture : public TestSupport::WorldTest {
   }
 
   // Launches the game and runs until the loop state has the initialised player in the city.
-  void BootToCity() {
+  void BootToCity() { BootTo(LocationKey::CT_City); }
+  // The same, in the location the game starts in.
+  void BootTo(LocationKey location) {
     namespace Svc = Infrastructure::Services;
     Content::LaunchApplication();
     ASSERT_TRUE(RunUntil(
@@ -67,8 +69,7 @@ class PlayFixture : public TestSupport::WorldTest {
             return false;
           }
           auto player = Svc::Service::Get<Svc::GameFactory>()->Player();
-          return Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == LocationKey::CT_City && player &&
-                 player->IsInited();
+          return Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == location && player && player->IsInited();
         },
         30.0));
   }

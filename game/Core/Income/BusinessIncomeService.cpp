@@ -37,7 +37,7 @@ void BusinessIncomeService::OnServiceCreated() {
   if (!allBusinessesData) {
     if (auto* all = Registered<::Core::Businesses::AllBusinessesData>()) allBusinessesData = Engine::Ptr<::Core::Businesses::AllBusinessesData>(all);
   }
-  globalData = Registered<::Infrastructure::Services::GlobalData>();
+  globalData = Engine::Ptr<::Infrastructure::Services::GlobalData>(Registered<::Infrastructure::Services::GlobalData>());
   currencyDataStore = Registered<::Infrastructure::Currencies::CurrencyDataStore>();
   iAPProvider = Registered<::Core::IAP::IAPProvider>();
   if (Engine::PlayerPrefs::HasKey(uniqueID))

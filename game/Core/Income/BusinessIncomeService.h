@@ -50,7 +50,8 @@ class BusinessIncomeService : public Engine::DataAsset, public ::Infrastructure:
   float incomeCalculateDelayInSeconds = 10.0f;
   SaveData saveData;
   std::unique_ptr<BusinessIncomeCalculator> incomeCalculator;
-  ::Infrastructure::Services::GlobalData* globalData = nullptr;
+  // Weak: the service may outlive the global data when the run's assets go.
+  Engine::Ptr<::Infrastructure::Services::GlobalData> globalData;
   ::Core::IAP::IAPProvider* iAPProvider = nullptr;
   ::Infrastructure::Currencies::CurrencyDataStore* currencyDataStore = nullptr;
 

@@ -14,7 +14,7 @@
 #include "game/Core/InteractableItems/Tools/Tool.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Skins/SkinData.h"
-#include "game/Core/TrafficSystem/Car.h"
+#include "game/Core/TrafficSystem/Cars/Car.h"
 
 namespace Core::Characters::Actors {
 

@@ -68,10 +68,16 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
   EnableAgentRotation();
   if (isResetNavmesh) ResetAgent();
   SetSpeed(lastSpeedMultiplier);
+  Move move{.target = target,
+            .targetAlignment = targetAlignment,
+            .callback = std::move(callback),
+            .listener = std::move(listener)};
+  // Making the reference has just touched the target's lifetime: look at it now, while it is at hand.
+  if (move.target) move.targetSeenAt = Engine::Object::DestroyedCount();
   if (!navMeshAgent) {
     // The straight walk starts at once and follows its target.
     startPending = false;
-    checkDistanceRoutine = Move{target, targetAlignment, std::move(callback), std::move(listener)};
+    checkDistanceRoutine = std::move(move);
     checkRunning = target != nullptr;
     walking = false;
     RefreshIdle();
@@ -80,7 +86,7 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
   // The start waits one frame; a later call in the same frame takes its place.
   // Made once, on the first move over the mesh; later moves reuse it.
   if (!moveToTargetRoutine) moveToTargetRoutine = std::make_unique<Move>();
-  *moveToTargetRoutine = Move{target, targetAlignment, std::move(callback), std::move(listener)};
+  *moveToTargetRoutine = std::move(move);
   startPending = true;
   startFrame = Engine::Time::frameCount();
   RefreshIdle();
@@ -205,11 +211,12 @@ void ActorMover::StraightWalk() {
   Engine::Transform* self = transform();
   if (walking) Walk(self);
   if (!checkRunning) return;
-  if (!checkDistanceRoutine.target) {
+  Engine::Transform* target = LiveTarget(checkDistanceRoutine);
+  if (!target) {
     StopMove();
     return;
   }
-  const Engine::Vector3 goal = checkDistanceRoutine.target->position();
+  const Engine::Vector3 goal = target->position();
   const float dt = Engine::Time::deltaTime();
   const Engine::Vector3 from = self->position();
   const Engine::Vector3 next = Engine::MoveTowards(from, goal, walkSpeed * dt);
@@ -217,7 +224,7 @@ void ActorMover::StraightWalk() {
   self->SetPosition(next);
   distanceToTarget = Engine::SqrMagnitude(goal - next);
   if (!HasArrived(distanceToTarget)) return;
-  if (checkDistanceRoutine.targetAlignment) self->SetRotation(checkDistanceRoutine.target->rotation());
+  if (checkDistanceRoutine.targetAlignment) self->SetRotation(target->rotation());
   Move done = std::move(checkDistanceRoutine);
   checkDistanceRoutine = Move{};
   checkRunning = false;
@@ -248,16 +255,29 @@ void ActorMover::CheckStep(const Engine::Vector3& position) {
     else if (auto listener = done.listener.lock()) listener->OnMoverArrived();
     return;
   }
-  if (!checkDistanceRoutine.target) {
+  Engine::Transform* target = LiveTarget(checkDistanceRoutine);
+  if (!target) {
     checkRunning = false;
     checkDistanceRoutine = Move{};
     return;
   }
-  distanceToTarget = Engine::SqrMagnitude(checkDistanceRoutine.target->position() - position);
+  distanceToTarget = Engine::SqrMagnitude(target->position() - position);
   if (checkDistanceRoutine.targetAlignment && IsDistanceToRotate(distanceToTarget)) {
     checkDistanceRoutine.targetAlignment = false;
-    Rotate(Engine::EulerAngles(checkDistanceRoutine.target->rotation()), rotateToTargetTime);
+    Rotate(Engine::EulerAngles(target->rotation()), rotateToTargetTime);
   }
+}
+
+Engine::Transform* ActorMover::LiveTarget(Move& move) {
+  const uint64_t destroyed = Engine::Object::DestroyedCount();
+  if (move.targetSeenAt != destroyed) {
+    if (!move.target) return nullptr;
+    move.targetSeenAt = destroyed;
+  }
+  Engine::Transform* target = move.target.rawUnchecked();
+  // The next frame reads where the target stands: the frame loop fetches it ahead.
+  SetUpdatePrefetch(target->PoseAddress());
+  return target;
 }
 
 void ActorMover::Walk(Engine::Transform* self) {
@@ -272,7 +292,10 @@ void ActorMover::Walk(Engine::Transform* self) {
   }
 }
 
-void ActorMover::RefreshIdle() { SetUpdateIdle(!(walking || checkRunning || startPending || frameListener)); }
+void ActorMover::RefreshIdle() {
+  if (!checkRunning) SetUpdatePrefetch(nullptr);
+  SetUpdateIdle(!(walking || checkRunning || startPending || frameListener));
+}
 
 void ActorMover::OnDisable() {
   StopMove();

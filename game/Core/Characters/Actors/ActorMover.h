@@ -3,6 +3,7 @@
 // a target and turns it to the target's rotation over the last stretch. A character without an
 // agent (a bare fixture customer, no mesh) keeps the plain straight walk: it starts at once,
 // follows its target and arrives in the frame it gets there, turning to the target's rotation.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -26,6 +27,8 @@ class ActorMover : public Engine::Behaviour {
  private:
   struct Move {
     Engine::Ptr<Engine::Transform> target;
+    // Object::DestroyedCount() when the target was last found alive; none yet at first.
+    uint64_t targetSeenAt = std::numeric_limits<uint64_t>::max();
     bool targetAlignment = false;
     std::function<void()> callback;
     std::weak_ptr<IArrivalListener> listener;
@@ -156,6 +159,9 @@ class ActorMover : public Engine::Behaviour {
   void StraightWalk();
   void RefreshIdle();
   void ResetAgent();
+  // The move's target, or null once it is gone. A walk reads the target's lifetime only after
+  // some object was destroyed, not in every frame.
+  Engine::Transform* LiveTarget(Move& move);
 
   Engine::Vector3 walkDestination{0.0f};
   Engine::Tweening::Tween rotateTween;

@@ -2,74 +2,73 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/tween/DOTween.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
+#include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
-#include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 
 namespace Core::UI::Providers {
 
-
-
 StuffVisualSelectionUIProvider::~StuffVisualSelectionUIProvider() {
-  autoApply.Kill(false);
   if (Instance == this) Instance = nullptr;
 }
 
-void StuffVisualSelectionUIProvider::StuffUpgradeStart(const std::vector<::Core::StuffSettings>& settings, int /*level*/) {
+void StuffVisualSelectionUIProvider::StuffUpgradeStart(const std::vector<::Core::StuffSettings>& settings, int level) {
   if (::Infrastructure::Services::GlobalData::autoStyleSelect) {
-    Engine::Tweening::DOVirtual::DelayedCall(0.1f, [] { StuffVisualApplied(StyleType::Style_1); });
+    // Later than the equipment's subscription, which follows this call; the game's time scale
+    // does not hold it up.
+    Engine::Tweening::DOVirtual::DelayedCall(0.1f, [] { StuffVisualApplied(StyleType::Style_1); }, true);
     return;
   }
   if (!Instance) {
     Engine::Log::Warning("StuffVisualSelectionUIProvider is not awake; the style-selection window is not shown.");
     return;
   }
-  Instance->Open(settings);
-  OnStuffUpgradeStart.Invoke();
+  Instance->Queue(settings, level);
 }
 
-void StuffVisualSelectionUIProvider::Open(const std::vector<::Core::StuffSettings>& settings) {
-  if (!spawnedWindow) spawnedWindow = Engine::GameObject::Create("StuffVisualSelectionUI");
-  for (auto& b : styleButtons)
-    if (b) Engine::Object::Destroy(b->gameObject());
-  styleButtons.clear();
-  buttonStyles.clear();
-  const int preselected = ::Infrastructure::Services::UserExperienceData::defaultSelectedVisualStyle();
-  selectedStyle = settings.empty() ? StyleType::Style_1 : settings.front().style;
-  for (const auto& entry : settings) {
-    auto go = Engine::GameObject::Create("Style " + std::to_string(static_cast<int>(entry.style)));
-    go->transform()->SetParent(spawnedWindow->transform(), false);
-    auto button = go->AddComponent<Engine::UI::Button>();
-    const StyleType style = entry.style;
-    button->onClick.AddListener([this, style] {
-      selectedStyle = style;
-      OnStuffUpgradeSelected.Invoke(style);
-    }, this);
-    styleButtons.push_back(button);
-    buttonStyles.push_back(style);
-    if (static_cast<int>(style) == preselected) selectedStyle = style;
+void StuffVisualSelectionUIProvider::Queue(const std::vector<::Core::StuffSettings>& settings, int level) {
+  if (!spawnedStuffVisualSelectionUI) {
+    auto window = Engine::Instantiate(stuffVisualSelectionUIPrefab);
+    spawnedStuffVisualSelectionUI = window ? window->GetComponent<::Core::UI::StuffVisualSelectionUI>()
+                                           : Engine::Ptr<::Core::UI::StuffVisualSelectionUI>();
+    if (!spawnedStuffVisualSelectionUI) {
+      Engine::Log::Error("StuffVisualSelectionUIProvider has no window template; the style-selection window is not shown.");
+      if (window) Engine::Object::Destroy(window.get());
+      return;
+    }
+    UIRoot::RegisterUI(generalOrder, spawnedStuffVisualSelectionUI.get());
   }
-  if (!applyButton) {
-    auto go = Engine::GameObject::Create("Apply");
-    go->transform()->SetParent(spawnedWindow->transform(), false);
-    applyButton = go->AddComponent<Engine::UI::Button>();
-    applyButton->onClick.AddListener([this] { StuffVisualApplied(selectedStyle); }, this);
-  }
-  spawnedWindow->SetActive(true);
+  auto window = spawnedStuffVisualSelectionUI;
+  addToChain_.Invoke(AddToChainData(
+      this, &stuffVisualSelectionUIPrefab, ChainPriority(generalOrder, 0.1f),
+      [window, settings, level] {
+        if (window) window->StuffUpgradeStart(settings, level);
+        OnStuffUpgradeStart.Invoke(settings, level);
+      },
+      [window] {
+        if (window) window->Interrupted();
+      },
+      nullptr));
 }
 
-void StuffVisualSelectionUIProvider::StuffVisualApplied(StyleType style) {
-  if (Instance) Instance->Close();
+void StuffVisualSelectionUIProvider::StuffVisualSelected(::StyleType style) { OnStuffUpgradeSelected.Invoke(style); }
+
+void StuffVisualSelectionUIProvider::StuffVisualApplied(::StyleType style) {
+  if (Instance) Instance->clearFromChain_.Invoke(&Instance->stuffVisualSelectionUIPrefab);
   OnStuffUpgradeApplied.Invoke(style);
+  if (Instance) Instance->DespawnWindow();
 }
 
-void StuffVisualSelectionUIProvider::Close() {
-  if (spawnedWindow) spawnedWindow->SetActive(false);
+void StuffVisualSelectionUIProvider::DespawnWindow() {
+  if (!spawnedStuffVisualSelectionUI) return;
+  UIRoot::UnregisterUI(spawnedStuffVisualSelectionUI.get());
+  Engine::Object::Destroy(spawnedStuffVisualSelectionUI->gameObject());
+  spawnedStuffVisualSelectionUI = {};
 }
 
 bool StuffVisualSelectionUIProvider::IsShowed() {
-  return Instance && Instance->spawnedWindow && Instance->spawnedWindow->activeSelf();
+  return Instance && Instance->spawnedStuffVisualSelectionUI && Instance->spawnedStuffVisualSelectionUI->IsShown();
 }
 
 }  // namespace Core::UI::Providers

@@ -1,46 +1,60 @@
 #pragma once
-// The style-selection window of an equipment upgrade: one button per style of the level and an
-// apply button. Browsing raises OnStuffUpgradeSelected, applying OnStuffUpgradeApplied, after which
-// the window goes. With the start-up switch autoStyleSelect the window is skipped and Style_1 is
-// applied after 0.1 s.
+// Opens the style window of an equipment upgrade through the popup chain and relays the player's
+// choice: a pick raises OnStuffUpgradeSelected, applying OnStuffUpgradeApplied, after which the
+// window goes. With the start-up switch autoStyleSelect the window is skipped and Style_1 is
+// applied after 0.1 s of unscaled time.
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Selectable.h"
+#include "engine/core/Template.h"
 #include "game/Core/Businesses/StuffSettings.h"
 #include "game/Core/Businesses/StyleType.h"
+#include "game/Core/UI/UIProvider/IUIChainProvider.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
+
+namespace Core::UI {
+class StuffVisualSelectionUI;
+}
 
 namespace Core::UI::Providers {
 
-class StuffVisualSelectionUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner {
+class StuffVisualSelectionUIProvider : public Engine::DataAsset,
+                                       public ::Infrastructure::IManualAwakeOwner,
+                                       public IUIChainProvider {
  public:
   static inline StuffVisualSelectionUIProvider* Instance = nullptr;
-  static inline Engine::Event<::StyleType> OnStuffUpgradeApplied;
+  static inline Engine::Event<const std::vector<::Core::StuffSettings>&, int> OnStuffUpgradeStart;
   static inline Engine::Event<::StyleType> OnStuffUpgradeSelected;
-  static inline Engine::Event<> OnStuffUpgradeStart;
+  static inline Engine::Event<::StyleType> OnStuffUpgradeApplied;
 
+  // The window's template, also its identity in the chain.
+  Engine::Template stuffVisualSelectionUIPrefab;
   int generalOrder = 2;
-  Engine::Ptr<Engine::GameObject> spawnedWindow;
-  // In the order of the level's settings.
-  std::vector<Engine::Ptr<Engine::UI::Button>> styleButtons;
-  std::vector<::StyleType> buttonStyles;
-  Engine::Ptr<Engine::UI::Button> applyButton;
-  ::StyleType selectedStyle = ::StyleType::Style_1;
+  Engine::Ptr<::Core::UI::StuffVisualSelectionUI> spawnedStuffVisualSelectionUI;
 
   ~StuffVisualSelectionUIProvider() override;
   void ManualAwake() override { Instance = this; }
 
+  int32_t GeneralOrder() const override { return generalOrder; }
+  Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
+  Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
+  Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
+
   static void StuffUpgradeStart(const std::vector<::Core::StuffSettings>& settings, int level);
+  static void StuffVisualSelected(::StyleType style);
   static void StuffVisualApplied(::StyleType style);
+  void InvokeContinueChain() { continueChain_.Invoke(this); }
+  void InvokeClearFromChain() { clearFromChain_.Invoke(&stuffVisualSelectionUIPrefab); }
+  // Whether the window is on screen.
   static bool IsShowed();
 
  private:
-  void Open(const std::vector<::Core::StuffSettings>& settings);
-  void Close();
-  Engine::Tweening::Tween autoApply;
+  void Queue(const std::vector<::Core::StuffSettings>& settings, int level);
+  void DespawnWindow();
+  Engine::Event<const AddToChainData&> addToChain_;
+  Engine::Event<IUIChainProvider*> continueChain_;
+  Engine::Event<ChainUI> clearFromChain_;
 };
 
 }  // namespace Core::UI::Providers

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
 
@@ -28,8 +29,10 @@ class FontData {
   }
   const std::shared_ptr<Engine::Rendering::Material>& GetMaterial() const { return material; }
   void SetFont(std::shared_ptr<const Engine::UI::FontAsset> fontAsset) { loadedFont = std::move(fontAsset); }
-  // The engine has no loading of built-in resources by path yet: none.
-  std::shared_ptr<const Engine::UI::FontAsset> LoadFont() const { return nullptr; }
+  // None when the built-in resources hold no font at the path.
+  std::shared_ptr<const Engine::UI::FontAsset> LoadFont() const {
+    return Engine::Assets::Resources::Load<const Engine::UI::FontAsset>(fontPath);
+  }
   // Editor-only.
   void SetEditorFont(std::shared_ptr<const Engine::UI::FontAsset> /*fontAsset*/) {}
   bool UpdateFontLoadPath() { return false; }

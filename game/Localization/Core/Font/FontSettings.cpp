@@ -25,10 +25,8 @@ bool FontPresets::HasFont(const std::shared_ptr<const Engine::UI::FontAsset>& fo
 
 std::string FontPresets::GetFontTag(const std::shared_ptr<const Engine::UI::FontAsset>& fontAsset,
                                     const std::shared_ptr<Engine::Rendering::Material>& material) const {
-  // The engine's font assets carry no material of their own: the default preset's material
-  // stands for it.
-  if (DefaultFontToUse && DefaultFontToUse->FontData.GetFont() == fontAsset &&
-      DefaultFontToUse->FontData.GetMaterial() == material)
+  // The default look is the font drawn with its own material, whatever material the preset names.
+  if (DefaultFontToUse && fontAsset && DefaultFontToUse->FontData.GetFont() == fontAsset && fontAsset->material == material)
     return DEFAULT;
   for (const auto& preset : FontVariants)
     if (preset.FontData.GetFont() == fontAsset && preset.FontData.GetMaterial() == material) return preset.FontTag;
@@ -84,7 +82,8 @@ LocalizationFrontVariant FontSettings::AddCreatedSystemFont(OrvantaLanguages lan
   const std::string tag = separator == std::string::npos ? std::string() : languageFontKey.substr(separator + 1);
   LocalizationFrontVariant variant;
   variant.Languages = language;
-  variant.FontVariants.push_back(FontPreset{tag, FontData(std::move(fontAsset), nullptr)});
+  auto material = fontAsset ? fontAsset->material : nullptr;
+  variant.FontVariants.push_back(FontPreset{tag, FontData(std::move(fontAsset), std::move(material))});
   return variant;
 }
 

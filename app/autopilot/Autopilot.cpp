@@ -1,0 +1,128 @@
+#include "app/autopilot/Autopilot.h"
+
+#include <cstdio>
+
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Infrastructure/Currency/CurrencyType.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+
+namespace App {
+
+Autopilot::Autopilot(Engine::World& world) : Autopilot(world, Settings{}) {}
+
+Autopilot::Autopilot(Engine::World& world, Settings settings)
+    : world(world), settings(settings), watch(settings.patience), windows(world) {}
+
+Autopilot::~Autopilot() { Release(); }
+
+void Autopilot::Say(const std::string& line) const {
+  if (print) print(line);
+}
+
+void Autopilot::Release() {
+  if (!stickHeld) return;
+  Engine::InputInjector(world).ReleaseJoystick();
+  stickHeld = false;
+}
+
+void Autopilot::Frame() {
+  const double now = world.time().time;
+  if (settings.statusEvery > 0.0 && now >= nextStatus) {
+    nextStatus = now + settings.statusEvery;
+    Say("status: " + StatusLine());
+  }
+  if (windows.Frame(now, print)) {
+    Release();
+    return;
+  }
+  const AutopilotSituation situation = look ? look() : AutopilotSituation{};
+  if (!situation.present || !situation.hasControl) {
+    Release();
+    if (!waiting && situation.present) Say("waits: player input is off");
+    waiting = true;
+    // The clock of a target does not run while the player cannot move.
+    if (target) watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
+    return;
+  }
+  waiting = false;
+  if (target && !target->subject) Drop("is gone");
+  if (now >= nextDecision) {
+    nextDecision = now + settings.decisionInterval;
+    Decide(situation, now);
+  }
+  if (!target) {
+    Release();
+    return;
+  }
+  const float distance = PathSteering::FlatDistance(situation.position, target->point);
+  if (distance <= target->radius) {
+    Release();
+  } else {
+    Engine::InputInjector(world).SetJoystick(steering.Steer(situation.position, target->point, situation.cameraYaw, now));
+    stickHeld = true;
+  }
+  if (watch.Stalled(now, distance, TargetChooser::ProgressMark(*target, situation))) {
+    chooser.GiveUp(target->subject.get(), now + settings.retryAfter);
+    Drop("made no progress; given up");
+    nextDecision = now;
+  }
+}
+
+void Autopilot::Decide(const AutopilotSituation& situation, double now) {
+  auto next = chooser.Choose(situation, now, target ? &*target : nullptr);
+  if (!next) {
+    if (target) Drop("is done");
+    if (!idle) Say("nothing to do; stands still");
+    idle = true;
+    return;
+  }
+  idle = false;
+  if (target && next->SameAs(*target)) {
+    // The same target, perhaps at a spot that moved.
+    target->point = next->point;
+    return;
+  }
+  Take(std::move(*next), situation, now);
+}
+
+void Autopilot::Take(AutopilotTarget next, const AutopilotSituation& situation, double now) {
+  target = std::move(next);
+  steering.Reset();
+  watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
+  char at[64];
+  std::snprintf(at, sizeof at, " at (%.1f, %.1f)", target->point.x, target->point.z);
+  Say("target: " + target->label + at);
+}
+
+void Autopilot::Drop(const std::string& why) {
+  if (target) Say("target " + target->label + " " + why);
+  target.reset();
+  steering.Reset();
+  Release();
+}
+
+std::string Autopilot::StatusLine() const {
+  const AutopilotSituation s = look ? look() : AutopilotSituation{};
+  int paid = 0, open = 0, total = 0;
+  for (const auto& area : Engine::FindObjectsOfType<Core::Businesses::SpendArea>(true)) {
+    if (!area || !TargetChooser::IsSetUp(*area)) continue;
+    ++total;
+    if (area->IsComplete())
+      ++paid;
+    else if (area->IsEnabled())
+      ++open;
+  }
+  int purchased = 0, completed = 0;
+  if (s.globalData && s.globalData->saveData) {
+    purchased = s.globalData->saveData->purchasedBusinesses.Count();
+    completed = s.globalData->saveData->completedBusinesses.Count();
+  }
+  return "money " + std::to_string(s.Balance(Infrastructure::Currencies::CurrencyType::BlueMoney)) + ", location " +
+         ToString(s.location) + ", spend areas paid " + std::to_string(paid) + " open " + std::to_string(open) + " of " +
+         std::to_string(total) + ", businesses purchased " + std::to_string(purchased) + " completed " +
+         std::to_string(completed) + " unlocked " + std::to_string(s.UnlockedBusinesses());
+}
+
+}  // namespace App

@@ -1,0 +1,73 @@
+#pragma once
+// Plays the game as a person would, through the player's own inputs only: the joystick the hero's
+// legs read and taps on the windows that wait for the player. A few times a second it chooses what
+// to do (TargetChooser), walks there along the navigation mesh, stands still while the target
+// works, waits while the game has taken input away, and gives up a target that shows no progress
+// for a few seconds.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/autopilot/AutopilotSituation.h"
+#include "app/autopilot/AutopilotTarget.h"
+#include "app/autopilot/PathSteering.h"
+#include "app/autopilot/ProgressWatch.h"
+#include "app/autopilot/TargetChooser.h"
+#include "app/autopilot/WindowTapper.h"
+#include "engine/core/World.h"
+
+namespace App {
+
+class Autopilot {
+ public:
+  struct Settings {
+    // Game seconds between two choices.
+    double decisionInterval = 0.25;
+    // Game seconds without progress after which a target is given up.
+    double patience = 4.0;
+    // A given-up target is left alone this long.
+    double retryAfter = 20.0;
+    // Game seconds between status lines; 0 prints none.
+    double statusEvery = 10.0;
+  };
+
+  explicit Autopilot(Engine::World& world);
+  Autopilot(Engine::World& world, Settings settings);
+  // Lets go of the stick.
+  ~Autopilot();
+  Autopilot(const Autopilot&) = delete;
+  Autopilot& operator=(const Autopilot&) = delete;
+
+  // Once a frame, after the world's step; the stick it sets applies in the next frame.
+  void Frame();
+  // "money …, location …, spend areas paid … open … of …, businesses purchased … completed … unlocked …"
+  std::string StatusLine() const;
+  const std::optional<AutopilotTarget>& Target() const { return target; }
+
+  // What the autopilot sees; the running game's hero and services unless replaced.
+  std::function<AutopilotSituation()> look = &AutopilotSituation::OfGame;
+  // Hears every line the autopilot has to say.
+  std::function<void(const std::string&)> print;
+
+ private:
+  void Decide(const AutopilotSituation& situation, double now);
+  void Take(AutopilotTarget next, const AutopilotSituation& situation, double now);
+  void Drop(const std::string& why);
+  void Say(const std::string& line) const;
+  void Release();
+
+  Engine::World& world;
+  Settings settings;
+  TargetChooser chooser;
+  PathSteering steering;
+  ProgressWatch watch;
+  WindowTapper windows;
+  std::optional<AutopilotTarget> target;
+  double nextDecision = 0.0;
+  double nextStatus = 0.0;
+  bool waiting = false;
+  bool idle = false;
+  bool stickHeld = false;
+};
+
+}  // namespace App

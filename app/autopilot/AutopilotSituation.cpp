@@ -1,0 +1,75 @@
+#include "app/autopilot/AutopilotSituation.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Transform.h"
+#include "engine/input/VirtualJoystick.h"
+#include "game/Core/Businesses/AllBusinessesData.h"
+#include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/Characters/Player/PlayerMoveController.h"
+#include "game/Core/Stars/PlayerLevelController.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
+#include "game/Infrastructure/Services/Service.h"
+
+namespace App {
+
+namespace Svc = Infrastructure::Services;
+
+uint64_t AutopilotSituation::Balance(Infrastructure::Currencies::CurrencyType type) const {
+  return currency ? currency->GetValue(type) : 0;
+}
+
+bool AutopilotSituation::IsPurchased(LocationKey key) const {
+  return globalData && globalData->saveData && globalData->saveData->purchasedBusinesses.Contains(key);
+}
+
+int AutopilotSituation::UnlockedBusinesses() const {
+  if (!businesses) return 0;
+  int unlocked = 0;
+  for (const auto& business : businesses->businesses)
+    if (business && business->isEnableBusiness && business->requiredStars <= stars) ++unlocked;
+  return unlocked;
+}
+
+namespace {
+
+// A shown joystick that does not track input means the game has taken input away; with no
+// joystick at all (a bare scene) only the hero's own switch counts.
+bool JoystickTracks() {
+  auto sticks = Engine::FindObjectsOfType<Engine::VirtualJoystick>();
+  if (sticks.empty()) return true;
+  for (const auto& stick : sticks)
+    if (stick && stick->isActiveAndEnabled() && stick->isTrackingOwnInput()) return true;
+  return false;
+}
+
+}  // namespace
+
+AutopilotSituation AutopilotSituation::OfGame() {
+  AutopilotSituation s;
+  if (Svc::Service::Has<Infrastructure::Currencies::CurrencyDataStore>())
+    s.currency = Svc::Service::Get<Infrastructure::Currencies::CurrencyDataStore>();
+  if (Svc::Service::Has<Svc::GlobalData>()) s.globalData = Svc::Service::Get<Svc::GlobalData>();
+  if (Svc::Service::Has<Svc::AllScenesData>()) s.scenes = Svc::Service::Get<Svc::AllScenesData>();
+  if (Svc::Service::Has<Core::Businesses::AllBusinessesData>())
+    s.businesses = Svc::Service::Get<Core::Businesses::AllBusinessesData>();
+  if (Svc::Service::Has<Svc::SceneLoader>()) s.location = Svc::Service::Get<Svc::SceneLoader>()->loadedLocation;
+  if (!Svc::Service::Has<Svc::GameFactory>()) return s;
+  auto hero = Svc::Service::Get<Svc::GameFactory>()->Player();
+  if (!hero || !hero->IsInited() || !hero->gameObject()->activeInHierarchy()) return s;
+  s.present = true;
+  s.hasControl = hero->IsWork() && JoystickTracks();
+  s.position = hero->transform()->position();
+  s.carried = hero->ItemsHolder();
+  if (auto* legs = hero->playerMoveController.get(); legs && legs->cameraTransform)
+    s.cameraYaw = legs->cameraTransform->eulerAngles().y;
+  else if (auto camera = Engine::Camera::main())
+    s.cameraYaw = camera->transform()->eulerAngles().y;
+  if (auto* level = hero->LevelController()) s.stars = level->CurrentProgress();
+  return s;
+}
+
+}  // namespace App

@@ -1,0 +1,52 @@
+#pragma once
+// What the autopilot sees at one moment: the body it steers, what it carries, where it is and the
+// records a player can read off the screen (balances, bought businesses, stars).
+#include <cstdint>
+
+#include "engine/math/Vector.h"
+#include "game/Core/Businesses/LocationKey.h"
+#include "game/Infrastructure/Currency/CurrencyType.h"
+
+namespace Core::InteractableItems {
+class ItemHolderBase;
+}
+namespace Core::Businesses {
+class AllBusinessesData;
+}
+namespace Infrastructure::Currencies {
+class CurrencyDataStore;
+}
+namespace Infrastructure::Services {
+class AllScenesData;
+class GlobalData;
+}  // namespace Infrastructure::Services
+
+namespace App {
+
+struct AutopilotSituation {
+  // There is a body to steer.
+  bool present = false;
+  // The joystick moves the body now (false during camera tours, room builds, loads).
+  bool hasControl = false;
+  Engine::Vector3 position{0.0f};
+  // The yaw of the camera the stick is read against, in degrees.
+  float cameraYaw = 0.0f;
+  const Core::InteractableItems::ItemHolderBase* carried = nullptr;
+  LocationKey location = LocationKey::None;
+  const Infrastructure::Currencies::CurrencyDataStore* currency = nullptr;
+  const Infrastructure::Services::GlobalData* globalData = nullptr;
+  const Infrastructure::Services::AllScenesData* scenes = nullptr;
+  const Core::Businesses::AllBusinessesData* businesses = nullptr;
+  int stars = 0;
+
+  // None without a currency store.
+  uint64_t Balance(Infrastructure::Currencies::CurrencyType type) const;
+  bool IsPurchased(LocationKey key) const;
+  // Enabled businesses whose required stars the player has.
+  int UnlockedBusinesses() const;
+
+  // The hero and the running game's services, as far as they exist yet.
+  static AutopilotSituation OfGame();
+};
+
+}  // namespace App

@@ -1,0 +1,46 @@
+#pragma once
+// The autopilot's choice of what to do next, in a fixed order: the cheapest affordable spend area,
+// an open order it can fill, a place whose service waits for a worker, money lying about, then the
+// way between the city and the businesses. Targets given up on are skipped for a while.
+#include <optional>
+#include <vector>
+
+#include "app/autopilot/AutopilotSituation.h"
+#include "app/autopilot/AutopilotTarget.h"
+
+namespace Core::Businesses {
+class SpendArea;
+}
+
+namespace App {
+
+class TargetChooser {
+ public:
+  // `current`, the target being worked on, keeps a delivery going until the stack is off.
+  std::optional<AutopilotTarget> Choose(const AutopilotSituation& situation, double now,
+                                        const AutopilotTarget* current = nullptr) const;
+  // Skips the subject until `until`.
+  void GiveUp(const Engine::Component* subject, double until);
+  // A number that changes while the target is being worked on at its spot (the price left, the
+  // items carried, the service's time left).
+  static double ProgressMark(const AutopilotTarget& target, const AutopilotSituation& situation);
+  // The area has been given its price (a building's area waits for that until it is for sale);
+  // only such areas count as paid or open.
+  static bool IsSetUp(const Core::Businesses::SpendArea& area);
+
+ private:
+  bool IsGivenUp(const Engine::Component* subject, double now) const;
+  std::optional<AutopilotTarget> SpendAreaTarget(const AutopilotSituation& s, double now) const;
+  std::optional<AutopilotTarget> OrderTarget(const AutopilotSituation& s, double now, const AutopilotTarget* current) const;
+  std::optional<AutopilotTarget> WorkerAreaTarget(const AutopilotSituation& s, double now) const;
+  std::optional<AutopilotTarget> MoneyTarget(const AutopilotSituation& s, double now) const;
+  std::optional<AutopilotTarget> WayTarget(const AutopilotSituation& s, double now) const;
+
+  struct GivenUp {
+    Engine::Ptr<Engine::Component> subject;
+    double until = 0.0;
+  };
+  std::vector<GivenUp> givenUp;
+};
+
+}  // namespace App

@@ -1,0 +1,517 @@
+#include "content/HotDogTruck.h"
+
+#include <functional>
+#include <memory>
+
+#include "content/Businesses.h"
+#include "content/ContentAssets.h"
+#include "content/Customers.h"
+#include "content/Items.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/Businesses/Room.h"
+#include "game/Core/Businesses/RoomBuilder.h"
+#include "game/Core/Businesses/RoomsController.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Businesses/StuffBuilder.h"
+#include "game/Core/Businesses/UpgradableStuff.h"
+#include "game/Core/Characters/Actors/ActorSpawner.h"
+#include "game/Core/Characters/Actors/ActorsPresetsData.h"
+#include "game/Core/Characters/Actors/AutoActorSpawn.h"
+#include "game/Core/Generation/ItemData_WeightedGenerator.h"
+#include "game/Core/Income/IncomeHolder.h"
+#include "game/Core/Income/IncomeSlot.h"
+#include "game/Core/Income/ResourceItem.h"
+#include "game/Core/Interactable/ActorHolder.h"
+#include "game/Core/Interactable/ActorSlot.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Interactable/H1_HotDogTruck/HotDogTruckProduceMachine.h"
+#include "game/Core/Interactable/H1_HotDogTruck/HotDogTruckSitPlace.h"
+#include "game/Core/InteractableItems/Other/GrilledSausage.h"
+#include "game/Core/InteractableItems/AutoItemSpawn.h"
+#include "game/Core/InteractableItems/ItemHolder.h"
+#include "game/Core/InteractableItems/ItemProvider.h"
+#include "game/Core/InteractableItems/ItemSlot.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
+#include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/Locations/LocationController.h"
+#include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
+#include "game/Core/Locations/Player/PlayerSpawnSetup.h"
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Core/Locations/ProgressManager.h"
+#include "game/Infrastructure/EntryPoint/InitializationQueue.h"
+#include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
+
+namespace Content {
+
+using Core::Businesses::SpendArea;
+using Core::Businesses::SpendAreaData;
+using Core::InteractableItems::ItemHolder;
+using Core::InteractableItems::ItemProvider;
+using Core::InteractableItems::ProviderType;
+using Core::Interactions::InteractableArea;
+using Engine::GameObject;
+using Engine::Ptr;
+using Engine::Vector3;
+
+namespace {
+
+// ---- The progression: every area's price, and which areas open which.
+
+struct AreaRow {
+  const char* id;
+  uint64_t openCost;
+  float moneyCasePercent;
+  Engine::Vector2Int gems;
+  std::vector<const char*> next;
+};
+
+const AreaRow kAreas[] = {
+    // The new game's money buys the truck with room to spare; later areas need what it earns.
+    {kTruckAreaTruck, 50, 0.5f, {3, 10}, {kTruckAreaTable2, kTruckAreaTable3}},
+    {kTruckAreaTable2, 180, 0.6f, {5, 15}, {kTruckAreaTerrace}},
+    {kTruckAreaTable3, 220, 0.6f, {5, 15}, {kTruckAreaTerrace}},
+    {kTruckAreaTerrace, 300, 0.7f, {8, 20}, {}},
+};
+
+const AreaRow* RowOf(const std::string& id) {
+  for (const AreaRow& row : kAreas)
+    if (id == row.id) return &row;
+  return nullptr;
+}
+
+// ---- Building blocks of the scene.
+
+Ptr<GameObject> Child(const std::string& name, GameObject& parent, Vector3 at = Vector3(0.0f)) {
+  auto go = GameObject::Create(name);
+  go->transform()->SetParent(parent.transform(), false);
+  go->transform()->SetLocalPosition(at);
+  return go;
+}
+
+Ptr<GameObject> Root(const std::string& name, Vector3 at) {
+  auto go = GameObject::Create(name);
+  go->transform()->SetPosition(at);
+  return go;
+}
+
+// A floor zone the hero walks into: a trigger box standing on the ground.
+Ptr<InteractableArea> FloorArea(GameObject& go, Vector3 size, InteractableArea::InteractionType type) {
+  auto box = go.AddComponent<Engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetCenter(Vector3(0.0f, size.y * 0.5f, 0.0f));
+  box->SetIsTrigger(true);
+  auto area = go.AddComponent<InteractableArea>();
+  area->interactionType = type;
+  area->interactableCharacters = Core::Characters::CharacterType::Player;
+  return area;
+}
+
+// An item holder whose cells stand in a row along x, or stacked when `stacked`.
+Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked = false) {
+  auto go = Child(name, parent, at);
+  auto holder = go->AddComponent<ItemHolder>();
+  for (int i = 0; i < count; ++i) {
+    const float step = static_cast<float>(i);
+    auto cell = Child(name + "_slot", *go, stacked ? Vector3(0.0f, 0.25f * step, 0.0f) : Vector3(0.4f * step, 0.0f, 0.0f));
+    holder->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
+  }
+  return holder;
+}
+
+// The zone where the hero hands items to the holder or takes them from it, `at` from the holder.
+Ptr<ItemProvider> Provider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
+  auto go = GameObject::Create(holder.gameObject()->name() + " Provider");
+  go->SetActive(false);
+  go->transform()->SetParent(holder.transform(), false);
+  go->transform()->SetPosition(holder.transform()->position() + at);
+  auto provider = go->AddComponent<ItemProvider>();
+  provider->interactableArea = FloorArea(*go, size, InteractableArea::InteractionType::InteractWhenTriggered);
+  provider->providerType = type;
+  go->SetActive(true);
+  holder.AddProvider(provider.get());
+  return provider;
+}
+
+// A line of customer slots under `parent`, slot i at slotAt(i); the holder finds them as it wakes.
+Ptr<Core::Interactions::ActorHolder> Line(GameObject& parent, const std::string& name, int count,
+                                          const std::function<Vector3(int)>& slotAt) {
+  auto line = Child(name + " Slots", parent);
+  for (int i = 0; i < count; ++i)
+    Child(name + " Slot" + std::to_string(i), *line, slotAt(i))->AddComponent<Core::Interactions::ActorSlot>();
+  return line->AddComponent<Core::Interactions::ActorHolder>();
+}
+
+// A money pile of two rows of bills, `at` under `parent`.
+Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, GameObject& parent, Vector3 at) {
+  auto go = Child(name, parent, at);
+  auto pile = go->AddComponent<Core::Income::IncomeHolder>();
+  pile->itemPrefab = Engine::Template::Find(kBillTemplate);
+  pile->billCountPerInteraction = 2;
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 cell(0.45f * static_cast<float>(i % 4), 0.0f, 0.6f * static_cast<float>(i / 4));
+    pile->slots.push_back(Child(name + " Slot" + std::to_string(i), *go, cell)->AddComponent<Core::Income::IncomeSlot>());
+  }
+  return pile;
+}
+
+Ptr<Core::UpgradableStuff> TableStuff(GameObject& table, const std::string& id) {
+  auto stuff = table.AddComponent<Core::UpgradableStuff>();
+  stuff->uniqueID = id;
+  // Put up as soon as its builder shows it; what it pays comes from its first level in any style.
+  stuff->defaultLevel = 1;
+  auto level = std::make_shared<Core::StuffUpgrade>();
+  level->level = 1;
+  for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
+    level->settings.push_back({style, kTruckTableIncome, 0, nullptr});
+  stuff->upgrades = {level};
+  return stuff;
+}
+
+// ---- The truck's parts.
+
+struct Kitchen {
+  Ptr<GameObject> root;
+  Ptr<ItemHolder> output;
+  Ptr<ItemProvider> outputProvider;
+  Ptr<Core::Interactable::HotDogTruckProduceMachine> grill;
+};
+
+// The truck's kitchen: the grill, which puts one hot dog at a time on the hatch where the hero takes
+// them, and the bread supply that refills itself beside it.
+Kitchen BuildKitchen(GameObject& parent, Vector3 at) {
+  using Core::InteractableItems::Items::ItemSpawner;
+  Kitchen k;
+  k.root = Child("HotDogTruck", parent, at);
+  k.root->SetActive(false);
+  k.output = Cells("HotDogs", *k.root, Vector3(-0.6f, 1.0f, -1.0f), 2);
+  auto output = k.output->gameObject()->AddComponent<ItemSpawner>();
+  output->itemsHolder = k.output;
+  output->itemTemplate = HotDogItemData().itemTemplate;
+  k.outputProvider = Provider(*k.output, ProviderType::Output, Vector3(0.6f, -1.0f, -1.8f), Vector3(2.5f, 2.0f, 1.5f));
+
+  auto breads = Cells("BreadSupply", *k.root, Vector3(1.6f, 1.0f, 0.0f), 4, true);
+  auto bread = breads->gameObject()->AddComponent<ItemSpawner>();
+  bread->itemsHolder = breads;
+  bread->itemTemplate = BreadItemData().itemTemplate;
+  bread->spawnAllAtStart = true;
+  // The grill waiting for a bread hears of each one that lands.
+  bread->invokeItemAvailable = true;
+  auto refill = breads->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
+  refill->itemsSpawner = bread;
+  refill->spawnDelay = 1.0f;
+
+  auto grillGo = Child("Grill", *k.root, Vector3(0.4f, 1.0f, 0.0f));
+  k.grill = grillGo->AddComponent<Core::Interactable::HotDogTruckProduceMachine>();
+  k.grill->itemSpawner = output;
+  k.grill->breadSpawner = bread;
+  k.grill->assistantPoint = Child("AssistantPoint", *k.root, Vector3(0.0f, 0.0f, -2.5f))->transform();
+  k.grill->delayToNext = 0.5f;
+  for (int i = 0; i < 4; ++i) {
+    auto go = Child("Sausage_" + std::to_string(i), *grillGo, Vector3(-0.3f + 0.2f * static_cast<float>(i), 0.05f, 0.2f));
+    auto sausage = go->AddComponent<Core::InteractableItems::Other::GrilledSausage>();
+    sausage->rollRotation = Vector3(90.0f, 0.0f, 0.0f);
+    sausage->rollTime = 0.3f;
+    sausage->rollHeight = at.y + 1.2f;
+    sausage->rollDelay = 2.0f;
+    sausage->shakeTime = 0.2f;
+    sausage->shakeScale = Vector3(0.1f);
+    k.grill->sausages.push_back(sausage);
+  }
+  auto bun = Child("BreadTarget", *grillGo, Vector3(0.0f, 0.05f, -0.5f));
+  k.grill->breadTarget = bun->transform();
+  k.grill->sausageTarget = Child("SausageTarget", *bun, Vector3(0.0f, 0.05f, 0.0f))->transform();
+  k.grill->breadMoveTime = 0.3f;
+  k.grill->moveOffset = Vector3(0.0f, 0.4f, 0.0f);
+  k.grill->sausageMoveTime = 0.3f;
+  k.grill->sausageJumpHeight = at.y + 1.6f;
+  k.grill->ketchup = Child("Ketchup", *grillGo, Vector3(-0.5f, 0.2f, 0.4f))->transform();
+  k.grill->mustard = Child("Mustard", *grillGo, Vector3(0.5f, 0.2f, 0.4f))->transform();
+  k.grill->ketchupTarget = Child("KetchupTarget", *bun, Vector3(-0.15f, 0.4f, 0.0f))->transform();
+  k.grill->mustardTarget = Child("MustardTarget", *bun, Vector3(0.15f, 0.4f, 0.0f))->transform();
+  k.grill->saucesDelay = 0.1f;
+  k.grill->saucesMoveTime = 0.25f;
+  k.grill->saucesRotateTime = 0.2f;
+  k.grill->saucesShakeTime = 0.3f;
+  k.grill->saucesShakeScale = Vector3(0.15f);
+  return k;
+}
+
+struct Table {
+  Ptr<GameObject> root;
+  Ptr<Core::UpgradableStuff> stuff;
+  Ptr<Core::StuffBuilder> builder;
+  Ptr<Core::Interactable::HotDogTruckSitPlace> seat;
+  Ptr<Core::Income::IncomeHolder> pile;
+  Ptr<ItemHolder> plate;
+  Ptr<ItemProvider> plateProvider;
+};
+
+// A table with its seat and chair (a customer waits behind it), the plate the hero serves onto from
+// the front, and its money pile; shown by its builder.
+Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable::DespawnPlace& exit, int stars) {
+  Table t;
+  const std::string name = "Table_" + std::to_string(number);
+  auto builderGo = Child(name + " Builder", parent, at);
+  t.root = Child(name, *builderGo);
+  t.root->SetActive(false);
+  t.stuff = TableStuff(*t.root, "H1_Table_" + std::to_string(number));
+  auto seat = Child(name + " Seat", *t.root, Vector3(0.0f, 0.0f, 1.0f));
+  auto line = Line(*seat, name, 2, [](int i) { return Vector3(0.0f, 0.0f, 1.6f * static_cast<float>(i)); });
+  t.plate = Cells(name + " Plate", *t.root, Vector3(0.0f, 0.9f, 0.3f), 1);
+  t.plateProvider = Provider(*t.plate, ProviderType::Input, Vector3(0.0f, -0.9f, -1.8f), Vector3(2.5f, 2.0f, 1.5f));
+  t.pile = Pile(name + " Money", *t.root, Vector3(1.6f, 0.0f, -0.3f));
+  auto& orders = ContentAssets::Current().Get<Core::Generation::ItemData_WeightedGenerator>(
+      "H1_Orders", [](Core::Generation::ItemData_WeightedGenerator& generator) {
+        generator.default_DataToGeneration->emplace_back(Ptr<ItemData>(&HotDogItemData()), 10.0f);
+      });
+  auto chair = Child(name + " Chair", *seat, Vector3(0.0f, 0.0f, 0.3f));
+  t.seat = seat->AddComponent<Core::Interactable::HotDogTruckSitPlace>();
+  t.seat->chair = chair->transform();
+  t.seat->sitPlacement = Child(name + " SitPoint", *chair, Vector3(0.0f, 0.0f, 0.0f))->transform();
+  t.seat->chairSitPlacement = Child(name + " ChairIn", *seat, Vector3(0.0f, 0.0f, -0.2f))->transform();
+  t.seat->upgradeActorMoveOffset = Vector3(0.0f, 0.3f, 0.0f);
+  t.seat->upgradeActorScaleOffset = Vector3(0.1f);
+  t.seat->upgradeActorMoveTime = 0.2f;
+  t.seat->upgradeActorScaleTime = 0.2f;
+  t.seat->actorsHolder = line;
+  t.seat->incomeProvider = t.pile;
+  t.seat->itemsHolder = t.plate;
+  t.seat->upgradableStuff = t.stuff;
+  t.seat->itemType_WeightedGenerator = Ptr<Core::Generation::ItemData_WeightedGenerator>(&orders);
+  t.seat->nextPlaces = {Ptr<Core::Interactable::InteractablePlace>(&exit)};
+  t.seat->despawnPlace = Ptr<Core::Interactable::DespawnPlace>(&exit);
+  t.builder = builderGo->AddComponent<Core::StuffBuilder>();
+  t.builder->uniqueID = "H1_Table_" + std::to_string(number) + "_Builder";
+  t.builder->starsCount = stars;
+  t.builder->objectsToShow = {t.root};
+  t.builder->startScale = Vector3(0.0f);
+  // A new seat is a free slot the customer spawner hears of.
+  Ptr<Core::Interactable::HotDogTruckSitPlace> place = t.seat;
+  t.builder->OnBuildComplete().Add([place](Core::IBuildedCallbackOwner*) {
+    if (place) place->InvokeOnSlotAvailableForEditorEvents();
+  });
+  return t;
+}
+
+// A room of floor tiles and low walls; what it holds flies in with its stuff.
+Ptr<Core::Room> BuildRoom(GameObject& parent, const std::string& name, Vector3 at, Vector3 size,
+                          const std::vector<Ptr<GameObject>>& stuff) {
+  auto go = Child(name, parent, at);
+  auto builder = go->AddComponent<Core::RoomBuilder>();
+  builder->buildStartPoint = go->transform();
+  builder->floorParent = Child("Floor", *go)->transform();
+  builder->wallsParent = Child("Walls", *go)->transform();
+  builder->stuffParent = Child("Stuff", *go)->transform();
+  for (int x = 0; x < 2; ++x)
+    for (int z = 0; z < 2; ++z) {
+      auto tile = Child("Tile", *builder->floorParent->gameObject(),
+                        Vector3((static_cast<float>(x) - 0.5f) * size.x * 0.5f, 0.0f, (static_cast<float>(z) - 0.5f) * size.z * 0.5f));
+      tile->transform()->SetLocalScale(Vector3(size.x * 0.5f, 0.05f, size.z * 0.5f));
+    }
+  for (float side : {-1.0f, 1.0f}) {
+    auto wall = Child("Wall", *builder->wallsParent->gameObject(), Vector3(side * size.x * 0.5f, 0.5f, 0.0f));
+    wall->transform()->SetLocalScale(Vector3(0.1f, 1.0f, size.z));
+  }
+  for (const auto& held : stuff) held->transform()->SetParent(builder->stuffParent.get(), true);
+  builder->FindAllBuildingGroups();
+  auto room = go->AddComponent<Core::Room>();
+  room->builder = builder;
+  room->saveData.uniqueID = "H1_Room_" + name;
+  return room;
+}
+
+Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3 at, bool open) {
+  auto go = Child(id, parent, at);
+  auto zone = Child(id + " Zone", *go);
+  auto area = go->AddComponent<SpendArea>();
+  area->areaData = Ptr<SpendAreaData>(&TruckAreaData(id));
+  area->saveData.isEnabled = open;
+  area->interactableArea = FloorArea(*zone, Vector3(2.0f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenStopped);
+  area->currencyPrefab = Engine::Template::Find(kBillTemplate);
+  area->cost.type = Infrastructure::Currencies::CurrencyType::BlueMoney;
+  return area;
+}
+
+void BuildTruckScene(Engine::Scene) {
+  auto entry = GameObject::Create("SceneEntryPoint");
+  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
+  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue = queue;
+
+  // ---- Ground: a lot of 24 by 32 metres with a low fence; customers walk its navigation mesh.
+  auto ground = GameObject::Create("TruckGround");
+  auto paving = ground->AddComponent<Engine::BoxCollider>();
+  paving->SetSize(Vector3(24.0f, 1.0f, 32.0f));
+  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (float side : {-1.0f, 1.0f}) {
+    auto fence = GameObject::Create(side < 0.0f ? "FenceLeft" : "FenceRight");
+    fence->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
+    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
+    walkable.push_back(fence.get());
+  }
+  BuildStreetNavMesh(walkable);
+
+  // ---- The location and its business.
+  auto location = GameObject::Create("Location");
+  auto controller = location->AddComponent<Core::Locations::LocationController>();
+  controller->businessData = Ptr<Core::Businesses::BusinessData>(&TruckBusinessData());
+  controller->saveData.uniqueID = "H1_HotDog_Truck_Location";
+  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
+  controller->roomsController = rooms;
+
+  // Served customers leave through the gate behind the hero's arrival.
+  auto exitGo = Root("Exit", Vector3(8.0f, 0.0f, -13.0f));
+  exitGo->SetActive(false);
+  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
+  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
+  exit->actorsHolder = exitLine;
+  exitGo->SetActive(true);
+
+  auto site = GameObject::Create("Site");
+  Kitchen kitchen = BuildKitchen(*site, Vector3(0.0f, 0.0f, 11.0f));
+  Table table1 = BuildTable(*site, 1, Vector3(-5.0f, 0.0f, 3.0f), *exit, 0);
+  Table table2 = BuildTable(*site, 2, Vector3(5.0f, 0.0f, 3.0f), *exit, 3);
+  Table table3 = BuildTable(*site, 3, Vector3(-5.0f, 0.0f, -4.0f), *exit, 3);
+  Table table4 = BuildTable(*site, 4, Vector3(5.0f, 0.0f, -4.0f), *exit, 3);
+  // The first table comes with the truck; the terrace's comes with the terrace.
+  for (Table* t : {&table1, &table4}) {
+    t->builder->isAutoBuildOnRoomBuilded = true;
+    t->builder->roomBuildStage = Core::RoomBuildStage::Complete;
+  }
+  kitchen.root->SetActive(true);
+  for (Table* t : {&table1, &table2, &table3, &table4}) t->root->SetActive(true);
+
+  auto kitchenRoom = BuildRoom(*site, "Kitchen", Vector3(0.0f, 0.0f, 8.0f), Vector3(8.0f, 1.0f, 8.0f), {kitchen.root});
+  kitchenRoom->stuffBuilders = {table1.builder, table2.builder, table3.builder};
+  kitchenRoom->upgradableStuff = {table1.stuff, table2.stuff, table3.stuff};
+  auto terrace = BuildRoom(*site, "Terrace", Vector3(5.0f, 0.0f, -4.0f), Vector3(6.0f, 1.0f, 5.0f), {});
+  terrace->stuffBuilders = {table4.builder};
+  terrace->upgradableStuff = {table4.stuff};
+  rooms->rooms = {kitchenRoom, terrace};
+
+  // ---- Customers come in at the gate on the left and sit at whichever table has room.
+  auto customersGo = Root("Customers", Vector3(-8.0f, 0.0f, -13.0f));
+  customersGo->SetActive(false);
+  auto spawnPoint = Child("Customers Spawn Point", *customersGo);
+  auto spawner = customersGo->AddComponent<Core::Spawners::ActorSpawner>();
+  spawner->spawnPointsParent = customersGo->transform();
+  spawner->spawnPoints = {spawnPoint->transform()};
+  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
+  spawner->actorTemplate = CustomerTemplate();
+  auto autoSpawn = customersGo->AddComponent<Core::Spawners::AutoActorSpawn>();
+  for (Table* t : {&table1, &table2, &table3, &table4})
+    autoSpawn->startPlaces.emplace_back(t->seat.get());
+  autoSpawn->firstSpawnRandomDelay = Engine::Vector2(0.5f, 1.0f);
+  autoSpawn->spawnRandomDelay = Engine::Vector2(1.0f, 2.5f);
+  autoSpawn->triggerType = Core::Spawners::AutoActorSpawn::TriggerType::StuffBuilder;
+  autoSpawn->stuffBuilder = table1.builder;
+  customersGo->SetActive(true);
+
+  // ---- Spend areas, under the progress manager that finds them.
+  auto progressGo = Child("Progress", *location);
+  auto progress = progressGo->AddComponent<Core::Locations::ProgressManager>();
+  auto truckArea = BuildSpendArea(*progressGo, kTruckAreaTruck, Vector3(0.0f, 0.0f, 4.0f), true);
+  auto table2Area = BuildSpendArea(*progressGo, kTruckAreaTable2, Vector3(5.0f, 0.0f, 3.0f), false);
+  auto table3Area = BuildSpendArea(*progressGo, kTruckAreaTable3, Vector3(-5.0f, 0.0f, -4.0f), false);
+  auto terraceArea = BuildSpendArea(*progressGo, kTruckAreaTerrace, Vector3(5.0f, 0.0f, -4.0f), false);
+  truckArea->onComplete.Add([kitchenRoom] {
+    if (kitchenRoom) kitchenRoom->StartBuilding();
+  });
+  for (auto [area, builder] : {std::pair{table2Area, table2.builder}, std::pair{table3Area, table3.builder}})
+    area->onComplete.Add([builder] {
+      if (builder) builder->Build();
+    });
+  terraceArea->onComplete.Add([terrace] {
+    if (terrace) terrace->StartBuilding();
+  });
+
+  // ---- The hero's arrival: coming from the city it stands inside the gate; back in the truck it
+  // stands at the point nearest where it was. The gate is where the way back to the city starts.
+  auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  Root("PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  Root("PlayerSpawnPoint_Truck", Vector3(0.0f, 0.0f, 6.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  Root(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f));
+  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
+  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
+  auto spawn = GameObject::Create("PlayerSpawnSetup");
+  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
+  spawnSetup->currentLocationKey = LocationKey::H1_HotDog_Truck;
+  spawnSetup->defaultSpawnPoint = defaultPoint;
+
+  // The location is known before its areas read it; rooms start after the areas are laid out.
+  queue->manualAwakeOwnersEditor = {location, progressGo, customersGo, spawnPoints, spawn};
+  queue->manualStartOwnersEditor = {progressGo, location, spawn};
+}
+
+void BuildBill(GameObject& root) {
+  root.SetName("Bill");
+  auto item = root.AddComponent<Core::Income::ResourceItem>();
+  item->type = Infrastructure::Currencies::CurrencyType::BlueMoney;
+  auto box = root.AddComponent<Engine::BoxCollider>();
+  box->SetSize(Vector3(0.6f, 0.4f, 0.4f));
+  box->SetCenter(Vector3(0.0f, 0.2f, 0.0f));
+  box->SetIsTrigger(true);
+}
+
+}  // namespace
+
+const std::vector<std::string>& TruckAreaIds() {
+  static const std::vector<std::string> ids = [] {
+    std::vector<std::string> list;
+    for (const AreaRow& row : kAreas) list.emplace_back(row.id);
+    return list;
+  }();
+  return ids;
+}
+
+SpendAreaData& TruckAreaData(const std::string& id) {
+  auto& assets = ContentAssets::Current();
+  auto make = [&assets](const AreaRow& row) -> SpendAreaData& {
+    return assets.Get<SpendAreaData>(row.id, [&row](SpendAreaData& area) {
+      area.uniqueID = row.id;
+      area.openCost = row.openCost;
+      area.moneyCasePercent = row.moneyCasePercent;
+      area.minMaxGemOpenCost = row.gems;
+    });
+  };
+  // The graph is linked once, when the first area is made.
+  SpendAreaData& first = make(kAreas[0]);
+  if (first.nextAreas.empty()) {
+    for (const AreaRow& row : kAreas)
+      for (const char* next : row.next) {
+        SpendAreaData& from = make(row);
+        SpendAreaData& to = make(*RowOf(next));
+        from.nextAreas.emplace_back(&to);
+        to.prewAreas.emplace_back(&from);
+      }
+  }
+  if (const AreaRow* row = RowOf(id)) return make(*row);
+  return assets.Get<SpendAreaData>(id, [&id](SpendAreaData& area) { area.uniqueID = id; });
+}
+
+void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
+  for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&TruckAreaData(row.id));
+}
+
+Infrastructure::Services::LocationData HotDogTruckLocationData() {
+  Infrastructure::Services::LocationData truck;
+  truck.locationKey = LocationKey::H1_HotDog_Truck;
+  truck.sceneBuildName = kTruckScene;
+  truck.locationName = "Hot Dog Truck";
+  auto splash = std::make_shared<Engine::UI::Sprite>();
+  splash->name = "H1_HotDog_Truck_Splash";
+  truck.locationSplash = splash;
+  return truck;
+}
+
+void RegisterHotDogTruck() {
+  Engine::Template::Register(kBillTemplate, BuildBill);
+  Engine::SceneManager::Register(kTruckScene, BuildTruckScene);
+}
+
+}  // namespace Content

@@ -1,0 +1,212 @@
+#include "content/UI.h"
+
+#include <string>
+
+#include "content/ContentAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/assets/Resources.h"
+#include "engine/input/VirtualJoystick.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Core/UI/Currency/CurrencyUI.h"
+#include "game/Core/UI/Foundation/InputReader.h"
+#include "game/Core/UI/OnScreenUI/OnScreenUI.h"
+#include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
+#include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
+#include "game/Core/UI/UIProvider/InputUIProvider.h"
+#include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
+#include "game/Core/UI/UIProvider/UIChainProvider.h"
+#include "game/Helpers/SafeArea/SafeAreaLayout.h"
+#include "game/Localization/TextSetter/LocalizationSelfInitializer.h"
+
+namespace Content {
+
+namespace P = Core::UI::Providers;
+using Engine::GameObject;
+using Panel = P::OnScreenUIProvider::OnScreenUIPanelType;
+
+namespace {
+
+using Engine::UI::RectOf;
+
+// A full-screen container that the safe area keeps clear of notches and rounded corners.
+Engine::Ptr<GameObject> SafeAreaContainer(Engine::Transform* parent) {
+  auto safe = Engine::UI::CreateUIObject("SafeArea", parent);
+  auto* rect = RectOf(*safe);
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  safe->AddComponent<Kestrow::Helpers::SafeAreaLayout>()->safeContent = Engine::Ptr<Engine::UI::RectTransform>(rect);
+  return safe;
+}
+
+struct PanelLook {
+  Panel type;
+  const char* name;
+  Engine::Vector2 anchor;
+  bool vertical;
+};
+
+// Every screen panel: a corner or edge of the safe area stacking its elements.
+constexpr PanelLook kPanels[] = {
+    {Panel::Up_Left, "Up_Left", {0.0f, 1.0f}, true},
+    {Panel::Up_Right, "Up_Right", {1.0f, 1.0f}, true},
+    {Panel::Up_Center, "Up_Center", {0.5f, 1.0f}, false},
+    {Panel::Middle_Left, "Middle_Left", {0.0f, 0.5f}, true},
+    {Panel::Middle_Right, "Middle_Right", {1.0f, 0.5f}, true},
+    {Panel::Down_Left, "Down_Left", {0.0f, 0.0f}, false},
+    {Panel::Down_Right, "Down_Right", {1.0f, 0.0f}, false},
+    {Panel::TopAngle_Right, "TopAngle_Right", {1.0f, 1.0f}, false},
+    {Panel::Top_Right, "Top_Right", {1.0f, 1.0f}, false},
+    {Panel::Top_Angle_Left, "Top_Angle_Left", {0.0f, 1.0f}, false},
+};
+
+void BuildHud(GameObject& root) {
+  auto ui = root.AddComponent<Core::UI::OnScreenUI>();
+  auto* rootRect = RectOf(root);
+  rootRect->SetAnchorMin({0.0f, 0.0f});
+  rootRect->SetAnchorMax({1.0f, 1.0f});
+  rootRect->SetSizeDelta({0.0f, 0.0f});
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  ui->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  auto* contentRect = RectOf(*content);
+  contentRect->SetAnchorMin({0.0f, 0.0f});
+  contentRect->SetAnchorMax({1.0f, 1.0f});
+  contentRect->SetSizeDelta({0.0f, 0.0f});
+  auto safe = SafeAreaContainer(content->transform());
+  for (const PanelLook& look : kPanels) {
+    auto panel = Engine::UI::CreateUIObject(look.name, safe->transform());
+    auto* rect = RectOf(*panel);
+    rect->SetAnchorMin(look.anchor);
+    rect->SetAnchorMax(look.anchor);
+    rect->SetPivot(look.anchor);
+    if (look.vertical) {
+      panel->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    } else {
+      panel->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    }
+    auto handle = Engine::Ptr<Engine::UI::RectTransform>(rect);
+    ui->panelSettings.push_back({look.type, handle, handle});
+  }
+  // The HUD blocks nothing: the player walks while it shows.
+  ui->config = {};
+}
+
+void BuildCounter(GameObject& root, Infrastructure::Currencies::CurrencyType currency, int siblingIndex) {
+  auto counter = root.AddComponent<Core::UI::CurrencyUI>();
+  counter->currencyType = currency;
+  counter->panelType = Panel::Top_Right;
+  counter->siblingIndex = siblingIndex;
+  RectOf(root)->SetSizeDelta({240.0f, 80.0f});
+  auto element = root.AddComponent<Engine::UI::LayoutElement>();
+  element->SetPreferredWidth(240.0f);
+  element->SetPreferredHeight(80.0f);
+  root.AddComponent<Core::UI::OnScreenUIPart>();
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  counter->content = content;
+  auto value = Engine::UI::CreateUIObject("Value", content->transform());
+  counter->valueText = value->AddComponent<Engine::UI::Text>();
+}
+
+void FillHudProvider(P::OnScreenUIProvider& provider) {
+  provider.onScreenUIPrefab = Engine::UI::UITemplate("OnScreenUI", BuildHud);
+}
+
+void FillCurrencyUIProvider(P::CurrencyUIProvider& provider) {
+  using Infrastructure::Currencies::CurrencyType;
+  provider.moneyBarPrefab = Engine::UI::UITemplate("MoneyBar", [](GameObject& root) { BuildCounter(root, CurrencyType::BlueMoney, 0); });
+  provider.gemBarPrefab = Engine::UI::UITemplate("GemBar", [](GameObject& root) { BuildCounter(root, CurrencyType::Gem, 1); });
+}
+
+// A label in the shipped Latin font, localized by itself from the text table once the
+// localization service is up.
+Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform* parent, const char* key,
+                                             const char* englishText) {
+  auto go = Engine::UI::CreateUIObject(name, parent);
+  auto text = go->AddComponent<Engine::UI::Text>();
+  text->SetText(englishText);
+  if (auto font = Engine::Assets::Resources::Load<const Engine::UI::FontAsset>("Fonts/Latin")) {
+    text->SetFont(font);
+    text->SetFontSharedMaterial(font->material);
+  }
+  auto localizer = go->AddComponent<Core::Localization::LocalizationSelfInitializer>();
+  localizer->textToSet = text;
+  localizer->key = key;
+  return text;
+}
+
+void BuildStyleWindow(GameObject& root) {
+  auto window = root.AddComponent<Core::UI::StuffVisualSelectionUI>();
+  auto* rect = RectOf(root);
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  // The player chooses before walking on; no interstitial cuts into the choice.
+  window->config.disablePlayerInput = true;
+  window->config.disableInterstitial = true;
+  window->content = Engine::UI::CreateUIObject("Content", root.transform());
+  auto panel = SafeAreaContainer(window->content->transform());
+  LocalizedLabel("Title", panel->transform(), "stuff_visual_selection_title", "Choose a style");
+  auto bars = Engine::UI::CreateUIObject("Bars", panel->transform());
+  bars->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  window->barsParent = bars->transform();
+  window->styleBarPrefab = Engine::UI::UITemplate("StyleBar", [](GameObject& bar) {
+    RectOf(bar)->SetSizeDelta({240.0f, 240.0f});
+    bar.AddComponent<Engine::UI::Image>();
+    bar.AddComponent<Engine::UI::Button>();
+  });
+  auto apply = Engine::UI::CreateUIObject("Apply", panel->transform());
+  RectOf(*apply)->SetSizeDelta({320.0f, 120.0f});
+  apply->AddComponent<Engine::UI::Image>();
+  window->applyButton = apply->AddComponent<Engine::UI::Button>();
+  LocalizedLabel("Label", apply->transform(), "stuff_visual_selection_apply", "Apply");
+}
+
+void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
+  provider.stuffVisualSelectionUIPrefab = Engine::UI::UITemplate("StuffVisualSelectionUI", BuildStyleWindow);
+}
+
+}  // namespace
+
+void FillInputUIProvider(P::InputUIProvider& provider) {
+  provider.inputUIPrefab = Engine::UI::UITemplate("JoystickScreen", [](GameObject& screen) {
+    auto reader = screen.AddComponent<Core::UI::InputReader>();
+    auto* rect = RectOf(screen);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto safe = SafeAreaContainer(screen.transform());
+    auto area = Engine::UI::CreateUIObject("JoystickArea", safe->transform());
+    auto* areaRect = RectOf(*area);
+    areaRect->SetAnchorMin({0.0f, 0.0f});
+    areaRect->SetAnchorMax({1.0f, 1.0f});
+    areaRect->SetSizeDelta({0.0f, 0.0f});
+    reader->inputField = area->AddComponent<Engine::UI::CanvasGroup>();
+    reader->joystick = area->AddComponent<Engine::VirtualJoystick>();
+    // The joystick area blocks nothing itself; windows that block input hide it.
+    reader->config = {};
+  });
+}
+
+std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
+  auto& assets = ContentAssets::Current();
+  auto& hud = assets.Get<P::OnScreenUIProvider>("OnScreenUIProvider", FillHudProvider);
+  hud.generalOrder = 1;
+  auto& currency = assets.Get<P::CurrencyUIProvider>("CurrencyUIProvider", FillCurrencyUIProvider);
+  auto& style = assets.Get<P::StuffVisualSelectionUIProvider>("StuffVisualSelectionUIProvider", FillStyleProvider);
+  // Every provider whose windows wait their turn.
+  auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider", [&style](P::UIChainProvider& c) {
+    c.allUIChainProviders_Editor = {Engine::Ptr<Engine::DataAsset>(&style)};
+  });
+  return {Engine::Ptr<Engine::DataAsset>(&hud), Engine::Ptr<Engine::DataAsset>(&currency),
+          Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&chain)};
+}
+
+}  // namespace Content

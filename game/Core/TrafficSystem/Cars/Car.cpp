@@ -1,0 +1,81 @@
+#include "game/Core/TrafficSystem/Cars/Car.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/Core/Characters/Actors/Actor.h"
+#include "game/Core/Characters/Actors/ActorTaskManager.h"
+#include "game/Core/Interactable/ActorHolder.h"
+#include "game/Core/Interactable/ActorSlot.h"
+#include "game/Core/Interactions/Interactor.h"
+#include "game/Core/TrafficSystem/Cars/CarActorSlot.h"
+#include "game/Core/TrafficSystem/Cars/CarMovePathChecker.h"
+
+namespace Core::TrafficSystem {
+
+using ActorT = ::Core::Characters::Actors::Actor;
+
+ActorT* Car::Actor() const { return actor_.get(); }
+
+void Car::SetActor(ActorT* actor) { actor_ = actor; }
+
+void Car::Awake() {
+  OnValidate();
+  CarBase::Awake();
+}
+
+void Car::OnValidate() {
+  CarBase::OnValidate();
+  if (!actorSlot) actorSlot = GetComponentInChildren<CarActorSlot>(true);
+  if (!movePathChecker) movePathChecker = GetComponentInChildren<CarMovePathChecker>(true);
+  if (!actorsHolder) actorsHolder = GetComponentInChildren<::Core::Interactions::ActorHolder>(true);
+  if (!interactor) interactor = GetComponentInChildren<::Core::Interactions::Interactor>(true);
+}
+
+void Car::Init() {
+  InvokeOnInitialized();
+  if (interactor) {
+    interactor->Init([this]() -> ::Core::Interactions::Interactor::Character* { return actor_.get(); });
+  }
+}
+
+void Car::Despawn() {
+  if (ActorT* driver = actor_.get(); driver && driver->TaskManager()) driver->TaskManager()->SetDespawnTask();
+  CarBase::Despawn();
+}
+
+bool Car::IsMovementAvailable() const {
+  const bool pathFree = !movePathChecker || movePathChecker->IsPathFree();
+  return pathFree && IsCanMove();
+}
+
+void Car::InitCharacter(ActorT* actor) {
+  actor_ = actor;
+  if (!actor) return;
+  actor->CurrentCar = this;
+  if (actor->Interactor()) actor->Interactor()->Disable();
+  if (actorSlot) actorSlot->SetActor(actor);
+}
+
+void Car::EnterToCar(ActorT* actor) {
+  if (!actor) return;
+  // The seat is the driver's seat; a car without one seats the customer at its holder's first spot.
+  Engine::Transform* seat = actorSlot && actorSlot->sitPlace ? actorSlot->sitPlace.get() : nullptr;
+  if (!seat && actorsHolder && !actorsHolder->Slots().empty() && actorsHolder->Slots().front()) {
+    seat = actorsHolder->Slots().front()->transform();
+  }
+  if (seat) actor->transform()->SetParent(seat, true);
+  Engine::Tweening::DOScale(*actor->transform(), 1.0f, 1.0f).SetEase(Engine::Tweening::Ease::Linear);
+  if (ActorT* driver = actor_.get(); driver && driver->Interactor()) driver->Interactor()->Disable();
+  else if (actor->Interactor()) actor->Interactor()->Disable();
+}
+
+void Car::ExitFromCar(ActorT* actor) {
+  if (!actor) return;
+  actor->transform()->SetParent(nullptr, true);
+  Engine::Tweening::DOScale(*actor->transform(), 1.0f, 1.0f).SetEase(Engine::Tweening::Ease::Linear);
+  if (ActorT* driver = actor_.get(); driver && driver->Interactor()) driver->Interactor()->Enable();
+  else if (actor->Interactor()) actor->Interactor()->Enable();
+}
+
+}  // namespace Core::TrafficSystem

@@ -1,0 +1,342 @@
+// The autopilot's choices on small scenes: which spend area it pays, orders before worker areas,
+// giving up what makes no progress, and the stick it pushes along a navigation-mesh path.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/PathSteering.h"
+#include "app/autopilot/TargetChooser.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
+#include "game/Core/Businesses/AllBusinessesData.h"
+#include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "test_support/SceneBuilders.h"
+#include "test_support/ShopBuilders.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using App::AutopilotSituation;
+using App::AutopilotTarget;
+using Core::Businesses::SpendArea;
+using Core::Businesses::SpendAreaData;
+using Engine::Ptr;
+using Engine::Vector3;
+using Infrastructure::Currencies::CurrencyType;
+using Kind = AutopilotTarget::Kind;
+
+// A place that orders what the test says, into its own holder with an input area beside it.
+class OrderingPlace : public Engine::Behaviour, public Core::Interactions::INeedInteraction_Item {
+ public:
+  Ptr<Core::InteractableItems::ItemHolder> holder;
+  std::vector<ItemType> orders;
+
+  Engine::Transform* AssistantPoint() const override { return transform(); }
+  Engine::Event<ItemsCarrierTask>& OnInteractionNeed_Item() override { return need; }
+  Engine::Event<ItemsCarrierTask>& OnInteractionComplete_Item() override { return complete; }
+  bool TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) override {
+    tasks.clear();
+    for (ItemType kind : orders) tasks.emplace_back(this, holder, kind);
+    return !tasks.empty();
+  }
+
+ private:
+  Engine::Event<ItemsCarrierTask> need, complete;
+};
+
+class AutopilotTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    currency.OnServiceCreated();
+    situation.present = situation.hasControl = true;
+    situation.currency = &currency;
+  }
+
+  struct AreaDesc {
+    std::string id;
+    uint64_t price = 100;
+    uint64_t paid = 0;
+    bool open = true;
+    bool hidden = false;
+    bool forceDisabled = false;
+    CurrencyType currency = CurrencyType::BlueMoney;
+    Vector3 at{0.0f};
+  };
+  Ptr<SpendArea> Area(const AreaDesc& desc) {
+    auto& data = areaData.emplace_back();
+    data.uniqueID = desc.id;
+    data.openCost = desc.price;
+    auto go = Engine::GameObject::Create(desc.id);
+    go->transform()->SetPosition(desc.at);
+    auto zone = Engine::GameObject::Create(desc.id + " Zone");
+    zone->transform()->SetParent(go->transform(), false);
+    zone->AddComponent<Core::Interactions::InteractableArea>()->interactableCharacters = Core::Characters::CharacterType::Player;
+    auto area = go->AddComponent<SpendArea>();
+    area->areaData = Ptr<SpendAreaData>(&data);
+    area->cost.type = desc.currency;
+    area->saveData = {desc.open, desc.paid};
+    area->Init();
+    if (desc.hidden) area->Hide();
+    area->SetIsForceDisabled(desc.forceDisabled);
+    return area;
+  }
+
+  std::optional<AutopilotTarget> Choose() { return chooser.Choose(situation, world->time().time); }
+
+  Infrastructure::Currencies::CurrencyDataStore currency;
+  std::deque<SpendAreaData> areaData;
+  AutopilotSituation situation;
+  App::TargetChooser chooser;
+};
+
+TEST_F(AutopilotTest, TheCheapestRemainingPriceTheBalanceCoversIsPaidFirst) {
+  currency.SetValue(CurrencyType::BlueMoney, 400);
+  Area({.id = "too_dear", .price = 500});
+  Area({.id = "closed", .price = 50, .open = false});
+  Area({.id = "hidden", .price = 50, .hidden = true});
+  Area({.id = "force_disabled", .price = 50, .forceDisabled = true});
+  Area({.id = "done", .price = 50, .paid = 50, .open = false});
+  Area({.id = "in_gems", .price = 10, .currency = CurrencyType::Gem});
+  auto full = Area({.id = "full_price", .price = 200, .at = Vector3(1, 0, 0)});
+  // Dearer than the other, but most of it is paid.
+  auto halfPaid = Area({.id = "half_paid", .price = 450, .paid = 300, .at = Vector3(2, 0, 0)});
+
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::SpendArea);
+  EXPECT_EQ(choice->subject.get(), halfPaid.get()) << choice->label;
+  EXPECT_EQ(choice->label, "spend area half_paid (150 to pay)");
+  EXPECT_EQ(choice->point, Vector3(2, 0, 0));
+
+  halfPaid->SetIsForceDisabled(true);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), full.get());
+
+  currency.SetValue(CurrencyType::BlueMoney, 199);
+  EXPECT_FALSE(Choose()) << "nothing the balance covers, nothing else to do";
+}
+
+TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
+  ItemData hotDog;
+  TestSupport::DefineItemKind(hotDog, {.type = ItemType::HotDog, .key = "autopilot_hot_dog", .takeable = true});
+  // The cashier at +x has a customer in its front slot waiting for a worker.
+  auto cashier = TestSupport::BuildPlace({.name = "Cashier", .at = Vector3(6, 0, 0), .slots = 2, .areaAt = Vector3(0, 0, -2)});
+  cashier.place->interactionTime = 1.0f;
+  auto customer = TestSupport::NewCustomer("Customer", cashier.slots[0]->transform()->position() + Vector3(0, 0, -0.5f));
+  TestSupport::SendTo(*customer, cashier.slots[0].get());
+  ASSERT_TRUE(RunUntil([&] { return cashier.place->CurrentActor() == customer.get(); }, 1.0));
+  // The counter at -x orders hot dogs; the shelf at +z makes them.
+  auto counterGo = Engine::GameObject::Create("Counter");
+  counterGo->transform()->SetPosition(Vector3(-6, 0, 0));
+  auto counter = counterGo->AddComponent<OrderingPlace>();
+  counter->holder = TestSupport::BuildItemHolder("Counter Cells", 2, counterGo->transform());
+  auto counterArea = TestSupport::BuildItemProvider(*counter->holder, Core::InteractableItems::ProviderType::Input,
+                                                    Vector3(0, 0, 1.5f), Vector3(2, 2, 1));
+  // Its refill is the source an assistant would fetch from.
+  auto shelf = TestSupport::BuildShelf("Shelf", hotDog, 3, Vector3(0, 0, 6), Vector3(0, 0, -1.5f));
+  auto hands = TestSupport::BuildItemHolder("Hands", 3);
+  situation.carried = hands.get();
+
+  // No order yet: the waiting customer.
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::WorkerArea);
+  EXPECT_EQ(choice->subject.get(), cashier.place.get());
+  EXPECT_EQ(choice->point, cashier.area->transform()->position());
+
+  counter->orders = {ItemType::HotDog};
+  EXPECT_EQ(Choose()->kind, Kind::WorkerArea) << "an order with no hot dog anywhere cannot be filled";
+
+  ASSERT_TRUE(RunUntil([&] { return shelf.holder->GetItemCount(ItemType::HotDog) > 0; }, 3.0));
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::FetchItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), shelf.autoSpawn.get());
+  EXPECT_EQ(choice->point, shelf.provider->transform()->position()) << "where the shelf hands items out";
+
+  // One in the arms and room for two on the counter: fetch on while the shelf has some; with two,
+  // deliver.
+  TestSupport::DropItem(*hands, hotDog);
+  EXPECT_EQ(Choose()->kind, Kind::FetchItems);
+  TestSupport::DropItem(*hands, hotDog);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), counter.get());
+  EXPECT_EQ(choice->point, counterArea->transform()->position()) << "where the counter takes items in";
+  EXPECT_EQ(choice->label, "deliver HotDog to Counter");
+  // Delivering, the stack goes on to the end before the next trip to the shelf.
+  const AutopilotTarget delivering = *choice;
+  hands->RemoveItem(hands->slots.front()->item.get());
+  EXPECT_EQ(Choose()->kind, Kind::FetchItems) << "room again and hot dogs on the shelf";
+  EXPECT_EQ(chooser.Choose(situation, world->time().time, &delivering)->kind, Kind::DeliverItems);
+}
+
+TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusinessBackWhenTheCityOffersABuilding) {
+  auto doorway = [](LocationKey to, Vector3 at) {
+    auto go = Engine::GameObject::Create("Entrance " + ToString(to));
+    go->transform()->SetPosition(at);
+    auto zone = Engine::GameObject::Create("Zone");
+    zone->transform()->SetParent(go->transform(), false);
+    zone->AddComponent<Core::Interactions::InteractableArea>()->interactableCharacters = Core::Characters::CharacterType::Player;
+    auto trigger = go->AddComponent<Core::Locations::LocationLoadTrigger>();
+    trigger->locationToLoad = to;
+    return trigger;
+  };
+  Infrastructure::Services::GlobalData global;
+  global.saveData->purchasedBusinesses.Add(LocationKey::C1_Coffee_House);
+  Infrastructure::Services::AllScenesData scenes;
+  scenes.data = {{LocationKey::CT_City}, {LocationKey::H1_HotDog_Truck}, {LocationKey::GS_Gas_Station}};
+  scenes.OnServiceCreated();
+  situation.globalData = &global;
+  situation.scenes = &scenes;
+  situation.location = LocationKey::CT_City;
+  doorway(LocationKey::C1_Coffee_House, Vector3(3, 0, 0));  // bought, but no scene to load
+  doorway(LocationKey::GS_Gas_Station, Vector3(4, 0, 0));   // listed, not bought
+  auto truck = doorway(LocationKey::H1_HotDog_Truck, Vector3(0, 0, 8));
+  auto city = doorway(LocationKey::CT_City, Vector3(0, 0, -8));
+  EXPECT_FALSE(Choose()) << "nothing bought that can be entered";
+  global.saveData->purchasedBusinesses.Add(LocationKey::H1_HotDog_Truck);
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::Entrance);
+  EXPECT_EQ(choice->subject.get(), truck.get());
+  EXPECT_EQ(choice->label, "enter H1_HotDog_Truck");
+
+  // In the truck: the way back once every area is paid and the city has a building the money buys.
+  situation.location = LocationKey::H1_HotDog_Truck;
+  SpendAreaData gasPrice;
+  gasPrice.openCost = 150;
+  Core::Businesses::BusinessData gasStation;
+  gasStation.locationKey = LocationKey::GS_Gas_Station;
+  gasStation.spendAreaData = Ptr<SpendAreaData>(&gasPrice);
+  Core::Businesses::AllBusinessesData catalogue;
+  catalogue.businesses = {Ptr<Core::Businesses::BusinessData>(&gasStation)};
+  situation.businesses = &catalogue;
+  currency.SetValue(CurrencyType::BlueMoney, 150);
+  auto last = Area({.id = "last", .price = 1000});
+  EXPECT_FALSE(Choose()) << "an area is still to pay";
+  last->CompleteImmediately();
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::WayBack);
+  EXPECT_EQ(choice->subject.get(), city.get());
+  currency.SetValue(CurrencyType::BlueMoney, 149);
+  EXPECT_FALSE(Choose()) << "no building the balance buys";
+  gasStation.requiredStars = 5;
+  currency.SetValue(CurrencyType::BlueMoney, 150);
+  EXPECT_FALSE(Choose()) << "the building waits for stars";
+}
+
+TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsWhileInputIsOff) {
+  currency.SetValue(CurrencyType::BlueMoney, 1000);
+  auto near = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});
+  auto far = Area({.id = "dear", .price = 300, .at = Vector3(-10, 0, 0)});
+  App::Autopilot::Settings settings;
+  settings.patience = 3.0;
+  settings.statusEvery = 0.0;
+  App::Autopilot pilot(*world, settings);
+  // A body that never moves, whatever the stick says.
+  pilot.look = [&] { return situation; };
+  std::vector<std::string> lines;
+  pilot.print = [&](const std::string& line) { lines.push_back(line); };
+  auto& input = world->System<Engine::InputManager>();
+  auto run = [&](double seconds) {
+    const double end = world->time().time + seconds;
+    while (world->time().time < end) {
+      Step();
+      pilot.Frame();
+    }
+  };
+
+  run(1.0);
+  ASSERT_TRUE(pilot.Target());
+  EXPECT_EQ(pilot.Target()->subject.get(), near.get());
+  ASSERT_TRUE(input.joystickOverride());
+  EXPECT_GT(input.joystickOverride()->x, 0.9f) << "pushed toward +x, the camera looking along +z";
+
+  // With input off the stick is let go and the wait does not count against the target.
+  situation.hasControl = false;
+  run(5.0);
+  EXPECT_FALSE(input.joystickOverride());
+  EXPECT_EQ(pilot.Target()->subject.get(), near.get());
+  situation.hasControl = true;
+
+  run(2.5);
+  EXPECT_EQ(pilot.Target()->subject.get(), near.get()) << "three seconds of control without progress are needed";
+  run(1.0);
+  ASSERT_TRUE(pilot.Target());
+  EXPECT_EQ(pilot.Target()->subject.get(), far.get());
+  EXPECT_LT(input.joystickOverride()->x, -0.9f);
+  EXPECT_EQ(lines, (std::vector<std::string>{"target: spend area cheap (100 to pay) at (10.0, 0.0)",
+                                              "waits: player input is off",
+                                              "target spend area cheap (100 to pay) made no progress; given up",
+                                              "target: spend area dear (300 to pay) at (-10.0, 0.0)"}));
+}
+
+// A 20 x 20 floor with a wall across the middle, x = -1..1, z = -6..6.
+class SteeringTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    auto root = Engine::GameObject::Create("Level");
+    root->AddComponent<Engine::NavMeshSurface>();
+    Box(root, Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
+    Box(root, Vector3(0, 1, 0), Vector3(2, 2, 12));
+  }
+  static void Box(const Ptr<Engine::GameObject>& root, Vector3 at, Vector3 size) {
+    auto go = Engine::GameObject::Create("Box");
+    go->transform()->SetParent(root->transform());
+    go->transform()->SetPosition(at);
+    go->AddComponent<Engine::BoxCollider>()->SetSize(size);
+  }
+  static Engine::Vector2 Unit(Engine::Vector2 v) { return v / Engine::Magnitude(v); }
+};
+
+TEST_F(SteeringTest, TheStickPointsAtTheNextCornerOfThePathNotAtTheGoal) {
+  App::PathSteering steering;
+  const Vector3 from(-5, 0, 0), goal(5, 0, 0);
+  const Engine::Vector2 stick = steering.Steer(from, goal, 0.0f, 0.0);
+  ASSERT_GE(steering.Corners().size(), 2u) << "round the end of the wall";
+  const Vector3 corner = steering.Corners().front();
+  EXPECT_GT(std::abs(corner.z), 6.0f);
+  const Engine::Vector2 toCorner = Unit(Engine::Vector2(corner.x - from.x, corner.z - from.z));
+  EXPECT_NEAR(Engine::Magnitude(stick), 1.0f, 1e-3f);
+  EXPECT_NEAR(stick.x, toCorner.x, 1e-3f);
+  EXPECT_NEAR(stick.y, toCorner.y, 1e-3f);
+
+  // The camera turned a quarter to the right: the same walk is a push to the left of the stick.
+  App::PathSteering turned;
+  const Engine::Vector2 sideways = turned.Steer(from, goal, 90.0f, 0.0);
+  EXPECT_NEAR(sideways.x, -toCorner.y, 1e-3f);
+  EXPECT_NEAR(sideways.y, toCorner.x, 1e-3f);
+
+  // Standing on the corner, the next one is aimed at.
+  const size_t ahead = steering.Corners().size();
+  const Engine::Vector2 next = steering.Steer(corner, goal, 0.0f, 0.1);
+  EXPECT_EQ(steering.Corners().size(), ahead - 1);
+  const Vector3 after = steering.Corners().front();
+  const Engine::Vector2 toNext = Unit(Engine::Vector2(after.x - corner.x, after.z - corner.z));
+  EXPECT_NEAR(Unit(next).x, toNext.x, 1e-3f);
+  EXPECT_NEAR(Unit(next).y, toNext.y, 1e-3f);
+
+  // Near the goal the push eases off; off the mesh the way is straight.
+  EXPECT_NEAR(Engine::Magnitude(App::PathSteering().Steer(goal - Vector3(0.2f, 0, 0), goal, 0.0f, 0.0)), 0.5f, 1e-3f);
+  const Engine::Vector2 straight = App::PathSteering().Steer(Vector3(-50, 0, 0), Vector3(-50, 0, 10), 0.0f, 0.0);
+  EXPECT_NEAR(straight.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(straight.y, 1.0f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/Businesses.h"
+#include "content/Content.h"
+#include "content/Customers.h"
+#include "content/HotDogTruck.h"
+#include "content/Items.h"
+#include "content/Progression.h"
+#include "game/Core/Stars/LevelUpData.h"
+#include "engine/core/Core.h"
+#include "engine/core/Scene.h"
+#include "game/Core/Businesses/CompletedBusinessRewardsData.h"
+#include "game/Core/Businesses/RemoteTableText.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Income/BusinessIncomeService.h"
+#include "game/Core/Income/IncomeHoldersLimits.h"
+#include "game/Core/Locations/ProgressManager.h"
+#include "game/Core/Skins/AllSkinsData.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "sdk/Orvanta.h"
+#include "sdk/OrvantaRemoteJSONConfig.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using Core::Businesses::AllBusinessesData;
+using Core::Businesses::SpendArea;
+
+RemoteGameConfig ShippedGameConfig() {
+  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
+  EXPECT_TRUE(config && config->game_config);
+  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
+}
+
+class TruckContentTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Content::FillAllBusinessesData(catalogue);
+  }
+  AllBusinessesData catalogue;
+};
+
+TEST_F(TruckContentTest, TheLevelTableCoversEveryRequiredStarsOfTheCatalogueAndTheRemoteRows) {
+  Core::Stars::LevelUpData levels;
+  Content::FillLevelUpData(levels);
+  for (const auto& b : catalogue.businesses) {
+    EXPECT_TRUE(levels.GetDataForProgress(b->requiredStars)) << b->uniqueID;
+    // The unlock comes as the level that starts at the required stars begins.
+    if (b->requiredStars > 0) {
+      EXPECT_EQ(levels.GetDataForProgress(b->requiredStars)->minProgress, b->requiredStars) << b->uniqueID;
+    }
+  }
+  AllBusinessesData::RemoteData remote;
+  ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(*ShippedGameConfig().BusinessesData, remote));
+  for (const auto& row : remote.businessesRemote)
+    EXPECT_TRUE(levels.GetDataForProgress(row.requiredStars)) << row.businessUniqueID;
+}
+
+TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
+  const RemoteGameConfig game = ShippedGameConfig();
+
+  // The businesses rows repeat the catalogue: same slot, same stars, only the truck enabled.
+  AllBusinessesData::RemoteData remote;
+  ASSERT_TRUE(game.BusinessesData && Engine::RecordJson::FromJsonOverwrite(*game.BusinessesData, remote));
+  ASSERT_EQ(remote.businessesRemote.size(), catalogue.businesses.size());
+  for (size_t i = 0; i < remote.businessesRemote.size(); ++i) {
+    const auto& row = remote.businessesRemote[i];
+    const auto& b = *catalogue.businesses[i];
+    SCOPED_TRACE(row.businessUniqueID);
+    EXPECT_EQ(row.businessUniqueID, b.uniqueID);
+    EXPECT_EQ(row.cityPlacementKey, b.cityPlacementKey);
+    EXPECT_EQ(row.requiredStars, b.requiredStars);
+    EXPECT_EQ(row.isEnableBusiness, b.isEnableBusiness);
+  }
+
+  // The price table has a full row for every area of the truck, with the authored price.
+  using namespace Core::Businesses::RemoteTableText;
+  ASSERT_TRUE(game.SpendAreaOpenCost);
+  std::set<std::string> priced;
+  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
+  for (size_t r = 1; r < rows.size(); ++r) {
+    const auto cells = Split(rows[r], ',');
+    ASSERT_EQ(cells.size(), 6u) << rows[r];
+    EXPECT_EQ(cells[0], "H1_HotDog_Truck");
+    const auto& area = Content::TruckAreaData(cells[1]);
+    uint64_t cost = 0;
+    float percent = 0.0f;
+    int gemMin = 0, gemMax = 0;
+    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
+                ParseWhole(cells[5], gemMax))
+        << rows[r];
+    EXPECT_EQ(cost, area.openCost) << cells[1];
+    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
+    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
+    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
+    priced.insert(cells[1]);
+  }
+  EXPECT_EQ(priced, std::set<std::string>(Content::TruckAreaIds().begin(), Content::TruckAreaIds().end()));
+
+  // The truck's piles have their limit, and business income is on.
+  ASSERT_TRUE(game.IncomeHoldersLimitsData);
+  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
+  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::H1_HotDog_Truck), Content::kTruckPileLimit);
+  Core::Income::BusinessIncomeService::RemoteData income;
+  ASSERT_TRUE(game.BusinessesIncomeData);
+  income.SetJson(*game.BusinessesIncomeData, income);
+  EXPECT_TRUE(income.isEnabled);
+  Core::Income::IncomeHoldersLimits::Reset();
+}
+
+TEST_F(TruckContentTest, EveryBusinessHasACompletionRewardInBothTables) {
+  Core::Businesses::BusinessesService service;
+  Content::FillBusinessesService(service);
+  ASSERT_TRUE(service.completedBusinessRewardsData);
+  const auto& tables = *service.completedBusinessRewardsData;
+  for (const auto* table : {&tables.rewardsData, &tables.rewardsDataWithDemand})
+    for (const auto& b : catalogue.businesses) {
+      auto row = std::find_if(table->begin(), table->end(), [&](const auto& r) { return r.locationKey == b->locationKey; });
+      ASSERT_NE(row, table->end()) << b->uniqueID;
+      EXPECT_FALSE(row->consumableItems.empty()) << b->uniqueID;
+    }
+}
+
+// The truck built in a world with the services a location reads.
+class TruckSceneTest : public TruckContentTest {
+ protected:
+  void SetUp() override {
+    TruckContentTest::SetUp();
+    static bool registered = false;
+    if (!registered) {
+      Content::RegisterItemTemplates();
+      Content::RegisterCustomerTemplates();
+      Content::RegisterHotDogTruck();
+      registered = true;
+    }
+    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
+    locator->Init();
+    locator->Register(&globalData);
+    locator->Register(&catalogue);
+    Content::AddCustomerSkins(skins);
+    locator->Register(&skins);
+  }
+  void TearDown() override {
+    Orvanta::remoteConfig() = RemoteGameConfig{};
+    locator.reset();
+    TruckContentTest::TearDown();
+  }
+  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
+  Infrastructure::Services::GlobalData globalData;
+  AllSkinsData skins;
+};
+
+TEST_F(TruckSceneTest, TheTruckOpensWithItsFirstAreaAndItsGraphNamesOnlyItsOwnAreas) {
+  ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kTruckScene));
+  EXPECT_EQ(Content::HotDogTruckLocationData().sceneBuildName, Content::kTruckScene);
+  // The truck loads under the shipped configuration, whose price table leaves every area as authored.
+  std::vector<std::pair<uint64_t, float>> authored;
+  for (const auto& id : Content::TruckAreaIds())
+    authored.emplace_back(Content::TruckAreaData(id).openCost, Content::TruckAreaData(id).moneyCasePercent);
+  Orvanta::remoteConfig() = ShippedGameConfig();
+  Engine::SceneManager::LoadScene(Content::kTruckScene);
+  Step(2);
+  for (size_t i = 0; i < authored.size(); ++i) {
+    const auto& data = Content::TruckAreaData(Content::TruckAreaIds()[i]);
+    EXPECT_EQ(data.openCost, authored[i].first) << data.uniqueID;
+    EXPECT_FLOAT_EQ(data.moneyCasePercent, authored[i].second) << data.uniqueID;
+  }
+  auto* progress = Core::Locations::ProgressManager::Current();
+  ASSERT_TRUE(progress);
+  std::set<std::string> held;
+  for (const auto& area : Engine::FindObjectsOfType<SpendArea>(true)) held.insert(area->ID());
+  EXPECT_EQ(held, std::set<std::string>(Content::TruckAreaIds().begin(), Content::TruckAreaIds().end()));
+  for (const auto& id : Content::TruckAreaIds()) {
+    SCOPED_TRACE(id);
+    const auto& data = Content::TruckAreaData(id);
+    for (const auto* links : {&data.nextAreas, &data.prewAreas})
+      for (const auto& linked : *links) EXPECT_TRUE(held.count(linked->uniqueID)) << linked->uniqueID;
+  }
+  std::vector<std::string> open;
+  for (const auto& area : progress->GetActiveSpendAreas()) open.push_back(area->ID());
+  EXPECT_EQ(open, std::vector<std::string>{Content::kTruckAreaTruck});
+  EXPECT_LE(Content::TruckAreaData(Content::kTruckAreaTruck).openCost, 50u) << "bought with a new game's money";
+  EXPECT_EQ(globalData.saveData->lastLocation.value(), LocationKey::H1_HotDog_Truck);
+}
+
+}  // namespace
