@@ -6,12 +6,20 @@
 #include <vector>
 
 #include "content/Businesses.h"
+#include "content/Content.h"
+#include "content/Customers.h"
+#include "content/HotDogTruck.h"
+#include "content/HotDogTruckTutorial.h"
 #include "engine/core/Core.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "game/Core/Businesses/BusinessBuilding.h"
 #include "game/Core/TaskSystem/BusinessTutorialMigration.h"
 #include "game/Core/TaskSystem/TaskController.h"
+#include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/TaskSystem/Tasks/General_Task/FTUEAnalyticsEventTask.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
 #include "test_support/TaskListChecks.h"
 #include "test_support/WorldFixture.h"
 
@@ -22,6 +30,17 @@ using Core::TaskSystem::Tasks::FTUEAnalyticsEventTask;
 
 class TutorialListsContentTest : public TestSupport::WorldTest {
  protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Content::RegisterAll();
+    Content::FillAllBusinessesData(catalogue);
+    locator.Init();
+    locator.Register(&globalData);
+    locator.Register(&catalogue);
+    Content::AddCustomerSkins(skins);
+    locator.Register(&skins);
+  }
+
   // Checks one authored list and notes its save key and funnel steps for the checks across lists.
   void Check(const TaskController& controller) {
     SCOPED_TRACE(controller.uniqueID);
@@ -36,14 +55,16 @@ class TutorialListsContentTest : public TestSupport::WorldTest {
     }
   }
 
+  Infrastructure::Services::ServiceLocator locator;
+  Infrastructure::Services::GlobalData globalData;
+  Core::Businesses::AllBusinessesData catalogue;
+  AllSkinsData skins;
   std::set<std::string> saveKeys;
   std::set<std::string> funnelIds;
   std::map<int, std::string> funnelSteps;
 };
 
 TEST_F(TutorialListsContentTest, EveryAuthoredListIsSoundAndTheFunnelNumbersFollowOnWithoutAGap) {
-  Core::Businesses::AllBusinessesData catalogue;
-  Content::FillAllBusinessesData(catalogue);
   std::vector<std::string> withList;
   for (const auto& business : catalogue.businesses) {
     SCOPED_TRACE(business->uniqueID);
@@ -68,6 +89,16 @@ TEST_F(TutorialListsContentTest, EveryAuthoredListIsSoundAndTheFunnelNumbersFoll
     EXPECT_EQ(migration->onPurchasedTask, ids);
   }
   EXPECT_EQ(withList, std::vector<std::string>{"CT_building_H1"});
+
+  // The truck's own list, as its scene authors it.
+  Engine::SceneManager::LoadScene(Content::kTruckScene);
+  Step(2);
+  std::vector<std::string> inTruck;
+  for (const auto& controller : Engine::FindObjectsOfType<TaskController>(true)) {
+    inTruck.push_back(controller->uniqueID);
+    Check(*controller);
+  }
+  EXPECT_EQ(inTruck, std::vector<std::string>{Content::kTruckTutorialSaveKey});
 
   // The funnel drops a step whose predecessor was never sent: the numbers run 1, 2, 3 ...
   int expected = 1;
