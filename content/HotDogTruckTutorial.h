@@ -21,7 +21,7 @@ namespace Content {
 inline constexpr const char* kTruckTutorialSaveKey = "H1_HotDog_Truck_Tutorial";
 
 // The list's object, carrying its TaskController; the scene's queue wakes and starts it after the
-// parts it points at. `hotDogs` is the kitchen's output, `firstSeat` and `firstPile` the first table's.
+// objects it points at. `hotDogs` is the kitchen's output, `firstSeat` and `firstPile` the first table's.
 Engine::Ptr<Engine::GameObject> BuildTruckTutorial(Core::Spawners::AutoActorSpawn& customers,
                                                    Core::InteractableItems::ItemHolder& hotDogs,
                                                    Core::Interactable::HotDogTruckSitPlace& firstSeat,
