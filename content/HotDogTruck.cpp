@@ -40,6 +40,7 @@
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Locations/LocationController.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
+#include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/Locations/ProgressManager.h"
@@ -436,13 +437,19 @@ void BuildTruckScene(Engine::Scene) {
   auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("PlayerSpawnPoint_Truck", Vector3(0.0f, 0.0f, 6.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  Root(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f));
+  // The gate back to the city: walking into it loads the city, where the hero comes out at the
+  // hot dog building's entrance point.
+  auto gate = Root(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f));
+  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
+  toCity->locationToLoad = LocationKey::CT_City;
+  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
   auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
   spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
   auto spawn = GameObject::Create("PlayerSpawnSetup");
   auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
   spawnSetup->currentLocationKey = LocationKey::H1_HotDog_Truck;
   spawnSetup->defaultSpawnPoint = defaultPoint;
+  // Arrivals from the city stand at the default point, inside the gate and clear of its zone.
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps for a new player point at the customers, the hatch and the first table; they

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 
@@ -51,6 +52,20 @@ bool WindowTapper::TapButton(Engine::UI::Button* button, const std::string& what
 }
 
 bool WindowTapper::Frame(double now, const std::function<void(const std::string&)>& print) {
+  // The level-up choice: the first card a player can tap.
+  if (auto choice = Engine::FindObjectOfType<Core::UI::LevelUpModifierUI>(); choice && choice->IsShowed()) {
+    // A person reads the cards before choosing; the window fades in meanwhile.
+    if (choiceShownSince < 0.0) choiceShownSince = now;
+    if (now < nextTap || now - choiceShownSince < kReadTime) return true;
+    nextTap = now + kTapInterval;
+    for (const auto& card : choice->Cards()) {
+      if (card.isRewarded || !card.button) continue;
+      TapButton(card.button.get(), "first level-up card", print);
+      break;
+    }
+    return true;
+  }
+  choiceShownSince = -1.0;
   if (!StuffVisualSelectionUIProvider::IsShowed()) {
     styleTapped = false;
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Answers the windows that wait for the player, with taps of the pointer on their buttons: the
-// style-selection window gets its first style, then its apply button. A button with nothing drawn
+// level-up choice gets its first tappable card; the style-selection window its first style, then
+// its apply button. A button with nothing drawn
 // for the pointer to hit is pressed as its tap would press it.
 #include <functional>
 #include <optional>
@@ -19,6 +20,8 @@ class WindowTapper {
  public:
   // Between two taps, so each press and release reaches the window before the next.
   static constexpr double kTapInterval = 0.5;
+  // How long a choice window shows before the first tap.
+  static constexpr double kReadTime = 1.5;
 
   explicit WindowTapper(Engine::World& world) : world(world) {}
 
@@ -34,6 +37,7 @@ class WindowTapper {
   Engine::World& world;
   double nextTap = 0.0;
   bool styleTapped = false;
+  double choiceShownSince = -1.0;
 };
 
 }  // namespace App
