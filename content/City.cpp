@@ -22,6 +22,10 @@
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 #include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Core/TaskSystem/BusinessTutorialMigration.h"
+#include "game/Core/TaskSystem/TaskController.h"
+#include "game/Core/TaskSystem/Tasks/Area_Task/WaitEnterInAreaTask.h"
+#include "game/Core/TaskSystem/Tasks/General_Task/FTUEAnalyticsEventTask.h"
 #include "game/Core/UI/Markers/TextMarker.h"
 #include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
 
@@ -61,6 +65,30 @@ Ptr<InteractableArea> Zone(GameObject& parent, const Vector3& size, Interactable
 // on coming back from the business is not sent straight in again.
 constexpr float kEntranceZ = -0.5f;
 constexpr float kFrontZ = -3.5f;
+
+// The hot dog building's steps before its purchase: the funnel's first step, then the walk into
+// the for-sale area. A player who owns the truck has them marked done by the migration.
+void BuildPurchaseTutorial(GameObject& root, BusinessBuilding& building, Core::Businesses::BusinessData& business) {
+  namespace Tasks = Core::TaskSystem::Tasks;
+  auto list = Child("Tutorial", root);
+  auto offered = Child("Ftue_TruckOffered", *list)->AddComponent<Tasks::FTUEAnalyticsEventTask>();
+  offered->levelNumber = 1;
+  offered->context = "city_truck_offered";
+  offered->saveID = "ftue_city_truck_offered";
+  auto enter = Child("Wait_EnterForSaleArea", *list)->AddComponent<Tasks::WaitEnterInAreaTask>();
+  enter->targetArea = building.spendingArea->interactableArea;
+  enter->characterType = CharacterType::Player;
+
+  // The migration finds the controller on its own object.
+  auto controller = root.AddComponent<Core::TaskSystem::TaskController>();
+  controller->uniqueID = business.uniqueID + "_tutorial";
+  controller->tasks = {{offered, "CT_H1_ftue_truck_offered"}, {enter, "CT_H1_enter_for_sale_area"}};
+  auto migration = root.AddComponent<Core::TaskSystem::BusinessTutorialMigration>();
+  migration->businessData = Ptr<Core::Businesses::BusinessData>(&business);
+  for (const auto& entry : controller->tasks) migration->onPurchasedTask.push_back(entry.uniqueID);
+  building.tutorialTaskController = controller;
+  building.businessTutorialMigration = migration;
+}
 
 void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   root.SetName("Building_" + business.uniqueID);
@@ -119,6 +147,8 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   effects->shakeScale = Vector3(1.15f);
   effects->shakeTime = 0.5f;
   effects->shakeCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.4f, 1.0f}, {1.0f, 0.0f}});
+
+  if (business.locationKey == LocationKey::H1_HotDog_Truck) BuildPurchaseTutorial(root, *building, business);
 }
 
 // The slots around the square at the street's far end; the first two face down the street.
@@ -216,6 +246,8 @@ void BuildCityScene(Engine::Scene) {
   spawnSetup->defaultSpawnPoint = defaultPoint;
   queue.manualAwakeOwnersEditor.push_back(spawn);
   queue.manualStartOwnersEditor.push_back(spawn);
+  // The buildings' tutorial lists start once the hero stands where it arrives.
+  queue.manualStartOwnersEditor.push_back(placementGo);
   // The counters, in case this scene starts without the boot scene's.
   auto counters = GameObject::Create("CurrencyUICreator");
   counters->AddComponent<Core::CurrencyUICreator>();

@@ -6,6 +6,7 @@
 #include "content/Businesses.h"
 #include "content/ContentAssets.h"
 #include "content/Customers.h"
+#include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -451,8 +452,11 @@ void BuildTruckScene(Engine::Scene) {
   // Arrivals from the city stand at the default point, inside the gate and clear of its zone.
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
-  queue->manualAwakeOwnersEditor = {location, progressGo, customersGo, spawnPoints, spawn};
-  queue->manualStartOwnersEditor = {progressGo, location, spawn};
+  // The first steps for a new player point at the customers, the hatch and the first table; they
+  // start once the rooms have started, so a resumed list finds the tables standing.
+  auto tutorial = BuildTruckTutorial(*autoSpawn, *kitchen.output, *table1.seat, *table1.pile);
+  queue->manualAwakeOwnersEditor = {location, progressGo, customersGo, spawnPoints, spawn, tutorial};
+  queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
 }
 
 void BuildBill(GameObject& root) {

@@ -13,6 +13,8 @@
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/Stars/LevelUpData.h"
 #include "game/Core/Stars/PlayerLevelController.h"
+#include "game/Core/TaskSystem/BusinessTutorialMigration.h"
+#include "game/Core/TaskSystem/TaskController.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -63,6 +65,13 @@ void BusinessBuilding::ManualAwake() {
     playerLevelController->OnLevelChanged.Add(this, &BusinessBuilding::PlayerLevelController_OnLevelChanged);
     isSubscribed = true;
   }
+  // The migration saves its steps first, so the controller resumes past them.
+  if (businessTutorialMigration) businessTutorialMigration->Init();
+  if (tutorialTaskController) tutorialTaskController->ManualAwake();
+}
+
+void BusinessBuilding::ManualStart() {
+  if (tutorialTaskController) tutorialTaskController->ManualStart();
 }
 
 bool BusinessBuilding::TryGetRequiredLevel(int& level) {

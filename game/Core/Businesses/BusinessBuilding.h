@@ -2,7 +2,8 @@
 // A business's building on the city map. It shows one of three faces: locked (the level it waits
 // for, no spend area), for sale (the business's spend area) or bought (the entrance to the
 // business, open doors, an open spawn point). Buying saves the purchase, grants the business's
-// stars and, a moment later, brings up the entrance.
+// stars and, a moment later, brings up the entrance. A building may own a tutorial list, woken
+// with the building and started by the city's start pass.
 #include <string>
 
 #include "engine/core/Core.h"
@@ -25,12 +26,18 @@ namespace Core::Stars {
 class LevelUpData;
 class PlayerLevelController;
 }  // namespace Core::Stars
+namespace Core::TaskSystem {
+class BusinessTutorialMigration;
+class TaskController;
+}  // namespace Core::TaskSystem
 
 namespace Core::Businesses {
 
 class SpendArea;
 
-class BusinessBuilding : public Engine::Behaviour, public ::Infrastructure::IManualAwakeOwner {
+class BusinessBuilding : public Engine::Behaviour,
+                         public ::Infrastructure::IManualAwakeOwner,
+                         public ::Infrastructure::IManualStartOwner {
  public:
   struct SaveData {
     bool isPurchased = false;
@@ -43,6 +50,9 @@ class BusinessBuilding : public Engine::Behaviour, public ::Infrastructure::IMan
   Engine::Ptr<::Core::Interactions::TextArea> textArea;
   Engine::Ptr<::Core::DoorsSystem::Doors> doors;
   Engine::Ptr<::Core::Locations::PlayerSpawnpoint> playerSpawnpoint;
+  // Either may be left empty. The migration marks the steps an earlier purchase made pointless.
+  Engine::Ptr<::Core::TaskSystem::BusinessTutorialMigration> businessTutorialMigration;
+  Engine::Ptr<::Core::TaskSystem::TaskController> tutorialTaskController;
   float enterAreaSpawnDelay = 2.0f;
   std::string lockedTextFormat = "Reach\nLevel {0}";
   // Scene events: bought during play, and found bought when the city loads.
@@ -62,6 +72,8 @@ class BusinessBuilding : public Engine::Behaviour, public ::Infrastructure::IMan
   ::Core::Locations::PlayerSpawnpoint* PlayerSpawnpoint() const { return playerSpawnpoint.get(); }
 
   void ManualAwake() override;
+  // Starts the tutorial list; the city's start pass reaches it through the placement.
+  void ManualStart() override;
   // Buys the business; bound to the spend area's completion in the building's template.
   void Unlock();
   // Locked for the rest of the run: nothing of the building is offered or entered.

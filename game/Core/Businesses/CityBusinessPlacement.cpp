@@ -19,6 +19,14 @@ void CityBusinessPlacement::ManualAwake() {
   PlaceBuildings();
 }
 
+void CityBusinessPlacement::ManualStart() {
+  if (!allBusinessesData) return;
+  // Catalogue order, as they were placed.
+  for (const auto& business : allBusinessesData->businesses) {
+    if (BusinessBuilding* building = business ? GetBusinessBuilding(business->locationKey) : nullptr) building->ManualStart();
+  }
+}
+
 void CityBusinessPlacement::IndexPlacements() {
   cityPlacements.clear();
   for (const auto& placement : Engine::FindObjectsOfType<CityPlacement>()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The city's business map: when the city wakes it creates the building of every catalogued
-// business in the slot the business names, and answers which building sells a business.
+// business in the slot the business names, and answers which building sells a business. Its start
+// pass starts the placed buildings, which the scene's queue cannot list ahead.
 #include <unordered_map>
 
 #include "engine/core/Core.h"
@@ -17,7 +18,8 @@ class BusinessBuilding;
 
 class CityBusinessPlacement : public Engine::Behaviour,
                               public ::Infrastructure::Services::IService,
-                              public ::Infrastructure::IManualAwakeOwner {
+                              public ::Infrastructure::IManualAwakeOwner,
+                              public ::Infrastructure::IManualStartOwner {
  public:
   // Left unset, the registered catalogue.
   AllBusinessesData* allBusinessesData = nullptr;
@@ -25,6 +27,7 @@ class CityBusinessPlacement : public Engine::Behaviour,
 
   void OnServiceCreated() override {}
   void ManualAwake() override;
+  void ManualStart() override;
 
   // None when no placed building sells the business of that key.
   BusinessBuilding* GetBusinessBuilding(::LocationKey key) const;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/Businesses.h"
+#include "content/Content.h"
+#include "content/Customers.h"
+#include "content/HotDogTruck.h"
+#include "content/HotDogTruckTutorial.h"
+#include "engine/core/Core.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "game/Core/Businesses/BusinessBuilding.h"
+#include "game/Core/TaskSystem/BusinessTutorialMigration.h"
+#include "game/Core/TaskSystem/TaskController.h"
+#include "game/Core/Skins/AllSkinsData.h"
+#include "game/Core/TaskSystem/Tasks/General_Task/FTUEAnalyticsEventTask.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "test_support/TaskListChecks.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using Core::TaskSystem::TaskController;
+using Core::TaskSystem::Tasks::FTUEAnalyticsEventTask;
+
+class TutorialListsContentTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Content::RegisterAll();
+    Content::FillAllBusinessesData(catalogue);
+    locator.Init();
+    locator.Register(&globalData);
+    locator.Register(&catalogue);
+    Content::AddCustomerSkins(skins);
+    locator.Register(&skins);
+  }
+
+  // Checks one authored list and notes its save key and funnel steps for the checks across lists.
+  void Check(const TaskController& controller) {
+    SCOPED_TRACE(controller.uniqueID);
+    for (const std::string& problem : TestSupport::CheckTaskList(controller)) ADD_FAILURE() << problem;
+    EXPECT_TRUE(saveKeys.insert(controller.uniqueID).second) << "a save key of its own";
+    for (const auto& entry : controller.Tasks()) {
+      const auto* funnel = dynamic_cast<const FTUEAnalyticsEventTask*>(entry.task.get());
+      if (!funnel) continue;
+      EXPECT_TRUE(funnelIds.insert(funnel->saveID).second) << funnel->saveID;
+      EXPECT_TRUE(funnelSteps.emplace(funnel->levelNumber, funnel->saveID).second)
+          << "funnel step " << funnel->levelNumber << " is authored twice";
+    }
+  }
+
+  Infrastructure::Services::ServiceLocator locator;
+  Infrastructure::Services::GlobalData globalData;
+  Core::Businesses::AllBusinessesData catalogue;
+  AllSkinsData skins;
+  std::set<std::string> saveKeys;
+  std::set<std::string> funnelIds;
+  std::map<int, std::string> funnelSteps;
+};
+
+TEST_F(TutorialListsContentTest, EveryAuthoredListIsSoundAndTheFunnelNumbersFollowOnWithoutAGap) {
+  std::vector<std::string> withList;
+  for (const auto& business : catalogue.businesses) {
+    SCOPED_TRACE(business->uniqueID);
+    auto building = Engine::Instantiate<Core::Businesses::BusinessBuilding>(business->businessBuilding);
+    ASSERT_TRUE(building);
+    if (!building->tutorialTaskController) {
+      EXPECT_FALSE(building->businessTutorialMigration);
+      continue;
+    }
+    withList.push_back(business->uniqueID);
+    const TaskController& list = *building->tutorialTaskController;
+    Check(list);
+    EXPECT_NE(list.uniqueID, business->uniqueID) << "the building's own record has that key";
+    // An owner of the business skips the whole list: the migration names every step, and finds the
+    // controller on its own object.
+    auto migration = building->businessTutorialMigration;
+    ASSERT_TRUE(migration);
+    EXPECT_EQ(migration->businessData.get(), business.get());
+    EXPECT_EQ(migration->GetComponent<TaskController>().get(), &list);
+    std::vector<std::string> ids;
+    for (const auto& entry : list.Tasks()) ids.push_back(entry.uniqueID);
+    EXPECT_EQ(migration->onPurchasedTask, ids);
+  }
+  EXPECT_EQ(withList, std::vector<std::string>{"CT_building_H1"});
+
+  // The truck's own list, as its scene authors it.
+  Engine::SceneManager::LoadScene(Content::kTruckScene);
+  Step(2);
+  std::vector<std::string> inTruck;
+  for (const auto& controller : Engine::FindObjectsOfType<TaskController>(true)) {
+    inTruck.push_back(controller->uniqueID);
+    Check(*controller);
+  }
+  EXPECT_EQ(inTruck, std::vector<std::string>{Content::kTruckTutorialSaveKey});
+
+  // The funnel drops a step whose predecessor was never sent: the numbers run 1, 2, 3 ...
+  int expected = 1;
+  for (const auto& [number, id] : funnelSteps) EXPECT_EQ(number, expected++) << id;
+}
+
+}  // namespace
