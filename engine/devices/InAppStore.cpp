@@ -214,10 +214,11 @@ void InAppStore::Initialize(StoreListener listener, const std::vector<std::strin
         }
         S().ready = true;
         if (S().listener.onInitialized) S().listener.onInitialized();
-        // Purchases the game did not confirm in an earlier session come again.
+        // Purchases the game did not confirm in an earlier session come again, whatever this
+        // session registered, as a phone store delivers them.
         const std::vector<StorePurchase> pending = S().account.pending;
         for (const StorePurchase& p : pending)
-          if (S().session.contains(p.productId) && S().listener.onPurchaseCompleted) S().listener.onPurchaseCompleted(p);
+          if (S().listener.onPurchaseCompleted) S().listener.onPurchaseCompleted(p);
       },
       [steer] {
         if (S().listener.onInitializeFailed) S().listener.onInitializeFailed(steer.initFailure, steer.message);
@@ -279,7 +280,7 @@ void InAppStore::Restore(std::function<void(bool, const std::string&)> answer) {
         const std::vector<std::string> owned = S().account.owned;
         for (const std::string& id : owned) {
           const StoreProduct* product = Listed(id);
-          if (!product || !S().session.contains(id)) continue;
+          if (!product) continue;
           const StorePurchase p = NewPurchase(*product, "restore");
           ++count;
           if (S().listener.onPurchaseCompleted) S().listener.onPurchaseCompleted(p);
