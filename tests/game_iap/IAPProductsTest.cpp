@@ -1,5 +1,7 @@
 #include "IAPFixture.h"
 #include "game/Core/BattlePass/BattlePass_Service.h"
+#include "game/Core/Demand/DemandService.h"
+#include "game/Core/IAP/Items/IAPDemandItem.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
 #include "game/Core/IAP/Extras/IAPDoubleReward.h"
@@ -83,6 +85,21 @@ TEST_F(IAPTest, APassProductRecordsThePassOnceAndAnnouncesEachPurchase) {
   EXPECT_FALSE(passes.HasPurchasedOffer(Core::BattlePass::BattlePassType::Premium));
   EXPECT_EQ(announced, 2);
   EXPECT_EQ(store->GetString("battle_pass_service", ""), R"({"purchasedOffers":[2]})");
+}
+
+TEST_F(IAPTest, AnEnergyPackAddsDemandEnergyWithItsTag) {
+  Core::Demand::DemandService demand;
+  Start();
+  locator->Register(&demand);
+  std::string tag;
+  currency->OnCurrencyValueAdded.Add([&](CurrencyType type, uint64_t, const std::string& place) {
+    if (type == CurrencyType::Energy) tag = place;
+  });
+  Core::IAP::IAPDemandItem pack;
+  pack.demandValue = 40;
+  pack.Use();
+  EXPECT_EQ(currency->GetValue(CurrencyType::Energy), 40u);
+  EXPECT_EQ(tag, "Demand Add");
 }
 
 class ModifiersProductsTest : public IAPTest {
