@@ -4,6 +4,7 @@
 #include "game/Core/IAP/Items/IAPDemandItem.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
+#include "game/Core/ConsumableItems/GemCurrencyConsumableItem.h"
 #include "game/Core/IAP/Extras/IAPDoubleReward.h"
 #include "game/Core/IAP/Items/IAPBattlePassItem.h"
 #include "game/Core/IAP/Items/IAPConsumablesItem.h"
@@ -69,6 +70,17 @@ TEST_F(IAPTest, PurchasedGoodsAreAddedUsedAndTakenOutAgainAfterTheCurrencyBefore
   EXPECT_EQ(trace, (std::vector<std::string>{"request gems", "grant gems 100", "added 1 IAP", "grant money 1000",
                                              "removed 1 IAP", "sdk gems valid []", "purchased gems"}));
   EXPECT_EQ(inventory.Count(&moneyPack), 0u);
+
+  Core::ConsumableItems::GemCurrencyConsumableItem gemPack;
+  gemPack.uniqueID = "gem_pack";
+  inventory.allConsumableItems.push_back(Ptr<Core::ConsumableItems::ConsumableItem>(&gemPack));
+  Core::ConsumableItems::ConsumableItemsDataStore::Add(&moneyPack, 2, "test");
+  Core::ConsumableItems::ConsumableItemsDataStore::Add(&gemPack, 3, "test");
+  using Core::ConsumableItems::ConsumableItemsDataStore;
+  const auto gemsOwned = ConsumableItemsDataStore::GetItemsByType<Core::ConsumableItems::GemCurrencyConsumableItem>();
+  ASSERT_EQ(gemsOwned.Count(), 1u);
+  EXPECT_EQ(gemsOwned.begin()->second, 3u);
+  EXPECT_EQ((ConsumableItemsDataStore::GetItemsByType<Core::ConsumableItems::CurrencyConsumableItem>().Count()), 2u);
 }
 
 TEST_F(IAPTest, APassProductRecordsThePassOnceAndAnnouncesEachPurchase) {
