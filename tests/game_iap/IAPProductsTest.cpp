@@ -96,7 +96,8 @@ TEST_F(IAPTest, APassProductRecordsThePassOnceAndAnnouncesEachPurchase) {
   EXPECT_TRUE(passes.HasPurchasedOffer(Core::BattlePass::BattlePassType::Elite));
   EXPECT_FALSE(passes.HasPurchasedOffer(Core::BattlePass::BattlePassType::Premium));
   EXPECT_EQ(announced, 2);
-  EXPECT_EQ(store->GetString("battle_pass_service", ""), R"({"purchasedOffers":[2]})");
+  EXPECT_EQ(store->GetString("battle_pass_service", ""),
+            R"({"currentEventID":"","eventsData":[{"uniqueID":"","eventStartDateTicks":0,"eventEndDateTicks":0,"purchasedOffers":[2]}]})");
 }
 
 TEST_F(IAPTest, AnEnergyPackAddsDemandEnergyWithItsTag) {

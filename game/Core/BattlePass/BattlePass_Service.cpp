@@ -10,14 +10,26 @@ using ::Core::Infrastructure::Saves::SaveLoadSystem;
 
 void BattlePass_Service::OnServiceCreated() { saveData = SaveLoadSystem::Load<SaveData>(uniqueID); }
 
+const BattlePass_Service::EventSaveData* BattlePass_Service::CurrentEvent() const {
+  for (const auto& e : saveData.eventsData)
+    if (e.uniqueID == saveData.currentEventID) return &e;
+  return nullptr;
+}
+
 bool BattlePass_Service::HasPurchasedOffer(BattlePassType type) const {
-  const auto& bought = saveData.purchasedOffers;
-  return std::find(bought.begin(), bought.end(), type) != bought.end();
+  const EventSaveData* season = CurrentEvent();
+  if (!season) return false;
+  return std::find(season->purchasedOffers.begin(), season->purchasedOffers.end(), type) != season->purchasedOffers.end();
 }
 
 void BattlePass_Service::PurchaseOffer(BattlePassType type) {
   if (!HasPurchasedOffer(type)) {
-    saveData.purchasedOffers.push_back(type);
+    if (!CurrentEvent()) saveData.eventsData.push_back({saveData.currentEventID, 0, 0, {}});
+    for (auto& e : saveData.eventsData)
+      if (e.uniqueID == saveData.currentEventID) {
+        e.purchasedOffers.push_back(type);
+        break;
+      }
     SaveLoadSystem::Save(uniqueID, saveData);
   }
   OnOfferPurchased.Invoke(type);

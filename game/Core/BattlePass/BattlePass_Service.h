@@ -1,5 +1,6 @@
 #pragma once
 // The season pass service, as far as purchases need it: which pass kinds were bought this season.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,19 @@ namespace Core::BattlePass {
 
 class BattlePass_Service : public Engine::DataAsset, public ::Infrastructure::Services::IService {
  public:
-  struct SaveData {
+  // One season started on this device.
+  struct EventSaveData {
+    std::string uniqueID;
+    int64_t eventStartDateTicks = 0;
+    int64_t eventEndDateTicks = 0;
     std::vector<BattlePassType> purchasedOffers;
-    ENGINE_JSON_FIELDS(SaveData, purchasedOffers)
+    ENGINE_JSON_FIELDS(EventSaveData, uniqueID, eventStartDateTicks, eventEndDateTicks, purchasedOffers)
+  };
+  // The part of the pass record that purchases touch; the seasons themselves are run elsewhere.
+  struct SaveData {
+    std::string currentEventID;
+    std::vector<EventSaveData> eventsData;
+    ENGINE_JSON_FIELDS(SaveData, currentEventID, eventsData)
   };
 
   std::string uniqueID = "battle_pass_service";
@@ -24,8 +35,11 @@ class BattlePass_Service : public Engine::DataAsset, public ::Infrastructure::Se
 
   void OnServiceCreated() override;
   bool HasPurchasedOffer(BattlePassType type) const;
-  // Records the pass as bought for the season (once) and announces it.
+  // Records the pass as bought for the current season (once) and announces it.
   void PurchaseOffer(BattlePassType type);
+
+ private:
+  const EventSaveData* CurrentEvent() const;
 };
 
 }  // namespace Core::BattlePass
