@@ -43,6 +43,9 @@ void Orvanta::HardIncome(int amount, int total, const std::string& place) { Curr
 void Orvanta::HardOutcome(int amount, int total, const std::string& place) { Currency("hard_outcome", amount, total, place); }
 
 void Orvanta::NoAds() { OrvantaManager::NoAds(); }
+void Orvanta::SendIAP(const Engine::Devices::StorePurchase& purchase, bool valid) {
+  OrvantaManager::SendIAP(purchase, valid, "");
+}
 void Orvanta::DisableNoAds() { OrvantaManager::DisableNoAds(); }
 
 void Orvanta::ResetForNewRun() {

@@ -33,6 +33,8 @@ class Orvanta {
 
   static void NoAds();
   static void DisableNoAds();
+  // Reports a completed store purchase, with an empty placement.
+  static void SendIAP(const Engine::Devices::StorePurchase& purchase, bool valid);
 
   // The banner (hidden while no-ads is on) and its automatic refresh.
   static void ShowBanner();

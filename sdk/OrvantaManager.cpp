@@ -377,6 +377,10 @@ void OrvantaManager::LogGameLoadTime() {
                               std::to_string(gameStartCount) + "\"}");
 }
 
+void OrvantaManager::SendIAP(const Engine::Devices::StorePurchase& purchase, bool valid, const std::string& placement) {
+  OnIAPSent.Invoke(purchase, valid, placement);
+}
+
 void OrvantaManager::NoAds() {
   noAds = true;
   Prefs::SetInt("orvanta_noads", 1);

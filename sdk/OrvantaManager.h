@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/Json.h"
+#include "engine/devices/InAppStore.h"
 #include "engine/devices/JavaBridge.h"
 #include "sdk/OrvantaAds.h"
 #include "sdk/OrvantaLanguages.h"
@@ -128,6 +129,10 @@ class OrvantaManager : public Engine::Behaviour, public Engine::Devices::NativeM
   static void SendAdEvent(const std::string& eventName, const std::string& placement, const std::string& context,
                           bool batchMode);
   static void SendIAPEvent(const std::string& eventName, const std::string& context, bool batchMode);
+  // A completed store purchase handed to the SDK's purchase report; tests and the runner see the
+  // handover through OnIAPSent.
+  static void SendIAP(const Engine::Devices::StorePurchase& purchase, bool valid, const std::string& placement);
+  static inline Engine::Event<const Engine::Devices::StorePurchase&, bool, const std::string&> OnIAPSent;
   static void SendIAPEvent(const std::string& eventName, const std::string& placement, const std::string& context,
                            bool batchMode);
   // Sent once the SDK is initialized (checked every frame from the next one).

@@ -9,6 +9,7 @@
 #include "engine/devices/AdQuality.h"
 #include "engine/devices/Attribution.h"
 #include "engine/devices/Devices.h"
+#include "engine/devices/InAppStore.h"
 #include "engine/devices/JavaBridge.h"
 #include "engine/devices/PublisherPlugin.h"
 
@@ -71,6 +72,7 @@ void ResetForNewRun() {
   AdQuality::Reset();
   Attribution::Reset();
   AdCalls::Reset();
+  InAppStore::Reset();
   DeviceInfo::Reset();
   LocaleService::defaultLanguage() = "en";
   LocaleService::answer() = NativeAnswer::Succeed();

@@ -40,6 +40,10 @@ class BusinessIncomeTest : public TestSupport::WorldTest {
     catalogue.businesses = {Ptr<BusinessData>(&truck), Ptr<BusinessData>(&coffee)};
     Orvanta::remoteConfig().BusinessesIncomeData = R"({"isEnabled":true})";
     BusinessIncomeUIProvider::Reset();
+    Engine::Devices::InAppStore::Reset();
+    Engine::Devices::InAppStore::SetListing({{"auto_collect", Engine::Devices::StoreProductType::Consumable, true, 2, "USD"}});
+    products.productsData = {Ptr<Core::IAP::IAPProductData>(&autoCollect)};
+    iap.allProductsData = Ptr<Core::IAP::IAPProducts>(&products);
   }
   void TearDown() override {
     service.reset();
@@ -49,6 +53,8 @@ class BusinessIncomeTest : public TestSupport::WorldTest {
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     OrvantaSpace::OrvantaManager::initialized = false;
     BusinessIncomeUIProvider::Reset();
+    Engine::Devices::InAppStore::Reset();
+    Core::IAP::IAPProvider::ResetForNewRun();
     WorldTest::TearDown();
   }
   // Starts a run whose previous run ended `offlineMinutes` ago.
@@ -82,6 +88,8 @@ class BusinessIncomeTest : public TestSupport::WorldTest {
   Core::Income::BusinessIncomeTable table;
   BusinessData truck, coffee;
   Core::Businesses::AllBusinessesData catalogue;
+  Core::IAP::IAPProductData autoCollect{"auto_collect"};
+  Core::IAP::IAPProducts products;
   Core::IAP::IAPProvider iap;
   std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
   std::unique_ptr<Infrastructure::Services::GlobalData> globalData;
@@ -190,12 +198,17 @@ TEST_F(BusinessIncomeTest, AFailedPurchaseAnswersFailedAndASwitchedOffServiceTou
   store->SetString("CompletedBusinesses", R"({"items":[5]})");
   Start(0.0, false);
   std::vector<UICallback> answers;
-  Core::IAP::IAPProductData product{"auto_collect"};
-  BusinessIncomeUIProvider::AutoCollectPurchaseRequest.Invoke(product, [&](UICallback c) { answers.push_back(c); });
-  iap.purchaseHandler = [](const std::string&, std::function<void(bool)> done) { done(true); };
-  BusinessIncomeUIProvider::AutoCollectPurchaseRequest.Invoke(product, [&](UICallback c) { answers.push_back(c); });
+  InternetStatus::OnConnected.Invoke();  // the store comes up
+  Step(2);
+  using Engine::Devices::InAppStore;
+  InAppStore::SetAnswer(InAppStore::kPurchase,
+                        Engine::Devices::StoreAnswer::Fail(Engine::Devices::StorePurchaseFailure::UserCancelled));
+  BusinessIncomeUIProvider::AutoCollectPurchaseRequest.Invoke(autoCollect, [&](UICallback c) { answers.push_back(c); });
+  Step(2);
+  InAppStore::ClearAnswers();
+  BusinessIncomeUIProvider::AutoCollectPurchaseRequest.Invoke(autoCollect, [&](UICallback c) { answers.push_back(c); });
+  Step(2);
   EXPECT_EQ(answers, (std::vector<UICallback>{UICallback::Failed, UICallback::Success}));
-  iap.purchaseHandler = nullptr;
 
   Orvanta::remoteConfig().BusinessesIncomeData = R"({"isEnabled":false})";
   store->DeleteKey("business_income_service");

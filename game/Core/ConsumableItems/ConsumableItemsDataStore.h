@@ -44,6 +44,15 @@ class ConsumableItemsDataStore : public Engine::DataAsset, public ::Infrastructu
   static void Remove(ConsumableItem* item, uint64_t amount, const std::string& place);
   static void Use(ConsumableItem* item);
   uint64_t Count(ConsumableItem* item) const;
+  // The owned items that are a T (or derive from it) with their counts, in inventory order.
+  template <class T>
+  static Engine::Dictionary<T*, uint64_t> GetItemsByType() {
+    Engine::Dictionary<T*, uint64_t> found;
+    if (!Instance) return found;
+    for (const auto& entry : Instance->consumableItemsMap)
+      if (auto* item = dynamic_cast<T*>(entry.first)) found.Add(item, entry.second);
+    return found;
+  }
 
  private:
   void Load();

@@ -1,29 +1,80 @@
 #pragma once
-// The game's door to the store. Purchases answer through their callback with whether they
-// succeeded; until the store is connected every purchase fails.
+// The game's one door to the store: owns the catalogue, brings the store up once online, buys by
+// store id, has the items granted and tells the game through its events. Each request that the
+// store took is answered once, with the outcome of its own product, in request order per product.
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/DataAsset.h"
-#include "engine/core/Log.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/devices/InAppStore.h"
+#include "game/Core/IAP/IAPProcessingConfig.h"
+#include "game/Core/IAP/IAPProductData.h"
+#include "game/Core/IAP/IAPRemoteData.h"
+#include "game/Core/IAP/Products/IAPProducts.h"
+#include "game/Core/IAP/Products/IAPProductsHandler.h"
 #include "game/Infrastructure/Services/IService.h"
 
 namespace Core::IAP {
 
 class IAPProvider : public Engine::DataAsset, public ::Infrastructure::Services::IService {
  public:
-  // Completes a purchase; set by the store connection (and by tests).
-  std::function<void(const std::string&, std::function<void(bool)>)> purchaseHandler;
+  static inline IAPProvider* Instance = nullptr;
 
-  void OnServiceCreated() override {}
-  void BuyProductById(const std::string& productId, std::function<void(bool)> callback) {
-    if (purchaseHandler) {
-      purchaseHandler(productId, std::move(callback));
-      return;
-    }
-    Engine::Log::Warning("No store is connected; the purchase of \"" + productId + "\" fails.");
-    if (callback) callback(false);
-  }
+  Engine::Event<const IAPProductData&> OnProductPurchaseRequest;
+  Engine::Event<const IAPProductData&> OnProductPurchased;
+  Engine::Event<const IAPProductData&> OnProductPurchaseFailed;
+  // Raised twice with a fake initialisation: once the list is handed over, again once the store
+  // confirms.
+  Engine::Event<> OnInitComplete;
+
+  bool isFakeInitialize = true;
+  Engine::Ptr<IAPProducts> allProductsData;
+  Engine::Ptr<IAPProcessingConfig> processingConfig;
+  bool overwriteDataFromRemote = true;
+  IAPRemoteData remoteData;
+  // Result callbacks of the requests the store took, by store id in request order; a request
+  // without a callback holds an empty one, so later requests keep their own answers.
+  std::unordered_map<std::string, std::deque<std::function<void(bool)>>> purchaseResultCallbacks;
+  std::unique_ptr<IAPProductsHandler> productsHandler;
+
+  ~IAPProvider() override;
+  void OnServiceCreated() override;
+  void HandleRemoteData();
+  static bool IsInitialized() { return isInitialized_; }
+  const IAPRemoteData& RemoteData() const { return remoteData; }
+
+  void BuyProductById(const std::string& productId);
+  void BuyProductById(const std::string& productId, std::function<void(bool)> callback);
+  // The store's entry; nothing for an id it does not know or while it is not ready (a warning).
+  std::optional<Engine::Devices::StoreProduct> GetProductById(const std::string& productId) const;
+  static std::string GetFormattedPriceForProduct(const Engine::Devices::StoreProduct& product);
+  static std::string GetFormattedPriceForProduct(const IAPProductData& productData);
+  void Restore(std::function<void(bool)> callback);
+
+  // A fresh process: no instance, not initialised.
+  static void ResetForNewRun();
+
+ private:
+  void TryInitialize();
+  void InternetStatus_OnConnected();
+  void Initialize();
+  void Store_OnInitialized();
+  void Store_OnInitializeFailed(Engine::Devices::StoreInitFailure reason, const std::string& message);
+  void Store_OnPurchaseCompleted(const Engine::Devices::StorePurchase& purchase);
+  void Store_OnPurchaseFailed(const std::string& productId, Engine::Devices::StorePurchaseFailure reason,
+                              const std::string& message);
+  void Answer(const std::string& productId, bool success);
+  IAPProductData* Catalogued(const std::string& productId) const;
+
+  static inline bool isInitialized_ = false;
+  bool storeReady_ = false;
+  bool initializeStarted_ = false;
+  Engine::SubscriptionId connectedSubscription_ = 0;
 };
 
 }  // namespace Core::IAP

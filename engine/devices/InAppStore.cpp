@@ -1,0 +1,336 @@
+#include "engine/devices/InAppStore.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
+
+namespace Engine::Devices {
+
+namespace {
+struct Account {
+  std::vector<std::string> owned;
+  std::vector<StorePurchase> pending;
+  int64_t nextTransaction = 1;
+  ENGINE_JSON_FIELDS(Account, owned, pending, nextTransaction)
+};
+
+struct Answer {
+  int64_t afterFrame = 0;
+  double due = 0.0;
+  std::function<void()> run;
+};
+
+struct State {
+  std::vector<StoreProduct> listing;
+  std::map<std::string, StoreAnswer> answers;
+  std::map<std::string, StoreAnswer> purchaseAnswers;
+  std::string accountFile;
+  Account account;
+  bool ready = false;
+  std::set<std::string> session;
+  StoreListener listener;
+  std::vector<StoreRequest> requests;
+  std::vector<std::string> confirmed;
+  std::vector<Answer> queue;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+int64_t Frame() {
+  World* w = World::CurrentOrNull();
+  return w ? w->time().frameCount : 0;
+}
+double Realtime() {
+  World* w = World::CurrentOrNull();
+  return w ? w->time().realtimeSinceStartup : 0.0;
+}
+int64_t UtcNow() {
+  World* w = World::CurrentOrNull();
+  return w ? w->clock().UtcNowTicks() : 0;
+}
+
+void Record(const char* operation, std::string productId = "") {
+  S().requests.push_back({operation, std::move(productId), Frame()});
+}
+
+// Never in the frame of the call: a phone store answers through its own thread, later.
+void Later(double delaySeconds, std::function<void()> run) {
+  S().queue.push_back({Frame(), Realtime() + std::max(0.0, delaySeconds), std::move(run)});
+  if (World* w = World::CurrentOrNull()) w->System<InAppStorePump>();
+}
+
+void SaveAccount() {
+  if (S().accountFile.empty()) return;
+  if (!Files::WriteAllText(S().accountFile, RecordJson::ToJson(S().account)))
+    Log::Warning("Simulated store: the account could not be written to " + S().accountFile);
+}
+
+const StoreProduct* Listed(const std::string& id) {
+  for (const StoreProduct& p : S().listing)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+const StoreAnswer& AnswerFor(const std::string& operation) {
+  static const StoreAnswer succeed;
+  auto it = S().answers.find(operation);
+  return it == S().answers.end() ? succeed : it->second;
+}
+
+void Deliver(const StoreAnswer& steer, std::function<void()> succeeded, std::function<void()> failed) {
+  switch (steer.mode) {
+    case StoreAnswer::Mode::Silent:
+      return;
+    case StoreAnswer::Mode::Fail:
+      Later(0.0, std::move(failed));
+      return;
+    case StoreAnswer::Mode::Delay:
+      Later(steer.delaySeconds, std::move(succeeded));
+      return;
+    case StoreAnswer::Mode::Succeed:
+      Later(0.0, std::move(succeeded));
+      return;
+  }
+}
+
+StorePurchase NewPurchase(const StoreProduct& product, const char* kind) {
+  StorePurchase p;
+  p.productId = product.id;
+  p.transactionId = std::string(kind) + "-" + std::to_string(S().account.nextTransaction++);
+  p.purchaseTimeTicks = UtcNow();
+  p.localizedPrice = product.localizedPrice;
+  p.isoCurrencyCode = product.isoCurrencyCode;
+  p.receipt = Json::ObjectWriter()
+                  .Add("Store", "SimulatedStore")
+                  .Add("TransactionID", p.transactionId)
+                  .Add("ProductID", p.productId)
+                  .ToString();
+  return p;
+}
+
+void Complete(const std::string& productId) {
+  const StoreProduct* product = Listed(productId);
+  if (!product) return;
+  StorePurchase purchase = NewPurchase(*product, "sim");
+  S().account.pending.push_back(purchase);
+  auto& owned = S().account.owned;
+  if (product->type == StoreProductType::NonConsumable && std::find(owned.begin(), owned.end(), productId) == owned.end())
+    owned.push_back(productId);
+  SaveAccount();
+  if (S().listener.onPurchaseCompleted) S().listener.onPurchaseCompleted(purchase);
+}
+
+void FailPurchase(const std::string& productId, StorePurchaseFailure reason, const std::string& message) {
+  if (S().listener.onPurchaseFailed) S().listener.onPurchaseFailed(productId, reason, message);
+}
+}  // namespace
+
+const char* StoreInitFailureName(StoreInitFailure reason) {
+  switch (reason) {
+    case StoreInitFailure::PurchasingUnavailable: return "PurchasingUnavailable";
+    case StoreInitFailure::NoProductsAvailable: return "NoProductsAvailable";
+    case StoreInitFailure::AppNotKnown: return "AppNotKnown";
+  }
+  return "Unknown";
+}
+
+const char* StorePurchaseFailureName(StorePurchaseFailure reason) {
+  switch (reason) {
+    case StorePurchaseFailure::UserCancelled: return "UserCancelled";
+    case StorePurchaseFailure::PaymentDeclined: return "PaymentDeclined";
+    case StorePurchaseFailure::ProductUnavailable: return "ProductUnavailable";
+    case StorePurchaseFailure::ExistingPurchasePending: return "ExistingPurchasePending";
+    case StorePurchaseFailure::Unknown: return "Unknown";
+  }
+  return "Unknown";
+}
+
+bool TryParseStorePurchaseFailure(const std::string& text, StorePurchaseFailure& out) {
+  for (int i = 0; i <= static_cast<int>(StorePurchaseFailure::Unknown); ++i) {
+    const auto reason = static_cast<StorePurchaseFailure>(i);
+    if (text == StorePurchaseFailureName(reason)) {
+      out = reason;
+      return true;
+    }
+  }
+  return false;
+}
+
+void InAppStore::SetListing(std::vector<StoreProduct> products) {
+  for (StoreProduct& p : products) {
+    auto it = std::find_if(S().listing.begin(), S().listing.end(), [&](const StoreProduct& e) { return e.id == p.id; });
+    if (it != S().listing.end())
+      *it = std::move(p);
+    else
+      S().listing.push_back(std::move(p));
+  }
+}
+const std::vector<StoreProduct>& InAppStore::listing() { return S().listing; }
+
+void InAppStore::SetAnswer(const std::string& operation, StoreAnswer answer) { S().answers[operation] = std::move(answer); }
+void InAppStore::SetPurchaseAnswer(const std::string& productId, StoreAnswer answer) {
+  S().purchaseAnswers[productId] = std::move(answer);
+}
+void InAppStore::ClearAnswers() {
+  S().answers.clear();
+  S().purchaseAnswers.clear();
+}
+
+void InAppStore::UseAccountFile(const std::string& path) {
+  S().accountFile = path;
+  S().account = {};
+  if (path.empty() || !Files::Exists(path)) return;
+  const auto text = Files::ReadAllText(path);
+  Account loaded;
+  if (!text || !RecordJson::FromJsonOverwrite(*text, loaded)) {
+    Log::Warning("Simulated store: the account file " + path + " is unreadable; the account starts empty.");
+    return;
+  }
+  S().account = std::move(loaded);
+}
+
+void InAppStore::Initialize(StoreListener listener, const std::vector<std::string>& productIds) {
+  Record(kInitialize);
+  S().listener = std::move(listener);
+  std::set<std::string> ids(productIds.begin(), productIds.end());
+  const StoreAnswer steer = AnswerFor(kInitialize);
+  Deliver(
+      steer,
+      [ids] {
+        S().session.clear();
+        for (const std::string& id : ids)
+          if (Listed(id)) S().session.insert(id);
+        if (S().session.empty()) {
+          if (S().listener.onInitializeFailed)
+            S().listener.onInitializeFailed(StoreInitFailure::NoProductsAvailable, "No product of the list is sold");
+          return;
+        }
+        S().ready = true;
+        if (S().listener.onInitialized) S().listener.onInitialized();
+        // Purchases the game did not confirm in an earlier session come again, whatever this
+        // session registered, as a phone store delivers them.
+        const std::vector<StorePurchase> pending = S().account.pending;
+        for (const StorePurchase& p : pending)
+          if (S().listener.onPurchaseCompleted) S().listener.onPurchaseCompleted(p);
+      },
+      [steer] {
+        if (S().listener.onInitializeFailed) S().listener.onInitializeFailed(steer.initFailure, steer.message);
+      });
+}
+
+bool InAppStore::IsReady() { return S().ready; }
+
+bool InAppStore::TryGetProduct(const std::string& productId, std::optional<StoreProduct>& out, std::string& error) {
+  out.reset();
+  if (!S().ready) {
+    error = "The store is not initialized.";
+    return false;
+  }
+  if (S().session.contains(productId))
+    if (const StoreProduct* p = Listed(productId)) out = *p;
+  return true;
+}
+
+void InAppStore::Purchase(const std::string& productId) {
+  Record(kPurchase, productId);
+  const StoreProduct* product = Listed(productId);
+  if (!S().ready || !product || !product->available || !S().session.contains(productId)) {
+    const std::string message = S().ready ? "Product unavailable" : "The store is not initialized.";
+    Later(0.0, [productId, message] { FailPurchase(productId, StorePurchaseFailure::ProductUnavailable, message); });
+    return;
+  }
+  auto it = S().purchaseAnswers.find(productId);
+  const StoreAnswer steer = it != S().purchaseAnswers.end() ? it->second : AnswerFor(kPurchase);
+  Deliver(
+      steer, [productId] { Complete(productId); },
+      [productId, steer] { FailPurchase(productId, steer.purchaseFailure, steer.message); });
+}
+
+void InAppStore::ConfirmPendingPurchase(const std::string& transactionId) {
+  auto& pending = S().account.pending;
+  auto it = std::find_if(pending.begin(), pending.end(),
+                         [&](const StorePurchase& p) { return p.transactionId == transactionId; });
+  Record(kConfirm, it != pending.end() ? it->productId : "");
+  S().confirmed.push_back(transactionId);
+  if (it == pending.end()) return;
+  pending.erase(it);
+  SaveAccount();
+}
+
+void InAppStore::Restore(std::function<void(bool, const std::string&)> answer) {
+  Record(kRestore);
+  if (!S().ready) {
+    Later(0.0, [answer] {
+      if (answer) answer(false, "The store is not initialized.");
+    });
+    return;
+  }
+  const StoreAnswer steer = AnswerFor(kRestore);
+  Deliver(
+      steer,
+      [answer] {
+        size_t count = 0;
+        const std::vector<std::string> owned = S().account.owned;
+        for (const std::string& id : owned) {
+          const StoreProduct* product = Listed(id);
+          if (!product) continue;
+          const StorePurchase p = NewPurchase(*product, "restore");
+          ++count;
+          if (S().listener.onPurchaseCompleted) S().listener.onPurchaseCompleted(p);
+        }
+        SaveAccount();
+        if (answer) answer(true, "Restored " + std::to_string(count) + " purchase(s)");
+      },
+      [answer, steer] {
+        if (answer) answer(false, steer.message);
+      });
+}
+
+const std::vector<StoreRequest>& InAppStore::requests() { return S().requests; }
+
+size_t InAppStore::RequestCount(const std::string& operation, const std::string& productId) {
+  return static_cast<size_t>(std::count_if(S().requests.begin(), S().requests.end(), [&](const StoreRequest& r) {
+    return r.operation == operation && (productId.empty() || r.productId == productId);
+  }));
+}
+
+std::vector<std::string> InAppStore::ConfirmedTransactions() { return S().confirmed; }
+std::vector<StorePurchase> InAppStore::PendingPurchases() { return S().account.pending; }
+std::vector<std::string> InAppStore::OwnedProducts() { return S().account.owned; }
+size_t InAppStore::AnswersInFlight() { return S().queue.size(); }
+
+void InAppStore::Restart() {
+  S().ready = false;
+  S().session.clear();
+  S().listener = {};
+  S().queue.clear();
+}
+
+void InAppStore::Reset() { S() = State{}; }
+
+void InAppStorePump::OnUpdate() {
+  auto& queue = S().queue;
+  if (queue.empty()) return;
+  const int64_t frame = world().time().frameCount;
+  const double now = world().time().realtimeSinceStartup;
+  std::vector<Answer> due;
+  for (auto it = queue.begin(); it != queue.end();) {
+    if (it->afterFrame < frame && it->due <= now) {
+      due.push_back(std::move(*it));
+      it = queue.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::stable_sort(due.begin(), due.end(), [](const Answer& a, const Answer& b) { return a.due < b.due; });
+  for (Answer& a : due) a.run();
+}
+
+}  // namespace Engine::Devices
