@@ -71,7 +71,9 @@ TEST_F(WindowTapperTest, TheCompletedBusinessIsClosedThenTheFirstChoiceThatCanBe
   ASSERT_TRUE(complete.spawnedUI->IsShown());
   EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed()) << "waits behind the completed business";
 
-  Run(4);
+  Run(2);
+  EXPECT_TRUE(heard.empty()) << "a popup is read before it is answered";
+  Run(14);
   EXPECT_FALSE(BusinessCompleteUIProvider::IsSpawned());
   EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed());
   EXPECT_EQ(taken, (std::vector<std::string>{"open"}));

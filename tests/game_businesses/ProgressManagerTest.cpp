@@ -163,6 +163,20 @@ TEST_F(ProgressManagerTest, AFollowerAlreadyPaidIsReplacedByItsOwnFollowers) {
   EXPECT_EQ(globalData.saveData->currentSpendAreaId.value(), "X");
 }
 
+TEST_F(ProgressManagerTest, AnAreaPaidInFullWhoseLastBillNeverLandedCompletesAtTheNextStart) {
+  // The game closed with X's last payment saved and its bill still in the air; Y waits for X and V.
+  Edge("X", "Y");
+  Edge("V", "Y");
+  store->SetString("V", R"({"isEnabled":false,"spentValue":100})");
+  store->SetString("X", R"({"isEnabled":true,"spentValue":100})");
+  Start({"X", "V", "Y"}, {"X"});
+  EXPECT_FALSE(areas["X"]->IsEnabled());
+  EXPECT_TRUE(areas["X"]->IsComplete());
+  EXPECT_EQ(Next(), (std::vector<std::string>{"Y"})) << "what follows it opens";
+  EXPECT_TRUE(areas["Y"]->IsEnabled());
+  ASSERT_TRUE(RunUntil([&] { return areas["Y"]->IsShowed(); }, 5.0)) << "and is shown";
+}
+
 TEST_F(ProgressManagerTest, TheDearestOpenedAreaSetsTheNextCostAndTheLastAreaCompletesTheBusinessOnce) {
   Data("A", 100);
   Data("B", 300);

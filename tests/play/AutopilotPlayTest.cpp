@@ -72,6 +72,9 @@ TEST_F(AutopilotPlayTest, TheAutopilotBuysTheTruckInTheCityBuildsItAcrossARestar
     // The first areas are paid from the new game's money and then from the takings: the hero carried
     // hot dogs to the customers and picked up their bills.
     ASSERT_TRUE(Play(pilot, [] { return PaidTruckAreas() >= 2; }, 600.0));
+    // The player plays on a little before closing the game.
+    const double until = Engine::Time::time() + 15.0;
+    Play(pilot, [until] { return Engine::Time::time() >= until; }, 20.0);
   }
   const int paid = PaidTruckAreas();
   const uint64_t balance = Service::Get<Infrastructure::Currencies::CurrencyDataStore>()->GetValue(
@@ -96,7 +99,14 @@ TEST_F(AutopilotPlayTest, TheAutopilotBuysTheTruckInTheCityBuildsItAcrossARestar
   }
   {
     App::Autopilot pilot(*world, quiet);
-    ASSERT_TRUE(Play(pilot, [] { return Save().completedBusinesses.Contains(LocationKey::H1_HotDog_Truck); }, 900.0));
+    std::vector<std::string> said;
+    pilot.print = [&said](const std::string& line) { said.push_back(line); };
+    ASSERT_TRUE(Play(pilot, [] { return Save().completedBusinesses.Contains(LocationKey::H1_HotDog_Truck); }, 900.0))
+        << [&said] {
+             std::string all;
+             for (size_t i = said.size() > 30 ? said.size() - 30 : 0; i < said.size(); ++i) all += said[i] + "\n";
+             return all;
+           }() << pilot.StatusLine();
     EXPECT_EQ(PaidTruckAreas(), static_cast<int>(Content::TruckAreaIds().size()));
   }
 

@@ -205,6 +205,10 @@ void SpendArea::OnBillLanded() {
   if (saveData.spentValue >= cost.value) Complete();
 }
 
+void SpendArea::CompleteIfPaid() {
+  if (saveData.isEnabled && saveData.spentValue > 0 && saveData.spentValue >= cost.value) Complete();
+}
+
 void SpendArea::Complete() {
   if (!saveData.isEnabled) return;
   saveData.isEnabled = false;

@@ -66,6 +66,9 @@ class SpendArea : public Engine::Behaviour {
   uint64_t RemainValue() const { return saveData.spentValue >= cost.value ? 0 : cost.value - saveData.spentValue; }
   bool IsShowed() const { return isShowed; }
   bool IsEnabled() const { return saveData.isEnabled; }
+  // An area whose last payment was saved but whose bill had not landed when the game closed:
+  // paid in full, never completed. Completes it now, as the landing would have.
+  void CompleteIfPaid();
   bool IsComplete() const {
     return (!saveData.isEnabled && saveData.spentValue > 0) || saveData.spentValue >= cost.value;
   }
