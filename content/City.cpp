@@ -1,5 +1,7 @@
 #include "content/City.h"
 
+#include "content/Progression.h"
+
 #include <string>
 #include <vector>
 
@@ -110,6 +112,7 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   area->interactableArea = Zone(*areaGo, Vector3(2.5f, 1.0f, 2.5f), InteractableArea::InteractionType::InteractWhenStopped);
   area->onComplete.Add(building.get(), &BusinessBuilding::Unlock);
   building->spendingArea = area;
+  building->starsSpawner = AddStarsSpawner(*Child("Stars", root, Vector3(0.0f, 2.0f, kFrontZ)));
 
   auto textGo = Child("LockText", root, Vector3(0.0f, 0.0f, kFrontZ));
   auto text = textGo->AddComponent<Core::Interactions::TextArea>();

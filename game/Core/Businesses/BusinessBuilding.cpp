@@ -1,5 +1,7 @@
 #include "game/Core/Businesses/BusinessBuilding.h"
 
+#include "game/Core/Stars/StarsSpawner.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/dotnet/Format.h"
@@ -123,6 +125,7 @@ void BusinessBuilding::Unlock() {
   if (!isPartialBusiness) {
     if (textArea) textArea->Hide();
     if (playerLevelController && data) playerLevelController->AddProgressToBuffer(data->starsCount);
+    if (starsSpawner && data) starsSpawner->Spawn(data->starsCount);
   }
   enterAreaSpawnCall.Kill(false);
   Engine::Ptr<::Core::Locations::LocationLoadTrigger> entrance = locationLoadTrigger;

@@ -25,6 +25,7 @@ class Doors;
 namespace Core::Stars {
 class LevelUpData;
 class PlayerLevelController;
+class StarsSpawner;
 }  // namespace Core::Stars
 namespace Core::TaskSystem {
 class BusinessTutorialMigration;
@@ -48,6 +49,8 @@ class BusinessBuilding : public Engine::Behaviour,
   Engine::Ptr<::Core::Locations::LocationLoadTrigger> locationLoadTrigger;
   Engine::Ptr<SpendArea> spendingArea;
   Engine::Ptr<::Core::Interactions::TextArea> textArea;
+  // Sends out the stars granted on purchase.
+  Engine::Ptr<::Core::Stars::StarsSpawner> starsSpawner;
   Engine::Ptr<::Core::DoorsSystem::Doors> doors;
   Engine::Ptr<::Core::Locations::PlayerSpawnpoint> playerSpawnpoint;
   // Either may be left empty. The migration marks the steps an earlier purchase made pointless.
