@@ -194,7 +194,9 @@ void World::ForEachUpdating(int phase, F&& f) {
   // The look-ahead counts running components only, since in a big scene most entries are idle.
   constexpr int kComponentAhead = 8;
   constexpr int kTransformAhead = 4;
-  for (auto& [order, bucket] : updateBuckets_[phase]) {
+  for (auto& entry : updateBuckets_[phase]) {
+    // A plain reference: lambdas below capture it, which not every compiler allows of a binding.
+    auto& bucket = entry.second;
     // Components registered during the pass wait for the next frame.
     const size_t n = bucket.items.size();
     size_t componentCursor = 0;
