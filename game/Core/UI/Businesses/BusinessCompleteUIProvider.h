@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
 #include "game/Core/Businesses/CompletedBusinessData.h"
-#include "game/Core/UI/UIProvider/IUIChainProvider.h"
+#include "game/Core/UI/UIProvider/UIChainEvents.h"
 #include "game/Core/UI/UIProvider/UIProviderBase.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
@@ -22,7 +22,7 @@ namespace Core::UI::Providers {
 
 class BusinessCompleteUIProvider : public UIProviderBase,
                                    public ::Infrastructure::IManualAwakeOwner,
-                                   public IUIChainProvider {
+                                   public UIChainEvents {
  public:
   static inline BusinessCompleteUIProvider* Instance = nullptr;
   // Raised after the window is destroyed.
@@ -37,9 +37,6 @@ class BusinessCompleteUIProvider : public UIProviderBase,
   void ManualAwake() override { Instance = this; }
 
   int32_t GeneralOrder() const override { return generalOrder; }
-  Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
-  Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
-  Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
   // Queues the window with the priority of its internal order; the entry's identity is the template.
   void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
                         std::function<void()> cancelAction) {
@@ -62,9 +59,6 @@ class BusinessCompleteUIProvider : public UIProviderBase,
   void InternalShow();
   void InternalHide();
   void InternalDespawn();
-  Engine::Event<const AddToChainData&> addToChain_;
-  Engine::Event<IUIChainProvider*> continueChain_;
-  Engine::Event<ChainUI> clearFromChain_;
 };
 
 }  // namespace Core::UI::Providers

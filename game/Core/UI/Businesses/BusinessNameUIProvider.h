@@ -13,7 +13,7 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
-#include "game/Core/UI/UIProvider/IUIChainProvider.h"
+#include "game/Core/UI/UIProvider/UIChainEvents.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
 namespace Core::UI {
@@ -24,7 +24,7 @@ namespace Core::UI::Providers {
 
 class BusinessNameUIProvider : public Engine::DataAsset,
                                public ::Infrastructure::IManualAwakeOwner,
-                               public IUIChainProvider {
+                               public UIChainEvents {
  public:
   static inline BusinessNameUIProvider* Instance = nullptr;
   static inline Engine::Event<> OnBusinessNameShow;
@@ -40,9 +40,6 @@ class BusinessNameUIProvider : public Engine::DataAsset,
   void ManualAwake() override { Instance = this; }
 
   int32_t GeneralOrder() const override { return generalOrder; }
-  Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
-  Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
-  Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
   // Queues the window with the priority of its internal order; the entry's identity is the template.
   void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
                         std::function<void()> cancelAction) {
@@ -62,9 +59,6 @@ class BusinessNameUIProvider : public Engine::DataAsset,
   void InternalInit(const std::vector<std::string>& randomNames, const std::string& businessID);
   void InternalShow();
   void InternalHide();
-  Engine::Event<const AddToChainData&> addToChain_;
-  Engine::Event<IUIChainProvider*> continueChain_;
-  Engine::Event<ChainUI> clearFromChain_;
 };
 
 }  // namespace Core::UI::Providers

@@ -11,7 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
 #include "game/Core/Businesses/BusinessData.h"
-#include "game/Core/UI/UIProvider/IUIChainProvider.h"
+#include "game/Core/UI/UIProvider/UIChainEvents.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
 namespace Core::UI {
@@ -22,7 +22,7 @@ namespace Core::UI::Providers {
 
 class BusinessUnlockUIProvider : public Engine::DataAsset,
                                  public ::Infrastructure::IManualAwakeOwner,
-                                 public IUIChainProvider {
+                                 public UIChainEvents {
  public:
   static inline BusinessUnlockUIProvider* Instance = nullptr;
 
@@ -35,9 +35,6 @@ class BusinessUnlockUIProvider : public Engine::DataAsset,
   void ManualAwake() override { Instance = this; }
 
   int32_t GeneralOrder() const override { return generalOrder; }
-  Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
-  Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
-  Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
   // Queues the window with the priority of its internal order; the entry's identity is the template.
   void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
                         std::function<void()> cancelAction) {
@@ -56,9 +53,6 @@ class BusinessUnlockUIProvider : public Engine::DataAsset,
   void InternalShow();
   void InternalHide();
   void Despawn();
-  Engine::Event<const AddToChainData&> addToChain_;
-  Engine::Event<IUIChainProvider*> continueChain_;
-  Engine::Event<ChainUI> clearFromChain_;
 };
 
 }  // namespace Core::UI::Providers

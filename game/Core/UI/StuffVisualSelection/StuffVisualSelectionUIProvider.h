@@ -10,7 +10,7 @@
 #include "engine/core/Template.h"
 #include "game/Core/Businesses/StuffSettings.h"
 #include "game/Core/Businesses/StyleType.h"
-#include "game/Core/UI/UIProvider/IUIChainProvider.h"
+#include "game/Core/UI/UIProvider/UIChainEvents.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
 namespace Core::UI {
@@ -21,7 +21,7 @@ namespace Core::UI::Providers {
 
 class StuffVisualSelectionUIProvider : public Engine::DataAsset,
                                        public ::Infrastructure::IManualAwakeOwner,
-                                       public IUIChainProvider {
+                                       public UIChainEvents {
  public:
   static inline StuffVisualSelectionUIProvider* Instance = nullptr;
   static inline Engine::Event<const std::vector<::Core::StuffSettings>&, int> OnStuffUpgradeStart;
@@ -37,9 +37,6 @@ class StuffVisualSelectionUIProvider : public Engine::DataAsset,
   void ManualAwake() override { Instance = this; }
 
   int32_t GeneralOrder() const override { return generalOrder; }
-  Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain_; }
-  Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain_; }
-  Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain_; }
 
   static void StuffUpgradeStart(const std::vector<::Core::StuffSettings>& settings, int level);
   static void StuffVisualSelected(::StyleType style);
@@ -52,9 +49,6 @@ class StuffVisualSelectionUIProvider : public Engine::DataAsset,
  private:
   void Queue(const std::vector<::Core::StuffSettings>& settings, int level);
   void DespawnWindow();
-  Engine::Event<const AddToChainData&> addToChain_;
-  Engine::Event<IUIChainProvider*> continueChain_;
-  Engine::Event<ChainUI> clearFromChain_;
 };
 
 }  // namespace Core::UI::Providers
