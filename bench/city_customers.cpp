@@ -6,6 +6,8 @@
 // it, so a run in which the hero or the crowd stalled shows.
 #include <benchmark/benchmark.h>
 
+#include "BootedGame.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,18 +67,7 @@ class City {
     settings.frameStep = 1.0 / 60.0;
     settings.seed = 18;
     world = std::make_unique<Engine::World>(settings);
-    Content::LaunchApplication();
-    booted = world->RunUntil(
-        [&] {
-          auto loader = Engine::FindObjectOfType<Infrastructure::GameLoader>();
-          if (!loader || !loader->StateMachine() ||
-              !loader->StateMachine()->IsIn<Infrastructure::GameStates::GameLoopState>())
-            return false;
-          hero = Svc::Service::Get<Svc::GameFactory>()->Player();
-          return Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == LocationKey::CT_City && hero &&
-                 hero->IsInited() && hero->IsWork();
-        },
-        30.0);
+    booted = Bench::BootTo(*world, LocationKey::CT_City, hero);
     if (!booted) return;
     BuildStand();
     BuildWalkers(customerCount);

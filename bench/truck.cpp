@@ -11,6 +11,8 @@
 // money paid per frame.
 #include <benchmark/benchmark.h>
 
+#include "BootedGame.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -80,18 +82,7 @@ class Truck {
     settings.seed = 19;
     world = std::make_unique<Engine::World>(settings);
     if (beforeBoot) beforeBoot();
-    Content::LaunchApplication();
-    booted = world->RunUntil(
-        [&] {
-          auto loader = Engine::FindObjectOfType<Infrastructure::GameLoader>();
-          if (!loader || !loader->StateMachine() ||
-              !loader->StateMachine()->IsIn<Infrastructure::GameStates::GameLoopState>())
-            return false;
-          hero = Svc::Service::Get<Svc::GameFactory>()->Player();
-          return Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == LocationKey::H1_HotDog_Truck && hero &&
-                 hero->IsInited() && hero->IsWork();
-        },
-        30.0);
+    booted = Bench::BootTo(*world, LocationKey::H1_HotDog_Truck, hero);
     stick = std::make_unique<Engine::InputInjector>(*world);
   }
   ~Truck() {
