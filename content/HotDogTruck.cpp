@@ -74,9 +74,12 @@ struct AreaRow {
 const AreaRow kAreas[] = {
     // The new game's money buys the truck with room to spare; later areas need what it earns.
     {kTruckAreaTruck, 50, 0.5f, {3, 10}, {kTruckAreaTable2, kTruckAreaTable3}},
-    {kTruckAreaTable2, 180, 0.6f, {5, 15}, {kTruckAreaTerrace}},
+    {kTruckAreaTable2, 180, 0.6f, {5, 15}, {kTruckAreaTerrace, kTruckAreaTable1Upgrade}},
     {kTruckAreaTable3, 220, 0.6f, {5, 15}, {kTruckAreaTerrace}},
     {kTruckAreaTerrace, 300, 0.7f, {8, 20}, {}},
+    // An upgrade asks the player to pick the table's new style.
+    {kTruckAreaTable1Upgrade, 200, 0.6f, {5, 15}, {kTruckAreaTable2Upgrade}},
+    {kTruckAreaTable2Upgrade, 260, 0.6f, {6, 18}, {}},
 };
 
 const AreaRow* RowOf(const std::string& id) {
@@ -164,12 +167,15 @@ Ptr<Core::UpgradableStuff> TableStuff(GameObject& table, const std::string& id) 
   auto stuff = table.AddComponent<Core::UpgradableStuff>();
   stuff->uniqueID = id;
   // Put up as soon as its builder shows it; what it pays comes from its first level in any style.
+  // The second level is bought through a spend area, whose upgrade offers the three styles.
   stuff->defaultLevel = 1;
-  auto level = std::make_shared<Core::StuffUpgrade>();
-  level->level = 1;
-  for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
-    level->settings.push_back({style, kTruckTableIncome, 0, nullptr});
-  stuff->upgrades = {level};
+  for (auto [number, income] : {std::pair{1, kTruckTableIncome}, std::pair{2, kTruckUpgradedTableIncome}}) {
+    auto level = std::make_shared<Core::StuffUpgrade>();
+    level->level = number;
+    for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
+      level->settings.push_back({style, income, 0, nullptr});
+    stuff->upgrades.push_back(level);
+  }
   return stuff;
 }
 
@@ -431,6 +437,13 @@ void BuildTruckScene(Engine::Scene) {
   terraceArea->onComplete.Add([terrace] {
     if (terrace) terrace->StartBuilding();
   });
+  // Each upgrade area stands by the outer back corner of its table, clear of its money pile.
+  auto table1Upgrade = BuildSpendArea(*progressGo, kTruckAreaTable1Upgrade, Vector3(-8.5f, 0.0f, 5.5f), false);
+  auto table2Upgrade = BuildSpendArea(*progressGo, kTruckAreaTable2Upgrade, Vector3(8.5f, 0.0f, 5.5f), false);
+  for (auto [area, stuff] : {std::pair{table1Upgrade, table1.stuff}, std::pair{table2Upgrade, table2.stuff}})
+    area->onComplete.Add([stuff] {
+      if (stuff) stuff->StartUpgrade();
+    });
 
   // ---- The hero's arrival: coming from the city it stands inside the gate; back in the truck it
   // stands at the point nearest where it was. The gate is where the way back to the city starts.

@@ -15,16 +15,21 @@ inline constexpr const char* kBillTemplate = "Income/Bill";
 // Where the hero arrives from the city and leaves for it.
 inline constexpr const char* kTruckCityEntrance = "CityEntrance";
 
-// The truck's spend areas in the order a player pays them: the truck itself (open from the start),
-// two more tables, and the terrace, which waits for both tables.
+// The truck's spend areas: the truck itself (open from the start), two more tables, the terrace,
+// which waits for both tables, and the upgrades of the first two tables, the first offered once the
+// second table stands and the second after it.
 inline constexpr const char* kTruckAreaTruck = "H1_SA_Truck";
 inline constexpr const char* kTruckAreaTable2 = "H1_SA_Table_2";
 inline constexpr const char* kTruckAreaTable3 = "H1_SA_Table_3";
 inline constexpr const char* kTruckAreaTerrace = "H1_SA_Terrace";
+inline constexpr const char* kTruckAreaTable1Upgrade = "H1_SA_Table_1_Upgrade";
+inline constexpr const char* kTruckAreaTable2Upgrade = "H1_SA_Table_2_Upgrade";
 const std::vector<std::string>& TruckAreaIds();
 
 // What a table pays for each customer served at it.
 inline constexpr uint64_t kTruckTableIncome = 25;
+// The same at an upgraded table, in whichever style the player chose.
+inline constexpr uint64_t kTruckUpgradedTableIncome = 40;
 // Money piles of the truck hold no more than this (the remote limits table says the same).
 inline constexpr uint64_t kTruckPileLimit = 1000;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "app/autopilot/WindowTapper.h"
 #include "content/HotDogTruck.h"
 #include "engine/core/Pool.h"
 #include "game/Core/Businesses/Room.h"
@@ -104,11 +105,13 @@ class TruckPlayTest : public PlayFixture {
     at.y = 0.0f;
     return at;
   }
-  // Waits out a build or a camera tour, during which the stick does nothing.
+  // Waits out a build or a camera tour, during which the stick does nothing, and answers with taps
+  // the windows the purchase brings up (an upgrade's style choice, a level-up).
   void SettleAfterPurchase() {
     auto* progress = Core::Locations::ProgressManager::Current();
+    App::WindowTapper taps(*world);
     Advance(0.5);
-    EXPECT_TRUE(RunUntil([&] { return !progress || !progress->isBusy; }, 15.0));
+    EXPECT_TRUE(RunUntil([&] { return !taps.Frame(Engine::Time::time(), {}) && (!progress || !progress->isBusy); }, 15.0));
     Advance(0.5);
   }
 
@@ -196,7 +199,7 @@ TEST_F(TruckPlayTest, ThePlayerBuildsTheTruckFromItsTakingsAndComesBackToItAsItW
   // A new game whose developer default is the truck.
   Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
   BootToTruck();
-  ASSERT_EQ(areas.size(), 4u);
+  ASSERT_EQ(areas.size(), 6u);
   for (const auto& area : areas) ASSERT_TRUE(area);
   for (const auto& table : tables) ASSERT_TRUE(table.builder && table.seat && table.pile && table.plate);
   ASSERT_TRUE(hatch && kitchen);
@@ -239,11 +242,13 @@ TEST_F(TruckPlayTest, ThePlayerBuildsTheTruckFromItsTakingsAndComesBackToItAsItW
   EXPECT_TRUE(tables[0].Shown() && tables[1].Shown());
   EXPECT_FALSE(tables[2].Shown());
 
-  // The third table, then the terrace with the last table: the truck is complete within a quarter
-  // of an hour of play.
+  // The third table, the terrace with the last table, then the upgrades of the first two tables:
+  // the truck is complete within a quarter of an hour of play.
   PayArea(*areas[2], 300.0);
   PayArea(*areas[3], 300.0);
   EXPECT_TRUE(RunUntil([&] { return tables[3].Shown(); }, 5.0));
+  PayArea(*areas[4], 300.0);
+  PayArea(*areas[5], 300.0);
   auto* global = Service::Get<Svc::GlobalData>();
   EXPECT_TRUE(global->saveData->completedBusinesses.Contains(LocationKey::H1_HotDog_Truck));
   EXPECT_LT(played + Engine::Time::time() - start, 15.0 * 60.0);
