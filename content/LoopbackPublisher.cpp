@@ -70,7 +70,7 @@ bool LoopbackPublisher::Start(Engine::World& world) {
   });
   server_.Route(kSecondPath, [this](const LoopbackServer::Request&) -> LoopbackServer::Reply {
     if (mode == Mode::GarbageSecond) return {200, R"({"game_config":{"CameraData":)"};
-    return {200, SecondAnswer()};
+    return {200, secondAnswer.empty() ? SecondAnswer() : secondAnswer};
   });
   server_.Route("/info", ServerTime);
   server_.Route("/mobile/info", ServerTime);

@@ -42,6 +42,9 @@ class LoopbackPublisher {
   static constexpr const char* kVersion = "2025.02.05";
 
   std::atomic<Mode> mode{Mode::Serve};
+  // What the second request answers instead of SecondAnswer, when set before Start: a publisher
+  // that has changed its configuration since the build.
+  std::string secondAnswer;
   Engine::Net::LoopbackServer& server() { return server_; }
 
  private:

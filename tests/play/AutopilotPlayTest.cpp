@@ -40,15 +40,6 @@ class AutopilotPlayTest : public PlayFixture {
   static Svc::GlobalData::SaveData& Save() { return *Service::Get<Svc::GlobalData>()->saveData; }
   static LocationKey Loaded() { return Service::Get<Svc::SceneLoader>()->loadedLocation; }
   Engine::Ptr<Core::Characters::Player::Hero> Hero() const { return Service::Get<Svc::GameFactory>()->Player(); }
-  // Lets the autopilot play until the condition holds.
-  bool Play(App::Autopilot& pilot, const std::function<bool()>& done, double maxSeconds) {
-    return RunUntil(
-        [&] {
-          pilot.Frame();
-          return done();
-        },
-        maxSeconds);
-  }
   static int PaidTruckAreas() {
     int paid = 0;
     for (const auto& id : Content::TruckAreaIds())

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
+#include "app/autopilot/Autopilot.h"
 #include "content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
@@ -62,6 +66,8 @@ class PlayFixture : public TestSupport::WorldTest {
     Content::LaunchApplication();
     ASSERT_TRUE(RunUntil(
         [&] {
+          // A publisher answers in real time; frames wait for it as a phone's would.
+          if (!Orvanta::initialized()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
           // The services are asked for only once the loop state has them all.
           auto loader = Engine::FindObjectOfType<Infrastructure::GameLoader>();
           if (!loader || !loader->StateMachine() ||
@@ -72,6 +78,16 @@ class PlayFixture : public TestSupport::WorldTest {
           return Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == location && player && player->IsInited();
         },
         30.0));
+  }
+
+  // Lets the autopilot play until the condition holds.
+  bool Play(App::Autopilot& pilot, const std::function<bool()>& done, double maxSeconds) {
+    return RunUntil(
+        [&] {
+          pilot.Frame();
+          return done();
+        },
+        maxSeconds);
   }
 
   // Holds the stick toward the point until the hero stands within `within` of it, easing off on
