@@ -21,6 +21,8 @@
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/StatsSystem/Stats/StatBase.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/LevelUp/LevelUpUI.h"
+#include "engine/core/Time.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 
 namespace {
@@ -63,6 +65,14 @@ class WindowProvidersChainTest : public UITest::UIFixture {
     complete.mainUIPrefab = WindowTemplate<Core::UI::BusinessCompleteUI>("BusinessCompleteUI");
     levelUps.levelUpModifierUIPrefab =
         Engine::UI::UITemplate("LevelUpModifierUI", [](GameObject& root) { root.AddComponent<Core::UI::LevelUpModifierUI>(); });
+    levelUps.levelUpUIPrefab = Engine::UI::UITemplate("LevelUpUI", [](GameObject& root) {
+      auto banner = root.AddComponent<Core::UI::LevelUpUI>();
+      banner->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
+      banner->content->gameObject()->SetActive(false);
+      banner->levelNumberTextBg = Engine::UI::CreateUIObject("LevelBg", banner->content->transform())->AddComponent<Engine::UI::Text>();
+      banner->levelNumberText = Engine::UI::CreateUIObject("Level", banner->content->transform())->AddComponent<Engine::UI::Text>();
+      banner->displayTime = 2.0f;
+    });
     for (Infrastructure::IManualAwakeOwner* p : std::vector<Infrastructure::IManualAwakeOwner*>{&names, &unlock, &complete, &levelUps})
       p->ManualAwake();
     chain.allUIChainProviders_Editor = {&names, &unlock, &complete, &levelUps};
@@ -89,6 +99,11 @@ class WindowProvidersChainTest : public UITest::UIFixture {
   }
   void OpenLevelUp(int level) {
     LevelUpsUIProvider::Init(level, &noChoices);
+    LevelUpsUIProvider::Show();
+  }
+  // The plain banner: no choices offered.
+  void OpenBanner(int level) {
+    LevelUpsUIProvider::Init(level, nullptr);
     LevelUpsUIProvider::Show();
   }
   const Engine::Template* Current() const { return chain.curActionData ? chain.curActionData->chainUI : nullptr; }
@@ -259,6 +274,79 @@ TEST_F(WindowProvidersChainTest, BusinessesUnlockedTogetherShareOneBannerThatLea
   BusinessUnlockUIProvider::Show();
   levelUps.InvokeContinueChain();
   EXPECT_TRUE(chain.uiChain.empty());
+}
+
+TEST_F(WindowProvidersChainTest, ThePlainLevelUpBannerShowsTheLevelBlocksNothingAndHidesItselfAfterItsDisplayTimeOfRealTime) {
+  int hidden = 0, hided = 0;
+  auto onHide = LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Add([&] { ++hidden; });
+  auto onHided = Core::UI::LevelUpUI::OnHided.Add([&] { ++hided; });
+  OpenBanner(11);
+  // A second Init before it hides re-initialises the same banner.
+  auto banner = levelUps.spawnedLevelUpUI;
+  LevelUpsUIProvider::Init(12, nullptr);
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(levelUps.spawnedLevelUpUI, banner);
+  EXPECT_EQ(banner->levelNumberText->text(), "12");
+  EXPECT_EQ(banner->levelNumberTextBg->text(), "12");
+  EXPECT_EQ(LayerOf(banner.get()), "--- 6 ---");
+  ASSERT_EQ(chain.uiChain.size(), 1u);
+  EXPECT_EQ(Current(), &levelUps.levelUpUIPrefab);
+  EXPECT_FLOAT_EQ(chain.uiChain.front()->order, 6.9f);
+  EXPECT_TRUE(banner->IsShown());
+  EXPECT_TRUE(InputOn()) << "the banner blocks nothing";
+  EXPECT_FALSE(InterstitialBlocked());
+  EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed());
+  Advance(Core::UI::LevelUpUI::kShowFadeTime + 0.05);
+  EXPECT_FLOAT_EQ(banner->content->alpha(), 1.0f);
+
+  // A stopped game still closes it on time: it leaves the chain at once and goes after its fade.
+  Engine::Time::SetTimeScale(0.0f);
+  Advance(banner->displayTime - Core::UI::LevelUpUI::kShowFadeTime - 0.2);
+  EXPECT_EQ(Current(), &levelUps.levelUpUIPrefab);
+  Advance(0.3);
+  EXPECT_TRUE(chain.uiChain.empty());
+  EXPECT_FALSE(chain.curActionData);
+  EXPECT_EQ(hidden, 0) << "raised when the fade ends";
+  Engine::Time::SetTimeScale(1.0f);
+  Advance(Core::UI::LevelUpUI::kHideFadeTime + 0.1);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(hided, 1);
+  EXPECT_FALSE(levelUps.spawnedLevelUpUI);
+
+  // Nothing to hide: nothing raised, the chain untouched.
+  LevelUpsUIProvider::Hide();
+  Advance(1.0);
+  EXPECT_EQ(hidden, 1);
+  LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Remove(onHide);
+  Core::UI::LevelUpUI::OnHided.Remove(onHided);
+}
+
+TEST_F(WindowProvidersChainTest, ALevelUpBannerWaitsBehindAMoreUrgentWindowAndAShowDuringAFadeStartsAgainFromClear) {
+  OpenCompleted();
+  OpenBanner(3);
+  auto banner = levelUps.spawnedLevelUpUI;
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(Current(), &complete.mainUIPrefab) << "6.9 waits behind 11";
+  EXPECT_FALSE(banner->IsShown());
+  complete.spawnedUI->closeButton->Press();
+  EXPECT_EQ(Current(), &levelUps.levelUpUIPrefab);
+  EXPECT_TRUE(banner->IsShown());
+
+  // Pushed aside by a more urgent window it goes at once, and shows again from clear on its turn.
+  Advance(0.1);
+  OpenCompleted();
+  EXPECT_FALSE(banner->IsShown());
+  complete.spawnedUI->closeButton->Press();
+  EXPECT_TRUE(banner->IsShown());
+  EXPECT_FLOAT_EQ(banner->content->alpha(), 0.0f);
+  Advance(0.1);
+  const float midFade = banner->content->alpha();
+  EXPECT_GT(midFade, 0.0f);
+  EXPECT_LT(midFade, 1.0f);
+  banner->Show();
+  EXPECT_FLOAT_EQ(banner->content->alpha(), 0.0f) << "the running fade is dropped, not finished";
+  Advance(Core::UI::LevelUpUI::kShowFadeTime + 0.05);
+  EXPECT_FLOAT_EQ(banner->content->alpha(), 1.0f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/LevelUp/LevelUpUI.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Infrastructure/Services/Service.h"
 
@@ -53,7 +54,10 @@ void LevelUpsUIProvider::InternalInit(int newLevel, const Choices* offered) {
   level = newLevel;
   hasChoices = offered != nullptr;
   choices = offered ? *offered : Choices{};
-  if (!hasChoices) return;
+  if (!hasChoices) {
+    InitBanner();
+    return;
+  }
   if (!spawnedLevelUpModifierUI) {
     auto window = Engine::Instantiate(levelUpModifierUIPrefab);
     spawnedLevelUpModifierUI = window ? window->GetComponent<LevelUpModifierUI>() : Engine::Ptr<LevelUpModifierUI>();
@@ -70,8 +74,11 @@ void LevelUpsUIProvider::InternalInit(int newLevel, const Choices* offered) {
 
 void LevelUpsUIProvider::InternalShow() {
   ++queuedWindows;
-  // The plain banner has no window of its own yet.
-  if (!hasChoices || !spawnedLevelUpModifierUI) return;
+  if (!hasChoices) {
+    ShowBanner();
+    return;
+  }
+  if (!spawnedLevelUpModifierUI) return;
   auto window = spawnedLevelUpModifierUI;
   InvokeAddToChain(
       0.1f,
@@ -87,6 +94,10 @@ void LevelUpsUIProvider::InternalShow() {
 }
 
 void LevelUpsUIProvider::InternalHide() {
+  if (!hasChoices) {
+    HideBanner();
+    return;
+  }
   if (!spawnedLevelUpModifierUI) return;
   queuedWindows = 0;
   spawnedLevelUpModifierUI->Hide();
@@ -102,6 +113,52 @@ void LevelUpsUIProvider::Despawn() {
   UIRoot::UnregisterUI(static_cast<IUIElement*>(spawnedLevelUpModifierUI.get()));
   Engine::Object::Destroy(spawnedLevelUpModifierUI->gameObject());
   spawnedLevelUpModifierUI = {};
+}
+
+void LevelUpsUIProvider::InitBanner() {
+  if (!spawnedLevelUpUI) {
+    auto window = Engine::Instantiate(levelUpUIPrefab);
+    spawnedLevelUpUI = window ? window->GetComponent<LevelUpUI>() : Engine::Ptr<LevelUpUI>();
+    if (!spawnedLevelUpUI) {
+      Engine::Log::Error("LevelUpsUIProvider has no level-up banner template; the new level is not shown.");
+      if (window) Engine::Object::Destroy(window.get());
+      return;
+    }
+    UIRoot::RegisterUI(generalOrder, static_cast<IUIElement*>(spawnedLevelUpUI.get()));
+  }
+  spawnedLevelUpUI->Init(level);
+}
+
+void LevelUpsUIProvider::ShowBanner() {
+  if (!spawnedLevelUpUI) return;
+  auto window = spawnedLevelUpUI;
+  // Its turn only shows it: the banner blocks nothing.
+  addToChain_.Invoke(AddToChainData(
+      this, &levelUpUIPrefab, ChainPriority(generalOrder, 0.1f),
+      [window] {
+        if (window) window->Show();
+      },
+      [window] {
+        if (window) window->Interrupted();
+      },
+      nullptr));
+}
+
+void LevelUpsUIProvider::HideBanner() {
+  if (!spawnedLevelUpUI) return;
+  queuedWindows = 0;
+  clearFromChain_.Invoke(&levelUpUIPrefab);
+  spawnedLevelUpUI->Hide([this] {
+    OnLevelUpModifierUI_Hide.Invoke();
+    DespawnBanner();
+  });
+}
+
+void LevelUpsUIProvider::DespawnBanner() {
+  if (!spawnedLevelUpUI) return;
+  UIRoot::UnregisterUI(static_cast<IUIElement*>(spawnedLevelUpUI.get()));
+  Engine::Object::Destroy(spawnedLevelUpUI->gameObject());
+  spawnedLevelUpUI = {};
 }
 
 }  // namespace Core::UI::Providers

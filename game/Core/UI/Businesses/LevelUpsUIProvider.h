@@ -1,9 +1,10 @@
 #pragma once
-// The level-up window: Init prepares it with the new level and the offered bonuses (none for the
-// plain banner, which has no window yet), making the choice window once from its template under
-// the UI root; Show queues it in the popup chain. While it has the chain's turn it blocks what the
-// base's flags say. Hide takes it out of the chain, releases the blocking, raises
-// OnLevelUpModifierUI_Hide and destroys the window.
+// The level-up window: Init prepares it with the new level and the offered bonuses, making the
+// choice window once from its template under the UI root, or the plain banner when no bonuses are
+// offered; Show queues it in the popup chain. While the choice window has the chain's turn it
+// blocks what the base's flags say; the banner blocks nothing. Hide takes it out of the chain,
+// releases the blocking, raises OnLevelUpModifierUI_Hide (after the banner's fade) and destroys
+// the window.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -21,6 +22,7 @@ class LevelModifierBase;
 }
 namespace Core::UI {
 class LevelUpModifierUI;
+class LevelUpUI;
 }
 
 namespace Core::UI::Providers {
@@ -38,6 +40,9 @@ class LevelUpsUIProvider : public UIProviderBase,
   // The choice window's template, also its identity in the chain.
   Engine::Template levelUpModifierUIPrefab;
   Engine::Ptr<LevelUpModifierUI> spawnedLevelUpModifierUI;
+  // The plain banner's template, also its identity in the chain.
+  Engine::Template levelUpUIPrefab;
+  Engine::Ptr<LevelUpUI> spawnedLevelUpUI;
 
   // What the window shows: the level, and whether it offers choices (and which).
   int level = 0;
@@ -70,6 +75,10 @@ class LevelUpsUIProvider : public UIProviderBase,
   void InternalShow();
   void InternalHide();
   void Despawn();
+  void InitBanner();
+  void ShowBanner();
+  void HideBanner();
+  void DespawnBanner();
 };
 
 }  // namespace Core::UI::Providers
