@@ -19,6 +19,9 @@
 #include "game/Core/UI/Businesses/BusinessUnlockUI.h"
 #include "game/Core/UI/Businesses/BusinessUnlockUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
+#include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Core/StatsSystem/Stats/StatBase.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/LevelUp/LevelUpUI.h"
@@ -30,6 +33,7 @@ namespace {
 using Core::UI::Providers::BusinessCompleteUIProvider;
 using Core::UI::Providers::BusinessNameUIProvider;
 using Core::UI::Providers::BusinessUnlockUIProvider;
+using Core::UI::Providers::BusinessVisualSelectionUIProvider;
 using Core::UI::Providers::LevelUpsUIProvider;
 using Core::UI::Providers::UIChainProvider;
 using Engine::GameObject;
@@ -73,9 +77,24 @@ class WindowProvidersChainTest : public UITest::UIFixture {
       banner->levelNumberText = Engine::UI::CreateUIObject("Level", banner->content->transform())->AddComponent<Engine::UI::Text>();
       banner->displayTime = 2.0f;
     });
-    for (Infrastructure::IManualAwakeOwner* p : std::vector<Infrastructure::IManualAwakeOwner*>{&names, &unlock, &complete, &levelUps})
+    looks.businessVisualSelectionUIPrefab = Engine::UI::UITemplate("BusinessVisualSelectionUI", [](GameObject& root) {
+      auto window = root.AddComponent<Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI>();
+      window->content = Engine::UI::CreateUIObject("Content", root.transform());
+      window->barsParent = window->content->transform();
+      window->styleBarPrefab = Engine::UI::UITemplate("Bar", [](GameObject& bar) { bar.AddComponent<Engine::UI::Button>(); });
+      window->applyButton = Engine::UI::CreateUIObject("Apply", window->content->transform())->AddComponent<Engine::UI::Button>();
+    });
+    for (Infrastructure::IManualAwakeOwner* p :
+         std::vector<Infrastructure::IManualAwakeOwner*>{&names, &unlock, &complete, &levelUps, &looks})
       p->ManualAwake();
-    chain.allUIChainProviders_Editor = {&names, &unlock, &complete, &levelUps};
+    chain.allUIChainProviders_Editor = {&names, &unlock, &complete, &levelUps, &looks};
+    previews = BusinessVisualSelectionUIProvider::OnBusinessVisualSelectionUpdate.Add([this](StyleType style) {
+      heardStyles.push_back("preview " + std::to_string(static_cast<int>(style)));
+    });
+    choices = BusinessVisualSelectionUIProvider::OnBusinessVisualSelectionComplete.Add([this](StyleType style) {
+      heardStyles.push_back("chosen " + std::to_string(static_cast<int>(style)) +
+                            (LooksWindow() && LooksWindow()->IsShown() ? " (window shown)" : ""));
+    });
     chain.ManualAwake();
     truck.businessTitle = "Hot Dog Truck";
     coffee.businessTitle = "Coffee House";
@@ -85,6 +104,9 @@ class WindowProvidersChainTest : public UITest::UIFixture {
   void TearDown() override {
     BusinessNameUIProvider::OnBusinessNameShow.Remove(nameShows);
     BusinessCompleteUIProvider::OnDespawn.Remove(despawns);
+    BusinessVisualSelectionUIProvider::OnBusinessVisualSelectionUpdate.Remove(previews);
+    BusinessVisualSelectionUIProvider::OnBusinessVisualSelectionComplete.Remove(choices);
+    Infrastructure::Services::GlobalData::autoStyleSelect = false;
     UIFixture::TearDown();
   }
   void OpenNaming() {
@@ -111,11 +133,24 @@ class WindowProvidersChainTest : public UITest::UIFixture {
     return Core::UI::Providers::HandleOf(window)->parent()->gameObject()->name();
   }
 
+  Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI* LooksWindow() const {
+    return looks.spawnedBusinessVisualSelectionUI.get();
+  }
+  void OpenLooks(std::vector<StyleType> styles) {
+    std::vector<Core::VisualStyleData> offered;
+    for (StyleType style : styles) offered.push_back({style, nullptr});
+    BusinessVisualSelectionUIProvider::Init(offered);
+    BusinessVisualSelectionUIProvider::Show();
+  }
+
   BusinessNameUIProvider names;
   BusinessUnlockUIProvider unlock;
   BusinessCompleteUIProvider complete;
   LevelUpsUIProvider levelUps;
+  BusinessVisualSelectionUIProvider looks;
   UIChainProvider chain;
+  Engine::SubscriptionId previews = 0, choices = 0;
+  std::vector<std::string> heardStyles;
   Core::Businesses::BusinessData truck, coffee;
   LevelUpsUIProvider::Choices noChoices;
   Engine::SubscriptionId nameShows = 0, despawns = 0;
@@ -149,6 +184,8 @@ TEST_F(WindowProvidersChainTest, EachWindowQueuesUnderItsTemplateWithItsPriority
       {"level-up", [this] { OpenLevelUp(2); }, &levelUps.levelUpModifierUIPrefab, 6.9f,
        [this] { return static_cast<const Core::UI::Providers::IUIElement*>(levelUps.spawnedLevelUpModifierUI.get()); },
        "--- 6 ---"},
+      {"business look", [this] { OpenLooks({StyleType::Style_1, StyleType::Style_2}); }, &looks.businessVisualSelectionUIPrefab,
+       2.9f, [this] { return static_cast<const Core::UI::Providers::IUIElement*>(LooksWindow()); }, "--- 2 ---"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -274,6 +311,56 @@ TEST_F(WindowProvidersChainTest, BusinessesUnlockedTogetherShareOneBannerThatLea
   BusinessUnlockUIProvider::Show();
   levelUps.InvokeContinueChain();
   EXPECT_TRUE(chain.uiChain.empty());
+}
+
+TEST_F(WindowProvidersChainTest, TheBusinessLookWindowPreviewsTheFirstStyleHoldsTheHeroAndHandsOverTheAppliedOneAfterHiding) {
+  MakeHud();
+  Core::UI::Providers::OnScreenUIProvider::Show();
+  OpenLooks({StyleType::Style_2, StyleType::Style_3});
+  auto* window = LooksWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Current(), &looks.businessVisualSelectionUIPrefab);
+  EXPECT_TRUE(window->IsShown());
+  ASSERT_EQ(window->styleBars.size(), 2u);
+  EXPECT_FALSE(InputOn());
+  EXPECT_TRUE(window->IsStyleAlreadySelected(StyleType::Style_2)) << "the first bar is previewed";
+
+  // A more urgent window pushes it aside and gives the hero back; its turn shows it again.
+  OpenCompleted();
+  EXPECT_FALSE(window->IsShown());
+  complete.spawnedUI->closeButton->Press();
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_FALSE(InputOn());
+
+  window->styleBars[1]->Press();
+  window->styleBars[1]->Press();  // already previewed
+  window->applyButton->Press();
+  EXPECT_EQ(heardStyles, (std::vector<std::string>{"preview 2", "preview 3", "chosen 3"}))
+      << "the choice comes after the window has hidden";
+  EXPECT_TRUE(chain.uiChain.empty());
+  EXPECT_TRUE(InputOn());
+
+  // The window is kept and the next offer redraws its bars.
+  OpenLooks({StyleType::Style_1, StyleType::Style_2, StyleType::Style_3});
+  EXPECT_EQ(LooksWindow(), window);
+  EXPECT_EQ(window->styleBars.size(), 3u);
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_TRUE(window->IsStyleAlreadySelected(StyleType::Style_1));
+}
+
+TEST_F(WindowProvidersChainTest, WithAutomaticStyleChoiceTheBusinessLookWindowIsNeverShownAndStyle1IsChosenAfterATenthOfRealTime) {
+  Infrastructure::Services::GlobalData::autoStyleSelect = true;
+  OpenLooks({StyleType::Style_3});
+  ASSERT_NE(LooksWindow(), nullptr) << "still made";
+  EXPECT_FALSE(LooksWindow()->IsShown());
+  EXPECT_TRUE(chain.uiChain.empty());
+  Engine::Time::SetTimeScale(0.0f);
+  Advance(0.05);
+  EXPECT_TRUE(heardStyles.empty());
+  Advance(0.1);
+  Engine::Time::SetTimeScale(1.0f);
+  EXPECT_EQ(heardStyles, std::vector<std::string>{"chosen 1"});
+  EXPECT_TRUE(InputOn());
 }
 
 TEST_F(WindowProvidersChainTest, ThePlainLevelUpBannerShowsTheLevelBlocksNothingAndHidesItselfAfterItsDisplayTimeOfRealTime) {
