@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/BriskenExtensions/AdaptivePerfomance/AdaptivePerformanceController.h"
 #include "game/Infrastructure/EntryPoint/Bootstrap.h"
@@ -101,6 +102,10 @@ void BuildBootScene(Engine::Scene) {
   auto splashScreen = BuildSplashScreen(*canvas->gameObject());
   // Windows created later are layered under this root by draw order.
   auto uiRoot = Engine::UI::CreateUIObject("UIRoot", canvas->transform());
+  auto* uiRootRect = Engine::UI::RectOf(*uiRoot);
+  uiRootRect->SetAnchorMin({0.0f, 0.0f});
+  uiRootRect->SetAnchorMax({1.0f, 1.0f});
+  uiRootRect->SetSizeDelta({0.0f, 0.0f});
   uiRoot->AddComponent<Core::UI::UIRoot>();
   BuildStarsCounter(*canvas->transform());
 

@@ -21,6 +21,7 @@
 #include "game/Core/UI/Businesses/BusinessUnlockUI.h"
 #include "game/Core/UI/Businesses/BusinessUnlockUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Core/UI/LevelUp/LevelUpUI.h"
 #include "game/Core/UI/Currency/CurrencyUI.h"
 #include "game/Core/UI/Foundation/InputReader.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
@@ -45,6 +46,14 @@ namespace {
 using Engine::UI::RectOf;
 
 // A full-screen container that the safe area keeps clear of notches and rounded corners.
+// Spreads the object over the whole of its parent.
+void Stretch(GameObject& go) {
+  auto* rect = RectOf(go);
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+}
+
 Engine::Ptr<GameObject> SafeAreaContainer(Engine::Transform* parent) {
   auto safe = Engine::UI::CreateUIObject("SafeArea", parent);
   auto* rect = RectOf(*safe);
@@ -152,26 +161,32 @@ Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform
 
 void BuildStyleWindow(GameObject& root) {
   auto window = root.AddComponent<Core::UI::StuffVisualSelectionUI>();
-  auto* rect = RectOf(root);
-  rect->SetAnchorMin({0.0f, 0.0f});
-  rect->SetAnchorMax({1.0f, 1.0f});
-  rect->SetSizeDelta({0.0f, 0.0f});
+  Stretch(root);
   // The player chooses before walking on; no interstitial cuts into the choice.
   window->config.disablePlayerInput = true;
   window->config.disableInterstitial = true;
   window->content = Engine::UI::CreateUIObject("Content", root.transform());
+  Stretch(*window->content);
   auto panel = SafeAreaContainer(window->content->transform());
+  // Title, bars and button one under the other, so nothing covers a bar the player taps.
+  panel->AddComponent<Engine::UI::VerticalLayoutGroup>();
   LocalizedLabel("Title", panel->transform(), "stuff_visual_selection_title", "Choose a style");
   auto bars = Engine::UI::CreateUIObject("Bars", panel->transform());
   bars->AddComponent<Engine::UI::HorizontalLayoutGroup>();
   window->barsParent = bars->transform();
   window->styleBarPrefab = Engine::UI::UITemplate("StyleBar", [](GameObject& bar) {
     RectOf(bar)->SetSizeDelta({240.0f, 240.0f});
+    auto size = bar.AddComponent<Engine::UI::LayoutElement>();
+    size->SetPreferredWidth(240.0f);
+    size->SetPreferredHeight(240.0f);
     bar.AddComponent<Engine::UI::Image>();
     bar.AddComponent<Engine::UI::Button>();
   });
   auto apply = Engine::UI::CreateUIObject("Apply", panel->transform());
   RectOf(*apply)->SetSizeDelta({320.0f, 120.0f});
+  auto applySize = apply->AddComponent<Engine::UI::LayoutElement>();
+  applySize->SetPreferredWidth(320.0f);
+  applySize->SetPreferredHeight(120.0f);
   apply->AddComponent<Engine::UI::Image>();
   window->applyButton = apply->AddComponent<Engine::UI::Button>();
   LocalizedLabel("Label", apply->transform(), "stuff_visual_selection_apply", "Apply");
@@ -183,11 +198,9 @@ void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
 
 // A full-screen window's hidden content over the safe area; answers the panel its texts and button go in.
 Engine::Ptr<GameObject> WindowContent(GameObject& root, Engine::Ptr<GameObject>& content) {
-  auto* rect = RectOf(root);
-  rect->SetAnchorMin({0.0f, 0.0f});
-  rect->SetAnchorMax({1.0f, 1.0f});
-  rect->SetSizeDelta({0.0f, 0.0f});
+  Stretch(root);
   content = Engine::UI::CreateUIObject("Content", root.transform());
+  Stretch(*content);
   auto panel = SafeAreaContainer(content->transform());
   panel->AddComponent<Engine::UI::VerticalLayoutGroup>();
   return panel;
@@ -239,7 +252,27 @@ void FillBusinessCompleteProvider(P::BusinessCompleteUIProvider& provider) {
   });
 }
 
-void FillLevelUpsProvider(P::LevelUpsUIProvider& provider) { provider.levelUpModifierUIPrefab = LevelUpModifierUITemplate(); }
+// The plain banner shown when the configuration switches the level-up choices off: the hero's
+// portrait and the level, over a background copy of the number. It blocks nothing.
+void BuildLevelUpBanner(GameObject& root) {
+  auto banner = root.AddComponent<Core::UI::LevelUpUI>();
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  banner->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  content->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  content->SetActive(false);
+  auto icon = Engine::UI::CreateUIObject("CharacterIcon", content->transform());
+  RectOf(*icon)->SetSizeDelta({200.0f, 200.0f});
+  banner->characterIcon = icon->AddComponent<Engine::UI::Image>();
+  banner->levelNumberTextBg = DataText("LevelBg", content->transform());
+  banner->levelNumberText = DataText("Level", content->transform());
+  banner->displayTime = 2.0f;
+  banner->config = {};
+}
+
+void FillLevelUpsProvider(P::LevelUpsUIProvider& provider) {
+  provider.levelUpModifierUIPrefab = LevelUpModifierUITemplate();
+  provider.levelUpUIPrefab = Engine::UI::UITemplate("LevelUpUI", BuildLevelUpBanner);
+}
 
 }  // namespace
 

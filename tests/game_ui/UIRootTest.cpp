@@ -46,6 +46,12 @@ TEST_F(UIRootTest, WindowsShareTheirOrdersLayerAndUnregisteringLeavesThemInPlace
   UIRoot::RegisterUI(3, second.get());
   Engine::Transform* layer = root->registeredUIParentsByOrder.at(3)->transform();
   EXPECT_EQ(first->transform()->parent(), layer);
+  // The layer covers the root, so a full-screen window under it covers the screen.
+  auto* layerRect = dynamic_cast<Engine::UI::RectTransform*>(layer);
+  ASSERT_NE(layerRect, nullptr);
+  EXPECT_EQ(layerRect->anchorMin(), Engine::Vector2(0.0f, 0.0f));
+  EXPECT_EQ(layerRect->anchorMax(), Engine::Vector2(1.0f, 1.0f));
+  EXPECT_EQ(layerRect->sizeDelta(), Engine::Vector2(0.0f, 0.0f));
   EXPECT_EQ(second->transform()->GetSiblingIndex(), 1) << "the one attached last is drawn on top";
   UIRoot::UnregisterUI(first.get());
   EXPECT_EQ(root->registeredUI.size(), 1u);

@@ -149,7 +149,10 @@ TEST_F(UIPlayTest, AnUpgradesStyleWindowHoldsTheHeroReadsInTheChosenLanguageAndS
   ASSERT_TRUE(Chain().curActionData);
   EXPECT_EQ(Chain().curActionData->chainUI, &provider.stuffVisualSelectionUIPrefab) << "the chain's current entry";
   EXPECT_EQ(window->transform()->parent(), Layer(2));
-  EXPECT_GE(window->styleBars.size(), 2u) << "a choice of styles";
+  ASSERT_GE(window->styleBars.size(), 2u) << "a choice of styles";
+  Advance(0.1);  // laid out on the next frame
+  for (const auto& bar : window->styleBars) EXPECT_TRUE(App::WindowTapper::TapPoint(*bar)) << "a tap reaches every bar";
+  EXPECT_TRUE(App::WindowTapper::TapPoint(*window->applyButton));
 
   // The window holds the hero: the joystick area is hidden and the stick moves nothing.
   auto* input = Svc::InputSystem::Instance;

@@ -13,6 +13,13 @@ Engine::Transform* UIRoot::GetLayer(int order) {
   if (found != registeredUIParentsByOrder.end() && found->second) return found->second->transform();
   auto layer = Engine::GameObject::CreateWith<Engine::UI::RectTransform>("--- " + std::to_string(order) + " ---");
   layer->transform()->SetParent(transform(), true);
+  // A layer covers the whole root, so full-screen windows under it cover the screen.
+  if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(layer->transform())) {
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+  }
   // The index is set once, when the layer is made; the engine clamps it to the children present,
   // and a negative order puts its layer first.
   layer->transform()->SetSiblingIndex(std::max(order, 0));
