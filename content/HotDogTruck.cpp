@@ -8,6 +8,7 @@
 #include "content/Customers.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
+#include "content/Progression.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -291,6 +292,7 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.builder->starsCount = stars;
   t.builder->objectsToShow = {t.root};
   t.builder->startScale = Vector3(0.0f);
+  AddStarsSpawner(*builderGo);
   // A new seat is a free slot the customer spawner hears of.
   Ptr<Core::Interactable::HotDogTruckSitPlace> place = t.seat;
   t.builder->OnBuildComplete().Add([place](Core::IBuildedCallbackOwner*) {
