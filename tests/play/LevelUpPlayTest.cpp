@@ -2,9 +2,9 @@
 // the joystick and taps only. The tables it pays send out stars that fly to the HUD counter; each
 // landing credits one star of the saved buffer to the player's progress. The first level-up plays
 // the hero's gesture and opens the choice window, whose first card the autopilot taps: the bonus
-// shows in the hero's walking pace and in the saved records. Closed with stars in flight, the game credits
-// them at the next start; closed while a later level's window waits, it gives that level its
-// default bonus at the next start, and the bonus stays.
+// shows in the hero's walking pace and in the saved records. Closed with stars in flight, the game
+// credits them at the next start; closed while a later level's window waits, it gives that level
+// its default bonus at the next start, and the bonus stays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
