@@ -30,8 +30,7 @@ void InterstitialTimerUI::ManualAwake() {
 }
 
 Engine::UI::RectTransform* InterstitialTimerUI::RectTransform() const {
-  auto* self = const_cast<InterstitialTimerUI*>(this);
-  if (!self->myRectTransform) self->myRectTransform = dynamic_cast<Engine::UI::RectTransform*>(transform());
+  if (!myRectTransform) myRectTransform = dynamic_cast<Engine::UI::RectTransform*>(transform());
   return myRectTransform;
 }
 

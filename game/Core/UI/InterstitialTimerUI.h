@@ -44,7 +44,8 @@ class InterstitialTimerUI : public Engine::Behaviour,
   // Never added to the root's configurations: the window blocks nothing by itself.
   ::Core::UI::Foundation::UIConfig config;
   bool isDisplayed = false;
-  Engine::UI::RectTransform* myRectTransform = nullptr;
+  // Cache behind RectTransform().
+  mutable Engine::UI::RectTransform* myRectTransform = nullptr;
   // Recomputed at every show.
   ::Infrastructure::Currencies::Currency moneyReward{::Infrastructure::Currencies::CurrencyType::BlueMoney, 10};
   ::Infrastructure::Currencies::CurrencyDataStore* currencyDataStore = nullptr;
