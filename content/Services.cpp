@@ -27,7 +27,6 @@
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
-#include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Core/Wardrobe/Wardrobe_Service.h"
 #include "game/Core/StatsSystem/AllModifiersData.h"
@@ -128,8 +127,6 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Cur::AllCurrenciesData>("AllCurrenciesData")),
         Direct(assets.Get<Cur::CurrencyDataStore>("CurrencyDataStore")),
         Direct(assets.Get<Svc::AdsProvider>("AdsProvider")),
-        // Installs the countdown the advert service shows before an interstitial.
-        Direct(assets.Get<Core::UI::Providers::InterstitialTimerUIProvider>("InterstitialTimerUIProvider")),
         Direct(assets.Get<Cur::CurrencySpender>("CurrencySpender", FillCurrencySpender)),
         Direct(assets.Get<Svc::UserTimeTracker>("UserTimeTracker")),
         Direct(assets.Get<Svc::AudioService>("AudioService", FillAudioService)),
