@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "content/Progression.h"
+#include "content/RvBoosts.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
@@ -273,15 +274,17 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   auto& unlock = assets.Get<P::BusinessUnlockUIProvider>("BusinessUnlockUIProvider", FillBusinessUnlockProvider);
   auto& complete = assets.Get<P::BusinessCompleteUIProvider>("BusinessCompleteUIProvider", FillBusinessCompleteProvider);
   auto& levelUps = assets.Get<P::LevelUpsUIProvider>("LevelUpsUIProvider", FillLevelUpsProvider);
+  const auto rvBoosts = RvBoostUIProviders();
   // Every provider whose windows wait their turn.
-  const std::vector<Engine::Ptr<Engine::DataAsset>> chained = {
+  std::vector<Engine::Ptr<Engine::DataAsset>> chained = {
       Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&name),
       Engine::Ptr<Engine::DataAsset>(&unlock), Engine::Ptr<Engine::DataAsset>(&complete),
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
+  chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),
-                                                       Engine::Ptr<Engine::DataAsset>(&currency)};
+                                                       Engine::Ptr<Engine::DataAsset>(&currency), rvBoosts.front()};
   queue.insert(queue.end(), chained.begin(), chained.end());
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
