@@ -370,3 +370,33 @@ TEST_F(RvTest, ARuledSpawnerGoesOnOnceEveryRuleIsMet) {
 }
 
 }  // namespace RvTesting
+
+namespace RvTesting {
+
+TEST_F(RvTest, ASpeedBoostVideoThatEndsAfterItsPickupGrantsTheRideAndLeavesTheNextOneOut) {
+  BuildLocation({1.0f, 2.0f});
+  AddSpawners(1'000.0f, 1'000.0f);
+  StartLocation();
+  std::vector<int> added;
+  const auto sub = Core::Monowheel::MonowheelService::OnTimeAdded.Add([&](int s) { added.push_back(s); });
+  speedSpawner->TrySpawnTest();
+  auto first = Ptr<RvSpeedBoost>(dynamic_cast<RvSpeedBoost*>(holders[0]->currentPlacement.get()));
+  ASSERT_TRUE(first);
+  Advance(kLifeTime - 0.5);
+  first->Interact();
+  SpeedWindow()->applyButton->Press();
+  Advance(1.0);
+  EXPECT_FALSE(first->IsOut()) << "its countdown ran out during the video";
+  EXPECT_FALSE(SpeedWindow());
+  speedSpawner->TrySpawnTest();
+  auto next = Ptr<RvSpeedBoost>(dynamic_cast<RvSpeedBoost*>(holders[1]->currentPlacement.get()));
+  ASSERT_TRUE(next && next->IsOut());
+  WatchAdvert();
+  EXPECT_EQ(added, (std::vector<int>{120}));
+  EXPECT_EQ(speedRewardCount, 1);
+  EXPECT_TRUE(next->IsOut());
+  EXPECT_TRUE(speedSpawner->isSpawned);
+  Core::Monowheel::MonowheelService::OnTimeAdded.Remove(sub);
+}
+
+}  // namespace RvTesting
