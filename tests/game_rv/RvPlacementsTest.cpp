@@ -81,6 +81,18 @@ TEST_F(RvTest, AHolderTakesAPickupAgainOnlyFiveSecondsAfterItsPickupWentAndDrops
   Step();
   EXPECT_EQ(Engine::Tweening::DOTween::TotalPlayingTweens(), 0);
   Advance(6.0);
+
+  // Left at once after a paid pick-up: its effect, still to come, goes with it.
+  holders.clear();
+  BuildLocation({1.0f});
+  StartLocation();
+  auto paid = PlaceMoneyBoost(*holders[0], 100.0f);
+  Advance(RvMoneyBoost::kPanelTime + 0.05);
+  paid->InteractCallback(true);
+  Engine::Object::Destroy(controller->gameObject());
+  Step();
+  EXPECT_EQ(Engine::Tweening::DOTween::TotalPlayingTweens(), 0);
+  Advance(1.0);
 }
 
 TEST_F(RvTest, SpawnersAttemptOnTheirCadenceAndTheSpeedBoostOnlyWhileNoneIsOut) {
