@@ -5,6 +5,7 @@
 
 #include "content/Businesses.h"
 #include "content/ContentAssets.h"
+#include "content/RvBoosts.h"
 #include "content/Customers.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
@@ -397,6 +398,7 @@ void BuildTruckScene(Engine::Scene) {
   terrace->stuffBuilders = {table4.builder};
   terrace->upgradableStuff = {table4.stuff};
   rooms->rooms = {kitchenRoom, terrace};
+  BuildTruckRvPlacements({kitchenRoom, terrace});
 
   // ---- Customers come in at the gate on the left and sit at whichever table has room.
   auto customersGo = Root("Customers", Vector3(-8.0f, 0.0f, -13.0f));

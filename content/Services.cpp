@@ -43,6 +43,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "game/Core/Monowheel/MonowheelService.h"
 #include "game/Localization/Core/LocalizationService.h"
 
 namespace Content {
@@ -129,6 +130,8 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Svc::AdsProvider>("AdsProvider")),
         Direct(assets.Get<Cur::CurrencySpender>("CurrencySpender", FillCurrencySpender)),
         Direct(assets.Get<Svc::UserTimeTracker>("UserTimeTracker")),
+        // Keeps the ride time rewards grant on the game clock, so it comes after the clock.
+        Direct(assets.Get<Core::Monowheel::MonowheelService>("MonowheelService")),
         Direct(assets.Get<Svc::AudioService>("AudioService", FillAudioService)),
         Direct(assets.Get<Svc::InputSystem>("InputSystem", [](Svc::InputSystem& input) {
           input.inputUIProvider = &ContentAssets::Current().Get<Core::UI::Providers::InputUIProvider>("InputUIProvider", FillInputUIProvider);

@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "content/Progression.h"
+#include "content/RvBoosts.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
@@ -316,16 +317,19 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   // Installs the countdown the advert service shows before an interstitial.
   auto& interstitialTimer =
       assets.Get<P::InterstitialTimerUIProvider>("InterstitialTimerUIProvider", FillInterstitialTimerProvider);
+  const auto rvBoosts = RvBoostUIProviders();
   // Every provider whose windows wait their turn.
-  const std::vector<Engine::Ptr<Engine::DataAsset>> chained = {
+  std::vector<Engine::Ptr<Engine::DataAsset>> chained = {
       Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&name),
       Engine::Ptr<Engine::DataAsset>(&unlock), Engine::Ptr<Engine::DataAsset>(&complete),
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
+  chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),
                                                        Engine::Ptr<Engine::DataAsset>(&currency),
-                                                       Engine::Ptr<Engine::DataAsset>(&interstitialTimer)};
+                                                       Engine::Ptr<Engine::DataAsset>(&interstitialTimer),
+                                                       rvBoosts.front()};
   queue.insert(queue.end(), chained.begin(), chained.end());
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
