@@ -37,6 +37,8 @@ class LoopbackPublisher {
   std::string FirstAnswer() const;
   // The shipped configuration with a version and a country tier for germany.
   static std::string SecondAnswer();
+  // The second answer (`secondAnswer` when set, else SecondAnswer) with `adConfigOverride` applied.
+  std::string ServedSecondAnswer() const;
   static constexpr const char* kSecondPath = "/configs/full";
   static constexpr const char* kTierId = "tier_germany";
   static constexpr const char* kVersion = "2025.02.05";
@@ -45,6 +47,10 @@ class LoopbackPublisher {
   // What the second request answers instead of SecondAnswer, when set before Start: a publisher
   // that has changed its configuration since the build.
   std::string secondAnswer;
+  // Advert settings served in place of the shipped ones: each member of this JSON object replaces
+  // that member of "ad_config" in the second answer, and a null member removes it (null
+  // "additional_time_settings" drops the country tier). Set before Start.
+  std::string adConfigOverride;
   Engine::Net::LoopbackServer& server() { return server_; }
 
  private:

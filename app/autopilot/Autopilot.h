@@ -29,6 +29,8 @@ class Autopilot {
     double retryAfter = 20.0;
     // Game seconds between status lines; 0 prints none.
     double statusEvery = 10.0;
+    // Boost offers are answered with their video button instead of close.
+    bool watchAdverts = false;
   };
 
   explicit Autopilot(Engine::World& world);

@@ -1,11 +1,13 @@
 #pragma once
 // Answers the windows that wait for the player, with taps of the pointer on their buttons: the
 // style-selection window gets its first style, then its apply button; the level-up choice window
-// its first choice that can be taken; the completed-business window its close button. A button with nothing drawn
-// for the pointer to hit is pressed as its tap would press it.
+// its first choice that can be taken; the completed-business window its close button; a boost offer
+// it walked into its close button, or its video button when it watches adverts (and close when no
+// video comes). A button with nothing drawn for the pointer to hit is pressed as its tap would press it.
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
@@ -23,7 +25,16 @@ class WindowTapper {
   // How long a popup shows before the first tap on it.
   static constexpr double kReadTime = 1.5;
 
-  explicit WindowTapper(Engine::World& world) : world(world) {}
+  // How long a tapped video may take before the offer is closed instead.
+  static constexpr double kAdvertPatience = 10.0;
+
+  explicit WindowTapper(Engine::World& world);
+  ~WindowTapper();
+  WindowTapper(const WindowTapper&) = delete;
+  WindowTapper& operator=(const WindowTapper&) = delete;
+
+  // Boost offers are answered with their video button instead of close.
+  bool watchAdverts = false;
 
   // True while a window waits for the player; `print` hears each tap.
   bool Frame(double now, const std::function<void(const std::string&)>& print);
@@ -33,11 +44,19 @@ class WindowTapper {
  private:
   bool TapButton(Engine::UI::Button* button, const std::string& what,
                  const std::function<void(const std::string&)>& print);
+  // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
+  bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
 
   Engine::World& world;
   double nextTap = 0.0;
   bool styleTapped = false;
   double popupShownSince = -1.0;
+  double boostShownSince = -1.0;
+  double videoTappedAt = -1.0;
+  // What came of the offers, said at the next frame.
+  std::vector<std::string> outcomes;
+  Engine::SubscriptionId moneyReward = 0;
+  Engine::SubscriptionId speedReward = 0;
 };
 
 }  // namespace App

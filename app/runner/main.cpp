@@ -49,6 +49,7 @@ struct Options {
   double statusEvery = 10.0;
   bool online = false;
   bool autopilot = false;
+  bool watchAdverts = false;
   std::string dataDir;
   // The simulated publisher plugin: how the consent popup is answered, and the advertising id.
   std::string consent = "answered";
@@ -60,7 +61,8 @@ struct Options {
 
 void Usage() {
   std::printf(
-      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--autopilot] [--data-dir PATH]\n"
+      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--autopilot] [--watch-adverts]\n"
+      "              [--data-dir PATH]\n"
       "              [--consent answered|never] [--consent-delay N] [--advertising-id ID] [--language NAME]\n"
       "  --seconds N       game seconds to run (default 30)\n"
       "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
@@ -72,6 +74,8 @@ void Usage() {
       "                    affordable spend area, fill open orders, serve waiting customers, pick up money,\n"
       "                    walk between the city and the bought businesses; prints each target it takes and,\n"
       "                    every --status-every seconds, money, location, spend areas and businesses\n"
+      "  --watch-adverts   with --autopilot, a boost offer walked into is answered with its video button (the\n"
+      "                    simulated rewarded advert) instead of close; prints each tap and the reward paid\n"
       "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n"
       "  --consent MODE    the consent popup is 'answered' (default) or 'never' answered; the SDK waits\n"
       "  --consent-delay N real seconds before the consent popup is answered (default 0)\n"
@@ -98,6 +102,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.online = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--watch-adverts") {
+      o.watchAdverts = true;
     } else if (a == "--data-dir" && i + 1 < argc) {
       o.dataDir = argv[++i];
     } else if (a == "--consent" && i + 1 < argc) {
@@ -309,6 +315,7 @@ int main(int argc, char** argv) {
     if (options.autopilot) {
       App::Autopilot::Settings pilotSettings;
       pilotSettings.statusEvery = options.statusEvery;
+      pilotSettings.watchAdverts = options.watchAdverts;
       autopilot = std::make_unique<App::Autopilot>(world, pilotSettings);
       autopilot->print = [&world](const std::string& line) {
         std::printf("[%8.2f s] autopilot: %s\n", world.time().time, line.c_str());
