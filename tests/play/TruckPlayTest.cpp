@@ -152,14 +152,23 @@ class TruckPlayTest : public PlayFixture {
   // Stands in the area while there is money, and earns more while there is not, until it is paid.
   void PayArea(SpendArea& area, double maxSeconds) {
     const double until = Engine::Time::time() + maxSeconds;
-    ASSERT_TRUE(RunUntil([&] { return area.IsShowed(); }, 15.0)) << area.ID() << " is shown before it is paid";
+    // A window that came up meanwhile (a level-up) is answered first.
+    App::WindowTapper taps(*world);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          taps.Frame(Engine::Time::time(), {});
+          return area.IsShowed();
+        },
+        15.0))
+        << area.ID() << " is shown before it is paid";
     while (!area.IsComplete()) {
       ASSERT_LT(Engine::Time::time(), until) << area.ID() << " is paid in time";
       if (Balance() > 0) {
+        // Paying may start before the walk ends, as soon as the hero stops inside the area.
+        const auto spent = area.saveData.spentValue;
         ASSERT_TRUE(WalkTo(*hero, SpotOf(area), 20.0));
-        const uint64_t before = Balance();
         RunUntil([&] { return area.IsComplete() || Balance() == 0; }, 30.0);
-        EXPECT_LT(Balance(), before) << "standing in " << area.ID() << " pays it";
+        EXPECT_GT(area.saveData.spentValue, spent) << "standing in " << area.ID() << " pays it";
         Advance(1.0);
         if (area.IsComplete()) break;
       }
