@@ -225,3 +225,20 @@ TEST_F(ProviderBaseTest, TheBannerRefreshMovesOnlyWhileTheBannerShows) {
 }
 
 }  // namespace
+
+// The authoring tool keeps only chain providers, in project order; the check drops what is gone or no provider.
+TEST_F(UIChainTest, TheAuthoringToolListsOnlyChainProvidersAndTheCheckDropsTheRest) {
+  auto plain = std::make_unique<Core::UI::Providers::UIProviderBase>();
+  chain->FindAllChainProviders({other.get(), plain.get(), provider.get()});
+  ASSERT_EQ(chain->allUIChainProviders_Editor.size(), 2u);
+  EXPECT_EQ(chain->allUIChainProviders_Editor[0].get(), other.get());
+  EXPECT_EQ(chain->allUIChainProviders_Editor[1].get(), provider.get());
+
+  auto doomed = std::make_unique<ChainedProvider>();
+  chain->allUIChainProviders_Editor = {provider.get(), plain.get(), doomed.get(), other.get()};
+  doomed.reset();
+  chain->OnValidate();
+  ASSERT_EQ(chain->allUIChainProviders_Editor.size(), 2u);
+  EXPECT_EQ(chain->allUIChainProviders_Editor[0].get(), provider.get());
+  EXPECT_EQ(chain->allUIChainProviders_Editor[1].get(), other.get());
+}

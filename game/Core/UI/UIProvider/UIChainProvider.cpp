@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/Extensions/EditorTools.h"
+
 namespace Core::UI::Providers {
 
 UIChainProvider::~UIChainProvider() { Unsubscribe(); }
@@ -12,6 +14,18 @@ void UIChainProvider::Unsubscribe() {
     provider->ContinueChain().RemoveAll(this);
     provider->ClearFromChain().RemoveAll(this);
   }
+}
+
+void UIChainProvider::FindAllChainProviders(const std::vector<Engine::Ptr<Engine::DataAsset>>& projectAssets) {
+  allUIChainProviders_Editor.clear();
+  for (const auto& asset : projectAssets)
+    if (dynamic_cast<IUIChainProvider*>(asset.get())) allUIChainProviders_Editor.push_back(asset);
+  EditorTools::SetDirty(this);
+}
+
+void UIChainProvider::OnValidate() {
+  std::erase_if(allUIChainProviders_Editor,
+                [](const Engine::Ptr<Engine::DataAsset>& asset) { return !dynamic_cast<IUIChainProvider*>(asset.get()); });
 }
 
 void UIChainProvider::ManualAwake() {

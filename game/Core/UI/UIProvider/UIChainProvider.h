@@ -24,6 +24,11 @@ class UIChainProvider : public Engine::DataAsset, public ::Infrastructure::IManu
 
   ~UIChainProvider() override;
 
+  // Authoring tool: lists every given project asset that is a chain provider, in the given order.
+  void FindAllChainProviders(const std::vector<Engine::Ptr<Engine::DataAsset>>& projectAssets);
+  // Authoring check: drops listed entries that are gone or are no chain providers.
+  void OnValidate();
+
   // Empties the queue and subscribes to every listed provider, once per provider however often it runs.
   void ManualAwake() override;
 
