@@ -19,10 +19,11 @@ run() {
   (cd "$out" && "../bench/bench_$name" --benchmark_format=json --benchmark_out="$name.json" \
     --benchmark_out_format=json "$@" >/dev/null)
 }
-run tween_update --benchmark_filter='BM_TweenStep' "$@"
-run data_prefs_save --benchmark_filter="BM_GameSavePath|BM_RewriteFileFsyncRename" "$@"
-# Short benchmarks run three times; the lines use the median, which a busy machine disturbs least.
+# Short benchmarks, and the tween steps whose two sides share a busy machine, run three times; the
+# lines use the median, which a busy machine disturbs least.
 repeat=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+run tween_update --benchmark_filter='BM_TweenStep' "${repeat[@]}" "$@"
+run data_prefs_save --benchmark_filter="BM_GameSavePath|BM_RewriteFileFsyncRename" "$@"
 run core_frame "${repeat[@]}" "$@"
 run places "${repeat[@]}" "$@"
 run ui_layout "${repeat[@]}" "$@"

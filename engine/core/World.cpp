@@ -229,8 +229,13 @@ void World::ForEachUpdating(int phase, F&& f) {
           __builtin_prefetch(t);
           __builtin_prefetch(t + 64);
           __builtin_prefetch(t + 128);
+          __builtin_prefetch(t + 192);
         }
-        if (a->updatePrefetch_) __builtin_prefetch(a->updatePrefetch_);
+        // The hint names where the memory begins; what is read there may run into the next line.
+        if (const char* hint = static_cast<const char*>(a->updatePrefetch_)) {
+          __builtin_prefetch(hint);
+          __builtin_prefetch(hint + 64);
+        }
       }
     };
     for (int k = 0; k < kComponentAhead; ++k) fetchComponent();

@@ -1,5 +1,8 @@
 #include "engine/routines/Routine.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -153,8 +156,14 @@ void StopRoutine(const RoutineHandle& handle) {
 // ---- Scheduler ----
 
 void RoutineScheduler::Wait(RoutineState* state, Kind kind, double until, std::function<bool()> predicate) {
-  Entry e{state->weak_from_this(), kind, until, 0, std::move(predicate)};
+  Entry e{state->weak_from_this(), kind, until, 0, std::move(predicate), nextOrder_++};
   World* w = World::CurrentOrNull();
+  if (kind == Kind::Seconds) {
+    timed_.push_back(Timed{until, e.order, w ? w->time().frameCount : 0, std::move(e.state)});
+    std::push_heap(timed_.begin(), timed_.end(), Later);
+    SweepTimed();
+    return;
+  }
   if (kind == Kind::FixedUpdate) {
     e.stamp = w ? w->time().fixedStepCount : 0;
     fixed_.push_back(std::move(e));
@@ -171,8 +180,8 @@ void RoutineScheduler::Wait(RoutineState* state, Kind kind, double until, std::f
   frame_.push_back(std::move(e));
 }
 
-template <class Ready>
-void RoutineScheduler::RunPass(std::vector<Entry>& list, Ready ready) {
+template <class Ready, class Before>
+void RoutineScheduler::RunPass(std::vector<Entry>& list, Ready ready, Before before) {
   if (list.empty()) return;
   // The waiting entries are walked in place; waits made while the pass runs gather in the spare
   // buffer, whose capacity is kept from pass to pass, so a steady frame allocates nothing.
@@ -182,6 +191,7 @@ void RoutineScheduler::RunPass(std::vector<Entry>& list, Ready ready) {
   size_t kept = 0;
   for (size_t i = 0; i < pending.size(); ++i) {
     Entry& e = pending[i];
+    before(e.order);
     auto s = e.state.lock();
     if (!s || s->ended) continue;
     if (ready(e)) {
@@ -199,28 +209,70 @@ void RoutineScheduler::RunPass(std::vector<Entry>& list, Ready ready) {
   list = std::move(pending);
 }
 
+namespace {
+constexpr double kWaitEpsilon = 1e-6;
+}  // namespace
+
+void RoutineScheduler::TakeDue(int64_t frame, double time) {
+  due_.clear();
+  while (!timed_.empty() && time + kWaitEpsilon >= timed_.front().until) {
+    std::pop_heap(timed_.begin(), timed_.end(), Later);
+    Timed t = std::move(timed_.back());
+    timed_.pop_back();
+    // A wait begun in this very frame is due at the next pass at the soonest.
+    if (frame <= t.stamp) heldBack_.push_back(std::move(t));
+    else due_.push_back(std::move(t));
+  }
+  for (auto& t : heldBack_) {
+    timed_.push_back(std::move(t));
+    std::push_heap(timed_.begin(), timed_.end(), Later);
+  }
+  heldBack_.clear();
+  std::sort(due_.begin(), due_.end(), [](const Timed& a, const Timed& b) { return a.order < b.order; });
+}
+
+void RoutineScheduler::SweepTimed() {
+  if (timed_.size() < 2 * timedSwept_ + 1024) return;
+  std::erase_if(timed_, [](const Timed& t) {
+    auto s = t.state.lock();
+    return !s || s->ended;
+  });
+  std::make_heap(timed_.begin(), timed_.end(), Later);
+  timedSwept_ = timed_.size();
+}
+
 void RoutineScheduler::RunFramePass(int64_t frame, double time, double realtime) {
-  constexpr double kEpsilon = 1e-6;
+  TakeDue(frame, time);
+  // The due timed waits join the other waits in the order every wait began, as if one list.
+  size_t next = 0;
+  auto resumeDueBefore = [&](uint64_t order) {
+    while (next < due_.size() && due_[next].order < order) {
+      auto s = due_[next++].state.lock();
+      if (s && !s->ended) Resume(*s);
+    }
+  };
   RunPass(frame_, [&](Entry& e) -> bool {
     if (e.kind == Kind::Ready) return true;
     if (frame <= e.stamp) return false;
     switch (e.kind) {
-      case Kind::Seconds: return time + kEpsilon >= e.until;
-      case Kind::Realtime: return realtime + kEpsilon >= e.until;
+      case Kind::Seconds: return time + kWaitEpsilon >= e.until;
+      case Kind::Realtime: return realtime + kWaitEpsilon >= e.until;
       case Kind::NextFrame: return true;
       case Kind::Until: return e.predicate ? e.predicate() : true;
       case Kind::While: return e.predicate ? !e.predicate() : true;
       default: return true;
     }
-  });
+  }, resumeDueBefore);
+  resumeDueBefore(UINT64_MAX);
+  due_.clear();
 }
 
 void RoutineScheduler::RunEndOfFramePass(int64_t frame) {
-  RunPass(endOfFrame_, [&](Entry& e) { return frame > e.stamp; });
+  RunPass(endOfFrame_, [&](Entry& e) { return frame > e.stamp; }, [](uint64_t) {});
 }
 
 void RoutineScheduler::RunFixedPass(int64_t fixedStep) {
-  RunPass(fixed_, [&](Entry& e) { return fixedStep > e.stamp; });
+  RunPass(fixed_, [&](Entry& e) { return fixedStep > e.stamp; }, [](uint64_t) {});
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {

@@ -20,7 +20,7 @@ class RoutineScheduler {
   void RunEndOfFramePass(int64_t frame);
   void RunFixedPass(int64_t fixedStep);
 
-  size_t PendingCount() const { return frame_.size() + endOfFrame_.size() + fixed_.size(); }
+  size_t PendingCount() const { return frame_.size() + timed_.size() + endOfFrame_.size() + fixed_.size(); }
 
   // Runs one step of a routine: resumes its innermost coroutine and settles the outcome.
   static void Resume(RoutineState& state);
@@ -32,11 +32,35 @@ class RoutineScheduler {
     double until;
     int64_t stamp;
     std::function<bool()> predicate;
+    // The order of the waits: a pass resumes what is ready in the order it began to wait.
+    uint64_t order = 0;
   };
-  template <class Ready>
-  void RunPass(std::vector<Entry>& list, Ready ready);
+  // A wait for scaled time, kept in a heap by the time it ends, so a pass reads only the waits
+  // that are due instead of every waiting routine.
+  struct Timed {
+    double until;
+    uint64_t order;
+    int64_t stamp;
+    std::weak_ptr<RoutineState> state;
+  };
+  // The heap's order: soonest first, then the earliest wait.
+  static bool Later(const Timed& a, const Timed& b) {
+    return a.until != b.until ? a.until > b.until : a.order > b.order;
+  }
+  // `before(order)` runs ahead of each waiting entry, with the entry's place in the order.
+  template <class Ready, class Before>
+  void RunPass(std::vector<Entry>& list, Ready ready, Before before);
+  // Gathers into due_ the timed waits ready at this pass, in the order they began.
+  void TakeDue(int64_t frame, double time);
+  // Drops the waits of routines that ended, once the heap has grown well past its last size.
+  void SweepTimed();
 
   std::vector<Entry> frame_;
+  std::vector<Timed> timed_;
+  std::vector<Timed> due_;
+  std::vector<Timed> heldBack_;
+  size_t timedSwept_ = 0;
+  uint64_t nextOrder_ = 0;
   std::vector<Entry> endOfFrame_;
   std::vector<Entry> fixed_;
   // Collects the waits made during a pass (one pass runs at a time).

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -46,6 +50,41 @@ TEST_F(EventTest, HandlersChangingSubscriptionsDuringRaiseSeeTheSnapshot) {
   calls.clear();
   e.Invoke(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST_F(EventTest, NestedRaiseSeesTheListAsItStandsWhenItBegins) {
+  Event<int> e;
+  std::vector<std::string> calls;
+  SubscriptionId b = 0;
+  auto listener = GameObject::Create("l")->AddComponent<Listener>();
+  e.Add([&](int v) {
+    calls.push_back("a" + std::to_string(v));
+    if (v != 1) return;
+    e.Remove(b);
+    e.Add([&](int w) { calls.push_back("c" + std::to_string(w)); });
+    e.Add(listener.get(), &Listener::Handler);
+    EXPECT_EQ(e.Count(), 3u);
+    e.Invoke(2);
+    EXPECT_TRUE(e.Remove(listener.get(), &Listener::Handler)) << "one added during the raise is removed as added";
+  });
+  b = e.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  e.Invoke(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "c2", "b1"}));
+  EXPECT_EQ(listener->got, (std::vector<int>{2}));
+  calls.clear();
+  e.Invoke(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a3", "c3"}));
+  EXPECT_EQ(e.Count(), 2u);
+}
+
+TEST_F(EventTest, EventDestroyedByItsOwnHandlerFinishesTheRaise) {
+  auto e = std::make_unique<Event<>>();
+  int later = 0;
+  e->Add([&] { e.reset(); });
+  e->Add([&] { ++later; });
+  e->Invoke();
+  EXPECT_EQ(e, nullptr);
+  EXPECT_EQ(later, 1) << "the raise runs over the list it began with";
 }
 
 TEST_F(EventTest, DestroyedSubscriberIsNeverCalled) {

@@ -80,6 +80,31 @@ TEST_F(RoutineTest, ZeroSecondWaitStillResumesOnALaterFrame) {
   EXPECT_TRUE(done);
 }
 
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInTheOrderTheirWaitsBegan) {
+  auto late = [&]() -> Routine {
+    co_await WaitForSeconds{0.1f};
+    trace.push_back("late " + std::to_string(Time::frameCount()));
+  };
+  auto polled = [&]() -> Routine {
+    co_await WaitUntil([] { return Time::frameCount() >= 6; });
+    trace.push_back("polled " + std::to_string(Time::frameCount()));
+  };
+  auto twice = [&]() -> Routine {
+    co_await WaitForSeconds{0.05f};
+    trace.push_back("twice " + std::to_string(Time::frameCount()));
+    co_await WaitForSeconds{0.05f};
+    trace.push_back("twice " + std::to_string(Time::frameCount()));
+  };
+  host->StartCoroutine(late());
+  auto stopped = host->StartCoroutine(late());
+  host->StartCoroutine(polled());
+  host->StartCoroutine(twice());
+  Step(2);
+  host->StopCoroutine(stopped);
+  Step(4);
+  EXPECT_EQ(trace, (std::vector<std::string>{"twice 3", "late 6", "polled 6", "twice 6"}));
+}
+
 TEST_F(RoutineTest, WaitUntilIsPolledOncePerFrameStartingNextFrame) {
   int polls = 0;
   bool flag = true;

@@ -5,9 +5,60 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Core/Characters/Actors/Actor.h"
+#include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 
 namespace Core::Interactions {
+
+namespace {
+
+void Prefetch(const void* address) {
+  if (!address) return;
+  __builtin_prefetch(address);
+  // A loop that only fetches ahead has no effect the compiler must keep: this makes it one.
+  asm volatile("" : : "r"(address));
+}
+
+// Sending a line on reads, for every customer in it, a chain of objects spread over memory (the
+// customer, its task manager, task, mover and the slot it leaves). Fetching one link of the chain
+// for the whole line at a time lets those reads overlap instead of following one another.
+void PrefetchLine(const Engine::Ptr<Actors::Actor>* line, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const Actors::Actor* actor = line[i].rawUnchecked();
+    if (!actor) continue;
+    Prefetch(&actor->taskManager);
+    Prefetch(&actor->mover);
+    Prefetch(actor->lifetime().get());
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const Actors::Actor* actor = line[i].rawUnchecked();
+    if (!actor) continue;
+    if (const auto* tasks = actor->taskManager.rawUnchecked()) {
+      Prefetch(tasks->lifetime().get());
+      Prefetch(&tasks->actor);
+      Prefetch(&tasks->currentTask);
+    }
+    if (const auto* mover = actor->mover.rawUnchecked()) {
+      Prefetch(mover->lifetime().get());
+      Prefetch(reinterpret_cast<const char*>(mover) + 64);
+      Prefetch(reinterpret_cast<const char*>(mover) + 128);
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const Actors::Actor* actor = line[i].rawUnchecked();
+    if (!actor) continue;
+    if (const auto* tasks = actor->taskManager.rawUnchecked()) {
+      // A task made with make_shared keeps its counts just ahead of it.
+      if (const auto* task = tasks->currentTask.get()) {
+        Prefetch(reinterpret_cast<const char*>(task) - 16);
+        Prefetch(reinterpret_cast<const char*>(task) + 64);
+      }
+      Prefetch(tasks->currentSlot.rawUnchecked());
+    }
+  }
+}
+
+}  // namespace
 
 void ActorHolder::FillSlots() {
   Untrack();
@@ -191,6 +242,7 @@ void ActorHolder::MoveQueue() {
   for (auto& slot : slots) {
     if (slot && !slot->IsEmpty()) line[n++] = slot->actor;
   }
+  PrefetchLine(line, n);
   for (size_t i = 0; i < n && i < slots.size(); ++i) {
     Actors::Actor* actor = line[i].get();
     ActorSlot* slot = slots[i].get();

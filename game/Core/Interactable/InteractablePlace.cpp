@@ -171,7 +171,13 @@ void InteractablePlace::StopInteraction() {
 }
 
 float InteractablePlace::SpeedMultiplier() const {
-  auto* owner = dynamic_cast<Core::Characters::IStatsOwner*>(currentInteractionCharacter.get());
+  Character* character = currentInteractionCharacter.get();
+  if (!character) return 1.0f;
+  if (speedOwnerLife != currentInteractionCharacter.lifetimeRef()) {
+    speedOwnerLife = currentInteractionCharacter.lifetimeRef();
+    speedOwner = dynamic_cast<Core::Characters::IStatsOwner*>(character);
+  }
+  Core::Characters::IStatsOwner* owner = speedOwner;
   Core::Characters::IInteractionSpeedStatValue* stat = nullptr;
   if (owner && owner->TryGetStats(stat)) return stat->InteractionSpeedMultiplier();
   return 1.0f;

@@ -3,6 +3,7 @@
 // 0.1 s ticks while a worker stands in the area, then sent to a free slot of a next place; the
 // place pays when its front customer leaves. Places announce room so that feeding places retry.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,9 @@
 
 namespace Core::Characters::Actors {
 class Actor;
+}
+namespace Core::Characters {
+class IStatsOwner;
 }
 namespace Core::Interactions {
 class ActorHolder;
@@ -136,6 +140,10 @@ class InteractablePlace : public Engine::Behaviour, public virtual Interactions:
   bool servedActorWaiting = false;
   // The next places subscribed to, so a later change of the lists still unsubscribes them all.
   std::vector<Engine::Ptr<InteractablePlace>> subscribedNextPlaces;
+  // The serving character's stats owner, looked up once per character rather than every tick; the
+  // character is known by its lifetime, which no other object shares while held here.
+  mutable std::shared_ptr<Engine::Lifetime> speedOwnerLife;
+  mutable Core::Characters::IStatsOwner* speedOwner = nullptr;
 };
 
 }  // namespace Core::Interactable

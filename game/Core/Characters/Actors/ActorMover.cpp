@@ -74,6 +74,9 @@ void ActorMover::Request(Engine::Transform* target, bool targetAlignment, std::f
             .listener = std::move(listener)};
   // Making the reference has just touched the target's lifetime: look at it now, while it is at hand.
   if (move.target) move.targetSeenAt = Engine::Object::DestroyedCount();
+  // The caller has just made the weak reference, so its counts are at hand too. Listeners are
+  // made with make_shared, which keeps the counts just ahead of the object.
+  if (auto held = move.listener.lock()) move.listenerHint = reinterpret_cast<const char*>(held.get()) - 16;
   if (!navMeshAgent) {
     // The straight walk starts at once and follows its target.
     startPending = false;
@@ -223,7 +226,13 @@ void ActorMover::StraightWalk() {
   walkVelocity = dt > 0.0f ? (next - from) / dt : Engine::Vec3::zero;
   self->SetPosition(next);
   distanceToTarget = Engine::SqrMagnitude(goal - next);
-  if (!HasArrived(distanceToTarget)) return;
+  if (!HasArrived(distanceToTarget)) {
+    // Arriving at the next step: have the frame loop fetch the listener ahead rather than the
+    // target, whose pose this step has just read.
+    const float reach = walkSpeed * dt + stopDistance;
+    if (checkDistanceRoutine.listenerHint && distanceToTarget <= reach * reach) SetUpdatePrefetch(checkDistanceRoutine.listenerHint);
+    return;
+  }
   if (checkDistanceRoutine.targetAlignment) self->SetRotation(target->rotation());
   Move done = std::move(checkDistanceRoutine);
   checkDistanceRoutine = Move{};

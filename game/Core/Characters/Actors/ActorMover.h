@@ -32,6 +32,8 @@ class ActorMover : public Engine::Behaviour {
     bool targetAlignment = false;
     std::function<void()> callback;
     std::weak_ptr<IArrivalListener> listener;
+    // Where the listener's counts lie, for fetching them ahead of the arrival; only a hint.
+    const void* listenerHint = nullptr;
   };
 
   // What a walking character reads each frame comes first, so that it shares the first cache
