@@ -1,5 +1,7 @@
 #include "content/UI.h"
 
+#include "content/Offers.h"
+
 #include <string>
 
 #include "content/ContentAssets.h"
@@ -181,6 +183,8 @@ void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
   provider.stuffVisualSelectionUIPrefab = Engine::UI::UITemplate("StuffVisualSelectionUI", BuildStyleWindow);
 }
 
+}  // namespace
+
 // A full-screen window's hidden content over the safe area; answers the panel its texts and button go in.
 Engine::Ptr<GameObject> WindowContent(GameObject& root, Engine::Ptr<GameObject>& content) {
   auto* rect = RectOf(root);
@@ -209,6 +213,8 @@ Engine::Ptr<Engine::UI::Button> WindowButton(const char* name, Engine::Transform
   go->AddComponent<Engine::UI::Image>();
   return go->AddComponent<Engine::UI::Button>();
 }
+
+namespace {
 
 void FillBusinessNameProvider(P::BusinessNameUIProvider& provider) {
   provider.businessNameUIPrefab = Engine::UI::UITemplate("BusinessNameUI", [](GameObject& root) {
@@ -274,15 +280,17 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   auto& complete = assets.Get<P::BusinessCompleteUIProvider>("BusinessCompleteUIProvider", FillBusinessCompleteProvider);
   auto& levelUps = assets.Get<P::LevelUpsUIProvider>("LevelUpsUIProvider", FillLevelUpsProvider);
   // Every provider whose windows wait their turn.
-  const std::vector<Engine::Ptr<Engine::DataAsset>> chained = {
+  std::vector<Engine::Ptr<Engine::DataAsset>> chained = {
       Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&name),
       Engine::Ptr<Engine::DataAsset>(&unlock), Engine::Ptr<Engine::DataAsset>(&complete),
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
+  for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),
                                                        Engine::Ptr<Engine::DataAsset>(&currency)};
   queue.insert(queue.end(), chained.begin(), chained.end());
+  for (const auto& provider : OfferUIProviders()) queue.push_back(provider);
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }

@@ -6,10 +6,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/Offers/NewbieOfferUI.h"
+#include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 
@@ -17,6 +20,7 @@ namespace App {
 
 using Core::UI::Providers::BusinessCompleteUIProvider;
 using Core::UI::Providers::LevelUpsUIProvider;
+using Core::UI::Providers::NewbieOfferUIProvider;
 using Core::UI::Providers::StuffVisualSelectionUIProvider;
 
 std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& button) {
@@ -56,7 +60,51 @@ bool WindowTapper::TapButton(Engine::UI::Button* button, const std::string& what
   return true;
 }
 
+WindowTapper::~WindowTapper() {
+  auto* service = Core::IAP::IAPProvider::Instance;
+  if (service && service == purchaseService) {
+    service->OnProductPurchased.Remove(purchasedSubscription);
+    service->OnProductPurchaseFailed.Remove(failedSubscription);
+  }
+}
+
+void WindowTapper::HearPurchases(const std::function<void(const std::string&)>& print) {
+  auto* service = Core::IAP::IAPProvider::Instance;
+  if (!service || service == purchaseService) return;
+  purchaseService = service;
+  purchasedSubscription = service->OnProductPurchased.Add([print](const Core::IAP::IAPProductData& product) {
+    if (print) print("purchase of " + product.id + " completed");
+  });
+  failedSubscription = service->OnProductPurchaseFailed.Add([print](const Core::IAP::IAPProductData& product) {
+    if (print) print("purchase of " + product.id + " failed");
+  });
+}
+
+bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::string&)>& print) {
+  auto* offer = NewbieOfferUIProvider::Instance ? NewbieOfferUIProvider::Instance->spawnedOffer.get() : nullptr;
+  if (!offer || !offer->IsShown()) {
+    offerShownSince = -1.0;
+    offerPurchaseTapped = false;
+    return false;
+  }
+  if (offerShownSince < 0.0) offerShownSince = now;
+  if (now - offerShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  // A bought pack disables the button until the window closes itself.
+  if (!offer->purchaseButton || !offer->purchaseButton->interactable()) return true;
+  if (buyOffers && !offerPurchaseTapped) {
+    offerPurchaseTapped = TapButton(offer->purchaseButton.get(), "purchase on the newbie offer", print);
+    // The store's answer comes before the next look at the window.
+    nextTap = now + kReadTime;
+    return true;
+  }
+  TapButton(offer->closeButton.get(), "close on the newbie offer", print);
+  return true;
+}
+
 bool WindowTapper::Frame(double now, const std::function<void(const std::string&)>& print) {
+  HearPurchases(print);
+  if (AnswerOffer(now, print)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
   const bool completedShown = completed && completed->IsShown();
