@@ -206,6 +206,7 @@ void FillNewbieOfferProvider(P::NewbieOfferUIProvider& provider) {
     window->timerUI = timer->AddComponent<Core::Helpers::TimerUI>();
     window->timerUI->content = timer->AddComponent<Engine::UI::CanvasGroup>();
     window->timerUI->timerText = DataText("Time", timer->transform());
+    window->timerUI->timerTextFormat = Core::TimerFormater::ValidateTimerFormat(window->timerUI->timerFormat);
     window->purchaseButton = WindowButton("Purchase", panel->transform());
     window->closeButton = WindowButton("Close", panel->transform());
     window->itemViewPrefab = ItemCardTemplate();
@@ -224,6 +225,7 @@ void FillNewbieOfferProvider(P::NewbieOfferUIProvider& provider) {
     view->timerUI = timer->AddComponent<Core::Helpers::TimerUI>();
     view->timerUI->content = timer->AddComponent<Engine::UI::CanvasGroup>();
     view->timerUI->timerText = DataText("Time", timer->transform());
+    view->timerUI->timerTextFormat = Core::TimerFormater::ValidateTimerFormat(view->timerUI->timerFormat);
     view->clickSounds = {Audio::AudioKey::UI_Button_Simple_1};
   });
 }
