@@ -16,9 +16,7 @@ class IAPProcessingTest : public IAPTest {
  protected:
   void SetUp() override {
     IAPTest::SetUp();
-    Core::UI::UIRoot::Instance =
-        Engine::GameObject::CreateWith<Engine::UI::RectTransform>("UIRoot")->AddComponent<Core::UI::UIRoot>();
-    Core::UI::UIRoot::Instance->ManualAwake();
+    MakeUIRoot();
     // No appear or disappear helpers: the filler switches at once.
     filler.fillerLoadingUIPrefab = Engine::Template("test_filler", [](Engine::GameObject& root) {
       auto ui = root.AddComponent<Core::FillerLoadingUI>();
@@ -31,7 +29,6 @@ class IAPProcessingTest : public IAPTest {
   }
   void TearDown() override {
     FillerLoadingUIProvider::Instance = nullptr;
-    Core::UI::UIRoot::Instance = nullptr;
     IAPTest::TearDown();
   }
   // The filler's text and colour name, or "none" without a filler.

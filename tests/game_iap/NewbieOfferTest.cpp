@@ -16,7 +16,8 @@
 #include "game/Core/UI/Offers/NewbieOfferButton.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
-#include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Core/UI/Warnings/NoInternetWarning.h"
+#include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 
@@ -32,9 +33,7 @@ class NewbieOfferTest : public IAPTest {
  protected:
   void SetUp() override {
     IAPTest::SetUp();
-    Core::UI::UIRoot::Instance =
-        Engine::GameObject::CreateWith<Engine::UI::RectTransform>("UIRoot")->AddComponent<Core::UI::UIRoot>();
-    Core::UI::UIRoot::Instance->ManualAwake();
+    MakeUIRoot();
     screens.offerUIPrefab = Engine::Template("test_newbie_window", [](Engine::GameObject& root) {
       auto ui = root.AddComponent<NewbieOfferUI>();
       auto content = Engine::UI::CreateUIObject("Content", root.transform());
@@ -57,6 +56,10 @@ class NewbieOfferTest : public IAPTest {
       button->button = root.AddComponent<Engine::UI::Button>();
     });
     screens.ManualAwake();
+    warnings.noInternetWarningPrefab = Engine::Template("test_no_internet", [](Engine::GameObject& root) {
+      root.AddComponent<NoInternetWarning>()->content = Engine::UI::CreateUIObject("Content", root.transform())->transform();
+    });
+    warnings.ManualAwake();
     // The chain grants every turn at once.
     screens.AddToChain().Add([this](const Core::UI::Providers::IUIChainProvider::AddToChainData& d) {
       chainOrders.push_back(d.order);
@@ -80,8 +83,8 @@ class NewbieOfferTest : public IAPTest {
   void TearDown() override {
     offer.reset();
     NewbieOfferUIProvider::Instance = nullptr;
+    Core::UI::Providers::NoInternetWarningUIProvider::Instance = nullptr;
     NewbieOfferUIProvider::OnProductRequest.Clear();
-    Core::UI::UIRoot::Instance = nullptr;
     OrvantaSpace::OrvantaManager::initialized = false;
     Orvanta::remoteConfig().NewbieOfferData.reset();
     IAPTest::TearDown();
@@ -111,6 +114,7 @@ class NewbieOfferTest : public IAPTest {
   uint64_t Balance(CurrencyType t) const { return currency->GetValue(t); }
 
   NewbieOfferUIProvider screens;
+  Core::UI::Providers::NoInternetWarningUIProvider warnings;
   Core::IAP::IAPOfferSpendAreaActivator activator;
   Core::ConsumableItems::CurrencyConsumableItem money;
   Core::ConsumableItems::GemCurrencyConsumableItem gemsItem;
@@ -156,6 +160,15 @@ TEST_F(NewbieOfferTest, AFailedPurchaseLeavesTheWindowUsableAndABoughtPackEndsTh
   int purchasedRaised = 0;
   offer->OnPurchased.Add([&](Core::IAP::IAPOffer*) { ++purchasedRaised; });
   offer->Initialize();
+  Advance(3.0);
+
+  // Offline: the warning at the button, and nothing asked of the store.
+  Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
+  Tap(Window()->purchaseButton.get());
+  EXPECT_TRUE(Core::UI::Providers::NoInternetWarningUIProvider::IsShown());
+  EXPECT_EQ(InAppStore::RequestCount(InAppStore::kPurchase), 0u);
+  Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+
   InAppStore::SetPurchaseAnswer("gems", StoreAnswer::Fail(StorePurchaseFailure::UserCancelled));
   Tap(Window()->purchaseButton.get());
   Step(3);
@@ -178,6 +191,10 @@ TEST_F(NewbieOfferTest, AFailedPurchaseLeavesTheWindowUsableAndABoughtPackEndsTh
   Advance(0.2);
   EXPECT_EQ(Window(), nullptr);
   EXPECT_EQ(screens.spawnedButton.get(), nullptr);
+  // The life timer running out after the purchase leaves the record bought.
+  offer->lifeTimeTimer->Complete();
+  EXPECT_EQ(offer->saveData.offerState, IAPOfferState::Purchased);
+  EXPECT_EQ(grades.saveData.downgradeAttempts, 0);
 
   // Bought for good: a later run arms nothing.
   NewOffer();
