@@ -232,6 +232,20 @@ TEST_F(NewbieOfferTest, ARunningOfferResumesWithItsTimeLeftAndOneThatRanOutExpir
   EXPECT_EQ(Window(), nullptr);
 }
 
+TEST_F(NewbieOfferTest, InReviewModeTheOfferStartsAsNewWithoutButtonOrShowEvenAfterAPurchase) {
+  Run();
+  offer->saveData.offerState = IAPOfferState::Purchased;
+  offer->Save();
+  offer->ActivateSilently();
+  EXPECT_EQ(requests, 0);
+  EXPECT_EQ(offer->saveData.offerState, IAPOfferState::Started);
+  EXPECT_TRUE(offer->IsActive());
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_FALSE(Window()->IsShown());
+  EXPECT_EQ(screens.spawnedButton.get(), nullptr);
+  EXPECT_TRUE(chainOrders.empty());
+}
+
 TEST_F(NewbieOfferTest, RemoteDataReplacesTheAuthoredActivatorAndBadProductsShowNothing) {
   Orvanta::remoteConfig().NewbieOfferData =
       R"({"maxAutoShowCount":2,"activatorData":{"$type":"Core.IAP.IAPOfferSpendAreaActivator+ActivatorData",)"
