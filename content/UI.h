@@ -16,7 +16,7 @@ namespace Content {
 
 void FillInputUIProvider(Core::UI::Providers::InputUIProvider& provider);
 
-// The pieces of the game's windows: hidden full-screen content over the safe area (answers the
+// The building blocks of the game's windows: hidden full-screen content over the safe area (answers the
 // panel that texts and buttons go in), a text in the shipped font, and a tappable button.
 Engine::Ptr<Engine::GameObject> WindowContent(Engine::GameObject& root, Engine::Ptr<Engine::GameObject>& content);
 Engine::Ptr<Engine::UI::Text> DataText(const char* name, Engine::Transform* parent);
