@@ -22,6 +22,7 @@
 
 #include "content/Content.h"
 #include "content/HotDogTruck.h"
+#include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
 #include "engine/core/Core.h"
 #include "engine/core/Pool.h"
@@ -127,6 +128,12 @@ void SaveCompletedTruck() {
   SaveLoadSystem::Save("H1_Room_Terrace", R"({"uniqueID":"H1_Room_Terrace","isUnlocked":true})");
   for (int n = 1; n <= 4; ++n)
     SaveLoadSystem::Save("H1_Table_" + std::to_string(n) + "_Builder", R"({"isBuilt":true})");
+  // The first steps are behind such a player: the list no longer holds the customers back for an
+  // order the hero must fetch from the hatch.
+  SaveLoadSystem::Save(Content::kTruckTutorialSaveKey,
+                       R"({"completeTasksID":["H1_ftue_truck_entered","H1_first_hot_dog","H1_first_order",)"
+                       R"("H1_ftue_first_order","H1_skip_next_hot_dog","H1_next_hot_dog","H1_truck_completed",)"
+                       R"("H1_ftue_truck_completed"]})");
 }
 
 void BM_TruckServing(benchmark::State& state) {

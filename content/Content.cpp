@@ -5,6 +5,7 @@
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
 #include "content/Progression.h"
+#include "content/RvBoosts.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
 #include "content/Templates.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterServiceAssets();
     RegisterScenes();
     RegisterHotDogTruck();
+    RegisterRvBoosts();
     RegisterRemoteConfigFallback();
   }
   // The house adverts stand behind the SDK's hook before the SDK starts.

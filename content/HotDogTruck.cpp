@@ -5,9 +5,11 @@
 
 #include "content/Businesses.h"
 #include "content/ContentAssets.h"
+#include "content/RvBoosts.h"
 #include "content/Customers.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
+#include "content/Progression.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -291,6 +293,7 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.builder->starsCount = stars;
   t.builder->objectsToShow = {t.root};
   t.builder->startScale = Vector3(0.0f);
+  AddStarsSpawner(*builderGo);
   // A new seat is a free slot the customer spawner hears of.
   Ptr<Core::Interactable::HotDogTruckSitPlace> place = t.seat;
   t.builder->OnBuildComplete().Add([place](Core::IBuildedCallbackOwner*) {
@@ -395,6 +398,7 @@ void BuildTruckScene(Engine::Scene) {
   terrace->stuffBuilders = {table4.builder};
   terrace->upgradableStuff = {table4.stuff};
   rooms->rooms = {kitchenRoom, terrace};
+  BuildTruckRvPlacements({kitchenRoom, terrace});
 
   // ---- Customers come in at the gate on the left and sit at whichever table has room.
   auto customersGo = Root("Customers", Vector3(-8.0f, 0.0f, -13.0f));

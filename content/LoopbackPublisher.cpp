@@ -58,6 +58,22 @@ std::string LoopbackPublisher::SecondAnswer() {
   return Engine::Json::Dump(*config);
 }
 
+std::string LoopbackPublisher::ServedSecondAnswer() const {
+  if (adConfigOverride.empty()) return SecondAnswer();
+  auto config = Engine::Json::Parse(SecondAnswer(), "served remote config");
+  auto patch = Engine::Json::Parse(adConfigOverride, "advert settings to serve");
+  if (!config || !patch || !patch->is_object()) return SecondAnswer();
+  auto& ads = (*config)["ad_config"];
+  for (auto it = patch->begin(); it != patch->end(); ++it) {
+    if (it.value().is_null()) {
+      ads.erase(it.key());
+    } else {
+      ads[it.key()] = it.value();
+    }
+  }
+  return Engine::Json::Dump(*config);
+}
+
 bool LoopbackPublisher::Start(Engine::World& world) {
   if (started_) return true;
   world.System<PublisherClock>();
@@ -70,7 +86,7 @@ bool LoopbackPublisher::Start(Engine::World& world) {
   });
   server_.Route(kSecondPath, [this](const LoopbackServer::Request&) -> LoopbackServer::Reply {
     if (mode == Mode::GarbageSecond) return {200, R"({"game_config":{"CameraData":)"};
-    return {200, SecondAnswer()};
+    return {200, ServedSecondAnswer()};
   });
   server_.Route("/info", ServerTime);
   server_.Route("/mobile/info", ServerTime);

@@ -37,11 +37,17 @@ class LoopbackPublisher {
   std::string FirstAnswer() const;
   // The shipped configuration with a version and a country tier for germany.
   static std::string SecondAnswer();
+  // The second answer with `adConfigOverride` applied.
+  std::string ServedSecondAnswer() const;
   static constexpr const char* kSecondPath = "/configs/full";
   static constexpr const char* kTierId = "tier_germany";
   static constexpr const char* kVersion = "2025.02.05";
 
   std::atomic<Mode> mode{Mode::Serve};
+  // Advert settings served in place of the shipped ones: each member of this JSON object replaces
+  // that member of "ad_config" in the second answer, and a null member removes it (null
+  // "additional_time_settings" drops the country tier). Set before Start.
+  std::string adConfigOverride;
   Engine::Net::LoopbackServer& server() { return server_; }
 
  private:

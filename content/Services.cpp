@@ -27,7 +27,6 @@
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
-#include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Core/Wardrobe/Wardrobe_Service.h"
 #include "game/Core/StatsSystem/AllModifiersData.h"
@@ -44,6 +43,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "game/Core/Monowheel/MonowheelService.h"
 #include "game/Localization/Core/LocalizationService.h"
 
 namespace Content {
@@ -128,10 +128,10 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Cur::AllCurrenciesData>("AllCurrenciesData")),
         Direct(assets.Get<Cur::CurrencyDataStore>("CurrencyDataStore")),
         Direct(assets.Get<Svc::AdsProvider>("AdsProvider")),
-        // Installs the countdown the advert service shows before an interstitial.
-        Direct(assets.Get<Core::UI::Providers::InterstitialTimerUIProvider>("InterstitialTimerUIProvider")),
         Direct(assets.Get<Cur::CurrencySpender>("CurrencySpender", FillCurrencySpender)),
         Direct(assets.Get<Svc::UserTimeTracker>("UserTimeTracker")),
+        // Keeps the ride time rewards grant on the game clock, so it comes after the clock.
+        Direct(assets.Get<Core::Monowheel::MonowheelService>("MonowheelService")),
         Direct(assets.Get<Svc::AudioService>("AudioService", FillAudioService)),
         Direct(assets.Get<Svc::InputSystem>("InputSystem", [](Svc::InputSystem& input) {
           input.inputUIProvider = &ContentAssets::Current().Get<Core::UI::Providers::InputUIProvider>("InputUIProvider", FillInputUIProvider);

@@ -10,12 +10,15 @@
 #include "engine/core/Transform.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/VirtualJoystick.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "content/Progression.h"
+#include "content/RvBoosts.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
@@ -25,12 +28,14 @@
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/Currency/CurrencyUI.h"
 #include "game/Core/UI/Foundation/InputReader.h"
+#include "game/Core/UI/InterstitialTimerUI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
+#include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Helpers/SafeArea/SafeAreaLayout.h"
@@ -247,6 +252,42 @@ void FillBusinessCompleteProvider(P::BusinessCompleteUIProvider& provider) {
 
 void FillLevelUpsProvider(P::LevelUpsUIProvider& provider) { provider.levelUpModifierUIPrefab = LevelUpModifierUITemplate(); }
 
+// A small card at the top of the screen: the countdown, its bar and the reward. It blocks nothing;
+// the advert that follows stops the player by itself.
+void BuildInterstitialTimerWindow(GameObject& root) {
+  auto window = root.AddComponent<InterstitialTimerUI>();
+  auto* rect = RectOf(root);
+  rect->SetAnchorMin({0.5f, 1.0f});
+  rect->SetAnchorMax({0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0.0f, -220.0f});
+  rect->SetSizeDelta({520.0f, 200.0f});
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  RectOf(*content)->SetSizeDelta({520.0f, 200.0f});
+  content->AddComponent<Engine::UI::Image>();
+  content->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  // Grows from nothing at each show.
+  content->transform()->SetLocalScale(Engine::Vector3(0.0f));
+  content->SetActive(false);
+  window->content = content->transform();
+  window->timerText = DataText("Timer", content->transform());
+  auto bar = Engine::UI::CreateUIObject("Bar", content->transform());
+  RectOf(*bar)->SetSizeDelta({440.0f, 32.0f});
+  auto fill = Engine::UI::CreateUIObject("Fill", bar->transform());
+  fill->AddComponent<Engine::UI::Image>();
+  window->slider = bar->AddComponent<Engine::UI::Slider>();
+  window->slider->fillRect = Engine::Ptr<Engine::UI::RectTransform>(RectOf(*fill));
+  window->slider->SetInteractable(false);
+  window->rewardText = DataText("Reward", content->transform());
+  window->showAnimPreset = {Engine::Vector3(1.0f), false, 0.3f, Engine::Tweening::Ease::OutBack, 0.0f};
+  window->hideAnimPreset = {Engine::Vector3(0.0f), false, 0.2f, Engine::Tweening::Ease::InBack, 0.0f};
+  window->config = {};
+}
+
+void FillInterstitialTimerProvider(P::InterstitialTimerUIProvider& provider) {
+  provider.interstitialTimerUIPrefab = Engine::UI::UITemplate("InterstitialTimerUI", BuildInterstitialTimerWindow);
+}
+
 }  // namespace
 
 void FillInputUIProvider(P::InputUIProvider& provider) {
@@ -279,16 +320,23 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   auto& unlock = assets.Get<P::BusinessUnlockUIProvider>("BusinessUnlockUIProvider", FillBusinessUnlockProvider);
   auto& complete = assets.Get<P::BusinessCompleteUIProvider>("BusinessCompleteUIProvider", FillBusinessCompleteProvider);
   auto& levelUps = assets.Get<P::LevelUpsUIProvider>("LevelUpsUIProvider", FillLevelUpsProvider);
+  // Installs the countdown the advert service shows before an interstitial.
+  auto& interstitialTimer =
+      assets.Get<P::InterstitialTimerUIProvider>("InterstitialTimerUIProvider", FillInterstitialTimerProvider);
+  const auto rvBoosts = RvBoostUIProviders();
   // Every provider whose windows wait their turn.
   std::vector<Engine::Ptr<Engine::DataAsset>> chained = {
       Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&name),
       Engine::Ptr<Engine::DataAsset>(&unlock), Engine::Ptr<Engine::DataAsset>(&complete),
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
+  chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());
   for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),
-                                                       Engine::Ptr<Engine::DataAsset>(&currency)};
+                                                       Engine::Ptr<Engine::DataAsset>(&currency),
+                                                       Engine::Ptr<Engine::DataAsset>(&interstitialTimer),
+                                                       rvBoosts.front()};
   queue.insert(queue.end(), chained.begin(), chained.end());
   for (const auto& provider : OfferUIProviders()) queue.push_back(provider);
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));

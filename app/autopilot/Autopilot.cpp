@@ -13,7 +13,10 @@ namespace App {
 Autopilot::Autopilot(Engine::World& world) : Autopilot(world, Settings{}) {}
 
 Autopilot::Autopilot(Engine::World& world, Settings settings)
-    : world(world), settings(settings), watch(settings.patience), windows(world) {}
+    : world(world), settings(settings), watch(settings.patience), windows(world) {
+  windows.watchAdverts = settings.watchAdverts;
+  windows.buyOffers = settings.buyOffers;
+}
 
 Autopilot::~Autopilot() { Release(); }
 

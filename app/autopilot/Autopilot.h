@@ -29,6 +29,10 @@ class Autopilot {
     double retryAfter = 20.0;
     // Game seconds between status lines; 0 prints none.
     double statusEvery = 10.0;
+    // Boost offers are answered with their video button instead of close.
+    bool watchAdverts = false;
+    // Offer windows are answered with their purchase button instead of close.
+    bool buyOffers = false;
   };
 
   explicit Autopilot(Engine::World& world);

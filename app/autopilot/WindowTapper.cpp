@@ -7,14 +7,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/RvPlacements/RvMoneyBoost.h"
+#include "game/Core/RvPlacements/RvSpeedBoost.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
+#include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
+#include "game/Core/UI/RvBoosts/SpeedBoostOfferUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
+#include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 
 namespace App {
 
@@ -22,6 +29,67 @@ using Core::UI::Providers::BusinessCompleteUIProvider;
 using Core::UI::Providers::LevelUpsUIProvider;
 using Core::UI::Providers::NewbieOfferUIProvider;
 using Core::UI::Providers::StuffVisualSelectionUIProvider;
+
+WindowTapper::WindowTapper(Engine::World& world) : world(world) {
+  moneyReward = RvMoneyBoost::OnRewardReceived.Add([this](RvMoneyBoost* boost) {
+    outcomes.push_back(boost ? "money boost reward paid: " + std::to_string(boost->totalMoneyAmount) + " money"
+                             : "money boost reward paid");
+  });
+  speedReward = RvSpeedBoost::OnRewardReceived.Add([this](RvSpeedBoost* boost) {
+    outcomes.push_back("speed boost reward paid: " + std::to_string(boost ? boost->timer : 0) + " s of monowheel ride");
+  });
+}
+
+WindowTapper::~WindowTapper() {
+  RvMoneyBoost::OnRewardReceived.Remove(moneyReward);
+  RvSpeedBoost::OnRewardReceived.Remove(speedReward);
+  auto* service = Core::IAP::IAPProvider::Instance;
+  if (service && service == purchaseService) {
+    service->OnProductPurchased.Remove(purchasedSubscription);
+    service->OnProductPurchaseFailed.Remove(failedSubscription);
+  }
+}
+
+bool WindowTapper::AnswerBoost(double now, const std::function<void(const std::string&)>& print) {
+  using Core::UI::Providers::NoRvAvailableWarningUIProvider;
+  using Core::UI::Providers::RvMoneyBoostUIProvider;
+  using Core::UI::Providers::SpeedBoostOfferUIProvider;
+  auto* money = RvMoneyBoostUIProvider::Instance ? RvMoneyBoostUIProvider::Instance->spawnedRvMoneyBoostUI.get() : nullptr;
+  auto* speed = SpeedBoostOfferUIProvider::Instance ? SpeedBoostOfferUIProvider::Instance->spawnedRvSpeedBoostUI.get() : nullptr;
+  const bool moneyShown = money && money->IsShown();
+  const bool speedShown = speed && speed->isDisplayed;
+  if (!moneyShown && !speedShown) {
+    boostShownSince = -1.0;
+    videoTappedAt = -1.0;
+    return false;
+  }
+  if (boostShownSince < 0.0) boostShownSince = now;
+  if (now - boostShownSince < kReadTime || now < nextTap) return true;
+  const std::string name = moneyShown ? "the money boost" : "the speed boost";
+  Engine::UI::Button* close = moneyShown ? money->closeButton.get() : speed->closeButton.get();
+  if (videoTappedAt >= 0.0) {
+    // The advert plays; the offer closes itself once it has paid.
+    const bool noVideo = NoRvAvailableWarningUIProvider::Instance && NoRvAvailableWarningUIProvider::Instance->spawnedNoRvAvailableWarning;
+    if (!noVideo && now - videoTappedAt < kAdvertPatience) return true;
+    if (print) print(noVideo ? "no video available for " + name : "no reward came for " + name);
+    nextTap = now + kTapInterval;
+    TapButton(close, "close on " + name, print);
+    return true;
+  }
+  nextTap = now + kTapInterval;
+  if (!watchAdverts) {
+    TapButton(close, "close on " + name, print);
+    return true;
+  }
+  Engine::UI::Button* video = moneyShown ? money->applyButton.get() : speed->applyButton.get();
+  std::string what = "the video button on " + name;
+  if (speedShown && speed->monoWheel_ConsumableItem) {
+    video = speed->itemApplyButton.get();
+    what = "the monowheel item on " + name;
+  }
+  if (TapButton(video, what, print)) videoTappedAt = now;
+  return true;
+}
 
 std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& button) {
   if (!button.isActiveAndEnabled()) return std::nullopt;
@@ -60,24 +128,14 @@ bool WindowTapper::TapButton(Engine::UI::Button* button, const std::string& what
   return true;
 }
 
-WindowTapper::~WindowTapper() {
-  auto* service = Core::IAP::IAPProvider::Instance;
-  if (service && service == purchaseService) {
-    service->OnProductPurchased.Remove(purchasedSubscription);
-    service->OnProductPurchaseFailed.Remove(failedSubscription);
-  }
-}
-
-void WindowTapper::HearPurchases(const std::function<void(const std::string&)>& print) {
+void WindowTapper::HearPurchases() {
   auto* service = Core::IAP::IAPProvider::Instance;
   if (!service || service == purchaseService) return;
   purchaseService = service;
-  purchasedSubscription = service->OnProductPurchased.Add([print](const Core::IAP::IAPProductData& product) {
-    if (print) print("purchase of " + product.id + " completed");
-  });
-  failedSubscription = service->OnProductPurchaseFailed.Add([print](const Core::IAP::IAPProductData& product) {
-    if (print) print("purchase of " + product.id + " failed");
-  });
+  purchasedSubscription = service->OnProductPurchased.Add(
+      [this](const Core::IAP::IAPProductData& product) { outcomes.push_back("purchase of " + product.id + " completed"); });
+  failedSubscription = service->OnProductPurchaseFailed.Add(
+      [this](const Core::IAP::IAPProductData& product) { outcomes.push_back("purchase of " + product.id + " failed"); });
 }
 
 bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::string&)>& print) {
@@ -103,14 +161,17 @@ bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::s
 }
 
 bool WindowTapper::Frame(double now, const std::function<void(const std::string&)>& print) {
-  HearPurchases(print);
+  HearPurchases();
+  for (const std::string& outcome : outcomes)
+    if (print) print(outcome);
+  outcomes.clear();
   if (AnswerOffer(now, print)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
   const bool completedShown = completed && completed->IsShown();
   const bool levelUpShown = LevelUpsUIProvider::IsChoiceWindowShowed();
   if (!StuffVisualSelectionUIProvider::IsShowed()) styleTapped = false;
-  if (!completedShown && !levelUpShown && !StuffVisualSelectionUIProvider::IsShowed()) return false;
+  if (!completedShown && !levelUpShown && !StuffVisualSelectionUIProvider::IsShowed()) return AnswerBoost(now, print);
   // A person reads a popup before answering it; it fades in meanwhile.
   if (completedShown || levelUpShown) {
     if (popupShownSince < 0.0) popupShownSince = now;

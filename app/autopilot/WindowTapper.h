@@ -3,11 +3,13 @@
 // style-selection window gets its first style, then its apply button; the level-up choice window
 // its first choice that can be taken; the completed-business window its close button; an offer
 // window its close button, or its purchase button once when buying offers (close after a failed
-// purchase). A button with nothing drawn for the pointer to hit is pressed as its tap would press it.
-#include <cstdint>
+// purchase); a boost offer it walked into its close button, or its video button when it watches
+// adverts (and close when no video comes). A button with nothing drawn for the pointer to hit is
+// pressed as its tap would press it.
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
@@ -25,11 +27,18 @@ class WindowTapper {
   // How long a popup shows before the first tap on it.
   static constexpr double kReadTime = 1.5;
 
-  // Whether offer windows are bought rather than closed (the runner's --buy-offers).
-  static inline bool buyOffers = false;
+  // How long a tapped video may take before the offer is closed instead.
+  static constexpr double kAdvertPatience = 10.0;
 
-  explicit WindowTapper(Engine::World& world) : world(world) {}
+  explicit WindowTapper(Engine::World& world);
   ~WindowTapper();
+  WindowTapper(const WindowTapper&) = delete;
+  WindowTapper& operator=(const WindowTapper&) = delete;
+
+  // Boost offers are answered with their video button instead of close.
+  bool watchAdverts = false;
+  // Offer windows are answered with their purchase button instead of close.
+  bool buyOffers = false;
 
   // True while a window waits for the player; `print` hears each tap.
   bool Frame(double now, const std::function<void(const std::string&)>& print);
@@ -41,8 +50,10 @@ class WindowTapper {
                  const std::function<void(const std::string&)>& print);
   // The newbie offer's window; false when it is not up.
   bool AnswerOffer(double now, const std::function<void(const std::string&)>& print);
-  // Tells the outcome of each purchase once the purchase service exists.
-  void HearPurchases(const std::function<void(const std::string&)>& print);
+  // Hears the outcome of each purchase once the purchase service exists.
+  void HearPurchases();
+  // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
+  bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
 
   Engine::World& world;
   double nextTap = 0.0;
@@ -51,7 +62,13 @@ class WindowTapper {
   double offerShownSince = -1.0;
   bool offerPurchaseTapped = false;
   void* purchaseService = nullptr;
-  uint64_t purchasedSubscription = 0, failedSubscription = 0;
+  Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
+  double boostShownSince = -1.0;
+  double videoTappedAt = -1.0;
+  // What came of the offers, said at the next frame.
+  std::vector<std::string> outcomes;
+  Engine::SubscriptionId moneyReward = 0;
+  Engine::SubscriptionId speedReward = 0;
 };
 
 }  // namespace App

@@ -12,7 +12,6 @@
 #include <typeinfo>
 
 #include "app/autopilot/Autopilot.h"
-#include "app/autopilot/WindowTapper.h"
 #include "content/Content.h"
 #include "content/Offers.h"
 #include "content/LoopbackPublisher.h"
@@ -52,6 +51,7 @@ struct Options {
   double statusEvery = 10.0;
   bool online = false;
   bool autopilot = false;
+  bool watchAdverts = false;
   std::string dataDir;
   // The simulated publisher plugin: how the consent popup is answered, and the advertising id.
   std::string consent = "answered";
@@ -106,7 +106,8 @@ bool ParseStore(const std::string& mode, Engine::Devices::StoreAnswer& out) {
 
 void Usage() {
   std::printf(
-      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--autopilot] [--data-dir PATH]\n"
+      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--autopilot] [--watch-adverts]\n"
+      "              [--data-dir PATH]\n"
       "              [--consent answered|never] [--consent-delay N] [--advertising-id ID] [--language NAME]\n"
       "              [--store MODE] [--buy-offers]\n"
       "  --seconds N       game seconds to run (default 30)\n"
@@ -119,6 +120,8 @@ void Usage() {
       "                    affordable spend area, fill open orders, serve waiting customers, pick up money,\n"
       "                    walk between the city and the bought businesses; prints each target it takes and,\n"
       "                    every --status-every seconds, money, location, spend areas and businesses\n"
+      "  --watch-adverts   with --autopilot, a boost offer walked into is answered with its video button (the\n"
+      "                    simulated rewarded advert) instead of close; prints each tap and the reward paid\n"
       "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n"
       "  --consent MODE    the consent popup is 'answered' (default) or 'never' answered; the SDK waits\n"
       "  --consent-delay N real seconds before the consent popup is answered (default 0)\n"
@@ -148,6 +151,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.online = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--watch-adverts") {
+      o.watchAdverts = true;
     } else if (a == "--data-dir" && i + 1 < argc) {
       o.dataDir = argv[++i];
     } else if (a == "--consent" && i + 1 < argc) {
@@ -341,7 +346,6 @@ int main(int argc, char** argv) {
   Engine::Devices::InAppStore::SetListing(Content::StoreListing());
   Engine::Devices::InAppStore::UseAccountFile(Engine::Files::Combine(Engine::Files::PersistentDataPath(), "store_account.json"));
   Engine::Devices::InAppStore::SetAnswer(Engine::Devices::InAppStore::kPurchase, options.store);
-  App::WindowTapper::buyOffers = options.buyOffers;
   if (options.language)
     Engine::Devices::DeviceInfo::facts().systemLanguage =
         static_cast<Engine::Devices::SystemLanguage>(static_cast<int>(*options.language));
@@ -368,6 +372,8 @@ int main(int argc, char** argv) {
     if (options.autopilot) {
       App::Autopilot::Settings pilotSettings;
       pilotSettings.statusEvery = options.statusEvery;
+      pilotSettings.watchAdverts = options.watchAdverts;
+      pilotSettings.buyOffers = options.buyOffers;
       autopilot = std::make_unique<App::Autopilot>(world, pilotSettings);
       autopilot->print = [&world](const std::string& line) {
         std::printf("[%8.2f s] autopilot: %s\n", world.time().time, line.c_str());

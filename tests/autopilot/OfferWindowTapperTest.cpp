@@ -48,7 +48,6 @@ class OfferWindowTapperTest : public TestSupport::WorldTest {
     });
   }
   void TearDown() override {
-    App::WindowTapper::buyOffers = false;
     NewbieOfferUIProvider::OnProductRequest.Clear();
     tapper.reset();
     Core::UI::UIRoot::Instance = nullptr;
@@ -73,7 +72,7 @@ class OfferWindowTapperTest : public TestSupport::WorldTest {
 
 TEST_F(OfferWindowTapperTest, AnOfferIsClosedOrBoughtOnceThenClosedAfterAFailedPurchase) {
   for (bool buying : {false, true}) {
-    App::WindowTapper::buyOffers = buying;
+    tapper->buyOffers = buying;
     heard.clear();
     requests = 0;
     NewbieOfferUIProvider::HideAll();

@@ -1,5 +1,6 @@
 // The autopilot answers the windows that stop the stick: the completed business first (it is the
-// more urgent), then the level-up choice's first card that can be taken.
+// more urgent), then the level-up choice's first card that can be taken; a boost offer with close,
+// or with its video button when the autopilot watches adverts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,10 @@
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
+#include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
+#include "game/Core/UI/Warnings/NoRvAvailableWarning.h"
+#include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "test_support/WorldFixture.h"
 
@@ -38,7 +43,7 @@ class WindowTapperTest : public TestSupport::WorldTest {
         "LevelUpModifierUI", [](Engine::GameObject& root) { root.AddComponent<Core::UI::LevelUpModifierUI>(); });
     complete.ManualAwake();
     levelUps.ManualAwake();
-    chain.allUIChainProviders_Editor = {&complete, &levelUps};
+    chain.allUIChainProviders_Editor = {&complete, &levelUps, &money};
     chain.ManualAwake();
     for (auto* choice : {&locked, &open})
       choice->OnModifierApplied.Add(
@@ -54,6 +59,8 @@ class WindowTapperTest : public TestSupport::WorldTest {
 
   BusinessCompleteUIProvider complete;
   LevelUpsUIProvider levelUps;
+  Core::UI::Providers::RvMoneyBoostUIProvider money;
+  Core::UI::Providers::NoRvAvailableWarningUIProvider warning;
   Core::UI::Providers::UIChainProvider chain;
   Core::StatsSystem::LevelModifiers::LevelModifierBase locked, open;
   std::unique_ptr<App::WindowTapper> tapper;
@@ -80,6 +87,48 @@ TEST_F(WindowTapperTest, TheCompletedBusinessIsClosedThenTheFirstChoiceThatCanBe
   EXPECT_EQ(heard.size(), 2u);
   EXPECT_TRUE(chain.uiChain.empty());
   EXPECT_FALSE(tapper->Frame(now + 1.0, {})) << "nothing left waiting for the player";
+}
+
+TEST_F(WindowTapperTest, ABoostOfferIsClosedOrAnsweredWithItsVideoAndClosedWhenNoVideoComes) {
+  using Core::UI::Providers::RvMoneyBoostUIProvider;
+  money.rvMoneyBoostUIPrefab = Engine::UI::UITemplate("RvMoneyBoostUI", [](Engine::GameObject& root) {
+    auto window = root.AddComponent<Core::UI::RvMoneyBoostUI>();
+    window->content = Engine::UI::CreateUIObject("Content", root.transform());
+    window->applyButton = Engine::UI::CreateUIObject("Video", window->content->transform())->AddComponent<Engine::UI::Button>();
+    window->closeButton = Engine::UI::CreateUIObject("Close", window->content->transform())->AddComponent<Engine::UI::Button>();
+  });
+  money.ManualAwake();
+  warning.noRvAvailableWarningPrefab = Engine::UI::UITemplate("NoRvAvailableWarning", [](Engine::GameObject& root) {
+    root.AddComponent<NoRvAvailableWarning>()->content = Engine::Ptr<Engine::Transform>(Engine::UI::CreateUIObject("Content", root.transform())->transform());
+  });
+  warning.ManualAwake();
+  Step(200);  // the warning waits for its first two seconds of game time
+  struct Case {
+    bool watchAdverts;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {false, {"presses close on the money boost (nothing drawn to tap)"}},
+      {true,
+       {"presses the video button on the money boost (nothing drawn to tap)", "no video available for the money boost",
+        "presses close on the money boost (nothing drawn to tap)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.watchAdverts);
+    heard.clear();
+    tapper->watchAdverts = c.watchAdverts;
+    std::vector<bool> answers;
+    RvMoneyBoostUIProvider::Init(100, [&](bool success) { answers.push_back(success); });
+    RvMoneyBoostUIProvider::Show();
+    for (int i = 0; i < 12 && RvMoneyBoostUIProvider::IsSpawned(); ++i) {
+      Step(15);
+      Run(1);
+    }
+    EXPECT_FALSE(RvMoneyBoostUIProvider::IsSpawned());
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    Step(300);
+  }
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "engine/data/PreferenceStore.h"
 #include "game/Core/Businesses/BusinessBuilding.h"
 #include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Businesses/StuffBuilder.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Core/Stars/Star.h"
+#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 
@@ -108,6 +111,15 @@ TEST_F(AutopilotPlayTest, TheAutopilotBuysTheTruckInTheCityBuildsItAcrossARestar
              return all;
            }() << pilot.StatusLine();
     EXPECT_EQ(PaidTruckAreas(), static_cast<int>(Content::TruckAreaIds().size()));
+    // The terrace's table sends out the truck's last stars; the player first answers their level-up,
+    // which waits behind the completed business.
+    ASSERT_TRUE(Play(pilot,
+                     [] {
+                       auto table = Named<Core::StuffBuilder>("Table_4 Builder");
+                       return table && table->IsBuilded() && Engine::FindObjectsOfType<Core::Stars::Star>().empty() &&
+                              Core::UI::Providers::LevelUpsUIProvider::Instance->queuedWindows == 0;
+                     },
+                     60.0));
   }
 
   // The city offers nothing the player can buy yet, so the player walks out through the gate.

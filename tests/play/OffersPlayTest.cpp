@@ -65,7 +65,6 @@ class OffersPlayTest : public PlayFixture {
     publisher.reset();
     world.reset();
     ResetProcess();
-    Core::IAP::IAPProvider::ResetForNewRun();
     // The phone's store account outlives the game.
     InAppStore::SetListing(Content::StoreListing());
     InAppStore::UseAccountFile(Engine::Files::Combine(Engine::Files::PersistentDataPath(), "store_account.json"));

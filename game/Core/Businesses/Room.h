@@ -29,7 +29,7 @@ class Room : public Engine::Behaviour {
 
   Engine::Ptr<RoomBuilder> builder;
   Engine::Ptr<Engine::VirtualCamera> unlockCamera;
-  std::vector<Engine::Ptr<::Core::RvPlacements::RvPlacementHolder>> rvHolders;
+  std::vector<Engine::Ptr<::RvPlacementHolder>> rvHolders;
   std::vector<Engine::Ptr<StuffBuilder>> stuffBuilders;
   std::vector<Engine::Ptr<UpgradableStuff>> upgradableStuff;
   SaveData saveData;

@@ -60,7 +60,7 @@ class AdsProvider : public Engine::DataAsset,
   static inline Engine::Event<> OnRewardedEnd;
 
   // The countdown window before an interstitial (InterstitialTimerUIProvider.Show): it counts
-  // down, hides, pays its reward and then runs the continuation. The user interface installs it;
+  // down, hides, runs the continuation and then pays its reward. The user interface installs it;
   // without it the interstitial follows at once.
   static inline std::function<void(std::function<void()>)> ShowInterstitialTimer;
 

@@ -1,61 +1,16 @@
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/RectTransform.h"
+#include "game/Core/UI/InterstitialTimerUI.h"
 #include "game/Core/UI/_Main/UIRoot.h"
-#include "game/Infrastructure/CoroutineRunner.h"
-#include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
-#include "game/Infrastructure/Services/SLS/GlobalData.h"
-#include "game/Infrastructure/Services/Service.h"
-
-namespace Core::UI {
-
-using ::Core::Infrastructure::CoroutineRunner;
-
-void InterstitialTimerUI::Show(std::function<void()> onHidden) {
-  displayed_ = true;
-  gameObject()->SetActive(true);
-  SetSecondsLeft(static_cast<int>(std::ceil(std::max(0.0f, timerSeconds))));
-  CoroutineRunner::StartRoutine(Countdown(Engine::Ptr<InterstitialTimerUI>(this), std::move(onHidden)));
-}
-
-void InterstitialTimerUI::SetSecondsLeft(int seconds) {
-  secondsLeft_ = seconds;
-  if (timerText) timerText->SetText(std::to_string(seconds));
-}
-
-Engine::Routine InterstitialTimerUI::Countdown(Engine::Ptr<InterstitialTimerUI> self, std::function<void()> onHidden) {
-  float left = std::max(0.0f, self->timerSeconds);
-  while (self && left > 0.0f) {
-    const float step = std::min(1.0f, left);
-    co_await Engine::WaitForSeconds{step};
-    left -= step;
-    if (self) self->SetSecondsLeft(static_cast<int>(std::ceil(left)));
-  }
-  if (self) {
-    self->gameObject()->SetActive(false);
-    self->displayed_ = false;
-  }
-  // Runs even when the window went with its scene, so the advert waiting on it is not left pending.
-  if (onHidden) onHidden();
-}
-
-}  // namespace Core::UI
 
 namespace Core::UI::Providers {
 
-using ::Infrastructure::Currencies::Currency;
-using ::Infrastructure::Currencies::CurrencyDataStore;
-using ::Infrastructure::Currencies::CurrencyType;
 using ::Infrastructure::Services::AdsProvider;
-using ::Infrastructure::Services::GlobalData;
-using ::Infrastructure::Services::Service;
 
 InterstitialTimerUIProvider::~InterstitialTimerUIProvider() {
   if (Instance != this) return;
@@ -63,64 +18,47 @@ InterstitialTimerUIProvider::~InterstitialTimerUIProvider() {
   AdsProvider::ShowInterstitialTimer = nullptr;
 }
 
-void InterstitialTimerUIProvider::OnServiceCreated() {
+void InterstitialTimerUIProvider::ManualAwake() {
   Instance = this;
   AdsProvider::ShowInterstitialTimer = [](std::function<void()> continuation) { Show(std::move(continuation)); };
 }
 
-bool InterstitialTimerUIProvider::CreateWindow() {
-  if (spawnedWindow) return true;
-  if (windowPrefab) {
-    spawnedWindow = Engine::Instantiate<InterstitialTimerUI>(windowPrefab);
-  } else {
-    spawnedWindow = Engine::GameObject::CreateWith<Engine::UI::RectTransform>("InterstitialTimerUI")
-                        ->AddComponent<InterstitialTimerUI>();
+bool InterstitialTimerUIProvider::SpawnWindow() {
+  if (spawnedInterstitialTimerUI) return true;
+  auto object = Engine::Instantiate(interstitialTimerUIPrefab);
+  spawnedInterstitialTimerUI = object ? object->GetComponent<::InterstitialTimerUI>() : Engine::Ptr<::InterstitialTimerUI>();
+  if (!spawnedInterstitialTimerUI) {
+    if (object) Engine::Object::Destroy(object.get());
+    return false;
   }
-  if (!spawnedWindow) return false;
-  spawnedWindow->timerSeconds = timerSeconds;
-  spawnedWindow->gameObject()->SetActive(false);
-  UIRoot::RegisterUI(drawOrder, static_cast<IUIElement*>(spawnedWindow.get()));
+  spawnedInterstitialTimerUI->ManualAwake();
+  UIRoot::RegisterUI(generalOrder, static_cast<Foundation::IConfigurableUIElement*>(spawnedInterstitialTimerUI.get()));
   return true;
 }
 
-Currency InterstitialTimerUIProvider::ComputeReward() {
-  const auto& remote = AdsProvider::Remote();
-  if (remote.useStaticInterstitialReward) {
-    if (remote.staticInterstitialRewardValue < 0) {
-      Engine::Log::Warning("Negative interstitial reward " + std::to_string(remote.staticInterstitialRewardValue) +
-                           "; nothing is paid.");
-      return {CurrencyType::BlueMoney, 0};
-    }
-    return {CurrencyType::BlueMoney, static_cast<uint64_t>(remote.staticInterstitialRewardValue)};
-  }
-  if (!Service::Has<GlobalData>()) {
-    Engine::Log::Error("GlobalData is not registered; the interstitial pays nothing.");
-    return {CurrencyType::BlueMoney, 0};
-  }
-  const Currency cost = Service::Get<GlobalData>()->saveData->nextSpendAreaCost.value();
-  const double multiplier = remote.interstitialRewardAreaMultiplier;
-  if (!(multiplier > 0.0)) return {cost.type, 0};
-  return {cost.type, static_cast<uint64_t>(std::floor(static_cast<double>(cost.value) * multiplier))};
+void InterstitialTimerUIProvider::DespawnWindow(const Engine::Ptr<::InterstitialTimerUI>& window) {
+  if (!window) return;
+  UIRoot::UnregisterUI(static_cast<IUIElement*>(window.get()));
+  Engine::Object::Destroy(window->gameObject());
+  if (spawnedInterstitialTimerUI == window) spawnedInterstitialTimerUI = {};
 }
 
 void InterstitialTimerUIProvider::Show(std::function<void()> callback) {
-  InterstitialTimerUIProvider* self = Instance;
-  if (self && self->spawnedWindow && self->spawnedWindow->IsDisplayed()) return;
-  if (!self || !self->CreateWindow()) {
-    // No window to show: let the interstitial follow rather than leave it pending for ever.
+  if (!Instance || !Instance->SpawnWindow()) {
+    // No window to show: the advert follows at once rather than stay pending for the rest of the run.
     Engine::Log::Error("The interstitial countdown window cannot be made; the advert follows at once.");
     if (callback) callback();
     return;
   }
-  const Currency reward = ComputeReward();
-  self->spawnedWindow->Show([callback = std::move(callback), reward] {
+  Instance->spawnedInterstitialTimerUI->Show(std::move(callback));
+}
+
+void InterstitialTimerUIProvider::Hide(std::function<void()> callback) {
+  if (!Instance || !Instance->spawnedInterstitialTimerUI) return;
+  auto window = Instance->spawnedInterstitialTimerUI;
+  window->Hide([window, callback = std::move(callback)] {
     if (callback) callback();
-    if (reward.value == 0) return;
-    if (!Service::Has<CurrencyDataStore>()) {
-      Engine::Log::Error("CurrencyDataStore is not registered; the interstitial reward is lost.");
-      return;
-    }
-    Service::Get<CurrencyDataStore>()->Add(reward.type, reward.value, kPlace);
+    if (Instance) Instance->DespawnWindow(window);
   });
 }
 

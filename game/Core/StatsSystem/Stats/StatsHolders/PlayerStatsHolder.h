@@ -65,7 +65,7 @@ class PlayerStatsHolder : public StatsHolderBase,
   StatBase* IncomeMultiplierStat() const { return incomeMultiplierStat.get(); }
   StatBase* GlobalIncomeMultiplierStat() const { return globalIncomeMultiplierStat.get(); }
   StatBase* InteractionSpeedStat() const { return interactionSpeedStat.get(); }
-  StatBase* RVIncomeMultiplierStat() const { return rvIncomeMultiplierStat.get(); }
+  StatBase* RVIncomeMultiplierStat() const override { return rvIncomeMultiplierStat.get(); }
 };
 
 }  // namespace Core::StatsSystem::Stats::StatsHolders

@@ -1,0 +1,193 @@
+#include "content/RvBoosts.h"
+
+#include <string>
+
+#include "content/ContentAssets.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/Core/Businesses/Room.h"
+#include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/RvPlacements/RvMoneyBoost.h"
+#include "game/Core/RvPlacements/RvMoneyBoostSpawner.h"
+#include "game/Core/RvPlacements/RvPlacementHolder.h"
+#include "game/Core/RvPlacements/RvPlacementsController.h"
+#include "game/Core/RvPlacements/RvSpeedBoost.h"
+#include "game/Core/RvPlacements/RvSpeedBoostSpawner.h"
+#include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
+#include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
+#include "game/Core/UI/RvBoosts/SpeedBoostOfferUIProvider.h"
+#include "game/Core/UI/Warnings/NoRvAvailableWarning.h"
+#include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
+#include "game/Helpers/Timer/TimerWithUI.h"
+
+namespace Content {
+
+namespace P = Core::UI::Providers;
+using Engine::GameObject;
+using Engine::Ptr;
+using Engine::Vector3;
+
+namespace {
+
+Ptr<GameObject> Child(const std::string& name, GameObject& parent, Vector3 at = Vector3(0.0f)) {
+  auto go = GameObject::Create(name);
+  go->transform()->SetParent(parent.transform(), false);
+  go->transform()->SetLocalPosition(at);
+  return go;
+}
+
+Ptr<Engine::UI::Text> Label(const char* name, Engine::Transform* parent) {
+  auto text = Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Text>();
+  if (auto font = Engine::Assets::Resources::Load<const Engine::UI::FontAsset>("Fonts/Latin")) {
+    text->SetFont(font);
+    text->SetFontSharedMaterial(font->material);
+  }
+  return text;
+}
+
+// The common body of a pick-up: a trigger zone the hero walks into and the countdown above it.
+void BuildPickup(GameObject& root, RvPlacement& placement) {
+  placement.lifeTime = kBoostLifeTime;
+  auto zone = Child("Zone", root);
+  auto box = zone->AddComponent<Engine::BoxCollider>();
+  box->SetSize(Vector3(1.5f, 2.0f, 1.5f));
+  box->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+  box->SetIsTrigger(true);
+  placement.interactableArea = zone->AddComponent<Core::Interactions::InteractableArea>();
+  placement.interactableArea->interactionType = Core::Interactions::InteractableArea::InteractionType::InteractWhenTriggered;
+  placement.interactableArea->interactableCharacters = Core::Characters::CharacterType::Player;
+  auto timer = Child("Countdown", root, Vector3(0.0f, 2.5f, 0.0f));
+  placement.timerUI = timer->AddComponent<Core::Helpers::TimerWithUI>();
+  placement.timerUI->timerText = Label("Time", timer->transform());
+}
+
+void BuildMoneyBoost(GameObject& root) {
+  auto boost = root.AddComponent<RvMoneyBoost>();
+  BuildPickup(root, *boost);
+  auto texts = Child("Amounts", root, Vector3(0.0f, 1.8f, 0.0f));
+  boost->moneyAmountText = Label("Money", texts->transform());
+  auto panel = Child("Bonus", *texts, Vector3(0.0f, 0.4f, 0.0f));
+  boost->bonusMoneyAmountPanel = Ptr<Engine::Transform>(panel->transform());
+  boost->bonusMoneyAmountText = Label("BonusMoney", panel->transform());
+}
+
+void BuildSpeedBoost(GameObject& root) { BuildPickup(root, *root.AddComponent<RvSpeedBoost>()); }
+
+// ---- The offer windows: a hidden content panel with texts and buttons.
+
+Ptr<GameObject> WindowBody(GameObject& root, Ptr<GameObject>& content) {
+  auto* rect = Engine::UI::RectOf(root);
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  content = Engine::UI::CreateUIObject("Content", root.transform());
+  return content;
+}
+
+Ptr<Engine::UI::Button> OfferButton(const char* name, GameObject& parent, float x, float y) {
+  auto go = Engine::UI::CreateUIObject(name, parent.transform());
+  go->transform()->SetLocalPosition(Vector3(x, y, 0.0f));
+  Engine::UI::RectOf(*go)->SetSizeDelta({300.0f, 120.0f});
+  go->AddComponent<Engine::UI::Image>();
+  return go->AddComponent<Engine::UI::Button>();
+}
+
+void BuildMoneyBoostWindow(GameObject& root) {
+  auto window = root.AddComponent<Core::UI::RvMoneyBoostUI>();
+  auto body = WindowBody(root, window->content);
+  window->moneyText = Label("Money", body->transform());
+  window->bonusMoneyTextPanel = Engine::UI::CreateUIObject("BonusPanel", body->transform());
+  window->bonusMoneyText = Label("BonusMoney", window->bonusMoneyTextPanel->transform());
+  window->applyButton = OfferButton("Video", *body, 180.0f, -250.0f);
+  window->gemApplyButton = OfferButton("Gems", *body, -180.0f, -250.0f);
+  window->closeButton = OfferButton("Close", *body, 300.0f, 350.0f);
+}
+
+void BuildSpeedBoostWindow(GameObject& root) {
+  auto window = root.AddComponent<Core::UI::RvSpeedBoostUI>();
+  auto body = WindowBody(root, window->content);
+  window->speedText = Label("Speed", body->transform());
+  window->timerText = Label("Time", body->transform());
+  window->applyButton = OfferButton("Video", *body, 180.0f, -250.0f);
+  window->gemApplyButton = OfferButton("Gems", *body, -180.0f, -250.0f);
+  window->itemApplyButton = OfferButton("Item", *body, 180.0f, -250.0f);
+  window->itemApplyButtonConsumableIconParent = Ptr<Engine::Transform>(window->itemApplyButton->transform());
+  window->closeButton = OfferButton("Close", *body, 300.0f, 350.0f);
+}
+
+void BuildNoRvWarning(GameObject& root) {
+  auto warning = root.AddComponent<NoRvAvailableWarning>();
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  Label("Text", content->transform())->SetText("No video available");
+  content->SetActive(false);
+  warning->content = Ptr<Engine::Transform>(content->transform());
+}
+
+// Spots per room, in the room's own space: clear of its tables and its spend areas.
+const Vector3 kKitchenSpots[] = {Vector3(-2.5f, 0.0f, -2.0f), Vector3(2.5f, 0.0f, -2.0f)};
+const Vector3 kTerraceSpots[] = {Vector3(2.0f, 0.0f, 2.0f)};
+
+}  // namespace
+
+void RegisterRvBoosts() {
+  Engine::Template::Register(kMoneyBoostTemplate, BuildMoneyBoost);
+  Engine::Template::Register(kSpeedBoostTemplate, BuildSpeedBoost);
+}
+
+void BuildTruckRvPlacements(const std::vector<Ptr<Core::Room>>& rooms) {
+  // Built inactive: the controller takes its spawners when it wakes.
+  auto go = GameObject::Create("RvPlacements");
+  go->SetActive(false);
+  auto controller = go->AddComponent<Core::RvPlacements::RvPlacementsController>();
+  for (size_t r = 0; r < rooms.size(); ++r) {
+    if (!rooms[r]) continue;
+    const bool kitchen = r == 0;
+    const Vector3* spots = kitchen ? kKitchenSpots : kTerraceSpots;
+    const size_t count = kitchen ? std::size(kKitchenSpots) : std::size(kTerraceSpots);
+    for (size_t i = 0; i < count; ++i) {
+      auto spot = Child("RvPlacementHolder", *rooms[r]->gameObject(), spots[i]);
+      spot->SetActive(false);
+      auto holder = spot->AddComponent<RvPlacementHolder>();
+      rooms[r]->rvHolders.push_back(holder);
+      controller->placementHolders.push_back(holder);
+    }
+  }
+  auto money = go->AddComponent<RvMoneyBoostSpawner>();
+  money->rvPlacementTemplate = Engine::Template::Find(kMoneyBoostTemplate);
+  money->startAfterTime = kMoneyBoostStartAfter;
+  money->spawnCooldown = kMoneyBoostCooldown;
+  // The lump grows with the player's stars.
+  money->moneyDataTable = {{0, 60}, {5, 150}, {15, 400}, {30, 1'000}};
+  auto speed = go->AddComponent<RvSpeedBoostSpawner>();
+  speed->rvPlacementTemplate = Engine::Template::Find(kSpeedBoostTemplate);
+  speed->startAfterTime = kSpeedBoostStartAfter;
+  speed->spawnCooldown = kSpeedBoostCooldown;
+  controller->rvPlacementSpawners = {Ptr<Core::RvPlacements::RvPlacementSpawnerBase>(money.get()),
+                                     Ptr<Core::RvPlacements::RvPlacementSpawnerBase>(speed.get())};
+  go->SetActive(true);
+}
+
+std::vector<Ptr<Engine::DataAsset>> RvBoostUIProviders() {
+  auto& assets = ContentAssets::Current();
+  auto& warning = assets.Get<P::NoRvAvailableWarningUIProvider>("NoRvAvailableWarningUIProvider", [](P::NoRvAvailableWarningUIProvider& p) {
+    p.noRvAvailableWarningPrefab = Engine::UI::UITemplate("NoRvAvailableWarning", BuildNoRvWarning);
+  });
+  auto& money = assets.Get<P::RvMoneyBoostUIProvider>("RvMoneyBoostUIProvider", [](P::RvMoneyBoostUIProvider& p) {
+    p.rvMoneyBoostUIPrefab = Engine::UI::UITemplate("RvMoneyBoostUI", BuildMoneyBoostWindow);
+  });
+  auto& speed = assets.Get<P::SpeedBoostOfferUIProvider>("SpeedBoostOfferUIProvider", [](P::SpeedBoostOfferUIProvider& p) {
+    p.rvSpeedBoostUIPrefab = Engine::UI::UITemplate("RvSpeedBoostUI", BuildSpeedBoostWindow);
+  });
+  return {Ptr<Engine::DataAsset>(&warning), Ptr<Engine::DataAsset>(&money), Ptr<Engine::DataAsset>(&speed)};
+}
+
+}  // namespace Content

@@ -1,0 +1,13 @@
+#pragma once
+// Monowheel ride time as an inventory item: using it adds its whole seconds of ride.
+#include "game/Core/ConsumableItems/TimeBasedConsumableItem.h"
+#include "game/Core/Monowheel/MonowheelService.h"
+
+namespace Core::ConsumableItems {
+
+class MonowheelConsumableItem : public TimeBasedConsumableItem {
+ public:
+  void Use() override { ::Core::Monowheel::MonowheelService::AddTime(static_cast<int>(Duration_seconds())); }
+};
+
+}  // namespace Core::ConsumableItems

@@ -1,0 +1,17 @@
+#pragma once
+// An item that grants something for a length of time.
+
+#include "game/Core/ConsumableItems/ConsumableItem.h"
+
+namespace Core::ConsumableItems {
+
+class TimeBasedConsumableItem : public ConsumableItem {
+ public:
+  virtual float Duration_seconds() const { return duration_seconds; }
+  virtual void SetDuration_seconds(float value) { duration_seconds = value; }
+  void Use() override {}
+
+  float duration_seconds = 0.0f;
+};
+
+}  // namespace Core::ConsumableItems

@@ -1,0 +1,90 @@
+#include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/Characters/Stats/IRVIncomeMultiplierStatValue.h"
+#include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
+#include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Extensions/SimpleTypeExtentions.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/Service.h"
+
+namespace Core::UI::Providers {
+
+RvMoneyBoostUIProvider::~RvMoneyBoostUIProvider() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void RvMoneyBoostUIProvider::Init(uint64_t moneyAmount, std::function<void(bool)> onRvCallback) {
+  if (!Instance) {
+    Engine::Log::Warning("RvMoneyBoostUIProvider is not awake; the money-boost offer is not shown.");
+    return;
+  }
+  Instance->InternalInit(moneyAmount, std::move(onRvCallback));
+}
+
+void RvMoneyBoostUIProvider::Show() {
+  if (Instance) Instance->InternalShow();
+}
+
+void RvMoneyBoostUIProvider::Hide() {
+  if (Instance) Instance->InternalHide();
+}
+
+uint64_t RvMoneyBoostUIProvider::CalculateMoneyAmount(uint64_t moneyAmount, float multiplier) {
+  const float product = multiplier * static_cast<float>(moneyAmount);
+  const uint64_t total = product <= 0.0f ? 0 : static_cast<uint64_t>(product);
+  if (total < moneyAmount) return 0;
+  return SimpleTypeExtentions::AutoFormatToNumber(total - moneyAmount);
+}
+
+bool RvMoneyBoostUIProvider::Spawn() {
+  if (spawnedRvMoneyBoostUI) return true;
+  spawnedRvMoneyBoostUI = Engine::Instantiate<::Core::UI::RvMoneyBoostUI>(rvMoneyBoostUIPrefab);
+  if (!spawnedRvMoneyBoostUI) {
+    Engine::Log::Error("RvMoneyBoostUIProvider has no window template; the money-boost offer is not shown.");
+    return false;
+  }
+  spawnedRvMoneyBoostUI->ManualAwake();
+  UIRoot::RegisterUI(generalOrder, static_cast<Foundation::IConfigurableUIElement*>(spawnedRvMoneyBoostUI.get()));
+  return true;
+}
+
+void RvMoneyBoostUIProvider::InternalInit(uint64_t moneyAmount, std::function<void(bool)> onRvCallback) {
+  if (!Spawn()) return;
+  if (!playerRVBoostStat) {
+    using ::Infrastructure::Services::GameFactory;
+    using ::Infrastructure::Services::Service;
+    if (Service::Has<GameFactory>())
+      if (auto player = Service::Get<GameFactory>()->Player()) player->TryGetStats(playerRVBoostStat);
+  }
+  bonusMoneyAmount = CalculateMoneyAmount(moneyAmount, playerRVBoostStat ? playerRVBoostStat->RVIncomeMultiplier() : 1.0f);
+  spawnedRvMoneyBoostUI->Init(moneyAmount, bonusMoneyAmount, std::move(onRvCallback));
+}
+
+void RvMoneyBoostUIProvider::InternalShow() {
+  if (!Spawn()) return;
+  Engine::Ptr<::Core::UI::RvMoneyBoostUI> window = spawnedRvMoneyBoostUI;
+  addToChain_.Invoke(AddToChainData(
+      this, &rvMoneyBoostUIPrefab, ChainPriority(generalOrder, kInternalOrder),
+      [window] {
+        if (window) window->Show();
+      },
+      [window] {
+        if (window) window->Interrupted();
+      },
+      nullptr));
+}
+
+void RvMoneyBoostUIProvider::InternalHide() {
+  if (!spawnedRvMoneyBoostUI) return;
+  Engine::Ptr<::Core::UI::RvMoneyBoostUI> window = spawnedRvMoneyBoostUI;
+  spawnedRvMoneyBoostUI = {};
+  window->Hide();
+  clearFromChain_.Invoke(&rvMoneyBoostUIPrefab);
+  UIRoot::UnregisterUI(static_cast<IUIElement*>(window.get()));
+  Engine::Object::Destroy(window->gameObject());
+}
+
+}  // namespace Core::UI::Providers

@@ -1,0 +1,53 @@
+#include "game/Core/UI/RvBoosts/RvOfferButtons.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/Core/Audio/AudioKey.h"
+#include "game/Core/Shop/ShopController.h"
+#include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/AdsProvider.h"
+#include "game/Core/Audio/AudioService.h"
+#include "game/Infrastructure/Services/Service.h"
+
+namespace Core::UI::RvOfferButtons {
+
+void SetupButtons(Engine::UI::Button* applyButton, Engine::UI::Button* gemApplyButton, Engine::Vector3& savedPosition) {
+  if (!applyButton) return;
+  Engine::Transform* video = applyButton->transform();
+  if (savedPosition == Engine::Vector3(0.0f)) savedPosition = video->localPosition();
+  if (::Core::Shop::ShopController::IsShopEnabled) {
+    if (gemApplyButton) gemApplyButton->gameObject()->SetActive(true);
+    video->SetLocalPosition(savedPosition);
+  } else {
+    if (gemApplyButton) gemApplyButton->gameObject()->SetActive(false);
+    video->SetLocalPosition({0.0f, savedPosition.y, savedPosition.z});
+  }
+}
+
+bool TryShowRewarded(const std::string& placement, Engine::UI::Button* applyButton, std::function<void(bool)> onResult) {
+  if (::Infrastructure::Services::AdsProvider::TryShowRewarded(placement, std::move(onResult))) return true;
+  ::Core::UI::Providers::NoRvAvailableWarningUIProvider::Show(applyButton ? applyButton->transform()->position()
+                                                                          : Engine::Vector3(0.0f));
+  return false;
+}
+
+bool TryPayGems(const std::string& source) {
+  using ::Infrastructure::Currencies::CurrencyDataStore;
+  using ::Infrastructure::Services::Service;
+  const auto price = ::Infrastructure::Services::AdsProvider::SkipAdCurrency;
+  if (!Service::Has<CurrencyDataStore>()) return false;
+  auto* currencies = Service::Get<CurrencyDataStore>();
+  if (currencies->GetValue(price.type) < price.value) {
+    // The gem offer window that sells the missing gems comes with the shop.
+    Engine::Log::Info("Not enough gems for the skip price; the gem offer is not available.");
+    return false;
+  }
+  currencies->Remove(price.type, price.value, source);
+  return true;
+}
+
+void PlayClick() { ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::UI_Button_Simple_1, nullptr); }
+
+}  // namespace Core::UI::RvOfferButtons

@@ -1,0 +1,24 @@
+#pragma once
+// What the rewarded-offer windows do alike with their buttons: the gem button beside the video
+// button once the shop is open, the video button centred without it; a tap on the video button
+// that finds no advert shows the warning at the button.
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/ui/Selectable.h"
+
+namespace Core::UI::RvOfferButtons {
+
+// `savedPosition` keeps the video button's rest position (zero: not stored yet).
+void SetupButtons(Engine::UI::Button* applyButton, Engine::UI::Button* gemApplyButton, Engine::Vector3& savedPosition);
+
+// Asks for the rewarded advert; false when none could be shown (the warning is up then).
+bool TryShowRewarded(const std::string& placement, Engine::UI::Button* applyButton, std::function<void(bool)> onResult);
+
+// Takes the skip price in gems when the balance covers it; false (and nothing taken) otherwise.
+bool TryPayGems(const std::string& source);
+
+void PlayClick();
+
+}  // namespace Core::UI::RvOfferButtons
