@@ -21,6 +21,10 @@ const std::string& EmbeddedRemoteConfig() {
     "LevelUpDataCSV": "",
     "UserExperienceData": "{\"isHotDogTruckStepsTutorialEnabled\":true,\"isHotDogTruckExitLockerEnabled\":true,\"isNotEnoughMoneyWarningEnabled\":true,\"isPreviewTutorialEnabled\":false,\"defaultSelectedVisualStyle\":1,\"isCompletedBusinessUIEnabled\":true,\"isCompletedBusinessRewardsHasDemand\":false,\"moneyOffersUpdateIntervalInSeconds\":420}",
     "CameraData": "{\"cameraMoveSpeed\":16,\"cameraBlendTime\":0.6,\"addSpeedByDistance\":5,\"orthoSizeChangeSpeed\":0.7}",
+    "IAPData": "{\"reviewModeEnabled\":false,\"isShopEnabled\":true,\"isPurchaseAreaByGemsEnabled\":true,\"starsCountForEnableShop\":9,\"refreshMoneyOffersIntervalInMinutes\":10,\"updateFreeGemsIntervalInMinutes\":1440,\"refreshMoneyOffersCost\":30,\"moneyPacksValueMultipliers\":[2,10,40]}",
+    "IAPGradesData": "{\"startGrade\":1,\"purchasesToUpgrade\":1,\"purchasesToDowngrade\":5,\"blockDowngradeTimeInMinutes\":720,\"gradesChangeWeights\":[{\"changeValue\":\"stay\",\"changeWeight\":90,\"changeType\":10},{\"changeValue\":\"next\",\"changeWeight\":10,\"changeType\":10}]}",
+    "IAPOffersData": "{\"isEnabled\":true,\"maxActiveOffers\":3,\"maxSameTypeOffers\":1,\"maxOffersOnStart\":1,\"minTimeBetweenOffersInMinutes\":3}",
+    "NewbieOfferData": "{\"isEnabled\":true,\"lifeTimeInMinutes\":1440,\"maxAutoShowCount\":3,\"autoShowCooldownInSeconds\":300,\"hasDemand\":false,\"activatorData\":{\"$type\":\"Core.IAP.IAPOfferSpendAreaActivator+ActivatorData\",\"isActivationEnabled\":true,\"showAfterAreaIndex\":1,\"delayInSeconds\":30}}",
     "AdsData": "{\"isInterstitialTimerEnabled\":true,\"useStaticInterstitialReward\":true,\"staticInterstitialRewardValue\":100,\"interstitialRewardAreaMultiplier\":0.1,\"isRvIncomeBoostHasPopup\":false,\"isRvMoneyBoostValueDependFromAreaCost\":false,\"isRvIdleIncomeValueDependFromAreaCost\":false,\"isVIPIncomeValueDependFromAreaCost\":false,\"maxAvailableRvPlacements\":3}"
   },
   "game_settings": {

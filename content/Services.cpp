@@ -9,6 +9,7 @@
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Localization.h"
+#include "content/Offers.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
 #include "content/PlayerContent.h"
@@ -20,7 +21,6 @@
 #include "game/Core/Businesses/BusinessTaskService.h"
 #include "game/Core/Businesses/BusinessesService.h"
 #include "game/Core/Camera/CameraController.h"
-#include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/Income/BusinessIncomeService.h"
 #include "game/Core/Income/LocationResourceHelper.h"
 #include "game/Core/Characters/Player/PlayerProvider.h"
@@ -159,12 +159,16 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService", FillBusinessesService)),
         Direct(assets.Get<Core::Businesses::BusinessTaskService>("BusinessTaskService")),
         Direct(assets.Get<Core::Income::LocationResourceHelper>("LocationResourceHelper")),
-        Direct(assets.Get<Core::IAP::IAPProvider>("IAPProvider")),
-        // After global data, the balances, the clock, the network status and the store.
+        // After global data, the balances, the clock, the network status and the store (inserted
+        // before it below).
         Direct(assets.Get<Core::Income::BusinessIncomeService>("BusinessIncomeService")),
         // Before any location: tutorial lists report their funnel steps through it.
         Direct(assets.Get<Svc::FTUEAnalyticsHelper>("FTUEAnalyticsHelper")),
     };
+    // The store, its catalogue and the offers (content/Offers.cpp), before business income.
+    auto& queue = locator.initializationQueueServices;
+    auto at = queue.end() - 2;
+    for (const auto& service : OfferServices()) at = queue.insert(at, Direct(*service.get())) + 1;
   });
 }
 

@@ -1,5 +1,7 @@
 #include "content/UI.h"
 
+#include "content/Offers.h"
+
 #include <string>
 
 #include "content/ContentAssets.h"
@@ -201,6 +203,8 @@ void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
   provider.stuffVisualSelectionUIPrefab = Engine::UI::UITemplate("StuffVisualSelectionUI", BuildStyleWindow);
 }
 
+}  // namespace
+
 // A full-screen window's hidden content over the safe area; answers the panel its texts and button go in.
 Engine::Ptr<GameObject> WindowContent(GameObject& root, Engine::Ptr<GameObject>& content) {
   Stretch(root);
@@ -227,6 +231,8 @@ Engine::Ptr<Engine::UI::Button> WindowButton(const char* name, Engine::Transform
   go->AddComponent<Engine::UI::Image>();
   return go->AddComponent<Engine::UI::Button>();
 }
+
+namespace {
 
 void FillBusinessNameProvider(P::BusinessNameUIProvider& provider) {
   provider.businessNameUIPrefab = Engine::UI::UITemplate("BusinessNameUI", [](GameObject& root) {
@@ -357,6 +363,7 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       Engine::Ptr<Engine::DataAsset>(&unlock), Engine::Ptr<Engine::DataAsset>(&complete),
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
   chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());
+  for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),
@@ -364,6 +371,7 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
                                                        Engine::Ptr<Engine::DataAsset>(&interstitialTimer),
                                                        rvBoosts.front()};
   queue.insert(queue.end(), chained.begin(), chained.end());
+  for (const auto& provider : OfferUIProviders()) queue.push_back(provider);
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "engine/core/DataAsset.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace Core::UI::Providers {
 class InputUIProvider;
@@ -12,6 +15,12 @@ class InputUIProvider;
 namespace Content {
 
 void FillInputUIProvider(Core::UI::Providers::InputUIProvider& provider);
+
+// The building blocks of the game's windows: hidden full-screen content over the safe area (answers the
+// panel that texts and buttons go in), a text in the shipped font, and a tappable button.
+Engine::Ptr<Engine::GameObject> WindowContent(Engine::GameObject& root, Engine::Ptr<Engine::GameObject>& content);
+Engine::Ptr<Engine::UI::Text> DataText(const char* name, Engine::Transform* parent);
+Engine::Ptr<Engine::UI::Button> WindowButton(const char* name, Engine::Transform* parent);
 
 // The provider assets the Boot scene's queue wakes after the UI root, in order (the chain last):
 // they live for the run, as the root does.

@@ -15,6 +15,7 @@ Autopilot::Autopilot(Engine::World& world) : Autopilot(world, Settings{}) {}
 Autopilot::Autopilot(Engine::World& world, Settings settings)
     : world(world), settings(settings), watch(settings.patience), windows(world) {
   windows.watchAdverts = settings.watchAdverts;
+  windows.buyOffers = settings.buyOffers;
 }
 
 Autopilot::~Autopilot() { Release(); }

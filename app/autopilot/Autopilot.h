@@ -31,6 +31,8 @@ class Autopilot {
     double statusEvery = 10.0;
     // Boost offers are answered with their video button instead of close.
     bool watchAdverts = false;
+    // Offer windows are answered with their purchase button instead of close.
+    bool buyOffers = false;
   };
 
   explicit Autopilot(Engine::World& world);

@@ -6,12 +6,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/RvPlacements/RvMoneyBoost.h"
 #include "game/Core/RvPlacements/RvSpeedBoost.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/Offers/NewbieOfferUI.h"
+#include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
@@ -24,6 +27,7 @@ namespace App {
 
 using Core::UI::Providers::BusinessCompleteUIProvider;
 using Core::UI::Providers::LevelUpsUIProvider;
+using Core::UI::Providers::NewbieOfferUIProvider;
 using Core::UI::Providers::StuffVisualSelectionUIProvider;
 
 WindowTapper::WindowTapper(Engine::World& world) : world(world) {
@@ -39,6 +43,11 @@ WindowTapper::WindowTapper(Engine::World& world) : world(world) {
 WindowTapper::~WindowTapper() {
   RvMoneyBoost::OnRewardReceived.Remove(moneyReward);
   RvSpeedBoost::OnRewardReceived.Remove(speedReward);
+  auto* service = Core::IAP::IAPProvider::Instance;
+  if (service && service == purchaseService) {
+    service->OnProductPurchased.Remove(purchasedSubscription);
+    service->OnProductPurchaseFailed.Remove(failedSubscription);
+  }
 }
 
 bool WindowTapper::AnswerBoost(double now, const std::function<void(const std::string&)>& print) {
@@ -119,10 +128,44 @@ bool WindowTapper::TapButton(Engine::UI::Button* button, const std::string& what
   return true;
 }
 
+void WindowTapper::HearPurchases() {
+  auto* service = Core::IAP::IAPProvider::Instance;
+  if (!service || service == purchaseService) return;
+  purchaseService = service;
+  purchasedSubscription = service->OnProductPurchased.Add(
+      [this](const Core::IAP::IAPProductData& product) { outcomes.push_back("purchase of " + product.id + " completed"); });
+  failedSubscription = service->OnProductPurchaseFailed.Add(
+      [this](const Core::IAP::IAPProductData& product) { outcomes.push_back("purchase of " + product.id + " failed"); });
+}
+
+bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::string&)>& print) {
+  auto* offer = NewbieOfferUIProvider::Instance ? NewbieOfferUIProvider::Instance->spawnedOffer.get() : nullptr;
+  if (!offer || !offer->IsShown()) {
+    offerShownSince = -1.0;
+    offerPurchaseTapped = false;
+    return false;
+  }
+  if (offerShownSince < 0.0) offerShownSince = now;
+  if (now - offerShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  // A bought pack disables the button until the window closes itself.
+  if (!offer->purchaseButton || !offer->purchaseButton->interactable()) return true;
+  if (buyOffers && !offerPurchaseTapped) {
+    offerPurchaseTapped = TapButton(offer->purchaseButton.get(), "purchase on the newbie offer", print);
+    // The store's answer comes before the next look at the window.
+    nextTap = now + kReadTime;
+    return true;
+  }
+  TapButton(offer->closeButton.get(), "close on the newbie offer", print);
+  return true;
+}
+
 bool WindowTapper::Frame(double now, const std::function<void(const std::string&)>& print) {
+  HearPurchases();
   for (const std::string& outcome : outcomes)
     if (print) print(outcome);
   outcomes.clear();
+  if (AnswerOffer(now, print)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
   const bool completedShown = completed && completed->IsShown();

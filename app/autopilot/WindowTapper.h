@@ -1,9 +1,11 @@
 #pragma once
 // Answers the windows that wait for the player, with taps of the pointer on their buttons: the
 // style-selection window gets its first style, then its apply button; the level-up choice window
-// its first choice that can be taken; the completed-business window its close button; a boost offer
-// it walked into its close button, or its video button when it watches adverts (and close when no
-// video comes). A button with nothing drawn for the pointer to hit is pressed as its tap would press it.
+// its first choice that can be taken; the completed-business window its close button; an offer
+// window its close button, or its purchase button once when buying offers (close after a failed
+// purchase); a boost offer it walked into its close button, or its video button when it watches
+// adverts (and close when no video comes). A button with nothing drawn for the pointer to hit is
+// pressed as its tap would press it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +37,8 @@ class WindowTapper {
 
   // Boost offers are answered with their video button instead of close.
   bool watchAdverts = false;
+  // Offer windows are answered with their purchase button instead of close.
+  bool buyOffers = false;
 
   // True while a window waits for the player; `print` hears each tap.
   bool Frame(double now, const std::function<void(const std::string&)>& print);
@@ -44,6 +48,10 @@ class WindowTapper {
  private:
   bool TapButton(Engine::UI::Button* button, const std::string& what,
                  const std::function<void(const std::string&)>& print);
+  // The newbie offer's window; false when it is not up.
+  bool AnswerOffer(double now, const std::function<void(const std::string&)>& print);
+  // Hears the outcome of each purchase once the purchase service exists.
+  void HearPurchases();
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
   bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
 
@@ -51,6 +59,10 @@ class WindowTapper {
   double nextTap = 0.0;
   bool styleTapped = false;
   double popupShownSince = -1.0;
+  double offerShownSince = -1.0;
+  bool offerPurchaseTapped = false;
+  void* purchaseService = nullptr;
+  Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
   double boostShownSince = -1.0;
   double videoTappedAt = -1.0;
   // What came of the offers, said at the next frame.

@@ -13,12 +13,14 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "content/Content.h"
+#include "content/Offers.h"
 #include "content/LoopbackPublisher.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Files.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/devices/DeviceInfo.h"
+#include "engine/devices/InAppStore.h"
 #include "engine/devices/PublisherPlugin.h"
 #include "engine/dotnet/DateTime.h"
 #include "engine/dotnet/Format.h"
@@ -57,13 +59,57 @@ struct Options {
   std::string advertisingId;
   // The device's system language, when given.
   std::optional<OrvantaSpace::OrvantaLanguages> language;
+  // How the simulated store answers purchases.
+  Engine::Devices::StoreAnswer store;
+  bool buyOffers = false;
 };
+
+// "succeed", "fail:REASON" (cancelled, declined, unavailable, pending, unknown), "delay:SECONDS"
+// or "silent".
+bool ParseStore(const std::string& mode, Engine::Devices::StoreAnswer& out) {
+  using Engine::Devices::StoreAnswer;
+  using Engine::Devices::StorePurchaseFailure;
+  if (mode == "succeed") {
+    out = StoreAnswer::Succeed();
+    return true;
+  }
+  if (mode == "silent") {
+    out = StoreAnswer::Silent();
+    return true;
+  }
+  if (mode.rfind("delay:", 0) == 0) {
+    char* end = nullptr;
+    const std::string number = mode.substr(6);
+    const double seconds = std::strtod(number.c_str(), &end);
+    if (number.empty() || *end != '\0' || !(seconds >= 0.0)) return false;
+    out = StoreAnswer::After(seconds);
+    return true;
+  }
+  if (mode.rfind("fail:", 0) == 0) {
+    const std::string reason = mode.substr(5);
+    const struct {
+      const char* name;
+      StorePurchaseFailure failure;
+    } reasons[] = {{"cancelled", StorePurchaseFailure::UserCancelled},
+                   {"declined", StorePurchaseFailure::PaymentDeclined},
+                   {"unavailable", StorePurchaseFailure::ProductUnavailable},
+                   {"pending", StorePurchaseFailure::ExistingPurchasePending},
+                   {"unknown", StorePurchaseFailure::Unknown}};
+    for (const auto& r : reasons)
+      if (reason == r.name) {
+        out = StoreAnswer::Fail(r.failure, "The simulated store was told to fail (" + reason + ")");
+        return true;
+      }
+  }
+  return false;
+}
 
 void Usage() {
   std::printf(
       "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--autopilot] [--watch-adverts]\n"
       "              [--data-dir PATH]\n"
       "              [--consent answered|never] [--consent-delay N] [--advertising-id ID] [--language NAME]\n"
+      "              [--store MODE] [--buy-offers]\n"
       "  --seconds N       game seconds to run (default 30)\n"
       "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
       "  --status-every N  print balances and time every N game seconds (default 10)\n"
@@ -80,7 +126,10 @@ void Usage() {
       "  --consent MODE    the consent popup is 'answered' (default) or 'never' answered; the SDK waits\n"
       "  --consent-delay N real seconds before the consent popup is answered (default 0)\n"
       "  --advertising-id ID  the advertising id the native plugin reports\n"
-      "  --language NAME   the device's system language, a language name such as English, Russian or French\n");
+      "  --language NAME   the device's system language, a language name such as English, Russian or French\n"
+      "  --store MODE      how the simulated store answers purchases: succeed (default), fail:REASON (cancelled,\n"
+      "                    declined, unavailable, pending or unknown), delay:SECONDS, or silent (never answers)\n"
+      "  --buy-offers      the autopilot taps purchase on an offer window instead of close\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -111,6 +160,10 @@ bool Parse(int argc, char** argv, Options& o) {
       if (o.consent != "answered" && o.consent != "never") return false;
     } else if (a == "--consent-delay") {
       if (!number(o.consentDelay)) return false;
+    } else if (a == "--store" && i + 1 < argc) {
+      if (!ParseStore(argv[++i], o.store)) return false;
+    } else if (a == "--buy-offers") {
+      o.buyOffers = true;
     } else if (a == "--advertising-id" && i + 1 < argc) {
       o.advertisingId = argv[++i];
     } else if (a == "--language" && i + 1 < argc) {
@@ -289,6 +342,10 @@ int main(int argc, char** argv) {
                                                    : options.consentDelay > 0.0 ? NativeAnswer::After(options.consentDelay)
                                                                                 : NativeAnswer::Succeed());
   if (!options.advertisingId.empty()) PublisherPlugin::settings().advertisingId = options.advertisingId;
+  // The store sells the content's listing; what the account owns is kept in the data folder.
+  Engine::Devices::InAppStore::SetListing(Content::StoreListing());
+  Engine::Devices::InAppStore::UseAccountFile(Engine::Files::Combine(Engine::Files::PersistentDataPath(), "store_account.json"));
+  Engine::Devices::InAppStore::SetAnswer(Engine::Devices::InAppStore::kPurchase, options.store);
   if (options.language)
     Engine::Devices::DeviceInfo::facts().systemLanguage =
         static_cast<Engine::Devices::SystemLanguage>(static_cast<int>(*options.language));
@@ -316,6 +373,7 @@ int main(int argc, char** argv) {
       App::Autopilot::Settings pilotSettings;
       pilotSettings.statusEvery = options.statusEvery;
       pilotSettings.watchAdverts = options.watchAdverts;
+      pilotSettings.buyOffers = options.buyOffers;
       autopilot = std::make_unique<App::Autopilot>(world, pilotSettings);
       autopilot->print = [&world](const std::string& line) {
         std::printf("[%8.2f s] autopilot: %s\n", world.time().time, line.c_str());

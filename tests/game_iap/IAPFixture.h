@@ -12,7 +12,9 @@
 #include "engine/devices/InAppStore.h"
 #include "engine/net/Http.h"
 #include "game/Core/IAP/IAPProvider.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Core/IAP/Items/IAPCurrencyItem.h"
+#include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -67,6 +69,7 @@ class IAPTest : public TestSupport::WorldTest {
     Core::IAP::IAPProvider::ResetForNewRun();
     Infrastructure::Services::InternetStatus::ResetForNewRun();
     Orvanta::remoteConfig().IAPData.reset();
+    Core::UI::UIRoot::Instance = nullptr;
     WorldTest::TearDown();
   }
 
@@ -86,6 +89,12 @@ class IAPTest : public TestSupport::WorldTest {
     provider.OnProductPurchaseRequest.Add([this](const Core::IAP::IAPProductData& p) { trace.push_back("request " + p.id); });
     locator->Register(&provider);
     if (waitForStore) Step(2);
+  }
+  // A UI root for the windows and overlays of the purchase; cleared in TearDown.
+  static void MakeUIRoot() {
+    Core::UI::UIRoot::Instance =
+        Engine::GameObject::CreateWith<Engine::UI::RectTransform>("UIRoot")->AddComponent<Core::UI::UIRoot>();
+    Core::UI::UIRoot::Instance->ManualAwake();
   }
   std::function<void(bool)> Callback(const std::string& name) {
     return [this, name](bool ok) { trace.push_back(name + (ok ? " true" : " false")); };

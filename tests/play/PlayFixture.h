@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/UI/Foundation/UIConfigurationHelper.h"
 #include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
@@ -55,6 +56,7 @@ class PlayFixture : public TestSupport::WorldTest {
     Core::UI::Foundation::UIConfigurationHelper::ResetForNewRun();
     Kestrow::Helpers::SafeArea::ResetForNewRun();
     Infrastructure::Services::AdsProvider::ResetForNewRun();
+    Core::IAP::IAPProvider::ResetForNewRun();
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
   }
 

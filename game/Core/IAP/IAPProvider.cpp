@@ -23,6 +23,7 @@ void IAPProvider::OnServiceCreated() {
   Instance = this;
   if (allProductsData) allProductsData->Initialize(*this);
   productsHandler = std::make_unique<IAPProductsHandler>();
+  processingHandler = std::make_unique<IAPProcessingHandler>(*this, processingConfig);
   HandleRemoteData();
   TryInitialize();
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/devices/InAppStore.h"
 #include "game/Core/IAP/IAPProcessingConfig.h"
+#include "game/Core/IAP/IAPProcessingHandler.h"
 #include "game/Core/IAP/IAPProductData.h"
 #include "game/Core/IAP/IAPRemoteData.h"
 #include "game/Core/IAP/Products/IAPProducts.h"
@@ -41,6 +42,7 @@ class IAPProvider : public Engine::DataAsset, public ::Infrastructure::Services:
   // without a callback holds an empty one, so later requests keep their own answers.
   std::unordered_map<std::string, std::deque<std::function<void(bool)>>> purchaseResultCallbacks;
   std::unique_ptr<IAPProductsHandler> productsHandler;
+  std::unique_ptr<IAPProcessingHandler> processingHandler;
 
   ~IAPProvider() override;
   void OnServiceCreated() override;

@@ -1,36 +1,5 @@
 #include "game/Core/UI/Warnings/NoRvAvailableWarning.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/ui/RectTransform.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 
-using namespace Engine::Tweening;
-
-Engine::UI::RectTransform* NoRvAvailableWarning::RectTransform() const {
-  if (!myRectTransform) myRectTransform = Engine::Ptr<Engine::UI::RectTransform>(dynamic_cast<Engine::UI::RectTransform*>(transform()));
-  return myRectTransform.get();
-}
-
-void NoRvAvailableWarning::Show(const Engine::Vector3& position) {
-  if (!content) return;
-  defaultScale = content->localScale();
-  content->SetPosition(position);
-  content->SetLocalScale(Engine::Vector3(0.0f));
-  content->gameObject()->SetActive(true);
-  DOScale(*content, defaultScale, showTime).SetEase(showCurve).OnComplete([] {
-    ::Core::UI::Providers::NoRvAvailableWarningUIProvider::Hide();
-  });
-}
-
-void NoRvAvailableWarning::Hide(std::function<void()> onEnd) {
-  Engine::Ptr<NoRvAvailableWarning> self(this);
-  delayedHide = DOVirtual::DelayedCall(displayTime, [self, onEnd] {
-                  if (!self || !self->content) return;
-                  DOScale(*self->content, 0.0f, self->hideTime).SetEase(self->hideCurve).OnComplete([self, onEnd] {
-                    if (self && self->content) self->content->gameObject()->SetActive(false);
-                    if (onEnd) onEnd();
-                  });
-                }).SetLink(*this);
-}
+void NoRvAvailableWarning::OnGrown() { ::Core::UI::Providers::NoRvAvailableWarningUIProvider::Hide(); }

@@ -1,9 +1,7 @@
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarning.h"
-#include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Core/UI/Warnings/TapWarningSpawner.h"
 
 namespace Core::UI::Providers {
 
@@ -25,26 +23,12 @@ void NoRvAvailableWarningUIProvider::Hide() {
 }
 
 void NoRvAvailableWarningUIProvider::InternalShow(const Engine::Vector3& position) {
-  const float now = Engine::Time::time();
-  if (!(now > lastDisplayTime + displayTimeout)) return;
-  if (!spawnedNoRvAvailableWarning) {
-    spawnedNoRvAvailableWarning = Engine::Instantiate<NoRvAvailableWarning>(noRvAvailableWarningPrefab);
-    if (!spawnedNoRvAvailableWarning) return;
-    UIRoot::RegisterUI(generalOrder, static_cast<Foundation::IConfigurableUIElement*>(spawnedNoRvAvailableWarning.get()));
-  }
-  lastDisplayTime = now;
-  spawnedNoRvAvailableWarning->Show(position);
+  TapWarningSpawner<NoRvAvailableWarning>::Show(noRvAvailableWarningPrefab, spawnedNoRvAvailableWarning, lastDisplayTime,
+                                                displayTimeout, generalOrder, position);
 }
 
 void NoRvAvailableWarningUIProvider::InternalHide() {
-  if (!spawnedNoRvAvailableWarning) return;
-  Engine::Ptr<NoRvAvailableWarning> warning = spawnedNoRvAvailableWarning;
-  warning->Hide([this, warning] {
-    if (!warning) return;
-    UIRoot::UnregisterUI(static_cast<IUIElement*>(warning.get()));
-    Engine::Object::Destroy(warning->gameObject());
-    if (spawnedNoRvAvailableWarning == warning) spawnedNoRvAvailableWarning = {};
-  });
+  TapWarningSpawner<NoRvAvailableWarning>::Hide(*this, &NoRvAvailableWarningUIProvider::spawnedNoRvAvailableWarning);
 }
 
 }  // namespace Core::UI::Providers

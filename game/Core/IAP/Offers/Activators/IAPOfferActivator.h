@@ -2,6 +2,8 @@
 // What starts an offer: armed with the offer's activation callback and its data.
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/DataAsset.h"
 #include "game/Core/IAP/Offers/InvokeRequestType.h"
@@ -14,6 +16,12 @@ class IAPOfferActivator : public Engine::DataAsset {
   struct Data {
     virtual ~Data() = default;
   };
+
+  // The "activatorData" member of an offer's remote JSON: the kind its "$type" names, read into a
+  // fresh record; none when the member is absent, malformed or of an unknown kind.
+  static std::shared_ptr<Data> ReadData(std::string_view remoteJson);
+  // The data as a JSON object with its "$type"; "null" for a kind without a name.
+  static std::string WriteData(const std::shared_ptr<Data>& data);
 
   std::function<void(InvokeRequestType)> activationAction;
 

@@ -9,6 +9,15 @@ namespace Core::IAP {
 using ::Infrastructure::Services::GlobalData;
 using ::Infrastructure::Services::Service;
 
+namespace {
+// The kind name that remote activator data carries in its "$type" member.
+const bool kActivatorDataRegistered = [] {
+  Engine::Json::RegisterType<IAPOfferSpendAreaActivator::ActivatorData, IAPOfferActivator::Data>(
+      "Core.IAP.IAPOfferSpendAreaActivator+ActivatorData");
+  return true;
+}();
+}  // namespace
+
 void IAPOfferSpendAreaActivator::Initialize(std::function<void(InvokeRequestType)> callback,
                                             const std::shared_ptr<Data>& data) {
   if (auto* own = dynamic_cast<ActivatorData*>(data.get())) activatorData = *own;

@@ -1,0 +1,301 @@
+#include "content/Offers.h"
+
+#include <string>
+
+#include "content/ContentAssets.h"
+#include "content/UI.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
+#include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
+#include "game/Core/ConsumableItems/GemCurrencyConsumableItem.h"
+#include "game/Core/Generation/String_WeightedGenerator.h"
+#include "game/Core/IAP/Extras/IAPDoubleReward.h"
+#include "game/Core/IAP/Grades/IAPGradesService.h"
+#include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/IAP/Items/IAPBattlePassItem.h"
+#include "game/Core/IAP/Items/IAPConsumablesItem.h"
+#include "game/Core/IAP/Items/IAPCurrencyItem.h"
+#include "game/Core/IAP/Offers/Activators/IAPOfferSpendAreaActivator.h"
+#include "game/Core/IAP/Offers/IAPOffersProvider.h"
+#include "game/Core/IAP/Offers/Newbie/NewbieOffer.h"
+#include "game/Core/IAP/Products/ModifiersProductsHelper.h"
+#include "game/Core/UI/Filler/FillerLoadingUI.h"
+#include "game/Core/UI/Filler/FillerLoadingUIProvider.h"
+#include "game/Core/UI/Items/ConsumableItemGlowHelper.h"
+#include "game/Core/UI/Items/ConsumableItemParticleHelper.h"
+#include "game/Core/UI/Items/ConsumableItemView.h"
+#include "game/Core/UI/Offers/NewbieOfferButton.h"
+#include "game/Core/UI/Offers/NewbieOfferUI.h"
+#include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
+#include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
+#include "game/Core/UI/Warnings/NoInternetWarning.h"
+#include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
+#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
+#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnEnableHelper.h"
+#include "game/Helpers/Timer/TimerUI.h"
+
+namespace Content {
+
+namespace IAP = Core::IAP;
+namespace P = Core::UI::Providers;
+using Engine::GameObject;
+using Engine::Ptr;
+using Engine::Devices::StoreProductType;
+using Infrastructure::Currencies::CurrencyType;
+
+namespace {
+
+struct Listed {
+  const char* id;
+  StoreProductType type;
+  const char* price;
+};
+
+// The store's ids and prices in US dollars; the catalogue below uses the same ids.
+constexpr Listed kListing[] = {
+    {"Newbie_Offer", StoreProductType::NonConsumable, "4.99"},
+    {"Fistful_of_Gems", StoreProductType::Consumable, "1.99"},
+    {"Pouch_of_Gems", StoreProductType::Consumable, "4.99"},
+    {"Bag_of_Gems", StoreProductType::Consumable, "9.99"},
+    {"Sack_of_Gems", StoreProductType::Consumable, "19.99"},
+    {"Chest_of_Gems", StoreProductType::Consumable, "49.99"},
+    {"Truck_of_Gems", StoreProductType::Consumable, "99.99"},
+    {"Business_Pass_Elite", StoreProductType::NonConsumable, "9.99"},
+    {"Business_Pass_Premium", StoreProductType::NonConsumable, "19.99"},
+};
+
+struct GemPack {
+  const char* id;
+  uint64_t gems;
+  bool doubleReward;
+};
+constexpr GemPack kGemPacks[] = {{"Fistful_of_Gems", 80, true},  {"Pouch_of_Gems", 220, true},
+                                 {"Bag_of_Gems", 480, false},    {"Sack_of_Gems", 1000, false},
+                                 {"Chest_of_Gems", 2800, false}, {"Truck_of_Gems", 6000, false}};
+
+IAP::IAPProductData& Product(const std::string& id, StoreProductType type) {
+  return ContentAssets::Current().Get<IAP::IAPProductData>("IAPProduct_" + id, [&](IAP::IAPProductData& p) {
+    p.SetName(id);
+    p.id = id;
+    p.type = type == StoreProductType::NonConsumable ? 1 : 0;
+  });
+}
+
+IAP::IAPProductData& NewbieProduct() {
+  auto& assets = ContentAssets::Current();
+  auto& product = Product("Newbie_Offer", StoreProductType::NonConsumable);
+  if (!product.items.empty()) return product;
+  product.grade = IAP::IAPGrade::Grade_1;
+  product.hasGradeImpact = true;
+  auto& money = assets.Get<Core::ConsumableItems::CurrencyConsumableItem>("Newbie_Money", [](auto& item) {
+    item.uniqueID = "newbie_money";
+    item.currency = {CurrencyType::BlueMoney, 5000};
+    item.descriptionFormat = "{0}";
+  });
+  auto& gems = assets.Get<Core::ConsumableItems::GemCurrencyConsumableItem>("Newbie_Gems", [](auto& item) {
+    item.uniqueID = "newbie_gems";
+    item.currency = {CurrencyType::Gem, 100};
+    item.descriptionFormat = "{0}";
+  });
+  auto& pack = assets.Get<IAP::IAPConsumablesItem>("Newbie_Items", [&](IAP::IAPConsumablesItem& item) {
+    item.consumableItems = {Ptr<Core::ConsumableItems::ConsumableItem>(&money),
+                            Ptr<Core::ConsumableItems::ConsumableItem>(&gems)};
+  });
+  product.items = {Ptr<IAP::IAPItem>(&pack)};
+  return product;
+}
+
+void FillCatalogue(IAP::IAPProducts& catalogue) {
+  auto& assets = ContentAssets::Current();
+  catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&NewbieProduct()));
+  auto& doubled = assets.Get<IAP::IAPDoubleReward>("IAPDoubleReward");
+  for (const auto& pack : kGemPacks) {
+    auto& product = Product(pack.id, StoreProductType::Consumable);
+    auto& item = assets.Get<IAP::IAPCurrencyItem>(std::string("Gems_") + pack.id,
+                                                 [&](IAP::IAPCurrencyItem& i) { i.currency = {CurrencyType::Gem, pack.gems}; });
+    product.items = {Ptr<IAP::IAPItem>(&item)};
+    if (pack.doubleReward) product.extras = {Ptr<IAP::IAPExtra>(&doubled)};
+    catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&product));
+  }
+  const struct {
+    const char* id;
+    Core::BattlePass::BattlePassType type;
+  } passes[] = {{"Business_Pass_Elite", Core::BattlePass::BattlePassType::Elite},
+                {"Business_Pass_Premium", Core::BattlePass::BattlePassType::Premium}};
+  for (const auto& pass : passes) {
+    auto& product = Product(pass.id, StoreProductType::NonConsumable);
+    auto& item = assets.Get<IAP::IAPBattlePassItem>(std::string("Pass_") + pass.id,
+                                                   [&](IAP::IAPBattlePassItem& i) { i.passType = pass.type; });
+    product.items = {Ptr<IAP::IAPItem>(&item)};
+    catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&product));
+  }
+}
+
+void FillIAPProvider(IAP::IAPProvider& provider) {
+  auto& assets = ContentAssets::Current();
+  // Offers start once the store has confirmed, so their price texts are known.
+  provider.isFakeInitialize = false;
+  provider.allProductsData = Ptr<IAP::IAPProducts>(&assets.Get<IAP::IAPProducts>("IAPProducts", FillCatalogue));
+  provider.processingConfig = Ptr<IAP::IAPProcessingConfig>(&assets.Get<IAP::IAPProcessingConfig>("IAPProcessingConfig"));
+}
+
+void FillGrades(IAP::IAPGradesService& grades) {
+  grades.uniqueID = "IAPGradesService";
+  auto& generator = ContentAssets::Current().Get<Core::Generation::String_WeightedGenerator>(
+      "IAPGradesGenerator", [](Core::Generation::String_WeightedGenerator& g) {
+        g.SetName("IAPGradesGenerator");
+        *g.default_DataToGeneration = {{"stay", 90.0f}, {"next", 10.0f}};
+      });
+  grades.weightedGenerator = Ptr<Core::Generation::WeightedGeneratorBase<std::string>>(&generator);
+  grades.gradesData = {{IAP::IAPGrade::Grade_1, 0.0f, 4.99f},   {IAP::IAPGrade::Grade_2, 5.0f, 9.99f},
+                       {IAP::IAPGrade::Grade_3, 10.0f, 19.99f}, {IAP::IAPGrade::Grade_4, 20.0f, 49.99f},
+                       {IAP::IAPGrade::Grade_5, 50.0f, 99.99f}, {IAP::IAPGrade::Grade_6, 100.0f, 199.99f}};
+}
+
+void FillOffers(IAP::IAPOffersProvider& offers) {
+  auto& assets = ContentAssets::Current();
+  auto& activator = assets.Get<IAP::IAPOfferSpendAreaActivator>("NewbieOfferActivator", [](auto& a) {
+    a.activatorData.showAfterAreaIndex = 1;
+    a.activatorData.delayInSeconds = 30;
+  });
+  auto& newbie = assets.Get<IAP::NewbieOffer>("NewbieOffer", [&](IAP::NewbieOffer& offer) {
+    offer.uniqueID = "newbie_offer";
+    offer.type = IAP::IAPOfferType::Disposable;
+    offer.activator = Ptr<IAP::IAPOfferActivator>(&activator);
+    offer.worth = 400;
+    offer.productsData = {Ptr<IAP::IAPProductData>(&NewbieProduct())};
+  });
+  offers.allOffers = {Ptr<IAP::IAPOffer>(&newbie)};
+}
+
+// ---- Windows
+
+Engine::Template ItemCardTemplate() {
+  return Engine::UI::UITemplate("ConsumableItemView", [](GameObject& card) {
+    Engine::UI::RectOf(card)->SetSizeDelta({220.0f, 220.0f});
+    auto view = card.AddComponent<Core::UI::ConsumableItems::ConsumableItemView>();
+    view->iconParent = Engine::UI::CreateUIObject("Icon", card.transform())->transform();
+    view->layoutGroup = card.AddComponent<Engine::UI::VerticalLayoutGroup>();
+    view->descriptionText = DataText("Amount", card.transform());
+    view->nameText = DataText("Name", card.transform());
+    auto glow = card.AddComponent<Core::UI::ConsumableItems::ConsumableItemGlowHelper>();
+    glow->glowObjects = {Engine::UI::CreateUIObject("Glow", card.transform())};
+    glow->glowObjects.front()->SetActive(false);
+    card.AddComponent<Core::UI::ConsumableItems::ConsumableItemParticleHelper>();
+  });
+}
+
+void FillNewbieOfferProvider(P::NewbieOfferUIProvider& provider) {
+  provider.generalOrder = 2;
+  provider.offerUIPrefab = Engine::UI::UITemplate("NewbieOfferUI", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::NewbieOfferUI>();
+    Ptr<GameObject> content;
+    auto panel = WindowContent(root, content);
+    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    for (const char* row : {"Row_1", "Row_2"})
+      window->layoutsGroups.push_back(
+          Engine::UI::CreateUIObject(row, panel->transform())->AddComponent<Engine::UI::HorizontalLayoutGroup>());
+    window->worthText = DataText("Worth", panel->transform());
+    window->priceText = DataText("Price", panel->transform());
+    auto timer = Engine::UI::CreateUIObject("Timer", panel->transform());
+    window->timerUI = timer->AddComponent<Core::Helpers::TimerUI>();
+    window->timerUI->content = timer->AddComponent<Engine::UI::CanvasGroup>();
+    window->timerUI->timerText = DataText("Time", timer->transform());
+    window->timerUI->timerTextFormat = Core::TimerFormater::ValidateTimerFormat(window->timerUI->timerFormat);
+    window->purchaseButton = WindowButton("Purchase", panel->transform());
+    window->closeButton = WindowButton("Close", panel->transform());
+    window->itemViewPrefab = ItemCardTemplate();
+    window->clickSounds = {Audio::AudioKey::UI_Button_Simple_1};
+    window->config.disablePlayerInput = true;
+    window->config.disableInterstitial = true;
+    content->SetActive(false);
+  });
+  provider.buttonPrefab = Engine::UI::UITemplate("NewbieOfferButton", [](GameObject& root) {
+    Engine::UI::RectOf(root)->SetSizeDelta({160.0f, 160.0f});
+    auto view = root.AddComponent<Core::UI::NewbieOfferButton>();
+    root.AddComponent<Engine::UI::Image>();
+    view->button = root.AddComponent<Engine::UI::Button>();
+    view->panelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
+    auto timer = Engine::UI::CreateUIObject("Timer", root.transform());
+    view->timerUI = timer->AddComponent<Core::Helpers::TimerUI>();
+    view->timerUI->content = timer->AddComponent<Engine::UI::CanvasGroup>();
+    view->timerUI->timerText = DataText("Time", timer->transform());
+    view->timerUI->timerTextFormat = Core::TimerFormater::ValidateTimerFormat(view->timerUI->timerFormat);
+    view->clickSounds = {Audio::AudioKey::UI_Button_Simple_1};
+  });
+}
+
+void FillFillerProvider(P::FillerLoadingUIProvider& provider) {
+  provider.generalOrder = 10;
+  provider.fillerLoadingUIPrefab = Engine::UI::UITemplate("FillerLoadingUI", [](GameObject& root) {
+    auto filler = root.AddComponent<Core::FillerLoadingUI>();
+    auto* rect = Engine::UI::RectOf(root);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto content = Engine::UI::CreateUIObject("Content", root.transform());
+    filler->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    content->AddComponent<Engine::UI::Image>();
+    content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
+    content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
+    filler->loadingText = DataText("Text", content->transform());
+    content->SetActive(false);
+  });
+}
+
+void FillNoInternetProvider(P::NoInternetWarningUIProvider& provider) {
+  provider.generalOrder = 10;
+  provider.noInternetWarningPrefab = Engine::UI::UITemplate("NoInternetWarning", [](GameObject& root) {
+    auto warning = root.AddComponent<NoInternetWarning>();
+    auto content = Engine::UI::CreateUIObject("Content", root.transform());
+    warning->content = content->transform();
+    DataText("Text", content->transform())->SetText("No internet connection");
+  });
+}
+
+}  // namespace
+
+std::vector<Engine::Devices::StoreProduct> StoreListing() {
+  std::vector<Engine::Devices::StoreProduct> listing;
+  for (const auto& entry : kListing) {
+    Engine::Devices::StoreProduct product;
+    product.id = entry.id;
+    product.type = entry.type;
+    product.available = true;
+    Engine::Decimal::TryParse(entry.price, product.localizedPrice);
+    product.isoCurrencyCode = "USD";
+    listing.push_back(product);
+  }
+  return listing;
+}
+
+std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
+  auto& assets = ContentAssets::Current();
+  return {
+      Ptr<Infrastructure::Services::IService>(
+          &assets.Get<Core::ConsumableItems::ConsumableItemsDataStore>("ConsumableItemsDataStore")),
+      Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPProvider>("IAPProvider", FillIAPProvider)),
+      // No multiplier products yet.
+      Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::ModifiersProductsHelper>("ModifiersProductsHelper")),
+      Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPGradesService>("IAPGradesService", FillGrades)),
+      Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPOffersProvider>("IAPOffersProvider", FillOffers)),
+  };
+}
+
+std::vector<Ptr<Engine::DataAsset>> ChainedOfferUIProviders() {
+  auto& assets = ContentAssets::Current();
+  return {Ptr<Engine::DataAsset>(&assets.Get<P::NewbieOfferUIProvider>("NewbieOfferUIProvider", FillNewbieOfferProvider))};
+}
+
+std::vector<Ptr<Engine::DataAsset>> OfferUIProviders() {
+  auto& assets = ContentAssets::Current();
+  return {Ptr<Engine::DataAsset>(&assets.Get<P::FillerLoadingUIProvider>("FillerLoadingUIProvider", FillFillerProvider)),
+          Ptr<Engine::DataAsset>(&assets.Get<P::NoInternetWarningUIProvider>("NoInternetWarningUIProvider", FillNoInternetProvider))};
+}
+
+}  // namespace Content

@@ -1,0 +1,27 @@
+#pragma once
+// What the game sells: the store's listing, the product catalogue, the purchase service, price
+// grades, the offers provider with the newbie offer, and the offers' windows, filler and warning.
+#include <memory>
+#include <vector>
+
+#include "engine/core/DataAsset.h"
+#include "engine/core/Object.h"
+#include "engine/devices/InAppStore.h"
+
+namespace Infrastructure::Services {
+class IService;
+}
+
+namespace Content {
+
+// What the store sells, with the same ids as the catalogue; the owner of the store sets it.
+std::vector<Engine::Devices::StoreProduct> StoreListing();
+
+// The purchase service, the items helper, the grades and the offers, in main-queue order.
+std::vector<Engine::Ptr<Infrastructure::Services::IService>> OfferServices();
+
+// The Boot queue's providers of the offers: the chained ones, then the others.
+std::vector<Engine::Ptr<Engine::DataAsset>> ChainedOfferUIProviders();
+std::vector<Engine::Ptr<Engine::DataAsset>> OfferUIProviders();
+
+}  // namespace Content

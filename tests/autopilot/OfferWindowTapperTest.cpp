@@ -1,0 +1,95 @@
+// The autopilot answers an offer window with its close button, or when buying offers with its
+// purchase button once, and with close after that purchase failed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autopilot/WindowTapper.h"
+#include "engine/core/Core.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/Core/UI/Offers/NewbieOfferUI.h"
+#include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
+#include "game/Core/UI/UIProvider/UIChainProvider.h"
+#include "game/Core/UI/_Main/UIRoot.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using Core::UI::Providers::NewbieOfferUIProvider;
+
+class OfferWindowTapperTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Core::UI::UIRoot::Instance =
+        Engine::GameObject::CreateWith<Engine::UI::RectTransform>("UIRoot")->AddComponent<Core::UI::UIRoot>();
+    Core::UI::UIRoot::Instance->ManualAwake();
+    tapper = std::make_unique<App::WindowTapper>(*world);
+    offers.offerUIPrefab = Engine::UI::UITemplate("NewbieOfferUI", [](Engine::GameObject& root) {
+      auto window = root.AddComponent<Core::UI::NewbieOfferUI>();
+      auto content = Engine::UI::CreateUIObject("Content", root.transform());
+      window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+      window->purchaseButton = Engine::UI::CreateUIObject("Purchase", content->transform())->AddComponent<Engine::UI::Button>();
+      window->closeButton = Engine::UI::CreateUIObject("Close", content->transform())->AddComponent<Engine::UI::Button>();
+      content->SetActive(false);
+    });
+    offers.ManualAwake();
+    chain.allUIChainProviders_Editor = {&offers};
+    chain.ManualAwake();
+    // The store refuses every purchase.
+    NewbieOfferUIProvider::OnProductRequest.Add([this](const std::function<void(UICallback)>& answer) {
+      requests++;
+      answer(UICallback::Failed);
+    });
+  }
+  void TearDown() override {
+    NewbieOfferUIProvider::OnProductRequest.Clear();
+    tapper.reset();
+    Core::UI::UIRoot::Instance = nullptr;
+    WorldTest::TearDown();
+  }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      now += App::WindowTapper::kTapInterval / 2;
+      Step();
+      tapper->Frame(now, [this](const std::string& line) { heard.push_back(line); });
+    }
+  }
+  bool Shown() const { return offers.spawnedOffer && offers.spawnedOffer->IsShown(); }
+
+  NewbieOfferUIProvider offers;
+  Core::UI::Providers::UIChainProvider chain;
+  std::unique_ptr<App::WindowTapper> tapper;
+  double now = 0.0;
+  int requests = 0;
+  std::vector<std::string> heard;
+};
+
+TEST_F(OfferWindowTapperTest, AnOfferIsClosedOrBoughtOnceThenClosedAfterAFailedPurchase) {
+  for (bool buying : {false, true}) {
+    tapper->buyOffers = buying;
+    heard.clear();
+    requests = 0;
+    NewbieOfferUIProvider::HideAll();
+    NewbieOfferUIProvider::CreateOffer({}, nullptr);
+    NewbieOfferUIProvider::ShowOffer();
+    ASSERT_TRUE(Shown());
+    Run(2);
+    EXPECT_TRUE(heard.empty()) << "a popup is read before it is answered";
+    Run(20);
+    EXPECT_FALSE(Shown()) << buying;
+    EXPECT_EQ(requests, buying ? 1 : 0);
+    const std::vector<std::string> expected =
+        buying ? std::vector<std::string>{"presses purchase on the newbie offer (nothing drawn to tap)",
+                                          "presses close on the newbie offer (nothing drawn to tap)"}
+               : std::vector<std::string>{"presses close on the newbie offer (nothing drawn to tap)"};
+    EXPECT_EQ(heard, expected) << buying;
+  }
+}
+
+}  // namespace
