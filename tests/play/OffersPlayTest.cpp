@@ -132,8 +132,9 @@ class OffersPlayTest : public PlayFixture {
   void Tap(Engine::UI::Button* button) {
     ASSERT_TRUE(button && button->isActiveAndEnabled());
     if (auto point = App::WindowTapper::TapPoint(*button)) {
+      // The finger goes down in one frame and up in the next, which is when the button clicks.
       Engine::InputInjector(*world).Tap(*point);
-      Step(1);
+      Step(2);
     } else {
       button->Press();
     }
