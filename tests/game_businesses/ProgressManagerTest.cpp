@@ -165,16 +165,36 @@ TEST_F(ProgressManagerTest, AFollowerAlreadyPaidIsReplacedByItsOwnFollowers) {
 
 TEST_F(ProgressManagerTest, AnAreaPaidInFullWhoseLastBillNeverLandedCompletesAtTheNextStart) {
   // The game closed with X's last payment saved and its bill still in the air; Y waits for X and V.
-  Edge("X", "Y");
-  Edge("V", "Y");
-  store->SetString("V", R"({"isEnabled":false,"spentValue":100})");
-  store->SetString("X", R"({"isEnabled":true,"spentValue":100})");
-  Start({"X", "V", "Y"}, {"X"});
-  EXPECT_FALSE(areas["X"]->IsEnabled());
-  EXPECT_TRUE(areas["X"]->IsComplete());
-  EXPECT_EQ(Next(), (std::vector<std::string>{"Y"})) << "what follows it opens";
-  EXPECT_TRUE(areas["Y"]->IsEnabled());
-  ASSERT_TRUE(RunUntil([&] { return areas["Y"]->IsShowed(); }, 5.0)) << "and is shown";
+  struct Case {
+    uint64_t price, spent;
+    bool completes;
+  };
+  // A price under the minimum cost is paid in full all the same; a part payment keeps the area open.
+  for (const Case& c : {Case{100, 100, true}, Case{50, 50, true}, Case{50, 30, false}}) {
+    SCOPED_TRACE(std::to_string(c.spent) + " of " + std::to_string(c.price));
+    data.clear();
+    store->DeleteAll();
+    Data("X", c.price);
+    Edge("X", "Y");
+    Edge("V", "Y");
+    store->SetString("V", R"({"isEnabled":false,"spentValue":100})");
+    const std::string saved = R"({"isEnabled":true,"spentValue":)" + std::to_string(c.spent) + "}";
+    store->SetString("X", saved);
+    Start({"X", "V", "Y"}, {"X"});
+    if (!c.completes) {
+      EXPECT_TRUE(areas["X"]->IsEnabled());
+      EXPECT_EQ(areas["X"]->RemainValue(), c.price - c.spent);
+      EXPECT_EQ(store->GetString("X"), saved);
+      EXPECT_FALSE(areas["Y"]->IsEnabled());
+      continue;
+    }
+    EXPECT_FALSE(areas["X"]->IsEnabled());
+    EXPECT_TRUE(areas["X"]->IsComplete());
+    EXPECT_EQ(store->GetString("X"), R"({"isEnabled":false,"spentValue":)" + std::to_string(c.spent) + "}");
+    EXPECT_EQ(Next(), (std::vector<std::string>{"Y"})) << "what follows it opens";
+    EXPECT_TRUE(areas["Y"]->IsEnabled());
+    ASSERT_TRUE(RunUntil([&] { return areas["Y"]->IsShowed(); }, 5.0)) << "and is shown";
+  }
 }
 
 TEST_F(ProgressManagerTest, TheDearestOpenedAreaSetsTheNextCostAndTheLastAreaCompletesTheBusinessOnce) {

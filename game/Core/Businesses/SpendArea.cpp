@@ -205,8 +205,12 @@ void SpendArea::OnBillLanded() {
   if (saveData.spentValue >= cost.value) Complete();
 }
 
-void SpendArea::CompleteIfPaid() {
-  if (saveData.isEnabled && saveData.spentValue > 0 && saveData.spentValue >= cost.value) Complete();
+bool SpendArea::CompleteIfPaid() {
+  // Paid in full means the price: loading a paid area raised a price under the minimum cost to it.
+  const uint64_t price = areaData ? areaData->openCost : cost.value;
+  if (!saveData.isEnabled || saveData.spentValue == 0 || saveData.spentValue < price) return false;
+  Complete();
+  return true;
 }
 
 void SpendArea::Complete() {

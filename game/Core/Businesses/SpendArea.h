@@ -67,8 +67,8 @@ class SpendArea : public Engine::Behaviour {
   bool IsShowed() const { return isShowed; }
   bool IsEnabled() const { return saveData.isEnabled; }
   // An area whose last payment was saved but whose bill had not landed when the game closed:
-  // paid in full, never completed. Completes it now, as the landing would have.
-  void CompleteIfPaid();
+  // paid in full, never completed. Completes it now, as the landing would have; true when it did.
+  bool CompleteIfPaid();
   bool IsComplete() const {
     return (!saveData.isEnabled && saveData.spentValue > 0) || saveData.spentValue >= cost.value;
   }

@@ -246,11 +246,12 @@ void ProgressManager::ManualStart() {
     if (area && area->IsEnabled()) open.push_back(data);
   for (SpendAreaData* data : open) walk(data);
   // Closed while an area's last bill flew: the area completes now and opens what follows it.
-  std::vector<SpendArea*> paid;
+  std::vector<SpendArea*> enabled;
   for (const auto& [data, area] : allSpendAreas)
-    if (area && area->IsEnabled() && area->IsComplete()) paid.push_back(area.get());
-  for (SpendArea* area : paid) area->CompleteIfPaid();
-  if (!paid.empty()) ShowNextAreas();
+    if (area && area->IsEnabled()) enabled.push_back(area.get());
+  bool completed = false;
+  for (SpendArea* area : enabled) completed = area->CompleteIfPaid() || completed;
+  if (completed) ShowNextAreas();
 }
 
 std::vector<Engine::Ptr<SpendArea>> ProgressManager::GetActiveSpendAreas() const {
