@@ -66,9 +66,6 @@ TEST_F(AutopilotPlayTest, TheAutopilotBuysTheTruckInTheCityBuildsItAcrossARestar
     // The first areas are paid from the new game's money and then from the takings: the hero carried
     // hot dogs to the customers and picked up their bills.
     ASSERT_TRUE(Play(pilot, [] { return PaidTruckAreas() >= 2; }, 600.0));
-    // The player plays on a little before closing the game.
-    const double until = Engine::Time::time() + 15.0;
-    Play(pilot, [until] { return Engine::Time::time() >= until; }, 20.0);
   }
   const int paid = PaidTruckAreas();
   const uint64_t balance = Service::Get<Infrastructure::Currencies::CurrencyDataStore>()->GetValue(
@@ -84,15 +81,19 @@ TEST_F(AutopilotPlayTest, TheAutopilotBuysTheTruckInTheCityBuildsItAcrossARestar
   EXPECT_EQ(Service::Get<Infrastructure::Currencies::CurrencyDataStore>()->GetValue(
                 Infrastructure::Currencies::CurrencyType::BlueMoney),
             balance);
-  for (const auto& id : Content::TruckAreaIds()) {
-    auto area = Named<SpendArea>(id);
-    ASSERT_TRUE(area) << id;
-    if (area->IsEnabled() && !area->IsComplete()) {
-      EXPECT_TRUE(area->IsShowed()) << id << " is open and shown";
+  for (const auto& id : Content::TruckAreaIds()) ASSERT_TRUE(Named<SpendArea>(id)) << id;
+  // Closed at the frame an area was paid, the game completes that area at the start and shows what
+  // it opened after the camera's tour (and the level-up it brought): every open area is shown soon.
+  auto everyOpenAreaShown = [this] {
+    for (const auto& id : Content::TruckAreaIds()) {
+      auto area = Named<SpendArea>(id);
+      if (area->IsEnabled() && !area->IsComplete() && !area->IsShowed()) return false;
     }
-  }
+    return true;
+  };
   {
     App::Autopilot pilot(*world, quiet);
+    EXPECT_TRUE(Play(pilot, everyOpenAreaShown, 20.0)) << "every open area is shown";
     std::vector<std::string> said;
     pilot.print = [&said](const std::string& line) { said.push_back(line); };
     ASSERT_TRUE(Play(pilot, [] { return Save().completedBusinesses.Contains(LocationKey::H1_HotDog_Truck); }, 900.0))
