@@ -19,10 +19,13 @@ using ::Infrastructure::Services::Service;
 void StuffBuilder::Init(bool isRoomUnlocked) {
   if (Engine::PlayerPrefs::HasKey(uniqueID)) isBuilded = SaveLoadSystem::Load<SaveData>(uniqueID).isBuilt;
   isRoomBuilt = isRoomUnlocked;
-  if (!levelController && Service::Has<::Infrastructure::Services::GameFactory>()) {
-    auto hero = Service::Get<::Infrastructure::Services::GameFactory>()->Player();
-    if (hero) levelController = Engine::Ptr<::Core::Stars::PlayerLevelController>(hero->LevelController());
-  }
+  FindLevelController();
+}
+
+void StuffBuilder::FindLevelController() {
+  if (levelController || !Service::Has<::Infrastructure::Services::GameFactory>()) return;
+  auto hero = Service::Get<::Infrastructure::Services::GameFactory>()->Player();
+  if (hero) levelController = Engine::Ptr<::Core::Stars::PlayerLevelController>(hero->LevelController());
 }
 
 void StuffBuilder::ManualStart() { Setup(); }
@@ -60,6 +63,9 @@ void StuffBuilder::AnimateBuild() {
 
 void StuffBuilder::Build() {
   SaveBuilt();
+  // A location can start before the player is made (a restart that completes a paid area), so Init
+  // may have found no player; the build looks again so its stars still reach the player's buffer.
+  FindLevelController();
   if (levelController) levelController->AddProgressToBuffer(starsCount);
   AnimateBuild();
   onBuildComplete_.Invoke(this);

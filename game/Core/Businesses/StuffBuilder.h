@@ -69,6 +69,7 @@ class StuffBuilder : public Engine::Behaviour, public IBuildedCallbackOwner {
 
  private:
   void Setup();
+  void FindLevelController();
   void SaveBuilt();
   void AnimateBuild();
 
