@@ -1,4 +1,5 @@
 #include "content/City.h"
+#include "content/Child.h"
 
 #include "content/Progression.h"
 
@@ -41,13 +42,6 @@ using Core::Interactions::InteractableArea;
 using Engine::GameObject;
 using Engine::Ptr;
 using Engine::Vector3;
-
-Ptr<GameObject> Child(const std::string& name, GameObject& parent, const Vector3& at = Vector3(0.0f)) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetParent(parent.transform(), false);
-  go->transform()->SetLocalPosition(at);
-  return go;
-}
 
 // A trigger zone on the ground that the player's touch capsule enters.
 Ptr<InteractableArea> Zone(GameObject& parent, const Vector3& size, InteractableArea::InteractionType type) {

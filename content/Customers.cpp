@@ -1,4 +1,5 @@
 #include "content/Customers.h"
+#include "content/Child.h"
 
 #include <string>
 
@@ -38,13 +39,6 @@ constexpr SkinPartType kCustomerHolderKinds[] = {SkinPartType::Hair, SkinPartTyp
                                                  SkinPartType::Pants, SkinPartType::Boots};
 // Looks per person: the part meshes are named "<Kind>_<Person>_Customer<n>".
 constexpr int kLooksPerPerson = 2;
-
-Ptr<GameObject> Child(const std::string& name, GameObject& parent, Vector3 at = Vector3(0.0f)) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetParent(parent.transform(), false);
-  go->transform()->SetLocalPosition(at);
-  return go;
-}
 
 std::string PartName(SkinPartType kind, const std::string& person, int look) {
   return ToString(kind) + "_" + person + "_Customer" + std::to_string(look);

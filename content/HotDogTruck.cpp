@@ -1,4 +1,5 @@
 #include "content/HotDogTruck.h"
+#include "content/Child.h"
 
 #include <functional>
 #include <memory>
@@ -91,13 +92,6 @@ const AreaRow* RowOf(const std::string& id) {
 }
 
 // ---- Building blocks of the scene.
-
-Ptr<GameObject> Child(const std::string& name, GameObject& parent, Vector3 at = Vector3(0.0f)) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetParent(parent.transform(), false);
-  go->transform()->SetLocalPosition(at);
-  return go;
-}
 
 Ptr<GameObject> Root(const std::string& name, Vector3 at) {
   auto go = GameObject::Create(name);

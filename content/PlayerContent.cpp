@@ -1,4 +1,5 @@
 #include "content/PlayerContent.h"
+#include "content/Child.h"
 
 #include "content/Customers.h"
 
@@ -46,13 +47,6 @@ using Engine::Ptr;
 using Engine::Vector3;
 
 namespace {
-
-Ptr<GameObject> Child(const std::string& name, GameObject& parent, Vector3 at = Vector3(0.0f)) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetParent(parent.transform(), false);
-  go->transform()->SetLocalPosition(at);
-  return go;
-}
 
 constexpr SkinPartType kHolderKinds[] = {SkinPartType::Hair,   SkinPartType::Hat,   SkinPartType::Glasses, SkinPartType::Body,
                                          SkinPartType::Outfit, SkinPartType::Pants, SkinPartType::Boots};

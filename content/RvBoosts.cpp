@@ -1,4 +1,5 @@
 #include "content/RvBoosts.h"
+#include "content/Child.h"
 
 #include <string>
 
@@ -37,13 +38,6 @@ using Engine::Ptr;
 using Engine::Vector3;
 
 namespace {
-
-Ptr<GameObject> Child(const std::string& name, GameObject& parent, Vector3 at = Vector3(0.0f)) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetParent(parent.transform(), false);
-  go->transform()->SetLocalPosition(at);
-  return go;
-}
 
 Ptr<Engine::UI::Text> Label(const char* name, Engine::Transform* parent) {
   auto text = Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Text>();
