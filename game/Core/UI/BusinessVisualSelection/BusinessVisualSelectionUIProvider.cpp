@@ -54,16 +54,7 @@ void BusinessVisualSelectionUIProvider::InternalInit(const std::vector<::Core::V
 
 void BusinessVisualSelectionUIProvider::InternalShow() {
   if (!spawnedBusinessVisualSelectionUI) return;
-  auto window = spawnedBusinessVisualSelectionUI;
-  InvokeAddToChain(
-      0.1f,
-      [window] {
-        if (window) window->Show();
-      },
-      [window] {
-        if (window) window->Interrupted();
-      },
-      nullptr);
+  QueueWindow(&businessVisualSelectionUIPrefab, 0.1f, spawnedBusinessVisualSelectionUI);
 }
 
 void BusinessVisualSelectionUIProvider::InternalHide() {

@@ -39,12 +39,6 @@ class BusinessVisualSelectionUIProvider : public Engine::DataAsset,
   void ManualAwake() override { Instance = this; }
 
   int32_t GeneralOrder() const override { return generalOrder; }
-  // Queues the window with the priority of its internal order; the entry's identity is the template.
-  void InvokeAddToChain(float internalOrder, std::function<void()> mainAction, std::function<void()> interruptAction,
-                        std::function<void()> cancelAction) {
-    addToChain_.Invoke(AddToChainData(this, &businessVisualSelectionUIPrefab, ChainPriority(generalOrder, internalOrder),
-                                      std::move(mainAction), std::move(interruptAction), std::move(cancelAction)));
-  }
   void InvokeContinueChain() { continueChain_.Invoke(this); }
   void InvokeClearFromChain() { clearFromChain_.Invoke(&businessVisualSelectionUIPrefab); }
 

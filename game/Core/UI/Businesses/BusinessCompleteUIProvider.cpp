@@ -48,18 +48,7 @@ void BusinessCompleteUIProvider::InternalInitialize(const ::Core::Businesses::Co
 }
 
 void BusinessCompleteUIProvider::InternalShow() {
-  auto window = spawnedUI;
-  InvokeAddToChain(
-      0.0f,
-      [this, window] {
-        if (!window) return;
-        window->Show();
-        OnShow();
-      },
-      [window] {
-        if (window) window->Interrupted();
-      },
-      nullptr);
+  QueueWindow(&mainUIPrefab, 0.0f, spawnedUI, [this] { OnShow(); });
 }
 
 void BusinessCompleteUIProvider::InternalHide() {

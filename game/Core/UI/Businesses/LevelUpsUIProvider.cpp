@@ -79,18 +79,7 @@ void LevelUpsUIProvider::InternalShow() {
     return;
   }
   if (!spawnedLevelUpModifierUI) return;
-  auto window = spawnedLevelUpModifierUI;
-  InvokeAddToChain(
-      0.1f,
-      [this, window] {
-        if (!window) return;
-        window->Show();
-        OnShow();
-      },
-      [window] {
-        if (window) window->Interrupted();
-      },
-      nullptr);
+  QueueWindow(&levelUpModifierUIPrefab, 0.1f, spawnedLevelUpModifierUI, [this] { OnShow(); });
 }
 
 void LevelUpsUIProvider::InternalHide() {
@@ -131,17 +120,8 @@ void LevelUpsUIProvider::InitBanner() {
 
 void LevelUpsUIProvider::ShowBanner() {
   if (!spawnedLevelUpUI) return;
-  auto window = spawnedLevelUpUI;
   // Its turn only shows it: the banner blocks nothing.
-  addToChain_.Invoke(AddToChainData(
-      this, &levelUpUIPrefab, ChainPriority(generalOrder, 0.1f),
-      [window] {
-        if (window) window->Show();
-      },
-      [window] {
-        if (window) window->Interrupted();
-      },
-      nullptr));
+  QueueWindow(&levelUpUIPrefab, 0.1f, spawnedLevelUpUI);
 }
 
 void LevelUpsUIProvider::HideBanner() {

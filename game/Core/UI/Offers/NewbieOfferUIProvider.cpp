@@ -48,18 +48,7 @@ void NewbieOfferUIProvider::CreateButton(::Core::Helpers::Timer* timer) {
 void NewbieOfferUIProvider::ShowOffer() {
   if (!Instance || !Instance->spawnedOffer) return;
   auto* self = Instance;
-  Engine::Ptr<::Core::UI::NewbieOfferUI> window = self->spawnedOffer;
-  self->addToChain_.Invoke(AddToChainData(
-      self, &self->offerUIPrefab, ChainPriority(self->generalOrder, kInternalOrder),
-      [self, window] {
-        if (!window) return;
-        window->Show();
-        self->OnShow();
-      },
-      [window] {
-        if (window) window->Interrupted();
-      },
-      nullptr));
+  self->QueueWindow(&self->offerUIPrefab, kInternalOrder, self->spawnedOffer, [self] { self->OnShow(); });
 }
 
 void NewbieOfferUIProvider::HideOffer() {

@@ -65,16 +65,7 @@ void RvMoneyBoostUIProvider::InternalInit(uint64_t moneyAmount, std::function<vo
 
 void RvMoneyBoostUIProvider::InternalShow() {
   if (!Spawn()) return;
-  Engine::Ptr<::Core::UI::RvMoneyBoostUI> window = spawnedRvMoneyBoostUI;
-  addToChain_.Invoke(AddToChainData(
-      this, &rvMoneyBoostUIPrefab, ChainPriority(generalOrder, kInternalOrder),
-      [window] {
-        if (window) window->Show();
-      },
-      [window] {
-        if (window) window->Interrupted();
-      },
-      nullptr));
+  QueueWindow(&rvMoneyBoostUIPrefab, kInternalOrder, spawnedRvMoneyBoostUI);
 }
 
 void RvMoneyBoostUIProvider::InternalHide() {

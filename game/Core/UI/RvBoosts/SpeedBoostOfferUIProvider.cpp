@@ -45,16 +45,7 @@ void SpeedBoostOfferUIProvider::InternalInit(float speedMultiplier, float timerT
 
 void SpeedBoostOfferUIProvider::InternalShow() {
   if (!Spawn()) return;
-  Engine::Ptr<::Core::UI::RvSpeedBoostUI> window = spawnedRvSpeedBoostUI;
-  addToChain_.Invoke(AddToChainData(
-      this, &rvSpeedBoostUIPrefab, ChainPriority(generalOrder, kInternalOrder),
-      [window] {
-        if (window) window->Show();
-      },
-      [window] {
-        if (window) window->Interrupted();
-      },
-      nullptr));
+  QueueWindow(&rvSpeedBoostUIPrefab, kInternalOrder, spawnedRvSpeedBoostUI);
 }
 
 void SpeedBoostOfferUIProvider::InternalHide() {
