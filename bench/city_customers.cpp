@@ -52,17 +52,12 @@ using Core::Interactions::ActorSlot;
 using Engine::Vector3;
 
 class City {
+  // First, so the world goes before its folder.
+  Bench::DataFolder data_{"bench_city"};
+
  public:
   explicit City(int customerCount) {
-    dataPath_ = std::filesystem::temp_directory_path() / ("bench_city_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataPath_);
-    Engine::Files::SetPersistentDataPath(dataPath_.string());
     Engine::PlayerPrefs::UseMemoryStore();
-    Orvanta::ResetForNewRun();
-    Svc::GlobalData::ResetStartupSwitches();
-    Svc::SessionData::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
     Engine::WorldSettings settings;
     settings.frameStep = 1.0 / 60.0;
     settings.seed = 18;
@@ -76,10 +71,6 @@ class City {
   ~City() {
     stick.reset();
     world.reset();
-    Engine::PlayerPrefs::Reset();
-    Engine::Files::SetPersistentDataPath("");
-    std::error_code ignored;
-    std::filesystem::remove_all(dataPath_, ignored);
   }
 
   // One frame: the player's stick first, then the world.
@@ -163,7 +154,6 @@ class City {
     stick->SetJoystick(TestSupport::StickToward(Engine::Normalized(to) * std::min(1.0f, Engine::Magnitude(to) + 0.3f)));
   }
 
-  std::filesystem::path dataPath_;
   std::unique_ptr<Engine::InputInjector> stick;
   TestSupport::ShelfParts shelf;
   Engine::Ptr<Core::InteractableItems::ItemHolder> counterItems;

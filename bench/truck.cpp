@@ -65,18 +65,13 @@ Engine::Ptr<T> Named(const std::string& name) {
 
 // The game started on a file store in a folder of its own, straight into the truck.
 class Truck {
+  // First, so the world goes before its folder.
+  Bench::DataFolder data_{"bench_truck"};
+
  public:
   explicit Truck(const std::function<void()>& beforeBoot) {
-    dataPath_ = std::filesystem::temp_directory_path() / ("bench_truck_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataPath_);
-    Engine::Files::SetPersistentDataPath(dataPath_.string());
-    Engine::PlayerPrefs::SetCurrent(
-        std::shared_ptr<Engine::PreferenceStore>(Engine::SqlitePreferenceStore::Open((dataPath_ / "prefs.sqlite").string())));
-    Orvanta::ResetForNewRun();
-    Svc::GlobalData::ResetStartupSwitches();
-    Svc::SessionData::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
+    Engine::PlayerPrefs::SetCurrent(std::shared_ptr<Engine::PreferenceStore>(
+        Engine::SqlitePreferenceStore::Open((data_.path() / "prefs.sqlite").string())));
     Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
     Engine::WorldSettings settings;
     settings.frameStep = 1.0 / 60.0;
@@ -89,10 +84,6 @@ class Truck {
   ~Truck() {
     stick.reset();
     world.reset();
-    Engine::PlayerPrefs::Reset();
-    Engine::Files::SetPersistentDataPath("");
-    std::error_code ignored;
-    std::filesystem::remove_all(dataPath_, ignored);
   }
   // Holds the stick toward the point until the hero is there.
   bool WalkTo(const Vector3& point, double maxSeconds) {
@@ -113,9 +104,6 @@ class Truck {
   std::unique_ptr<Engine::World> world;
   Engine::Ptr<Core::Characters::Player::Hero> hero;
   std::unique_ptr<Engine::InputInjector> stick;
-
- private:
-  std::filesystem::path dataPath_;
 };
 
 // What a player who completed the truck has saved.
