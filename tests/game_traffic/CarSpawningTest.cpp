@@ -17,6 +17,7 @@
 #include "game/Core/TrafficSystem/Cars/CarsSpawnQueue.h"
 #include "game/Core/TrafficSystem/Cars/ICarSpawner.h"
 #include "game/Core/TrafficSystem/Path/ObstacleMarker.h"
+#include "test_support/CarSpawnerBase.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ using Core::TrafficSystem::CarsSpawnQueue;
 using Core::TrafficSystem::ICarSpawner;
 
 // A business's car spawner as far as pacing goes: each request notes when it ran.
-class SpawnerFixture : public Engine::Behaviour, public ICarSpawner {
+class SpawnerFixture : public TestSupport::CarSpawnerBase {
  public:
   std::vector<std::string>* ran = nullptr;
 
@@ -37,22 +38,8 @@ class SpawnerFixture : public Engine::Behaviour, public ICarSpawner {
       ran->push_back(label + " " + std::to_string(Engine::Time::timeAsDouble()).substr(0, 4));
       onCarSpawned.Invoke(this, nullptr);
     };
-    if (externallyControlled) onInternalSpawnRequest.Invoke(this, request);
-    else onSpawnRequest.Invoke(this, request);
+    RaiseRequest(std::move(request));
   }
-
-  Engine::Event<ICarSpawner*, SpawnRequest>& OnSpawnRequest() override { return onSpawnRequest; }
-  Engine::Event<ICarSpawner*, SpawnRequest>& OnInternalSpawnRequest() override { return onInternalSpawnRequest; }
-  Engine::Event<ICarSpawner*, Car*>& OnCarSpawned() override { return onCarSpawned; }
-  bool IsExternallyControlled() const override { return externallyControlled; }
-  void SetIsExternallyControlled(bool value) override { externallyControlled = value; }
-  void InvokeSpawnRequest(SpawnRequest request) override { onSpawnRequest.Invoke(this, std::move(request)); }
-
- private:
-  Engine::Event<ICarSpawner*, SpawnRequest> onSpawnRequest;
-  Engine::Event<ICarSpawner*, SpawnRequest> onInternalSpawnRequest;
-  Engine::Event<ICarSpawner*, Car*> onCarSpawned;
-  bool externallyControlled = false;
 };
 
 // An outside pacer: takes the spawner over and hands each request back a while later, the next

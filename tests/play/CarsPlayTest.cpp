@@ -26,6 +26,7 @@
 #include "game/Core/TrafficSystem/Cars/ICarSpawner.h"
 #include "game/Core/TrafficSystem/Path/CrossRoadsTrigger.h"
 #include "game/Core/TrafficSystem/Path/PathCreator.h"
+#include "test_support/CarSpawnerBase.h"
 
 namespace PlayTest {
 namespace {
@@ -43,7 +44,7 @@ double Now() { return Engine::Time::timeAsDouble(); }
 // car; the request, run by the spawn queue, takes one from the factory, reserves the slot and
 // drives it in; the car stays a while and is sent away, backward over the place's exit node or
 // on along the route to the network's exit; the emptied slot asks again.
-class CarPlacesFixture : public Engine::Behaviour, public ICarSpawner {
+class CarPlacesFixture : public TestSupport::CarSpawnerBase {
  public:
   struct Place {
     Engine::Ptr<CarSlot> slot;
@@ -71,18 +72,9 @@ class CarPlacesFixture : public Engine::Behaviour, public ICarSpawner {
     }
   }
 
-  Engine::Event<ICarSpawner*, SpawnRequest>& OnSpawnRequest() override { return onSpawnRequest; }
-  Engine::Event<ICarSpawner*, SpawnRequest>& OnInternalSpawnRequest() override { return onInternalSpawnRequest; }
-  Engine::Event<ICarSpawner*, Car*>& OnCarSpawned() override { return onCarSpawned; }
-  bool IsExternallyControlled() const override { return externallyControlled; }
-  void SetIsExternallyControlled(bool value) override { externallyControlled = value; }
-  void InvokeSpawnRequest(SpawnRequest request) override { onSpawnRequest.Invoke(this, std::move(request)); }
-
  private:
   void RequestCar(Place& place) {
-    SpawnRequest request = [this, &place] { SendIn(place); };
-    if (externallyControlled) onInternalSpawnRequest.Invoke(this, std::move(request));
-    else onSpawnRequest.Invoke(this, std::move(request));
+    RaiseRequest([this, &place] { SendIn(place); });
   }
   void SendIn(Place& place) {
     Engine::Ptr<Car> car = factory->Spawn();
@@ -108,11 +100,6 @@ class CarPlacesFixture : public Engine::Behaviour, public ICarSpawner {
     route->erase(route->begin());  // the car already stands at the end of the place's node
     car->MoveByPathForward(*route, [car] { car->Despawn(); });
   }
-
-  Engine::Event<ICarSpawner*, SpawnRequest> onSpawnRequest;
-  Engine::Event<ICarSpawner*, SpawnRequest> onInternalSpawnRequest;
-  Engine::Event<ICarSpawner*, Car*> onCarSpawned;
-  bool externallyControlled = false;
 };
 
 // One car's trip from the factory to its pool, as seen from outside.
