@@ -15,12 +15,11 @@ class DataFolder {
  public:
   explicit DataFolder(const std::string& prefix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() / (prefix + "_" + info->test_suite_name() + "_" + info->name() +
-                                                      "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-    Engine::Files::SetPersistentDataPath(path_.string());
+    Make(prefix + "_" + info->test_suite_name() + "_" + info->name());
   }
+  // Outside a test (a benchmark): the folder is the process's own.
+  struct ForProcess {};
+  DataFolder(const std::string& prefix, ForProcess) { Make(prefix); }
   ~DataFolder() {
     Engine::Files::SetPersistentDataPath("");
     std::error_code ignored;
@@ -31,6 +30,13 @@ class DataFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  void Make(const std::string& name) {
+    path_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    Engine::Files::SetPersistentDataPath(path_.string());
+  }
+
   std::filesystem::path path_;
 };
 
