@@ -112,6 +112,10 @@ Engine::Ptr<InteractablePlace> Counter(const std::string& name, Vector3 at, floa
 struct Scene {
   std::vector<Engine::Ptr<InteractablePlace>> places;
   Engine::Template customer = TestSupport::CustomerTemplate("bench_customer", 20.0f);
+  // The places that announced a free slot since the last top-up, as the game's spawners hear of
+  // them; each is listed once.
+  std::vector<uint32_t> freed;
+  std::vector<char> isFreed;
 
   // `copies` businesses of 20 places in a row, each with its own exit 20 m behind it.
   void BuildCopies(int copies, float serviceTime) {
@@ -137,17 +141,41 @@ struct Scene {
     }
   }
 
-  // Tops every line up to full, customers walking in from behind the place.
-  void FillLines() {
-    for (auto& place : places) {
-      Engine::Ptr<ActorSlot> slot;
-      while (place->ActorsHolder()->TryGetEmptySlot(slot)) {
-        Vector3 from = place->transform()->position() + Vector3(0, 0, -10);
-        auto actor = Engine::Pool::Spawn<Actor>(customer, from, Engine::Quat::identity);
-        actor->Init();
-        TestSupport::SendTo(*actor, slot.get());
-      }
+  // From now on a place that announces a free slot is topped up at the next FillFreedLines.
+  void ListenForFreeSlots() {
+    isFreed.assign(places.size(), 0);
+    for (uint32_t i = 0; i < places.size(); ++i) {
+      places[i]->OnSlotAvailable.Add([this, i](InteractablePlace*) {
+        if (isFreed[i]) return;
+        isFreed[i] = 1;
+        freed.push_back(i);
+      });
     }
+  }
+
+  // Tops the line up to full, customers walking in from behind the place.
+  void FillLine(InteractablePlace& place) {
+    Engine::Ptr<ActorSlot> slot;
+    while (place.ActorsHolder()->TryGetEmptySlot(slot)) {
+      Vector3 from = place.transform()->position() + Vector3(0, 0, -10);
+      auto actor = Engine::Pool::Spawn<Actor>(customer, from, Engine::Quat::identity);
+      actor->Init();
+      TestSupport::SendTo(*actor, slot.get());
+    }
+  }
+
+  void FillLines() {
+    for (auto& place : places) FillLine(*place);
+  }
+
+  // Tops up the lines of the places that announced a free slot, as a spawner listening to them
+  // does, rather than asking every place every frame.
+  void FillFreedLines() {
+    for (uint32_t i : freed) {
+      isFreed[i] = 0;
+      FillLine(*places[i]);
+    }
+    freed.clear();
   }
 
   int Queued() const {
@@ -175,10 +203,11 @@ void RunFrames(benchmark::State& state, Build build, bool serving) {
   Scene scene;
   build(scene, serving ? kServingServiceTime : kQueuedServiceTime);
   scene.FillLines();
+  scene.ListenForFreeSlots();
   // Until every first customer stands in its slot (and, serving, the flow through the lines has settled).
   for (int frame = 0; frame < 300; ++frame) {
     world.Step();
-    if (serving) scene.FillLines();
+    if (serving) scene.FillFreedLines();
   }
   const int capacity = static_cast<int>(scene.places.size()) * kSlotsPerPlace;
   if (scene.Queued() != capacity) state.SkipWithError("the lines did not fill");
@@ -186,12 +215,14 @@ void RunFrames(benchmark::State& state, Build build, bool serving) {
   const uint64_t allocationsBefore = g_allocations;
   for (auto _ : state) {
     world.Step();
-    if (serving) scene.FillLines();
+    if (serving) scene.FillFreedLines();
   }
   const double allocations = static_cast<double>(g_allocations - allocationsBefore);
   // Every place pays the default 100 per customer served.
   const double services = static_cast<double>(scene.Paid() - paidBefore) / 100.0;
   const double frames = static_cast<double>(state.iterations());
+  // Every line stays full: no freed slot went unannounced.
+  if (scene.Queued() != capacity) state.SkipWithError("a line was left short");
   state.counters["customers"] = scene.Queued();
   state.counters["services_per_frame"] = frames > 0 ? services / frames : 0.0;
   state.counters["allocs_per_frame"] = frames > 0 ? allocations / frames : 0.0;

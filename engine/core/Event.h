@@ -163,6 +163,9 @@ class Event {
     }
   }
 
+  // Where the subscriptions lie (none: null), for fetching them ahead of a raise; only a hint.
+  const void* SubscriptionsAddress() const { return entries_.empty() ? nullptr : entries_.data(); }
+
   size_t Count() const {
     const RaiseState* state = Raising();
     if (!state) return entries_.size();

@@ -18,7 +18,7 @@ Vector3 SafeDivide(const Vector3& v, const Vector3& s) {
 
 void Transform::Touch() {
   InvalidateWorldPose();
-  OnPoseChanged();
+  if (reportsPoseChanges_) OnPoseChanged();
 }
 
 void Transform::InvalidateWorldPose() {

@@ -88,7 +88,10 @@ class Transform : public Component {
 
  protected:
   bool ReceivesLifecycle() const override { return false; }
-  // Called after the local pose changed (rect transforms relayout).
+  // A transform that overrides OnPoseChanged says so here: a plain one (every character, prop and
+  // slot) then moves without the call, and without reading its object's header to make it.
+  explicit Transform(bool reportsPoseChanges) : reportsPoseChanges_(reportsPoseChanges) {}
+  // Called after the local pose changed (rect transforms relayout), when asked for above.
   virtual void OnPoseChanged() {}
   // Called on a parent when its list of children changed (layout groups rebuild).
   virtual void OnChildrenChanged() {}
@@ -114,13 +117,16 @@ class Transform : public Component {
   // Set while this transform or a descendant may hold a cached value: invalidation stops where it
   // is clear, so moving a transform costs only what below it was ever read.
   mutable bool cacheBelow_ = false;
+  const bool reportsPoseChanges_ = false;
   uint32_t poseStamp_ = 0;
+  // The positions before the rotations: moving a character, or reading where a child stands,
+  // touches one cache line.
+  Vector3 localPosition_{0.0f};
   // World pose worked out on demand and kept until this transform or a parent changes; the cached
   // values are the very ones the walk through the parents gives.
   mutable Vector3 worldPosition_{0.0f};
-  mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  Vector3 localPosition_{0.0f};
   Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 localScale_{1.0f};
   std::vector<Transform*> children_;
 };

@@ -220,28 +220,35 @@ void World::ForEachUpdating(int phase, F&& f) {
         __builtin_prefetch(p);
         __builtin_prefetch(p + 64);
         __builtin_prefetch(p + 128);
+        __builtin_prefetch(p + 192);
       }
     };
     auto fetchTransform = [&] {
       if (const Component* a = nextRunning(transformCursor)) {
         if (a->transform_) {
-          const char* t = reinterpret_cast<const char*>(a->transform_);
-          __builtin_prefetch(t);
-          __builtin_prefetch(t + 64);
-          __builtin_prefetch(t + 128);
-          __builtin_prefetch(t + 192);
+          // The fields a move reads and writes.
+          const Transform* t = a->transform_;
+          __builtin_prefetch(&t->parent_);
+          __builtin_prefetch(reinterpret_cast<const char*>(&t->worldPosition_ + 1) - 1);
         }
         // The hint names where the memory begins; what is read there may run into the next line.
         if (const char* hint = static_cast<const char*>(a->updatePrefetch_)) {
           __builtin_prefetch(hint);
-          __builtin_prefetch(hint + 64);
+          __builtin_prefetch(hint + 40);
         }
       }
     };
     for (int k = 0; k < kComponentAhead; ++k) fetchComponent();
     for (int k = 0; k < kTransformAhead; ++k) fetchTransform();
     for (size_t i = 0; i < n; ++i) {
-      if (bucket.idle[i]) continue;
+      // A run of idle entries is passed over a block at a time; the flags are read as the pass
+      // reaches them, so one that a running component changes is seen as it stands then.
+      const unsigned char* idle = bucket.idle.data();
+      if (idle[i]) {
+        const void* found = std::memchr(idle + i, 0, n - i);
+        if (!found) break;
+        i = static_cast<size_t>(static_cast<const unsigned char*>(found) - idle);
+      }
       Component* c = bucket.items[i];
       if (!c) continue;
       fetchComponent();

@@ -1,5 +1,6 @@
 #include "game/Core/Interactable/ActorHolder.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -20,9 +21,19 @@ void Prefetch(const void* address) {
 }
 
 // Sending a line on reads, for every customer in it, a chain of objects spread over memory (the
-// customer, its task manager, task, mover and the slot it leaves). Fetching one link of the chain
-// for the whole line at a time lets those reads overlap instead of following one another.
-void PrefetchLine(const Engine::Ptr<Actors::Actor>* line, size_t count) {
+// customer, its task manager, task, mover and the slot it leaves), and the slots' events as each
+// customer leaves one slot and takes the next. Fetching one link of the chain for the whole line
+// at a time lets those reads overlap instead of following one another.
+void PrefetchLine(const Engine::Ptr<Actors::Actor>* line, size_t count, const Engine::Ptr<ActorSlot>* slots,
+                  size_t slotCount) {
+  for (size_t i = 0; i < slotCount; ++i) {
+    const ActorSlot* slot = slots[i].rawUnchecked();
+    if (!slot) continue;
+    Prefetch(&slot->OnActorLeft);
+    Prefetch(&slot->OnActorClear);
+    Prefetch(&slot->actor);
+    Prefetch(&slot->lastActor + 1);
+  }
   for (size_t i = 0; i < count; ++i) {
     const Actors::Actor* actor = line[i].rawUnchecked();
     if (!actor) continue;
@@ -55,6 +66,12 @@ void PrefetchLine(const Engine::Ptr<Actors::Actor>* line, size_t count) {
       }
       Prefetch(tasks->currentSlot.rawUnchecked());
     }
+  }
+  for (size_t i = 0; i < slotCount; ++i) {
+    const ActorSlot* slot = slots[i].rawUnchecked();
+    if (!slot) continue;
+    Prefetch(slot->OnActorLeft.SubscriptionsAddress());
+    Prefetch(slot->OnActorReserve.SubscriptionsAddress());
   }
 }
 
@@ -242,7 +259,7 @@ void ActorHolder::MoveQueue() {
   for (auto& slot : slots) {
     if (slot && !slot->IsEmpty()) line[n++] = slot->actor;
   }
-  PrefetchLine(line, n);
+  PrefetchLine(line, n, slots.data(), std::min(slots.size(), n + 1));
   for (size_t i = 0; i < n && i < slots.size(); ++i) {
     Actors::Actor* actor = line[i].get();
     ActorSlot* slot = slots[i].get();

@@ -25,15 +25,16 @@ class ActorMover : public Engine::Behaviour {
   class IFrameListener;
 
  private:
+  // What a walk reads every frame comes first; the callback and listener only at its end.
   struct Move {
     Engine::Ptr<Engine::Transform> target;
     // Object::DestroyedCount() when the target was last found alive; none yet at first.
     uint64_t targetSeenAt = std::numeric_limits<uint64_t>::max();
+    // Where the listener's counts lie, for fetching them ahead of the arrival; only a hint.
+    const void* listenerHint = nullptr;
     bool targetAlignment = false;
     std::function<void()> callback;
     std::weak_ptr<IArrivalListener> listener;
-    // Where the listener's counts lie, for fetching them ahead of the arrival; only a hint.
-    const void* listenerHint = nullptr;
   };
 
   // What a walking character reads each frame comes first, so that it shares the first cache
@@ -47,12 +48,20 @@ class ActorMover : public Engine::Behaviour {
   // The agent-less walk.
   bool walking = false;
   float walkSpeed = 3.5f;
+
+ public:
+  // Arrival distance in metres.
+  float stopDistance = 0.1f;
+  // Squared distance to the current target as last measured.
+  float distanceToTarget = std::numeric_limits<float>::max();
+
+ private:
+  Engine::Vector3 walkVelocity{0.0f};
+  IFrameListener* frameListener = nullptr;
   // The running arrival check and the pending start of a move. They are steps of Update, not
   // routines of their own, so that a standing character costs the frame loop nothing.
   Move checkDistanceRoutine;
   int startFrame = 0;
-  Engine::Vector3 walkVelocity{0.0f};
-  IFrameListener* frameListener = nullptr;
   // The pending start only ever exists for a character with an agent.
   std::unique_ptr<Move> moveToTargetRoutine;
 
@@ -86,16 +95,12 @@ class ActorMover : public Engine::Behaviour {
   Engine::Ptr<Engine::NavMeshAgent> navMeshAgent;
   // Base speed in metres per second (0 to 7).
   float moveSpeed = 3.5f;
-  // Arrival distance in metres.
-  float stopDistance = 0.1f;
   // Distance at which the final turn starts.
   float startRotateDistance = 0.1f;
   float rotateToTargetTime = 0.5f;
   // Bound by Init; customers never call it, so their factor stays 1. Stat holders are data assets
   // that live for the run.
   const IMoveSpeedStatValue* moveSpeedStat = nullptr;
-  // Squared distance to the current target as last measured.
-  float distanceToTarget = std::numeric_limits<float>::max();
   float lastSpeedMultiplier = 1.0f;
 
   bool IsCanMove() const { return isCanMove; }
