@@ -24,7 +24,7 @@ void Prefetch(const void* address) {
 // customer, its task manager, task, mover and the slot it leaves), and the slots' events as each
 // customer leaves one slot and takes the next. Fetching one link of the chain for the whole line
 // at a time lets those reads overlap instead of following one another.
-void PrefetchLine(const Engine::Ptr<Actors::Actor>* line, size_t count, const Engine::Ptr<ActorSlot>* slots,
+void PrefetchLine(const Actors::Actor* const* line, size_t count, const Engine::Ptr<ActorSlot>* slots,
                   size_t slotCount) {
   for (size_t i = 0; i < slotCount; ++i) {
     const ActorSlot* slot = slots[i].rawUnchecked();
@@ -35,14 +35,14 @@ void PrefetchLine(const Engine::Ptr<Actors::Actor>* line, size_t count, const En
     Prefetch(&slot->lastActor + 1);
   }
   for (size_t i = 0; i < count; ++i) {
-    const Actors::Actor* actor = line[i].rawUnchecked();
+    const Actors::Actor* actor = line[i];
     if (!actor) continue;
     Prefetch(&actor->taskManager);
     Prefetch(&actor->mover);
     Prefetch(actor->lifetime().get());
   }
   for (size_t i = 0; i < count; ++i) {
-    const Actors::Actor* actor = line[i].rawUnchecked();
+    const Actors::Actor* actor = line[i];
     if (!actor) continue;
     if (const auto* tasks = actor->taskManager.rawUnchecked()) {
       Prefetch(tasks->lifetime().get());
@@ -56,7 +56,7 @@ void PrefetchLine(const Engine::Ptr<Actors::Actor>* line, size_t count, const En
     }
   }
   for (size_t i = 0; i < count; ++i) {
-    const Actors::Actor* actor = line[i].rawUnchecked();
+    const Actors::Actor* actor = line[i];
     if (!actor) continue;
     if (const auto* tasks = actor->taskManager.rawUnchecked()) {
       // A task made with make_shared keeps its counts just ahead of it.
@@ -242,6 +242,17 @@ std::vector<Engine::Ptr<Actors::Actor>> ActorHolder::GetActorsList() const {
   return out;
 }
 
+void ActorHolder::FetchLineAhead() const {
+  constexpr size_t kMost = 32;
+  std::array<const Actors::Actor*, kMost> line;
+  size_t n = 0;
+  for (auto& slot : slots) {
+    if (n == kMost) break;
+    if (slot && !slot->IsEmpty()) line[n++] = slot->actor.rawUnchecked();
+  }
+  PrefetchLine(line.data(), n, slots.data(), std::min(slots.size(), n + 1));
+}
+
 void ActorHolder::MoveQueue() {
   // The line as it stands before anyone moves, as GetActorsList gives it; a usual line fits on the
   // stack.
@@ -259,7 +270,13 @@ void ActorHolder::MoveQueue() {
   for (auto& slot : slots) {
     if (slot && !slot->IsEmpty()) line[n++] = slot->actor;
   }
-  PrefetchLine(line, n, slots.data(), std::min(slots.size(), n + 1));
+  {
+    constexpr size_t kMost = 32;
+    std::array<const Actors::Actor*, kMost> raw;
+    const size_t fetched = std::min(n, kMost);
+    for (size_t i = 0; i < fetched; ++i) raw[i] = line[i].rawUnchecked();
+    PrefetchLine(raw.data(), fetched, slots.data(), std::min(slots.size(), fetched + 1));
+  }
   for (size_t i = 0; i < n && i < slots.size(); ++i) {
     Actors::Actor* actor = line[i].get();
     ActorSlot* slot = slots[i].get();

@@ -37,6 +37,9 @@ class ActorHolder : public Engine::Behaviour {
   std::vector<Engine::Ptr<Actors::Actor>> GetActorsList() const;
   // Sends the i-th queued actor to slot i. Call it once slot 0's actor has been sent away.
   void MoveQueue();
+  // Starts fetching into the cache what sending the line on reads (its customers and slots), so
+  // that sending the front customer away overlaps those reads; changes nothing.
+  void FetchLineAhead() const;
   const std::vector<Engine::Ptr<ActorSlot>>& Slots() const { return slots; }
 
   void Awake() override;

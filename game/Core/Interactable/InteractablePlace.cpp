@@ -219,6 +219,7 @@ bool InteractablePlace::SendServedActor() {
   Engine::Ptr<ActorSlot> slot;
   if (!GetAvailableSlotInNextPlace(slot)) return false;
   servedActorWaiting = false;
+  if (ActorHolder* holder = actorsHolder.get()) holder->FetchLineAhead();
   actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
   if (actorsHolder) actorsHolder->MoveQueue();
   if (progressBar) {

@@ -227,10 +227,14 @@ void ActorMover::StraightWalk() {
   self->SetPosition(next);
   distanceToTarget = Engine::SqrMagnitude(goal - next);
   if (!HasArrived(distanceToTarget)) {
-    // Arriving at the next step: have the frame loop fetch the listener ahead rather than the
-    // target, whose pose this step has just read.
+    // Arriving at the next step: start fetching the listener (its counts and the fields the
+    // arrival reads), a whole frame ahead of the call.
     const float reach = walkSpeed * dt + stopDistance;
-    if (checkDistanceRoutine.listenerHint && distanceToTarget <= reach * reach) SetUpdatePrefetch(checkDistanceRoutine.listenerHint);
+    if (const char* hint = static_cast<const char*>(checkDistanceRoutine.listenerHint); hint && distanceToTarget <= reach * reach) {
+      __builtin_prefetch(hint);
+      __builtin_prefetch(hint + 64);
+      __builtin_prefetch(hint + 128);
+    }
     return;
   }
   if (checkDistanceRoutine.targetAlignment) self->SetRotation(target->rotation());
