@@ -23,11 +23,12 @@ void Prefetch(const void* address) {
 // Sending a line on reads, for every customer in it, a chain of objects spread over memory (the
 // customer, its task manager, task, mover and the slot it leaves), and the slots' events as each
 // customer leaves one slot and takes the next. Fetching one link of the chain for the whole line
-// at a time lets those reads overlap instead of following one another.
+// at a time lets those reads overlap instead of following one another. `line` holds live
+// customers; everything reached from them is checked for life before it is read.
 void PrefetchLine(const Actors::Actor* const* line, size_t count, const Engine::Ptr<ActorSlot>* slots,
                   size_t slotCount) {
   for (size_t i = 0; i < slotCount; ++i) {
-    const ActorSlot* slot = slots[i].rawUnchecked();
+    const ActorSlot* slot = slots[i].get();
     if (!slot) continue;
     Prefetch(&slot->OnActorLeft);
     Prefetch(&slot->OnActorClear);
@@ -44,31 +45,32 @@ void PrefetchLine(const Actors::Actor* const* line, size_t count, const Engine::
   for (size_t i = 0; i < count; ++i) {
     const Actors::Actor* actor = line[i];
     if (!actor) continue;
+    Prefetch(actor->taskManager.lifetimeRef().get());
+    Prefetch(actor->mover.lifetimeRef().get());
+    // Addresses only: nothing is read from these two before their life is checked.
     if (const auto* tasks = actor->taskManager.rawUnchecked()) {
-      Prefetch(tasks->lifetime().get());
+      Prefetch(&tasks->currentSlot);
       Prefetch(&tasks->actor);
-      Prefetch(&tasks->currentTask);
     }
-    if (const auto* mover = actor->mover.rawUnchecked()) {
-      Prefetch(mover->lifetime().get());
-      Prefetch(reinterpret_cast<const char*>(mover) + 64);
-      Prefetch(reinterpret_cast<const char*>(mover) + 128);
+    if (const char* mover = reinterpret_cast<const char*>(actor->mover.rawUnchecked())) {
+      Prefetch(mover + 64);
+      Prefetch(mover + 128);
     }
   }
   for (size_t i = 0; i < count; ++i) {
     const Actors::Actor* actor = line[i];
     if (!actor) continue;
-    if (const auto* tasks = actor->taskManager.rawUnchecked()) {
+    if (const auto* tasks = actor->taskManager.get()) {
       // A task made with make_shared keeps its counts just ahead of it.
       if (const auto* task = tasks->currentTask.get()) {
         Prefetch(reinterpret_cast<const char*>(task) - 16);
         Prefetch(reinterpret_cast<const char*>(task) + 64);
       }
-      Prefetch(tasks->currentSlot.rawUnchecked());
+      Prefetch(tasks->currentSlot.lifetimeRef().get());
     }
   }
   for (size_t i = 0; i < slotCount; ++i) {
-    const ActorSlot* slot = slots[i].rawUnchecked();
+    const ActorSlot* slot = slots[i].get();
     if (!slot) continue;
     Prefetch(slot->OnActorLeft.SubscriptionsAddress());
     Prefetch(slot->OnActorReserve.SubscriptionsAddress());
@@ -248,7 +250,7 @@ void ActorHolder::FetchLineAhead() const {
   size_t n = 0;
   for (auto& slot : slots) {
     if (n == kMost) break;
-    if (slot && !slot->IsEmpty()) line[n++] = slot->actor.rawUnchecked();
+    if (slot && !slot->IsEmpty()) line[n++] = slot->actor.get();
   }
   PrefetchLine(line.data(), n, slots.data(), std::min(slots.size(), n + 1));
 }
@@ -274,7 +276,7 @@ void ActorHolder::MoveQueue() {
     constexpr size_t kMost = 32;
     std::array<const Actors::Actor*, kMost> raw;
     const size_t fetched = std::min(n, kMost);
-    for (size_t i = 0; i < fetched; ++i) raw[i] = line[i].rawUnchecked();
+    for (size_t i = 0; i < fetched; ++i) raw[i] = line[i].get();
     PrefetchLine(raw.data(), fetched, slots.data(), std::min(slots.size(), fetched + 1));
   }
   for (size_t i = 0; i < n && i < slots.size(); ++i) {
