@@ -115,6 +115,10 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   // Bumped whenever a collider enters, leaves or moves in the Bullet world: a controller sweep
   // depends on nothing else, so an identical sweep in an unchanged world gives the same answer.
   uint64_t revision = 0;
+  // The revision Bullet last stepped at. Without a dynamic body nothing in Bullet moves by itself,
+  // and its contacts are a function of the poses alone: while nothing entered, left or moved since
+  // that step, another step would find the contacts it holds already.
+  uint64_t steppedRevision = ~uint64_t{0};
   struct SweepMemo {
     const ColliderRec* self = nullptr;
     uint64_t revision = 0;
@@ -440,6 +444,13 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   void SyncAll() {
     for (size_t i = 0; i < colliders.size(); ++i) Sync(*colliders[i]);
     for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
+  }
+
+  bool NeedsStep() const {
+    if (revision != steppedRevision) return true;
+    for (const auto& b : bodies)
+      if (b->body) return true;
+    return false;
   }
 
   void WriteBack() {
@@ -854,7 +865,10 @@ PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::OnFixedStep(float dt) {
   impl_->SyncAll();
-  impl_->world.stepSimulation(dt, 0, dt);
+  if (impl_->NeedsStep()) {
+    impl_->world.stepSimulation(dt, 0, dt);
+    impl_->steppedRevision = impl_->revision;
+  }
   impl_->WriteBack();
   std::vector<Impl::Event> events;
   impl_->UpdatePairs(events);
