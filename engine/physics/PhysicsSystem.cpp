@@ -110,6 +110,11 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   uint64_t nextSeq = 1;
   uint32_t matrix[kLayerCount];
   std::map<PairKey, Pair> pairs;
+  // Bumped whenever `pairs` changes; with the last key found in it, spares a contact event a map
+  // search per receiving component.
+  uint64_t pairsEdits = 0;
+  mutable PairKey foundKey{0, 0};
+  mutable uint64_t foundAtEdit = ~uint64_t{0};
   // The components a contact event goes to, gathered before any of them is called.
   ScratchStack<Ptr<Component>> eventTargets;
   // Bumped whenever a collider enters, leaves or moves in the Bullet world: a controller sweep
@@ -335,6 +340,7 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   }
 
   void ErasePairsOf(uint64_t seq) {
+    ++pairsEdits;
     for (auto it = pairs.begin(); it != pairs.end();) {
       if (it->first.first == seq || it->first.second == seq) it = pairs.erase(it);
       else ++it;
@@ -510,6 +516,7 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
       next.emplace(x.key, p);
     }
     pairs = std::move(next);
+    ++pairsEdits;
   }
 
   static void Call(Component* c, EventKind kind, bool trigger, Collider* other) {
@@ -532,7 +539,11 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   bool StillValid(const Event& e) const {
     if (!e.a || !e.b) return false;
     if (e.kind == EventKind::Exit) return e.a->inSimulation() && e.b->inSimulation();
-    return pairs.count(e.key) > 0;
+    if (foundAtEdit == pairsEdits && foundKey == e.key) return true;
+    if (!pairs.count(e.key)) return false;
+    foundKey = e.key;
+    foundAtEdit = pairsEdits;
+    return true;
   }
 
   void SendTo(const Event& e, const Ptr<Collider>& self, const Ptr<Collider>& other) {
