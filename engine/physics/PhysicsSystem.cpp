@@ -115,8 +115,15 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   uint64_t pairsEdits = 0;
   mutable PairKey foundKey{0, 0};
   mutable uint64_t foundAtEdit = ~uint64_t{0};
-  // The components a contact event goes to, gathered before any of them is called.
-  ScratchStack<Ptr<Component>> eventTargets;
+  // The components a contact event goes to, gathered before any of them is called. A reference to
+  // each would cost two atomic counts apiece per event: the object's lifetime is held instead, and
+  // once anything has been destroyed since the gathering, a component is still there while its
+  // object lists it under the same instance id and it is alive.
+  struct EventTarget {
+    Component* component;
+    int id;
+  };
+  ScratchStack<EventTarget> eventTargets;
   // Bumped whenever a collider enters, leaves or moves in the Bullet world: a controller sweep
   // depends on nothing else, so an identical sweep in an unchanged world gives the same answer.
   uint64_t revision = 0;
@@ -553,16 +560,26 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
       targets[count++] = r->rb->gameObject();
     for (size_t t = 0; t < count; ++t) {
       GameObject* go = targets[t];
+      const std::shared_ptr<Lifetime> goLife = go->lifetime();
       auto lease = eventTargets.Take();
-      std::vector<Ptr<Component>>& comps = *lease;
+      std::vector<EventTarget>& comps = *lease;
       comps.reserve(go->components().size());
       for (auto& c : go->components())
-        if (c->IsAlive()) comps.emplace_back(c.get());
-      for (auto& c : comps) {
-        if (!c || !StillValid(e)) return;
-        Call(c.get(), e.kind, e.trigger, other.get());
+        if (c->IsAlive()) comps.push_back({c.get(), c->GetInstanceID()});
+      const uint64_t destroyed = Object::DestroyedCount();
+      for (const EventTarget& c : comps) {
+        if (!StillThere(*goLife, *go, c, destroyed) || !StillValid(e)) return;
+        Call(c.component, e.kind, e.trigger, other.get());
       }
     }
+  }
+
+  static bool StillThere(const Lifetime& goLife, const GameObject& go, const EventTarget& c, uint64_t destroyed) {
+    if (Object::DestroyedCount() == destroyed) return true;
+    if (!goLife.alive) return false;
+    for (auto& own : go.components())
+      if (own.get() == c.component) return own->GetInstanceID() == c.id && own->IsAlive();
+    return false;
   }
 
   void Dispatch(const std::vector<Event>& events) {
