@@ -479,14 +479,21 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
 
   // ---- Contacts ----
 
+  struct Now {
+    PairKey key;
+    ColliderRec* a;
+    ColliderRec* b;
+    bool trigger;
+  };
+  ScratchStack<Now> nowBuffers;
+  ScratchStack<Event> eventBuffers;
+
+  // The contact pairs of this step against the last: exits first in the last step's key order,
+  // then enters and stays in key order. The pair list is edited in place, so a step whose pairs
+  // stay allocates nothing.
   void UpdatePairs(std::vector<Event>& events) {
-    struct Now {
-      PairKey key;
-      ColliderRec* a;
-      ColliderRec* b;
-      bool trigger;
-    };
-    std::vector<Now> now;
+    auto nowLease = nowBuffers.Take();
+    std::vector<Now>& now = *nowLease;
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -506,23 +513,28 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
     std::sort(now.begin(), now.end(), [](const Now& x, const Now& y) { return x.key < y.key; });
     now.erase(std::unique(now.begin(), now.end(), [](const Now& x, const Now& y) { return x.key == y.key; }), now.end());
 
-    std::map<PairKey, Pair> next;
-    for (auto& [key, p] : pairs) {
-      bool still = std::binary_search(now.begin(), now.end(), Now{key, nullptr, nullptr, false},
+    for (auto it = pairs.begin(); it != pairs.end();) {
+      bool still = std::binary_search(now.begin(), now.end(), Now{it->first, nullptr, nullptr, false},
                                       [](const Now& x, const Now& y) { return x.key < y.key; });
-      if (!still) events.push_back({EventKind::Exit, key, p.a, p.b, p.trigger});
+      if (still) {
+        ++it;
+        continue;
+      }
+      events.push_back({EventKind::Exit, it->first, it->second.a, it->second.b, it->second.trigger});
+      it = pairs.erase(it);
     }
     for (const Now& x : now) {
-      auto it = pairs.find(x.key);
-      Pair p{Ptr<Collider>(x.a->collider), Ptr<Collider>(x.b->collider), x.trigger};
-      if (it == pairs.end()) {
+      auto [it, added] = pairs.try_emplace(x.key);
+      Pair& p = it->second;
+      if (p.a.rawUnchecked() != x.a->collider) p.a = Ptr<Collider>(x.a->collider);
+      if (p.b.rawUnchecked() != x.b->collider) p.b = Ptr<Collider>(x.b->collider);
+      p.trigger = x.trigger;
+      if (added) {
         events.push_back({EventKind::Enter, x.key, p.a, p.b, x.trigger});
       } else if (x.trigger) {
         events.push_back({EventKind::Stay, x.key, p.a, p.b, x.trigger});
       }
-      next.emplace(x.key, p);
     }
-    pairs = std::move(next);
     ++pairsEdits;
   }
 
@@ -898,7 +910,8 @@ void PhysicsSystem::OnFixedStep(float dt) {
     impl_->steppedRevision = impl_->revision;
   }
   impl_->WriteBack();
-  std::vector<Impl::Event> events;
+  auto lease = impl_->eventBuffers.Take();
+  std::vector<Impl::Event>& events = *lease;
   impl_->UpdatePairs(events);
   impl_->Dispatch(events);
 }
