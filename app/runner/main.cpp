@@ -234,10 +234,18 @@ class Reporter {
   void Frame() {
     double t = world_.time().time;
     if (!loader_) loader_ = Engine::FindObjectOfType<Infrastructure::GameLoader>();
-    const char* state = StateName(loader_ ? loader_->StateMachine() : nullptr);
-    if (state != lastState_) {
-      lastState_ = state;
-      std::printf("[%8.2f s] state: %s\n", t, state);
+    // The name is a function of the machine and its current state: looked up when either changes.
+    const States::GameStateMachine* machine = loader_ ? loader_->StateMachine() : nullptr;
+    const States::IExitableState* current = machine ? machine->CurrentState() : nullptr;
+    if (!stateRead_ || machine != lastMachine_ || current != lastCurrent_) {
+      stateRead_ = true;
+      lastMachine_ = machine;
+      lastCurrent_ = current;
+      const char* state = StateName(machine);
+      if (state != lastState_) {
+        lastState_ = state;
+        std::printf("[%8.2f s] state: %s\n", t, state);
+      }
     }
     HookServices(t);
     if (t >= nextStatus_) {
@@ -312,6 +320,9 @@ class Reporter {
   Engine::World& world_;
   Engine::Ptr<Infrastructure::GameLoader> loader_;
   std::string lastState_;
+  bool stateRead_ = false;
+  const States::GameStateMachine* lastMachine_ = nullptr;
+  const States::IExitableState* lastCurrent_ = nullptr;
   double nextStatus_ = 0.0;
   bool sceneLoaderHooked_ = false, currencyHooked_ = false, factoryHooked_ = false, clockReported_ = false;
 };

@@ -260,7 +260,8 @@ Vector2 PrimaryPointerPosition() { return M().PrimaryPointerPosition(); }
 namespace VirtualInput {
 float GetAxis(const std::string& axis) { return World::Current().System<InputManager>().GetVirtualAxis(axis); }
 Vector2 GetAxis2D(const std::string& horizontal, const std::string& vertical) {
-  return {GetAxis(horizontal), GetAxis(vertical)};
+  const InputManager& input = World::Current().System<InputManager>();
+  return {input.GetVirtualAxis(horizontal), input.GetVirtualAxis(vertical)};
 }
 }  // namespace VirtualInput
 

@@ -8,8 +8,10 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,6 +33,7 @@ const float kTargetExtents[3] = {2.0f, 4.0f, 2.0f};
 // Recast reserves area 0 for "not walkable": our area a is Recast area a + 1, poly flag bit a.
 unsigned char RecastArea(int area) { return static_cast<unsigned char>(std::clamp(area, 0, NavMesh::kAreaCount - 1) + 1); }
 unsigned short FlagsOfMask(int mask) { return static_cast<unsigned short>(mask & 0xFFFF); }
+void WarnNoWalkable() { Log::Warning("Navigation mesh build produced no walkable surface."); }
 
 struct RecastDeleter {
   void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -110,13 +113,32 @@ struct NavigationSystem::Impl {
     }
   }
 
+  // What a build reads from the scene: the geometry, the voxel settings and the carved boxes. The
+  // voxel work depends on nothing else, so it may run later than the reading.
+  struct Prepared {
+    Geometry g;
+    rcConfig cfg{};
+    std::vector<std::array<float, 6>> carves;  // min and max corners
+    float agentHeight = 0.0f, agentRadius = 0.0f, agentClimb = 0.0f;
+  };
+  // Read and not yet voxelised: built when first used.
+  std::optional<Prepared> pending;
+
   bool BuildMesh(std::vector<NavMeshAgent*>& toReattach) {
+    std::optional<Prepared> p = Prepare(toReattach);
+    return p && Bake(*p);
+  }
+
+  // Drops the current mesh and reads what the next one is built from; nothing when there is
+  // nothing to build.
+  std::optional<Prepared> Prepare(std::vector<NavMeshAgent*>& toReattach) {
+    pending.reset();
     mesh.reset();
     query.reset();
     crowd.reset();
     for (NavMeshAgent* a : agents) a->crowdIndex_ = -1;
     toReattach = agents;
-    if (surfaces.empty()) return false;
+    if (surfaces.empty()) return std::nullopt;
     const NavMeshSurface& first = *surfaces.front();
     float radius = std::max(0.05f, first.agentRadius);
     float cs = first.voxelSize > 0.0f ? first.voxelSize : radius / 3.0f;
@@ -125,12 +147,12 @@ struct NavigationSystem::Impl {
 
     std::vector<NavMeshBuildSource> sources;
     for (NavMeshSurface* s : surfaces) s->CollectSources(sources);
-    Geometry g;
+    Prepared p;
+    Geometry& g = p.g;
     for (const auto& s : sources) AddSource(g, s, cosSlope);
-    if (g.tris.empty()) return false;
+    if (g.tris.empty()) return std::nullopt;
 
-    rcContext ctx(false);
-    rcConfig cfg{};
+    rcConfig& cfg = p.cfg;
     cfg.cs = cs;
     cfg.ch = ch;
     cfg.walkableSlopeAngle = first.agentSlope;
@@ -144,24 +166,13 @@ struct NavigationSystem::Impl {
     cfg.maxVertsPerPoly = 6;
     cfg.detailSampleDist = cs * 6.0f;
     cfg.detailSampleMaxError = ch;
-    int nverts = static_cast<int>(g.verts.size() / 3), ntris = static_cast<int>(g.tris.size() / 3);
+    int nverts = static_cast<int>(g.verts.size() / 3);
     rcCalcBounds(g.verts.data(), nverts, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     if (static_cast<long long>(cfg.width) * cfg.height > 40'000'000LL) {
       Log::Error("Navigation mesh build skipped: the walkable area is too large for its voxel size.");
-      return false;
+      return std::nullopt;
     }
-
-    RcPtr<rcHeightfield> hf(rcAllocHeightfield());
-    if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
-    if (!rcRasterizeTriangles(&ctx, g.verts.data(), nverts, g.tris.data(), g.areas.data(), ntris, *hf, cfg.walkableClimb))
-      return false;
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
-    RcPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
     for (NavMeshObstacle* o : obstacles) {
       if (!o->carving) continue;
       Transform* t = o->transform();
@@ -172,10 +183,33 @@ struct NavigationSystem::Impl {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) e[i] += std::fabs(m[j][i]) * he[j];
       e += Vector3(radius, 0.0f, radius);
-      float bmin[3] = {c.x - e.x, c.y - e.y, c.z - e.z}, bmax[3] = {c.x + e.x, c.y + e.y, c.z + e.z};
-      rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
+      p.carves.push_back({c.x - e.x, c.y - e.y, c.z - e.z, c.x + e.x, c.y + e.y, c.z + e.z});
       o->builtAt_ = t->position();
     }
+    p.agentHeight = first.agentHeight;
+    p.agentRadius = radius;
+    p.agentClimb = first.agentClimb;
+    return p;
+  }
+
+  // The voxel work: the mesh, its query and an empty crowd.
+  bool Bake(Prepared& p) {
+    Geometry& g = p.g;
+    const rcConfig& cfg = p.cfg;
+    int nverts = static_cast<int>(g.verts.size() / 3), ntris = static_cast<int>(g.tris.size() / 3);
+    rcContext ctx(false);
+    RcPtr<rcHeightfield> hf(rcAllocHeightfield());
+    if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
+    if (!rcRasterizeTriangles(&ctx, g.verts.data(), nverts, g.tris.data(), g.areas.data(), ntris, *hf, cfg.walkableClimb))
+      return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
+    RcPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
+    hf.reset();
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+    for (const auto& box : p.carves) rcMarkBoxArea(&ctx, &box[0], &box[3], RC_NULL_AREA, *chf);
     if (!rcBuildDistanceField(&ctx, *chf)) return false;
     if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
     RcPtr<rcContourSet> cset(rcAllocContourSet());
@@ -202,9 +236,9 @@ struct NavigationSystem::Impl {
     params.detailVertsCount = dmesh->nverts;
     params.detailTris = dmesh->tris;
     params.detailTriCount = dmesh->ntris;
-    params.walkableHeight = first.agentHeight;
-    params.walkableRadius = radius;
-    params.walkableClimb = first.agentClimb;
+    params.walkableHeight = p.agentHeight;
+    params.walkableRadius = p.agentRadius;
+    params.walkableClimb = p.agentClimb;
     rcVcopy(params.bmin, pmesh->bmin);
     rcVcopy(params.bmax, pmesh->bmax);
     params.cs = cfg.cs;
@@ -397,7 +431,7 @@ bool NavigationSystem::Build() {
   dirty_ = false;
   std::vector<NavMeshAgent*> reattach;
   bool ok = impl_->BuildMesh(reattach);
-  if (!ok && !impl_->surfaces.empty()) Log::Warning("Navigation mesh build produced no walkable surface.");
+  if (!ok && !impl_->surfaces.empty()) WarnNoWalkable();
   for (NavMeshAgent* a : reattach) {
     bool wasMoving = a->moving_ && !a->arrived_;
     a->moving_ = false;
@@ -407,7 +441,20 @@ bool NavigationSystem::Build() {
 }
 
 void NavigationSystem::EnsureBuilt() {
-  if (dirty_) Build();
+  if (dirty_) {
+    Build();
+  } else if (impl_->pending) {
+    Impl::Prepared p = std::move(*impl_->pending);
+    impl_->pending.reset();
+    if (!impl_->Bake(p)) WarnNoWalkable();
+  }
+}
+
+void NavigationSystem::Prepare() {
+  dirty_ = false;
+  std::vector<NavMeshAgent*> none;
+  impl_->pending = impl_->Prepare(none);
+  if (!impl_->pending && !impl_->surfaces.empty()) WarnNoWalkable();
 }
 
 bool NavigationSystem::hasNavMesh() {
@@ -418,7 +465,12 @@ bool NavigationSystem::hasNavMesh() {
 void NavigationSystem::OnUpdate() {
   for (NavMeshObstacle* o : impl_->obstacles)
     if (o->carving && Distance(o->transform()->position(), o->builtAt_) > o->carvingMoveThreshold) dirty_ = true;
-  EnsureBuilt();
+  // With no agent to place, the scene is read now and the voxel work waits until the mesh is used.
+  if (impl_->agents.empty()) {
+    if (dirty_) Prepare();
+  } else {
+    EnsureBuilt();
+  }
   float dt = world().time().deltaTime;
   if (dt > 0.0f) impl_->Update(dt);
 }

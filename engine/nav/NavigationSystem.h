@@ -48,6 +48,8 @@ class NavigationSystem : public WorldSystem {
 
  private:
   void EnsureBuilt();
+  // Reads the scene for the next mesh and leaves the voxel work to its first use.
+  void Prepare();
   bool dirty_ = false;
   std::unique_ptr<Impl> impl_;
 };

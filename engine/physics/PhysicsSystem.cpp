@@ -110,11 +110,27 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   uint64_t nextSeq = 1;
   uint32_t matrix[kLayerCount];
   std::map<PairKey, Pair> pairs;
-  // The components a contact event goes to, gathered before any of them is called.
-  ScratchStack<Ptr<Component>> eventTargets;
+  // Bumped whenever `pairs` changes; with the last key found in it, spares a contact event a map
+  // search per receiving component.
+  uint64_t pairsEdits = 0;
+  mutable PairKey foundKey{0, 0};
+  mutable uint64_t foundAtEdit = ~uint64_t{0};
+  // The components a contact event goes to, gathered before any of them is called. A reference to
+  // each would cost two atomic counts apiece per event: the object's lifetime is held instead, and
+  // once anything has been destroyed since the gathering, a component is still there while its
+  // object lists it under the same instance id and it is alive.
+  struct EventTarget {
+    Component* component;
+    int id;
+  };
+  ScratchStack<EventTarget> eventTargets;
   // Bumped whenever a collider enters, leaves or moves in the Bullet world: a controller sweep
   // depends on nothing else, so an identical sweep in an unchanged world gives the same answer.
   uint64_t revision = 0;
+  // The revision Bullet last stepped at. Without a dynamic body nothing in Bullet moves by itself,
+  // and its contacts are a function of the poses alone: while nothing entered, left or moved since
+  // that step, another step would find the contacts it holds already.
+  uint64_t steppedRevision = ~uint64_t{0};
   struct SweepMemo {
     const ColliderRec* self = nullptr;
     uint64_t revision = 0;
@@ -331,6 +347,7 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   }
 
   void ErasePairsOf(uint64_t seq) {
+    ++pairsEdits;
     for (auto it = pairs.begin(); it != pairs.end();) {
       if (it->first.first == seq || it->first.second == seq) it = pairs.erase(it);
       else ++it;
@@ -442,6 +459,13 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
     for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
   }
 
+  bool NeedsStep() const {
+    if (revision != steppedRevision) return true;
+    for (const auto& b : bodies)
+      if (b->body) return true;
+    return false;
+  }
+
   void WriteBack() {
     for (auto& b : bodies) {
       if (!b->body) continue;
@@ -455,14 +479,21 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
 
   // ---- Contacts ----
 
+  struct Now {
+    PairKey key;
+    ColliderRec* a;
+    ColliderRec* b;
+    bool trigger;
+  };
+  ScratchStack<Now> nowBuffers;
+  ScratchStack<Event> eventBuffers;
+
+  // The contact pairs of this step against the last: exits first in the last step's key order,
+  // then enters and stays in key order. The pair list is edited in place, so a step whose pairs
+  // stay allocates nothing.
   void UpdatePairs(std::vector<Event>& events) {
-    struct Now {
-      PairKey key;
-      ColliderRec* a;
-      ColliderRec* b;
-      bool trigger;
-    };
-    std::vector<Now> now;
+    auto nowLease = nowBuffers.Take();
+    std::vector<Now>& now = *nowLease;
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -482,23 +513,29 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
     std::sort(now.begin(), now.end(), [](const Now& x, const Now& y) { return x.key < y.key; });
     now.erase(std::unique(now.begin(), now.end(), [](const Now& x, const Now& y) { return x.key == y.key; }), now.end());
 
-    std::map<PairKey, Pair> next;
-    for (auto& [key, p] : pairs) {
-      bool still = std::binary_search(now.begin(), now.end(), Now{key, nullptr, nullptr, false},
+    for (auto it = pairs.begin(); it != pairs.end();) {
+      bool still = std::binary_search(now.begin(), now.end(), Now{it->first, nullptr, nullptr, false},
                                       [](const Now& x, const Now& y) { return x.key < y.key; });
-      if (!still) events.push_back({EventKind::Exit, key, p.a, p.b, p.trigger});
+      if (still) {
+        ++it;
+        continue;
+      }
+      events.push_back({EventKind::Exit, it->first, it->second.a, it->second.b, it->second.trigger});
+      it = pairs.erase(it);
     }
     for (const Now& x : now) {
-      auto it = pairs.find(x.key);
-      Pair p{Ptr<Collider>(x.a->collider), Ptr<Collider>(x.b->collider), x.trigger};
-      if (it == pairs.end()) {
+      auto [it, added] = pairs.try_emplace(x.key);
+      Pair& p = it->second;
+      if (p.a.rawUnchecked() != x.a->collider) p.a = Ptr<Collider>(x.a->collider);
+      if (p.b.rawUnchecked() != x.b->collider) p.b = Ptr<Collider>(x.b->collider);
+      p.trigger = x.trigger;
+      if (added) {
         events.push_back({EventKind::Enter, x.key, p.a, p.b, x.trigger});
       } else if (x.trigger) {
         events.push_back({EventKind::Stay, x.key, p.a, p.b, x.trigger});
       }
-      next.emplace(x.key, p);
     }
-    pairs = std::move(next);
+    ++pairsEdits;
   }
 
   static void Call(Component* c, EventKind kind, bool trigger, Collider* other) {
@@ -521,7 +558,11 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
   bool StillValid(const Event& e) const {
     if (!e.a || !e.b) return false;
     if (e.kind == EventKind::Exit) return e.a->inSimulation() && e.b->inSimulation();
-    return pairs.count(e.key) > 0;
+    if (foundAtEdit == pairsEdits && foundKey == e.key) return true;
+    if (!pairs.count(e.key)) return false;
+    foundKey = e.key;
+    foundAtEdit = pairsEdits;
+    return true;
   }
 
   void SendTo(const Event& e, const Ptr<Collider>& self, const Ptr<Collider>& other) {
@@ -531,16 +572,26 @@ struct PhysicsSystem::Impl : public btOverlapFilterCallback {
       targets[count++] = r->rb->gameObject();
     for (size_t t = 0; t < count; ++t) {
       GameObject* go = targets[t];
+      const std::shared_ptr<Lifetime> goLife = go->lifetime();
       auto lease = eventTargets.Take();
-      std::vector<Ptr<Component>>& comps = *lease;
+      std::vector<EventTarget>& comps = *lease;
       comps.reserve(go->components().size());
       for (auto& c : go->components())
-        if (c->IsAlive()) comps.emplace_back(c.get());
-      for (auto& c : comps) {
-        if (!c || !StillValid(e)) return;
-        Call(c.get(), e.kind, e.trigger, other.get());
+        if (c->IsAlive()) comps.push_back({c.get(), c->GetInstanceID()});
+      const uint64_t destroyed = Object::DestroyedCount();
+      for (const EventTarget& c : comps) {
+        if (!StillThere(*goLife, *go, c, destroyed) || !StillValid(e)) return;
+        Call(c.component, e.kind, e.trigger, other.get());
       }
     }
+  }
+
+  static bool StillThere(const Lifetime& goLife, const GameObject& go, const EventTarget& c, uint64_t destroyed) {
+    if (Object::DestroyedCount() == destroyed) return true;
+    if (!goLife.alive) return false;
+    for (auto& own : go.components())
+      if (own.get() == c.component) return own->GetInstanceID() == c.id && own->IsAlive();
+    return false;
   }
 
   void Dispatch(const std::vector<Event>& events) {
@@ -854,9 +905,13 @@ PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::OnFixedStep(float dt) {
   impl_->SyncAll();
-  impl_->world.stepSimulation(dt, 0, dt);
+  if (impl_->NeedsStep()) {
+    impl_->world.stepSimulation(dt, 0, dt);
+    impl_->steppedRevision = impl_->revision;
+  }
   impl_->WriteBack();
-  std::vector<Impl::Event> events;
+  auto lease = impl_->eventBuffers.Take();
+  std::vector<Impl::Event>& events = *lease;
   impl_->UpdatePairs(events);
   impl_->Dispatch(events);
 }

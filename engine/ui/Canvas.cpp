@@ -59,11 +59,12 @@ int Canvas::effectiveSortingOrder() const {
 
 float Canvas::scaleFactor() const {
   if (!isRootCanvas()) return rootCanvas()->scaleFactor();
+  return RootScaleFactor(ScreenState::Of(gameObject()->world()));
+}
+
+float Canvas::RootScaleFactor(const ScreenState& s) const {
   auto scaler = gameObject()->GetComponent<CanvasScaler>();
-  if (scaler && scaler->isActiveAndEnabled()) {
-    const ScreenState& s = ScreenState::Of(gameObject()->world());
-    return scaler->ComputeScaleFactor(s.width, s.height, s.dpi);
-  }
+  if (scaler && scaler->isActiveAndEnabled()) return scaler->ComputeScaleFactor(s.width, s.height, s.dpi);
   return scaleFactor_;
 }
 
@@ -85,7 +86,7 @@ void Canvas::Refit() {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   const ScreenState& s = ScreenState::Of(gameObject()->world());
-  float scale = scaleFactor();
+  float scale = RootScaleFactor(s);
   if (!(scale > 0.0f)) scale = 0.0001f;
   Vector2 size(static_cast<float>(s.width) / scale, static_cast<float>(s.height) / scale);
   Vector3 scale3(scale, scale, 1.0f);

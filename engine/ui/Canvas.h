@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
+namespace Engine {
+class ScreenState;
+}
+
 namespace Engine::UI {
 
 class RectTransform;
@@ -59,6 +63,8 @@ class Canvas : public Behaviour {
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
   float scaleFactor_ = 1.0f;
+  // The scale factor of a root canvas on that screen.
+  float RootScaleFactor(const ScreenState& screen) const;
   float referencePixelsPerUnit_ = 100.0f;
   Ptr<Camera> worldCamera_;
 };

@@ -54,8 +54,13 @@ void UISystem::Route(const PointerAction& a) {
 void UISystem::SetEventSystem(EventSystem* system) { eventSystem_ = Ptr<EventSystem>(system); }
 EventSystem* UISystem::eventSystem() const { return eventSystem_.get(); }
 
-void UISystem::ScreenChanged() {
-  for (Canvas* c : canvases()) c->Refit();
+void UISystem::ScreenChanged() { RefitCanvases(); }
+
+void UISystem::RefitCanvases() {
+  auto lease = canvasScratch_.Take();
+  for (auto& p : canvases_)
+    if (auto* c = p.get()) lease->push_back(c);
+  for (Canvas* c : *lease) c->Refit();
 }
 
 void UISystem::Register(Canvas* canvas) {
@@ -91,7 +96,7 @@ void UISystem::MarkForRebuild(RectTransform* layoutRoot) {
 void UISystem::OnLayout() { RunLayoutPass(); }
 
 void UISystem::RunLayoutPass() {
-  for (Canvas* c : canvases()) c->Refit();
+  RefitCanvases();
   if (dirty_.empty()) return;
   auto roots = std::move(dirty_);
   dirty_.clear();

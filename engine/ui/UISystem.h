@@ -4,6 +4,7 @@
 // in the frame's input phase.
 #include <vector>
 
+#include "engine/core/Scratch.h"
 #include "engine/core/World.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -74,7 +75,11 @@ class UISystem : public WorldSystem {
   };
 
  private:
+  // Refits the live canvases, gathered first into a reused buffer.
+  void RefitCanvases();
+
   std::vector<Ptr<Canvas>> canvases_;
+  ScratchStack<Canvas*> canvasScratch_;
   std::vector<Ptr<RectTransform>> dirty_;
   int performingLayout_ = 0;
 

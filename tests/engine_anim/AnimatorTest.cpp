@@ -275,6 +275,12 @@ TEST(StringToHashTest, IsTheCrc32OfTheName) {
   EXPECT_EQ(StringToHash(""), 0);
   EXPECT_EQ(static_cast<uint32_t>(StringToHash("123456789")), 0xCBF43926u);
   EXPECT_NE(StringToHash("Speed"), StringToHash("speed"));
+  // Lengths with and without a tail past whole four-byte steps.
+  const struct {
+    const char* name;
+    uint32_t crc;
+  } cases[] = {{"a", 0xE8B7BE43u}, {"abcd", 0xED82CD11u}, {"The quick brown fox jumps over the lazy dog", 0x414FA339u}};
+  for (const auto& c : cases) EXPECT_EQ(static_cast<uint32_t>(StringToHash(c.name)), c.crc) << c.name;
 }
 
 }  // namespace

@@ -52,6 +52,17 @@ TEST_F(NavTest, PathGoesAroundTheWall) {
   EXPECT_TRUE(path.corners.empty());
 }
 
+// A frame after the surface is enabled the mesh is made of the scene as it stands then, however
+// much later it is first used: a wall moved away afterwards still blocks the way.
+TEST_F(NavTest, TheMeshIsTheSceneOfTheFrameItWasDueIn) {
+  Step(1);
+  wall->transform()->SetPosition(Vector3(40, 1, 0));
+  Step(3);
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath(Vector3(-5, 0, 0), Vector3(5, 0, 0), NavMesh::AllAreas, path));
+  EXPECT_GT(path.length(), 14.0f);
+}
+
 TEST_F(NavTest, SamplePositionFindsTheNearestFloorPoint) {
   struct Case {
     Vector3 at;

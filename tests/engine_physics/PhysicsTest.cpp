@@ -91,6 +91,68 @@ TEST_F(PhysicsTest, StandingStillIsReportedOnceAndStaticPairsNever) {
   EXPECT_EQ(log->events, (std::vector<std::string>{"enter Hero"}));
 }
 
+// Writes the enters it receives, under its tag, into a log shared with its siblings.
+class TaggedLog : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::string tag;
+  void OnTriggerEnter(Collider* o) override { log->push_back(tag + " " + o->gameObject()->name()); }
+};
+
+// Runs its action once, on the first enter it receives.
+class OnFirstEnter : public Component {
+ public:
+  std::function<void()> action;
+  void OnTriggerEnter(Collider*) override {
+    if (!action) return;
+    auto run = std::move(action);
+    action = nullptr;
+    run();
+  }
+};
+
+// A receiver takes its turn only while it still stands: one destroyed at once by an earlier receiver
+// ends the event for the rest of its object, one added meanwhile waits for the next event, and a
+// destruction elsewhere or one left to the frame's end changes nothing.
+TEST_F(PhysicsTest, AnEventReachesTheReceiversStillStandingWhenTheirTurnComes) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& area, TaggedLog& next, GameObject& elsewhere)> act;
+    std::vector<std::string> log;
+  };
+  const std::vector<Case> cases = {
+      {"nothing happens", [](GameObject&, TaggedLog&, GameObject&) {}, {"next Hero", "last Hero"}},
+      {"an object elsewhere destroyed at once", [](GameObject&, TaggedLog&, GameObject& elsewhere) { Object::DestroyImmediate(&elsewhere); },
+       {"next Hero", "last Hero"}},
+      {"the next receiver destroyed at once", [](GameObject&, TaggedLog& next, GameObject&) { Object::DestroyImmediate(&next); }, {}},
+      {"the next receiver destroyed at the frame's end", [](GameObject&, TaggedLog& next, GameObject&) { Object::Destroy(&next); },
+       {"next Hero", "last Hero"}},
+      {"a receiver added", [](GameObject& area, TaggedLog& next, GameObject&) {
+         auto added = area.AddComponent<TaggedLog>();
+         added->log = next.log;
+         added->tag = "added";
+       },
+       {"next Hero", "last Hero"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    std::vector<std::string> log;
+    auto area = Box("Area", Vector3(0), Vector3(2), true);
+    auto first = area->AddComponent<OnFirstEnter>();
+    auto next = area->AddComponent<TaggedLog>();
+    auto last = area->AddComponent<TaggedLog>();
+    next->log = last->log = &log;
+    next->tag = "next";
+    last->tag = "last";
+    auto elsewhere = GameObject::Create("Elsewhere");
+    first->action = [&c, area = area.get(), next = next.get(), elsewhere = elsewhere.get()] { c.act(*area, *next, *elsewhere); };
+    Character("Hero", Vector3(0));
+    Step(3);
+    EXPECT_EQ(log, c.log);
+  }
+}
+
 // Switching off the area (object or collider) forgets its contacts without exit; switching it on
 // again reports the character standing in it as a new enter.
 TEST_F(PhysicsTest, SwitchingOffSendsNoExitAndSwitchingOnReEnters) {

@@ -15,7 +15,8 @@ InputSystem::~InputSystem() {
 }
 
 Engine::Vector2 InputSystem::Axis() const {
-  return {Engine::VirtualInput::GetAxis("Horizontal"), Engine::VirtualInput::GetAxis("Vertical")};
+  static const std::string horizontal = "Horizontal", vertical = "Vertical";
+  return Engine::VirtualInput::GetAxis2D(horizontal, vertical);
 }
 
 void InputSystem::InputEnable(bool enable) {
