@@ -1,6 +1,7 @@
 #include "engine/routines/Routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -159,8 +160,8 @@ void RoutineScheduler::Wait(RoutineState* state, Kind kind, double until, std::f
   Entry e{state->weak_from_this(), kind, until, 0, std::move(predicate), nextOrder_++};
   World* w = World::CurrentOrNull();
   if (kind == Kind::Seconds) {
-    timed_.push_back(Timed{until, e.order, w ? w->time().frameCount : 0, std::move(e.state)});
-    std::push_heap(timed_.begin(), timed_.end(), Later);
+    AddTimed(Timed{until, e.order, w ? w->time().frameCount : 0, state, std::move(e.state)});
+    ++timedCount_;
     SweepTimed();
     return;
   }
@@ -211,42 +212,168 @@ void RoutineScheduler::RunPass(std::vector<Entry>& list, Ready ready, Before bef
 
 namespace {
 constexpr double kWaitEpsilon = 1e-6;
+
+// A ring of 4 s in buckets of a quarter of a 60 Hz frame's length or so: most waits land in the
+// ring, and a steady scene has passed over every bucket (and grown its capacity) within seconds.
+constexpr int64_t kBuckets = 256;
+constexpr double kBucketsPerSecond = 64.0;
+
+// Bucket numbers stay far inside int64_t, so adding the ring's length never overflows; clamping
+// keeps the mapping from times to buckets monotonic, which is all the wheel relies on.
+constexpr double kBucketLimit = 4611686018427387904.0;  // 2^62
+
+int64_t BucketOf(double until) {
+  double b = std::floor(until * kBucketsPerSecond);
+  if (!(b > -kBucketLimit)) return -static_cast<int64_t>(kBucketLimit);
+  if (b > kBucketLimit) return static_cast<int64_t>(kBucketLimit);
+  return static_cast<int64_t>(b);
+}
+
+void Prefetch(const void* address) {
+  if (!address) return;
+  __builtin_prefetch(address);
+  // A loop that only fetches ahead has no effect the compiler must keep: this makes it one.
+  asm volatile("" : : "r"(address));
+}
+
+// How many due routines are fetched ahead at a time: enough for the misses to overlap, few enough
+// that the first ones are still in cache when they run.
+constexpr size_t kFetchAhead = 64;
 }  // namespace
+
+RoutineScheduler::RoutineScheduler() : wheel_(static_cast<size_t>(kBuckets)) {}
+
+std::vector<RoutineScheduler::Timed>& RoutineScheduler::Bucket(int64_t index) {
+  return wheel_[static_cast<size_t>(index & (kBuckets - 1))];
+}
+
+void RoutineScheduler::AddTimed(Timed&& t) {
+  if (std::isnan(t.until)) {
+    never_.push_back(std::move(t));
+    return;
+  }
+  int64_t b = BucketOf(t.until);
+  if (b >= wheelBase_ + kBuckets) {
+    overflow_.push_back(std::move(t));
+    std::push_heap(overflow_.begin(), overflow_.end(), Later);
+    return;
+  }
+  PushToBucket(Bucket(std::max(b, wheelBase_)), std::move(t));
+}
+
+void RoutineScheduler::PushToBucket(std::vector<Timed>& bucket, Timed&& t) {
+  // Buckets pass their storage on as the ring moves past them, so the waits hold only the room of
+  // the buckets in use, and once that has grown a steady scene allocates nothing.
+  if (bucket.capacity() == 0 && !spareBuckets_.empty()) {
+    bucket = std::move(spareBuckets_.back());
+    spareBuckets_.pop_back();
+  }
+  bucket.push_back(std::move(t));
+}
 
 void RoutineScheduler::TakeDue(int64_t frame, double time) {
   due_.clear();
-  while (!timed_.empty() && time + kWaitEpsilon >= timed_.front().until) {
-    std::pop_heap(timed_.begin(), timed_.end(), Later);
-    Timed t = std::move(timed_.back());
-    timed_.pop_back();
-    // A wait begun in this very frame is due at the next pass at the soonest.
-    if (frame <= t.stamp) heldBack_.push_back(std::move(t));
-    else due_.push_back(std::move(t));
+  const double reach = time + kWaitEpsilon;
+  if (std::isnan(reach)) return;
+  const int64_t target = std::max(BucketOf(reach), wheelBase_);
+  if (timedCount_ == 0) {
+    wheelBase_ = target;
+    return;
   }
-  for (auto& t : heldBack_) {
-    timed_.push_back(std::move(t));
-    std::push_heap(timed_.begin(), timed_.end(), Later);
+  // A wait begun in this very frame is due at the next pass at the soonest.
+  auto due = [&](const Timed& t) { return reach >= t.until && frame > t.stamp; };
+  // The buckets the ring moves past are emptied; what is not yet due there moves to the new first
+  // bucket. A jump longer than the ring visits each bucket once.
+  const int64_t passedEnd = std::min(target, wheelBase_ + kBuckets);
+  for (int64_t b = wheelBase_; b < passedEnd; ++b) {
+    auto& bucket = Bucket(b);
+    for (auto& t : bucket) {
+      if (due(t)) due_.push_back(std::move(t));
+      else carried_.push_back(std::move(t));
+    }
+    bucket.clear();
+    if (bucket.capacity() != 0) spareBuckets_.push_back(std::move(bucket));
   }
-  heldBack_.clear();
-  std::sort(due_.begin(), due_.end(), [](const Timed& a, const Timed& b) { return a.order < b.order; });
+  const bool targetInRing = target < wheelBase_ + kBuckets;
+  wheelBase_ = target;
+  auto& first = Bucket(target);
+  if (targetInRing) {
+    size_t kept = 0;
+    for (size_t i = 0; i < first.size(); ++i) {
+      Timed& t = first[i];
+      if (due(t)) {
+        due_.push_back(std::move(t));
+      } else {
+        if (kept != i) first[kept] = std::move(t);
+        ++kept;
+      }
+    }
+    first.erase(first.begin() + static_cast<std::ptrdiff_t>(kept), first.end());
+  }
+  for (auto& t : carried_) PushToBucket(first, std::move(t));
+  carried_.clear();
+  // The waits the ring now reaches leave the overflow.
+  const int64_t ringEnd = wheelBase_ + kBuckets;
+  while (!overflow_.empty() && BucketOf(overflow_.front().until) < ringEnd) {
+    std::pop_heap(overflow_.begin(), overflow_.end(), Later);
+    Timed t = std::move(overflow_.back());
+    overflow_.pop_back();
+    if (due(t)) due_.push_back(std::move(t));
+    else AddTimed(std::move(t));
+  }
+  timedCount_ -= due_.size();
+  auto byOrder = [](const Timed& a, const Timed& b) { return a.order < b.order; };
+  if (!std::is_sorted(due_.begin(), due_.end(), byOrder)) std::sort(due_.begin(), due_.end(), byOrder);
 }
 
 void RoutineScheduler::SweepTimed() {
-  if (timed_.size() < 2 * timedSwept_ + 1024) return;
-  std::erase_if(timed_, [](const Timed& t) {
+  if (timedCount_ < 2 * timedSwept_ + 1024) return;
+  auto ended = [](const Timed& t) {
     auto s = t.state.lock();
     return !s || s->ended;
-  });
-  std::make_heap(timed_.begin(), timed_.end(), Later);
-  timedSwept_ = timed_.size();
+  };
+  timedCount_ = 0;
+  for (auto& bucket : wheel_) {
+    std::erase_if(bucket, ended);
+    timedCount_ += bucket.size();
+  }
+  std::erase_if(overflow_, ended);
+  std::make_heap(overflow_.begin(), overflow_.end(), Later);
+  std::erase_if(never_, ended);
+  timedCount_ += overflow_.size() + never_.size();
+  timedSwept_ = timedCount_;
+}
+
+void RoutineScheduler::FetchAhead(size_t begin, size_t end) {
+  // Each due routine reads its state, its coroutine's frame and its host, each a miss of its own;
+  // fetching one link for every routine of the batch before the next lets the misses overlap.
+  for (size_t i = begin; i < end; ++i) {
+    auto at = reinterpret_cast<uintptr_t>(due_[i].raw);
+    Prefetch(reinterpret_cast<const void*>(at - sizeof(void*)));  // the shared count, just ahead of the state
+    Prefetch(due_[i].raw);
+  }
+  for (size_t i = begin; i < end; ++i) {
+    if (due_[i].state.expired()) continue;
+    Prefetch(due_[i].raw->current.address());
+    Prefetch(due_[i].raw->hostLife.get());
+  }
+  for (size_t i = begin; i < end; ++i) {
+    if (due_[i].state.expired()) continue;
+    Prefetch(due_[i].raw->host);
+  }
 }
 
 void RoutineScheduler::RunFramePass(int64_t frame, double time, double realtime) {
   TakeDue(frame, time);
   // The due timed waits join the other waits in the order every wait began, as if one list.
   size_t next = 0;
+  size_t fetched = 0;
   auto resumeDueBefore = [&](uint64_t order) {
     while (next < due_.size() && due_[next].order < order) {
+      if (next == fetched) {
+        fetched = std::min(due_.size(), next + kFetchAhead);
+        FetchAhead(next, fetched);
+      }
       auto s = due_[next++].state.lock();
       if (s && !s->ended) Resume(*s);
     }

@@ -13,6 +13,8 @@ class RoutineScheduler {
  public:
   enum class Kind { Seconds, Realtime, NextFrame, EndOfFrame, FixedUpdate, Until, While, Ready };
 
+  RoutineScheduler();
+
   void Wait(RoutineState* state, Kind kind, double until = 0.0, std::function<bool()> predicate = {});
 
   // After Update: time waits, next-frame waits, predicates and completed awaits.
@@ -20,7 +22,7 @@ class RoutineScheduler {
   void RunEndOfFramePass(int64_t frame);
   void RunFixedPass(int64_t fixedStep);
 
-  size_t PendingCount() const { return frame_.size() + timed_.size() + endOfFrame_.size() + fixed_.size(); }
+  size_t PendingCount() const { return frame_.size() + timedCount_ + endOfFrame_.size() + fixed_.size(); }
 
   // Runs one step of a routine: resumes its innermost coroutine and settles the outcome.
   static void Resume(RoutineState& state);
@@ -35,15 +37,16 @@ class RoutineScheduler {
     // The order of the waits: a pass resumes what is ready in the order it began to wait.
     uint64_t order = 0;
   };
-  // A wait for scaled time, kept in a heap by the time it ends, so a pass reads only the waits
-  // that are due instead of every waiting routine.
+  // A wait for scaled time. `raw` is the routine's state, read only to fetch ahead and only while
+  // `state` says it is alive.
   struct Timed {
     double until;
     uint64_t order;
     int64_t stamp;
+    RoutineState* raw;
     std::weak_ptr<RoutineState> state;
   };
-  // The heap's order: soonest first, then the earliest wait.
+  // The overflow heap's order: soonest first, then the earliest wait.
   static bool Later(const Timed& a, const Timed& b) {
     return a.until != b.until ? a.until > b.until : a.order > b.order;
   }
@@ -52,13 +55,27 @@ class RoutineScheduler {
   void RunPass(std::vector<Entry>& list, Ready ready, Before before);
   // Gathers into due_ the timed waits ready at this pass, in the order they began.
   void TakeDue(int64_t frame, double time);
-  // Drops the waits of routines that ended, once the heap has grown well past its last size.
+  void AddTimed(Timed&& t);
+  void PushToBucket(std::vector<Timed>& bucket, Timed&& t);
+  // Drops the waits of routines that ended, once the timed waits have grown well past their last count.
   void SweepTimed();
+  // Fetches ahead what resuming due_[begin, end) reads.
+  void FetchAhead(size_t begin, size_t end);
+  std::vector<Timed>& Bucket(int64_t index);
 
   std::vector<Entry> frame_;
-  std::vector<Timed> timed_;
+  // Scaled-time waits sit in a ring of buckets of fixed width, so a wait and a wake cost the same
+  // however many routines wait. Bucket `wheelBase_` holds every wait that ends in it or earlier;
+  // waits past the ring's end wait in a heap until the ring reaches them. A wait that can never be
+  // due (an end that is not a number) is only kept for the count and the sweep.
+  std::vector<std::vector<Timed>> wheel_;
+  int64_t wheelBase_ = 0;
+  std::vector<std::vector<Timed>> spareBuckets_;
+  std::vector<Timed> overflow_;
+  std::vector<Timed> never_;
+  size_t timedCount_ = 0;
   std::vector<Timed> due_;
-  std::vector<Timed> heldBack_;
+  std::vector<Timed> carried_;
   size_t timedSwept_ = 0;
   uint64_t nextOrder_ = 0;
   std::vector<Entry> endOfFrame_;

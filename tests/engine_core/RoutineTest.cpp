@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -322,6 +325,179 @@ TEST_F(RoutineTemporaryTest, WaitOnANamedPredicateThatOwnsItsCaptures) {
   host->StartCoroutine(body());
   Step(3);
   EXPECT_TRUE(done);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs frames until `done` or `maxFrames`; returns the world time of the frame before the last one.
+double StepUntil(Engine::World& world, const bool& done, int maxFrames) {
+  double before = world.time().time;
+  for (int i = 0; i < maxFrames && !done; ++i) {
+    before = world.time().time;
+    world.AdvanceFrames(1);
+  }
+  return before;
+}
+
+struct TimedWaitCase {
+  const char* name;
+  float seconds;
+  float timeScale;
+};
+
+class TimedWaitTest : public RoutineTest, public ::testing::WithParamInterface<TimedWaitCase> {};
+
+// Whatever the length of the wait and the size of the frame, a wait ends at the first frame whose
+// time reaches its end, and not a frame earlier.
+TEST_P(TimedWaitTest, EndsAtTheFirstFrameThatReachesIt) {
+  Time::SetTimeScale(GetParam().timeScale);
+  Step();
+  double until = 0.0;
+  bool done = false;
+  double resumedAt = 0.0;
+  auto body = [&]() -> Routine {
+    until = world->time().time + GetParam().seconds;
+    co_await WaitForSeconds{GetParam().seconds};
+    resumedAt = world->time().time;
+    done = true;
+  };
+  host->StartCoroutine(body());
+  double before = StepUntil(*world, done, 5000);
+  ASSERT_TRUE(done);
+  EXPECT_GE(resumedAt + 1e-6, until);
+  EXPECT_LT(before + 1e-6, until);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimedWaitTest,
+                         ::testing::Values(TimedWaitCase{"ShorterThanAFrame", 0.004f, 1.0f},
+                                           TimedWaitCase{"AFewFrames", 0.1f, 1.0f},
+                                           TimedWaitCase{"NearTheRingsEnd", 3.99f, 1.0f},
+                                           TimedWaitCase{"JustPastTheRing", 4.02f, 1.0f},
+                                           TimedWaitCase{"FarPastTheRing", 1000.0f, 60.0f},
+                                           TimedWaitCase{"FramesLongerThanTheRing", 30.0f, 3600.0f},
+                                           TimedWaitCase{"SlowTime", 0.05f, 0.01f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A routine waiting in the frame list (NextFrame) rather than for seconds.
+const std::optional<float> kNextFrame;
+
+struct OnePassCase {
+  const char* name;
+  // Started in this order.
+  std::vector<std::optional<float>> waits;
+  float timeScale;
+};
+
+class OnePassOrderTest : public RoutineTest, public ::testing::WithParamInterface<OnePassCase> {};
+
+// Waits that come due in one frame, from any bucket, the overflow or the frame list, resume in the
+// order they began.
+TEST_P(OnePassOrderTest, WaitsDueTogetherResumeInTheOrderTheyBegan) {
+  Step();
+  std::vector<std::string> expected;
+  const auto& waits = GetParam().waits;
+  for (size_t i = 0; i < waits.size(); ++i) {
+    std::string name = std::to_string(i);
+    expected.push_back(name);
+    if (!waits[i]) {
+      host->StartCoroutine([](std::vector<std::string>& out, std::string n) -> Routine {
+        co_await NextFrame{};
+        out.push_back(n);
+      }(trace, name));
+    } else {
+      host->StartCoroutine([](std::vector<std::string>& out, std::string n, float s) -> Routine {
+        co_await WaitForSeconds{s};
+        out.push_back(n);
+      }(trace, name, *waits[i]));
+    }
+  }
+  Time::SetTimeScale(GetParam().timeScale);
+  Step();
+  EXPECT_EQ(trace, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OnePassOrderTest,
+    ::testing::Values(OnePassCase{"AcrossBuckets", {0.3f, 0.02f, kNextFrame, 0.2f, 0.05f, 0.25f}, 30.0f},
+                      OnePassCase{"FromTheOverflow", {40.0f, 1.0f, 25.0f, kNextFrame, 0.5f, 17.0f}, 3600.0f},
+                      OnePassCase{"JumpLongerThanTheRing", {5.0f, 1000.0f, kNextFrame, 3.0f, 999.0f}, 216000.0f},
+                      OnePassCase{"AlreadyPast", {-1.0f, 0.0f, kNextFrame, -1e30f, -INFINITY}, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A wait begun in a frame is due at the next frame's pass at the soonest, even when its end has
+// passed: begun in Update, or by a routine the pass itself resumed.
+TEST_F(RoutineTest, WaitBegunInAFrameIsDueNoEarlierThanTheNextFrame) {
+  struct Starter : Behaviour {
+    std::vector<std::string>* trace;
+    float seconds = 0.0f;
+    bool once = false;
+    Routine Body() {
+      trace->push_back("start " + std::to_string(Time::frameCount()));
+      co_await WaitForSeconds{seconds};
+      trace->push_back("first " + std::to_string(Time::frameCount()));
+      co_await WaitForSeconds{seconds};
+      trace->push_back("second " + std::to_string(Time::frameCount()));
+    }
+    void Update() override {
+      if (!once) {
+        once = true;
+        StartCoroutine(Body());
+      }
+    }
+  };
+  for (float seconds : {0.0f, -1.0f, -INFINITY}) {
+    trace.clear();
+    auto s = GameObject::Create("s")->AddComponent<Starter>();
+    s->trace = &trace;
+    s->seconds = seconds;
+    int frame = Time::frameCount() + 1;
+    Step(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"start " + std::to_string(frame), "first " + std::to_string(frame + 1),
+                                               "second " + std::to_string(frame + 2)}))
+        << seconds;
+  }
+}
+
+// An end that is not a number or infinite never comes, and holds no other wait back.
+TEST_F(RoutineTest, WaitsThatNeverEndHoldNoOtherBack) {
+  auto wait = [](std::vector<std::string>& out, std::string n, float s) -> Routine {
+    co_await WaitForSeconds{s};
+    out.push_back(n);
+  };
+  host->StartCoroutine(wait(trace, "nan", NAN));
+  host->StartCoroutine(wait(trace, "inf", INFINITY));
+  host->StartCoroutine(wait(trace, "short", 0.05f));
+  host->StartCoroutine(wait(trace, "long", 20.0f));
+  EXPECT_EQ(world->routines().PendingCount(), 4u);
+  Step(4);
+  EXPECT_EQ(trace, (std::vector<std::string>{"short"}));
+  EXPECT_EQ(world->routines().PendingCount(), 3u);
+  Time::SetTimeScale(216000.0f);
+  Step(3);
+  EXPECT_EQ(trace, (std::vector<std::string>{"short", "long"}));
+  EXPECT_EQ(world->routines().PendingCount(), 2u);
+}
+
+// Stopped routines never resume, and their waits do not pile up, wherever they wait.
+TEST_F(RoutineTest, WaitsOfStoppedRoutinesAreDropped) {
+  int resumed = 0;
+  auto wait = [&resumed](float s) -> Routine {
+    co_await WaitForSeconds{s};
+    ++resumed;
+  };
+  const float lengths[] = {0.5f, 10.0f, 100.0f, NAN};
+  for (int i = 0; i < 8000; ++i) {
+    RoutineHandle h = host->StartCoroutine(wait(lengths[i % 4]));
+    host->StopCoroutine(h);
+    if (i % 1000 == 0) Step();
+  }
+  EXPECT_LT(world->routines().PendingCount(), 1100u);
+  host->StartCoroutine(wait(1.0f));
+  Time::SetTimeScale(60.0f);
+  Step(250);
+  EXPECT_EQ(resumed, 1);
 }
 
 }  // namespace
