@@ -81,6 +81,23 @@ TEST_F(ActorHolderTest, MoveQueueClosesTheLineTowardsTheFront) {
   EXPECT_EQ(holder->GetEmptySlot().get(), slot[2]);
 }
 
+TEST_F(ActorHolderTest, ACustomerDestroyedInTheLineIsPassedOverWhenTheLineMovesOn) {
+  Actor* a = MakeActor("A", {2, 0, 5});
+  Actor* b = MakeActor("B", {4, 0, 5});
+  a->TaskManager()->SetDestinationTask(slot[1], false, nullptr);
+  b->TaskManager()->SetDestinationTask(slot[2], false, nullptr);
+  ASSERT_TRUE(WalkUntil([&] { return events.size() == 4; }));
+  // Destroyed, its memory freed at the frame's end, while its slot still names it.
+  Engine::Object::Destroy(a->gameObject());
+  Step(2);
+  events.clear();
+
+  holder->FetchLineAhead();
+  holder->MoveQueue();
+  EXPECT_EQ(events, (std::vector<std::string>{"clearSlot2:B", "left:B", "reserveSlot1:B"}));
+  EXPECT_EQ(slot[1]->Actor(), b);
+}
+
 TEST_F(ActorHolderTest, FrontDepartureRaisesFrontEventFirstWithActorAlreadyCleared) {
   Actor* a = MakeActor("A", {0, 0, 0});
   slot[0]->Reserve(a);
