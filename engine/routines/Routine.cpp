@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/World.h"
 #include "engine/routines/RoutineScheduler.h"
 
@@ -229,13 +230,6 @@ int64_t BucketOf(double until) {
   return static_cast<int64_t>(b);
 }
 
-void Prefetch(const void* address) {
-  if (!address) return;
-  __builtin_prefetch(address);
-  // A loop that only fetches ahead has no effect the compiler must keep: this makes it one.
-  asm volatile("" : : "r"(address));
-}
-
 // How many due routines are fetched ahead at a time: enough for the misses to overlap, few enough
 // that the first ones are still in cache when they run.
 constexpr size_t kFetchAhead = 64;
@@ -382,7 +376,6 @@ void RoutineScheduler::RunFramePass(int64_t frame, double time, double realtime)
     if (e.kind == Kind::Ready) return true;
     if (frame <= e.stamp) return false;
     switch (e.kind) {
-      case Kind::Seconds: return time + kWaitEpsilon >= e.until;
       case Kind::Realtime: return realtime + kWaitEpsilon >= e.until;
       case Kind::NextFrame: return true;
       case Kind::Until: return e.predicate ? e.predicate() : true;

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
@@ -13,12 +14,7 @@ namespace Core::Interactions {
 
 namespace {
 
-void Prefetch(const void* address) {
-  if (!address) return;
-  __builtin_prefetch(address);
-  // A loop that only fetches ahead has no effect the compiler must keep: this makes it one.
-  asm volatile("" : : "r"(address));
-}
+using Engine::Prefetch;
 
 // Sending a line on reads, for every customer in it, a chain of objects spread over memory (the
 // customer, its task manager, task, mover and the slot it leaves), and the slots' events as each
@@ -272,13 +268,7 @@ void ActorHolder::MoveQueue() {
   for (auto& slot : slots) {
     if (slot && !slot->IsEmpty()) line[n++] = slot->actor;
   }
-  {
-    constexpr size_t kMost = 32;
-    std::array<const Actors::Actor*, kMost> raw;
-    const size_t fetched = std::min(n, kMost);
-    for (size_t i = 0; i < fetched; ++i) raw[i] = line[i].get();
-    PrefetchLine(raw.data(), fetched, slots.data(), std::min(slots.size(), fetched + 1));
-  }
+  FetchLineAhead();
   for (size_t i = 0; i < n && i < slots.size(); ++i) {
     Actors::Actor* actor = line[i].get();
     ActorSlot* slot = slots[i].get();
