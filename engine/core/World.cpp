@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -63,7 +64,7 @@ World::~World() {
   objects_.clear();
   systemList_ = std::make_shared<const std::vector<WorldSystem*>>();
   systems_.clear();
-  systemsByType_.clear();
+  systemsBySlot_.clear();
   g_current = (keep == this) ? previous_ : keep;
 }
 
@@ -74,13 +75,19 @@ World& World::Current() {
 World* World::CurrentOrNull() { return g_current; }
 void World::MakeCurrent() { g_current = this; }
 
-void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
+size_t World::NextSystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void World::AddSystem(size_t slot, std::unique_ptr<WorldSystem> system) {
   system->world_ = this;
   WorldSystem* raw = system.get();
   auto at = std::upper_bound(systems_.begin(), systems_.end(), raw->Order(),
                              [](int order, const std::unique_ptr<WorldSystem>& s) { return order < s->Order(); });
   systems_.insert(at, std::move(system));
-  systemsByType_[type] = raw;
+  if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+  systemsBySlot_[slot] = raw;
   auto list = std::make_shared<std::vector<WorldSystem*>>();
   for (auto& s : systems_) list->push_back(s.get());
   systemList_ = std::move(list);

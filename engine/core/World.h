@@ -8,8 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -96,17 +94,17 @@ class World {
   // ---- Systems ----
   template <class T>
   T& System() {
-    auto it = systemsByType_.find(typeid(T));
-    if (it != systemsByType_.end()) return *static_cast<T*>(it->second);
+    const size_t slot = SystemSlot<T>();
+    if (slot < systemsBySlot_.size() && systemsBySlot_[slot]) return *static_cast<T*>(systemsBySlot_[slot]);
     auto sys = std::make_unique<T>();
     T& ref = *sys;
-    AddSystem(typeid(T), std::move(sys));
+    AddSystem(slot, std::move(sys));
     return ref;
   }
   template <class T>
   T* FindSystem() const {
-    auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = SystemSlot<T>();
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
   }
 
   // ---- Objects ----
@@ -180,7 +178,15 @@ class World {
   std::vector<GameObject*>* RootListOf(GameObject* object);
 
  private:
-  void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+  // Each system type's index into systemsBySlot_, the same in every world: a lookup is an array
+  // read, not a hash of the type's name.
+  static size_t NextSystemSlot();
+  template <class T>
+  static size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+  }
+  void AddSystem(size_t slot, std::unique_ptr<WorldSystem> system);
   template <class F>
   void ForEachSystem(F&& f);
   template <class F>
@@ -213,7 +219,7 @@ class World {
   RoutineScheduler routines_;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
-  std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+  std::vector<WorldSystem*> systemsBySlot_;
   std::shared_ptr<const std::vector<WorldSystem*>> systemList_ = std::make_shared<const std::vector<WorldSystem*>>();
 
   std::vector<std::unique_ptr<GameObject>> objects_;

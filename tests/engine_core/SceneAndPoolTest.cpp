@@ -214,4 +214,24 @@ TEST_F(SceneAndPoolTest, SystemCreatedInsideAHookJoinsFromTheNextPhaseAndNobodyR
   EXPECT_EQ(world->System<EarlyLate>().updates, 1);
 }
 
+TEST_F(SceneAndPoolTest, EachWorldFindsOnlyTheSystemsItMade) {
+  EXPECT_EQ(world->FindSystem<Counting>(), nullptr);
+  auto& mine = world->System<Counting>();
+  {
+    World other(WorldSettings{});
+    // A type this world made is not the other's, and the other's is its own instance.
+    EXPECT_EQ(other.FindSystem<Counting>(), nullptr);
+    auto& theirs = other.System<Counting>();
+    EXPECT_NE(&theirs, &mine);
+    EXPECT_EQ(other.FindSystem<Counting>(), &theirs);
+    EXPECT_EQ(other.FindSystem<Spawner>(), nullptr);
+    other.System<Spawner>();
+  }
+  EXPECT_EQ(world->FindSystem<Counting>(), &mine);
+  EXPECT_EQ(&world->System<Counting>(), &mine);
+  EXPECT_EQ(world->FindSystem<Spawner>(), nullptr);
+  Step();
+  EXPECT_EQ(mine.updates, 1);
+}
+
 }  // namespace
