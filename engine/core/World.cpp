@@ -208,16 +208,22 @@ void World::ForEachUpdating(int phase, F&& f) {
     const size_t n = bucket.items.size();
     size_t componentCursor = 0;
     size_t transformCursor = 0;
-    auto nextRunning = [&bucket, n](size_t& cursor) -> Component* {
+    // The first entry from `from` on that is not idle, or n. Runs of idle entries are passed over a
+    // block at a time, and the flags are read as they stand at the call, so one that a running
+    // component changes is seen as it stands then.
+    auto firstAwake = [&bucket, n](size_t from) -> size_t {
+      if (from >= n) return n;
+      const unsigned char* idle = bucket.idle.data();
+      if (!idle[from]) return from;
+      const void* found = std::memchr(idle + from, 0, n - from);
+      return found ? static_cast<size_t>(static_cast<const unsigned char*>(found) - idle) : n;
+    };
+    auto nextRunning = [&](size_t& cursor) -> Component* {
       while (cursor < n) {
-        // Runs of idle entries are passed over a block at a time.
-        const void* found = std::memchr(bucket.idle.data() + cursor, 0, n - cursor);
-        if (!found) break;
-        const size_t at = static_cast<size_t>(static_cast<const unsigned char*>(found) - bucket.idle.data());
+        const size_t at = firstAwake(cursor);
         cursor = at + 1;
-        if (bucket.items[at]) return bucket.items[at];
+        if (at < n && bucket.items[at]) return bucket.items[at];
       }
-      cursor = n;
       return nullptr;
     };
     auto fetchComponent = [&] {
@@ -247,15 +253,7 @@ void World::ForEachUpdating(int phase, F&& f) {
     };
     for (int k = 0; k < kComponentAhead; ++k) fetchComponent();
     for (int k = 0; k < kTransformAhead; ++k) fetchTransform();
-    for (size_t i = 0; i < n; ++i) {
-      // A run of idle entries is passed over a block at a time; the flags are read as the pass
-      // reaches them, so one that a running component changes is seen as it stands then.
-      const unsigned char* idle = bucket.idle.data();
-      if (idle[i]) {
-        const void* found = std::memchr(idle + i, 0, n - i);
-        if (!found) break;
-        i = static_cast<size_t>(static_cast<const unsigned char*>(found) - idle);
-      }
+    for (size_t i = firstAwake(0); i < n; i = firstAwake(i + 1)) {
       Component* c = bucket.items[i];
       if (!c) continue;
       fetchComponent();

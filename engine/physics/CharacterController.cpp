@@ -6,11 +6,6 @@
 
 namespace Engine {
 
-PhysicsSystem& CharacterController::WorldPhysics() {
-  if (!physics_) physics_ = &gameObject()->world().System<PhysicsSystem>();
-  return *physics_;
-}
-
 int CharacterController::Move(const Vector3& motion) {
   World& w = gameObject()->world();
   Vector3 before = transform()->position();
@@ -22,7 +17,7 @@ int CharacterController::Move(const Vector3& motion) {
     velocity_ = Vec3::zero;
     return CollisionFlags::None;
   }
-  flags_ = WorldPhysics().MoveController(*this, motion);
+  flags_ = w.System<PhysicsSystem>().MoveController(*this, motion);
   grounded_ = (flags_ & CollisionFlags::Below) != 0;
   float dt = w.time().deltaTime;
   velocity_ = dt > 0.0f ? (transform()->position() - before) / dt : Vec3::zero;
@@ -33,7 +28,7 @@ bool CharacterController::SimpleMove(const Vector3& speed) {
   World& w = gameObject()->world();
   float dt = w.time().deltaTime;
   if (grounded_) fallSpeed_ = 0.0f;
-  fallSpeed_ += WorldPhysics().gravity().y * dt;
+  fallSpeed_ += w.System<PhysicsSystem>().gravity().y * dt;
   Move(Vector3(speed.x * dt, fallSpeed_ * dt, speed.z * dt));
   if (grounded_) fallSpeed_ = 0.0f;
   return grounded_;

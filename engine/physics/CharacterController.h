@@ -56,9 +56,6 @@ class CharacterController : public Collider {
   Vector3 LocalCenter() const override { return center_; }
 
  private:
-  // The world's physics, looked up on first use: a component's world and its systems outlive it.
-  PhysicsSystem& WorldPhysics();
-  PhysicsSystem* physics_ = nullptr;
   Vector3 center_{0.0f};
   float radius_ = 0.5f;
   float height_ = 2.0f;

@@ -276,9 +276,9 @@ void RoutineScheduler::TakeDue(int64_t frame, double time) {
   }
   // A wait begun in this very frame is due at the next pass at the soonest.
   auto due = [&](const Timed& t) { return reach >= t.until && frame > t.stamp; };
-  // The buckets the ring moves past are emptied; what is not yet due there moves to the new first
-  // bucket. A jump longer than the ring visits each bucket once.
-  const int64_t passedEnd = std::min(target, wheelBase_ + kBuckets);
+  // The buckets from the first to the new first one are emptied; what is not yet due there goes to
+  // the new first bucket. A jump longer than the ring visits each bucket once.
+  const int64_t passedEnd = std::min(target + 1, wheelBase_ + kBuckets);
   for (int64_t b = wheelBase_; b < passedEnd; ++b) {
     auto& bucket = Bucket(b);
     for (auto& t : bucket) {
@@ -288,22 +288,8 @@ void RoutineScheduler::TakeDue(int64_t frame, double time) {
     bucket.clear();
     if (bucket.capacity() != 0) spareBuckets_.push_back(std::move(bucket));
   }
-  const bool targetInRing = target < wheelBase_ + kBuckets;
   wheelBase_ = target;
   auto& first = Bucket(target);
-  if (targetInRing) {
-    size_t kept = 0;
-    for (size_t i = 0; i < first.size(); ++i) {
-      Timed& t = first[i];
-      if (due(t)) {
-        due_.push_back(std::move(t));
-      } else {
-        if (kept != i) first[kept] = std::move(t);
-        ++kept;
-      }
-    }
-    first.erase(first.begin() + static_cast<std::ptrdiff_t>(kept), first.end());
-  }
   for (auto& t : carried_) PushToBucket(first, std::move(t));
   carried_.clear();
   // The waits the ring now reaches leave the overflow.

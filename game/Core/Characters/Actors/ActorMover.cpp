@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMesh.h"
@@ -231,9 +232,7 @@ void ActorMover::StraightWalk() {
     // arrival reads), a whole frame ahead of the call.
     const float reach = walkSpeed * dt + stopDistance;
     if (const char* hint = static_cast<const char*>(checkDistanceRoutine.listenerHint); hint && distanceToTarget <= reach * reach) {
-      __builtin_prefetch(hint);
-      __builtin_prefetch(hint + 64);
-      __builtin_prefetch(hint + 128);
+      for (int line = 0; line < 3; ++line) Engine::Prefetch(hint + line * 64);
     }
     return;
   }
