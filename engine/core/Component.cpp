@@ -39,17 +39,19 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllCoroutines() {
-  auto routines = std::move(routines_);
-  routines_.clear();
+  if (!routines_) return;
+  auto routines = std::move(*routines_);
+  routines_->clear();
   for (auto& s : routines) StopRoutine(RoutineHandle(s));
   // Routines still running their current step finish it and are destroyed right after.
   for (auto& s : routines)
-    if (!s->ended) routines_.push_back(s);
+    if (!s->ended) routines_->push_back(s);
 }
 
 void Component::AdoptRoutine(std::shared_ptr<RoutineState> state) {
-  std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->ended; });
-  routines_.push_back(std::move(state));
+  if (!routines_) routines_ = std::make_unique<std::vector<std::shared_ptr<RoutineState>>>();
+  std::erase_if(*routines_, [](const std::shared_ptr<RoutineState>& s) { return s->ended; });
+  routines_->push_back(std::move(state));
 }
 
 }  // namespace Engine

@@ -100,10 +100,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
 
-  GameObject* gameObject_ = nullptr;
-  // The game object's transform, kept here so reaching it reads no other object.
-  Transform* transform_ = nullptr;
-  const void* updatePrefetch_ = nullptr;
+  // The flags first: they fill the padding at the end of the object's own fields.
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -120,7 +117,12 @@ class Component : public Object {
   // Slot in each phase's update list, or -1.
   int updateSlots_[3] = {-1, -1, -1};
   int updateOrder_ = 0;
-  std::vector<std::shared_ptr<RoutineState>> routines_;
+  GameObject* gameObject_ = nullptr;
+  // The game object's transform, kept here so reaching it reads no other object.
+  Transform* transform_ = nullptr;
+  const void* updatePrefetch_ = nullptr;
+  // The routines it hosts; made with the first, as most components host none.
+  std::unique_ptr<std::vector<std::shared_ptr<RoutineState>>> routines_;
 };
 
 // The base of game components (the engine's scripted behaviours).

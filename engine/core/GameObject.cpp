@@ -11,7 +11,7 @@ GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform
   if (!transform) transform = std::make_unique<Transform>();
   transform->gameObject_ = this;
   transform->transform_ = transform.get();
-  transform->Object::SetName(this->name());
+  transform->name_ = name_;
   transform_ = transform.get();
   components_.push_back(std::move(transform));
 }
@@ -21,8 +21,8 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetName(std::string name) {
-  for (auto& c : components_) c->Object::SetName(name);
   Object::SetName(std::move(name));
+  for (auto& c : components_) c->name_ = name_;
 }
 
 Scene GameObject::scene() const { return Scene(transform_->root()->gameObject()->sceneHandle_); }
@@ -47,7 +47,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
   }
   component->gameObject_ = this;
   component->transform_ = transform_;
-  component->SetName(name());
+  component->name_ = name_;
   Component* raw = component.get();
   components_.push_back(std::move(component));
   world_->OnComponentAdded(raw);

@@ -16,7 +16,12 @@ int NextInstanceId() {
 }
 }  // namespace
 
-Object::Object() : instanceId_(NextInstanceId()), lifetime_(std::make_shared<Lifetime>()) {}
+Object::Object() : lifetime_(std::make_shared<Lifetime>()), instanceId_(NextInstanceId()) {}
+
+const std::string& Object::EmptyName() {
+  static const std::string empty;
+  return empty;
+}
 
 Object::~Object() { MarkDestroyed(); }
 

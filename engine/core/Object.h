@@ -39,8 +39,10 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::string& name() const { return name_; }
-  virtual void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& name() const { return name_ ? *name_ : EmptyName(); }
+  virtual void SetName(std::string name) {
+    name_ = name.empty() ? nullptr : std::make_shared<const std::string>(std::move(name));
+  }
   int GetInstanceID() const { return instanceId_; }
   bool IsAlive() const { return lifetime_->alive; }
   const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
@@ -62,11 +64,17 @@ class Object {
     destroyedCount_.fetch_add(1, std::memory_order_relaxed);
   }
   friend class World;
+  friend class GameObject;
 
  private:
-  std::string name_;
-  int instanceId_;
+  static const std::string& EmptyName();
+
   std::shared_ptr<Lifetime> lifetime_;
+  // A game object's components carry its name: they share the one string rather than each
+  // keeping a copy.
+  std::shared_ptr<const std::string> name_;
+  // Last, so that a derived class's first small fields fill the padding after it.
+  int instanceId_;
   static inline std::atomic<std::uint64_t> destroyedCount_{0};
 };
 

@@ -62,6 +62,20 @@ TEST_F(HierarchyTest, ComponentQueriesFollowComponentParentAndChildOrder) {
   EXPECT_EQ(world->FindObjectsOfType<A>(true).size(), 4u);
 }
 
+TEST_F(HierarchyTest, ComponentsCarryTheirObjectsNameThroughRenames) {
+  auto go = GameObject::Create("Customer(Clone) with a name longer than the inline buffer");
+  auto a = go->AddComponent<A>();
+  EXPECT_EQ(a->name(), go->name());
+  EXPECT_EQ(go->transform()->name(), go->name());
+  go->SetName("Renamed");
+  EXPECT_EQ(a->name(), "Renamed");
+  EXPECT_EQ(go->transform()->name(), "Renamed");
+  EXPECT_EQ(go->AddComponent<B>()->name(), "Renamed") << "added after the rename";
+  go->SetName("");
+  EXPECT_EQ(a->name(), "");
+  EXPECT_EQ(GameObject::Create("")->name(), "");
+}
+
 TEST_F(HierarchyTest, FindByTagAndNameSkipsInactive) {
   auto a = GameObject::Create("a");
   a->SetTag("Player");
