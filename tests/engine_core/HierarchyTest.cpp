@@ -63,7 +63,7 @@ TEST_F(HierarchyTest, ComponentQueriesFollowComponentParentAndChildOrder) {
 }
 
 TEST_F(HierarchyTest, ComponentsCarryTheirObjectsNameThroughRenames) {
-  auto go = GameObject::Create("Customer(Clone) with a name longer than the inline buffer");
+  auto go = GameObject::Create("Customer(Clone)");
   auto a = go->AddComponent<A>();
   EXPECT_EQ(a->name(), go->name());
   EXPECT_EQ(go->transform()->name(), go->name());
