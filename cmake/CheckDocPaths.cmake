@@ -1,0 +1,95 @@
+# Fails when a document names a folder or file of the repository that is not there.
+#
+#   cmake -DROOT=<repository> -DDOCS=<file,...> -P CheckDocPaths.cmake
+#
+# Every `backticked` span of each document (outside fenced code blocks) that reads as a path of the
+# repository is checked: it starts with one of the top folders below, followed by "/" and plain
+# name characters only. A span ending in "/" must name a folder; any other must name a folder or a
+# file. Spans that are no such path (`Engine::Event`, `build/test`, `tests/<layer>_<topic>/`) are
+# passed over. Each missing path is printed as "document:line: error: ..." and the script fails.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(BT_DOC_TOP_FOLDERS engine sdk sdk_extensions game content app tests bench fuzz scripts docs)
+
+if(NOT ROOT OR NOT DOCS)
+  message(FATAL_ERROR "CheckDocPaths: ROOT and DOCS are required")
+endif()
+# Commas separate documents too, so a test command can name several in one argument.
+string(REPLACE "," ";" DOCS "${DOCS}")
+cmake_path(ABSOLUTE_PATH ROOT NORMALIZE)
+string(REGEX REPLACE "/$" "" ROOT "${ROOT}")
+
+list(JOIN BT_DOC_TOP_FOLDERS "|" tops)
+set(path_regex "^(${tops})(/[A-Za-z0-9_.+-]+)*/?$")
+
+set(missing 0)
+set(checked 0)
+foreach(doc ${DOCS})
+  if(NOT IS_ABSOLUTE "${doc}")
+    set(doc "${ROOT}/${doc}")
+  endif()
+  if(NOT EXISTS "${doc}")
+    message(NOTICE "${doc}: error: no such document")
+    math(EXPR missing "${missing} + 1")
+    continue()
+  endif()
+  file(RELATIVE_PATH doc_name "${ROOT}" "${doc}")
+  if(doc_name MATCHES "^\\.\\./")
+    set(doc_name "${doc}")
+  endif()
+  file(READ "${doc}" text)
+  # One list element per line: the characters that would split or join list elements go first
+  # (none of them is part of a path).
+  string(REPLACE ";" " " text "${text}")
+  string(REPLACE "[" " " text "${text}")
+  string(REPLACE "]" " " text "${text}")
+  string(REPLACE "\\" " " text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(number 0)
+  set(in_fence OFF)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^[ \t]*```")
+      if(in_fence)
+        set(in_fence OFF)
+      else()
+        set(in_fence ON)
+      endif()
+      continue()
+    endif()
+    if(in_fence)
+      continue()
+    endif()
+    string(REGEX MATCHALL "`[^`]+`" spans "${line}")
+    foreach(span IN LISTS spans)
+      string(REGEX REPLACE "^`(.*)`$" "\\1" path "${span}")
+      if(NOT path MATCHES "${path_regex}")
+        continue()
+      endif()
+      math(EXPR checked "${checked} + 1")
+      set(found OFF)
+      if(path MATCHES "/$")
+        if(IS_DIRECTORY "${ROOT}/${path}")
+          set(found ON)
+        endif()
+      elseif(EXISTS "${ROOT}/${path}")
+        set(found ON)
+      endif()
+      if(NOT found)
+        if(path MATCHES "/$")
+          set(what "folder")
+        else()
+          set(what "folder or file")
+        endif()
+        message(NOTICE "${doc_name}:${number}: error: `${path}` names no ${what} of the repository")
+        math(EXPR missing "${missing} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(missing GREATER 0)
+  message(FATAL_ERROR "${missing} path(s) named in the documents are gone (see above)")
+endif()
+message(STATUS "CheckDocPaths: ${checked} path(s) named, all present")
