@@ -131,8 +131,7 @@ int EscapedUnit(std::string_view text, size_t at) {
   return unit;
 }
 
-// The JSON pointer of the value being read ("/localization/3/en"); `key` replaces the innermost
-// object's member name when given.
+// The JSON pointer of the value being read ("/localization/3/en").
 std::string PointerOf(const std::vector<ScanLevel>& levels) {
   std::string pointer;
   for (const ScanLevel& level : levels) {
