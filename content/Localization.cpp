@@ -1,6 +1,8 @@
 #include "content/Localization.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,17 +88,18 @@ void FillFontSettings(Loc::FontSettings& fonts) {
   }
 }
 
-// Header "code,max_length,en,…": `en` is the default text, every other filled column a variant,
-// in column order.
+// Header "code,max_length,…": `en` is the default text, every other filled column a variant,
+// in column order. A refused table adds no texts; the texts keep their authored defaults.
 void FillTexts(Loc::LocalizationSettings& settings) {
   auto& assets = ContentAssets::Current();
-  const auto rows = Engine::Csv::ParseQuoted(LocalizationTableCsv());
-  if (rows.empty()) return;
-  const auto& header = rows.front();
-  for (size_t r = 1; r < rows.size(); ++r) {
-    const auto& row = rows[r];
+  const auto rows = ReadTextTable(LocalizationTableCsv(), kTextTableFile);
+  if (!rows) return;
+  const auto& header = rows->front();
+  for (size_t r = 1; r < rows->size(); ++r) {
+    const auto& row = (*rows)[r];
     if (row.size() != header.size() || row[0].empty()) {
-      Engine::Log::Error("Localization table: row " + std::to_string(r) + " does not match the header; skipped.");
+      Engine::Log::Error(std::string(kTextTableFile) + " row " + std::to_string(r + 1) +
+                         " does not match the header; skipped.");
       continue;
     }
     auto& entry = assets.Get<Loc::LocalizationObject>("Localization_" + row[0]);
@@ -115,6 +118,24 @@ void FillTexts(Loc::LocalizationSettings& settings) {
 }
 
 }  // namespace
+
+std::optional<std::vector<Engine::Csv::Row>> ReadTextTable(std::string_view text, std::string_view file) {
+  auto refuse = [file](size_t row, const std::string& why) {
+    Engine::Log::Error(std::string(file) + " row " + std::to_string(row) + ": " + why + "; the table is not read.");
+    return std::nullopt;
+  };
+  auto rows = Engine::Csv::ParseQuoted(text);
+  if (rows.empty()) return refuse(1, "the table is empty");
+  const auto& header = rows.front();
+  // Cells split at another separator read as one cell per row, which names no column.
+  if (header.size() == 1 && header[0].find(';') != std::string::npos)
+    return refuse(1, "the cells are separated by ';', not ','");
+  if (header.size() < 3 || header[0] != "code") return refuse(1, "the header does not start with \"code\"");
+  if (std::find(header.begin() + 2, header.end(), "en") == header.end())
+    return refuse(1, "the header has no column named \"en\" for the English texts");
+  if (rows.size() == 1) return refuse(2, "the table has no texts");
+  return rows;
+}
 
 void FillLocalizationService(Loc::LocalizationService& service) {
   auto& assets = ContentAssets::Current();

@@ -1,7 +1,11 @@
 #pragma once
 // The languages the game ships: fonts per language, registered as built-in resources, and the text
 // table read from content/Localization.csv.
+#include <optional>
 #include <string_view>
+#include <vector>
+
+#include "engine/data/Csv.h"
 
 namespace Core::Localization {
 class LocalizationService;
@@ -11,6 +15,12 @@ namespace Content {
 
 // The text of content/Localization.csv, embedded at build time.
 std::string_view LocalizationTableCsv();
+inline constexpr const char* kTextTableFile = "content/Localization.csv";
+
+// The rows of a text table (the header first), or none and a line naming `file` and the row when
+// the table cannot give the game's texts: empty, without texts, cells not separated by ",", or a
+// header that does not start with "code" or has no column named exactly "en".
+std::optional<std::vector<Engine::Csv::Row>> ReadTextTable(std::string_view text, std::string_view file);
 
 void FillLocalizationService(Core::Localization::LocalizationService& service);
 

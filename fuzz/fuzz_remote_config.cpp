@@ -1,6 +1,7 @@
 // The remote configuration records (both answers of the configuration service, every section),
 // and the JSON and CSV texts the game's sections carry.
 #include <string>
+#include <vector>
 
 #include "FuzzInput.h"
 #include "engine/data/Csv.h"
@@ -19,6 +20,9 @@ struct Section {
 // The SDK's own records: read, campaign members read as timing entries, written and read back.
 void SdkRecords(std::string_view text) {
   using namespace OrvantaSpace;
+  // Unreadable values are mended in place: the text keeps its length.
+  std::vector<Engine::Json::MendedValue> mended;
+  Fuzz::Check(Engine::Json::MendUnreadableValues(text, mended).size() == text.size());
   ReadRemoteConfigText<RemoteConfigResponse>(text);
   auto config = ReadRemoteConfigText<OrvantaRemoteJSONConfig>(text);
   if (!config) return;

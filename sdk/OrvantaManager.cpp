@@ -206,6 +206,12 @@ void OrvantaManager::Init() {
   noAds = Prefs::GetInt("orvanta_noads") == 1;
   appVersion = Engine::Devices::DeviceInfo::applicationVersion();
   device = Engine::Devices::DeviceInfo::model();
+  if (deviceId.size() > kMaxDeviceIdLength) {
+    Engine::Log::Warning("Orvanta: the saved device id is " + std::to_string(deviceId.size()) +
+                         " characters long, longer than any device id (" + std::to_string(kMaxDeviceIdLength) +
+                         "); a fresh one is made.");
+    deviceId.clear();
+  }
   if (deviceId.empty()) {
     Prefs::SetString("orvanta_deviceId", Engine::Devices::DeviceInfo::uniqueIdentifier());
     SaveSettings();
@@ -247,6 +253,12 @@ Engine::Routine OrvantaManager::CheckIdfa() {
   } catch (const std::exception& ex) {
     deviceIDFA = kZeroAdvertisingId;
     Engine::Log::Error(ex.what());
+  }
+  if (deviceIDFA.size() > kMaxAdvertisingIdLength) {
+    Engine::Log::Warning("Orvanta: the advertising id is " + std::to_string(deviceIDFA.size()) +
+                         " characters long, longer than an advertising id (" + std::to_string(kMaxAdvertisingIdLength) +
+                         "); using the zero id.");
+    deviceIDFA = kZeroAdvertisingId;
   }
 }
 

@@ -45,6 +45,11 @@ class OrvantaManager : public Engine::Behaviour, public Engine::Devices::NativeM
   static constexpr const char* ORVANTA_GAME_START_COUNT = "orvanta_game_start_count";
   // The advertising id when it cannot be read.
   static constexpr const char* kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
+  // The longest ids the platforms give: an advertising id is a UUID (36 characters); a device id an
+  // Android id (16 hex digits), a 32-digit hash or a UUID. A longer one was not made by a platform,
+  // and in the configuration request's address it would make every request too long to be served.
+  static constexpr size_t kMaxAdvertisingIdLength = 36;
+  static constexpr size_t kMaxDeviceIdLength = 36;
   // Focus away for longer than this starts a new native session.
   static constexpr int kNewSessionAfterSeconds = 119;
   // Longest wait for the advertising-id lookup, in real seconds.

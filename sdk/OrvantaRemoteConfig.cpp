@@ -77,7 +77,7 @@ Engine::Routine OrvantaRemoteConfig::GetRemoteConfig(std::string url, bool useAu
   if (operation->response.IsSuccess()) {
     if (onSuccess) onSuccess(operation->response.body);
   } else if (onError) {
-    onError("Error while fetching remote config from " + url + ": " + ErrorText(operation->response));
+    onError("Error while fetching remote config from " + Engine::Net::EndpointOf(url) + ": " + ErrorText(operation->response));
   }
 }
 
@@ -129,7 +129,7 @@ Engine::Routine OrvantaRemoteConfig::RemoteConfigRoutine(RemoteConfigQuery query
     if (!config) Log::Error("[REMOTECONFIG] 2nd remote config error: the answer does not parse.");
   }
   if (!config) {
-    Log::Error("Problem with getting 2nd remote config from URL: " + secondUrl);
+    Log::Error("Problem with getting 2nd remote config from URL: " + Engine::Net::EndpointOf(secondUrl));
     initialized = true;
     co_return;
   }
@@ -227,11 +227,21 @@ const CountryTier* OrvantaRemoteConfig::FindLocalCountry(const std::vector<Count
   return nullptr;
 }
 
-void OrvantaRemoteConfig::AdsAdditonalTimeSettings(const IAdsTimeSettings& tier) {
-  SetIfHasValue(adsConfig.after_first_start, tier.AfterFirstStart());
-  SetIfHasValue(adsConfig.after_start, tier.AfterStart());
-  SetIfHasValue(adsConfig.after_rewarded, tier.AfterRewarded());
-  SetIfHasValue(adsConfig.between_interstitial, tier.BetweenInterstitial());
+void OrvantaRemoteConfig::AdsAdditonalTimeSettings(const IAdsTimeSettings& tier, const std::string& source) {
+  // A negative wait would make every moment due: the pacing would show an interstitial at every
+  // chance it gets.
+  auto set = [&source](int& target, const std::optional<int>& value, const char* name) {
+    if (value && *value < 0) {
+      Log::Warning("Advert timings of " + source + ": " + name + " " + std::to_string(*value) + " is negative; " +
+                   std::to_string(target) + " is kept.");
+      return;
+    }
+    SetIfHasValue(target, value);
+  };
+  set(adsConfig.after_first_start, tier.AfterFirstStart(), "after_first_start");
+  set(adsConfig.after_start, tier.AfterStart(), "after_start");
+  set(adsConfig.after_rewarded, tier.AfterRewarded(), "after_rewarded");
+  set(adsConfig.between_interstitial, tier.BetweenInterstitial(), "between_interstitial");
 }
 
 void OrvantaRemoteConfig::UpdateCountryTimeSettings(const std::optional<AdsAdditionalSettings>& settings,
@@ -239,7 +249,7 @@ void OrvantaRemoteConfig::UpdateCountryTimeSettings(const std::optional<AdsAddit
   if (!settings || !settings->countries || settings->countries->empty() || country.empty()) return;
   const CountryTier* tier = FindLocalCountry(*settings->countries, country);
   if (!tier) return;
-  AdsAdditonalTimeSettings(*tier);
+  AdsAdditonalTimeSettings(*tier, "country tier \"" + tier->id.value_or("") + "\"");
   statusOfAdsTimeConfig = tier->id.value_or("");
 }
 

@@ -74,7 +74,9 @@ class OrvantaRemoteConfig {
   // Country tiers: the first tier listing the country (any case) sets its timings and the status.
   static void UpdateCountryTimeSettings(const std::optional<AdsAdditionalSettings>& settings, const std::string& country);
   static const CountryTier* FindLocalCountry(const std::vector<CountryTier>& countries, const std::string& country);
-  static void AdsAdditonalTimeSettings(const IAdsTimeSettings& tier);
+  // A timing the tier gives replaces the current one; a negative one is refused with a line naming
+  // `source`, and the timing keeps the value it has without the tier.
+  static void AdsAdditonalTimeSettings(const IAdsTimeSettings& tier, const std::string& source = "country tier");
   static void SetIfHasValue(int& target, const std::optional<int>& value) {
     if (value) target = *value;
   }

@@ -4,11 +4,13 @@
 // the cached and embedded copy) and its sections. Read with the SDK's JSON rules (Engine::SdkJson):
 // keys match the field names without regard to case, an absent key keeps the default below, an
 // explicit null empties the field. No value means no value was sent.
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "sdk/RemoteGameConfig.h"
 
@@ -184,11 +186,37 @@ struct AdjustLevelEndTokens {
   std::string endToken;
 };
 
-// A configuration text (either answer, the cache or the embedded copy) read with the SDK's rules,
-// within the bounded JSON parse; no value, and a log line, when it does not parse or is no object.
+// A configuration text parsed within the bounded JSON parse. A value the parser would refuse the
+// whole text for is read as the nearest thing it can be, with a line naming where (and the row's
+// text key for a text): a lone surrogate escape ("\ud800") as U+FFFD, a number beyond a double's
+// range as null, which leaves the field at its default. One broken value does not cost the rest.
+inline std::optional<Engine::Json::Value> ParseRemoteConfigText(std::string_view text) {
+  std::vector<Engine::Json::MendedValue> mended;
+  const std::string repaired = Engine::Json::MendUnreadableValues(text, mended);
+  auto value = Engine::Json::Parse(repaired, "remote config");
+  if (!value) return value;
+  for (const Engine::Json::MendedValue& m : mended) {
+    std::string where = m.pointer;
+    try {
+      const Engine::Json::Value& row = value->at(Engine::Json::Value::json_pointer(m.pointer).parent_pointer());
+      for (auto member = row.begin(); row.is_object() && member != row.end(); ++member)
+        if (member.key() == "code" && member.value().is_string())
+          where += " (text key \"" + member.value().get<std::string>() + "\")";
+    } catch (const std::exception&) {
+      // A key that held the escape: its pointer names no member; the pointer alone says where.
+    }
+    Engine::Log::Warning(m.kind == Engine::Json::MendedValue::Kind::LoneSurrogate
+                             ? "Remote config: a lone surrogate escape in " + where + " is read as U+FFFD."
+                             : "Remote config: the number in " + where + " is out of range; it is read as null.");
+  }
+  return value;
+}
+
+// A configuration text (either answer, the cache or the embedded copy) read with the SDK's rules;
+// no value, and a log line, when it does not parse or is no object.
 template <class T>
 std::optional<T> ReadRemoteConfigText(std::string_view text) {
-  auto value = Engine::Json::Parse(text, "remote config");
+  auto value = ParseRemoteConfigText(text);
   if (!value || !value->is_object()) return std::nullopt;
   T record{};
   if (!Engine::Json::ReadRecord(*value, record, {Engine::Json::Dialect::Sdk, "remote config"})) return std::nullopt;

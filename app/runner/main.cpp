@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <vector>
 
 #include "app/autopilot/Autopilot.h"
+#include "app/options/RunnerOptions.h"
 #include "content/Content.h"
 #include "content/Offers.h"
 #include "content/LoopbackPublisher.h"
@@ -36,7 +37,6 @@
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
-#include "game/Localization/Core/LocalizationService.h"
 #include "sdk/Orvanta.h"
 
 namespace {
@@ -44,137 +44,6 @@ namespace {
 namespace Svc = Infrastructure::Services;
 namespace Cur = Infrastructure::Currencies;
 namespace States = Infrastructure::GameStates;
-
-struct Options {
-  double seconds = 30.0;
-  bool realtime = false;
-  double statusEvery = 10.0;
-  bool online = false;
-  bool autopilot = false;
-  bool watchAdverts = false;
-  std::string dataDir;
-  // The simulated publisher plugin: how the consent popup is answered, and the advertising id.
-  std::string consent = "answered";
-  double consentDelay = 0.0;
-  std::string advertisingId;
-  // The device's system language, when given.
-  std::optional<OrvantaSpace::OrvantaLanguages> language;
-  // How the simulated store answers purchases.
-  Engine::Devices::StoreAnswer store;
-  bool buyOffers = false;
-};
-
-// "succeed", "fail:REASON" (cancelled, declined, unavailable, pending, unknown), "delay:SECONDS"
-// or "silent".
-bool ParseStore(const std::string& mode, Engine::Devices::StoreAnswer& out) {
-  using Engine::Devices::StoreAnswer;
-  using Engine::Devices::StorePurchaseFailure;
-  if (mode == "succeed") {
-    out = StoreAnswer::Succeed();
-    return true;
-  }
-  if (mode == "silent") {
-    out = StoreAnswer::Silent();
-    return true;
-  }
-  if (mode.rfind("delay:", 0) == 0) {
-    char* end = nullptr;
-    const std::string number = mode.substr(6);
-    const double seconds = std::strtod(number.c_str(), &end);
-    if (number.empty() || *end != '\0' || !(seconds >= 0.0)) return false;
-    out = StoreAnswer::After(seconds);
-    return true;
-  }
-  if (mode.rfind("fail:", 0) == 0) {
-    const std::string reason = mode.substr(5);
-    const struct {
-      const char* name;
-      StorePurchaseFailure failure;
-    } reasons[] = {{"cancelled", StorePurchaseFailure::UserCancelled},
-                   {"declined", StorePurchaseFailure::PaymentDeclined},
-                   {"unavailable", StorePurchaseFailure::ProductUnavailable},
-                   {"pending", StorePurchaseFailure::ExistingPurchasePending},
-                   {"unknown", StorePurchaseFailure::Unknown}};
-    for (const auto& r : reasons)
-      if (reason == r.name) {
-        out = StoreAnswer::Fail(r.failure, "The simulated store was told to fail (" + reason + ")");
-        return true;
-      }
-  }
-  return false;
-}
-
-void Usage() {
-  std::printf(
-      "usage: runner [--seconds N] [--realtime] [--status-every N] [--online] [--autopilot] [--watch-adverts]\n"
-      "              [--data-dir PATH]\n"
-      "              [--consent answered|never] [--consent-delay N] [--advertising-id ID] [--language NAME]\n"
-      "              [--store MODE] [--buy-offers]\n"
-      "  --seconds N       game seconds to run (default 30)\n"
-      "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
-      "  --status-every N  print balances and time every N game seconds (default 10)\n"
-      "  --online          serve the publisher's endpoints (configuration, time) on this machine's loopback and\n"
-      "                    report the device as online; without it every request fails at once and the\n"
-      "                    cached or shipped configuration applies\n"
-      "  --autopilot       play as a person would, through the joystick and taps only: pay the cheapest\n"
-      "                    affordable spend area, fill open orders, serve waiting customers, pick up money,\n"
-      "                    walk between the city and the bought businesses; prints each target it takes and,\n"
-      "                    every --status-every seconds, money, location, spend areas and businesses\n"
-      "  --watch-adverts   with --autopilot, a boost offer walked into is answered with its video button (the\n"
-      "                    simulated rewarded advert) instead of close; prints each tap and the reward paid\n"
-      "  --data-dir PATH   the player's data folder (default: the platform's persistent-data folder)\n"
-      "  --consent MODE    the consent popup is 'answered' (default) or 'never' answered; the SDK waits\n"
-      "  --consent-delay N real seconds before the consent popup is answered (default 0)\n"
-      "  --advertising-id ID  the advertising id the native plugin reports\n"
-      "  --language NAME   the device's system language, a language name such as English, Russian or French\n"
-      "  --store MODE      how the simulated store answers purchases: succeed (default), fail:REASON (cancelled,\n"
-      "                    declined, unavailable, pending or unknown), delay:SECONDS, or silent (never answers)\n"
-      "  --buy-offers      the autopilot taps purchase on an offer window instead of close\n");
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto number = [&](double& out) {
-      if (i + 1 >= argc) return false;
-      char* end = nullptr;
-      out = std::strtod(argv[++i], &end);
-      return end && *end == '\0' && out >= 0.0;
-    };
-    if (a == "--seconds") {
-      if (!number(o.seconds)) return false;
-    } else if (a == "--status-every") {
-      if (!number(o.statusEvery)) return false;
-    } else if (a == "--realtime") {
-      o.realtime = true;
-    } else if (a == "--online") {
-      o.online = true;
-    } else if (a == "--autopilot") {
-      o.autopilot = true;
-    } else if (a == "--watch-adverts") {
-      o.watchAdverts = true;
-    } else if (a == "--data-dir" && i + 1 < argc) {
-      o.dataDir = argv[++i];
-    } else if (a == "--consent" && i + 1 < argc) {
-      o.consent = argv[++i];
-      if (o.consent != "answered" && o.consent != "never") return false;
-    } else if (a == "--consent-delay") {
-      if (!number(o.consentDelay)) return false;
-    } else if (a == "--store" && i + 1 < argc) {
-      if (!ParseStore(argv[++i], o.store)) return false;
-    } else if (a == "--buy-offers") {
-      o.buyOffers = true;
-    } else if (a == "--advertising-id" && i + 1 < argc) {
-      o.advertisingId = argv[++i];
-    } else if (a == "--language" && i + 1 < argc) {
-      o.language = Core::Localization::LocalizationService::ParseLanguage(argv[++i]);
-      if (!o.language) return false;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
 
 int64_t WallClockUtcTicks() {
   auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -332,14 +201,16 @@ class Reporter {
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--help") {
-      Usage();
+      std::fputs(App::RunnerUsage(), stdout);
       return 0;
     }
   // Lines in the order they happen, interleaved with the engine's log on stderr.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  Options options;
-  if (!Parse(argc, argv, options)) {
-    Usage();
+  App::RunnerOptions options;
+  std::string error;
+  if (!App::ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "runner: %s\n", error.c_str());
+    std::fputs(App::RunnerUsage(), stderr);
     return 2;
   }
   Engine::Log::SetConsoleLevel(Engine::LogLevel::Info);

@@ -104,6 +104,51 @@ size_t Depth(std::string_view text) {
   return deepest;
 }
 
+// One level of the scan below: an object (its member being read) or an array (its element).
+struct ScanLevel {
+  bool object = false;
+  bool expectKey = false;
+  size_t index = 0;
+  std::string key;
+};
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The code unit of a "\uXXXX" escape starting at text[at], or -1.
+int EscapedUnit(std::string_view text, size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+  int unit = 0;
+  for (size_t i = at + 2; i < at + 6; ++i) {
+    const int digit = HexValue(text[i]);
+    if (digit < 0) return -1;
+    unit = unit * 16 + digit;
+  }
+  return unit;
+}
+
+// The JSON pointer of the value being read ("/localization/3/en").
+std::string PointerOf(const std::vector<ScanLevel>& levels) {
+  std::string pointer;
+  for (const ScanLevel& level : levels) {
+    pointer += '/';
+    if (!level.object) {
+      pointer += std::to_string(level.index);
+      continue;
+    }
+    for (char c : level.key) {
+      if (c == '~') pointer += "~0";
+      else if (c == '/') pointer += "~1";
+      else pointer += c;
+    }
+  }
+  return pointer;
+}
+
 // What went wrong, never the text itself (it may hold a token or another secret).
 std::string Kind(int id) {
   switch (id) {
@@ -134,6 +179,60 @@ bool TryParse(std::string_view text, Value& out, std::string& why) {
     why = "parse error";
   }
   return false;
+}
+
+std::string MendUnreadableValues(std::string_view text, std::vector<MendedValue>& mended) {
+  std::string out(text);
+  // Past the bounds the parse refuses the text anyway.
+  if (text.size() > kMaxTextSize) return out;
+  std::vector<ScanLevel> levels;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '{' || c == '[') {
+      if (levels.size() >= kMaxDepth) return out;
+      levels.push_back({c == '{', c == '{', 0, {}});
+    } else if (c == '}' || c == ']') {
+      if (!levels.empty()) levels.pop_back();
+    } else if (c == ',' && !levels.empty()) {
+      levels.back().expectKey = levels.back().object;
+      ++levels.back().index;
+    } else if (c == ':' && !levels.empty()) {
+      levels.back().expectKey = false;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const size_t end = std::min(text.find_first_not_of("0123456789+-.eE", i), text.size());
+      const std::string number(text.substr(i, end - i));
+      // The parser reads every number as a double when it must; past a double's range it refuses
+      // the whole text. Such a number reads as null instead, padded to keep the text's length.
+      if (std::isinf(std::strtod(number.c_str(), nullptr)) && number.size() >= 4) {
+        out.replace(i, number.size(), "null" + std::string(number.size() - 4, ' '));
+        mended.push_back({PointerOf(levels), MendedValue::Kind::NumberOutOfRange});
+      }
+      i = end - 1;
+    } else if (c == '"') {
+      const bool isKey = !levels.empty() && levels.back().expectKey;
+      const size_t start = i + 1;
+      bool lone = false;
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] != '\\') continue;
+        const int unit = EscapedUnit(text, i);
+        if (unit < 0xD800 || unit > 0xDFFF) {
+          ++i;  // the escaped character, a quote included
+          continue;
+        }
+        const int next = unit <= 0xDBFF ? EscapedUnit(text, i + 6) : -1;
+        if (next >= 0xDC00 && next <= 0xDFFF) {
+          i += 11;  // a pair, left as it is
+          continue;
+        }
+        out.replace(i, 6, "\\ufffd");
+        lone = true;
+        i += 5;
+      }
+      if (isKey) levels.back().key = out.substr(start, std::min(i, text.size()) - start);
+      if (lone) mended.push_back({PointerOf(levels), MendedValue::Kind::LoneSurrogate});
+    }
+  }
+  return out;
 }
 
 std::optional<Value> Parse(std::string_view text, std::string_view what) {

@@ -560,6 +560,18 @@ bool FromValue(const Value& j, T& out, const ReadContext& ctx) {
 // Parses a JSON text; malformed text gives no value and a warning naming `what` and saying where
 // and what kind of fault (never the text).
 std::optional<Value> Parse(std::string_view text, std::string_view what = "JSON");
+// Values that make the parser refuse a whole text that is otherwise sound: a lone UTF-16 surrogate
+// escape ("\ud800" without its pair) and a number beyond a double's range ("1e999").
+struct MendedValue {
+  enum class Kind { LoneSurrogate, NumberOutOfRange };
+  // The JSON pointer of the value ("/localization/3/en"); a key that held a lone surrogate is
+  // named by its object's pointer and the mended key.
+  std::string pointer;
+  Kind kind;
+};
+// The text with each such value mended in place, keeping the text's length: a lone surrogate
+// escape becomes "\ufffd" (U+FFFD), an out-of-range number null. Each is appended to `mended`.
+std::string MendUnreadableValues(std::string_view text, std::vector<MendedValue>& mended);
 // Compact (no blanks) or indented by four spaces; invalid UTF-8 in strings is replaced.
 std::string Dump(const Value& value, bool pretty = false);
 

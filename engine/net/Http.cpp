@@ -53,6 +53,16 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
+std::string EndpointOf(std::string_view url) {
+  url = url.substr(0, url.find_first_of("?#"));
+  const size_t scheme = url.find("://");
+  const size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+  const size_t hostEnd = std::min(url.find('/', hostStart), url.size());
+  const size_t at = url.substr(0, hostEnd).rfind('@');
+  if (at == std::string_view::npos || at < hostStart) return std::string(url);
+  return std::string(url.substr(0, hostStart)) + std::string(url.substr(at + 1));
+}
+
 NetworkReachability Network::internetReachability() { return g_reachability.load(); }
 void Network::SetReachability(NetworkReachability value) { g_reachability.store(value); }
 

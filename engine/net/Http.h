@@ -60,6 +60,10 @@ struct HttpResponse {
   bool IsSuccess() const { return completed && status >= 200 && status < 300; }
 };
 
+// What a log line may say of a request's address: scheme, host, port and path. The query, the
+// fragment and any user name or password are left out: they carry ids and secrets, and can be long.
+std::string EndpointOf(std::string_view url);
+
 // An in-flight request that routines can await: `co_await op->done;`.
 struct HttpOperation {
   uint64_t id = 0;

@@ -49,14 +49,27 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
       res.set_content("not found", "text/plain");
       return;
     }
-    const Reply reply = handler(r);
+    Reply reply = handler(r);
     if (reply.delaySeconds > 0) {
       std::unique_lock lock(impl_->mutex);
       impl_->stopped.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return impl_->stopping; });
     }
     res.status = reply.status;
     for (const auto& [k, v] : reply.headers) res.set_header(k, v);
-    if (reply.status != 304 && reply.status != 204) res.set_content(reply.body, reply.contentType);
+    if (reply.status == 304 || reply.status == 204) return;
+    if (reply.body.empty()) {
+      res.set_content("", reply.contentType);
+      return;
+    }
+    // Sent as it is. cpp-httplib would compress a body given as content with Brotli at its
+    // highest quality, which takes seconds for a large configuration; a body given through a
+    // provider of known length it sends unchanged, as a server sends a dynamic answer over a
+    // fast link.
+    auto body = std::make_shared<const std::string>(std::move(reply.body));
+    res.set_content_provider(body->size(), reply.contentType,
+                             [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                               return sink.write(body->data() + offset, length);
+                             });
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "content/ContentAssets.h"
 #include "content/Localization.h"
@@ -12,6 +13,10 @@
 #include "game/Localization/Core/LocalizationSettings.h"
 #include "test_support/WorldFixture.h"
 
+namespace ContentUiTest {
+std::string_view RawStringEnds();  // tests/content_ui/data/RawStringEnds.csv
+}
+
 namespace {
 
 using Core::Localization::LocalizationService;
@@ -19,8 +24,11 @@ using L = OrvantaSpace::OrvantaLanguages;
 
 class LocalizationContentTest : public TestSupport::WorldTest {};
 
+// The shipped table is read by the game's own rules for a text table.
 TEST_F(LocalizationContentTest, EveryTextOfTheTableIsFilledInEveryColumnOnce) {
-  const auto rows = Engine::Csv::ParseQuoted(Content::LocalizationTableCsv());
+  const auto read = Content::ReadTextTable(Content::LocalizationTableCsv(), Content::kTextTableFile);
+  ASSERT_TRUE(read) << "refused";
+  const auto& rows = *read;
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0], (Engine::Csv::Row{"code", "max_length", "en", "ar", "de", "fr", "hi", "it", "jp", "ko", "pt", "ru",
                                        "sp", "tr", "zh"}));
@@ -31,6 +39,44 @@ TEST_F(LocalizationContentTest, EveryTextOfTheTableIsFilledInEveryColumnOnce) {
     EXPECT_TRUE(keys.insert(rows[r][0]).second) << "listed twice";
     for (size_t c = 2; c < rows[r].size(); ++c) EXPECT_FALSE(rows[r][c].empty()) << rows[0][c];
   }
+}
+
+// Tables that would give every text empty, or none, are refused with the file and the row.
+TEST_F(LocalizationContentTest, ATableTheGameCannotReadIsRefusedNamingTheFileAndRow) {
+  const struct {
+    const char* name;
+    const char* table;
+    const char* logged;
+  } cases[] = {
+      {"separated by ;", "\"code\";\"max_length\";\"en\"\n\"k\";\"5\";\"Hello\"\n", "texts.csv row 1: the cells are separated by ';'"},
+      {"English as EN", "code,max_length,EN,ru\nk,5,Hello,Privet\n", "texts.csv row 1: the header has no column named \"en\""},
+      {"English padded", "code,max_length, en\nk,5,Hello\n", "texts.csv row 1: the header has no column named \"en\""},
+      {"no key column", "key,max_length,en\nk,5,Hello\n", "texts.csv row 1: the header does not start with \"code\""},
+      {"empty", "", "texts.csv row 1: the table is empty"},
+      {"only blank lines", "\r\n\n", "texts.csv row 1: the table is empty"},
+      {"header only", "code,max_length,en\n", "texts.csv row 2: the table has no texts"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    EXPECT_FALSE(Content::ReadTextTable(c.table, "texts.csv"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.logged));
+  }
+  log.Clear();
+  const auto rows = Content::ReadTextTable("code,max_length,ru,en\nk,5,Privet,Hello\n", "texts.csv");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->size(), 2u);
+  EXPECT_TRUE(log.entries().empty());
+}
+
+// A text may hold whatever a raw string literal would end at: the table is embedded byte for byte.
+TEST_F(LocalizationContentTest, AnEmbeddedTableKeepsEveryByteOfItsFile) {
+  const std::string_view text = ContentUiTest::RawStringEnds();
+  EXPECT_EQ(text, "\"code\",\"en\"\r\n\"closing\",\"ends )csv_table\"\" and )\"\"\"\" here\"\n"
+                  "\"raw\",\"R\"\"csv_table( and \\ and \\x00\"\n");
+  const auto rows = Engine::Csv::ParseQuoted(text);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1][1], "ends )csv_table\" and )\"\" here");
 }
 
 TEST_F(LocalizationContentTest, TheServiceReadsTheTableAndDrawsEachLanguageInAFontOfItsOwnOrTheLatinOne) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Json.h"
@@ -121,6 +122,43 @@ TEST(Json, ParsesAreBoundedInDepthAndSize) {
   EXPECT_NE(lines[0].find("syntax error at character"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[0].find("tok-123"), std::string::npos) << lines[0];
   Engine::Detail::SetLogShimListener(nullptr);
+}
+
+// The parser refuses a whole text for a lone surrogate escape or a number past a double's range;
+// the mended text reads, each mended value named by its JSON pointer, and everything else (pairs,
+// escaped backslashes, small and long numbers) left as it was.
+TEST(Json, UnreadableValuesAreMendedInPlaceAndNamed) {
+  using Kind = Engine::Json::MendedValue::Kind;
+  const struct {
+    const char* text;
+    const char* mendedText;
+    std::vector<std::pair<std::string, Kind>> where;
+  } cases[] = {
+      {R"({"a":"x\ud800y"})", R"({"a":"x\ufffdy"})", {{"/a", Kind::LoneSurrogate}}},
+      {R"({"l":[{"code":"k","en":"\uDC00"},{"code":"j","en":"ok"}]})",
+       R"({"l":[{"code":"k","en":"\ufffd"},{"code":"j","en":"ok"}]})", {{"/l/0/en", Kind::LoneSurrogate}}},
+      {R"(["a","\ud83d\ude00",{"b/c~":["\ud800\ud800"]}])", R"(["a","\ud83d\ude00",{"b/c~":["\ufffd\ufffd"]}])",
+       {{"/2/b~1c~0/0", Kind::LoneSurrogate}}},
+      {R"({"\\ud800":"\\\ud800\"\u0041"})", R"({"\\ud800":"\\\ufffd\"\u0041"})", {{"/\\\\ud800", Kind::LoneSurrogate}}},
+      {R"({"k\udbff":1})", R"({"k\ufffd":1})", {{"/k\\ufffd", Kind::LoneSurrogate}}},
+      {R"({"x":"\ud800)", R"({"x":"\ufffd)", {{"/x", Kind::LoneSurrogate}}},
+      {R"({"t":[{"after_start":1e999,"n":-1E+400}],"s":"1e999"})", R"({"t":[{"after_start":null ,"n":null   }],"s":"1e999"})",
+       {{"/t/0/after_start", Kind::NumberOutOfRange}, {"/t/0/n", Kind::NumberOutOfRange}}},
+      {R"([1e-999,12345678901234567890123,-0.5,"\u00e9"])", R"([1e-999,12345678901234567890123,-0.5,"\u00e9"])", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<Engine::Json::MendedValue> mended;
+    EXPECT_EQ(Engine::Json::MendUnreadableValues(c.text, mended), c.mendedText);
+    std::vector<std::pair<std::string, Kind>> where;
+    for (const auto& m : mended) where.emplace_back(m.pointer, m.kind);
+    EXPECT_EQ(where, c.where);
+  }
+  std::vector<Engine::Json::MendedValue> mended;
+  const auto value = Engine::Json::Parse(Engine::Json::MendUnreadableValues(R"({"a":"x\ud800y","b":1e999})", mended));
+  ASSERT_TRUE(value);
+  EXPECT_EQ((*value)["a"], "x\xEF\xBF\xBDy");
+  EXPECT_TRUE((*value)["b"].is_null());
 }
 
 TEST(SdkJson, JsonHeldAsAStringInsideJson) {

@@ -82,6 +82,38 @@ TEST_F(Http, StatusBodyAndHeaders) {
   EXPECT_EQ(error.body, "{garbage");
 }
 
+// A dynamic answer is sent as it is, even to a client that takes Brotli: compressing a large
+// configuration at Brotli's highest quality took longer than the game waits for it.
+TEST_F(Http, AnswersAreSentUncompressed) {
+  std::string big = "{\"rows\":[";
+  for (int i = 0; i < 20000; ++i) big += "{\"code\":\"key_" + std::to_string(i) + "\",\"en\":\"text\"},";
+  big += "{}]}";
+  server.Route("/big", [big](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, big}; });
+  for (const char* accepted : {"br", "gzip, deflate, br"}) {
+    SCOPED_TRACE(accepted);
+    HttpRequest req{server.BaseUrl() + "/big"};
+    req.headers.push_back({"Accept-Encoding", accepted});
+    const HttpResponse r = Fetch(req);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_FALSE(r.Header("Content-Encoding")) << *r.Header("Content-Encoding");
+    EXPECT_EQ(r.Header("Content-Length").value_or(""), std::to_string(big.size()));
+    EXPECT_EQ(r.body, big);
+  }
+}
+
+// Log lines name a request by its endpoint: no query (ids), fragment or credentials.
+TEST(HttpEndpoint, TheAddressWithoutQueryFragmentOrCredentials) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://127.0.0.1:8080/configs/version/g/1.0?request_id=1&device_id=abc", "http://127.0.0.1:8080/configs/version/g/1.0"},
+      {"https://user:secret@config.example.com/full#part", "https://config.example.com/full"},
+      {"https://config.example.com?x=@y", "https://config.example.com"},
+      {"https://a.example/p@q/r", "https://a.example/p@q/r"},
+      {"no-scheme/path?q", "no-scheme/path"},
+      {"", ""},
+  };
+  for (const auto& [url, endpoint] : cases) EXPECT_EQ(Engine::Net::EndpointOf(url), endpoint) << url;
+}
+
 TEST_F(Http, BearerHeaderIsSent) {
   HttpRequest req{server.BaseUrl() + "/configs/version/game/1.2?request_id=1&device_id=d"};
   req.headers.push_back({"Authorization", "Bearer tok"});

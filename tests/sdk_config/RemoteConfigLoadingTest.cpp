@@ -196,6 +196,46 @@ TEST_F(RemoteConfigLoading, AFailedFetchKeepsTheCachedCopyAndTheCacheFile) {
   }
 }
 
+// A failed request is logged by its endpoint: the query holds the device's ids and can be long.
+TEST_F(RemoteConfigLoading, AFailedRequestLogsItsEndpointNotItsAddress) {
+  first = [](const LoopbackServer::Request&) { return Reply{414, "URI Too Long"}; };
+  Load({"idfa-in-the-query", "device-in-the-query", "com.orvanta.game", "1.0", 1700000000, "GooglePlay"});
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[REMOTECONFIG] 1st remote config error: Error while fetching "
+                                                    "remote config from " + server.BaseUrl() + FirstPath("1.0") +
+                                                    ": HTTP/1.1 414"));
+  for (const auto& e : log.entries()) {
+    EXPECT_EQ(e.text.find("request_id="), std::string::npos) << e.text;
+    EXPECT_EQ(e.text.find("-in-the-query"), std::string::npos) << e.text;
+  }
+
+  first = [this](const LoopbackServer::Request&) {
+    return Reply{200, R"({"url":")" + server.BaseUrl() + R"(/second?signature=s3cr3t"})"};
+  };
+  second = [](const LoopbackServer::Request&) { return Reply{500, "{}"}; };
+  log.Clear();
+  Load();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "from " + server.BaseUrl() + "/second: HTTP/1.1 500"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Problem with getting 2nd remote config from URL: " +
+                                                        server.BaseUrl() + "/second"));
+  for (const auto& e : log.entries()) EXPECT_EQ(e.text.find("s3cr3t"), std::string::npos) << e.text;
+}
+
+// The parser refuses a lone surrogate escape; one broken text must not cost the whole configuration.
+TEST_F(RemoteConfigLoading, ALoneSurrogateInAServedTextIsReadAsAReplacementCharacter) {
+  second = [](const LoopbackServer::Request&) {
+    return Reply{200, R"({"game_config":{"CameraData":"fetched"},"version":"7","ad_config":{"after_start":22},)"
+                      R"("localization":[{"code":"broken","en":"one \ud800 two"},{"code":"smile","en":"\ud83d\ude00"}]})"};
+  };
+  Load();
+  EXPECT_EQ(RemoteGameConfig::TextOf(OrvantaManager::remoteConfig.CameraData), "fetched");
+  EXPECT_EQ(OrvantaRemoteConfig::version, "7");
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_start, 22);
+  EXPECT_EQ(OrvantaLocalization::GetLocalizedText("broken"), "one \xEF\xBF\xBD two");
+  EXPECT_EQ(OrvantaLocalization::GetLocalizedText("smile"), "\xF0\x9F\x98\x80");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "/localization/0/en (text key \"broken\") is read as U+FFFD"));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+}
+
 TEST_F(RemoteConfigLoading, TheCachedCopySetsItsOwnFlagsButNoOverrides) {
   ASSERT_TRUE(Engine::Files::WriteAllText(CacheFile(), kCached));
   OrvantaRemoteConfig::LoadLocalGameConfig(OrvantaConfig::gameId, "1.0");

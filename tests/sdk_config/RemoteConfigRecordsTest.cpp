@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "sdk/OrvantaRemoteConfig.h"
 
@@ -101,6 +102,46 @@ TEST_F(RemoteConfigRecords, CountryTiers) {
   }
   OrvantaRemoteConfig::UpdateCountryTimeSettings(std::nullopt, "Germany");
   EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
+}
+
+// A tier's timing that is no length of time is refused with a line; the timing keeps its value.
+TEST_F(RemoteConfigRecords, ANegativeOrNonFiniteTierTimingIsRefusedAndTheDefaultKept) {
+  struct Case {
+    const char* timings;
+    int afterFirstStart, afterStart, betweenInterstitial, afterRewarded;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"("between_interstitial":-35,"after_start":-30)", 0, 30, 35, 45,
+       "country tier \"t\": between_interstitial -35 is negative; 35 is kept"},
+      {R"("after_first_start":-1,"after_rewarded":9)", 0, 30, 35, 9, "after_first_start -1 is negative; 0 is kept"},
+      {R"("after_rewarded":-2147483648)", 0, 30, 35, 45, "after_rewarded -2147483648 is negative"},
+      {R"("between_interstitial":1e999,"after_start":5)", 0, 5, 35, 45,
+       "the number in /ad_config/additional_time_settings/countries/0/between_interstitial is out of range"},
+      {R"("after_start":-1e999)", 0, 30, 35, 45, "/countries/0/after_start is out of range; it is read as null"},
+      {R"("after_start":0)", 0, 0, 35, 45, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timings);
+    OrvantaRemoteConfig::ResetForNewRun();
+    Engine::LogCapture log;
+    // As the SDK reads a served configuration.
+    const auto config = ReadRemoteConfigText<OrvantaRemoteJSONConfig>(
+        std::string(R"({"ad_config":{"additional_time_settings":{"countries":[{"id":"t","countries":["germany"],)") +
+        c.timings + "}]}}}");
+    ASSERT_TRUE(config);
+    OrvantaRemoteConfig::UpdateCountryTimeSettings(config->ad_config->additional_time_settings, "Germany");
+    EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_first_start, c.afterFirstStart);
+    EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_start, c.afterStart);
+    EXPECT_EQ(OrvantaRemoteConfig::adsConfig.between_interstitial, c.betweenInterstitial);
+    EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_rewarded, c.afterRewarded);
+    EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "t");
+    if (c.logged) {
+      EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.logged));
+    } else {
+      EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
+    }
+  }
 }
 
 TEST_F(RemoteConfigRecords, CampaignsApplyEveryMatchingMemberInOrder) {

@@ -182,6 +182,42 @@ TEST_F(Startup, TheAdvertisingIdFallsBackToZerosWhenItIsLateOrUnreadable) {
   }
 }
 
+// Ids longer than a platform makes are refused with a line: the device id is made afresh, as on
+// a first run, and the advertising id is the zero id. In the configuration request's address
+// either made every request fail.
+TEST_F(Startup, IdsLongerThanThePlatformsFormsAreReplaced) {
+  const std::string zero = "00000000-0000-0000-0000-000000000000";
+  const std::string uuid = "6d1f9a2e-3b7c-4e58-9a0d-2c4b8e7f1a35";
+  struct Case {
+    const char* name;
+    std::string savedDeviceId, advertisingId;
+    bool freshDeviceId, zeroAdvertisingId;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"the longest forms", uuid, uuid, false, false, nullptr},
+      {"an Android id", "9774d56d682e549c", uuid, false, false, nullptr},
+      {"a tampered device id", std::string(10u << 20, 'd'), uuid, true, false,
+       "the saved device id is 10485760 characters long, longer than any device id (36); a fresh one is made"},
+      {"one character too many", uuid + "0", uuid, true, false, "the saved device id is 37 characters long"},
+      {"a 100 KB advertising id", uuid, std::string(100u << 10, 'a'), false, true,
+       "the advertising id is 102400 characters long, longer than an advertising id (36); using the zero id"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    log.Clear();
+    store->SetString("orvanta_deviceId", c.savedDeviceId);
+    PublisherPlugin::settings().advertisingId = c.advertisingId;
+    ASSERT_TRUE(Start());
+    const std::string expectedDeviceId = c.freshDeviceId ? Engine::Devices::DeviceInfo::uniqueIdentifier() : c.savedDeviceId;
+    EXPECT_TRUE(OrvantaManager::deviceId == expectedDeviceId) << OrvantaManager::deviceId.size() << " characters";
+    EXPECT_TRUE(store->GetString("orvanta_deviceId") == expectedDeviceId);
+    EXPECT_EQ(OrvantaManager::deviceIDFA, c.zeroAdvertisingId ? zero : c.advertisingId);
+    EXPECT_TRUE(c.logged ? log.Contains(Engine::LogLevel::Warning, c.logged) : !log.Contains("characters long"));
+  }
+}
+
 TEST_F(Startup, ANativeCallThatFailsDuringStartUpIsLoggedAndStartUpStillEnds) {
   PublisherPlugin::SetAnswer("ShowGoogleCMPPopup", NativeAnswer::Fail("java.lang.RuntimeException: no activity"));
   Orvanta::Init();

@@ -1,6 +1,8 @@
 #include "game/Localization/Core/LocalizationService.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
@@ -16,11 +18,18 @@ LocalizationService* Localization::Instance() {
   return cached.get();
 }
 
-std::optional<OrvantaLanguages> LocalizationService::ParseLanguage(const std::string& name) {
-  if (name == "Hungarian") return OrvantaLanguages::Hungarian;
+std::optional<OrvantaLanguages> LocalizationService::ParseLanguage(const std::string& name, bool ignoreCase) {
+  auto same = [&name, ignoreCase](std::string_view candidate) {
+    return candidate.size() == name.size() &&
+           std::equal(candidate.begin(), candidate.end(), name.begin(), [ignoreCase](char a, char b) {
+             return ignoreCase ? std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b))
+                               : a == b;
+           });
+  };
+  if (same("Hungarian")) return OrvantaLanguages::Hungarian;
   for (int value = 0; value <= static_cast<int>(OrvantaLanguages::Hindi); ++value) {
     auto language = static_cast<OrvantaLanguages>(value);
-    if (OrvantaSpace::ToString(language) == name) return language;
+    if (same(OrvantaSpace::ToString(language))) return language;
   }
   return std::nullopt;
 }

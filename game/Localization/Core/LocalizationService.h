@@ -91,8 +91,9 @@ class LocalizationService : public Engine::DataAsset, public ::Infrastructure::S
   std::optional<FontData> GetDefaultFont(const std::shared_ptr<const Engine::UI::FontAsset>& fontAsset,
                                          const std::shared_ptr<Engine::Rendering::Material>& material) const;
 
-  // The enumerator of a saved name ("Hugarian" and "Hungarian" both read 18); none for a name of no language.
-  static std::optional<OrvantaLanguages> ParseLanguage(const std::string& name);
+  // The enumerator of a saved name ("Hugarian" and "Hungarian" both read 18); none for a name of no
+  // language. Saved names match exactly; `ignoreCase` is for names a person types.
+  static std::optional<OrvantaLanguages> ParseLanguage(const std::string& name, bool ignoreCase = false);
 };
 
 // The static way to the service; fetched again once the cached one is gone.
