@@ -1,6 +1,7 @@
 #include "app/autopilot/WindowTapper.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/devices/AdMediation.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -91,6 +92,23 @@ bool WindowTapper::AnswerBoost(double now, const std::function<void(const std::s
   return true;
 }
 
+bool WindowTapper::AnswerAdvert(const std::function<void(const std::string&)>& print) {
+  using Engine::Devices::AdMediation;
+  const auto close = AdMediation::CloseButton();
+  if (!close) {
+    advertTapAt = -1.0;
+    return AdMediation::FullScreenShowing();
+  }
+  // Adverts run in real time, whatever the game's clock does meanwhile.
+  const double now = world.time().realtimeSinceStartup;
+  if (advertTapAt < 0.0) advertTapAt = now + kAdvertCloseDelay;
+  if (now < advertTapAt) return true;
+  advertTapAt = now + kAdvertCloseDelay;
+  Engine::InputInjector(world).Tap(close->center());
+  if (print) print("taps close on the advert");
+  return true;
+}
+
 std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& button) {
   if (!button.isActiveAndEnabled()) return std::nullopt;
   auto* rect = dynamic_cast<Engine::UI::RectTransform*>(button.transform());
@@ -165,6 +183,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   for (const std::string& outcome : outcomes)
     if (print) print(outcome);
   outcomes.clear();
+  if (AnswerAdvert(print)) return true;
   if (AnswerOffer(now, print)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;

@@ -5,7 +5,8 @@
 // window its close button, or its purchase button once when buying offers (close after a failed
 // purchase); a boost offer it walked into its close button, or its video button when it watches
 // adverts (and close when no video comes). A button with nothing drawn for the pointer to hit is
-// pressed as its tap would press it.
+// pressed as its tap would press it. A full-screen advert covers every window: it is waited out
+// until its close button shows, and that button is tapped.
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class WindowTapper {
 
   // How long a tapped video may take before the offer is closed instead.
   static constexpr double kAdvertPatience = 10.0;
+  // Real seconds between an advert's close button showing and the tap on it (and between taps).
+  static constexpr double kAdvertCloseDelay = 0.5;
 
   explicit WindowTapper(Engine::World& world);
   ~WindowTapper();
@@ -52,6 +55,8 @@ class WindowTapper {
   bool AnswerOffer(double now, const std::function<void(const std::string&)>& print);
   // Hears the outcome of each purchase once the purchase service exists.
   void HearPurchases();
+  // The full-screen advert that covers the screen; false when none shows.
+  bool AnswerAdvert(const std::function<void(const std::string&)>& print);
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
   bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
 
@@ -65,6 +70,8 @@ class WindowTapper {
   Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
   double boostShownSince = -1.0;
   double videoTappedAt = -1.0;
+  // Real time of the advert's next tap on its close button; unset while none shows.
+  double advertTapAt = -1.0;
   // What came of the offers, said at the next frame.
   std::vector<std::string> outcomes;
   Engine::SubscriptionId moneyReward = 0;

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/devices/AdCalls.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 namespace Engine::Devices {
 
@@ -11,6 +13,12 @@ struct FullScreen {
   std::set<std::string> ready;
   std::string showingUnit;
   std::string showingPlacement;
+  // The show under way, so a close meant for an earlier one never ends a later one.
+  int show = 0;
+  // From the display to the hide.
+  bool covering = false;
+  // The video has played and the close button shows.
+  bool closable = false;
 };
 struct State {
   AdMediation::Settings settings;
@@ -30,6 +38,11 @@ struct State {
 State& S() {
   static State s;
   return s;
+}
+// Numbers the full-screen shows of the process, across resets.
+int NextShow() {
+  static int shows = 0;
+  return ++shows;
 }
 void Record(const char* member, std::vector<std::string> args = {}) {
   AdCalls::Record(AdMediation::kSdk, member, std::move(args));
@@ -70,18 +83,41 @@ void Show(AdKindCallbacks& callbacks, FullScreen& kind, const char* member, cons
   kind.ready.erase(unit);
   kind.showingUnit = unit;
   kind.showingPlacement = placement;
+  const int show = kind.show = NextShow();
+  // Ends this show: the reward as steered, then the hide, which lifts the cover.
+  auto close = [&callbacks, &kind, unit, info, rewarded, show] {
+    if (kind.show != show || !kind.closable) return;
+    kind.closable = kind.covering = false;
+    const auto report = S().settings.reward;
+    if (rewarded && report == AdMediation::RewardReport::BeforeHide) callbacks.OnAdReceivedRewardEvent.Invoke(unit, info);
+    kind.showingUnit.clear();
+    if (World* world = World::CurrentOrNull()) world->System<InputManager>().Uncover(&kind);
+    callbacks.OnAdHiddenEvent.Invoke(unit, info);
+    if (rewarded && report == AdMediation::RewardReport::AfterHide)
+      AdCalls::Later(S().settings.lateRewardSeconds,
+                     [&callbacks, unit, info] { callbacks.OnAdReceivedRewardEvent.Invoke(unit, info); });
+  };
   const double start = steer.mode == NativeAnswer::Mode::Delay ? steer.delaySeconds : 0.0;
-  AdCalls::Later(start, [&callbacks, &kind, unit, info, rewarded] {
+  AdCalls::Later(start, [&callbacks, &kind, unit, info, show, close] {
+    kind.covering = true;
+    // Every touch reaches the advert; one on its close button ends it, on the next update, where
+    // the SDK's callbacks are delivered.
+    if (World* world = World::CurrentOrNull())
+      world->System<InputManager>().Cover(&kind, [&kind, show, close](Vector2 at) {
+        const auto button = AdMediation::CloseButton();
+        if (kind.show == show && kind.closable && button && button->Contains(at)) AdCalls::Later(0.0, close);
+      });
     callbacks.OnAdDisplayedEvent.Invoke(unit, info);
     callbacks.OnAdRevenuePaidEvent.Invoke(unit, info);
-    AdCalls::Later(S().settings.showSeconds, [&callbacks, &kind, unit, info, rewarded] {
-      const auto report = S().settings.reward;
-      if (rewarded && report == AdMediation::RewardReport::BeforeHide) callbacks.OnAdReceivedRewardEvent.Invoke(unit, info);
-      kind.showingUnit.clear();
-      callbacks.OnAdHiddenEvent.Invoke(unit, info);
-      if (rewarded && report == AdMediation::RewardReport::AfterHide)
-        AdCalls::Later(S().settings.lateRewardSeconds,
-                       [&callbacks, unit, info] { callbacks.OnAdReceivedRewardEvent.Invoke(unit, info); });
+    AdCalls::Later(S().settings.showSeconds, [&kind, show, close] {
+      if (kind.show != show || !kind.covering) return;
+      kind.closable = true;
+      if (const auto after = S().settings.viewerClosesAfterSeconds) {
+        if (*after <= 0.0)
+          close();
+        else
+          AdCalls::Later(*after, close);
+      }
     });
   });
 }
@@ -229,6 +265,19 @@ void AdMediation::SetBannerLocalExtraParameter(const std::string& unit, const st
   S().extras[unit][key] = value;
 }
 
+bool AdMediation::FullScreenShowing() { return S().interstitial.covering || S().rewarded.covering; }
+
+std::optional<Rect> AdMediation::CloseButton() {
+  if (!S().interstitial.closable && !S().rewarded.closable) return std::nullopt;
+  if (!World::CurrentOrNull()) return std::nullopt;
+  // A 48 dp square, 16 dp in from the safe area's top right corner (screen y grows upward).
+  const float dp = Screen::dpi() / 160.0f;
+  const float size = 48.0f * dp;
+  const float inset = 16.0f * dp;
+  const Rect safe = Screen::safeArea();
+  return Rect(safe.xMax() - inset - size, safe.yMax() - inset - size, size, size);
+}
+
 bool AdMediation::BannerCreated() { return S().bannerCreated; }
 bool AdMediation::BannerVisible() { return S().bannerVisible; }
 bool AdMediation::BannerAutoRefreshing() { return S().bannerRefreshing; }
@@ -258,6 +307,10 @@ AdInfo AdMediation::InfoFor(const std::string& unit, const std::string& format, 
 }
 
 void AdMediation::Reset() {
+  if (World* world = World::CurrentOrNull()) {
+    world->System<InputManager>().Uncover(&S().interstitial);
+    world->System<InputManager>().Uncover(&S().rewarded);
+  }
   S() = State{};
   OnSdkInitializedEvent().Clear();
   Interstitial().Clear();

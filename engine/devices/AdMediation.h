@@ -6,7 +6,9 @@
 // answers as steered by member name: "InitializeSdk", "LoadInterstitial", "ShowInterstitial",
 // "LoadRewardedAd", "ShowRewardedAd", "LoadBanner". By default everything initialises, adverts load
 // after a short delay, show, pay a small revenue, and a rewarded video reports its reward before
-// its hide.
+// its hide. A full-screen advert covers the screen from its display to its hide, as on a phone:
+// every touch reaches the advert and none the game. Once its video has played it shows a close
+// button in the top right corner of the safe area, and a tap on that button closes it.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -15,6 +17,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/devices/JavaBridge.h"
+#include "engine/math/Rect.h"
 
 namespace Engine::Devices {
 
@@ -84,8 +87,11 @@ class AdMediation {
 
   struct Settings {
     double loadDelaySeconds = 0.5;
-    // Real seconds between a full-screen advert's display and its hide.
+    // Real seconds a full-screen advert's video plays before its close button shows.
     double showSeconds = 2.0;
+    // For tests that drive the SDK without a player: a viewer who taps the close button this many
+    // real seconds after it shows. Unset, the advert stays until a tap on its close button.
+    std::optional<double> viewerClosesAfterSeconds;
     double revenue = 0.0012;
     RewardReport reward = RewardReport::BeforeHide;
     // Real seconds after the hide when the reward comes late.
@@ -142,6 +148,12 @@ class AdMediation {
   static void StartBannerAutoRefresh(const std::string& unit);
   static void StopBannerAutoRefresh(const std::string& unit);
   static void SetBannerLocalExtraParameter(const std::string& unit, const std::string& key, const std::string& value);
+
+  // An interstitial or rewarded video covers the screen (from its display to its hide).
+  static bool FullScreenShowing();
+  // Where the close button of the shown full-screen advert is, in screen pixels, once its video
+  // has played; nothing before then and when none shows.
+  static std::optional<Rect> CloseButton();
 
   // The simulation's state, for tests.
   static bool BannerCreated();

@@ -48,6 +48,53 @@ void InputManager::SetAxisOverride(const std::string& axis, std::optional<float>
   }
 }
 
+const std::optional<Vector2>& InputManager::joystickOverride() const {
+  static const std::optional<Vector2> none;
+  return covered() ? none : joystickOverride_;
+}
+
+void InputManager::Cover(const void* owner, std::function<void(Vector2)> onPress) {
+  for (ScreenCover& c : covers_) {
+    if (c.owner != owner) continue;
+    c.onPress = std::move(onPress);
+    return;
+  }
+  const bool first = covers_.empty();
+  covers_.push_back({owner, std::move(onPress)});
+  if (first) CancelHeld();
+}
+
+void InputManager::Uncover(const void* owner) {
+  std::erase_if(covers_, [owner](const ScreenCover& c) { return c.owner == owner; });
+}
+
+void InputManager::CancelHeld() {
+  for (Touch& t : touches_)
+    if (!Ended(t)) t.phase = TouchPhase::Canceled;
+  for (size_t b = 0; b < mouseHeld_.size(); ++b) {
+    mouseUp_[b] = mouseHeld_[b];
+    mouseHeld_[b] = mouseDown_[b] = false;
+  }
+  up_.insert(held_.begin(), held_.end());
+  held_.clear();
+  down_.clear();
+  auto sticks = joysticks_;
+  for (auto& j : sticks)
+    if (j && j->enabledInWorld()) j->ProcessInput(*this);
+}
+
+bool InputManager::TakenByCover(const Pending& e) {
+  if (covers_.empty()) return false;
+  const bool press = e.kind == Pending::TouchBegin || (e.kind == Pending::MouseButton && e.down);
+  if (press) {
+    // A copy: the cover may go, or another come, while it handles the press.
+    auto onPress = covers_.back().onPress;
+    if (onPress) onPress(e.position);
+    return true;
+  }
+  return (e.kind == Pending::Key && e.down) || e.kind == Pending::MouseScroll;
+}
+
 Touch* InputManager::FindTouch(int fingerId) {
   for (auto& t : touches_)
     if (t.fingerId == fingerId) return &t;
@@ -74,7 +121,8 @@ void InputManager::OnInput() {
   events.insert(events.end(), queue_.begin(), queue_.end());
   queue_.clear();
   std::vector<Pending> nextDeferred;
-  for (const Pending& e : events) Apply(e, nextDeferred);
+  for (const Pending& e : events)
+    if (!TakenByCover(e)) Apply(e, nextDeferred);
   deferred_ = std::move(nextDeferred);
 
   if (simulateMouseWithTouches && !touches_.empty()) {
@@ -187,6 +235,7 @@ Touch InputManager::GetTouch(int index) const {
 }
 
 float InputManager::GetAxisRaw(const std::string& axis) const {
+  if (covered()) return 0.0f;
   if (auto it = axisOverrides_.find(axis); it != axisOverrides_.end()) return it->second;
   auto keys = [this](KeyCode a, KeyCode b) { return GetKey(a) || GetKey(b); };
   if (axis == "Horizontal")

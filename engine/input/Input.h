@@ -4,6 +4,7 @@
 // "down this frame" holds for exactly one frame. A press and release queued for the same frame are
 // split over two frames, so a tap is never lost.
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,7 +50,19 @@ class InputManager : public WorldSystem {
   void SetAxisOverride(const std::string& axis, std::optional<float> value);
   // What the virtual joysticks receive instead of a drag while set (the autopilot's stick).
   void SetJoystickOverride(std::optional<Vector2> value) { joystickOverride_ = value; }
-  const std::optional<Vector2>& joystickOverride() const { return joystickOverride_; }
+  // Nothing while the screen is covered: the stick is held, but what holds it touches the cover.
+  const std::optional<Vector2>& joystickOverride() const;
+
+  // ---- Screen covers ----
+  // Something drawn over the whole screen that takes every touch, as a full-screen advert does.
+  // While one is up, each press (a touch or mouse button going down) goes to the newest cover with
+  // its screen position, and the game reads no touch, pointer, key, axis or stick: what is held
+  // when the first cover comes up is cancelled at once, and nothing pressed on a cover reaches the
+  // game, even once it has gone. A cover is known by its owner; covering again replaces the owner's
+  // handler.
+  void Cover(const void* owner, std::function<void(Vector2)> onPress);
+  void Uncover(const void* owner);
+  bool covered() const { return !covers_.empty(); }
 
   // ---- State of this frame ----
   bool GetKey(KeyCode key) const { return held_.count(key) > 0; }
@@ -94,6 +107,11 @@ class InputManager : public WorldSystem {
     Vector2 position{0.0f};
   };
   void Apply(const Pending& e, std::vector<Pending>& deferred);
+  // While covered: presses go to the cover, keys and scrolling to nobody; true when taken.
+  bool TakenByCover(const Pending& e);
+  // What the game holds when the screen is covered ends here: touches cancelled, buttons and keys
+  // released, sticks recentred.
+  void CancelHeld();
   Touch* FindTouch(int fingerId);
 
   std::vector<Pending> queue_;
@@ -105,6 +123,11 @@ class InputManager : public WorldSystem {
   std::vector<Touch> touches_;
   std::unordered_map<std::string, float> axisOverrides_;
   std::optional<Vector2> joystickOverride_;
+  struct ScreenCover {
+    const void* owner;
+    std::function<void(Vector2)> onPress;
+  };
+  std::vector<ScreenCover> covers_;
   std::vector<Ptr<VirtualJoystick>> joysticks_;
   mutable std::set<std::string> reportedAxes_;
 };

@@ -1,6 +1,7 @@
 // The autopilot answers the windows that stop the stick: the completed business first (it is the
 // more urgent), then the level-up choice's first card that can be taken; a boost offer with close,
-// or with its video button when the autopilot watches adverts.
+// or with its video button when the autopilot watches adverts; a full-screen advert is waited out
+// and closed with its close button.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "app/autopilot/WindowTapper.h"
 #include "engine/core/Core.h"
+#include "engine/devices/AdMediation.h"
+#include "engine/devices/Devices.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Selectable.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifierBase.h"
@@ -129,6 +132,29 @@ TEST_F(WindowTapperTest, ABoostOfferIsClosedOrAnsweredWithItsVideoAndClosedWhenN
     EXPECT_EQ(answers, (std::vector<bool>{false}));
     Step(300);
   }
+}
+
+TEST_F(WindowTapperTest, AFullScreenAdvertIsWaitedOutAndClosedWithATapOnItsCloseButton) {
+  using Engine::Devices::AdMediation;
+  Engine::Devices::ResetForNewRun();
+  AdMediation::LoadInterstitial("int");
+  ASSERT_TRUE(RunUntil([] { return AdMediation::IsInterstitialReady("int"); }, 5.0));
+  AdMediation::ShowInterstitial("int", "placement");
+  Step(2);
+  ASSERT_TRUE(AdMediation::FullScreenShowing());
+  const double shownAt = world->time().realtimeSinceStartup;
+  double closedAt = -1.0;
+  for (int frame = 0; frame < 600 && closedAt < 0.0; ++frame) {
+    EXPECT_TRUE(tapper->Frame(world->time().time, [this](const std::string& line) { heard.push_back(line); }))
+        << "the advert holds the player";
+    Step();
+    if (!AdMediation::FullScreenShowing()) closedAt = world->time().realtimeSinceStartup;
+  }
+  ASSERT_GE(closedAt, 0.0) << "the autopilot closed the advert";
+  EXPECT_GE(closedAt - shownAt, AdMediation::settings().showSeconds) << "not before its video has played";
+  EXPECT_EQ(heard, (std::vector<std::string>{"taps close on the advert"}));
+  EXPECT_FALSE(tapper->Frame(world->time().time, {}));
+  Engine::Devices::ResetForNewRun();
 }
 
 }  // namespace

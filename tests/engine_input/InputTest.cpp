@@ -159,4 +159,55 @@ TEST_F(InputTest, JoystickAreaLimitsWhereAPressGrabsIt) {
   EXPECT_EQ(VirtualInput::GetAxis("Horizontal"), 0.0f);
 }
 
+TEST_F(InputTest, ACoverTakesEveryPressAndTheGameReadsNothingUntilItGoes) {
+  auto stick = GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
+  auto reader = GameObject::Create("Reader")->AddComponent<AxisReader>();
+  InputManager& input = world->System<InputManager>();
+  // Held when the cover comes up: a finger, a key, an axis and the injected stick.
+  inject().TouchBegin(0, {500.0f, 500.0f});
+  inject().PressKey(KeyCode::W);
+  inject().SetAxis("Horizontal", 1.0f);
+  inject().SetJoystick({0.0f, 1.0f});
+  Step();
+  ASSERT_EQ(VirtualInput::GetAxis("Vertical"), 1.0f);
+  ASSERT_EQ(Input::touchCount(), 1);
+
+  std::vector<Vector2> pressed;
+  int cover = 0;
+  input.Cover(&cover, [&](Vector2 at) { pressed.push_back(at); });
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled) << "the held finger is cancelled at once";
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+  EXPECT_EQ(VirtualInput::GetAxis("Vertical"), 0.0f) << "the stick recentres at once";
+
+  // Taps, clicks, keys, scrolling and the still-held stick and axis reach nothing of the game.
+  reader->seen.clear();
+  inject().Tap({10.0f, 20.0f}, 1);
+  inject().Click({30.0f, 40.0f});
+  inject().TapKey(KeyCode::Space);
+  inject().Scroll({0.0f, 1.0f});
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::PrimaryPointerDown());
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.0f));
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+  }
+  for (const Vector2& v : reader->seen) EXPECT_EQ(v, Vector2(0.0f));
+  EXPECT_EQ(pressed, (std::vector<Vector2>{{10.0f, 20.0f}, {30.0f, 40.0f}}));
+
+  // Gone, the held stick and axis read again; the finger pressed before stays cancelled.
+  inject().TouchMove(0, {600.0f, 500.0f});
+  input.Uncover(&cover);
+  Step();
+  EXPECT_EQ(VirtualInput::GetAxis("Vertical"), 1.0f);
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+  EXPECT_EQ(Input::touchCount(), 0);
+  inject().Tap({10.0f, 20.0f});
+  Step();
+  EXPECT_TRUE(Input::PrimaryPointerDown());
+  EXPECT_EQ(pressed.size(), 2u);
+}
+
 }  // namespace

@@ -3,7 +3,8 @@
 // plays the truck through the joystick, and each time the hero hands a hot dog over the game may
 // ask for an interstitial. The first hand-over after the start delay of a new installation opens
 // the countdown window, the simulated interstitial plays and the countdown's money is paid; the
-// player, who keeps off the screen while the advert shows, walks on afterwards; hand-overs within
+// stick the player holds while the advert covers the screen moves nothing, the player taps the
+// advert's close button once its video has played and walks on afterwards; hand-overs within
 // the interval show nothing and the first one after it shows the next. Closed and opened again, the
 // game is no longer a new installation and waits only the shorter start delay.
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ namespace {
 
 namespace Svc = Infrastructure::Services;
 using Core::UI::Providers::InterstitialTimerUIProvider;
+using Engine::Devices::AdMediation;
 using Engine::Devices::PublisherPlugin;
 using Infrastructure::Currencies::CurrencyType;
 using OrvantaSpace::OrvantaAds;
@@ -153,8 +155,8 @@ class AdvertsPlayTest : public PlayFixture {
   }
 
   // From the countdown to the end of the advert, as the player sees it: the countdown runs, the
-  // player keeps off the screen while the advert shows, the 100 money arrive, and once the advert
-  // has closed the stick moves the hero again.
+  // advert covers the screen and the stick held meanwhile moves nothing, the player taps its close
+  // button once its video has played, the 100 money arrive, and the stick moves the hero again.
   void WatchTheCountdownAndTheAdvert() {
     auto window = InterstitialTimerUIProvider::Instance->spawnedInterstitialTimerUI;
     ASSERT_TRUE(window);
@@ -171,7 +173,20 @@ class AdvertsPlayTest : public PlayFixture {
         << "the interstitial starts when the countdown has shrunk away";
     pilot.reset();
     EXPECT_FALSE(CountingDown());
-    ASSERT_TRUE(RunUntil([&] { return Named("int_closed", firstEvent).has_value(); }, 10.0));
+    ASSERT_TRUE(RunUntil([] { return AdMediation::FullScreenShowing(); }, 2.0));
+    // The hero, left by the autopilot, comes to rest behind the advert.
+    Advance(0.5);
+    const Engine::Vector3 behind = hero->transform()->position();
+    Engine::InputInjector player(*world);
+    player.SetJoystick(TestSupport::StickToward(Heading()));
+    ASSERT_TRUE(RunUntil([] { return AdMediation::CloseButton().has_value(); }, 10.0));
+    Advance(0.5);
+    EXPECT_TRUE(AdMediation::FullScreenShowing()) << "the advert waits for its close button";
+    EXPECT_LT(Engine::Distance(hero->transform()->position(), behind), 0.05f)
+        << "the stick held while the advert shows does not move the hero";
+    player.ReleaseJoystick();
+    player.Tap(AdMediation::CloseButton()->center());
+    ASSERT_TRUE(RunUntil([&] { return Named("int_closed", firstEvent).has_value(); }, 2.0));
     for (const char* name : {"int_start", "int_shown", "int_paid", "int_closed"})
       EXPECT_TRUE(Named(name, firstEvent)) << name;
     const auto revenue = Named("int_paid", firstEvent);
@@ -186,11 +201,9 @@ class AdvertsPlayTest : public PlayFixture {
     // The player takes the stick again and heads for the hatch, or for the first table when
     // already at the hatch.
     const Engine::Vector3 from = hero->transform()->position();
-    Engine::Vector3 to = PositionOf("HotDogs Provider");
-    if (Engine::Distance(Flat(to), Flat(from)) < 1.5f) to = PositionOf("Table_1 Plate Provider");
     {
       Engine::InputInjector stick(*world);
-      stick.SetJoystick(TestSupport::StickToward(Engine::Normalized(Flat(to) - Flat(from))));
+      stick.SetJoystick(TestSupport::StickToward(Heading()));
       EXPECT_TRUE(RunUntil([&] { return Engine::Distance(hero->transform()->position(), from) > 0.5f; }, 3.0))
           << "the joystick moves the hero once the advert has ended";
       stick.ReleaseJoystick();
@@ -198,6 +211,13 @@ class AdvertsPlayTest : public PlayFixture {
     pilot.emplace(*world, App::Autopilot::Settings{.statusEvery = 0.0});
   }
 
+  // Toward the hatch, or toward the first table when already at the hatch.
+  Engine::Vector3 Heading() const {
+    const Engine::Vector3 from = hero->transform()->position();
+    Engine::Vector3 to = PositionOf("HotDogs Provider");
+    if (Engine::Distance(Flat(to), Flat(from)) < 1.5f) to = PositionOf("Table_1 Plate Provider");
+    return Engine::Normalized(Flat(to) - Flat(from));
+  }
   static Engine::Vector3 Flat(Engine::Vector3 v) {
     v.y = 0.0f;
     return v;

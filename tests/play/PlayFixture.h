@@ -11,6 +11,7 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "content/Content.h"
+#include "engine/devices/AdMediation.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "game/Core/Characters/Player/Hero.h"
@@ -93,12 +94,14 @@ class PlayFixture : public TestSupport::WorldTest {
   }
 
   // Holds the stick toward the point until the hero stands within `within` of it, easing off on
-  // the last metre, then lets go.
+  // the last metre, then lets go. A full-screen advert that comes up on the way is closed as the
+  // player closes it, with a tap on its close button once that shows.
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
               float within = 0.25f) {
     Engine::InputInjector stick(*world);
     const bool arrived = RunUntil(
         [&] {
+          if (const auto close = Engine::Devices::AdMediation::CloseButton()) stick.Tap(close->center());
           Engine::Vector3 to = point - hero.transform()->position();
           to.y = 0.0f;
           const float distance = Engine::Magnitude(to);

@@ -110,7 +110,14 @@ class RvBoostPlayTest : public PlayFixture {
   static Core::UI::RvSpeedBoostUI* SpeedWindow() {
     return P::SpeedBoostOfferUIProvider::Instance ? P::SpeedBoostOfferUIProvider::Instance->spawnedRvSpeedBoostUI.get() : nullptr;
   }
-  void WatchAdvert() { Advance(AdMediation::settings().showSeconds + 1.0); }
+  // The video plays; once its close button shows, the player taps it. With no video nothing
+  // shows, and the time passes all the same.
+  void WatchAdvert() {
+    if (!RunUntil([] { return AdMediation::CloseButton().has_value(); }, AdMediation::settings().showSeconds + 1.0))
+      return;
+    Engine::InputInjector(*world).Tap(AdMediation::CloseButton()->center());
+    Advance(1.0);
+  }
   void MakeVideosReady() {
     AdMediation::SetAnswer("LoadRewardedAd", NativeAnswer::Succeed());
     ASSERT_TRUE(RunUntil([] { return OrvantaSpace::OrvantaAds::rewardedFetched; }, 60.0));

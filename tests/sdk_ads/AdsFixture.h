@@ -1,6 +1,7 @@
 #pragma once
 // The advert manager on steered simulations: a fresh process with the remote configuration and the
-// SDK manager marked ready, advert unit ids set, and a house advert that tests can stand in.
+// SDK manager marked ready, advert unit ids set, and a house advert that tests can stand in. No
+// player taps the adverts' close buttons: a steered viewer closes each once its video has played.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,7 @@ class AdsTest : public TestSupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     Orvanta::ResetForNewRun();
+    AdMediation::settings().viewerClosesAfterSeconds = 0.0;
     house = std::make_shared<HouseAds>();
     OrvantaSpace::CrossPromoHook::Install(house);
     auto& ids = Remote::adsInternalSettings;

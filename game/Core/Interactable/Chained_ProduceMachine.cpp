@@ -8,22 +8,11 @@
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace {
-using Context = Core::Interactable::InteractionBehavior::InteractionBehaviorContext;
 using Core::Interactable::InteractionBehavior::ChainStartGuard;
 }  // namespace
 
-void Chained_ProduceMachine::Awake() { InitInteractions(); }
-
 void Chained_ProduceMachine::InitInteractions() {
-  relays_.Gather(possibleChains, &InteractableChain::interactionBehavior);
-  relays_.Subscribe();
-}
-
-void Chained_ProduceMachine::OnDestroy() {
-  relays_.Unsubscribe();
-  if (currentBehavior)
-    currentBehavior->OnCompleteInteraction.Remove(this, &Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
-  chainStart_.Stop();
+  InitRelays(possibleChains, &InteractableChain::interactionBehavior, needInteractionBehaviors, needItemBehaviors);
 }
 
 void Chained_ProduceMachine::Start() {
@@ -35,27 +24,6 @@ void Chained_ProduceMachine::Start() {
   StartNewChain();
   if (_completeImmediately) CompleteImmediatelyToInteractionIndex();
   SelectNextInteractionBehavior();
-}
-
-bool Chained_ProduceMachine::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
-  return relays_.CollectNeedItems(tasks);
-}
-
-bool Chained_ProduceMachine::TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) {
-  return relays_.CollectNeedInteractionPlaces(tasks);
-}
-
-void Chained_ProduceMachine::InvokeOnInteractionNeed_Item(ItemsCarrierTask task) { onInteractionNeed_Item_.Invoke(task); }
-void Chained_ProduceMachine::InvokeOnInteractionComplete_Item(ItemsCarrierTask task) { onInteractionComplete_Item_.Invoke(task); }
-void Chained_ProduceMachine::InvokeOnInteractionNeed(InteractionAssistantTask task) { onInteractionNeed_.Invoke(task); }
-void Chained_ProduceMachine::InvokeOnInteractionComplete(InteractionAssistantTask task) { onInteractionComplete_.Invoke(task); }
-void Chained_ProduceMachine::InteractionBehavior_OnInteractionNeed_Item(ItemsCarrierTask task) { InvokeOnInteractionNeed_Item(task); }
-void Chained_ProduceMachine::InteractionBehavior_OnInteractionComplete_Item(ItemsCarrierTask task) {
-  InvokeOnInteractionComplete_Item(task);
-}
-void Chained_ProduceMachine::InteractionBehavior_OnInteractionNeed(InteractionAssistantTask task) { InvokeOnInteractionNeed(task); }
-void Chained_ProduceMachine::InteractionBehavior_OnInteractionComplete(InteractionAssistantTask task) {
-  InvokeOnInteractionComplete(task);
 }
 
 std::optional<Chained_ProduceMachine::InteractableChain> Chained_ProduceMachine::GenerateChain() {
@@ -75,10 +43,7 @@ void Chained_ProduceMachine::StartNewChain() {
   if (isBusy) return;
   std::optional<InteractableChain> chain = GenerateChain();
   if (!chain) {
-    if (!reportedNoChain_) {
-      reportedNoChain_ = true;
-      Engine::Log::Error("Machine " + gameObject()->name() + " has no chain to run.", this);
-    }
+    ReportNoChain();
     return;
   }
   isBusy = true;
@@ -120,37 +85,14 @@ void Chained_ProduceMachine::SaveIndex() {
   Core::Infrastructure::Saves::SaveLoadSystem::Save(possibleChains.front().chainID, *_chainSaveData);
 }
 
-void Chained_ProduceMachine::TakeUp(const Engine::Ptr<InteractionBehaviorBase>& step) {
-  step->OnCompleteInteraction.Add(this, &Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
-  step->SetContext(Context());
-}
-
-void Chained_ProduceMachine::DoNeedInteraction() {
-  if (!currentBehavior) return;
-  Engine::Ptr<InteractionBehaviorBase> step = currentBehavior;
-  TakeUp(step);
-  step->DoNeedInteraction();
-}
-
 void Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction(InteractionBehaviorBase* behavior) {
-  if (!currentBehavior || currentBehavior.get() != behavior) {
-    // A step that is no longer the current one: drop its stale subscription only.
-    if (behavior) behavior->OnCompleteInteraction.Remove(this, &Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
-    return;
-  }
-  currentBehavior->OnCompleteInteraction.Remove(this, &Chained_ProduceMachine::CurrentBehavior_OnCompleteInteraction);
+  if (!Unfollow(behavior)) return;
   if (!_canIncreaseIndex) {
     // Restoring: the step only takes its end state; its follow-up work is not repeated.
     currentBehavior = nullptr;
     return;
   }
   CompleteInteractionBehavior();
-}
-
-void Chained_ProduceMachine::CompleteInteractionBehavior() {
-  if (currentBehavior) currentBehavior->DoCompleteInteraction();
-  currentBehavior = nullptr;
-  SelectNextInteractionBehavior();
 }
 
 void Chained_ProduceMachine::CompleteChain() {
@@ -196,14 +138,14 @@ void Chained_ProduceMachine::CompleteImmediatelyToInteractionIndex() {
     currentBehavior = currentChain->interactionBehavior[static_cast<size_t>(_loadInteractionIndex)];
     if (!currentBehavior) continue;
     Engine::Ptr<InteractionBehaviorBase> step = currentBehavior;
-    TakeUp(step);
+    TakeUp(*step);
     step->CompleteImmediately();
   }
   currentBehavior = currentChain->interactionBehavior[static_cast<size_t>(n - 1)];
   _canIncreaseIndex = true;
   if (!currentBehavior) return;
   Engine::Ptr<InteractionBehaviorBase> step = currentBehavior;
-  TakeUp(step);
+  TakeUp(*step);
   SaveIndex();
   step->DoNeedInteraction();
 }

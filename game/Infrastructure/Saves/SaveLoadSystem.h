@@ -16,7 +16,7 @@ class SaveLoadSystem {
  public:
   template <class T>
   static void Save(const std::string& key, const T& data) {
-    SaveJson(key, Engine::RecordJson::ToJson(data));
+    SaveObject(key, data);
   }
   static void Save(const std::string& key, const std::string& json) { SaveJson(key, json); }
   static void Save(const std::string& key, const char* json) { SaveJson(key, json); }
@@ -25,21 +25,13 @@ class SaveLoadSystem {
   // A stored text that cannot be read (logged once with its key and why) leaves the defaults.
   template <class T>
   static T Load(const std::string& key) {
-    T obj{};
-    if (auto v = ReadObject(key)) {
-      Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record, key};
-      Engine::Json::ReadRecord(*v, obj, ctx);
-    }
-    return obj;
+    return LoadObject<T>(key);
   }
 
   // Nothing when the key is missing or its text yields no T (logged with its key).
   template <class T>
   static std::optional<T> LoadGeneralJson(const std::string& key) {
-    if (!Engine::PlayerPrefs::HasKey(key)) return std::nullopt;
-    auto v = Engine::GeneralJson::Deserialize<T>(StoredText(key));
-    if (!v) Engine::Log::Warning("Saved data \"" + key + "\" cannot be read; its defaults are used.");
-    return v;
+    return LoadGeneralJsonObject<T>(key);
   }
 
   // The JSON object saved under `key`: nothing, silently, when the key is missing; nothing and one
@@ -63,6 +55,26 @@ class SaveLoadSystem {
   static void Clear(const std::string& key) { Engine::PlayerPrefs::DeleteKey(key); }
 
  private:
+  template <class T>
+  static void SaveObject(const std::string& key, const T& data) {
+    SaveJson(key, Engine::RecordJson::ToJson(data));
+  }
+  template <class T>
+  static T LoadObject(const std::string& key) {
+    T obj{};
+    if (auto v = ReadObject(key)) {
+      Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record, key};
+      Engine::Json::ReadRecord(*v, obj, ctx);
+    }
+    return obj;
+  }
+  template <class T>
+  static std::optional<T> LoadGeneralJsonObject(const std::string& key) {
+    if (!Engine::PlayerPrefs::HasKey(key)) return std::nullopt;
+    auto v = Engine::GeneralJson::Deserialize<T>(StoredText(key));
+    if (!v) Engine::Log::Warning("Saved data \"" + key + "\" cannot be read; its defaults are used.");
+    return v;
+  }
   static std::string StoredText(const std::string& key) { return Engine::PlayerPrefs::GetString(key, ""); }
   static void Unreadable(const std::string& key, const std::string& why) {
     Engine::Log::Warning("Saved data \"" + key + "\" cannot be read (" + why + "); its defaults are used.");

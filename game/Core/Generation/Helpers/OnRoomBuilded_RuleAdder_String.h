@@ -1,41 +1,30 @@
 #pragma once
 // Closes a key while a room is not built and opens it once it is.
-// The generator is a shared asset that outlives the scene, so whatever this adder put in is
-// taken out when it is destroyed.
-#include <string>
+#include <utility>
 
-#include "engine/core/Component.h"
 #include "game/Core/Businesses/RoomBuilder.h"
-#include "game/Core/Generation/Helpers/AddedGeneratorRules.h"
-#include "game/Core/Generation/WeightedGeneratorBase.h"
+#include "game/Core/Generation/Helpers/OnBuilt_RuleAdderT.h"
 
 namespace Core::Interactable {
 
-class OnRoomBuilded_RuleAdder_String : public Engine::Behaviour {
+class OnRoomBuilded_RuleAdder_String : public OnBuilt_RuleAdderT<OnRoomBuilded_RuleAdder_String> {
  public:
-  using Generator = Core::Generation::WeightedGeneratorBase<std::string>;
-  using RulePtr = Generator::RulePtr;
+  static constexpr const char* kName = "OnRoomBuilded_RuleAdder_String";
+  static constexpr const char* kBuilderKind = "RoomBuilder";
 
   Engine::Ptr<Core::RoomBuilder> targetRoom;
-  Engine::Ptr<Generator> targetGenerator;
-  RulePtr closeRule;
-  RulePtr openRule;
 
-  void Awake() override;
   // Authoring: the builder is the first RoomBuilder among the parents.
   void OnValidate();
-  void OnDestroy() override;
 
-  void Subscribe();
-  void Unsubscribe();
   void TargetRoom_OnBuildComplete(Core::IBuildedCallbackOwner* owner);
   void TargetRoom_OnBuildImmediately(Core::IBuildedCallbackOwner* owner);
 
- private:
-  void AddRule(const RulePtr& rule);
-
-  Core::Generation::AddedGeneratorRules<std::string> addedRules_;
-  bool subscribed_ = false;
+  Core::IBuildedCallbackOwner* Builder() const { return targetRoom.get(); }
+  static constexpr auto BuildHandlers() {
+    return std::pair{&OnRoomBuilded_RuleAdder_String::TargetRoom_OnBuildComplete,
+                     &OnRoomBuilded_RuleAdder_String::TargetRoom_OnBuildImmediately};
+  }
 };
 
 }  // namespace Core::Interactable

@@ -1,39 +1,28 @@
 #pragma once
 // Closes a key while a stuff builder is not built and opens it once it is.
-// The generator is a shared asset that outlives the scene, so whatever this adder put in is
-// taken out when it is destroyed.
-#include <string>
+#include <utility>
 
-#include "engine/core/Component.h"
 #include "game/Core/Businesses/StuffBuilder.h"
-#include "game/Core/Generation/Helpers/AddedGeneratorRules.h"
-#include "game/Core/Generation/WeightedGeneratorBase.h"
+#include "game/Core/Generation/Helpers/OnBuilt_RuleAdderT.h"
 
-class OnStuffBuilt_RuleAdder_String : public Engine::Behaviour {
+class OnStuffBuilt_RuleAdder_String : public Core::Interactable::OnBuilt_RuleAdderT<OnStuffBuilt_RuleAdder_String> {
  public:
-  using Generator = Core::Generation::WeightedGeneratorBase<std::string>;
-  using RulePtr = Generator::RulePtr;
+  static constexpr const char* kName = "OnStuffBuilt_RuleAdder_String";
+  static constexpr const char* kBuilderKind = "StuffBuilder";
 
   Engine::Ptr<Core::StuffBuilder> stuffBuilder;
-  Engine::Ptr<Generator> targetGenerator;
-  RulePtr closeRule;
-  RulePtr openRule;
 
-  void Awake() override;
   // Authoring: the builder is the first StuffBuilder among the children, inactive ones included.
   void OnValidate();
-  void OnDestroy() override;
 
-  void Subscribe();
-  void Unsubscribe();
   void StuffBuilder_OnBuildComplete(Core::IBuildedCallbackOwner* owner);
   void StuffBuilder_OnBuildImmediately(Core::IBuildedCallbackOwner* owner);
   // Authoring: the open rule becomes a copy of the close rule.
   void CopyCloseRuleToOpenRule();
 
- private:
-  void AddRule(const RulePtr& rule);
-
-  Core::Generation::AddedGeneratorRules<std::string> addedRules_;
-  bool subscribed_ = false;
+  Core::IBuildedCallbackOwner* Builder() const { return stuffBuilder.get(); }
+  static constexpr auto BuildHandlers() {
+    return std::pair{&OnStuffBuilt_RuleAdder_String::StuffBuilder_OnBuildComplete,
+                     &OnStuffBuilt_RuleAdder_String::StuffBuilder_OnBuildImmediately};
+  }
 };
