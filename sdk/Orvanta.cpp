@@ -1,8 +1,10 @@
 #include "sdk/Orvanta.h"
 
+#include "engine/data/PreferenceStore.h"
 #include "engine/devices/PublisherPlugin.h"
 #include "sdk/OrvantaDebug.h"
 #include "sdk/OrvantaLocalization.h"
+#include "sdk/OrvantaPlatformManager.h"
 #include "sdk/OrvantaRemoteConfig.h"
 
 namespace {
@@ -28,11 +30,16 @@ Engine::Event<const std::string&, const std::string&>& Orvanta::OnEventSent() {
 }
 
 void Orvanta::SendEvent(const std::string& eventName, const std::string& context) {
-  if (OrvantaSpace::OrvantaRemoteConfig::gameInternalSettings.events_disable_custom) return;
-  OrvantaManager::SendEvent(eventName, context);
+  SendEvent(eventName, Engine::PlayerPrefs::GetInt("orvanta_level"), Engine::PlayerPrefs::GetInt("orvanta_stage"),
+            context);
 }
 
 void Orvanta::SendEvent(const std::string& eventName, int level, int stage, const std::string& context) {
+  // The remote switch is known once the start-up has ended: an earlier event waits to be checked.
+  if (!OrvantaManager::initialized) {
+    OrvantaSpace::OrvantaPlatformManager::AfterStartup([=] { SendEvent(eventName, level, stage, context); });
+    return;
+  }
   if (OrvantaSpace::OrvantaRemoteConfig::gameInternalSettings.events_disable_custom) return;
   OrvantaManager::SendEvent(eventName, level, stage, context);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The static facade through which game code reaches the publisher SDK. Every event ends in the
-// SDK's one dispatch to the publisher's native plugin, so all of them are dropped before the SDK is
-// initialized; OnEventSent hands tests and the runner what the plugin received.
+// SDK's one dispatch to the publisher's native plugin, so all of them sent before the SDK is
+// initialized wait for it; OnEventSent hands tests and the runner what the plugin received.
 #include <functional>
 #include <optional>
 #include <string>

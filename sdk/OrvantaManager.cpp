@@ -300,6 +300,7 @@ Engine::Routine OrvantaManager::InitRoutine() {
   OrvantaAds::Init();
 
   initialized = true;
+  OrvantaPlatformManager::SendPendingEvents();
   startupMilliseconds = static_cast<int64_t>((Realtime() - stopwatch) * 1000.0);
   CrashlyticsCustomKey("app_start", "");
   SendEvent("app_start", std::string(orvantaVersion) + "; Load time: " + std::to_string(startupMilliseconds) + "ms");
@@ -504,6 +505,7 @@ void OrvantaManager::ResetForNewRun() {
   isLoadTimeAlreadySent = false;
   startupMilliseconds = 0;
   stopwatch = 0.0;
+  OrvantaPlatformManager::ResetForNewRun();
   OrvantaAds::ResetForNewRun();
   OrvantaDebug::ResetForNewRun();
   OrvantaRemoteConfig::ResetForNewRun();

@@ -1,5 +1,8 @@
 #include "sdk/OrvantaPlatformManager.h"
 
+#include <exception>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/devices/DeviceInfo.h"
@@ -70,14 +73,49 @@ void OrvantaPlatformManager::SendEvent(const std::string& eventName, int level, 
                                        const std::string& fps, const std::string& placement,
                                        const std::string& adNetwork, const std::string& networkPlacementID,
                                        double revenue, bool batchMode) {
-  if (!OrvantaManager::initialized) return;
   if (IsEmptyEventName(eventName)) return;
+  if (!OrvantaManager::initialized) {
+    // The identity and the remote switch are known only then; the sender's values are kept.
+    AfterStartup([=] {
+      SendEvent(eventName, level, stage, context, fps, placement, adNetwork, networkPlacementID, revenue, batchMode);
+    });
+    return;
+  }
   if (OrvantaRemoteConfig::gameInternalSettings.events_disable_all) return;
   const std::string json =
       BuildEventJson(level, stage, context, placement, adNetwork, networkPlacementID, revenue, batchMode);
   SendEventAndroid(eventName, json, fps);
   if (OrvantaRemoteConfig::debug) Engine::Log::Info("[Orvanta] " + eventName + ", json: " + json);
 }
+
+std::vector<std::function<void()>>& OrvantaPlatformManager::Pending() {
+  static std::vector<std::function<void()>> pending;
+  return pending;
+}
+
+void OrvantaPlatformManager::AfterStartup(std::function<void()> send) {
+  if (OrvantaManager::initialized) {
+    send();
+    return;
+  }
+  Pending().push_back(std::move(send));
+}
+
+void OrvantaPlatformManager::SendPendingEvents() {
+  // Taken first: what a send raises (an exception report) is not sent twice.
+  std::vector<std::function<void()>> pending;
+  pending.swap(Pending());
+  for (const auto& send : pending) {
+    // One failing native call must not lose the rest, nor end the start-up.
+    try {
+      send();
+    } catch (const std::exception& ex) {
+      Engine::Log::Error(std::string("Orvanta: a waiting event could not be sent: ") + ex.what());
+    }
+  }
+}
+
+void OrvantaPlatformManager::ResetForNewRun() { Pending().clear(); }
 
 void OrvantaPlatformManager::SendEventAndroid(const std::string& eventName, const std::string& json,
                                               const std::string& fps) {

@@ -1,10 +1,12 @@
 #pragma once
 // The one dispatch of analytics events to the publisher's native plugin, and the only place the SDK
-// core calls that plugin: events are dropped before the SDK is initialized, without a name, or while
-// the remote switch turns all events off; otherwise they are packed with the SDK's identity into one
-// record and handed to the plugin's "SendEvent".
+// core calls that plugin: events are dropped without a name or while the remote switch turns all
+// events off; otherwise they are packed with the SDK's identity into one record and handed to the
+// plugin's "SendEvent". Events sent before the start-up has ended wait for it.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/devices/JavaBridge.h"
 
@@ -18,6 +20,12 @@ class OrvantaPlatformManager {
                         const std::string& fps, const std::string& placement, const std::string& adNetwork,
                         const std::string& networkPlacementID, double revenue, bool batchMode);
   static void SendEventAndroid(const std::string& eventName, const std::string& json, const std::string& fps);
+  // Before the start-up has ended `send` waits, in the order it came; afterwards it runs at once.
+  static void AfterStartup(std::function<void()> send);
+  // At the end of the start-up: runs every waiting send, in order, once.
+  static void SendPendingEvents();
+  // Drops what waits (a new run).
+  static void ResetForNewRun();
   static bool IsEmptyEventName(const std::string& name) { return name.empty(); }
   // A context longer than `maxLength` characters keeps its first `maxLength` characters and gains
   // " [Max context length {maxLength} chars reached]".
@@ -43,6 +51,7 @@ class OrvantaPlatformManager {
                                 const std::string& adUnitId);
 
  private:
+  static std::vector<std::function<void()>>& Pending();
   static const Engine::Devices::JavaClass& Wrapper();
   static const Engine::Devices::JavaClass& OrvantaJava();
   static const Engine::Devices::JavaClass& OrvantaActivity();

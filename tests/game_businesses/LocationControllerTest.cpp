@@ -115,12 +115,13 @@ TEST_F(LocationControllerTest, TheFirstEntryLastsUntilTheBusinessIsNamed) {
   EXPECT_EQ(sign->saveData.name, "Dogs & Co");
 }
 
-TEST_F(LocationControllerTest, ConnectedSignsFollowOnlyTheFirstRenameOfARun) {
+TEST_F(LocationControllerTest, ConnectedSignsFollowEveryRename) {
   Enter();
   Name("First");
   EXPECT_EQ(copy->saveData.name, "First");
   Name("Second");
-  EXPECT_EQ(copy->saveData.name, "First");
+  EXPECT_EQ(copy->saveData.name, "Second");
+  EXPECT_EQ(store->GetString("H1_sign_copy"), R"({"name":"Second"})");
   EXPECT_EQ(starts.size(), 2u) << "every naming sends the event";
 }
 

@@ -118,7 +118,7 @@ TEST_F(UpgradableStuffTest, AFreshSaveShowsNothingOrItsDefaultLevelSavedAtOnce) 
   EXPECT_EQ(two->CurrentSettings()->income, 20u);
 }
 
-TEST_F(UpgradableStuffTest, AnUpgradeCreditsTheSavedStylesStarsPreviewsTheRemoteStyleAndCompletesWithTheApplied) {
+TEST_F(UpgradableStuffTest, AnUpgradeCreditsTheSavedStylesStarsAheadPreviewsTheRemoteStyleAndCompletesWithTheApplied) {
   ux.remoteData.defaultSelectedVisualStyle = 2;
   auto stuff = MakeStuff(0);
   events.clear();
@@ -152,8 +152,36 @@ TEST_F(UpgradableStuffTest, AnUpgradeCreditsTheSavedStylesStarsPreviewsTheRemote
   EXPECT_EQ(store->GetString("counter_1"), R"({"level":1,"stuffStyle":2})");
   EXPECT_EQ(events, (std::vector<std::string>{"displayed 1", "complete 5", "built"}));
   EXPECT_FALSE(upgrades[0]->showWhileUpgrade[0]->gameObject()->activeSelf());
-  EXPECT_EQ(Stars(), 2) << "completion credits nothing more";
+  EXPECT_EQ(Stars(), 5) << "completion settles the advance to the applied style's stars";
   EXPECT_EQ(stuff->CurrentSettings()->income, 15u);
+}
+
+TEST_F(UpgradableStuffTest, TheStarsCreditedAreTheOnesTheCompletionAnnounces) {
+  const struct {
+    const char* name;
+    const char* saved;
+    size_t pick;
+    int advanced, credited;
+  } cases[] = {
+      {"the applied style gives more", R"({"level":0,"stuffStyle":1})", 1, 2, 5},
+      {"the applied style gives fewer", R"({"level":0,"stuffStyle":2})", 0, 5, 2},
+      {"the same style", R"({"level":0,"stuffStyle":1})", 0, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store->DeleteAll();
+    store->SetString("counter_1", c.saved);
+    auto stuff = MakeStuff(0);
+    int announced = -1;
+    stuff->onUpgradeComplete.Add([&](int stars) { announced = stars; });
+    stuff->StartUpgrade();
+    EXPECT_EQ(Stars(), c.advanced) << "the saved style's stars, ahead of the choice";
+    styleWindow->PressStyle(c.pick);
+    styleWindow->PressApply();
+    EXPECT_EQ(announced, c.credited);
+    EXPECT_EQ(Stars(), c.credited);
+    Engine::Object::DestroyImmediate(stuff->gameObject());
+  }
 }
 
 TEST_F(UpgradableStuffTest, AnAppliedUpgradeAsksForAnInterstitialBeforeItReportsUnlessALevelUpIsPending) {
@@ -198,6 +226,7 @@ TEST_F(UpgradableStuffTest, ARemoteStyleAPieceLacksKeepsItsLookAndAMissingSettin
   events.clear();
   Provider::StuffVisualApplied(StyleType::Style_1);
   EXPECT_EQ(events, (std::vector<std::string>{"displayed 1", "complete 2", "built"}));
+  EXPECT_EQ(Stars(), 2) << "the applied style's entry is credited at completion";
 }
 
 TEST_F(UpgradableStuffTest, AGameClosedWhileUpgradingShowsTheNewLevelInThePreviousStyle) {

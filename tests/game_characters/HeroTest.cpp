@@ -124,13 +124,15 @@ struct CollectCase {
   uint64_t credited;
 };
 
-TEST_F(HeroUnitTest, APickUpCreditsTheValueTimesTheGlobalMultiplierInSinglePrecision) {
+TEST_F(HeroUnitTest, APickUpCreditsTheValueTimesTheGlobalMultiplierInDoublePrecision) {
   auto hero = MakeHero();
   ASSERT_TRUE(g_stats);
   EXPECT_EQ(hero->playerStats.get(), g_stats);
   const CollectCase cases[] = {
       {"a multiplier of 1.5", 100, 1.5f, 150},
-      {"above 2^24 the low digits are lost", 16'777'217, 1.0f, 16'777'216},
+      {"above 2^24 every coin counts", 16'777'217, 1.0f, 16'777'217},
+      {"above 2^24 a fraction is truncated", 16'777'217, 1.5f, 25'165'825},
+      {"every coin counts up to 2^53", (uint64_t{1} << 53) - 1, 1.0f, (uint64_t{1} << 53) - 1},
       {"a negative product credits nothing", 100, -2.0f, 0},
       {"a product that is not a number credits nothing", 100, std::nanf(""), 0},
       {"beyond 64 bits credits the most", std::numeric_limits<uint64_t>::max() / 2, 4.0f, std::numeric_limits<uint64_t>::max()},

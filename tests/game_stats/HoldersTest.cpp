@@ -86,11 +86,11 @@ TEST_F(StatsTest, PassiveIncomeValuesTakeSinglePrecisionProductsAndSaturate) {
       {"neutral", 10, 1, 10, 10},
       {"faster by half", 10, 1.5f, 5, 15},
       {"twice as fast", 10, 2, 0, 20},
-      {"beyond twice", 10, 3, -10, 30},
+      {"beyond twice the cooldown stays 0", 10, 3, 0, 30},
       {"truncated toward zero", 3, 1.3f, 2, 3},
       {"a negative product gives no amount", 10, -1, 30, 0},
       {"not a number gives 0", 10, nan, 0, 0},
-      {"past 64 bits gives the largest amount", big, 4, std::numeric_limits<int>::min(), UINT64_MAX},
+      {"past 64 bits gives the largest amount", big, 4, 0, UINT64_MAX},
   };
   for (const auto& c : cases) {
     BusinessIncomeStatsHolder business;

@@ -14,7 +14,7 @@ namespace {
 using Core::UI::Providers::IUIChainProvider;
 using Core::UI::Providers::UIChainProvider;
 
-class ChainedProvider : public Core::UI::Providers::UIProviderBase, public IUIChainProvider {
+class ChainedProvider : public UITest::BlockingProvider, public IUIChainProvider {
  public:
   int generalOrder = 2;
   Engine::Event<const AddToChainData&> addToChain;
@@ -25,9 +25,6 @@ class ChainedProvider : public Core::UI::Providers::UIProviderBase, public IUICh
   Engine::Event<const AddToChainData&>& AddToChain() override { return addToChain; }
   Engine::Event<IUIChainProvider*>& ContinueChain() override { return continueChain; }
   Engine::Event<ChainUI>& ClearFromChain() override { return clearFromChain; }
-
-  using UIProviderBase::OnHide;
-  using UIProviderBase::OnShow;
 };
 
 class UIChainTest : public UITest::UIFixture {
@@ -172,41 +169,53 @@ class ProviderBaseTest : public UITest::UIFixture {
     OrvantaSpace::OrvantaManager::initialized = true;
     Orvanta::ShowBanner();
   }
-};
-
-TEST_F(ProviderBaseTest, ShowAndHideWriteTheirFlagsAbsolutely) {
-  struct Case {
+  struct Flags {
     const char* name;
     bool input, interstitial, sounds, banner;
   };
-  for (const Case& k : {Case{"defaults", true, true, false, false}, Case{"sounds and banner", false, false, true, true}}) {
-    SCOPED_TRACE(k.name);
-    ChainedProvider p;
+  static constexpr Flags kFlagSets[] = {{"defaults", true, true, false, false}, {"sounds and banner", false, false, true, true}};
+  static void Author(UITest::BlockingProvider& p, const Flags& k) {
     p.disablePlayerInputOnShow = k.input;
     p.disableInterstitialOnShow = k.interstitial;
     p.disableGameSoundsOnShow = k.sounds;
     p.disableBannerOnShow = k.banner;
+  }
+  // Each flagged service is blocked, or every service is free.
+  void ExpectBlocked(const Flags& k, bool blocked) {
+    EXPECT_EQ(InputOn(), !(blocked && k.input));
+    EXPECT_EQ(InterstitialBlocked(), blocked && k.interstitial);
+    EXPECT_EQ(SoundsOn(), !(blocked && k.sounds));
+    EXPECT_EQ(Orvanta::bannerShown(), !(blocked && k.banner));
+  }
+};
+
+TEST_F(ProviderBaseTest, ShowAndHideSwitchTheirFlaggedServices) {
+  for (const Flags& k : kFlagSets) {
+    SCOPED_TRACE(k.name);
+    ChainedProvider p;
+    Author(p, k);
     p.OnShow();
-    EXPECT_EQ(InputOn(), !k.input);
-    EXPECT_EQ(InterstitialBlocked(), k.interstitial);
-    EXPECT_EQ(SoundsOn(), !k.sounds);
-    EXPECT_EQ(Orvanta::bannerShown(), !k.banner);
+    ExpectBlocked(k, true);
     EXPECT_EQ(Orvanta::bannerAutoRefresh(), !k.banner) << "the refresh stops before the banner hides";
     p.OnHide();
-    EXPECT_TRUE(InputOn());
-    EXPECT_FALSE(InterstitialBlocked());
-    EXPECT_TRUE(SoundsOn());
-    EXPECT_TRUE(Orvanta::bannerShown());
+    ExpectBlocked(k, false);
   }
 }
 
-TEST_F(ProviderBaseTest, TheFirstOfTwoShownProvidersToHideReleasesInputForBoth) {
-  ChainedProvider first, second;
-  first.OnShow();
-  second.OnShow();
-  first.OnHide();
-  EXPECT_TRUE(InputOn());
-  EXPECT_FALSE(InterstitialBlocked());
+TEST_F(ProviderBaseTest, ABlockComesBackOnlyWhenTheLastProviderHoldingItHides) {
+  for (const Flags& k : kFlagSets) {
+    SCOPED_TRACE(k.name);
+    ChainedProvider first, second;
+    Author(first, k);
+    Author(second, k);
+    first.OnShow();
+    first.OnShow();  // a window shown again holds once
+    second.OnShow();
+    first.OnHide();
+    ExpectBlocked(k, true);
+    second.OnHide();
+    ExpectBlocked(k, false);
+  }
 }
 
 TEST_F(ProviderBaseTest, TheBannerRefreshMovesOnlyWhileTheBannerShows) {

@@ -113,19 +113,32 @@ TEST_F(UIConfigTest, TheCombinedRecordIsReplacedAndOutlivesItsRoot) {
   EXPECT_TRUE(Core::UI::Foundation::UIConfigurationHelper::config()->disableUnmaskTutorial);
 }
 
-TEST_F(UIConfigTest, AProvidersOwnHideWinsUntilTheCombinedFlagChanges) {
-  // A provider's hide writes the interstitial block off although a shown window still holds it.
-  auto window = MakeWindow(Blocks(false, true));
-  UIRoot::AddConfiguration(window.get());
-  Infrastructure::Services::AdsProvider::IsInterstitialForceDisabled = false;
-  auto other = MakeWindow(Blocks(false, true));
-  UIRoot::AddConfiguration(other.get());
-  EXPECT_FALSE(InterstitialBlocked());
-  UIRoot::RemoveConfiguration(window.get());
-  UIRoot::RemoveConfiguration(other.get());
-  EXPECT_FALSE(InterstitialBlocked());
-  UIRoot::AddConfiguration(window.get());
-  EXPECT_TRUE(InterstitialBlocked());
+TEST_F(UIConfigTest, AProvidersHideAndAWindowsRemovalEachLeaveWhatTheOtherStillBlocks) {
+  for (bool providerLast : {false, true}) {
+    SCOPED_TRACE(providerLast ? "the provider hides last" : "the window is removed last");
+    UITest::BlockingProvider provider;
+    provider.disableGameSoundsOnShow = true;
+    auto window = MakeWindow(Blocks(true, true, true));
+    if (providerLast) {
+      provider.OnShow();
+      UIRoot::AddConfiguration(window.get());
+      UIRoot::RemoveConfiguration(window.get());
+    } else {
+      UIRoot::AddConfiguration(window.get());
+      provider.OnShow();
+      provider.OnHide();
+    }
+    EXPECT_FALSE(InputOn());
+    EXPECT_TRUE(InterstitialBlocked());
+    EXPECT_FALSE(SoundsOn());
+    if (providerLast)
+      provider.OnHide();
+    else
+      UIRoot::RemoveConfiguration(window.get());
+    EXPECT_TRUE(InputOn());
+    EXPECT_FALSE(InterstitialBlocked());
+    EXPECT_TRUE(SoundsOn());
+  }
 }
 
 }  // namespace

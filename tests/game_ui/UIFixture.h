@@ -22,6 +22,7 @@
 #include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
+#include "game/Core/UI/UIProvider/UIProviderBase.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
 #include "sdk/Orvanta.h"
@@ -39,6 +40,13 @@ class Window : public Engine::Behaviour, public Core::UI::Foundation::IConfigura
     return dynamic_cast<Engine::UI::RectTransform*>(transform());
   }
   const UIConfig& Config() const override { return config; }
+};
+
+// A provider whose show and hide the test calls itself.
+class BlockingProvider : public Core::UI::Providers::UIProviderBase {
+ public:
+  using UIProviderBase::OnHide;
+  using UIProviderBase::OnShow;
 };
 
 class UIFixture : public TestSupport::WorldTest {

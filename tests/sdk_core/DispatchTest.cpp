@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "SdkFixture.h"
 #include "engine/core/Scene.h"
@@ -13,17 +14,23 @@ using OrvantaSpace::OrvantaPlatformManager;
 
 class Dispatch : public SdkTest {};
 
-TEST_F(Dispatch, AnEventOneFrameBeforeInitializedIsLostWhileOneQueuedForInitArrives) {
+TEST_F(Dispatch, EventsSentBeforeTheStartupEndsGoOutInTheirOrderOnceWhenItEnds) {
   Orvanta::Init();
+  Orvanta::SendEvent("custom_early", "{}");  // before the remote switches are known
   ASSERT_TRUE(RunUntil([] { return OrvantaSpace::OrvantaRemoteConfig::initialized; }, 5.0));
-  // Start-up ends on its next check, up to 0.1 s later.
+  OrvantaSpace::OrvantaRemoteConfig::gameInternalSettings.events_disable_custom = true;
+  // Start-up ends on its next check, up to 0.1 s later: the last event goes one frame before.
+  std::vector<std::string> early;
   while (!Orvanta::initialized()) {
-    OrvantaManager::SendEvent("early", "");
+    early.push_back(std::to_string(early.size()));
+    OrvantaManager::SendEvent("early", early.back());
     OrvantaManager::SendEventAfterInit("queued", "{}");
     Step();
   }
   Step();
-  EXPECT_TRUE(Contexts("early").empty());
+  ASSERT_FALSE(early.empty());
+  EXPECT_EQ(Contexts("early"), early);
+  EXPECT_TRUE(Contexts("custom_early").empty()) << "checked against the switches the start-up loaded";
   EXPECT_GE(Contexts("queued").size(), 1u);
   OrvantaManager::SendEvent("", "nameless");
   EXPECT_TRUE(PublisherPlugin::EventsNamed("").empty());

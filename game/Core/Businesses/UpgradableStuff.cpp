@@ -1,5 +1,7 @@
 #include "game/Core/Businesses/UpgradableStuff.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -52,6 +54,8 @@ std::shared_ptr<StuffUpgrade> UpgradableStuff::GetUpgradeForLevel(int level) con
 void UpgradableStuff::SelectSettings() {
   currentSettings_ = currentUpgrade ? currentUpgrade->SettingsFor(saveData.stuffStyle) : nullptr;
 }
+
+int UpgradableStuff::SettingsStars() const { return currentSettings_ ? std::max(currentSettings_->stars, 0) : 0; }
 
 void UpgradableStuff::Save() { ::Core::Infrastructure::Saves::SaveLoadSystem::Save(uniqueID, saveData); }
 
@@ -106,6 +110,9 @@ void UpgradableStuff::StartUpgrade() {
   }
   SelectSettings();
   ChangeVisualStyle(DefaultPreviewStyle(), false);
+  // Credited in advance with the saved style, so a game closed before a style is applied keeps
+  // the stars of the level it shows; completion settles them to the applied style's.
+  advancedStars_ = SettingsStars();
   if (levelController && currentSettings_) levelController->AddProgressToBuffer(currentSettings_->stars);
   Save();
   if (auto* cameras = Cameras()) cameras->ChangeCamera(upgradeCamera.get(), false);
@@ -154,6 +161,9 @@ void UpgradableStuff::CompleteUpgrade(StyleType stuffStyle) {
   ChangeVisualStyle(stuffStyle, true);
   Save();
   SelectSettings();
+  // Before the level-up check below, which counts the buffered stars.
+  if (levelController) levelController->CorrectBufferedStars(SettingsStars() - advancedStars_);
+  advancedStars_ = 0;
   if (currentUpgrade) {
     SetActiveAll(currentUpgrade->showWhileUpgrade, false);
     SetActiveAll(currentUpgrade->hideWhileUpgrade, true);

@@ -1,8 +1,9 @@
 #pragma once
 // A piece of business equipment raised level by level, each level shown in one of its styles.
 // Places, machines and rule adders follow it through its display and upgrade events. An upgrade
-// saves the new level at once, credits its stars, shows the upgrade camera and opens the
-// style-selection window; applying a style completes it.
+// saves the new level at once, credits the stars of the saved style in advance, shows the upgrade
+// camera and opens the style-selection window; applying a style completes it and settles the
+// stars to the applied style's.
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ class UpgradableStuff : public Engine::Behaviour, public IBuildedCallbackOwner {
 
  private:
   void SelectSettings();
+  // The stars of the current settings that the buffer takes (none below 0).
+  int SettingsStars() const;
   void Save();
   void StuffVisualSelection_OnStuffUpgradeSelected(StyleType style);
   void StuffVisualSelection_OnStuffUpgradeApplied(StyleType style);
@@ -88,6 +91,8 @@ class UpgradableStuff : public Engine::Behaviour, public IBuildedCallbackOwner {
 
   const StuffSettings* currentSettings_ = nullptr;
   bool isUpgradeProceed_ = false;
+  // The stars buffered when the running upgrade started, before a style was applied.
+  int advancedStars_ = 0;
   Engine::Event<IBuildedCallbackOwner*> onBuildComplete_;
   Engine::Event<IBuildedCallbackOwner*> onBuildImmediately_;
 };

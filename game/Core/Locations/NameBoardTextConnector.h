@@ -1,5 +1,5 @@
 #pragma once
-// Copies the first rename of a run of the main sign onto other signs.
+// Copies every rename of the main sign onto other signs.
 #include <string>
 #include <vector>
 
@@ -23,7 +23,6 @@ class NameBoardTextConnector : public Engine::Behaviour {
 
  private:
   void OnNameChanged(const std::string& name) {
-    if (originalNameBoard) originalNameBoard->OnNameChanged.RemoveAll(this);
     for (auto& board : nameBoards)
       if (board) board->SetText(name);
   }

@@ -1,6 +1,8 @@
 #include "game/Core/Stars/PlayerLevelController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -60,6 +62,14 @@ const LevelData* PlayerLevelController::GetLevelData() const {
 int PlayerLevelController::BufferedStars() const {
   auto* global = Global();
   return global ? global->saveData->savedStars.value() : 0;
+}
+
+void PlayerLevelController::CorrectBufferedStars(int difference) {
+  auto* global = Global();
+  if (!global || difference == 0) return;
+  auto& buffer = global->saveData->savedStars;
+  const int64_t corrected = static_cast<int64_t>(buffer.value()) + difference;
+  buffer.SetValue(static_cast<int>(std::clamp<int64_t>(corrected, 0, std::numeric_limits<int>::max())));
 }
 
 void PlayerLevelController::ValidateBuffer() {

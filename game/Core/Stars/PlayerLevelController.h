@@ -65,6 +65,9 @@ class PlayerLevelController : public Engine::Behaviour {
   // A positive amount first credits the stars still buffered, then joins the buffer.
   void AddProgressToBuffer(int stars);
   int BufferedStars() const;
+  // Corrects an award buffered in advance that turned out `difference` stars larger (or smaller):
+  // the buffer moves by it, never below 0, and nothing it holds is credited.
+  void CorrectBufferedStars(int difference);
   // Credits landed stars: lowers the buffer by as many, saves, and levels up (once, however many
   // levels the stars pass) with the level-up effects.
   void AddProgress(int value);

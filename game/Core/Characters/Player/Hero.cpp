@@ -4,6 +4,7 @@
 #include "game/Core/Input/InputSystem.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/dotnet/Numeric.h"
 #include "engine/tween/DOTween.h"
 #include "game/Core/Camera/CameraController.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
@@ -76,14 +77,10 @@ void Hero::HandleCollect(::Core::Income::ResourceItem* resource, ::Infrastructur
   float multiplier = 1.0f;
   ::Core::Characters::IGlobalIncomeMultiplierStatValue* stat = nullptr;
   if (TryGetStats(stat)) multiplier = stat->GlobalIncomeMultiplier();
-  const float product = static_cast<float>(value) * multiplier;
-  // A negative, NaN or out-of-range product has no unsigned value: it credits nothing or the most.
-  uint64_t amount = 0;
-  if (product >= 18446744073709551616.0f) {
-    amount = UINT64_MAX;
-  } else if (product > 0.0f) {
-    amount = static_cast<uint64_t>(product);
-  }
+  // In double precision: a single-precision value would drop the low coins of every pick-up above
+  // 2^24. A negative, NaN or out-of-range product credits nothing or the most.
+  const uint64_t amount =
+      Engine::Numeric::TruncateToUInt64(static_cast<double>(value) * static_cast<double>(multiplier));
   if (currencyDataStore) currencyDataStore->Add(type, amount, place);
   OnResourceCollected.Invoke(this, resource, type, amount, place);
 }

@@ -121,7 +121,7 @@ class Hero : public Engine::Behaviour,
   void EnableInteractor() override { IInteractorOwner::EnableInteractor(); }
   void DisableInteractor() override { IInteractorOwner::DisableInteractor(); }
   OnResourcePickupedDelegate& OnResourceCollectedEvent() override { return OnResourceCollected; }
-  // value x the global income multiplier, in single precision, credited as a whole amount.
+  // value x the global income multiplier, in double precision, truncated to a whole amount.
   void HandleCollect(::Core::Income::ResourceItem* resource, ::Infrastructure::Currencies::CurrencyType type,
                      uint64_t value, const std::string& place) override;
 

@@ -6,10 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Core/Audio/AudioService.h"
-#include "game/Core/Input/InputSystem.h"
+#include "game/Core/UI/Foundation/WindowBlocks.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
-#include "game/Infrastructure/Services/AdsProvider.h"
 
 namespace Core::UI::Foundation {
 
@@ -19,6 +17,10 @@ std::shared_ptr<const UIConfig>& Current() {
   return current;
 }
 
+// The combined record is shared by every combiner, and so is its hold of the blocks.
+const int kCombinedHolderTag = 0;
+const void* const kCombinedHolder = &kCombinedHolderTag;
+
 std::string ElementName(const IConfigurableUIElement* element) {
   Engine::Transform* handle = Providers::HandleOf(element);
   return handle ? handle->gameObject()->name() : std::string();
@@ -27,7 +29,10 @@ std::string ElementName(const IConfigurableUIElement* element) {
 
 std::shared_ptr<const UIConfig> UIConfigurationHelper::config() { return Current(); }
 
-void UIConfigurationHelper::ResetForNewRun() { Current() = std::make_shared<const UIConfig>(); }
+void UIConfigurationHelper::ResetForNewRun() {
+  Current() = std::make_shared<const UIConfig>();
+  WindowBlocks::ResetForNewRun();
+}
 
 void UIConfigurationHelper::Add(IConfigurableUIElement* element) {
   if (!element) return;
@@ -59,17 +64,19 @@ void UIConfigurationHelper::ApplyConfiguration() {
   }
   Current() = next;
 
-  // Only a flag whose combined value changed reaches its service.
-  if (next->disableInterstitial != previous->disableInterstitial)
-    ::Infrastructure::Services::AdsProvider::IsInterstitialForceDisabled = next->disableInterstitial;
-  if (next->disableGameSounds != previous->disableGameSounds) {
-    if (next->disableGameSounds)
-      ::Infrastructure::Services::AudioService::GameSoundsOff();
+  // Only a flag whose combined value changed reaches its service; the combination is one holder
+  // of the counted blocks, so a provider's window shown meanwhile keeps its block.
+  using Block = WindowBlocks::Block;
+  const auto apply = [](Block block, bool now, bool before) {
+    if (now == before) return;
+    if (now)
+      WindowBlocks::Hold(block, kCombinedHolder);
     else
-      ::Infrastructure::Services::AudioService::GameSoundsOn();
-  }
-  if (next->disablePlayerInput != previous->disablePlayerInput)
-    ::Infrastructure::Services::InputSystem::InputEnable(!next->disablePlayerInput);
+      WindowBlocks::Release(block, kCombinedHolder);
+  };
+  apply(Block::Interstitial, next->disableInterstitial, previous->disableInterstitial);
+  apply(Block::GameSounds, next->disableGameSounds, previous->disableGameSounds);
+  apply(Block::PlayerInput, next->disablePlayerInput, previous->disablePlayerInput);
   if (next->disableUnmaskTutorial != previous->disableUnmaskTutorial) {
     if (next->disableUnmaskTutorial)
       Providers::TutorialUnmaskUIProvider::Interrupt();

@@ -26,7 +26,7 @@ class UIConfigurationHelper {
   // The current combination, shared by every combiner and kept across roots; a fresh record at
   // every recombination, so a reference taken earlier keeps the old values.
   static std::shared_ptr<const UIConfig> config();
-  // Back to all false without any service call (a new run).
+  // Back to all false, with no window holding a block, without any service call (a new run).
   static void ResetForNewRun();
 
   void Add(IConfigurableUIElement* element);

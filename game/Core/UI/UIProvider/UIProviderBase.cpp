@@ -1,34 +1,27 @@
 #include "game/Core/UI/UIProvider/UIProviderBase.h"
 
-#include "game/Core/Audio/AudioService.h"
-#include "game/Core/Input/InputSystem.h"
-#include "game/Infrastructure/Services/AdsProvider.h"
-#include "sdk/Orvanta.h"
+#include "game/Core/UI/Foundation/WindowBlocks.h"
 
 namespace Core::UI::Providers {
 
-using ::Infrastructure::Services::AdsProvider;
-using ::Infrastructure::Services::AudioService;
-using ::Infrastructure::Services::InputSystem;
+using Foundation::WindowBlocks;
+using Block = WindowBlocks::Block;
+
+// A provider gone while shown leaves its blocks as they are, but no longer holds them.
+UIProviderBase::~UIProviderBase() { WindowBlocks::Forget(this); }
 
 void UIProviderBase::OnShow() {
-  if (disableBannerOnShow) {
-    Orvanta::StopBannerAutoRefresh();
-    Orvanta::HideBanner();
-  }
-  if (disableGameSoundsOnShow) AudioService::GameSoundsOff();
-  if (disableInterstitialOnShow) AdsProvider::IsInterstitialForceDisabled = true;
-  if (disablePlayerInputOnShow) InputSystem::InputEnable(false);
+  if (disableBannerOnShow) WindowBlocks::Hold(Block::Banner, this);
+  if (disableGameSoundsOnShow) WindowBlocks::Hold(Block::GameSounds, this);
+  if (disableInterstitialOnShow) WindowBlocks::Hold(Block::Interstitial, this);
+  if (disablePlayerInputOnShow) WindowBlocks::Hold(Block::PlayerInput, this);
 }
 
 void UIProviderBase::OnHide() {
-  if (disableBannerOnShow) {
-    Orvanta::StartBannerAutoRefresh();
-    Orvanta::ShowBanner();
-  }
-  if (disableGameSoundsOnShow) AudioService::GameSoundsOn();
-  if (disableInterstitialOnShow) AdsProvider::IsInterstitialForceDisabled = false;
-  if (disablePlayerInputOnShow) InputSystem::InputEnable(true);
+  if (disableBannerOnShow) WindowBlocks::Release(Block::Banner, this);
+  if (disableGameSoundsOnShow) WindowBlocks::Release(Block::GameSounds, this);
+  if (disableInterstitialOnShow) WindowBlocks::Release(Block::Interstitial, this);
+  if (disablePlayerInputOnShow) WindowBlocks::Release(Block::PlayerInput, this);
 }
 
 }  // namespace Core::UI::Providers

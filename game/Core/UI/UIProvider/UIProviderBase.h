@@ -1,13 +1,15 @@
 #pragma once
 // The base of the providers whose windows block input, interstitials, game sounds and the banner
-// while shown. It writes absolute values and counts nothing: the first of two shown windows to
-// hide releases the switches for both.
+// while shown. Each provider holds its blocks once however often it shows; a block comes back only
+// when the last window holding it (another provider's or a combined window configuration) hides.
 #include "engine/core/DataAsset.h"
 
 namespace Core::UI::Providers {
 
 class UIProviderBase : public Engine::DataAsset {
  public:
+  ~UIProviderBase() override;
+
   bool disablePlayerInputOnShow = true;
   bool disableInterstitialOnShow = true;
   bool disableGameSoundsOnShow = false;

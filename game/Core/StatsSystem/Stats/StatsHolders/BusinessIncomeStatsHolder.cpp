@@ -1,5 +1,7 @@
 #include "game/Core/StatsSystem/Stats/StatsHolders/BusinessIncomeStatsHolder.h"
 
+#include <algorithm>
+
 #include "engine/dotnet/Numeric.h"
 
 namespace Core::StatsSystem::Stats::StatsHolders {
@@ -15,7 +17,8 @@ void BusinessIncomeStatsHolder::Init() {
 int BusinessIncomeStatsHolder::PassiveIncomeCooldown() const {
   const float d = static_cast<float>(defaultPassiveIncomeCooldown);
   const float value = d - (Value(passiveIncomeCooldownStat) - 1.0f) * d;
-  return Engine::Numeric::TruncateToInt32(value);
+  // A stat beyond twice as fast would give a negative wait; the fastest is no wait at all.
+  return std::max(Engine::Numeric::TruncateToInt32(value), 0);
 }
 
 uint64_t BusinessIncomeStatsHolder::PassiveIncomeMaxValue() const {

@@ -25,7 +25,7 @@ class BusinessIncomeStatsHolder : public StatsHolderBase,
 
   void Init() override;
 
-  // default − (stat − 1) × default: a faster rate shortens the wait, down to 0 or below.
+  // default − (stat − 1) × default: a faster rate shortens the wait, never below 0.
   int PassiveIncomeCooldown() const override;
   StatBase* PassiveIncomeCooldownStat() const override { return passiveIncomeCooldownStat.get(); }
   uint64_t PassiveIncomeMaxValue() const override;
