@@ -104,6 +104,9 @@ void UserTimeTracker::SyncTimeImmediately() {
 void UserTimeTracker::Save() {
   saveData.DateTimeTicks = currentDateTime_.Ticks();
   SaveLoadSystem::Save(uniqueId, saveData);
+  // The game's periodic save moment: everything written since the last one becomes durable, so a
+  // power loss costs at most the writes of one save interval.
+  SaveLoadSystem::ForceSave();
 }
 
 void UserTimeTracker::ClearSaves() {
