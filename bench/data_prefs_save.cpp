@@ -1,9 +1,10 @@
 // Saves per second of a 1 KB record JSON through the SQLite preference store (each save committed
 // before it returns), against the in-memory store; and of the game's save path (SaveLoadSystem: a
-// record written as JSON under its key, flushed before the call returns) against its peer, the
+// record written as JSON under its key, committed before the call returns) against its peer, the
 // usual way to keep a save file whole: rewrite the 50-key file to a temporary, fsync it and rename
-// it over the old one. Those two write under the working folder, on the same disk, one changed key
-// per save.
+// it over the old one; and of the game's save moment (a save followed by ForceSave, the sync that
+// makes everything written so far survive a power loss) against the same peer. They write under
+// the working folder, on the same disk, one changed key per save.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -83,8 +84,9 @@ std::filesystem::path BenchFolder(const char* name) {
   return dir;
 }
 
-void BM_GameSavePath(benchmark::State& state) {
-  const auto dir = BenchFolder("bt_bench_saves_game");
+// The game's save path over 50 keys; with `sync`, each save is a save moment (ForceSave after it).
+void GameSaves(benchmark::State& state, const char* folder, bool sync) {
+  const auto dir = BenchFolder(folder);
   auto store = std::shared_ptr<Engine::PreferenceStore>(Engine::SqlitePreferenceStore::Open((dir / "prefs.sqlite").string()));
   if (!store) {
     state.SkipWithError("cannot open the store");
@@ -97,6 +99,7 @@ void BM_GameSavePath(benchmark::State& state) {
   for (auto _ : state) {
     record.level = i;
     Core::Infrastructure::Saves::SaveLoadSystem::Save("key_" + std::to_string(i % kKeys), record);
+    if (sync) Core::Infrastructure::Saves::SaveLoadSystem::ForceSave();
     ++i;
   }
   state.counters["saves_per_second"] =
@@ -106,7 +109,12 @@ void BM_GameSavePath(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
+
+void BM_GameSavePath(benchmark::State& state) { GameSaves(state, "bt_bench_saves_game", false); }
 BENCHMARK(BM_GameSavePath)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_GameSaveWithSync(benchmark::State& state) { GameSaves(state, "bt_bench_saves_sync", true); }
+BENCHMARK(BM_GameSaveWithSync)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_RewriteFileFsyncRename(benchmark::State& state) {
   const auto dir = BenchFolder("bt_bench_saves_file");

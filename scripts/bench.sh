@@ -23,7 +23,7 @@ run() {
 # lines use the median, which a busy machine disturbs least.
 repeat=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
 run tween_update --benchmark_filter='BM_TweenStep' "${repeat[@]}" "$@"
-run data_prefs_save --benchmark_filter="BM_GameSavePath|BM_RewriteFileFsyncRename" "$@"
+run data_prefs_save --benchmark_filter="BM_GameSavePath|BM_GameSaveWithSync|BM_RewriteFileFsyncRename" "$@"
 run core_frame "${repeat[@]}" "$@"
 run places "${repeat[@]}" "$@"
 run ui_layout "${repeat[@]}" "$@"
@@ -84,12 +84,17 @@ for where, bench in (("manager", "BM_TweenStepManager"), ("world", "BM_TweenStep
         r = ours / peer
         line(f"tween step in the {where}, {n:,} tweens", fmt(ours * 1e9, "ns"), fmt(peer * 1e9, "ns"), r, "<= 1", r <= 1.0)
 
-# Saves: the game's save path against rewriting a 50-key file with fsync and rename.
+# Saves: the game's save path against rewriting a 50-key file with fsync and rename; and a save
+# moment (a save with the sync that makes it survive a power loss) against the same rewrite.
 ours = get("BM_GameSavePath", "saves_per_second")
 peer = get("BM_RewriteFileFsyncRename", "saves_per_second")
 if ours and peer:
     r = ours / peer
     line("saves per second (game path / file rewrite)", fmt(ours, "/s"), fmt(peer, "/s"), r, ">= 10", r >= 10.0)
+synced = get("BM_GameSaveWithSync", "saves_per_second")
+if synced and peer:
+    r = synced / peer
+    line("saves with a sync per second (/ file rewrite)", fmt(synced, "/s"), fmt(peer, "/s"), r, ">= 1", r >= 1.0)
 
 # Scaling goals: the peer figure is the same benchmark at its smallest size.
 def scaling(goal, bench, small, large, limit):

@@ -13,6 +13,7 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "app/options/RunnerOptions.h"
+#include "app/runner/RunnerClock.h"
 #include "content/Content.h"
 #include "content/Offers.h"
 #include "content/LoopbackPublisher.h"
@@ -32,7 +33,6 @@
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoadingState.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
-#include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -48,36 +48,6 @@ namespace States = Infrastructure::GameStates;
 int64_t WallClockUtcTicks() {
   auto since = std::chrono::system_clock::now().time_since_epoch();
   return Engine::kUnixEpochTicks + std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
-}
-
-// The simulated clock runs ahead of the wall clock in fast runs; a later run starts no earlier
-// than where the previous one got to, so the game's clock never runs backwards. The game saves
-// its clock with its own saves (the time tracker's record, every few seconds), so a killed run is
-// covered too; a clean exit adds the exact end time beside it.
-constexpr const char* kClockKey = "runner_clock";
-
-int64_t SavedTicks(const std::string& text) {
-  char* end = nullptr;
-  const long long v = std::strtoll(text.c_str(), &end, 10);
-  return end != text.c_str() && *end == '\0' ? v : 0;
-}
-
-int64_t StartTicks() {
-  const std::string folder = Engine::Files::PersistentDataPath();
-  // Atomic writes of a killed run leave their temporary files behind.
-  Engine::Files::RemoveStaleTempFiles(folder);
-  int64_t start = WallClockUtcTicks();
-  // Earlier runs kept the clock in a file of its own; it is read once and folded into the store.
-  const std::string legacy = Engine::Files::Combine(folder, "runner_clock.txt");
-  if (auto text = Engine::Files::ReadAllText(legacy)) {
-    start = std::max(start, SavedTicks(*text));
-    Engine::Files::Delete(legacy);
-  }
-  start = std::max(start, SavedTicks(Engine::PlayerPrefs::GetString(kClockKey, "")));
-  Svc::UserTimeTracker::SaveData game;
-  if (Engine::PlayerPrefs::HasKey("user_time_tracker"))
-    game = Core::Infrastructure::Saves::SaveLoadSystem::Load<Svc::UserTimeTracker::SaveData>("user_time_tracker");
-  return std::max(start, game.DateTimeTicks);
 }
 
 const char* StateName(const States::GameStateMachine* machine) {
@@ -235,7 +205,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     Engine::WorldSettings settings;
-    settings.utcStartTicks = StartTicks();
+    settings.utcStartTicks = App::RunnerStartTicks(WallClockUtcTicks());
     Engine::World world(settings);
     // What the native plugin receives: name and context (the record never holds the token).
     Orvanta::OnEventSent().Add([&world](const std::string& name, const std::string& context) {
@@ -286,7 +256,7 @@ int main(int argc, char** argv) {
       exitCode = 1;
     }
     autopilot.reset();
-    Engine::PlayerPrefs::SetString(kClockKey, std::to_string(world.clock().UtcNowTicks()));
+    Engine::PlayerPrefs::SetString(App::kRunnerClockKey, std::to_string(world.clock().UtcNowTicks()));
     world.Quit();
   }
   Engine::PlayerPrefs::Save();

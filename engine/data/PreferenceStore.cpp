@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -75,6 +76,11 @@ struct SqlitePreferenceStore::Db {
   sqlite3* db = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
+  // Failures since the first one that is still unanswered by a success, those since the last line,
+  // and when that line was written.
+  int64_t failures = 0;
+  int64_t unreported = 0;
+  double lastLine = 0.0;
   ~Db() {
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
@@ -92,6 +98,15 @@ int& OpenAttempts() {
   static int attempts = 3;
   return attempts;
 }
+std::function<double()>& Clock() {
+  static std::function<double()> clock;
+  return clock;
+}
+double Now() {
+  if (Clock()) return Clock()();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+constexpr double kFailureLineEvery = 60.0;
 
 int Primary(int code) { return code & 0xff; }
 bool IsBusy(int code) { return Primary(code) == SQLITE_BUSY || Primary(code) == SQLITE_LOCKED; }
@@ -186,6 +201,7 @@ void SqlitePreferenceStore::SetOpenFaultForTests(std::function<int(bool readOnly
   OpenFault() = std::move(fault);
 }
 void SqlitePreferenceStore::SetOpenAttemptsForTests(int attempts) { OpenAttempts() = attempts < 1 ? 1 : attempts; }
+void SqlitePreferenceStore::SetClockForTests(std::function<double()> clock) { Clock() = std::move(clock); }
 
 std::unique_ptr<SqlitePreferenceStore::Db> SqlitePreferenceStore::OpenDb(const std::string& path, std::string& error,
                                                                          int& code) {
@@ -321,7 +337,9 @@ void SqlitePreferenceStore::OnWrite(const std::string& key, const StoredValue& v
     sqlite3_bind_double(s, 3, static_cast<double>(std::get<float>(value)));
   }
   if (sqlite3_step(s) != SQLITE_DONE) {
-    Detail::LogError("Preference store write failed for key \"" + key + "\": " + sqlite3_errmsg(db_->db));
+    Failed("write failed for key \"" + key + "\"", sqlite3_errmsg(db_->db));
+  } else {
+    Succeeded();
   }
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
@@ -332,7 +350,9 @@ void SqlitePreferenceStore::OnDelete(const std::string& key) {
   sqlite3_reset(s);
   sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   if (sqlite3_step(s) != SQLITE_DONE) {
-    Detail::LogError(std::string("Preference store delete failed: ") + sqlite3_errmsg(db_->db));
+    Failed("delete failed for key \"" + key + "\"", sqlite3_errmsg(db_->db));
+  } else {
+    Succeeded();
   }
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
@@ -340,13 +360,47 @@ void SqlitePreferenceStore::OnDelete(const std::string& key) {
 
 void SqlitePreferenceStore::OnDeleteAll() {
   if (sqlite3_exec(db_->db, "DELETE FROM prefs;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    Detail::LogError(std::string("Preference store clear failed: ") + sqlite3_errmsg(db_->db));
+    Failed("clear failed", sqlite3_errmsg(db_->db));
+  } else {
+    Succeeded();
   }
 }
 
 void SqlitePreferenceStore::Save() {
-  // Each write is already committed to the journal; SQLite folds the journal back into the main
-  // file on its own (automatic checkpoints, and when the store closes), not once per save.
+  // Every write is already committed to the journal; one sync of the journal makes all of them
+  // durable. The journal is synced on its own, not folded into the main file: that costs one
+  // sync, where a checkpoint costs two and rewrites the pages (SQLite still checkpoints on its
+  // own, syncing both). No journal open yet means nothing was written since the last checkpoint.
+  sqlite3_file* journal = nullptr;
+  int code = sqlite3_file_control(db_->db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
+  if (code == SQLITE_OK && journal && journal->pMethods) code = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
+  // A sync that works says nothing of writes (a full disk still syncs), so only a failure counts.
+  if (code != SQLITE_OK) Failed("save failed", sqlite3_errstr(code));
+}
+
+void SqlitePreferenceStore::Failed(const std::string& what, const std::string& why) {
+  const double now = Now();
+  if (db_->failures++ == 0) {
+    db_->unreported = 0;
+    db_->lastLine = now;
+    Detail::LogError("Preference store " + what + ": " + why +
+                     "; while this lasts, failures are counted in one line a minute");
+    return;
+  }
+  ++db_->unreported;
+  if (now - db_->lastLine < kFailureLineEvery) return;
+  Detail::LogError("Preference store: " + std::to_string(db_->unreported) +
+                   " more changes failed in the last minute (" + std::to_string(db_->failures) +
+                   " since the first; the last: " + what + ": " + why + ")");
+  db_->unreported = 0;
+  db_->lastLine = now;
+}
+
+void SqlitePreferenceStore::Succeeded() {
+  if (db_->failures == 0) return;
+  Detail::LogInfo("Preference store writes succeed again, after " + std::to_string(db_->failures) + " failed");
+  db_->failures = 0;
+  db_->unreported = 0;
 }
 
 // ---- facade ---------------------------------------------------------------------------------

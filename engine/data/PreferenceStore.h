@@ -1,7 +1,8 @@
 #pragma once
 // The key-value preference store of strings, 32-bit integers and floats. Each key holds one value of
 // one type; reading a key as another type gives the default. Writes through the SQLite backend are
-// committed before the call returns, so nothing is lost or half-written when the process is killed.
+// committed before the call returns, so nothing is lost or half-written when the process is killed;
+// Save() makes them durable against a power loss as well.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,7 +27,8 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Flushes pending writes; the backends here write through, so this only confirms durability.
+  // Makes every write so far durable: after it, a power loss keeps them. Writes in between are
+  // committed (a killed process keeps them) but may be lost with the power.
   virtual void Save() {}
 
   using StoredValue = std::variant<std::string, int32_t, float>;
@@ -60,8 +62,9 @@ class MemoryPreferenceStore final : public PreferenceStore {
 };
 
 // One SQLite file; each write is one committed transaction (WAL journal, normal synchronous mode):
-// it survives a killed process once the call returns; a power loss may lose the last writes but
-// never corrupts the store.
+// it survives a killed process once the call returns; a power loss may lose the writes since the
+// last Save() (a sync of the journal) but never corrupts the store. While writes fail (a full disk)
+// the first failure is logged, then a count once a minute, and one line when writes succeed again.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // Opens or creates the file (and its folder). A store another process holds is waited for (a
@@ -77,6 +80,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // read-only read) fails with, or SQLITE_OK (0) to go on; attempts bounds the busy retries.
   static void SetOpenFaultForTests(std::function<int(bool readOnly)> fault);
   static void SetOpenAttemptsForTests(int attempts);
+  // Test seam: the seconds the failure log measures its minutes in (a steady clock otherwise).
+  static void SetClockForTests(std::function<double()> clock);
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -93,6 +98,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   struct Db;
   explicit SqlitePreferenceStore(std::string path, std::unique_ptr<Db> db);
   static std::unique_ptr<Db> OpenDb(const std::string& path, std::string& error, int& code);
+  // The failure log: `what` failed for the reason `why`, or a change reached the store.
+  void Failed(const std::string& what, const std::string& why);
+  void Succeeded();
   std::string path_;
   std::unique_ptr<Db> db_;
 };

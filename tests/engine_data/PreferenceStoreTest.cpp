@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "SyncedImageVfs.h"
 #include "TempDir.h"
 #include "engine/data/Files.h"
 #include "engine/data/PreferenceStore.h"
@@ -250,6 +251,69 @@ TEST(PreferenceStore, SqliteSurvivesAKilledWriter) {
   for (int i = 0; i <= count; ++i) {
     ASSERT_EQ(s->GetString("key_" + std::to_string(i)), payload + std::to_string(i)) << i;
   }
+}
+
+// A power loss leaves each file as of its last sync. A write is committed but not synced, so the
+// power may take it; after Save() it is on the disk.
+TEST(PreferenceStore, SaveMakesTheWritesSoFarSurviveAPowerLoss) {
+  TempDir dir;
+  SyncedImageVfs disk;
+  auto s = Engine::SqlitePreferenceStore::Open(dir / "live/prefs.sqlite");
+  ASSERT_NE(s, nullptr);
+  s->SetString("currency_data", R"({"amount":500})");
+  s->SetInt("PlayerLevel", 4);
+  disk.WriteImage(dir / "cut_before_save");
+  s->Save();
+  disk.WriteImage(dir / "cut_after_save");
+  s->SetInt("PlayerLevel", 5);  // not saved: a power loss may take it
+  disk.WriteImage(dir / "cut_after_a_later_write");
+  s.reset();
+
+  auto before = Engine::SqlitePreferenceStore::Open(dir / "cut_before_save/prefs.sqlite");
+  ASSERT_NE(before, nullptr);
+  EXPECT_FALSE(before->HasKey("currency_data")) << "the image shows unsynced writes lost";
+  for (const char* cut : {"cut_after_save", "cut_after_a_later_write"}) {
+    auto image = Engine::SqlitePreferenceStore::Open(dir / (std::string(cut) + "/prefs.sqlite"));
+    ASSERT_NE(image, nullptr) << cut;
+    EXPECT_EQ(image->GetString("currency_data"), R"({"amount":500})") << cut;
+    EXPECT_EQ(image->GetInt("PlayerLevel"), 4) << cut;
+  }
+}
+
+// A full disk refuses every write: the log holds the first failure, then one count a minute while
+// it lasts, and one line when writes succeed again.
+TEST(PreferenceStore, FailedWritesAreLoggedOnceThenCountedEveryMinute) {
+  TempDir dir;
+  SyncedImageVfs disk;
+  std::vector<std::string> lines;
+  Engine::Detail::SetLogShimListener(
+      [&](Engine::Detail::ShimLevel, std::string_view text) { lines.emplace_back(text); });
+  double now = 0.0;
+  Engine::SqlitePreferenceStore::SetClockForTests([&] { return now; });
+  auto s = Engine::SqlitePreferenceStore::Open(dir / "prefs.sqlite");
+  ASSERT_NE(s, nullptr);
+  s->SetInt("user_time_tracker", -1);
+  disk.failWrites = true;
+  for (int second = 0; second < 150; ++second) {
+    now = second;
+    s->SetInt("user_time_tracker", second);
+    s->Save();
+  }
+  disk.failWrites = false;
+  s->SetInt("user_time_tracker", 150);
+  s->SetInt("user_time_tracker", 151);
+  Engine::SqlitePreferenceStore::SetClockForTests(nullptr);
+  Engine::Detail::SetLogShimListener(nullptr);
+
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[0].find("write failed for key \"user_time_tracker\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("60 more changes failed in the last minute (61 since the first"), std::string::npos)
+      << lines[1];
+  EXPECT_NE(lines[2].find("60 more changes failed in the last minute (121 since the first"), std::string::npos)
+      << lines[2];
+  EXPECT_NE(lines[3].find("succeed again, after 150 failed"), std::string::npos) << lines[3];
+  s.reset();
+  EXPECT_EQ(Engine::SqlitePreferenceStore::Open(dir / "prefs.sqlite")->GetInt("user_time_tracker"), 151);
 }
 
 TEST(PlayerPrefs, FacadeUsesTheCurrentStore) {

@@ -170,6 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"ListedTwice", R"({"resources":[{"type":50,"value":5},{"type":50,"value":9}]})", 0, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CurrencyDataStoreTest, ACurrencyListedTwiceNamesTheKeyAndTheAmountUsed) {
+  store->SetString("currency_data", R"({"resources":[{"type":50,"value":5},{"type":50,"value":9}]})");
+  log.Clear();
+  Start();
+  EXPECT_TRUE(log.Contains(
+      Engine::LogLevel::Warning,
+      R"(Saved "currency_data" lists currency 50 twice; the first amount, 5, is used and the later 9 is ignored.)"));
+}
+
 TEST_F(CurrencyDataStoreTest, CurrencyRecordForms) {
   EXPECT_EQ(Engine::RecordJson::ToJson(Currency{CurrencyType::BlueMoney, 200}), R"({"type":1,"value":200})");
   EXPECT_EQ((Currency{CurrencyType::Gem, 5}).CompareTo({CurrencyType::BlueMoney, 9}), -1);

@@ -107,6 +107,47 @@ TEST_F(GlobalDataTest, FrozenBusinessTableIsNeverLoaded) {
   EXPECT_EQ((*table)["businessesRemote"].size(), 9u);
 }
 
+// A saved setting no value of its kind can be (a volume of NaN, a location no key names, a
+// position off the axes) gives way to a usable one, with a line naming the key and the value.
+TEST_F(GlobalDataTest, UnusableSavedValuesAreReplacedWithALineNamingTheirKey) {
+  const struct {
+    const char* key;
+    const char* stored;  // currentValue
+    const char* line;
+    const char* storedAfter;
+  } cases[] = {
+      {"MusicSettings", R"("NaN")", R"(Saved "MusicSettings" holds NaN, which is no volume from 0 to 1; 0.4 is used.)",
+       "0.4"},
+      {"MusicSettings", "1e30", R"(Saved "MusicSettings" holds 1E+30, which is no volume from 0 to 1; 1 is used.)",
+       "1.0"},
+      {"SoundsSettings", "-0.5", R"(Saved "SoundsSettings" holds -0.5, which is no volume from 0 to 1; 0 is used.)",
+       "0.0"},
+      {"LastLocation", "999", R"(Saved "LastLocation" holds 999, which is no location; None is used.)", "0"},
+      {"LastLocation", "-1", R"(Saved "LastLocation" holds -1, which is no location; None is used.)", "0"},
+      {"PlayerSpawnpoint", R"({"x":"NaN","y":0,"z":3})",
+       R"(Saved "PlayerSpawnpoint" holds (NaN, 0, 3), which is no position; (0, 0, 0) is used.)",
+       R"({"x":0.0,"y":0.0,"z":0.0})"},
+  };
+  for (const auto& c : cases) {
+    store->DeleteAll();
+    log.Clear();
+    store->SetString(c.key, std::string(R"({"currentValue":)") + c.stored + R"(,"uniqueID":")" + c.key + R"("})");
+    GlobalData fresh;
+    fresh.OnServiceCreated();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.line)) << c.key << " " << c.stored;
+    EXPECT_EQ(store->GetString(c.key),
+              std::string(R"({"currentValue":)") + c.storedAfter + R"(,"uniqueID":")" + c.key + R"("})")
+        << c.key << " " << c.stored;
+  }
+  // Values in range pass without a line.
+  store->DeleteAll();
+  log.Clear();
+  store->SetString("MusicSettings", R"({"currentValue":1.0,"uniqueID":"MusicSettings"})");
+  store->SetString("LastLocation", R"({"currentValue":5,"uniqueID":"LastLocation"})");
+  Start();
+  EXPECT_FALSE(log.Contains("Saved \""));
+}
+
 struct TransferCase {
   const char* name;
   std::string installed;  // the items of the stored list
@@ -127,6 +168,8 @@ TEST_P(VersionTransferTest, WipesOnlyBelowTheOldestKeptVersion) {
   EXPECT_EQ(store->HasKey("currency_data"), !c.wiped);
   EXPECT_EQ(store->HasKey("sdk_own_key"), !c.wiped);
   EXPECT_EQ(store->GetString("InstalledVersions"), ListText("InstalledVersions", c.storedAfter));
+  EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, "older than 1.0.3, whose saves are kept; all saved data is wiped"),
+            c.wiped);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -255,6 +255,31 @@ TEST_F(LevelModifiersServiceTest, AfterThePlayerIsCreatedEachLocationLoadSettles
   EXPECT_EQ(controller.saveData.selectedModifiers.size(), 3u);
 }
 
+// Levels 1 and 2 were settled with S0 and F1, which the stat keeps in its own save. When the
+// record is lost or damaged, the next location load records the levels again and adds nothing.
+TEST_F(LevelModifiersServiceTest, ALostOrDamagedRecordNeverAddsABonusTwice) {
+  levels->saveData.progress = 12;  // level 2
+  for (const char* stored : {"", "{\"selectedModifiers\":[{\"lev", "{\"selectedModifiers\":7}"}) {
+    stat->activeModifiers->clear();
+    controller.levelModifiersData[0].secondModifier->ApplyModifier();
+    controller.levelModifiersData[1].firstModifier->ApplyModifier();
+    ASSERT_FLOAT_EQ(stat->StatValue(), 11);
+    if (*stored)
+      store->SetString("level_modifiers", stored);
+    else
+      store->DeleteKey("level_modifiers");
+    controller.Start(&loader, levels.get());
+    LoadLocation();
+    EXPECT_FLOAT_EQ(stat->StatValue(), 11) << "record: " << stored;
+    EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":0,"selectedModifier":1},{"level":1,"selectedModifier":0}]})")
+        << "record: " << stored;
+  }
+  // A level whose bonus the stat does not hold still gets it.
+  levels->saveData.progress = 35;  // level 3: index 2 takes its line's first, F2
+  LoadLocation();
+  EXPECT_FLOAT_EQ(stat->StatValue(), 12);
+}
+
 TEST_F(LevelModifiersServiceTest, TheWindowOffersTheChoicesAndAPickAppliesTheBonus) {
   using Core::UI::Providers::LevelUpsUIProvider;
   controller.Start(&loader, levels.get());

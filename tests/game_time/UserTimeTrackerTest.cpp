@@ -65,6 +65,22 @@ TEST_F(UserTimeTrackerTest, CorruptSavedClockCountsAsAFirstRun) {
   EXPECT_GE(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 1u);
 }
 
+// A clock no date can hold (the largest 64-bit tick count, a negative one) is refused by name:
+// the device's clock is used and no time away is counted.
+TEST_F(UserTimeTrackerTest, ASavedClockNoDateCanHoldIsRefusedByName) {
+  for (int64_t ticks : {INT64_MAX, int64_t{-5}}) {
+    store->SetString("user_time_tracker", "{\"DateTimeTicks\":" + std::to_string(ticks) + "}");
+    log.Clear();
+    Boot();
+    EXPECT_EQ(tracker->OfflineTime(), TimeSpan::Zero()) << ticks;
+    EXPECT_EQ(tracker->CurrentDateTime(), DeviceNow()) << ticks;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Saved clock \"user_time_tracker\" holds " + std::to_string(ticks)))
+        << ticks;
+    EXPECT_FALSE(log.Contains("Date ticks out of range")) << ticks;
+    CloseGame();
+  }
+}
+
 TEST_F(UserTimeTrackerTest, PauseLongerThanTenSecondsComesOffRunningTimers) {
   struct Case {
     double pause;

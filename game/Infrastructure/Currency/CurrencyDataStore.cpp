@@ -16,8 +16,10 @@ void CurrencyDataStore::OnServiceCreated() {
   for (const Currency& c : saveData.resources) {
     // A tampered record may list a currency twice; the first entry counts.
     if (!currencyDictionary.Add(c.type, c.value)) {
-      Engine::Log::Warning("Saved currency data lists currency " + std::to_string(static_cast<int>(c.type)) +
-                           " twice; the later entry is ignored.");
+      Engine::Log::Warning(std::string("Saved \"") + UniqueID + "\" lists currency " +
+                           std::to_string(static_cast<int>(c.type)) + " twice; the first amount, " +
+                           std::to_string(GetValue(c.type)) + ", is used and the later " + std::to_string(c.value) +
+                           " is ignored.");
     }
   }
 }

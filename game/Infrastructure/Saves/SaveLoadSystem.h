@@ -1,6 +1,7 @@
 #pragma once
 // The single gateway between the game's features and the preference store: an object is written
-// as record JSON under a string key and the store is flushed before the call returns; loading
+// as record JSON under a string key, committed before the call returns (a killed process keeps
+// it); ForceSave syncs the store, after which a power loss keeps every write so far. Loading
 // makes a fresh object and overwrites it from the stored text, so a missing key gives defaults.
 #include <optional>
 #include <string>
@@ -79,10 +80,9 @@ class SaveLoadSystem {
   static void Unreadable(const std::string& key, const std::string& why) {
     Engine::Log::Warning("Saved data \"" + key + "\" cannot be read (" + why + "); its defaults are used.");
   }
-  static void SaveJson(const std::string& key, std::string_view json) {
-    Engine::PlayerPrefs::SetString(key, json);
-    Engine::PlayerPrefs::Save();
-  }
+  // The store commits each write before it returns; its sync is left to the save moments
+  // (ForceSave: the game clock's periodic save, pause, quit), as one costs a disk flush.
+  static void SaveJson(const std::string& key, std::string_view json) { Engine::PlayerPrefs::SetString(key, json); }
 };
 
 }  // namespace Core::Infrastructure::Saves

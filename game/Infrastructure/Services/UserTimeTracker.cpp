@@ -58,6 +58,12 @@ void UserTimeTracker::OnServiceCreated() {
   workTimers.clear();
 
   if (Engine::PlayerPrefs::HasKey(uniqueId)) saveData = SaveLoadSystem::Load<SaveData>(uniqueId);
+  if (saveData.DateTimeTicks < -1 || saveData.DateTimeTicks > DateTime::MaxTicks) {
+    // A clock no date can hold would give an absurd time away; this start counts none instead.
+    Engine::Log::Warning("Saved clock \"" + uniqueId + "\" holds " + std::to_string(saveData.DateTimeTicks) +
+                         " ticks, which is no date; it is ignored and the device's clock is used.");
+    saveData.DateTimeTicks = -1;
+  }
 
   currentDateTime_ = DeviceUtcNow();
   StopRoutines();
@@ -104,6 +110,9 @@ void UserTimeTracker::SyncTimeImmediately() {
 void UserTimeTracker::Save() {
   saveData.DateTimeTicks = currentDateTime_.Ticks();
   SaveLoadSystem::Save(uniqueId, saveData);
+  // The game's periodic save moment: everything written since the last one becomes durable, so a
+  // power loss costs at most the writes of one save interval.
+  SaveLoadSystem::ForceSave();
 }
 
 void UserTimeTracker::ClearSaves() {

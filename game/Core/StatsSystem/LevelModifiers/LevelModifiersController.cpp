@@ -167,14 +167,36 @@ void LevelModifiersController::ApplyDefaultModifiers(int currentLevel) {
     LevelModifierBase* d = defaultModifiersLine[static_cast<size_t>(Cycle(i, defaultModifiersLine.size()))].get();
     const LevelModifiersLinePart& line = *LineFor(i);
     LevelModifierBase* bonus = line.HasModifier(d) ? d : line.firstModifier.get();
+    const bool held = bonus && HeldBeyondRecord(*bonus) > 0;
     saveData.selectedModifiers.push_back({i, line.HasModifier(d) ? line.GetModifierIndex(d) : 0});
-    if (bonus)
-      bonus->ApplyModifier();
-    else
+    if (!bonus) {
       Engine::Log::Warning("Level index " + std::to_string(i) + " has no default bonus in its line; it is recorded without one.");
+    } else if (held) {
+      Engine::Log::Warning(
+          "Level index " + std::to_string(i) + " is missing from \"" + uniqueID +
+          "\" but its stat already holds its bonus; the level is recorded and the bonus not added again.");
+    } else {
+      bonus->ApplyModifier();
+    }
   }
   applyingDefaults_ = false;
   Save();
+}
+
+int LevelModifiersController::HeldBeyondRecord(const LevelModifierBase& bonus) const {
+  if (!bonus.addToStat || !bonus.modifierToAdd) return 0;
+  const Stats::ModifierBase& modifier = *bonus.modifierToAdd;
+  int held = 0;
+  for (const auto& entry : *bonus.addToStat->activeModifiers)
+    if (entry && entry->Equals(modifier)) ++held;
+  for (const auto& record : saveData.selectedModifiers) {
+    const LevelModifiersLinePart* line = LineFor(record.level);
+    const LevelModifierBase* given = line ? line->GetModifierByIndex(record.selectedModifier) : nullptr;
+    if (given && given->addToStat.get() == bonus.addToStat.get() && given->modifierToAdd &&
+        given->modifierToAdd->Equals(modifier))
+      --held;
+  }
+  return held;
 }
 
 void LevelModifiersController::Save() const { SaveLoadSystem::Save(uniqueID, saveData); }

@@ -89,6 +89,10 @@ class LevelModifiersController : public Engine::DataAsset, public ::Infrastructu
   void DropChoiceSubscriptions();
   SelectedModifier* FindRecord(int levelIndex);
   const LevelModifiersLinePart* LineFor(int levelIndex) const;
+  // How many more times the bonus's stat holds it than the record gives it out: a stat keeps its
+  // bonuses in its own save, so a lost or damaged record leaves them there, and the default pass
+  // must then record such a level without adding its bonus a second time.
+  int HeldBeyondRecord(const LevelModifierBase& bonus) const;
   void Save() const;
 
   std::vector<LevelModifierBase*> subscribed_;

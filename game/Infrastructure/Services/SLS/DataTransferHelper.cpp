@@ -21,7 +21,13 @@ void DataTransferHelper::TransferData(const std::vector<Core::Infrastructure::Sa
   // The running version takes no part in the decision; parsed for symmetry with the saved one.
   Version currentVersion;
   (void)Version::TryParse(currentVersionString, currentVersion);
-  if (lastVersion < DataTransferVersionsHolder::MinVersion()) ClearData(saveDataTable);
+  if (lastVersion < DataTransferVersionsHolder::MinVersion()) {
+    const Version& min = DataTransferVersionsHolder::MinVersion();
+    Engine::Log::Warning("Saved data was written by version " + last + ", older than " + std::to_string(min.Major) +
+                         "." + std::to_string(min.Minor) + "." + std::to_string(min.Patch) +
+                         ", whose saves are kept; all saved data is wiped and the game starts anew.");
+    ClearData(saveDataTable);
+  }
 }
 
 void DataTransferHelper::ClearData(const std::vector<Core::Infrastructure::Saves::ISaveLoadData*>& /*saveDataTable*/) {

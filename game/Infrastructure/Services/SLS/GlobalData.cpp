@@ -1,9 +1,12 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/dotnet/Format.h"
 #include "game/Infrastructure/Services/SLS/DataTransferHelper.h"
 
 namespace Infrastructure::Services {
@@ -64,13 +67,22 @@ void GlobalData::ResetStartupSwitches() {
   autoAssistantSelect = false;
 }
 
+struct GlobalData::Defaults {
+  float music, sounds;
+  LocationKey location;
+  Engine::Vector3 spawnpoint;
+};
+
 void GlobalData::OnServiceCreated() {
   saveData = std::make_unique<SaveData>();
   SaveData& d = *saveData;
 
   const std::string applicationVersion = Engine::Application::version();
   DataTransferHelper::TransferData(d.saveDataTable, d.installedVersions, applicationVersion);
+  const Defaults defaults{d.musicSettings.value(), d.soundsSettings.value(), d.lastLocation.value(),
+                          d.playerSpawnpoint.value()};
   for (auto* entry : d.saveDataTable) entry->Load();
+  ReplaceUnusableValues(defaults);
 
   if (defaultHeroEditor != PersonType::None) {
     d.isPersonSelected.SetValue(true);
@@ -83,6 +95,37 @@ void GlobalData::OnServiceCreated() {
   }
 
   RepairNextSpendAreaCost();
+}
+
+namespace {
+void LogReplaced(const std::string& key, const std::string& held, const char* why, const std::string& used) {
+  Engine::Log::Warning("Saved \"" + key + "\" holds " + held + ", which is " + why + "; " + used + " is used.");
+}
+std::string Text(const Engine::Vector3& v) { return Engine::Format("({0}, {1}, {2})", v.x, v.y, v.z); }
+
+void ReplaceVolume(Core::Infrastructure::Saves::StoredValue<float>& entry, float byDefault) {
+  const float v = entry.value();
+  if (v >= 0.0f && v <= 1.0f) return;
+  const float used = std::isnan(v) ? byDefault : std::clamp(v, 0.0f, 1.0f);
+  LogReplaced(entry.uniqueID, Engine::Format("{0}", v), "no volume from 0 to 1", Engine::Format("{0}", used));
+  entry.SetValue(used);
+}
+}  // namespace
+
+void GlobalData::ReplaceUnusableValues(const Defaults& defaults) {
+  SaveData& d = *saveData;
+  ReplaceVolume(d.musicSettings, defaults.music);
+  ReplaceVolume(d.soundsSettings, defaults.sounds);
+  const LocationKey location = d.lastLocation.value();
+  if (ToString(location) == std::to_string(static_cast<int>(location))) {
+    LogReplaced(d.lastLocation.uniqueID, ToString(location), "no location", ToString(defaults.location));
+    d.lastLocation.SetValue(defaults.location);
+  }
+  const Engine::Vector3 p = d.playerSpawnpoint.value();
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+    LogReplaced(d.playerSpawnpoint.uniqueID, Text(p), "no position", Text(defaults.spawnpoint));
+    d.playerSpawnpoint.SetValue(defaults.spawnpoint);
+  }
 }
 
 void GlobalData::RepairNextSpendAreaCost() {

@@ -88,6 +88,10 @@ class GlobalData : public Engine::DataAsset, public IService {
 
  private:
   void RepairNextSpendAreaCost();
+  // Saved values no setting can hold (a volume of NaN, a location no key names, a position off
+  // every axis) take a usable value, each with a line naming its key and the value used.
+  struct Defaults;
+  void ReplaceUnusableValues(const Defaults& defaults);
 };
 
 }  // namespace Infrastructure::Services
