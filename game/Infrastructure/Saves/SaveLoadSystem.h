@@ -2,6 +2,7 @@
 // The single gateway between the game's features and the preference store: an object is written
 // as record JSON under a string key and the store is flushed before the call returns; loading
 // makes a fresh object and overwrites it from the stored text, so a missing key gives defaults.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,18 @@ class SaveLoadSystem {
   }
   static void Save(const std::string& key, const std::string& json) { SaveJson(key, json); }
   static void Save(const std::string& key, const char* json) { SaveJson(key, json); }
-  static void ForceSave() { Engine::PlayerPrefs::Save(); }
+  static void ForceSave() { Flush(); }
+
+  // Runs `writes` so that every save they make reaches the store in one commit (a kill keeps all
+  // of them or none), then flushes the store. False when the store could not keep them: nothing
+  // of them is on disk then, though the session goes on with the values.
+  static bool SaveTogether(const std::function<void()>& writes) {
+    Engine::PreferenceStore::Batch batch(Engine::PlayerPrefs::Current());
+    writes();
+    if (!batch.Commit()) return false;
+    Flush();
+    return true;
+  }
 
   // A stored text that cannot be read (logged once with its key and why) leaves the defaults.
   template <class T>
@@ -69,7 +81,11 @@ class SaveLoadSystem {
   }
   static void SaveJson(const std::string& key, std::string_view json) {
     Engine::PlayerPrefs::SetString(key, json);
-    Engine::PlayerPrefs::Save();
+    Flush();
+  }
+  // Inside SaveTogether the flush waits for its commit.
+  static void Flush() {
+    if (!Engine::PlayerPrefs::Current().InBatch()) Engine::PlayerPrefs::Save();
   }
 };
 
