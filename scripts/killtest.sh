@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Kills the game runner at random moments and checks that nothing saved is lost or damaged.
 #   scripts/killtest.sh [ROUNDS]       (default 100)
+#   LANE=purchase scripts/killtest.sh [SWEEPS]   (default 100; see purchase_lane below)
 # Each round starts the runner on one data folder, kills it with SIGKILL after a random delay
 # (during boot, loading, play or a save), then boots it again to the end of a short run and
 # checks: that boot reaches the game loop and exits cleanly, the store passes SQLite's integrity
@@ -24,6 +25,81 @@ trap 'rm -rf "$data" "$logs"' EXIT
 db="$data/prefs.sqlite"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# One saved value of the store in folder $1 under key $2 (a literal of this script).
+pref() { sqlite3 "$1/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$2';" 2>/dev/null || true; }
+# The first number after "$3": in the saved JSON of key $2.
+pref_number() { pref "$1" "$2" | grep -o "\"$3\":[0-9]*" | head -1 | grep -o '[0-9]*$' || true; }
+gems() {
+  pref "$1" currency_data | grep -o '"resources":\[[^]]*\]' | grep -o '{"type":50,"value":[0-9]*}' | head -1 |
+    grep -o '[0-9]*}$' | tr -d '}' || echo 0
+}
+
+# The purchase lane: a new player plays until the newbie offer has started (closing its window),
+# and that folder is kept. Each sweep then buys the offer from a copy of it, in a run killed just
+# before its N-th write between the store's answer and the store's confirmation (the store's
+# account file and the preference store), for N = 1, 2, ... until a run gets through all its
+# writes. After every kill a clean online run must start, and the pack must have arrived exactly
+# once if the store took the payment and not at all if it did not: its gems, the owned mark, one
+# purchase counted, no consumable left unused, nothing pending at the store, the offer bought.
+purchase_lane() {
+  local sweeps="$1" base="$data/base" run="$data/run"
+  local kills=0 lost=0 twice=0 crashes=0 unsettled=0 incomplete=0
+  mkdir -p "$base"
+  timeout 900 "$runner" --data-dir "$base" --online --autopilot --seconds 150 --status-every 1000 \
+    >"$logs/base.log" 2>&1 || { echo "killtest: the first run failed"; tail -20 "$logs/base.log"; exit 1; }
+  [ "$(pref_number "$base" newbie_offer offerState)" = 1 ] || { echo "killtest: the newbie offer did not start"; exit 1; }
+  local gems_before; gems_before=$(gems "$base")
+  for ((sweep = 1; sweep <= sweeps; sweep++)); do
+    for ((n = 1; ; n++)); do
+      rm -rf "$run" && cp -a "$base" "$run"
+      # The braces take the shell's own "Killed" line: the kill is the point of this run.
+      { KILLTEST_PURCHASE_WRITE=$n timeout 900 "$runner" --data-dir "$run" --online --autopilot --buy-offers --seconds 40 \
+          --status-every 1000 >"$logs/buy.log" 2>&1 || true; } 2>/dev/null
+      if ! grep -q "kill test: killed before purchase write" "$logs/buy.log"; then
+        # A run that made fewer writes: every point of this sweep was cut. It must have bought.
+        local writes; writes=$(grep -o 'kill test: [0-9]* purchase writes' "$logs/buy.log" | grep -o '[0-9]\+' || echo 0)
+        if ! grep -q "saved; bye" "$logs/buy.log" || [ "$writes" -lt 1 ]; then
+          incomplete=$((incomplete + 1)); echo "sweep $sweep: the run to be killed at purchase write $n bought nothing"; tail -5 "$logs/buy.log"
+        fi
+        break
+      fi
+      kills=$((kills + 1))
+      if ! timeout 900 "$runner" --data-dir "$run" --online --seconds 20 --status-every 1000 >"$logs/restart.log" 2>&1 ||
+         ! grep -q "saved; bye" "$logs/restart.log"; then
+        crashes=$((crashes + 1)); echo "sweep $sweep, write $n: the restart failed"; tail -5 "$logs/restart.log"
+        continue
+      fi
+      local account paid=0 got owned counted state left
+      account=$(cat "$run/store_account.json" 2>/dev/null || true)
+      grep -q '"owned":\[[^]]*"Newbie_Offer"' <<<"$account" && paid=1
+      got=$(( ($(gems "$run") - gems_before) / 100 ))
+      owned=$(pref "$run" BoughtOffers | grep -o '"Newbie_Offer"' | wc -l || true)
+      counted=$(pref "$run" IAPProducts | grep -o '"productID":"Newbie_Offer","purchaseCount":[0-9]*' | grep -o '[0-9]*$' || echo 0)
+      state=$(pref_number "$run" newbie_offer offerState)
+      left=$(pref "$run" consumable_data | grep -o '"count":[1-9][0-9]*' | wc -l || true)
+      if [ -n "$account" ] && ! grep -q '"pending":\[\]' <<<"$account"; then
+        unsettled=$((unsettled + 1)); echo "sweep $sweep, write $n: a purchase is still pending at the store"
+      fi
+      if [ "$got" -gt "$paid" ] || [ "${counted:-0}" -gt "$paid" ] || [ "$owned" -gt 1 ]; then
+        twice=$((twice + 1)); echo "sweep $sweep, write $n: granted twice (paid $paid, gems x$got, counted ${counted:-0}, owned $owned)"
+      elif [ "$got" -lt "$paid" ] || [ "$owned" -lt "$paid" ] || [ "${counted:-0}" -lt "$paid" ] || [ "$left" -gt 0 ] ||
+           { [ "$paid" = 1 ] && [ "$state" != 2 ]; }; then
+        lost=$((lost + 1)); echo "sweep $sweep, write $n: lost (paid $paid, gems x$got, counted ${counted:-0}, owned $owned, offer $state, unused $left)"
+      fi
+    done
+    if (( sweep % 10 == 0 )); then
+      echo "sweep $sweep: $kills kills, $lost lost, $twice granted twice, $crashes crashes at restart, $unsettled pending"
+    fi
+  done
+  echo "killtest purchase lane: $sweeps sweeps, $kills kills, $lost purchases lost, $twice granted twice," \
+       "$crashes crashes at restart, $unsettled left pending, $incomplete sweeps without a purchase"
+  [ "$kills" -gt 0 ] && [ "$lost" -eq 0 ] && [ "$twice" -eq 0 ] && [ "$crashes" -eq 0 ] && [ "$unsettled" -eq 0 ] && [ "$incomplete" -eq 0 ]
+}
+if [ "${LANE:-}" = purchase ]; then
+  purchase_lane "$rounds"
+  exit
+fi
 failed_boots=0 corrupt=0 lost=0 moved=0 leftovers=0
 declare -A phases=([boot]=0 [loading]=0 [play]=0)
 last_count=0 last_money=0 last_clock=""

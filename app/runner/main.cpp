@@ -1,6 +1,8 @@
 // The headless game runner: boots the real game (first scene → "Boot" → loading → game loop in the
 // saved location), saving into the player's data folder, and runs it for a number of game seconds,
 // as fast as the machine allows or in real time. A later run continues from the save.
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -166,6 +168,27 @@ class Reporter {
   bool sceneLoaderHooked_ = false, currencyHooked_ = false, factoryHooked_ = false, clockReported_ = false;
 };
 
+// The kill test's purchase lane: KILLTEST_PURCHASE_WRITE=N ends the process as a kill would, just
+// before the N-th write from the store's answer to its confirmation: the store's account writes
+// (its record of the purchase, then of the confirmation) and the preference store's writes while
+// a purchase is unconfirmed. A run that makes fewer such writes says how many at its end.
+int purchaseWrites = 0;
+void InstallPurchaseKill() {
+  const char* at = std::getenv("KILLTEST_PURCHASE_WRITE");
+  const int target = at ? std::atoi(at) : 0;
+  if (target < 1) return;
+  auto count = [target] {
+    if (++purchaseWrites < target) return;
+    std::printf("kill test: killed before purchase write %d\n", purchaseWrites);
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+  };
+  Engine::SqlitePreferenceStore::SetBeforeWriteForTests([count] {
+    if (!Engine::Devices::InAppStore::PendingPurchases().empty()) count();
+  });
+  Engine::Devices::InAppStore::SetBeforeAccountWriteForTests(count);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,6 +221,7 @@ int main(int argc, char** argv) {
   Engine::Devices::InAppStore::SetListing(Content::StoreListing());
   Engine::Devices::InAppStore::UseAccountFile(Engine::Files::Combine(Engine::Files::PersistentDataPath(), "store_account.json"));
   Engine::Devices::InAppStore::SetAnswer(Engine::Devices::InAppStore::kPurchase, options.store);
+  InstallPurchaseKill();
   if (options.language)
     Engine::Devices::DeviceInfo::facts().systemLanguage =
         static_cast<Engine::Devices::SystemLanguage>(static_cast<int>(*options.language));
@@ -261,6 +285,7 @@ int main(int argc, char** argv) {
   }
   Engine::PlayerPrefs::Save();
   Engine::PlayerPrefs::Reset();
+  if (std::getenv("KILLTEST_PURCHASE_WRITE")) std::printf("kill test: %d purchase writes\n", purchaseWrites);
   std::printf("saved; bye\n");
   return exitCode;
 }

@@ -306,6 +306,9 @@ void World::RunPendingStarts() {
   if (pendingStarts_.empty()) return;
   auto pending = std::move(pendingStarts_);
   pendingStarts_.clear();
+  // A component destroyed since it was queued (made and dropped in one frame, say) is freed: only
+  // its lifetime may still be read.
+  std::erase_if(pending, [](const auto& p) { return !p.first->alive; });
   StableSortByExecutionOrder(pending, [](const auto& p) { return p.second; });
   for (auto& [life, c] : pending) {
     if (!life->alive || !c->pendingStart_) continue;

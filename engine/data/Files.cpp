@@ -195,6 +195,13 @@ int RemoveStaleTempFiles(const std::string& folder) {
   return removed;
 }
 
+std::string AsideName(const std::string& path) {
+  std::error_code ec;
+  std::string name = path + ".corrupt";
+  for (int n = 1; std::filesystem::exists(name, ec); ++n) name = path + ".corrupt" + std::to_string(n);
+  return name;
+}
+
 bool Delete(const std::string& path) {
   std::error_code ec;
   return std::filesystem::remove(path, ec);

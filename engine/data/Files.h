@@ -39,6 +39,9 @@ bool TryWriteAllText(const std::string& path, std::string_view content, std::str
 // process killed mid-write); returns how many.
 int RemoveStaleTempFiles(const std::string& folder);
 bool Delete(const std::string& path);
+// Where a damaged file is kept for inspection: "<path>.corrupt", or the first "<path>.corrupt<N>"
+// not taken, so an earlier one is never replaced.
+std::string AsideName(const std::string& path);
 // The last path component, with or without its extension.
 std::string GetFileName(std::string_view path, bool withoutExtension = false);
 

@@ -23,7 +23,15 @@ void PreferenceStore::Write(std::string_view key, StoredValue value) {
   } else {
     it->second = std::move(value);
   }
+  if (batchDepth_ > 0) {
+    Touch(it->first);
+    return;
+  }
   OnWrite(it->first, it->second);
+}
+
+void PreferenceStore::Touch(const std::string& key) {
+  if (std::find(batchKeys_.begin(), batchKeys_.end(), key) == batchKeys_.end()) batchKeys_.push_back(key);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
@@ -58,12 +66,51 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   if (it == values_.end()) return;
   const std::string k = it->first;
   values_.erase(it);
+  if (batchDepth_ > 0) {
+    Touch(k);
+    return;
+  }
   OnDelete(k);
 }
 
 void PreferenceStore::DeleteAll() {
   values_.clear();
   OnDeleteAll();
+}
+
+PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) { ++store_.batchDepth_; }
+
+PreferenceStore::Batch::~Batch() { Commit(); }
+
+bool PreferenceStore::Batch::Commit() {
+  if (!open_) return kept_;
+  open_ = false;
+  if (--store_.batchDepth_ > 0) return kept_;
+  kept_ = store_.CommitBatch();
+  return kept_;
+}
+
+bool PreferenceStore::CommitBatch() {
+  const std::vector<std::string> keys = std::move(batchKeys_);
+  batchKeys_.clear();
+  if (keys.empty()) return true;
+  std::vector<Change> changes;
+  changes.reserve(keys.size());
+  for (const std::string& key : keys) {
+    auto it = values_.find(key);
+    changes.push_back({key, it == values_.end() ? nullptr : &it->second});
+  }
+  return OnCommit(changes);
+}
+
+bool PreferenceStore::OnCommit(const std::vector<Change>& changes) {
+  for (const Change& c : changes) {
+    if (c.value)
+      OnWrite(c.key, *c.value);
+    else
+      OnDelete(c.key);
+  }
+  return true;
 }
 
 // ---- SQLite ---------------------------------------------------------------------------------
@@ -93,6 +140,10 @@ namespace {
 std::function<int(bool readOnly)>& OpenFault() {
   static std::function<int(bool)> fault;
   return fault;
+}
+std::function<void()>& BeforeWrite() {
+  static std::function<void()> hook;
+  return hook;
 }
 int& OpenAttempts() {
   static int attempts = 3;
@@ -171,12 +222,18 @@ bool ReadAll(sqlite3* db, std::map<std::string, PreferenceStore::StoredValue, st
   return done;
 }
 
-// "<path>.corrupt", or the first "<path>.corrupt<N>" not taken, so an earlier one is never replaced.
-std::string AsideName(const std::string& path) {
-  std::error_code ec;
-  std::string name = path + ".corrupt";
-  for (int n = 1; std::filesystem::exists(name, ec); ++n) name = path + ".corrupt" + std::to_string(n);
-  return name;
+// The type and value of an upsert.
+void BindValue(sqlite3_stmt* s, const PreferenceStore::StoredValue& value) {
+  if (const auto* str = std::get_if<std::string>(&value)) {
+    sqlite3_bind_int(s, 2, kString);
+    sqlite3_bind_text(s, 3, str->data(), static_cast<int>(str->size()), SQLITE_TRANSIENT);
+  } else if (const auto* i = std::get_if<int32_t>(&value)) {
+    sqlite3_bind_int(s, 2, kInt);
+    sqlite3_bind_int(s, 3, *i);
+  } else {
+    sqlite3_bind_int(s, 2, kFloat);
+    sqlite3_bind_double(s, 3, static_cast<double>(std::get<float>(value)));
+  }
 }
 
 // A file name as an SQLite URI path: the characters a URI gives a meaning are escaped.
@@ -202,6 +259,7 @@ void SqlitePreferenceStore::SetOpenFaultForTests(std::function<int(bool readOnly
 }
 void SqlitePreferenceStore::SetOpenAttemptsForTests(int attempts) { OpenAttempts() = attempts < 1 ? 1 : attempts; }
 void SqlitePreferenceStore::SetClockForTests(std::function<double()> clock) { Clock() = std::move(clock); }
+void SqlitePreferenceStore::SetBeforeWriteForTests(std::function<void()> hook) { BeforeWrite() = std::move(hook); }
 
 std::unique_ptr<SqlitePreferenceStore::Db> SqlitePreferenceStore::OpenDb(const std::string& path, std::string& error,
                                                                          int& code) {
@@ -264,7 +322,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   if (!db && IsCorrupt(code)) {
     // Only a file proven not to be a store is kept aside for inspection; play goes on with a
     // fresh store that keeps whatever rows could still be read.
-    const std::string aside = AsideName(path);
+    const std::string aside = Files::AsideName(path);
     Detail::LogError("Preference store is damaged (" + error + "); it is kept as \"" + aside +
                      "\" and a new one is started");
     std::filesystem::rename(path, aside, ec);
@@ -322,48 +380,74 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path, std::unique_ptr<D
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
-void SqlitePreferenceStore::OnWrite(const std::string& key, const StoredValue& value) {
-  sqlite3_stmt* s = db_->upsert;
+void SqlitePreferenceStore::OnWrite(const std::string& key, const StoredValue& value) { Persist({{key, &value}}); }
+
+void SqlitePreferenceStore::OnDelete(const std::string& key) { Persist({{key, nullptr}}); }
+
+bool SqlitePreferenceStore::OnCommit(const std::vector<Change>& changes) { return Persist(changes); }
+
+bool SqlitePreferenceStore::Run(const Change& change, std::string& error) {
+  const std::string& key = change.key;
+  sqlite3_stmt* s = change.value ? db_->upsert : db_->remove;
   sqlite3_reset(s);
   sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (const auto* str = std::get_if<std::string>(&value)) {
-    sqlite3_bind_int(s, 2, kString);
-    sqlite3_bind_text(s, 3, str->data(), static_cast<int>(str->size()), SQLITE_TRANSIENT);
-  } else if (const auto* i = std::get_if<int32_t>(&value)) {
-    sqlite3_bind_int(s, 2, kInt);
-    sqlite3_bind_int(s, 3, *i);
-  } else {
-    sqlite3_bind_int(s, 2, kFloat);
-    sqlite3_bind_double(s, 3, static_cast<double>(std::get<float>(value)));
-  }
-  if (sqlite3_step(s) != SQLITE_DONE) {
-    Failed("write failed for key \"" + key + "\"", sqlite3_errmsg(db_->db));
-  } else {
-    Succeeded();
-  }
+  if (change.value) BindValue(s, *change.value);
+  const bool done = sqlite3_step(s) == SQLITE_DONE;
+  if (!done) error = std::string(change.value ? "write" : "delete") + " failed for key \"" + key + "\": " + sqlite3_errmsg(db_->db);
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
+  return done;
 }
 
-void SqlitePreferenceStore::OnDelete(const std::string& key) {
-  sqlite3_stmt* s = db_->remove;
-  sqlite3_reset(s);
-  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(s) != SQLITE_DONE) {
-    Failed("delete failed for key \"" + key + "\"", sqlite3_errmsg(db_->db));
-  } else {
-    Succeeded();
+bool SqlitePreferenceStore::Persist(std::vector<Change> changes) {
+  if (BeforeWrite()) BeforeWrite()();
+  std::string error;
+  if (unsaved_.empty() && changes.size() == 1) {
+    if (Run(changes.front(), error)) {
+      Succeeded();
+      return true;
+    }
+    Failed(error);
+    unsaved_.push_back(changes.front().key);
+    return false;
   }
-  sqlite3_reset(s);
-  sqlite3_clear_bindings(s);
+  for (const std::string& key : unsaved_) {
+    if (std::any_of(changes.begin(), changes.end(), [&](const Change& c) { return c.key == key; })) continue;
+    auto it = Entries().find(key);
+    changes.push_back({key, it == Entries().end() ? nullptr : &it->second});
+  }
+  bool ok = sqlite3_exec(db_->db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) error = sqlite3_errmsg(db_->db);
+  for (const Change& c : changes) ok = ok && Run(c, error);
+  if (ok && sqlite3_exec(db_->db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    ok = false;
+    error = sqlite3_errmsg(db_->db);
+  }
+  if (ok) {
+    unsaved_.clear();
+    Succeeded();
+    return true;
+  }
+  // A statement that failed may have ended the transaction already; then this has nothing to undo.
+  if (!sqlite3_get_autocommit(db_->db)) sqlite3_exec(db_->db, "ROLLBACK;", nullptr, nullptr, nullptr);
+  Failed("could not keep " + std::to_string(changes.size()) + " changes together (" + error +
+         "); none of them is kept, and they go again with the next write");
+  unsaved_.clear();
+  for (const Change& c : changes) unsaved_.push_back(c.key);
+  return false;
 }
 
 void SqlitePreferenceStore::OnDeleteAll() {
   if (sqlite3_exec(db_->db, "DELETE FROM prefs;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    Failed("clear failed", sqlite3_errmsg(db_->db));
-  } else {
-    Succeeded();
+    Failed(std::string("clear failed: ") + sqlite3_errmsg(db_->db));
+    return;
   }
+  unsaved_.clear();
+}
+
+void SqlitePreferenceStore::LimitPagesForTests(int pages) {
+  const std::string pragma = "PRAGMA max_page_count=" + std::to_string(pages) + ";";
+  sqlite3_exec(db_->db, pragma.c_str(), nullptr, nullptr, nullptr);
 }
 
 void SqlitePreferenceStore::Save() {
@@ -375,23 +459,22 @@ void SqlitePreferenceStore::Save() {
   int code = sqlite3_file_control(db_->db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
   if (code == SQLITE_OK && journal && journal->pMethods) code = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
   // A sync that works says nothing of writes (a full disk still syncs), so only a failure counts.
-  if (code != SQLITE_OK) Failed("save failed", sqlite3_errstr(code));
+  if (code != SQLITE_OK) Failed(std::string("save failed: ") + sqlite3_errstr(code));
 }
 
-void SqlitePreferenceStore::Failed(const std::string& what, const std::string& why) {
+void SqlitePreferenceStore::Failed(const std::string& what) {
   const double now = Now();
   if (db_->failures++ == 0) {
     db_->unreported = 0;
     db_->lastLine = now;
-    Detail::LogError("Preference store " + what + ": " + why +
-                     "; while this lasts, failures are counted in one line a minute");
+    Detail::LogError("Preference store " + what + "; while this lasts, failures are counted in one line a minute");
     return;
   }
   ++db_->unreported;
   if (now - db_->lastLine < kFailureLineEvery) return;
   Detail::LogError("Preference store: " + std::to_string(db_->unreported) +
                    " more changes failed in the last minute (" + std::to_string(db_->failures) +
-                   " since the first; the last: " + what + ": " + why + ")");
+                   " since the first; the last: " + what + ")");
   db_->unreported = 0;
   db_->lastLine = now;
 }

@@ -2,7 +2,8 @@
 // The key-value preference store of strings, 32-bit integers and floats. Each key holds one value of
 // one type; reading a key as another type gives the default. Writes through the SQLite backend are
 // committed before the call returns, so nothing is lost or half-written when the process is killed;
-// Save() makes them durable against a power loss as well.
+// Save() makes them durable against a power loss as well. Writes that belong together are made
+// inside a `Batch`: they reach the backend in one commit.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -31,6 +33,27 @@ class PreferenceStore {
   // committed (a killed process keeps them) but may be lost with the power.
   virtual void Save() {}
 
+  // Collects the writes and deletes made while it is open (the values read change at once) and
+  // hands them to the backend in one transaction when the outermost batch commits: all of them
+  // are kept or none is. A batch inside another commits with the outer one. DeleteAll is not
+  // part of a batch. A batch that is not committed commits when it closes.
+  class Batch {
+   public:
+    explicit Batch(PreferenceStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // True when the writes were kept (for an inner batch: left to the outer one); false when the
+    // backend could not keep them (logged by the backend).
+    bool Commit();
+
+   private:
+    PreferenceStore& store_;
+    bool open_ = true;
+    bool kept_ = true;
+  };
+  bool InBatch() const { return batchDepth_ > 0; }
+
   using StoredValue = std::variant<std::string, int32_t, float>;
   const std::map<std::string, StoredValue, std::less<>>& Entries() const { return values_; }
 
@@ -39,12 +62,25 @@ class PreferenceStore {
   virtual void OnWrite(const std::string& key, const StoredValue& value) = 0;
   virtual void OnDelete(const std::string& key) = 0;
   virtual void OnDeleteAll() = 0;
+  // One change of a batch: the key's value now, or nothing when it was deleted.
+  struct Change {
+    std::string key;
+    const StoredValue* value = nullptr;
+  };
+  // Keeps every change of a batch in one transaction; false when none could be kept. Backends
+  // that write through need not override it.
+  virtual bool OnCommit(const std::vector<Change>& changes);
   // Backends fill the view when they open.
   void Load(std::string key, StoredValue value) { values_[std::move(key)] = std::move(value); }
 
  private:
   void Write(std::string_view key, StoredValue value);
+  void Touch(const std::string& key);
+  bool CommitBatch();
   std::map<std::string, StoredValue, std::less<>> values_;
+  int batchDepth_ = 0;
+  // The keys a batch changed, in the order of their first change.
+  std::vector<std::string> batchKeys_;
 };
 
 // Keeps values for the life of the object; for tests and for the fallback when storage fails.
@@ -82,27 +118,39 @@ class SqlitePreferenceStore final : public PreferenceStore {
   static void SetOpenAttemptsForTests(int attempts);
   // Test seam: the seconds the failure log measures its minutes in (a steady clock otherwise).
   static void SetClockForTests(std::function<double()> clock);
+  // Kill-test seam: called before each write or commit reaches the file.
+  static void SetBeforeWriteForTests(std::function<void()> hook);
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
   const std::string& path() const { return path_; }
   void Save() override;
+  // Test seam: the file may grow to `pages` pages at most, so writes beyond fail as on a full disk.
+  void LimitPagesForTests(int pages);
 
  protected:
   void OnWrite(const std::string& key, const StoredValue& value) override;
   void OnDelete(const std::string& key) override;
   void OnDeleteAll() override;
+  bool OnCommit(const std::vector<Change>& changes) override;
 
  private:
   struct Db;
+  // Runs the changes, with every change that failed before, in one transaction; on failure the
+  // transaction is rolled back and all of them are tried again with the next write, so keys
+  // written together never reach the file apart.
+  bool Persist(std::vector<Change> changes);
+  // False, with what failed and why in `error`, when the change did not reach the file.
+  bool Run(const Change& change, std::string& error);
   explicit SqlitePreferenceStore(std::string path, std::unique_ptr<Db> db);
   static std::unique_ptr<Db> OpenDb(const std::string& path, std::string& error, int& code);
-  // The failure log: `what` failed for the reason `why`, or a change reached the store.
-  void Failed(const std::string& what, const std::string& why);
+  // The failure log: `what` failed (and why), or a change reached the store.
+  void Failed(const std::string& what);
   void Succeeded();
   std::string path_;
   std::unique_ptr<Db> db_;
+  std::vector<std::string> unsaved_;
 };
 
 // The process-wide store the game reads and writes. Until one is set, the first use opens the

@@ -1,6 +1,9 @@
 #include "engine/devices/InAppStore.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -37,6 +40,9 @@ struct State {
   std::vector<StoreRequest> requests;
   std::vector<std::string> confirmed;
   std::vector<Answer> queue;
+  // Products whose purchase was taken and not answered yet, once per purchase.
+  std::multiset<std::string> inFlight;
+  std::function<void()> beforeAccountWrite;
 };
 State& S() {
   static State s;
@@ -68,6 +74,7 @@ void Later(double delaySeconds, std::function<void()> run) {
 
 void SaveAccount() {
   if (S().accountFile.empty()) return;
+  if (S().beforeAccountWrite) S().beforeAccountWrite();
   if (!Files::WriteAllText(S().accountFile, RecordJson::ToJson(S().account)))
     Log::Warning("Simulated store: the account could not be written to " + S().accountFile);
 }
@@ -100,10 +107,19 @@ void Deliver(const StoreAnswer& steer, std::function<void()> succeeded, std::fun
   }
 }
 
+int64_t NextTransaction() {
+  int64_t& next = S().account.nextTransaction;
+  if (next == std::numeric_limits<int64_t>::max()) {
+    Log::Warning("Simulated store: transaction numbers have run out; the last one is given again");
+    return next;
+  }
+  return next++;
+}
+
 StorePurchase NewPurchase(const StoreProduct& product, const char* kind) {
   StorePurchase p;
   p.productId = product.id;
-  p.transactionId = std::string(kind) + "-" + std::to_string(S().account.nextTransaction++);
+  p.transactionId = std::string(kind) + "-" + std::to_string(NextTransaction());
   p.purchaseTimeTicks = UtcNow();
   p.localizedPrice = product.localizedPrice;
   p.isoCurrencyCode = product.isoCurrencyCode;
@@ -115,7 +131,60 @@ StorePurchase NewPurchase(const StoreProduct& product, const char* kind) {
   return p;
 }
 
+void Landed(const std::string& productId) {
+  auto it = S().inFlight.find(productId);
+  if (it != S().inFlight.end()) S().inFlight.erase(it);
+}
+
+// Why a phone's store would not take a purchase of a non-consumable now, or nothing.
+const char* Refusal(const StoreProduct& product) {
+  if (product.type != StoreProductType::NonConsumable) return nullptr;
+  const auto& owned = S().account.owned;
+  if (std::find(owned.begin(), owned.end(), product.id) != owned.end()) return "The product is already owned";
+  const auto& pending = S().account.pending;
+  if (S().inFlight.contains(product.id) ||
+      std::any_of(pending.begin(), pending.end(), [&](const StorePurchase& p) { return p.productId == product.id; }))
+    return "A purchase of the product is pending";
+  return nullptr;
+}
+
+// Reads the saved account member by member; `damage` names what could not be read, and the
+// members that could are kept.
+bool ReadAccount(const std::string& text, Account& out, std::string& damage) {
+  Json::Value v;
+  std::string why;
+  if (text.empty()) {
+    damage = "it is empty";
+    return false;
+  }
+  if (!Json::TryParse(text, v, why)) {
+    damage = why;
+    return false;
+  }
+  if (!v.is_object()) {
+    damage = "it is not a JSON object";
+    return false;
+  }
+  const Json::ReadContext ctx{Json::Dialect::Record, "store account"};
+  std::string wrong;
+  auto member = [&](const char* name, auto& into) {
+    auto it = v.find(name);
+    if (it == v.end()) return;
+    std::remove_reference_t<decltype(into)> value{};
+    if (Json::FromValue(*it, value, ctx))
+      into = std::move(value);
+    else
+      wrong += std::string(wrong.empty() ? "" : ", ") + "\"" + name + "\"";
+  };
+  member("owned", out.owned);
+  member("pending", out.pending);
+  member("nextTransaction", out.nextTransaction);
+  if (!wrong.empty()) damage = "members of the wrong type: " + wrong;
+  return wrong.empty();
+}
+
 void Complete(const std::string& productId) {
+  Landed(productId);
   const StoreProduct* product = Listed(productId);
   if (!product) return;
   StorePurchase purchase = NewPurchase(*product, "sim");
@@ -188,13 +257,31 @@ void InAppStore::UseAccountFile(const std::string& path) {
   S().account = {};
   if (path.empty() || !Files::Exists(path)) return;
   const auto text = Files::ReadAllText(path);
-  Account loaded;
-  if (!text || !RecordJson::FromJsonOverwrite(*text, loaded)) {
-    Log::Warning("Simulated store: the account file " + path + " is unreadable; the account starts empty.");
+  if (!text) {
+    // What it owns may still be there for a later run: it is never written over.
+    S().accountFile.clear();
+    Log::Warning("Simulated store: the account file " + path + " cannot be read; this session keeps the account in memory only.");
     return;
+  }
+  Account loaded;
+  std::string damage;
+  if (!ReadAccount(*text, loaded, damage)) {
+    const std::string aside = Files::AsideName(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+      S().accountFile.clear();
+      Log::Warning("Simulated store: the account file " + path + " is damaged (" + damage + ") and cannot be moved aside (" +
+                   ec.message() + "); this session keeps the account in memory only.");
+    } else {
+      Log::Warning("Simulated store: the account file " + path + " is damaged (" + damage + "); it is kept as \"" + aside +
+                   "\" and the account starts from what could be read.");
+    }
   }
   S().account = std::move(loaded);
 }
+
+void InAppStore::SetBeforeAccountWriteForTests(std::function<void()> hook) { S().beforeAccountWrite = std::move(hook); }
 
 void InAppStore::Initialize(StoreListener listener, const std::vector<std::string>& productIds) {
   Record(kInitialize);
@@ -246,8 +333,14 @@ void InAppStore::Purchase(const std::string& productId) {
     Later(0.0, [productId, message] { FailPurchase(productId, StorePurchaseFailure::ProductUnavailable, message); });
     return;
   }
+  if (const char* refusal = Refusal(*product)) {
+    const std::string message = refusal;
+    Later(0.0, [productId, message] { FailPurchase(productId, StorePurchaseFailure::ExistingPurchasePending, message); });
+    return;
+  }
   auto it = S().purchaseAnswers.find(productId);
   const StoreAnswer steer = it != S().purchaseAnswers.end() ? it->second : AnswerFor(kPurchase);
+  if (steer.mode != StoreAnswer::Mode::Fail) S().inFlight.insert(productId);
   Deliver(
       steer, [productId] { Complete(productId); },
       [productId, steer] { FailPurchase(productId, steer.purchaseFailure, steer.message); });
@@ -311,6 +404,7 @@ void InAppStore::Restart() {
   S().session.clear();
   S().listener = {};
   S().queue.clear();
+  S().inFlight.clear();
 }
 
 void InAppStore::Reset() { S() = State{}; }

@@ -126,9 +126,14 @@ class InAppStore {
   static void SetPurchaseAnswer(const std::string& productId, StoreAnswer answer);
   static void ClearAnswers();
 
-  // The account kept in a file: loaded now (a missing or unreadable file gives an empty account,
-  // with a log line for the unreadable one) and written after every change. Empty: memory only.
+  // The account kept in a file: loaded now and written after every change. Empty: memory only.
+  // A missing file gives an empty account. A damaged one (empty, not JSON, members of the wrong
+  // type) is moved aside as "<path>.corrupt[N]" with a line naming the damage, and the account
+  // keeps the members that could be read; a file that cannot be read at all is left alone and the
+  // session keeps the account in memory.
   static void UseAccountFile(const std::string& path);
+  // Kill-test seam: called before each write of the account file.
+  static void SetBeforeAccountWriteForTests(std::function<void()> hook);
 
   // Answers ready once the ids known to the listing were registered, or failed. The ids the
   // listing lacks are left out of the session, as a phone store leaves them out.
@@ -138,6 +143,8 @@ class InAppStore {
   // lookup fails: false, and the reason in `error`.
   static bool TryGetProduct(const std::string& productId, std::optional<StoreProduct>& out, std::string& error);
 
+  // A non-consumable that is owned, or whose purchase is on its way or not confirmed, is refused
+  // (ExistingPurchasePending), as a phone's store refuses it.
   static void Purchase(const std::string& productId);
   // The game has settled the purchase; it is no longer delivered again.
   static void ConfirmPendingPurchase(const std::string& transactionId);

@@ -209,6 +209,15 @@ TEST_F(LifecycleTest, DestroyImmediateDestroysChildrenAndEveryReferenceReadsAbse
   EXPECT_EQ(Journal(), (Strings{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, AnObjectDestroyedBeforeItsFirstStartIsPassedOverSafely) {
+  auto gone = Make("gone");
+  gone->order = 5;
+  auto kept = Make("kept");
+  Object::DestroyImmediate(gone->gameObject());
+  Step();
+  EXPECT_EQ(Journal(), (Strings{"gone.OnDisable", "gone.OnDestroy", "kept.Start"}));
+}
+
 TEST_F(LifecycleTest, NeverActivatedObjectGetsNoDestroyCallback) {
   auto r = Make("a", nullptr, false);
   Object::DestroyImmediate(r->gameObject());

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -209,45 +211,56 @@ TEST_F(StoreOpenFixture, OutOfRangeAndMistypedRowsAreReadSafelyAndLogged) {
   EXPECT_TRUE(Logged("\"word\" is not an integer"));
 }
 
-// A writer process is killed at an arbitrary point; every write it reported finished must be there,
-// and the store must open cleanly.
-TEST(PreferenceStore, SqliteSurvivesAKilledWriter) {
-  TempDir dir;
-  const std::string path = dir / "prefs.sqlite";
+// Runs `write(store, i)` for i = 0, 1, ... in a child process that reports each i done, kills it
+// at a random moment after `reports` reports, and answers the last i reported (-1 when none was).
+int KillWriterAfter(int reports, const std::string& path,
+                    const std::function<void(Engine::PreferenceStore&, int)>& write) {
   int pipefd[2];
-  ASSERT_EQ(::pipe(pipefd), 0);
+  if (::pipe(pipefd) != 0) return -1;
   const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return -1;
   if (child == 0) {
     ::close(pipefd[0]);
     auto s = Engine::SqlitePreferenceStore::Open(path);
     if (!s) ::_exit(2);
-    const std::string payload(1024, 'p');
     for (int i = 0; i < 100000; ++i) {
-      s->SetString("key_" + std::to_string(i), payload + std::to_string(i));
-      s->SetInt("count", i);
+      write(*s, i);
       if (::write(pipefd[1], &i, sizeof i) != sizeof i) ::_exit(3);
     }
     ::_exit(0);
   }
   ::close(pipefd[1]);
   int last = -1;
-  for (int n = 0; n < 60; ++n) {
+  for (int n = 0; n < reports; ++n) {
     int i;
     if (::read(pipefd[0], &i, sizeof i) != sizeof i) break;
     last = i;
   }
+  // Anywhere within the next few writes, not always at the start of one.
+  ::usleep(static_cast<useconds_t>(std::rand() % 2000));
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
   ::close(pipefd[0]);
+  return last;
+}
+
+// A writer process is killed at an arbitrary point; every write it reported finished must be there,
+// and the store must open cleanly.
+TEST(PreferenceStore, SqliteSurvivesAKilledWriter) {
+  TempDir dir;
+  const std::string path = dir / "prefs.sqlite";
+  const std::string payload(1024, 'p');
+  const int last = KillWriterAfter(60, path, [&](Engine::PreferenceStore& s, int i) {
+    s.SetString("key_" + std::to_string(i), payload + std::to_string(i));
+    s.SetInt("count", i);
+  });
   ASSERT_GE(last, 0);
 
   auto s = Engine::SqlitePreferenceStore::Open(path);
   ASSERT_NE(s, nullptr);
   const int count = s->GetInt("count", -1);
   EXPECT_GE(count, last);
-  const std::string payload(1024, 'p');
   for (int i = 0; i <= count; ++i) {
     ASSERT_EQ(s->GetString("key_" + std::to_string(i)), payload + std::to_string(i)) << i;
   }
@@ -314,6 +327,96 @@ TEST(PreferenceStore, FailedWritesAreLoggedOnceThenCountedEveryMinute) {
   EXPECT_NE(lines[3].find("succeed again, after 150 failed"), std::string::npos) << lines[3];
   s.reset();
   EXPECT_EQ(Engine::SqlitePreferenceStore::Open(dir / "prefs.sqlite")->GetInt("user_time_tracker"), 151);
+}
+
+// Writes made together are kept together: a writer killed at any moment leaves each batch whole
+// or absent, never a part of one.
+TEST(PreferenceStore, ABatchReachesTheFileWholeOrNotAtAllWhenTheWriterIsKilled) {
+  TempDir dir;
+  const std::string path = dir / "prefs.sqlite";
+  const std::string payload(2048, 'p');
+  const int last = KillWriterAfter(40, path, [&](Engine::PreferenceStore& s, int i) {
+    Engine::PreferenceStore::Batch batch(s);
+    s.SetInt("granted", i + 1);
+    s.SetString("items_" + std::to_string(i % 7), payload);
+    s.SetInt("recorded", i + 1);
+    if (!batch.Commit()) ::_exit(4);
+  });
+  ASSERT_GE(last, 0);
+
+  auto s = Engine::SqlitePreferenceStore::Open(path);
+  ASSERT_NE(s, nullptr);
+  EXPECT_GT(s->GetInt("granted"), last);
+  EXPECT_EQ(s->GetInt("granted"), s->GetInt("recorded")) << last;
+}
+
+TEST(PreferenceStore, ABatchIsReadAtOnceAndCommittedWithTheOutermostBatch) {
+  TempDir dir;
+  auto s = Engine::SqlitePreferenceStore::Open(dir / "prefs.sqlite");
+  ASSERT_NE(s, nullptr);
+  s->SetString("gone", "x");
+  {
+    Engine::PreferenceStore::Batch outer(*s);
+    s->SetInt("money", 5000);
+    {
+      Engine::PreferenceStore::Batch inner(*s);
+      s->SetInt("gems", 100);
+      s->DeleteKey("gone");
+      EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_TRUE(s->InBatch());
+    EXPECT_EQ(s->GetInt("gems"), 100) << "the view changes at once";
+    EXPECT_EQ(Engine::SqlitePreferenceStore::ReadSaved(s->path())->GetInt("gems", -1), -1)
+        << "the file changes only with the outermost commit";
+    EXPECT_TRUE(outer.Commit());
+  }
+  EXPECT_FALSE(s->InBatch());
+  const auto saved = Engine::SqlitePreferenceStore::ReadSaved(s->path());
+  EXPECT_EQ(saved->GetInt("money"), 5000);
+  EXPECT_EQ(saved->GetInt("gems"), 100);
+  EXPECT_FALSE(saved->HasKey("gone"));
+
+  // The in-memory store keeps a batch as it keeps every write.
+  Engine::MemoryPreferenceStore memory;
+  Engine::PreferenceStore::Batch batch(memory);
+  memory.SetInt("gems", 80);
+  EXPECT_TRUE(batch.Commit());
+  EXPECT_EQ(memory.GetInt("gems"), 80);
+}
+
+// A full disk: the batch is refused as a whole, the session keeps its values, and the next write
+// that can be kept carries the refused ones with it, in one commit.
+TEST_F(StoreOpenFixture, ABatchTheDiskCannotTakeIsKeptNowhereAndGoesWithTheNextWrite) {
+  auto s = Engine::SqlitePreferenceStore::Open(path);
+  ASSERT_NE(s, nullptr);
+  s->SetInt("gems", 0);
+  sqlite3* probe = nullptr;
+  ASSERT_EQ(sqlite3_open(s->path().c_str(), &probe), SQLITE_OK);
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(probe, "PRAGMA page_count;", -1, &count, nullptr);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  const int pages = sqlite3_column_int(count, 0);
+  sqlite3_finalize(count);
+  sqlite3_close(probe);
+  s->LimitPagesForTests(pages);
+
+  Engine::PreferenceStore::Batch batch(*s);
+  s->SetInt("gems", 100);
+  s->SetString("owned", std::string(64 * 1024, 'o'));
+  s->SetString("transactions", "sim-1");
+  EXPECT_FALSE(batch.Commit());
+  EXPECT_TRUE(Logged("none of them is kept"));
+  EXPECT_EQ(s->GetInt("gems"), 100);
+  auto saved = Engine::SqlitePreferenceStore::ReadSaved(s->path());
+  EXPECT_EQ(saved->GetInt("gems"), 0);
+  EXPECT_FALSE(saved->HasKey("transactions"));
+
+  s->LimitPagesForTests(1 << 20);
+  s->SetInt("clock", 7);
+  saved = Engine::SqlitePreferenceStore::ReadSaved(s->path());
+  EXPECT_EQ(saved->GetInt("clock"), 7);
+  EXPECT_EQ(saved->GetInt("gems"), 100);
+  EXPECT_EQ(saved->GetString("transactions"), "sim-1");
 }
 
 TEST(PlayerPrefs, FacadeUsesTheCurrentStore) {

@@ -164,3 +164,73 @@ TEST_F(InAppStoreTest, OwnedProductsSurviveARestartInTheAccountFile) {
   InAppStore::UseAccountFile(file);
   EXPECT_TRUE(InAppStore::OwnedProducts().empty());
 }
+
+TEST_F(InAppStoreTest, ADamagedAccountFileIsMovedAsideWithALineAndNeverWrittenOver) {
+  TestSupport::DataFolder folder("store");
+  const std::string file = Files::Combine(Files::PersistentDataPath(), "store_account.json");
+  const struct {
+    const char* text;
+    const char* line;
+    std::vector<std::string> owned;
+  } cases[] = {
+      {"", "is damaged (it is empty)", {}},
+      {"{not json", "is damaged (", {}},
+      {"[1,2]", "is damaged (it is not a JSON object)", {}},
+      {R"({"owned":["pack"],"pending":7,"nextTransaction":"many"})",
+       R"(is damaged (members of the wrong type: "pending", "nextTransaction"))", {"pack"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(Files::WriteAllText(file, c.text));
+    InAppStore::UseAccountFile(file);
+    EXPECT_TRUE(log.Contains(c.line));
+    EXPECT_TRUE(log.Contains("it is kept as \"" + file + ".corrupt"));
+    EXPECT_EQ(InAppStore::OwnedProducts(), c.owned) << "the members that could be read are kept";
+    EXPECT_FALSE(Files::Exists(file));
+  }
+  EXPECT_EQ(Files::ReadAllText(file + ".corrupt").value_or("?"), "");
+  EXPECT_EQ(Files::ReadAllText(file + ".corrupt3").value_or("?"), cases[3].text);
+
+  // The next purchase writes a new file beside the ones kept.
+  Init();
+  InAppStore::Purchase("gems");
+  Step(2);
+  EXPECT_TRUE(Files::Exists(file));
+  EXPECT_EQ(Files::ReadAllText(file + ".corrupt3").value_or("?"), cases[3].text);
+}
+
+TEST_F(InAppStoreTest, TheLastTransactionNumberIsGivenAgainInsteadOfWrappingAround) {
+  TestSupport::DataFolder folder("store");
+  const std::string file = Files::Combine(Files::PersistentDataPath(), "store_account.json");
+  ASSERT_TRUE(Files::WriteAllText(file, R"({"owned":[],"pending":[],"nextTransaction":9223372036854775806})"));
+  InAppStore::UseAccountFile(file);
+  Init();
+  for (int i = 0; i < 3; ++i) InAppStore::Purchase("gems");
+  Step(2);
+  ASSERT_EQ(purchases.size(), 3u);
+  EXPECT_EQ(purchases[0].transactionId, "sim-9223372036854775806");
+  EXPECT_EQ(purchases[1].transactionId, "sim-9223372036854775807");
+  EXPECT_EQ(purchases[2].transactionId, "sim-9223372036854775807");
+  EXPECT_TRUE(log.Contains("transaction numbers have run out"));
+}
+
+TEST_F(InAppStoreTest, ANonConsumableOwnedOrOnItsWayIsRefused) {
+  Init();
+  InAppStore::SetPurchaseAnswer("pack", StoreAnswer::After(5.0));
+  InAppStore::Purchase("pack");
+  InAppStore::Purchase("pack");  // the first is on its way
+  Step(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"ready", "failed pack ExistingPurchasePending"}));
+  Advance(5.1);
+  InAppStore::Purchase("pack");  // bought, not confirmed yet
+  Step(2);
+  ASSERT_EQ(purchases.size(), 1u);
+  InAppStore::ConfirmPendingPurchase(purchases[0].transactionId);
+  InAppStore::Purchase("pack");  // owned
+  InAppStore::Purchase("gems");  // a consumable is sold again and again
+  InAppStore::Purchase("gems");
+  Step(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"ready", "failed pack ExistingPurchasePending", "completed pack",
+                                              "failed pack ExistingPurchasePending", "failed pack ExistingPurchasePending",
+                                              "completed gems", "completed gems"}));
+}

@@ -2,9 +2,12 @@
 // A purchase service on the simulated store with a small catalogue: "gems" (consumable, 4.99 USD,
 // 100 gems), "pack" (non-consumable, 12 EUR, 500 money then 5 gems) and, sold by the store but
 // not in the catalogue, "stray". `trace` records the grant, the SDK report, the events and the
-// callbacks in the order they happened.
+// callbacks in the order they happened. `DiskStore` is a preference store that keeps what reached
+// its file apart from what the game sees, for kills and full disks.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +40,46 @@ inline Engine::Decimal Price(const char* text) {
   Engine::Decimal::TryParse(text, d);
   return d;
 }
+
+using Values = std::map<std::string, Engine::PreferenceStore::StoredValue, std::less<>>;
+
+// What a kill leaves: the file of the preference store and the store's account file.
+struct KillState {
+  Values disk;
+  std::string account;
+};
+
+// Keeps `disk` as the file would hold it; can refuse every write, as a full disk does.
+class DiskStore final : public Engine::PreferenceStore {
+ public:
+  explicit DiskStore(const Values& saved) : disk(saved) {
+    for (const auto& [key, value] : saved) Load(key, value);
+  }
+  Values disk;
+  bool full = false;
+  // Called before and after every write that reaches the file.
+  std::function<void()> aroundWrite;
+
+ protected:
+  void OnWrite(const std::string& key, const StoredValue& value) override { Commit({{key, &value}}); }
+  void OnDelete(const std::string& key) override { Commit({{key, nullptr}}); }
+  void OnDeleteAll() override { disk.clear(); }
+  bool OnCommit(const std::vector<Change>& changes) override { return Commit(changes); }
+
+ private:
+  bool Commit(const std::vector<Change>& changes) {
+    if (full) return false;
+    if (aroundWrite) aroundWrite();
+    for (const Change& c : changes) {
+      if (c.value)
+        disk[c.key] = *c.value;
+      else
+        disk.erase(c.key);
+    }
+    if (aroundWrite) aroundWrite();
+    return true;
+  }
+};
 
 class IAPTest : public TestSupport::WorldTest {
  protected:

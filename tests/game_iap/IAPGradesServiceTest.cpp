@@ -51,9 +51,9 @@ TEST_F(IAPGradesTest, PurchasesAndExpiriesMoveTheGradeAsTheRulesSay) {
     StartGrades(R"({"currentGrade":)" + std::to_string(c.grade) + R"(,"isStartGradeAssigned":true,"lastPurchaseDayTime":)" +
                 std::to_string(last) + "}");
     if (c.boughtGrade) {
-      pack.grade = static_cast<IAPGrade>(c.boughtGrade);
-      pack.hasGradeImpact = true;
-      Buy("pack");
+      gems.grade = static_cast<IAPGrade>(c.boughtGrade);  // a pack sold again in every case
+      gems.hasGradeImpact = true;
+      Buy("gems");
       Step(2);
     } else {
       for (int i = 0; i < 5; ++i) grades.ReduceGrade();

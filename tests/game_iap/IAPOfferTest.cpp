@@ -58,12 +58,14 @@ TEST_F(IAPTest, AnOfferIsAnsweredOnlyForItsOwnProductAndOnce) {
   EXPECT_EQ(offer.answers, std::vector<std::string>{"purchased pack"});
   EXPECT_EQ(purchasedRaised, 1);
 
-  InAppStore::SetPurchaseAnswer("pack", StoreAnswer::Fail(StorePurchaseFailure::PaymentDeclined));
+  // The pack is owned now; the same with a product sold again and again.
+  offer.productId = "gems";
+  InAppStore::SetPurchaseAnswer("gems", StoreAnswer::Fail(StorePurchaseFailure::PaymentDeclined));
   offer.Buy();
   Step(2);
-  Buy("pack");  // bought elsewhere after the offer's answer came: not the offer's
+  Buy("gems");  // bought elsewhere after the offer's answer came: not the offer's
   Step(2);
-  EXPECT_EQ(offer.answers, (std::vector<std::string>{"purchased pack", "failed pack"}));
+  EXPECT_EQ(offer.answers, (std::vector<std::string>{"purchased pack", "failed gems"}));
 }
 
 TEST_F(IAPTest, TheSpendAreaActivatorAsksAtStartOrADelayAfterTheLevelIsReached) {

@@ -83,8 +83,10 @@ TEST_F(IAPTest, ANonConsumableIsGrantedOnceButEveryPurchaseIsAnnouncedAndCounted
   const uint64_t money = currency->GetValue(CurrencyType::BlueMoney);
   Buy("pack");
   Step(2);
-  Buy("pack");
+  Buy("pack");  // owned: not sold again
+  provider.Restore({});  // delivered again by the store, as a new transaction
   Step(2);
+  EXPECT_EQ(InAppStore::RequestCount(InAppStore::kPurchase, "pack"), 1u);
   EXPECT_EQ(currency->GetValue(CurrencyType::BlueMoney), money + 500u);
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "purchased pack"), 2);
   EXPECT_EQ(globalData->saveData->purchasedIAPProducts.value(), std::vector<std::string>{"pack"});

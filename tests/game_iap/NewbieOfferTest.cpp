@@ -90,8 +90,8 @@ class NewbieOfferTest : public IAPTest {
     IAPTest::TearDown();
   }
   // A run: services, then a fresh offer armed to ask at once (the player has started one area).
-  void Run() {
-    Start();
+  void Run(bool waitForStore = true) {
+    Start(waitForStore);
     OrvantaSpace::OrvantaManager::initialized = true;
     tracker = std::make_unique<Infrastructure::Services::UserTimeTracker>();
     locator->Register(tracker.get());
@@ -230,6 +230,98 @@ TEST_F(NewbieOfferTest, ARunningOfferResumesWithItsTimeLeftAndOneThatRanOutExpir
   EXPECT_EQ(grades.saveData.downgradeAttempts, 1);
   EXPECT_EQ(requests, requestsBefore);
   EXPECT_EQ(Window(), nullptr);
+}
+
+// A run killed between two writes of a starting offer: the next start finds the record with or
+// without its timer, and resumes the offer either way, never ending it.
+TEST_F(NewbieOfferTest, AStartKilledBetweenTheOffersWritesResumesTheOfferWithItsLife) {
+  auto first = std::make_shared<DiskStore>(Values{});
+  Engine::PlayerPrefs::SetCurrent(first);
+  std::vector<Values> kills;
+  first->aroundWrite = [&] { kills.push_back(first->disk); };
+  Run();
+  const size_t before = kills.size();
+  offer->Initialize();
+  ASSERT_EQ(requests, 1);
+  ASSERT_GT(kills.size(), before);
+  kills.erase(kills.begin(), kills.begin() + static_cast<std::ptrdiff_t>(before));
+
+  // And the record an earlier build left: started, with no timer saved beside it.
+  Values recordOnly = kills.front();
+  NewbieOffer::SaveData started;
+  started.offerState = IAPOfferState::Started;
+  recordOnly["newbie_offer"] = Engine::RecordJson::ToJson(started);
+  recordOnly.erase("newbie_offer_timer");
+  kills.push_back(recordOnly);
+
+  for (size_t k = 0; k < kills.size(); ++k) {
+    SCOPED_TRACE("kill " + std::to_string(k));
+    offer.reset();
+    NewbieOfferUIProvider::HideAll();
+    Engine::PlayerPrefs::SetCurrent(std::make_shared<Engine::MemoryPreferenceStore>(kills[k]));
+    NewOffer();
+    offer->Initialize();
+    EXPECT_EQ(offer->saveData.offerState, IAPOfferState::Started);
+    EXPECT_TRUE(offer->IsActive());
+    EXPECT_NEAR(offer->lifeTimeTimer->RemainTimeInSeconds(), 1440 * 60, 2);
+    EXPECT_NE(Window(), nullptr);
+    EXPECT_EQ(Core::Infrastructure::Saves::SaveLoadSystem::Load<NewbieOffer::SaveData>("newbie_offer").offerState,
+              IAPOfferState::Started);
+  }
+  EXPECT_TRUE(log.Contains("was started without a saved timer; it resumes with a fresh timer of 1440 minutes."));
+}
+
+// An earlier run was killed after the store took the payment and before the pack was granted: the
+// store delivers the purchase again at the next start, before or after the offer starts (the
+// parameter: offer first), and the offer ends as bought either way, its window and button gone.
+class NewbieOfferRedeliveryTest : public NewbieOfferTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NewbieOfferRedeliveryTest, APackDeliveredAgainAtStartUpEndsTheOfferAsBought) {
+  newbie.type = 1;
+  InAppStore::Initialize({}, {"gems"});
+  Step(2);
+  InAppStore::Purchase("gems");
+  Step(2);
+  InAppStore::Restart();
+  const bool offerFirst = GetParam();
+  Run(false);
+  if (offerFirst) offer->Initialize();
+  Step(2);
+  if (!offerFirst) offer->Initialize();
+  Advance(0.5);
+  EXPECT_GE(Balance(CurrencyType::BlueMoney), 6000u);
+  EXPECT_EQ(offer->saveData.offerState, IAPOfferState::Purchased);
+  EXPECT_FALSE(offer->IsActive());
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(screens.spawnedButton.get(), nullptr);
+  EXPECT_TRUE(InAppStore::PendingPurchases().empty());
+  EXPECT_EQ(Core::Infrastructure::Saves::SaveLoadSystem::Load<NewbieOffer::SaveData>("newbie_offer").offerState,
+            IAPOfferState::Purchased);
+}
+
+INSTANTIATE_TEST_SUITE_P(OfferFirstOrDeliveryFirst, NewbieOfferRedeliveryTest, ::testing::Bool());
+
+// A slow store: the window shown again while the purchase waits keeps its purchase button off, and
+// a second tap buys nothing more.
+TEST_F(NewbieOfferTest, WhileItsPurchaseWaitsThePackCannotBeBoughtASecondTime) {
+  newbie.type = 1;
+  Run();
+  offer->Initialize();
+  Advance(1.0);
+  InAppStore::SetPurchaseAnswer("gems", StoreAnswer::After(320.0));
+  Tap(Window()->purchaseButton.get());
+  EXPECT_FALSE(Window()->purchaseButton->interactable());
+  NewbieOfferUIProvider::HideOffer();
+  Advance(1.0);
+  offer->ShowOffer();
+  EXPECT_TRUE(Window()->IsShown());
+  EXPECT_FALSE(Window()->purchaseButton->interactable()) << "shown again, still waiting";
+  const uint64_t money = Balance(CurrencyType::BlueMoney);
+  Tap(Window()->purchaseButton.get());
+  Advance(321.0);
+  EXPECT_EQ(InAppStore::RequestCount(InAppStore::kPurchase, "gems"), 1u);
+  EXPECT_EQ(Balance(CurrencyType::BlueMoney), money + 6000);
+  EXPECT_EQ(offer->saveData.offerState, IAPOfferState::Purchased);
 }
 
 TEST_F(NewbieOfferTest, InReviewModeTheOfferStartsAsNewWithoutButtonOrShowEvenAfterAPurchase) {

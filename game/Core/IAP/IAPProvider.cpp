@@ -1,14 +1,17 @@
 #include "game/Core/IAP/IAPProvider.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/dotnet/Format.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "sdk/Orvanta.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 
 namespace Core::IAP {
 
+using ::Core::Infrastructure::Saves::SaveLoadSystem;
 using Engine::Devices::InAppStore;
 using Engine::Devices::StoreProduct;
 using Engine::Devices::StorePurchase;
@@ -21,6 +24,7 @@ IAPProvider::~IAPProvider() {
 
 void IAPProvider::OnServiceCreated() {
   Instance = this;
+  transactions_ = SaveLoadSystem::Load<TransactionsData>(kTransactionsKey);
   if (allProductsData) allProductsData->Initialize(*this);
   productsHandler = std::make_unique<IAPProductsHandler>();
   processingHandler = std::make_unique<IAPProcessingHandler>(*this, processingConfig);
@@ -115,10 +119,32 @@ void IAPProvider::BuyProductById(const std::string& productId, std::function<voi
     Engine::Log::Info("Purchasing process failed. Product not founded or not available: " + productId);
     return;
   }
+  // A second purchase of a non-consumable would be paid for and grant nothing.
+  if (product->type == 1 && (IsPurchasePending(productId) || (productsHandler && productsHandler->IsOwned(*product)))) {
+    Engine::Log::Info("Purchasing process failed. Product already owned or its purchase is pending: " + productId);
+    return;
+  }
   purchaseResultCallbacks[productId].push_back(std::move(callback));
   Engine::Log::Info("Purchasing product async: '" + productId + "'");
   InAppStore::Purchase(productId);
   OnProductPurchaseRequest.Invoke(*product);
+}
+
+bool IAPProvider::IsPurchasePending(const std::string& productId) const {
+  auto it = purchaseResultCallbacks.find(productId);
+  return it != purchaseResultCallbacks.end() && !it->second.empty();
+}
+
+bool IAPProvider::IsGranted(const std::string& transactionId) const {
+  const auto& ids = transactions_.transactionIds;
+  return std::find(ids.begin(), ids.end(), transactionId) != ids.end();
+}
+
+void IAPProvider::RecordGranted(const std::string& transactionId) {
+  auto& ids = transactions_.transactionIds;
+  ids.push_back(transactionId);
+  if (ids.size() > kKeptTransactions) ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(kKeptTransactions));
+  SaveLoadSystem::Save(kTransactionsKey, transactions_);
 }
 
 void IAPProvider::Answer(const std::string& productId, bool success) {
@@ -138,11 +164,30 @@ void IAPProvider::Store_OnPurchaseCompleted(const StorePurchase& purchase) {
     InAppStore::ConfirmPendingPurchase(purchase.transactionId);
     return;
   }
-  if (productsHandler) productsHandler->HandleProduct(*product);
-  Orvanta::SendIAP(purchase, true);
-  Engine::Log::Info("Purchase Complete - Product: " + purchase.productId);
-  OnProductPurchased.Invoke(*product);
-  Answer(purchase.productId, true);
+  if (IsGranted(purchase.transactionId)) {
+    // Granted and saved in an earlier run that ended before the store heard of it.
+    Engine::Log::Info("Purchase " + purchase.transactionId + " of " + purchase.productId +
+                      " was granted before; it is confirmed and grants nothing again");
+    InAppStore::ConfirmPendingPurchase(purchase.transactionId);
+    return;
+  }
+  // Everything the purchase grants and saves (items, the owned mark, its count, the offer's
+  // record) and its transaction id reach the store in one commit, and the store is told only
+  // after that commit was kept: a kill at any point leaves it granted once or not yet granted,
+  // and what is not yet granted the store delivers again.
+  const bool kept = SaveLoadSystem::SaveTogether([&] {
+    if (productsHandler) productsHandler->HandleProduct(*product);
+    RecordGranted(purchase.transactionId);
+    Orvanta::SendIAP(purchase, true);
+    Engine::Log::Info("Purchase Complete - Product: " + purchase.productId);
+    OnProductPurchased.Invoke(*product);
+    Answer(purchase.productId, true);
+  });
+  if (!kept) {
+    Engine::Log::Error("<color=red>Something went wrong.. The purchase of " + purchase.productId +
+                       " could not be saved; it is left unconfirmed, so the store delivers it again at the next start.</color>");
+    return;
+  }
   InAppStore::ConfirmPendingPurchase(purchase.transactionId);
 }
 

@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/data/Json.h"
 #include "engine/devices/InAppStore.h"
 #include "game/Core/IAP/IAPProcessingConfig.h"
 #include "game/Core/IAP/IAPProcessingHandler.h"
@@ -50,8 +52,11 @@ class IAPProvider : public Engine::DataAsset, public ::Infrastructure::Services:
   static bool IsInitialized() { return isInitialized_; }
   const IAPRemoteData& RemoteData() const { return remoteData; }
 
+  // A non-consumable that is owned or whose purchase is on its way is refused like an unknown id.
   void BuyProductById(const std::string& productId);
   void BuyProductById(const std::string& productId, std::function<void(bool)> callback);
+  // Whether a purchase of the product was asked for and the store has not answered it yet.
+  bool IsPurchasePending(const std::string& productId) const;
   // The store's entry; nothing for an id it does not know or while it is not ready (a warning).
   std::optional<Engine::Devices::StoreProduct> GetProductById(const std::string& productId) const;
   static std::string GetFormattedPriceForProduct(const Engine::Devices::StoreProduct& product);
@@ -60,6 +65,17 @@ class IAPProvider : public Engine::DataAsset, public ::Infrastructure::Services:
 
   // A fresh process: no instance, not initialised.
   static void ResetForNewRun();
+
+  // The store's transaction ids of the purchases granted last (newest at the end), saved under
+  // "IAPTransactions" in the commit of each grant: a transaction the store delivers again is
+  // recognised and only confirmed. The store delivers again only what was not confirmed, which
+  // is never more than the last few, so the oldest ids are dropped beyond kKeptTransactions.
+  struct TransactionsData {
+    std::vector<std::string> transactionIds;
+    ENGINE_JSON_FIELDS(TransactionsData, transactionIds)
+  };
+  static constexpr const char* kTransactionsKey = "IAPTransactions";
+  static constexpr size_t kKeptTransactions = 100;
 
  private:
   void TryInitialize();
@@ -72,7 +88,10 @@ class IAPProvider : public Engine::DataAsset, public ::Infrastructure::Services:
                               const std::string& message);
   void Answer(const std::string& productId, bool success);
   IAPProductData* Catalogued(const std::string& productId) const;
+  bool IsGranted(const std::string& transactionId) const;
+  void RecordGranted(const std::string& transactionId);
 
+  TransactionsData transactions_;
   static inline bool isInitialized_ = false;
   bool storeReady_ = false;
   bool initializeStarted_ = false;

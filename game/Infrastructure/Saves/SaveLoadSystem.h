@@ -3,6 +3,7 @@
 // as record JSON under a string key, committed before the call returns (a killed process keeps
 // it); ForceSave syncs the store, after which a power loss keeps every write so far. Loading
 // makes a fresh object and overwrites it from the stored text, so a missing key gives defaults.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,18 @@ class SaveLoadSystem {
   }
   static void Save(const std::string& key, const std::string& json) { SaveJson(key, json); }
   static void Save(const std::string& key, const char* json) { SaveJson(key, json); }
-  static void ForceSave() { Engine::PlayerPrefs::Save(); }
+  static void ForceSave() { Flush(); }
+
+  // Runs `writes` so that every save they make reaches the store in one commit (a kill keeps all
+  // of them or none), then flushes the store. False when the store could not keep them: nothing
+  // of them is on disk then, though the session goes on with the values.
+  static bool SaveTogether(const std::function<void()>& writes) {
+    Engine::PreferenceStore::Batch batch(Engine::PlayerPrefs::Current());
+    writes();
+    if (!batch.Commit()) return false;
+    Flush();
+    return true;
+  }
 
   // A stored text that cannot be read (logged once with its key and why) leaves the defaults.
   template <class T>
@@ -81,8 +93,13 @@ class SaveLoadSystem {
     Engine::Log::Warning("Saved data \"" + key + "\" cannot be read (" + why + "); its defaults are used.");
   }
   // The store commits each write before it returns; its sync is left to the save moments
-  // (ForceSave: the game clock's periodic save, pause, quit), as one costs a disk flush.
+  // (ForceSave: the game clock's periodic save, pause, quit; and a purchase's SaveTogether), as one
+  // costs a disk flush.
   static void SaveJson(const std::string& key, std::string_view json) { Engine::PlayerPrefs::SetString(key, json); }
+  // Inside SaveTogether the sync waits for its commit.
+  static void Flush() {
+    if (!Engine::PlayerPrefs::Current().InBatch()) Engine::PlayerPrefs::Save();
+  }
 };
 
 }  // namespace Core::Infrastructure::Saves

@@ -14,13 +14,19 @@ IAPProductsHandler::IAPProductsHandler() {
   if (Service::Has<GlobalData>()) globalData_ = Service::Get<GlobalData>();
 }
 
+bool IAPProductsHandler::IsOwned(const IAPProductData& product) const {
+  if (product.type != 1 || !globalData_) return false;
+  const auto& ids = globalData_->saveData->purchasedIAPProducts.value();
+  return std::find(ids.begin(), ids.end(), product.id) != ids.end();
+}
+
 void IAPProductsHandler::HandleProduct(const IAPProductData& product) {
   ::Infrastructure::Services::AdsProvider::ResetInterstitialTimer();
   if (product.type == 1 && globalData_) {
+    // A non-consumable is granted once, however often the store reports it.
+    if (IsOwned(product)) return;
     auto& bought = globalData_->saveData->purchasedIAPProducts;
     std::vector<std::string> ids = bought.value();
-    // A non-consumable is granted once, however often the store reports it.
-    if (std::find(ids.begin(), ids.end(), product.id) != ids.end()) return;
     ids.push_back(product.id);
     bought.SetValue(ids);
   }

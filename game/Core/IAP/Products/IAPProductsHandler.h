@@ -12,6 +12,8 @@ class IAPProductsHandler {
  public:
   IAPProductsHandler();
   void HandleProduct(const IAPProductData& product);
+  // A non-consumable the player has been granted already.
+  bool IsOwned(const IAPProductData& product) const;
 
  private:
   ::Infrastructure::Services::GlobalData* globalData_ = nullptr;

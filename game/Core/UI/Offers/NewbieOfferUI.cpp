@@ -43,7 +43,7 @@ void NewbieOfferUI::Init(const ::Core::IAP::NewbieOfferData& data, ::Core::Helpe
 }
 
 void NewbieOfferUI::Show() {
-  if (purchaseButton) purchaseButton->SetInteractable(true);
+  if (purchaseButton) purchaseButton->SetInteractable(!awaitingAnswer_);
   if (content) ::Extensions::Show(*content, 0.4f);
   for (auto& view : itemsViews)
     if (view) view->Rebuild(false);
@@ -80,6 +80,8 @@ bool NewbieOfferUI::IsShown() const {
 
 void NewbieOfferUI::PurchaseButton_OnClick() {
   if (!NewbieOfferUIProvider::OnProductRequest.Empty()) {
+    awaitingAnswer_ = true;
+    if (purchaseButton) purchaseButton->SetInteractable(false);
     Engine::Ptr<NewbieOfferUI> self(this);
     NewbieOfferUIProvider::OnProductRequest.Invoke([self](UICallback result) {
       // The window may be gone by the time a slow store answers.
@@ -91,6 +93,8 @@ void NewbieOfferUI::PurchaseButton_OnClick() {
 }
 
 void NewbieOfferUI::OnPurchaseResult(UICallback result) {
+  awaitingAnswer_ = false;
+  if (purchaseButton && result != UICallback::Success) purchaseButton->SetInteractable(true);
   switch (result) {
     case UICallback::Success: {
       if (purchaseButton) purchaseButton->SetInteractable(false);

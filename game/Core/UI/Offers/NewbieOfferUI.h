@@ -62,6 +62,9 @@ class NewbieOfferUI : public Engine::Behaviour, public Foundation::IConfigurable
   void PlayClick();
 
   bool buttonsSubscribed_ = false;
+  // From the tap until the purchase is answered the purchase button stays off, also when the
+  // window is shown again meanwhile: a second tap would pay for the pack twice.
+  bool awaitingAnswer_ = false;
   Engine::SubscriptionId purchaseSubscription_ = 0, closeSubscription_ = 0;
   Engine::Tweening::Tween rowsRebuild_;
   Engine::Tweening::Tween delayedHide_;

@@ -62,9 +62,7 @@ void NewbieOffer::ActivateSilently() {
   ApplyRemoteData();
   if (!remoteData.isEnabled || !HasProduct()) return;
   Construct();
-  SetupNewRecord();
-  BindLifeTimer();
-  lifeTimeTimer->Start(remoteData.lifeTimeInMinutes * 60, true);
+  StartNewRecord();
   CreateScreens(false);
   isActive_ = true;
 }
@@ -77,6 +75,16 @@ void NewbieOffer::Construct() {
   if (!IsCompleted() && lifeTimeTimer->HasSavedTimer() && lifeTimeTimer->IsCompleted()) Expire();
   SwapItems();
   SubscribeToProductRequest();
+  // A purchase of the pack that an earlier run did not live to grant is delivered again at start-up,
+  // before or after this: granted before, the pack is owned; after, the offer must hear it.
+  const IAPProductData& product = *productsData.front();
+  if (!IsCompleted() && IAPProvider::Instance && IAPProvider::Instance->productsHandler &&
+      IAPProvider::Instance->productsHandler->IsOwned(product)) {
+    Engine::Log::Info("Offer <" + uniqueID + "> sells " + product.id + ", which is owned; the offer ends as bought.");
+    saveData.offerState = IAPOfferState::Purchased;
+    Save();
+  }
+  if (!IsCompleted()) SubscribeToPurchases(product.id);
 }
 
 void NewbieOffer::SwapItems() {
@@ -105,16 +113,31 @@ void NewbieOffer::SetupNewRecord() {
   Save();
 }
 
+void NewbieOffer::StartNewRecord() {
+  // The record and its timer in one commit: a started offer is never saved without its timer.
+  SaveLoadSystem::SaveTogether([this] {
+    SetupNewRecord();
+    BindLifeTimer();
+    lifeTimeTimer->Start(remoteData.lifeTimeInMinutes * 60, true);
+  });
+}
+
 void NewbieOffer::Invoke() {
   if (!lifeTimeTimer) return;
   if (IsStarted()) {
     BindLifeTimer();
     CreateScreens(true);
-    lifeTimeTimer->StartSavedTimer();
+    if (lifeTimeTimer->saveData.fixedEndDateTimeTicks > 0) {
+      lifeTimeTimer->StartSavedTimer();
+    } else {
+      // An earlier run saved the record and ended before its timer: the offer gets its life anew
+      // rather than ending at once.
+      Engine::Log::Warning("Offer <" + uniqueID + "> was started without a saved timer; it resumes with a fresh timer of " +
+                           std::to_string(remoteData.lifeTimeInMinutes) + " minutes.");
+      lifeTimeTimer->Start(remoteData.lifeTimeInMinutes * 60, true);
+    }
   } else {
-    SetupNewRecord();
-    BindLifeTimer();
-    lifeTimeTimer->Start(remoteData.lifeTimeInMinutes * 60, true);
+    StartNewRecord();
     CreateScreens(true);
     ShowOffer();
   }
@@ -168,6 +191,8 @@ void NewbieOffer::OnProductPurchased(const IAPProductData&) {
   Save();
   isActive_ = false;
   Answer(UICallback::Success);
+  // Not asked for through the window (a purchase delivered again): nothing else closes it.
+  if (!onPurchaseCallback) NewbieOfferUIProvider::HideAll();
   UnsubscribeFromProductRequest();
   InvokeOnPurchased();
 }

@@ -84,6 +84,7 @@ class NewbieOffer : public IAPOffer, public ::Core::Infrastructure::Saves::IRemo
   void SwapItems();
   void SetupActivation();
   void SetupNewRecord();
+  void StartNewRecord();
   void BindLifeTimer();
   void UnbindLifeTimer();
   void CreateScreens(bool withButton);
