@@ -20,7 +20,10 @@
 #include "game/Core/Businesses/RemoteTableText.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Income/BusinessIncomeService.h"
+#include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Income/IncomeHoldersLimits.h"
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "engine/nav/NavMesh.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -190,6 +193,29 @@ TEST_F(TruckSceneTest, TheTruckOpensWithItsFirstAreaAndItsGraphNamesOnlyItsOwnAr
   EXPECT_EQ(open, std::vector<std::string>{Content::kTruckAreaTruck});
   EXPECT_LE(Content::TruckAreaData(Content::kTruckAreaTruck).openCost, 50u) << "bought with a new game's money";
   EXPECT_EQ(globalData.saveData->lastLocation.value(), LocationKey::H1_HotDog_Truck);
+}
+
+TEST_F(TruckSceneTest, EveryPileSpotLiesOnTheGroundTheHeroWalksFromItsArrival) {
+  Engine::SceneManager::LoadScene(Content::kTruckScene);
+  Step(2);
+  auto arrival = Engine::FindObjectsOfType<Core::Locations::PlayerSpawnpoint>(true);
+  ASSERT_FALSE(arrival.empty());
+  const Engine::Vector3 from = arrival.front()->transform()->position();
+  int spots = 0;
+  for (const auto& pile : Engine::FindObjectsOfType<Core::Income::IncomeHolder>(true))
+    for (const auto& slot : pile->slots) {
+      SCOPED_TRACE(slot->gameObject()->name());
+      const Engine::Vector3 spot = slot->transform()->position();
+      Engine::NavMeshPath path;
+      ASSERT_TRUE(Engine::NavMesh::CalculatePath(from, spot, Engine::NavMesh::AllAreas, path));
+      EXPECT_EQ(path.status, Engine::NavMeshPathStatus::PathComplete);
+      ASSERT_FALSE(path.corners.empty());
+      Engine::Vector3 end = path.corners.back() - spot;
+      end.y = 0.0f;
+      EXPECT_LT(Engine::Magnitude(end), 0.05f) << "the path ends on the spot, not beside it";
+      ++spots;
+    }
+  EXPECT_EQ(spots, 4 * 8) << "four tables of eight bills";
 }
 
 }  // namespace

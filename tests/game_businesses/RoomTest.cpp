@@ -155,7 +155,7 @@ TEST_F(RoomTest, FollowersBuildAtTheirStageAndARoomClosedWhileBuildingCatchesUpA
     room->StartBuilding();
     EXPECT_EQ(events, (std::vector<std::string>{"stuff built at start"}));
     EXPECT_EQ(store->GetString("room_3_stuff0"), R"({"isBuilt":true})");
-    EXPECT_EQ(globalData.saveData->savedStars.value(), 0) << "an automatic build grants no stars";
+    EXPECT_EQ(globalData.saveData->savedStars.value(), 4) << "an automatic build's stars wait in the buffer";
   }
   // The game closes mid-build: the completion never ran.
   NewWorld();

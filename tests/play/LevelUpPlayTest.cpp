@@ -4,7 +4,8 @@
 // the hero's gesture and opens the choice window, whose first card the autopilot taps: the bonus
 // shows in the hero's walking pace and in the saved records. Closed with stars in flight, the game
 // credits them at the next start; closed while a later level's window waits, it gives that level
-// its default bonus at the next start, and the bonus stays.
+// its default bonus at the next start, and the bonus stays. The terrace's table, which comes with
+// its room, keeps its stars the same way when the game closes as it is built.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/WindowTapper.h"
 #include "engine/anim/Animator.h"
+#include "game/Core/Businesses/StuffBuilder.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/Stars/Star.h"
@@ -263,6 +265,31 @@ TEST_F(LevelUpPlayTest, PaidTablesSendStarsThatRaiseTheLevelAndEveryLevelKeepsIt
     EXPECT_NEAR(topSpeed, pace * (fallbackBefore + defaultBonus), 0.01f)
         << "the hero walks with every bonus it has";
   }
+}
+
+TEST_F(LevelUpPlayTest, TheStarsOfATableBuiltWithItsRoomAreCountedWhenTheGameClosesAsItIsBuilt) {
+  NewGame();
+  auto terraceTableBuilt = [] {
+    for (const auto& builder : Engine::FindObjectsOfType<Core::StuffBuilder>(true))
+      if (builder->uniqueID == "H1_Table_4_Builder") return builder->IsBuilded();
+    return false;
+  };
+  {
+    App::Autopilot pilot(*world, quiet);
+    ASSERT_TRUE(Play(pilot, terraceTableBuilt, 900.0));
+  }
+  // Closed at the very frame the terrace's table is built, its stars just leaving it: with the two
+  // paid tables' stars they are all earned, landed or buffered.
+  EXPECT_GT(StarsAbout(), 0) << "the table's stars are in flight";
+  EXPECT_EQ(SavedProgress() + SavedStars(), 9);
+
+  // Opened again: every star is counted, and the level they complete opens its window.
+  Reopen();
+  EXPECT_EQ(SavedProgress(), 9);
+  EXPECT_EQ(SavedStars(), 0);
+  EXPECT_EQ(SavedLevel(), 3);
+  EXPECT_EQ(hero->LevelController()->CurrentLevel(), 3);
+  EXPECT_TRUE(RunUntil([] { return LevelUpsUIProvider::IsChoiceWindowShowed(); }, 5.0)) << "level 3 offers its choice";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Locations/ProgressManager.h"
+#include "game/Core/Stars/Star.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 
@@ -256,6 +257,10 @@ TEST_F(TruckPlayTest, ThePlayerBuildsTheTruckFromItsTakingsAndComesBackToItAsItW
   PayArea(*areas[2], 300.0);
   PayArea(*areas[3], 300.0);
   EXPECT_TRUE(RunUntil([&] { return tables[3].Shown(); }, 5.0));
+  // The terrace's table sends out its stars; the level they complete is answered, and the areas
+  // shown after it, before the next area.
+  EXPECT_TRUE(RunUntil([] { return Engine::FindObjectsOfType<Core::Stars::Star>().empty(); }, 10.0));
+  SettleAfterPurchase();
   PayArea(*areas[4], 300.0);
   PayArea(*areas[5], 300.0);
   auto* global = Service::Get<Svc::GlobalData>();

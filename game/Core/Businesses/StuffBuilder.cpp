@@ -44,6 +44,13 @@ void StuffBuilder::SaveBuilt() {
   SaveLoadSystem::Save(uniqueID, SaveData{true});
 }
 
+void StuffBuilder::CreditStars() {
+  // A location can start before the player is made (a restart that completes a paid area), so Init
+  // may have found no player; the build looks again so its stars still reach the player's buffer.
+  FindLevelController();
+  if (levelController) levelController->AddProgressToBuffer(starsCount);
+}
+
 void StuffBuilder::AnimateBuild() {
   for (const auto& go : objectsToHide) {
     if (!go) continue;
@@ -63,10 +70,7 @@ void StuffBuilder::AnimateBuild() {
 
 void StuffBuilder::Build() {
   SaveBuilt();
-  // A location can start before the player is made (a restart that completes a paid area), so Init
-  // may have found no player; the build looks again so its stars still reach the player's buffer.
-  FindLevelController();
-  if (levelController) levelController->AddProgressToBuffer(starsCount);
+  CreditStars();
   AnimateBuild();
   onBuildComplete_.Invoke(this);
   if (showNextAreasAfterBuild) {
@@ -81,6 +85,9 @@ void StuffBuilder::Build() {
 bool StuffBuilder::TryAutoBuild(RoomBuildStage buildStage) {
   if (!isAutoBuildOnRoomBuilded || buildStage != roomBuildStage) return false;
   SaveBuilt();
+  // Its stars fly out like a paid build's, so they wait in the buffer too: a close while they are
+  // in flight keeps them.
+  CreditStars();
   AnimateBuild();
   onBuildComplete_.Invoke(this);
   return true;

@@ -1,8 +1,8 @@
 #pragma once
 // Builds one group of scene objects once: when its spend area is paid or at its room's build
-// stage. Building hides the placeholders with a shrink, grows the new objects in and saves the
-// built flag; a paid build also credits its stars, reveals the next spend areas and plays its
-// effect. Its listeners learn of a build during play and, at load, of a build of an earlier run.
+// stage. Building hides the placeholders with a shrink, grows the new objects in, saves the
+// built flag and puts its stars in the player's buffer; a paid build also reveals the next spend
+// areas and plays its effect. Its listeners learn of a build during play and, at load, of a build of an earlier run.
 #include <string>
 #include <vector>
 
@@ -60,7 +60,7 @@ class StuffBuilder : public Engine::Behaviour, public IBuildedCallbackOwner {
   virtual void ManualStart();
   // The paid build.
   virtual void Build();
-  // Runs at every matching stage, built or not: no stars, no reveal, no effect.
+  // Runs at every matching stage, built or not: its stars, no reveal, no effect.
   virtual bool TryAutoBuild(RoomBuildStage buildStage);
   std::vector<Engine::Ptr<Engine::GameObject>> GetInteractiveObjects() const;
 
@@ -71,6 +71,7 @@ class StuffBuilder : public Engine::Behaviour, public IBuildedCallbackOwner {
   void Setup();
   void FindLevelController();
   void SaveBuilt();
+  void CreditStars();
   void AnimateBuild();
 
   // The room's unlocked flag, given by the room at start.
