@@ -6,6 +6,7 @@
 
 #include "engine/core/Core.h"
 #include "game/Core/Characters/ICharacter.h"
+#include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 
 namespace StepKit {
@@ -21,6 +22,14 @@ class Figure : public Engine::Behaviour, public Core::Characters::ICharacter {
   Core::Characters::Actors::CharacterAnimatorController* AnimatorController() const override { return nullptr; }
   Core::Characters::CharacterIKController* IkController() const override { return nullptr; }
   Core::Characters::CharacterModel* Visual() const override { return nullptr; }
+};
+
+// A player-type figure that carries a stack.
+class Carrier : public Figure {
+ public:
+  Engine::Ptr<Core::InteractableItems::ItemHolder> stack;
+  Core::Characters::CharacterType Type() const override { return Core::Characters::CharacterType::Player; }
+  Core::InteractableItems::ItemHolderBase* ItemsHolder() const override { return stack.get(); }
 };
 
 class LoggedStep : public Core::Interactable::InteractionBehavior::InteractionBehaviorBase {

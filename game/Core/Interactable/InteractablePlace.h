@@ -106,6 +106,13 @@ class InteractablePlace : public Engine::Behaviour, public virtual Interactions:
   void InvokeOnSlotAvailableForEditorEvents() { InvokeOnSlotAvailable(); }
   // Every next place of the current mode, groups in authored order.
   std::vector<Engine::Ptr<InteractablePlace>> AllNextPlaces() const;
+  // A free slot of a next place (also asked by the routing steps of the chain).
+  virtual bool GetAvailableSlotInNextPlace(Engine::Ptr<ActorSlot>& slot);
+  virtual bool IsHasAvailableSlotInNextPlace();
+  // The first place, in a shuffled order, that offers a slot. The shuffle draws from the checks
+  // stream: choosing a slot is a question, and must not shift the game's rolls.
+  static bool TryGetSlotFromShuffled(const std::vector<Engine::Ptr<InteractablePlace>>& places,
+                                     Engine::Ptr<ActorSlot>& slot);
 
  protected:
   void OnEnable() override;
@@ -120,15 +127,9 @@ class InteractablePlace : public Engine::Behaviour, public virtual Interactions:
   virtual void ActorsHolder_OnFirstActorEnter(Actor* actor);
   virtual void ActorsHolder_OnFirstActorLeft(Actor* actor);
   virtual void NextPlace_OnSlotAvailable(InteractablePlace* place);
-  virtual bool GetAvailableSlotInNextPlace(Engine::Ptr<ActorSlot>& slot);
-  virtual bool IsHasAvailableSlotInNextPlace();
 
   Engine::Routine InteractionRoutine();
 
-  // The first place, in a shuffled order, that offers a slot. The shuffle draws from the checks
-  // stream: choosing a slot is a question, and must not shift the game's rolls.
-  static bool TryGetSlotFromShuffled(const std::vector<Engine::Ptr<InteractablePlace>>& places,
-                                     Engine::Ptr<ActorSlot>& slot);
   float SpeedMultiplier() const;
   bool IsWorkerInArea() const;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
+#include "game/Core/Characters/CharacterItemHolder.h"
 #include "game/Core/InteractableItems/Item.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 #include "game/Core/InteractableItems/Item_DespawnableBehavior.h"
@@ -105,19 +106,32 @@ void DefineItemKind(ItemData& data, const ItemKindDesc& desc) {
   });
 }
 
-Engine::Ptr<ItemHolder> BuildItemHolder(const std::string& name, int slots, Engine::Transform* parent, Engine::Vector3 at,
-                                        const std::function<Engine::Vector3(int)>& cellAt) {
+namespace {
+template <class THolder>
+Engine::Ptr<THolder> BuildHolder(const std::string& name, int slots, Engine::Transform* parent, Engine::Vector3 at,
+                                 const std::function<Engine::Vector3(int)>& cellAt) {
   auto go = Engine::GameObject::Create(name);
   if (parent) {
     go->transform()->SetParent(parent, false);
     go->transform()->SetLocalPosition(at);
   }
-  auto holder = go->AddComponent<ItemHolder>();
+  auto holder = go->template AddComponent<THolder>();
   for (int i = 0; i < slots; ++i) {
     auto slot = Child(name + "_slot", go->transform(), cellAt ? cellAt(i) : Engine::Vector3(0.0f));
-    holder->slots.push_back(slot->AddComponent<ItemSlot>());
+    holder->slots.push_back(slot->template AddComponent<ItemSlot>());
   }
   return holder;
+}
+}  // namespace
+
+Engine::Ptr<ItemHolder> BuildItemHolder(const std::string& name, int slots, Engine::Transform* parent, Engine::Vector3 at,
+                                        const std::function<Engine::Vector3(int)>& cellAt) {
+  return BuildHolder<ItemHolder>(name, slots, parent, at, cellAt);
+}
+
+Engine::Ptr<Core::Characters::CharacterItemHolder> BuildCharacterItemHolder(const std::string& name, int slots,
+                                                                            Engine::Transform* parent) {
+  return BuildHolder<Core::Characters::CharacterItemHolder>(name, slots, parent, Engine::Vector3(0.0f), {});
 }
 
 Engine::Template ItemTemplateNamingData(const ItemData& data) {

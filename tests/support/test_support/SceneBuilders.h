@@ -8,6 +8,7 @@
 
 #include "engine/core/Core.h"
 #include "game/Core/Characters/Actors/Actor.h"
+#include "game/Core/Characters/CharacterItemHolder.h"
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
@@ -107,6 +108,9 @@ Engine::Ptr<Core::InteractableItems::ItemHolder> BuildItemHolder(const std::stri
                                                                  Engine::Transform* parent = nullptr,
                                                                  Engine::Vector3 at = Engine::Vector3(0.0f),
                                                                  const std::function<Engine::Vector3(int)>& cellAt = {});
+// A character's carried stack (as customers and the hero hold it) with `slots` cells.
+Engine::Ptr<Core::Characters::CharacterItemHolder> BuildCharacterItemHolder(const std::string& name, int slots,
+                                                                            Engine::Transform* parent = nullptr);
 // The kind's template, naming its data on every item it builds.
 Engine::Template ItemTemplateNamingData(const ItemData& data);
 // A spawner that fills the holder (with `data` by default).

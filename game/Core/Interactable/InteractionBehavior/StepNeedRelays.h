@@ -45,10 +45,16 @@ class StepNeedRelays {
         if (!step || std::find(seen.begin(), seen.end(), step.get()) != seen.end()) continue;
         seen.push_back(step.get());
         step->Init();
-        AddOnce(needSteps_, step.template As<Interactions::INeedInteraction>());
-        AddOnce(itemSteps_, step.template As<Interactions::INeedInteraction_Item>());
+        File(step);
       }
     }
+  }
+
+  // Files one step, already initialised by its owner, in the sets it belongs to.
+  template <class Step>
+  void File(const Engine::Ptr<Step>& step) const {
+    AddOnce(needSteps_, step.template As<Interactions::INeedInteraction>());
+    AddOnce(itemSteps_, step.template As<Interactions::INeedInteraction_Item>());
   }
 
   void Subscribe() const {
