@@ -1,7 +1,10 @@
 #include <numeric>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Income/IncomeHoldersLimits.h"
+#include "game/Core/Interactions/Interactor.h"
 #include "IncomeFixture.h"
 
 namespace IncomeTests {
@@ -157,6 +160,40 @@ TEST_F(IncomeHolderTest, ADisabledPileLaysItsUnlaunchedBillsStraightIntoTheirSlo
     if (r) {
       EXPECT_LT(r->transform()->position().y, 100.0f) << "no bill stays parked out of sight";
     }
+}
+
+// A pile pays the same pooled bill twice; a character standing beside the slot, its touch trigger
+// reaching over the bill but not down to the floor under it, takes the bill both times.
+TEST_F(IncomeHolderTest, ABillReusedFromThePoolIsTakenByACharacterBesideItsSlot) {
+  const Engine::Template touchable("Touchable Bill", [](Engine::GameObject& go) {
+    go.AddComponent<Core::Income::ResourceItem>()->type = CurrencyType::BlueMoney;
+    auto box = go.AddComponent<Engine::BoxCollider>();
+    box->SetSize(Vector3(0.6f, 0.4f, 0.4f));
+    box->SetCenter(Vector3(0.0f, 0.2f, 0.0f));
+    box->SetIsTrigger(true);
+  });
+  auto pile = Pile(1);
+  pile->itemPrefab = touchable;
+  // A character's touch trigger as the game builds one: a capsule from its feet up.
+  auto who = MakeCollector(Vector3(5.0f, 0.0f, 0.0f));
+  who->gameObject()->AddComponent<Engine::CapsuleCollider>()->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+  who->gameObject()->AddComponent<Core::Interactions::Interactor>()->Init(who.get());
+  auto& pool = world->System<Engine::PoolSystem>();
+  int firstBill = 0;
+  for (size_t pay = 1; pay <= 2; ++pay) {
+    SCOPED_TRACE(pay == 1 ? "a new bill" : "the same bill again");
+    who->transform()->SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+    pile->AddIncome(10, Vector3(0.0f, 0.0f, -3.0f), 1);
+    ASSERT_TRUE(Settle(*pile));
+    ASSERT_TRUE(pile->slots[0]->Item());
+    const int bill = pile->slots[0]->Item()->GetInstanceID();
+    if (pay == 1) firstBill = bill;
+    ASSERT_EQ(bill, firstBill) << "the pool hands out the bill taken before";
+    who->transform()->SetPosition(Vector3(0.2f, 0.0f, 0.0f));
+    EXPECT_TRUE(RunUntil([&] { return who->collected.size() == pay; }, 1.0)) << "the bill is taken";
+    ASSERT_TRUE(RunUntil([&] { return pool.SpawnedCount("Touchable Bill") == 0; }, 3.0));
+  }
+  EXPECT_EQ(pile->GetCurrentIncomeAmount(), 0u);
 }
 
 TEST_F(IncomeHolderTest, TheLimitsTableSkipsBadRowsAndKeepsTheOthers) {

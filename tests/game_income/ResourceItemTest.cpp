@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "engine/devices/Haptics.h"
 #include "game/Core/Income/WhirlpoolPullResourceItemAnimation.h"
@@ -160,6 +161,37 @@ TEST_F(ResourceItemTest, AFlightWhoseTargetIsUnloadedEndsWithoutTouchingIt) {
   Engine::Object::DestroyImmediate(other->gameObject());
   Advance(1.5);
   EXPECT_EQ(otherEnded, 0);
+}
+
+// The pick-up pulls an item down to nothing and a spend leaves it at its jump's size: whatever its
+// last motion, the pool hands the item out again at its authored size.
+TEST_F(ResourceItemTest, AnItemComesBackFromThePoolAtItsAuthoredSizeWhateverItsLastMotion) {
+  auto area = Engine::GameObject::Create("Area");
+  area->transform()->SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+  auto who = MakeCollector(Vector3(-3.0f, 0.0f, 0.0f));
+  struct Case {
+    const char* name;
+    std::function<void(ResourceItem&)> use;
+  };
+  const Case cases[] = {
+      {"taken", [&](ResourceItem& item) { item.Interact(who.get()); }},
+      {"spent",
+       [&](ResourceItem& item) {
+         item.spendRandomScale = {0.8f, 0.8f};
+         item.Spend(nullptr, area->transform(), {});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto item = Item(Vector3(0.0f));
+    const int id = item->GetInstanceID();
+    c.use(*item);
+    ASSERT_TRUE(RunUntil([&] { return !item->gameObject()->activeSelf(); }, 3.0));
+    auto again = Item(Vector3(1.0f, 0.0f, 0.0f));
+    ASSERT_EQ(again->GetInstanceID(), id) << "the pool hands out the same item";
+    EXPECT_EQ(again->transform()->localScale(), Vector3(1.0f));
+    Engine::Pool::Despawn(again.get());
+  }
 }
 
 TEST_F(ResourceItemTest, TheWhirlpoolClosesInOnTheCentreOneThirtiethAPoint) {

@@ -14,6 +14,10 @@ namespace Core::Income {
 
 using ::Core::Characters::CharacterType;
 
+void ResourceItem::Awake() { authoredScale = transform()->localScale(); }
+
+void ResourceItem::OnSpawn() { transform()->SetLocalScale(authoredScale); }
+
 void ResourceItem::Interact(::Core::Characters::IInteractableObject* interactableObject) {
   if (!interactableObject) return;
   const auto kind = static_cast<int32_t>(interactableObject->Type());

@@ -18,7 +18,7 @@
 
 namespace Core::Income {
 
-class ResourceItem : public Engine::Behaviour, public ::Core::Interactions::IInteractable {
+class ResourceItem : public Engine::Behaviour, public ::Core::Interactions::IInteractable, public Engine::IPoolable {
  public:
   using Callback = std::function<void()>;
   static inline const char* const kPlace = "currency_income_loot";
@@ -68,14 +68,21 @@ class ResourceItem : public Engine::Behaviour, public ::Core::Interactions::IInt
   void SpendMove(Engine::Transform* target, Callback callback);
   void MoveToTarget(Engine::Transform* target, float moveTime, const Engine::AnimationCurve& curve, Callback callback);
   void Despawn();
+  // Back from the pool at its authored size.
+  void OnSpawn() override;
+  void OnDespawn() override {}
 
  protected:
+  void Awake() override;
   void OnDisable() override;
 
  private:
   void PlayPickupSound(Engine::Transform* collector);
 
   bool isInteractionEnabled = true;
+  // The pick-up shrinks the item to nothing and a spend to its jump's size, and the pool keeps it
+  // so: whoever lays it next only places and turns it.
+  Engine::Vector3 authoredScale{1.0f};
 };
 
 }  // namespace Core::Income
