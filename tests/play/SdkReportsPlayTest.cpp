@@ -17,6 +17,7 @@
 #include "engine/devices/PublisherPlugin.h"
 #include "sdk/OrvantaManager.h"
 #include "sdk/OrvantaOfflineManager.h"
+#include "sdk/OrvantaRemoteConfig.h"
 
 namespace PlayTest {
 namespace {
@@ -32,8 +33,9 @@ class SdkReportsPlayTestAttribution : public PlayFixture {
     publisher.reset();
     PlayFixture::TearDown();
   }
-  // A new process on the same phone, online through the loopback publisher, played to the city.
-  void AttributionBootOnline() {
+  // A new process on the same phone, online through the loopback publisher, played until the hero
+  // stands in `location` (where the game starts).
+  void AttributionBootOnline(LocationKey location = LocationKey::CT_City) {
     publisher.reset();
     world.reset();
     ResetProcess();
@@ -41,7 +43,7 @@ class SdkReportsPlayTestAttribution : public PlayFixture {
     publisher = std::make_unique<LoopbackPublisher>();
     ASSERT_TRUE(publisher->Start(*world));
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
-    BootToCity();
+    BootTo(location);
   }
   // Plays on for `seconds` of game time; answers of the publisher are waited for in real time,
   // as a phone's frames would go on meanwhile.
@@ -108,8 +110,10 @@ TEST_F(SdkReportsPlayTestAttribution, AttributionAndOfflineTimeAreReportedAndThe
     EXPECT_NE(reported[0].json.find("\"source\":\"Organic\""), std::string::npos) << reported[0].json;
   }
 
-  // Closed and opened again: the attribution values are kept and not reported again.
-  AttributionBootOnline();
+  // Closed and opened again where the autopilot left the hero: the attribution values are kept and
+  // not reported again.
+  const LocationKey left = Infrastructure::Services::Service::Get<Infrastructure::Services::SceneLoader>()->loadedLocation;
+  AttributionBootOnline(left);
   ASSERT_FALSE(HasFatalFailure());
   App::Autopilot pilot(*world, quiet);
   AttributionPlayFor(pilot, 10.0);

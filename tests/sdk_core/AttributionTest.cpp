@@ -70,7 +70,7 @@ TEST_F(AttributionWrapper, AnOrganicFirstRunIsStoredAndReportedOnceAndTheNextRun
   EXPECT_EQ(Contexts("conversion_data")[0],
             R"({"adid":"sim-attribution-device-id","network":"Organic","adgroup":"ad_group_7","campaign":"",)"
             R"("creative":"creative_3","clickLabel":"","trackerName":"Organic","trackerToken":"trk42","costType":"",)"
-            R"("costAmount":0,"costCurrency":"","fbInstallReferrer":"","tryCount":0})");
+            R"("costAmount":0.0,"costCurrency":"","fbInstallReferrer":"","tryCount":0})");
   EXPECT_TRUE(log.Contains("Adjust attribution retrieved: Organic"));
   EXPECT_EQ(store->GetString("orvanta_source"), "Organic");
   EXPECT_EQ(store->GetString("orvanta_creative"), "creative_3");
