@@ -11,6 +11,6 @@ void GdprManager::SaveGDPRConsent(bool consent) {
 }
 
 void GdprManager::init() {
-  if (!GdprPopup::getInstance()) return;
+  GdprPopup::getInstance();
   if (!GetGDPRConsent()) GdprPopup::ShowPopup();
 }
