@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Cars.h"
+#include "content/ConsentPopup.h"
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterHotDogTruck();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
+    RegisterConsentPopup();
   }
   // The house adverts stand behind the SDK's hook before the SDK starts.
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,

@@ -22,6 +22,8 @@ class PublisherClock : public Engine::WorldSystem {
   void OnUpdate() override { g_unixSeconds = Engine::World::Current().clock().UnixSeconds(); }
 };
 
+LoopbackServer::Reply Unavailable() { return {503, R"({"error":"service unavailable"})"}; }
+
 LoopbackServer::Reply ServerTime(const LoopbackServer::Request& request) {
   if (request.Header("Authorization") != "Bearer " + OrvantaSpace::OrvantaManager::appToken())
     return {401, R"({"error":"unauthorized"})"};
@@ -82,15 +84,20 @@ bool LoopbackPublisher::Start(Engine::World& world) {
   server_.Route(FirstPath(), [this](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
     if (request.Header("Authorization") != "Bearer " + OrvantaSpace::OrvantaManager::appToken())
       return {401, R"({"error":"unauthorized"})"};
+    if (mode == Mode::Down) return Unavailable();
     if (mode == Mode::GarbageFirst) return {200, "<html>502 bad gateway", "text/html"};
     return {200, FirstAnswer()};
   });
   server_.Route(kSecondPath, [this](const LoopbackServer::Request&) -> LoopbackServer::Reply {
+    if (mode == Mode::Down) return Unavailable();
     if (mode == Mode::GarbageSecond) return {200, R"({"game_config":{"CameraData":)"};
     return {200, ServedSecondAnswer()};
   });
-  server_.Route("/info", ServerTime);
-  server_.Route("/mobile/info", ServerTime);
+  auto serverTime = [this](const LoopbackServer::Request& request) {
+    return mode == Mode::Down ? Unavailable() : ServerTime(request);
+  };
+  server_.Route("/info", serverTime);
+  server_.Route("/mobile/info", serverTime);
   if (!server_.Start()) {
     Engine::Log::Error("The loopback publisher could not bind a port.");
     return false;

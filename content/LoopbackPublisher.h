@@ -20,6 +20,7 @@ class LoopbackPublisher {
     Serve,
     GarbageFirst,   // the first configuration answer does not parse
     GarbageSecond,  // the second configuration answer does not parse
+    Down,           // every endpoint answers 503, as a publisher whose service is down
   };
 
   LoopbackPublisher() = default;

@@ -29,13 +29,13 @@ const std::string& EmbeddedRemoteConfig() {
   },
   "game_settings": {
     "facebook_id": "", "facebook_name": "", "facebook_client_token": "", "ga_key": "", "ga_secret": "",
-    "admob_id": "", "adjust_id": "", "adjust_level_end_token": "", "adjust_level_end": -1,
+    "admob_id": "", "adjust_id": "orv0sim0adj0", "adjust_level_end_token": "", "adjust_level_end": -1,
     "adjust_level_end_tokens": [], "firebase_level_end": -1, "adjust_iap_tokens": [],
     "notification_level_show": 0, "live_version": "",
     "nimbrel_schema": "", "nimbrel_host": "", "nimbrel_port": "", "nimbrel_key": ""
   },
   "internals": {
-    "gdpr_enabled": false, "offline_time_enabled": false, "banner_enabled": true, "interstitial_enabled": true,
+    "gdpr_enabled": false, "offline_time_enabled": true, "banner_enabled": true, "interstitial_enabled": true,
     "rewarded_enabled": true, "notification_enabled": true, "firebase_ads_events_enabled": true,
     "use_banner_version_settings": false, "s2s_adjust_iap_events": true, "appharbr_enabled": false,
     "events_disable_all": false, "events_disable_custom": false, "use_appharbr_version_settings": false

@@ -2,6 +2,7 @@
 
 #include "engine/data/PreferenceStore.h"
 #include "engine/devices/PublisherPlugin.h"
+#include "sdk/GDPR/GdprPopup.h"
 #include "sdk/OrvantaDebug.h"
 #include "sdk/OrvantaLocalization.h"
 #include "sdk/OrvantaPlatformManager.h"
@@ -97,6 +98,8 @@ void Orvanta::RewardedButtonActive(const std::string& placement) {
 void Orvanta::ShowRewarded(const std::string& placement, const std::function<void(bool)>& onRewardedCallback) {
   OrvantaAds::ShowRewarded(placement, onRewardedCallback);
 }
+
+void Orvanta::ShowGDPRPopup() { GdprPopup::ShowPopup(); }
 
 void Orvanta::LogGameLoadTime() { OrvantaManager::LogGameLoadTime(); }
 

@@ -60,6 +60,8 @@ class Orvanta {
   static void ShowRewarded(const std::string& placement, const std::function<void(bool)>& onRewardedCallback);
 
   static int GetServerTime() { return OrvantaSpace::OrvantaServerManager::GetServerTime(); }
+  // The consent popup: the mediation SDK's flow in a consent region, else the SDK's own popup.
+  static void ShowGDPRPopup();
   // Once per run: the event "game_start" with the load time and the session number.
   static void LogGameLoadTime();
   static void CrashlyticsCustomKey(const std::string& key, const std::string& value);

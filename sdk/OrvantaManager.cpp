@@ -15,9 +15,12 @@
 #include "engine/devices/Devices.h"
 #include "engine/devices/PublisherPlugin.h"
 #include "engine/net/Http.h"
+#include "sdk/GDPR/GdprPopup.h"
+#include "sdk/OrvantaAdjust.h"
 #include "sdk/OrvantaConfig.h"
 #include "sdk/OrvantaDebug.h"
 #include "sdk/OrvantaLocalization.h"
+#include "sdk/OrvantaOfflineManager.h"
 #include "sdk/OrvantaPlatformManager.h"
 #include "sdk/OrvantaRemoteConfig.h"
 
@@ -292,7 +295,7 @@ Engine::Routine OrvantaManager::InitRoutine() {
   TryNative("getSessionId", [] { sessionId = OrvantaPlatformManager::GetSessionId(); });
   SetNimbrelSettings();
 
-  // The attribution wrapper starts here when `adjust_id` is set; this build has none yet.
+  if (!OrvantaRemoteConfig::gameSettings.adjust_id.empty()) OrvantaAdjust::Init();
   CrashlyticsCustomKey("adjust_init", "");
   if (!OrvantaRemoteConfig::gameSettings.facebook_id.empty())
     TryNative("initializeFB", [] { OrvantaPlatformManager::InitializeFB(); });
@@ -310,6 +313,8 @@ Engine::Routine OrvantaManager::InitRoutine() {
   SendEvent("fcm_token", token);
 
   StartCoroutine(PingRoutine());
+  if (OrvantaRemoteConfig::gameInternalSettings.offline_time_enabled)
+    OrvantaOfflineManager::StartTracking(offlineWaitForSeconds);
   SendEventAfterInit("ads_timing_config", OrvantaRemoteConfig::statusOfAdsTimeConfig);
 }
 
@@ -361,7 +366,10 @@ bool OrvantaManager::OnNativeMessage(const std::string& method, const std::strin
 }
 
 void OrvantaManager::OnEnable() { OrvantaDebug::Subscribe(); }
-void OrvantaManager::OnDisable() { OrvantaDebug::Unsubscribe(); }
+void OrvantaManager::OnDisable() {
+  OrvantaDebug::Unsubscribe();
+  OrvantaOfflineManager::CancelOfflineTask();
+}
 
 void OrvantaManager::OnApplicationFocus(bool focused) {
   if (!focused) {
@@ -459,6 +467,70 @@ Engine::Routine OrvantaManager::SendAfterInit(std::string eventName, std::string
   }
 }
 
+Engine::Routine OrvantaManager::RunAfterInit(std::function<void()> work) {
+  while (!initialized) co_await Engine::NextFrame{};
+  work();
+}
+
+void OrvantaManager::AfterInit(const char* what, std::function<void()> work) {
+  // A failure is swallowed with a line: the attribution must not stop the SDK or the game.
+  auto guarded = [what, work = std::move(work)] {
+    try {
+      work();
+    } catch (const std::exception& ex) {
+      Engine::Log::Error(std::string("Orvanta: ") + what + " failed: " + ex.what());
+    }
+  };
+  if (initialized) {
+    guarded();
+    return;
+  }
+  if (!instance) {
+    Engine::Log::Warning(std::string("Orvanta: ") + what + " cannot wait for the start-up: the SDK has not been started.");
+    return;
+  }
+  instance->StartCoroutine(instance->RunAfterInit(std::move(guarded)));
+}
+
+void OrvantaManager::SendAttribution(const std::string& arttributtionSource, const std::string& attributionCampaign,
+                                     const std::string& attributionCreative,
+                                     const std::string& attributionTrackerToken,
+                                     const std::string& attributionExternalDeviceId, const std::string& addGroup) {
+  AfterInit("SendAttribution", [=] {
+    source = arttributtionSource;
+    campaign = attributionCampaign;
+    creative = attributionCreative;
+    tracker = attributionTrackerToken;
+    externalDeviceId = attributionExternalDeviceId;
+    sourceAppId = addGroup;
+    Prefs::SetString("orvanta_source", source);
+    Prefs::SetString("orvanta_campaign", campaign);
+    Prefs::SetString("orvanta_creative", creative);
+    Prefs::SetString("orvanta_tracker", tracker);
+    Prefs::SetString("orvanta_externalDeviceId", externalDeviceId);
+    Prefs::SetString("orvanta_sourceAppId", sourceAppId);
+    SaveSettings();
+  });
+}
+
+void OrvantaManager::SendConversionData(const std::map<std::string, std::string>& conversionDataDictionary,
+                                        const std::string& conversionData) {
+  AfterInit("SendConversionData", [=] {
+    SendEvent("conversion_data", conversionData);
+    auto member = conversionDataDictionary.find("media_source");
+    if (member == conversionDataDictionary.end()) member = conversionDataDictionary.find("af_status");
+    if (member == conversionDataDictionary.end()) {
+      Engine::Log::Warning("Orvanta: the conversion data names no media source and no status; nothing is stored.");
+      return;
+    }
+    source = member->second;
+    if (auto c = conversionDataDictionary.find("campaign"); c != conversionDataDictionary.end()) campaign = c->second;
+    Prefs::SetString("orvanta_source", source);
+    Prefs::SetString("orvanta_campaign", campaign);
+    SaveSettings();
+  });
+}
+
 void OrvantaManager::SendEventAfterInit(const std::string& eventName, const std::string& context) {
   if (!instance) {
     Engine::Log::Warning("Orvanta: " + eventName + " cannot wait for the start-up: the SDK has not been started.");
@@ -506,6 +578,9 @@ void OrvantaManager::ResetForNewRun() {
   startupMilliseconds = 0;
   stopwatch = 0.0;
   OrvantaPlatformManager::ResetForNewRun();
+  OrvantaOfflineManager::ResetForNewRun();
+  OrvantaAdjust::ResetForNewRun();
+  GdprPopup::ResetForNewRun();
   OrvantaAds::ResetForNewRun();
   OrvantaDebug::ResetForNewRun();
   OrvantaRemoteConfig::ResetForNewRun();
@@ -526,27 +601,42 @@ bool OrvantaServerManager::MayCarryToken(const std::string& url) {
   return url == "http://127.0.0.1" || url == "http://localhost";
 }
 
-int OrvantaServerManager::GetServerTime() {
+std::optional<Engine::Net::HttpRequest> OrvantaServerManager::InfoRequest() {
   Engine::Net::HttpRequest request;
   request.url = Host() + "/info";
   if (!MayCarryToken(request.url)) {
     Engine::Log::Error("The server-time host is not HTTPS; the request is not sent.");
-    return -1;
+    return std::nullopt;
   }
   request.headers.emplace_back("Authorization", "Bearer " + OrvantaManager::appToken());
-  request.timeoutSeconds = 3.0;
-  Engine::Net::HttpResponse response = Engine::Net::HttpClient::GetBlocking(request);
-  if (!response.IsSuccess()) {
-    Engine::Log::Error("Error parsing server response: " +
-                       (response.completed ? "status " + std::to_string(response.status) : response.error));
-    return -1;
-  }
+  request.timeoutSeconds = kTimeoutSeconds;
+  return request;
+}
+
+int OrvantaServerManager::ReadServerTime(const Engine::Net::HttpResponse& response) {
+  // No network, a time-out or another status is an unreachable server, not worth a line: the
+  // offline-time tracker asks every second while it lasts.
+  if (!response.completed || response.status != 200) return -1;
   OrvantaServerTime time;
   if (!Engine::RecordJson::FromJsonOverwrite(response.body, time)) {
-    Engine::Log::Error("Error parsing server response: the reply is not valid JSON");
+    Engine::Log::Error("Error parsing server response: the reply is not a server time record");
     return -1;
   }
   return time.ts_int;
+}
+
+int OrvantaServerManager::GetServerTime() {
+  auto request = InfoRequest();
+  if (!request) return -1;
+  return ReadServerTime(Engine::Net::HttpClient::GetBlocking(*request));
+}
+
+std::shared_ptr<Engine::Net::HttpOperation> OrvantaServerManager::GetServerTimeAsync() {
+  auto request = InfoRequest();
+  if (!request) return nullptr;
+  // Answered through the world's frame loop.
+  if (Engine::World* w = Engine::World::CurrentOrNull()) w->System<Engine::Net::HttpSystem>();
+  return Engine::Net::HttpClient::Instance().GetAsync(std::move(*request));
 }
 
 }  // namespace OrvantaSpace

@@ -1,11 +1,14 @@
 #pragma once
 // The hub of the publisher SDK: it starts by itself when the application loads, keeps the SDK's
 // identity and attribution values in the preference store and in a settings file, runs the start-up
-// sequence (consent, advertising id, remote configuration, native session, adverts), raises
-// `initialized`, and then runs the session ping loop. Everything is process-wide; its one scene
-// object is the persistent "[Orvanta]", which hosts the SDK's routines and receives the native
-// plugin's messages.
+// sequence (consent, advertising id, remote configuration, native session, attribution, adverts),
+// raises `initialized`, and then runs the session ping loop and the offline-time tracker.
+// Everything is process-wide; its one scene object is the persistent "[Orvanta]", which hosts the
+// SDK's routines and receives the native plugin's messages.
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "engine/data/Json.h"
 #include "engine/devices/InAppStore.h"
 #include "engine/devices/JavaBridge.h"
+#include "engine/net/Http.h"
 #include "sdk/OrvantaAds.h"
 #include "sdk/OrvantaLanguages.h"
 #include "sdk/RemoteGameConfig.h"
@@ -114,6 +118,15 @@ class OrvantaManager : public Engine::Behaviour, public Engine::Devices::NativeM
   static void SetNimbrelSettings();
   static bool CheckSource();
 
+  // Attribution values, stored once the SDK is initialized (failures are logged and swallowed).
+  static void SendAttribution(const std::string& arttributtionSource, const std::string& attributionCampaign,
+                              const std::string& attributionCreative, const std::string& attributionTrackerToken,
+                              const std::string& attributionExternalDeviceId, const std::string& addGroup);
+  // For an attribution provider that delivers a dictionary: sends "conversion_data" with
+  // `conversionData` and stores the source ("media_source", else "af_status") and the campaign.
+  static void SendConversionData(const std::map<std::string, std::string>& conversionDataDictionary,
+                                 const std::string& conversionData);
+
   // Native callbacks, by method name.
   void GooleCMPCallback(const std::string& status) { googleCMPPopupStatus = status; }
   void TrackingPopupCallback(const std::string& status) { trackingPopupStatus = status; }
@@ -167,6 +180,8 @@ class OrvantaManager : public Engine::Behaviour, public Engine::Devices::NativeM
   Engine::Routine CheckIdfa();
   Engine::Routine PingRoutine();
   Engine::Routine SendAfterInit(std::string eventName, std::string context);
+  Engine::Routine RunAfterInit(std::function<void()> work);
+  static void AfterInit(const char* what, std::function<void()> work);
   static const Engine::Devices::JavaClass& OrvantaJava();
   // Real-time start of the start-up stopwatch.
   static inline double stopwatch = 0.0;
@@ -186,9 +201,18 @@ class OrvantaServerManager {
   // interface (tests). Anything else would send the token in the clear.
   static bool MayCarryToken(const std::string& url);
 
+  static constexpr double kTimeoutSeconds = 3.0;
+
   // Blocking GET of the info endpoint with the bearer token and a 3 s time-out: Unix seconds,
   // or -1 when the request fails or the reply does not parse.
   static int GetServerTime();
+  // The same request, answered in a later frame; none when the host may not carry the token.
+  static std::shared_ptr<Engine::Net::HttpOperation> GetServerTimeAsync();
+  // Unix seconds of an answer of the info endpoint, or -1 (only an unreadable 200 is logged).
+  static int ReadServerTime(const Engine::Net::HttpResponse& response);
+
+ private:
+  static std::optional<Engine::Net::HttpRequest> InfoRequest();
 };
 
 }  // namespace OrvantaSpace

@@ -11,6 +11,8 @@ struct State {
   std::vector<Attribution::TrackedEvent> events;
   std::vector<Attribution::AdRevenue> revenues;
   Attribution::AttributionInfo attribution;
+  bool attributionAvailable = true;
+  std::string adid = "sim-attribution-device-id";
 };
 State& S() {
   static State s;
@@ -28,10 +30,25 @@ void Attribution::AddGlobalCallbackParameter(const std::string& key, const std::
 }
 void Attribution::TrackEvent(const TrackedEvent& event) { S().events.push_back(event); }
 void Attribution::TrackAdRevenue(const AdRevenue& revenue) { S().revenues.push_back(revenue); }
-std::string Attribution::DeviceId() { return "sim-attribution-device-id"; }
-void Attribution::GetAttribution(std::function<void(const AttributionInfo&)> callback, double delaySeconds) {
-  AdCalls::Later(delaySeconds, [callback] { if (callback) callback(S().attribution); });
+std::string Attribution::DeviceId() { return S().adid; }
+void Attribution::GetAdid(std::function<void(const std::string&)> callback) {
+  AdCalls::Record("attribution", "GetAdid");
+  AdCalls::Later(0.0, [callback] {
+    if (callback) callback(S().adid);
+  });
 }
+std::string& Attribution::adid() { return S().adid; }
+void Attribution::GetAttribution(std::function<void(const AttributionInfo*)> callback, double delaySeconds) {
+  AdCalls::Record("attribution", "GetAttribution");
+  AdCalls::Later(delaySeconds, [callback] {
+    if (!callback) return;
+    // A copy: the steering may change while the answer is handled.
+    const AttributionInfo info = S().attribution;
+    callback(S().attributionAvailable ? &info : nullptr);
+  });
+}
+bool& Attribution::attributionAvailable() { return S().attributionAvailable; }
+const Attribution::Config* Attribution::config() { return S().config ? &*S().config : nullptr; }
 const std::vector<Attribution::TrackedEvent>& Attribution::events() { return S().events; }
 const std::vector<Attribution::AdRevenue>& Attribution::adRevenues() { return S().revenues; }
 const std::map<std::string, std::string>& Attribution::globalCallbackParameters() { return S().globals; }

@@ -10,6 +10,7 @@
 #include "engine/devices/Attribution.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/InAppStore.h"
+#include "engine/devices/SystemBrowser.h"
 #include "engine/devices/JavaBridge.h"
 #include "engine/devices/PublisherPlugin.h"
 
@@ -73,6 +74,7 @@ void ResetForNewRun() {
   Attribution::Reset();
   AdCalls::Reset();
   InAppStore::Reset();
+  SystemBrowser::Reset();
   DeviceInfo::Reset();
   LocaleService::defaultLanguage() = "en";
   LocaleService::answer() = NativeAnswer::Succeed();

@@ -186,7 +186,9 @@ TEST_F(SdkPlayTest, AFreshPhoneOfflineUsesTheShippedConfiguration) {
   EXPECT_FALSE(Engine::Files::Exists(CacheFile()));
   EXPECT_FALSE(OrvantaRemoteConfig::remoteJsonConfig.version);
   EXPECT_EQ(OrvantaRemoteConfig::statusOfAdsTimeConfig, "default");
-  EXPECT_EQ(OrvantaRemoteConfig::gameSettings.adjust_id, "");
+  // The shipped attribution token starts the wrapper on the simulated attribution SDK.
+  EXPECT_FALSE(OrvantaRemoteConfig::gameSettings.adjust_id.empty());
+  EXPECT_TRUE(OrvantaRemoteConfig::gameInternalSettings.offline_time_enabled);
   EXPECT_TRUE(OrvantaRemoteConfig::gameInternalSettings.banner_enabled);
   EXPECT_EQ(OrvantaManager::remoteConfig.AddressablessCatalogPath, std::optional<std::string>(""));
   ExpectCameraReadsTheConfiguration();
