@@ -1,6 +1,8 @@
 #include "content/Businesses.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/City.h"
 #include "content/ContentAssets.h"
@@ -89,8 +91,9 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
 
 BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
 
-void FillBusinessesService(Core::Businesses::BusinessesService& service) {
-  auto& rewards = ContentAssets::Current().Get<Core::Businesses::CompletedBusinessRewardsData>(
+namespace {
+Core::Businesses::CompletedBusinessRewardsData& RewardsData() {
+  return ContentAssets::Current().Get<Core::Businesses::CompletedBusinessRewardsData>(
       "CompletedBusinessRewardsData", [](Core::Businesses::CompletedBusinessRewardsData& tables) {
         // Each completed business pays toward the next one's building.
         uint64_t value = 300;
@@ -100,7 +103,21 @@ void FillBusinessesService(Core::Businesses::BusinessesService& service) {
           value *= 2;
         }
       });
-  service.completedBusinessRewardsData = Engine::Ptr<Core::Businesses::CompletedBusinessRewardsData>(&rewards);
+}
+}  // namespace
+
+void FillBusinessesService(Core::Businesses::BusinessesService& service) {
+  service.completedBusinessRewardsData = Engine::Ptr<Core::Businesses::CompletedBusinessRewardsData>(&RewardsData());
+}
+
+std::vector<Engine::Ptr<Core::ConsumableItems::ConsumableItem>> BusinessRewardItems() {
+  std::vector<Engine::Ptr<Core::ConsumableItems::ConsumableItem>> items;
+  auto& tables = RewardsData();
+  for (const auto* table : {&tables.rewardsData, &tables.rewardsDataWithDemand})
+    for (const auto& row : *table)
+      for (const auto& item : row.consumableItems)
+        if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+  return items;
 }
 
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {

@@ -1,9 +1,12 @@
 #pragma once
 // The business catalogue and the services of businesses, spend areas and income.
+#include <vector>
+
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/BusinessesService.h"
+#include "game/Core/ConsumableItems/ConsumableItem.h"
 
 namespace Content {
 
@@ -16,5 +19,7 @@ Core::Businesses::BusinessData& TruckBusinessData();
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.
 void FillBusinessesService(Core::Businesses::BusinessesService& service);
+// Every consumable item those rewards grant, each once, in table order.
+std::vector<Engine::Ptr<Core::ConsumableItems::ConsumableItem>> BusinessRewardItems();
 
 }  // namespace Content

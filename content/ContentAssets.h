@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/DataAsset.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 
 namespace Content {
@@ -33,6 +34,15 @@ class ContentAssets : public Engine::WorldSystem {
     order_.push_back(name);
     if (fill) fill(ref);
     return ref;
+  }
+
+  // Every asset made so far, in the order they were made: what an authoring search of the
+  // project's assets sees.
+  std::vector<Engine::Ptr<Engine::DataAsset>> All() const {
+    std::vector<Engine::Ptr<Engine::DataAsset>> all;
+    all.reserve(order_.size());
+    for (const auto& name : order_) all.emplace_back(assets_.at(name).get());
+    return all;
   }
 
  private:

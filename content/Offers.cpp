@@ -1,7 +1,9 @@
 #include "content/Offers.h"
 
+#include <initializer_list>
 #include <string>
 
+#include "content/Businesses.h"
 #include "content/ContentAssets.h"
 #include "content/UI.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
+#include "game/Core/ConsumableItems/DemandEnergyConsumableItem.h"
 #include "game/Core/ConsumableItems/GemCurrencyConsumableItem.h"
+#include "game/Core/ConsumableItems/MonowheelConsumableItem.h"
+#include "game/Core/ConsumableItems/UpdatableMoneyConsumableItem.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "game/Core/IAP/Extras/IAPDoubleReward.h"
 #include "game/Core/IAP/Grades/IAPGradesService.h"
@@ -86,22 +91,30 @@ IAP::IAPProductData& Product(const std::string& id, StoreProductType type) {
   });
 }
 
+Core::ConsumableItems::CurrencyConsumableItem& NewbieMoney() {
+  return ContentAssets::Current().Get<Core::ConsumableItems::CurrencyConsumableItem>("Newbie_Money", [](auto& item) {
+    item.uniqueID = "newbie_money";
+    item.currency = {CurrencyType::BlueMoney, 5000};
+    item.descriptionFormat = "{0}";
+  });
+}
+
+Core::ConsumableItems::GemCurrencyConsumableItem& NewbieGems() {
+  return ContentAssets::Current().Get<Core::ConsumableItems::GemCurrencyConsumableItem>("Newbie_Gems", [](auto& item) {
+    item.uniqueID = "newbie_gems";
+    item.currency = {CurrencyType::Gem, 100};
+    item.descriptionFormat = "{0}";
+  });
+}
+
 IAP::IAPProductData& NewbieProduct() {
   auto& assets = ContentAssets::Current();
   auto& product = Product("Newbie_Offer", StoreProductType::NonConsumable);
   if (!product.items.empty()) return product;
   product.grade = IAP::IAPGrade::Grade_1;
   product.hasGradeImpact = true;
-  auto& money = assets.Get<Core::ConsumableItems::CurrencyConsumableItem>("Newbie_Money", [](auto& item) {
-    item.uniqueID = "newbie_money";
-    item.currency = {CurrencyType::BlueMoney, 5000};
-    item.descriptionFormat = "{0}";
-  });
-  auto& gems = assets.Get<Core::ConsumableItems::GemCurrencyConsumableItem>("Newbie_Gems", [](auto& item) {
-    item.uniqueID = "newbie_gems";
-    item.currency = {CurrencyType::Gem, 100};
-    item.descriptionFormat = "{0}";
-  });
+  auto& money = NewbieMoney();
+  auto& gems = NewbieGems();
   auto& pack = assets.Get<IAP::IAPConsumablesItem>("Newbie_Items", [&](IAP::IAPConsumablesItem& item) {
     item.consumableItems = {Ptr<Core::ConsumableItems::ConsumableItem>(&money),
                             Ptr<Core::ConsumableItems::ConsumableItem>(&gems)};
@@ -134,6 +147,37 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
     product.items = {Ptr<IAP::IAPItem>(&item)};
     catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&product));
   }
+}
+
+// ---- The inventory: every consumable item the content grants, so that a saved count finds its item.
+
+void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStore& store) {
+  namespace CI = Core::ConsumableItems;
+  auto& assets = ContentAssets::Current();
+  // A money pack worth half of the next area's cost, resized at most once per remote interval.
+  auto& money = assets.Get<CI::UpdatableMoneyConsumableItem>("Updatable_Money", [](auto& item) {
+    item.uniqueID = kUpdatableMoneyItemId;
+    item.nameFormat = "Money";
+    item.descriptionFormat = "{0}";
+    item.currency = {CurrencyType::BlueMoney, 0};
+    item.spendAreaCostMultiplier = 0.5f;
+  });
+  auto& energy = assets.Get<CI::DemandEnergyConsumableItem>("Energy_Pack", [](auto& item) {
+    item.uniqueID = kEnergyPackItemId;
+    item.nameFormat = "Energy";
+    item.descriptionFormat = "{0}";
+    item.addValue = 20;
+  });
+  // What the speed-boost window offers in place of its video: the placement's two minutes.
+  auto& ride = assets.Get<CI::MonowheelConsumableItem>("Monowheel_Ride", [](auto& item) {
+    item.uniqueID = kMonowheelRideItemId;
+    item.nameFormat = "Monowheel";
+    item.descriptionFormat = "{0}";
+    item.SetDuration_seconds(120.0f);
+  });
+  store.allConsumableItems = BusinessRewardItems();
+  for (CI::ConsumableItem* item : std::initializer_list<CI::ConsumableItem*>{&NewbieMoney(), &NewbieGems(), &money, &energy, &ride})
+    store.allConsumableItems.push_back(Ptr<CI::ConsumableItem>(item));
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {
@@ -278,7 +322,7 @@ std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
   auto& assets = ContentAssets::Current();
   return {
       Ptr<Infrastructure::Services::IService>(
-          &assets.Get<Core::ConsumableItems::ConsumableItemsDataStore>("ConsumableItemsDataStore")),
+          &assets.Get<Core::ConsumableItems::ConsumableItemsDataStore>("ConsumableItemsDataStore", FillConsumableItemsDataStore)),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPProvider>("IAPProvider", FillIAPProvider)),
       // No multiplier products yet.
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::ModifiersProductsHelper>("ModifiersProductsHelper")),

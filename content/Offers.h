@@ -14,10 +14,17 @@ class IService;
 
 namespace Content {
 
+// Saved ids of the consumable items the inventory lists besides the rewards' packs: a money pack
+// that follows the next area's cost, an energy pack and a monowheel ride.
+inline constexpr const char* kUpdatableMoneyItemId = "updatable_money_pack";
+inline constexpr const char* kEnergyPackItemId = "energy_pack";
+inline constexpr const char* kMonowheelRideItemId = "monowheel_ride";
+
 // What the store sells, with the same ids as the catalogue; the owner of the store sets it.
 std::vector<Engine::Devices::StoreProduct> StoreListing();
 
-// The purchase service, the items helper, the grades and the offers, in main-queue order.
+// The inventory of consumable items, the purchase service, the items helper, the grades and the
+// offers, in main-queue order.
 std::vector<Engine::Ptr<Infrastructure::Services::IService>> OfferServices();
 
 // The Boot queue's providers of the offers: the chained ones, then the others.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
+#include "RvBoostFixture.h"
 #include "app/autopilot/WindowTapper.h"
 #include "content/HotDogTruck.h"
 #include "content/RvBoosts.h"
@@ -40,94 +40,7 @@ using Engine::Vector3;
 using Infrastructure::Currencies::CurrencyDataStore;
 using Infrastructure::Currencies::CurrencyType;
 
-class RvBoostPlayTest : public PlayFixture {
- protected:
-  void SetUp() override {
-    PlayFixture::SetUp();
-    Engine::Random::InitState(23);
-    Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
-  }
-  void TearDown() override {
-    AdMediation::Reset();
-    PlayFixture::TearDown();
-  }
-
-  void BootToTruck() {
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
-    BootTo(LocationKey::H1_HotDog_Truck);
-    if (HasFatalFailure()) return;
-    hero = Svc::Service::Get<Svc::GameFactory>()->Player();
-    ASSERT_TRUE(RunUntil([&] { return hero->IsWork(); }, 5.0));
-    money = Svc::Service::Get<CurrencyDataStore>();
-    paid.clear();
-    money->OnCurrencyValueAdded.Add([this](CurrencyType type, uint64_t amount, const std::string& place) {
-      if (type == CurrencyType::BlueMoney && place == "rew_money_boost") paid.push_back(amount);
-    });
-    controller = Engine::FindObjectOfType<Core::RvPlacements::RvPlacementsController>();
-    ASSERT_TRUE(controller);
-  }
-
-  // A tap on the button where it is drawn; one with nothing drawn is pressed as a tap would.
-  void Tap(Engine::UI::Button* button) {
-    ASSERT_TRUE(button && button->isActiveAndEnabled());
-    if (const auto point = App::WindowTapper::TapPoint(*button)) {
-      Engine::InputInjector(*world).Tap(*point);
-    } else {
-      button->Press();
-    }
-    Step(2);
-  }
-
-  Vector3 Ground(const Engine::Component& c) const {
-    Vector3 at = c.transform()->position();
-    at.y = 0.0f;
-    return at;
-  }
-
-  template <class T>
-  std::vector<Engine::Ptr<T>> Out() const {
-    std::vector<Engine::Ptr<T>> out;
-    for (const auto& p : Engine::FindObjectsOfType<T>())
-      if (p->IsOut()) out.push_back(p);
-    return out;
-  }
-
-  // Walks into the pick-up and waits for its window.
-  template <class Window>
-  bool WalkInto(const RvPlacement& pickup, Window* (*window)()) {
-    if (!WalkTo(*hero, Ground(pickup), 20.0, 0.3f)) return false;
-    return RunUntil([&] { return window() != nullptr && window()->content->activeSelf(); }, 3.0);
-  }
-  // Steps off the pick-up, out of its zone.
-  void StepAway(const RvPlacement& pickup) {
-    Vector3 away = Ground(pickup) + Vector3(0.0f, 0.0f, -3.0f);
-    EXPECT_TRUE(WalkTo(*hero, away, 10.0));
-  }
-
-  static Core::UI::RvMoneyBoostUI* MoneyWindow() {
-    return P::RvMoneyBoostUIProvider::Instance ? P::RvMoneyBoostUIProvider::Instance->spawnedRvMoneyBoostUI.get() : nullptr;
-  }
-  static Core::UI::RvSpeedBoostUI* SpeedWindow() {
-    return P::SpeedBoostOfferUIProvider::Instance ? P::SpeedBoostOfferUIProvider::Instance->spawnedRvSpeedBoostUI.get() : nullptr;
-  }
-  // The video plays; once its close button shows, the player taps it. With no video nothing
-  // shows, and the time passes all the same.
-  void WatchAdvert() {
-    if (!RunUntil([] { return AdMediation::CloseButton().has_value(); }, AdMediation::settings().showSeconds + 1.0))
-      return;
-    Engine::InputInjector(*world).Tap(AdMediation::CloseButton()->center());
-    Advance(1.0);
-  }
-  void MakeVideosReady() {
-    AdMediation::SetAnswer("LoadRewardedAd", NativeAnswer::Succeed());
-    ASSERT_TRUE(RunUntil([] { return OrvantaSpace::OrvantaAds::rewardedFetched; }, 60.0));
-  }
-
-  Engine::Ptr<Core::Characters::Player::Hero> hero;
-  CurrencyDataStore* money = nullptr;
-  Engine::Ptr<Core::RvPlacements::RvPlacementsController> controller;
-  std::vector<uint64_t> paid;
-};
+class RvBoostPlayTest : public RvBoostFixture {};
 
 TEST_F(RvBoostPlayTest, PickupsInTheBuiltTruckPayAfterAVideoAndNoneOutlivesTheRun) {
   // No rewarded video loads until the test lets one.
@@ -137,14 +50,8 @@ TEST_F(RvBoostPlayTest, PickupsInTheBuiltTruckPayAfterAVideoAndNoneOutlivesTheRu
   const float bootedAt = Engine::Time::time();
 
   // The player buys the truck; its kitchen is built and shows its spots.
-  auto truck = Engine::FindObjectsOfType<Core::Businesses::SpendArea>();
-  Engine::Ptr<Core::Businesses::SpendArea> truckArea;
-  for (const auto& a : truck)
-    if (a->ID() == Content::kTruckAreaTruck) truckArea = a;
-  ASSERT_TRUE(truckArea);
-  ASSERT_TRUE(WalkTo(*hero, Ground(*truckArea), 20.0));
-  ASSERT_TRUE(RunUntil([&] { return truckArea->IsComplete(); }, 30.0));
-  EXPECT_TRUE(WalkTo(*hero, Vector3(0.0f, 0.0f, 1.0f), 10.0));
+  BuyTheTruck();
+  if (HasFatalFailure()) return;
 
   // A money boost grows in on the active spot nearest the hero within the first minute.
   ASSERT_TRUE(RunUntil([&] { return !Out<RvMoneyBoost>().empty(); }, 60.0 - (Engine::Time::time() - bootedAt)));

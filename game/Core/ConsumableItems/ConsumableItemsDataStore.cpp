@@ -1,6 +1,9 @@
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 
+#include <cstdint>
+
 #include "engine/core/Log.h"
+#include "game/Extensions/EditorTools.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace Core::ConsumableItems {
@@ -18,22 +21,50 @@ void ConsumableItemsDataStore::OnServiceCreated() {
     if (item) item->Init();
 }
 
+void ConsumableItemsDataStore::FindAllConsumableItems(const std::vector<Engine::Ptr<Engine::DataAsset>>& projectAssets) {
+  allConsumableItems.clear();
+  for (const auto& asset : projectAssets)
+    if (auto item = asset.As<ConsumableItem>()) allConsumableItems.push_back(item);
+  EditorTools::SetDirty(this);
+}
+
+// An entry no listed item has, or one saved again, must not stop the load nor lose a count: the
+// first is kept apart and saved back as it was, the second adds to the count of the first.
 void ConsumableItemsDataStore::Load() {
   saveData = SaveLoadSystem::Load<SaveData>(UniqueID);
   consumableItemsMap.Clear();
+  unknownEntries_.clear();
   for (const auto& entry : saveData.consumableItems) {
+    ConsumableItem* found = nullptr;
     for (auto& item : allConsumableItems) {
       if (item && item->uniqueID == entry.itemID) {
-        consumableItemsMap[item.get()] = entry.count;
+        found = item.get();
         break;
       }
     }
+    if (!found) {
+      Engine::Log::Warning("Saved consumable item \"" + entry.itemID + "\" (" + std::to_string(entry.count) +
+                           ") matches no known item; it is kept as saved.");
+      unknownEntries_.push_back(entry);
+      continue;
+    }
+    uint64_t earlier = 0;
+    if (!consumableItemsMap.TryGetValue(found, earlier)) {
+      consumableItemsMap[found] = entry.count;
+      continue;
+    }
+    // Saturates: two counts near the top must not wrap to a small one.
+    const uint64_t total = earlier > UINT64_MAX - entry.count ? UINT64_MAX : earlier + entry.count;
+    Engine::Log::Warning("Consumable item \"" + entry.itemID + "\" is saved more than once; its counts " +
+                         std::to_string(earlier) + " and " + std::to_string(entry.count) + " are added up.");
+    consumableItemsMap[found] = total;
   }
 }
 
 void ConsumableItemsDataStore::Save() {
   SaveData fresh;
   for (const auto& [item, count] : consumableItemsMap) fresh.consumableItems.push_back({item->uniqueID, count});
+  fresh.consumableItems.insert(fresh.consumableItems.end(), unknownEntries_.begin(), unknownEntries_.end());
   saveData = fresh;
   SaveLoadSystem::Save(UniqueID, saveData);
 }
@@ -73,6 +104,12 @@ void ConsumableItemsDataStore::Remove(ConsumableItem* item, uint64_t amount, con
 
 void ConsumableItemsDataStore::Use(ConsumableItem* item) {
   if (item) item->Use();
+}
+
+std::string ConsumableItemsDataStore::GetValueString() const {
+  std::string text;
+  for (const auto& [item, count] : consumableItemsMap) text += item->uniqueID + ": " + std::to_string(count) + "\n";
+  return text;
 }
 
 uint64_t ConsumableItemsDataStore::Count(ConsumableItem* item) const {

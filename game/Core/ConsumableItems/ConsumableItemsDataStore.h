@@ -38,12 +38,19 @@ class ConsumableItemsDataStore : public Engine::DataAsset, public ::Infrastructu
 
   ~ConsumableItemsDataStore() override;
   void OnServiceCreated() override;
+  // Authoring: every consumable item among the project's assets, in their order.
+  void FindAllConsumableItems(const std::vector<Engine::Ptr<Engine::DataAsset>>& projectAssets);
 
   // Without a registered store these log and do nothing.
   static void Add(ConsumableItem* item, uint64_t amount, const std::string& place);
   static void Remove(ConsumableItem* item, uint64_t amount, const std::string& place);
   static void Use(ConsumableItem* item);
   uint64_t Count(ConsumableItem* item) const;
+  // "id: count" and a line break per owned item; empty when nothing is owned.
+  std::string GetValueString() const;
+  // Saved entries no item of the list has, kept as saved and written back with every save, so
+  // that a build that knows them again finds their counts.
+  const std::vector<ConsumableItemSaveData>& UnknownEntries() const { return unknownEntries_; }
   // The owned items that are a T (or derive from it) with their counts, in inventory order.
   template <class T>
   static Engine::Dictionary<T*, uint64_t> GetItemsByType() {
@@ -55,8 +62,12 @@ class ConsumableItemsDataStore : public Engine::DataAsset, public ::Infrastructu
   }
 
  private:
+  static void Add(ConsumableItem* item, uint64_t amount) { Add(item, amount, ""); }
+  static void Remove(ConsumableItem* item, uint64_t amount) { Remove(item, amount, ""); }
   void Load();
   void Save();
+
+  std::vector<ConsumableItemSaveData> unknownEntries_;
 };
 
 }  // namespace Core::ConsumableItems

@@ -21,4 +21,9 @@ std::string CurrencyConsumableItem::GetDescription() const {
   return Engine::Format(descriptionFormat, ::SimpleTypeExtentions::FormatToBigNumber(currency.value));
 }
 
+bool CurrencyConsumableItem::Equals(const ConsumableItem& other) const {
+  const auto* pack = dynamic_cast<const CurrencyConsumableItem*>(&other);
+  return pack && pack->uniqueID == uniqueID && pack->currency == currency;
+}
+
 }  // namespace Core::ConsumableItems

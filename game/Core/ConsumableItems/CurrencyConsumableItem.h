@@ -13,6 +13,8 @@ class CurrencyConsumableItem : public ConsumableItem {
 
   void Use() override;
   std::string GetDescription() const override;
+  // Any currency pack, of this kind or a derived one, with the same id and amount.
+  bool Equals(const ConsumableItem& other) const override;
 };
 
 }  // namespace Core::ConsumableItems

@@ -1,5 +1,6 @@
 #pragma once
 // Monowheel ride time as an inventory item: using it adds its whole seconds of ride.
+#include "engine/dotnet/Numeric.h"
 #include "game/Core/ConsumableItems/TimeBasedConsumableItem.h"
 #include "game/Core/Monowheel/MonowheelService.h"
 
@@ -7,7 +8,7 @@ namespace Core::ConsumableItems {
 
 class MonowheelConsumableItem : public TimeBasedConsumableItem {
  public:
-  void Use() override { ::Core::Monowheel::MonowheelService::AddTime(static_cast<int>(Duration_seconds())); }
+  void Use() override { ::Core::Monowheel::MonowheelService::AddTime(Engine::Numeric::TruncateToInt32(Duration_seconds())); }
 };
 
 }  // namespace Core::ConsumableItems
