@@ -17,6 +17,7 @@
 #include "engine/net/Http.h"
 #include "sdk/OrvantaConfig.h"
 #include "sdk/OrvantaDebug.h"
+#include "sdk/OrvantaIAPManager.h"
 #include "sdk/OrvantaLocalization.h"
 #include "sdk/OrvantaPlatformManager.h"
 #include "sdk/OrvantaRemoteConfig.h"
@@ -392,6 +393,12 @@ void OrvantaManager::LogGameLoadTime() {
 
 void OrvantaManager::SendIAP(const Engine::Devices::StorePurchase& purchase, bool valid, const std::string& placement) {
   OnIAPSent.Invoke(purchase, valid, placement);
+  if (!instance) {
+    Engine::Log::Warning("Orvanta: the purchase " + purchase.transactionId +
+                         " cannot be reported: the SDK has not been started.");
+    return;
+  }
+  instance->StartCoroutine(OrvantaIAPManager::SendIAPRoutine(purchase, placement, valid));
 }
 
 void OrvantaManager::NoAds() {
