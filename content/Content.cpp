@@ -16,6 +16,7 @@
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
 #include "sdk_extensions/CrossPromo/CrossPromoAds.h"
+#include "sdk_extensions/Offerwall/Offerwall.h"
 
 namespace Content {
 
@@ -38,6 +39,9 @@ void RegisterAll() {
   // The house adverts stand behind the SDK's hook before the SDK starts.
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
                                     CrossPromo::CrossPromoAds::kLoadTimeEntryName, &CrossPromo::CrossPromoAds::Install);
+  // So does the offerwall's progression report, which a completed level calls.
+  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, Offerwall::Offerwall::kLoadTimeEntryName,
+                                    &Offerwall::Offerwall::Install);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, OrvantaConfig::kLoadTimeEntryName,
                                     &OrvantaConfig::init);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,

@@ -49,6 +49,7 @@
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Infrastructure/EntryPoint/InitializationQueue.h"
 #include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
+#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
 
 namespace Content {
 
@@ -456,6 +457,9 @@ void BuildTruckScene(Engine::Scene) {
   toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
   auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
   spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
+  // The analytics levels follow the spend areas: registered before anything of the location wakes.
+  auto analytics = GameObject::Create("LocationAnalyticsHelper");
+  analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
   auto spawn = GameObject::Create("PlayerSpawnSetup");
   auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
   spawnSetup->currentLocationKey = LocationKey::H1_HotDog_Truck;
@@ -466,7 +470,7 @@ void BuildTruckScene(Engine::Scene) {
   // The first steps for a new player point at the customers, the hatch and the first table; they
   // start once the rooms have started, so a resumed list finds the tables standing.
   auto tutorial = BuildTruckTutorial(*autoSpawn, *kitchen.output, *table1.seat, *table1.pile);
-  queue->manualAwakeOwnersEditor = {location, progressGo, customersGo, spawnPoints, spawn, tutorial};
+  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
 }
 

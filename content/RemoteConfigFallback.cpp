@@ -30,7 +30,9 @@ const std::string& EmbeddedRemoteConfig() {
   "game_settings": {
     "facebook_id": "", "facebook_name": "", "facebook_client_token": "", "ga_key": "", "ga_secret": "",
     "admob_id": "", "adjust_id": "orv0sim0adj0", "adjust_level_end_token": "", "adjust_level_end": -1,
-    "adjust_level_end_tokens": [], "firebase_level_end": -1, "adjust_iap_tokens": [],
+    "adjust_level_end_tokens": ["2:lvl2en", "5:lvl5en"], "firebase_level_end": -1,
+    "adjust_iap_tokens": ["Newbie_Offer:newb01", "Fistful_of_Gems:gems01", "Pouch_of_Gems:gems02",
+                          "Bag_of_Gems:gems03", "Business_Pass_Elite:pass01"],
     "notification_level_show": 0, "live_version": "",
     "nimbrel_schema": "", "nimbrel_host": "", "nimbrel_port": "", "nimbrel_key": ""
   },

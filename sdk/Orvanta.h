@@ -8,7 +8,23 @@
 
 #include "engine/core/Event.h"
 #include "sdk/OrvantaLanguages.h"
+#include "sdk/OrvantaConfig.h"
 #include "sdk/OrvantaManager.h"
+
+// The SDK's identity values, as the start-up has set them.
+class OrvantaInfo {
+ public:
+  const std::string& gameId() const { return OrvantaConfig::gameId; }
+  const std::string& deviceId() const { return OrvantaSpace::OrvantaManager::deviceId; }
+  const std::string& deviceIDFA() const { return OrvantaSpace::OrvantaManager::deviceIDFA; }
+  const std::string& sessionId() const { return OrvantaSpace::OrvantaManager::sessionId; }
+  const std::string& deviceOS() const { return OrvantaSpace::OrvantaManager::deviceOS; }
+  const std::string& deviceModel() const { return OrvantaSpace::OrvantaManager::device; }
+  const std::string& gameVersion() const { return OrvantaSpace::OrvantaManager::appVersion; }
+  const std::string& country() const { return OrvantaSpace::OrvantaManager::country; }
+  const std::string& countryCode() const { return OrvantaSpace::OrvantaManager::countryCode; }
+  const std::string& liveVersion() const { return OrvantaSpace::OrvantaManager::liveVersion; }
+};
 
 class Orvanta {
  public:
@@ -20,6 +36,12 @@ class Orvanta {
   static RemoteGameConfig& remoteConfig() { return OrvantaSpace::OrvantaManager::remoteConfig; }
   static bool debug();
   static bool noAds() { return OrvantaSpace::OrvantaManager::noAds; }
+  static const std::string& NimbrelSchema() { return OrvantaSpace::OrvantaManager::NimbrelSchema; }
+  static const std::string& NimbrelHost() { return OrvantaSpace::OrvantaManager::NimbrelHost; }
+  static const std::string& NimbrelPort() { return OrvantaSpace::OrvantaManager::NimbrelPort; }
+  static const std::string& NimbrelKey() { return OrvantaSpace::OrvantaManager::NimbrelKey; }
+
+  static inline const OrvantaInfo info{};
 
   // A custom event, unless the remote switch turns custom events off; level and stage are the
   // saved ones unless given.
@@ -31,10 +53,31 @@ class Orvanta {
   static void HardIncome(int amount, int total, const std::string& place);
   static void HardOutcome(int amount, int total, const std::string& place);
 
+  // A house or cross promotion shown or clicked: {"promo_target_app_name":"…"}, the placement in
+  // the record's own member.
+  static void SendEventPromoShow(const std::string& promoTargetAppName, const std::string& placement);
+  static void SendEventPromoClick(const std::string& promoTargetAppName, const std::string& placement);
+
+  // Levels carry the caller's context, with stage 0. A start remembers the level for every later
+  // event; a completion runs the level-end reports of the configuration.
+  static void LevelStart(int level, const std::string& context);
+  static void LevelComplete(int level, const std::string& context);
+  static void LevelFail(int level, const std::string& context);
+  // Stages carry the caller's context; a start remembers the stage for every later event.
+  static void StageStart(int level, int stage, const std::string& context);
+  static void StageComplete(int level, int stage, const std::string& context);
+  static void StageFail(int level, int stage, const std::string& context);
+  // {"world":"…","stage":"…","seq":…} (and "duration" when completed).
+  static void ProgressionStart(const std::string& world, const std::string& stage, int seq);
+  static void ProgressionCompleted(const std::string& world, const std::string& stage, int seq, int duration);
+  static void ProgressionFailed(const std::string& world, const std::string& stage, int seq);
+
   static void NoAds();
   static void DisableNoAds();
   // Reports a completed store purchase, with an empty placement.
   static void SendIAP(const Engine::Devices::StorePurchase& purchase, bool valid);
+  // With a placement: the "iap" event's placement is the placement + "_" + the product id.
+  static void SendIAP(const Engine::Devices::StorePurchase& purchase, const std::string& placement, bool valid);
 
   // The banner (hidden while no-ads is on) and its automatic refresh.
   static void ShowBanner();
@@ -60,6 +103,8 @@ class Orvanta {
   static void ShowRewarded(const std::string& placement, const std::function<void(bool)>& onRewardedCallback);
 
   static int GetServerTime() { return OrvantaSpace::OrvantaServerManager::GetServerTime(); }
+  // The store's rate prompt, through the native plugin.
+  static void ShowRatePopup();
   // The consent popup: the mediation SDK's flow in a consent region, else the SDK's own popup.
   static void ShowGDPRPopup();
   // Once per run: the event "game_start" with the load time and the session number.

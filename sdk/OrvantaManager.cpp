@@ -19,6 +19,7 @@
 #include "sdk/OrvantaAdjust.h"
 #include "sdk/OrvantaConfig.h"
 #include "sdk/OrvantaDebug.h"
+#include "sdk/OrvantaIAPManager.h"
 #include "sdk/OrvantaLocalization.h"
 #include "sdk/OrvantaOfflineManager.h"
 #include "sdk/OrvantaPlatformManager.h"
@@ -400,6 +401,12 @@ void OrvantaManager::LogGameLoadTime() {
 
 void OrvantaManager::SendIAP(const Engine::Devices::StorePurchase& purchase, bool valid, const std::string& placement) {
   OnIAPSent.Invoke(purchase, valid, placement);
+  if (!instance) {
+    Engine::Log::Warning("Orvanta: the purchase " + purchase.transactionId +
+                         " cannot be reported: the SDK has not been started.");
+    return;
+  }
+  instance->StartCoroutine(OrvantaIAPManager::SendIAPRoutine(purchase, placement, valid));
 }
 
 void OrvantaManager::NoAds() {

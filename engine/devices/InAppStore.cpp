@@ -15,11 +15,20 @@
 namespace Engine::Devices {
 
 namespace {
+// The transaction that bought an owned product.
+struct OriginalTransaction {
+  std::string productId;
+  std::string transactionId;
+  ENGINE_JSON_FIELDS(OriginalTransaction, productId, transactionId)
+};
+
 struct Account {
   std::vector<std::string> owned;
   std::vector<StorePurchase> pending;
   int64_t nextTransaction = 1;
-  ENGINE_JSON_FIELDS(Account, owned, pending, nextTransaction)
+  // The transaction that bought each owned product, which its restores name.
+  std::vector<OriginalTransaction> originalTransactions;
+  ENGINE_JSON_FIELDS(Account, owned, pending, nextTransaction, originalTransactions)
 };
 
 struct Answer {
@@ -179,6 +188,7 @@ bool ReadAccount(const std::string& text, Account& out, std::string& damage) {
   member("owned", out.owned);
   member("pending", out.pending);
   member("nextTransaction", out.nextTransaction);
+  member("originalTransactions", out.originalTransactions);
   if (!wrong.empty()) damage = "members of the wrong type: " + wrong;
   return wrong.empty();
 }
@@ -190,8 +200,10 @@ void Complete(const std::string& productId) {
   StorePurchase purchase = NewPurchase(*product, "sim");
   S().account.pending.push_back(purchase);
   auto& owned = S().account.owned;
-  if (product->type == StoreProductType::NonConsumable && std::find(owned.begin(), owned.end(), productId) == owned.end())
+  if (product->type == StoreProductType::NonConsumable && std::find(owned.begin(), owned.end(), productId) == owned.end()) {
     owned.push_back(productId);
+    S().account.originalTransactions.push_back({productId, purchase.transactionId});
+  }
   SaveAccount();
   if (S().listener.onPurchaseCompleted) S().listener.onPurchaseCompleted(purchase);
 }
@@ -374,7 +386,9 @@ void InAppStore::Restore(std::function<void(bool, const std::string&)> answer) {
         for (const std::string& id : owned) {
           const StoreProduct* product = Listed(id);
           if (!product) continue;
-          const StorePurchase p = NewPurchase(*product, "restore");
+          StorePurchase p = NewPurchase(*product, "restore");
+          for (const OriginalTransaction& original : S().account.originalTransactions)
+            if (original.productId == id) p.originalTransactionId = original.transactionId;
           ++count;
           if (S().listener.onPurchaseCompleted) S().listener.onPurchaseCompleted(p);
         }

@@ -53,8 +53,10 @@ struct StorePurchase {
   Decimal localizedPrice;
   std::string isoCurrencyCode;
   std::string receipt;
+  // A restored purchase names the transaction that first bought the product; empty otherwise.
+  std::string originalTransactionId;
   ENGINE_JSON_FIELDS(StorePurchase, productId, transactionId, purchaseTimeTicks, localizedPrice, isoCurrencyCode,
-                     receipt)
+                     receipt, originalTransactionId)
 };
 
 // How one operation answers.

@@ -137,6 +137,12 @@ TEST_F(InAppStoreTest, RestoreDeliversOwnedNonConsumablesThenAnswers) {
   InAppStore::Restore([this](bool ok, const std::string&) { events.push_back(ok ? "restored" : "not restored"); });
   Step(2);
   EXPECT_EQ(events, (std::vector<std::string>{"completed pack", "restored"}));
+  // A restore is a transaction of its own that names the one that bought the product.
+  ASSERT_EQ(purchases.size(), 3u);
+  EXPECT_TRUE(purchases[0].originalTransactionId.empty());
+  EXPECT_TRUE(purchases[1].originalTransactionId.empty());
+  EXPECT_NE(purchases[2].transactionId, purchases[1].transactionId);
+  EXPECT_EQ(purchases[2].originalTransactionId, purchases[1].transactionId);
 
   InAppStore::SetAnswer(InAppStore::kRestore, StoreAnswer::Fail(StorePurchaseFailure::Unknown, "offline"));
   InAppStore::Restore([this](bool ok, const std::string& m) { events.push_back((ok ? "restored " : "failed ") + m); });
@@ -159,6 +165,12 @@ TEST_F(InAppStoreTest, OwnedProductsSurviveARestartInTheAccountFile) {
   InAppStore::UseAccountFile(file);
   EXPECT_EQ(InAppStore::OwnedProducts(), std::vector<std::string>{"pack"});
   EXPECT_TRUE(InAppStore::PendingPurchases().empty());
+  const std::string bought = purchases.at(0).transactionId;
+  Init();
+  InAppStore::Restore(nullptr);
+  Step(2);
+  ASSERT_EQ(purchases.size(), 2u);
+  EXPECT_EQ(purchases[1].originalTransactionId, bought) << "the account file keeps the original transaction";
 
   ASSERT_TRUE(Files::WriteAllText(file, "{not json"));
   InAppStore::UseAccountFile(file);

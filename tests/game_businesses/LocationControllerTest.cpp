@@ -14,11 +14,13 @@
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
+#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaManager.h"
 #include "ReadyInterstitials.h"
+#include "test_support/DataFolder.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -59,6 +61,10 @@ class LocationControllerTest : public TestSupport::WorldTest {
     locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
     locator->Init();
     locator->Register(&globalData);
+    // The location's analytics levels, as the scene wakes them first.
+    Engine::GameObject::Create("LocationAnalyticsHelper")
+        ->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>()
+        ->ManualAwake();
     auto go = Engine::GameObject::Create("Location");
     controller = go->AddComponent<LocationController>();
     controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
@@ -86,6 +92,8 @@ class LocationControllerTest : public TestSupport::WorldTest {
     window.spawnedBusinessNameUI->applyButton->Press();
   }
 
+  // A level start writes the SDK's settings file.
+  TestSupport::DataFolder folder{"analytics"};
   std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
   Infrastructure::Services::GlobalData globalData;
   Core::Businesses::BusinessData business;

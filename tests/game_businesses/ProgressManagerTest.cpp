@@ -13,10 +13,12 @@
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Core/Locations/LocationController.h"
 #include "game/Core/Locations/ProgressManager.h"
+#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaManager.h"
+#include "test_support/DataFolder.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -69,6 +71,10 @@ class ProgressManagerTest : public TestSupport::WorldTest {
     locator->Register(&globalData);
     locator->Register(&catalogue);
     locator->Register(&service);
+    // The location's analytics levels, as the scene wakes them first.
+    Engine::GameObject::Create("LocationAnalyticsHelper")
+        ->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>()
+        ->ManualAwake();
     auto root = Engine::GameObject::Create("Location");
     controller = root->AddComponent<Core::Locations::LocationController>();
     controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
@@ -106,6 +112,8 @@ class ProgressManagerTest : public TestSupport::WorldTest {
 
   std::map<std::string, std::unique_ptr<SpendAreaData>> data;
   std::map<std::string, Ptr<SpendArea>> areas;
+  // A level start writes the SDK's settings file.
+  TestSupport::DataFolder folder{"analytics"};
   std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
   Infrastructure::Services::GlobalData globalData;
   Core::Businesses::AllBusinessesData catalogue;

@@ -3,7 +3,7 @@
 #include "engine/data/PreferenceStore.h"
 #include "game/Core/Businesses/RoomsController.h"
 #include "game/Core/Locations/NameBoard.h"
-#include "game/Infrastructure/Analytics/LocationAnalyticsHelper.h"
+#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
@@ -32,7 +32,8 @@ void LocationController::ManualStart() {
 void LocationController::NamePlate_OnNameChanged(const std::string& /*name*/) {
   saveData.isFirstEntry = false;
   SaveLoadSystem::Save(saveData.uniqueID, saveData);
-  ::Infrastructure::Analytics::LocationAnalyticsHelper::StartBusinessEvent(businessData.get());
+  if (auto* analytics = ::Infrastructure::Services::LocationAnalyticsHelper::Current())
+    analytics->StartBusinessEvent(businessData.get());
 }
 
 void LocationController::OnDisable() {

@@ -3,7 +3,7 @@
 #include "engine/data/PreferenceStore.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
-#include "game/Infrastructure/Analytics/LocationAnalyticsHelper.h"
+#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace Core::Locations {
@@ -31,7 +31,7 @@ void NameBoard::ChangeText() {
   BusinessNameUIProvider::Init(randomNames, uniqueID);
   BusinessNameUIProvider::Show();
   ::Infrastructure::Services::InputSystem::InputEnable(false);
-  ::Infrastructure::Analytics::LocationAnalyticsHelper::StartLevelEvent(uniqueID);
+  if (auto* analytics = ::Infrastructure::Services::LocationAnalyticsHelper::Current()) analytics->StartLevelEvent(uniqueID);
 }
 
 void NameBoard::BusinessName_OnHide(const std::string& text) {

@@ -15,7 +15,7 @@
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/Businesses/TaskComplassUIProvider.h"
-#include "game/Infrastructure/Analytics/LocationAnalyticsHelper.h"
+#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -26,7 +26,7 @@
 
 namespace Core::Locations {
 
-using ::Infrastructure::Analytics::LocationAnalyticsHelper;
+using ::Infrastructure::Services::LocationAnalyticsHelper;
 using ::Infrastructure::Services::Service;
 using namespace ::Core::Businesses::RemoteTableText;
 using SpendArea = ::Core::Businesses::SpendArea;
@@ -193,15 +193,18 @@ void ProgressManager::SpendArea_OnComplete(SpendArea* area) {
   if (!area || !area->Data()) return;
   potentiallyCompletedAreas.insert(area->Data());
   OpenNextAreas(area);
-  LocationAnalyticsHelper::CompletePreviousAndStartNewLevel(area->ID());
+  LocationAnalyticsHelper* analytics = LocationAnalyticsHelper::Current();
+  if (analytics) analytics->CompletePreviousAndStartNewLevel(area->ID());
   bool all = allSpendAreas.Count() > 0;
   for (const auto& [data, a] : allSpendAreas)
     if (a && !a->IsComplete()) all = false;
   if (!all) return;
   auto* business = locationController ? locationController->BusinessData() : nullptr;
   if (businessesService && business) businessesService->SetBusinessCompleted(business);
-  LocationAnalyticsHelper::CompleteLevelEvent(area->ID());
-  LocationAnalyticsHelper::CompleteBusinessEvent(business);
+  if (analytics) {
+    analytics->CompleteLevelEvent(area->ID());
+    analytics->CompleteBusinessEvent(business);
+  }
 }
 
 void ProgressManager::OpenNextAreas(SpendArea* completed) {

@@ -8,17 +8,20 @@ namespace Infrastructure::Services {
 
 struct AnalyticsEvent {
   std::string eventName;
-  int eventNumber = 0;
   std::string eventContext;
+  int eventNumber = 0;
   std::string eventID;
 
   AnalyticsEvent() = default;
   AnalyticsEvent(int levelNumber, std::string context, std::string saveID)
-      : eventNumber(levelNumber), eventContext(std::move(context)), eventID(std::move(saveID)) {}
+      : eventContext(std::move(context)), eventNumber(levelNumber), eventID(std::move(saveID)) {}
 
   bool operator==(const AnalyticsEvent& other) const { return eventID == other.eventID; }
 
-  ENGINE_JSON_FIELDS(AnalyticsEvent, eventName, eventNumber, eventContext, eventID)
+  // Through the facade: the step number as the event's level, stage 0, with a green log line.
+  void SendAnalytics() const;
+
+  ENGINE_JSON_FIELDS(AnalyticsEvent, eventName, eventContext, eventNumber, eventID)
 };
 
 }  // namespace Infrastructure::Services

@@ -58,7 +58,7 @@ Engine::Routine SceneLoader::UnloadSceneRoutine() {
 
 void SceneLoader::ReportFailure(const std::string& sceneName) {
   if (loadingScreen) loadingScreen->SetNoInternetText();
-  Analytics::AnalyticsHelper::Addressaables::LoadFail(sceneName);
+  Analytics::AnalyticsHelper::addressaables.LoadFail(sceneName);
 }
 
 Engine::Routine SceneLoader::LoadSceneRoutine(std::string sceneName) {
