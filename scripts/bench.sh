@@ -26,6 +26,7 @@ run tween_update --benchmark_filter='BM_TweenStep' "${repeat[@]}" "$@"
 run data_prefs_save --benchmark_filter="BM_GameSavePath|BM_GameSaveWithSync|BM_RewriteFileFsyncRename" "$@"
 run core_frame "${repeat[@]}" "$@"
 run places "${repeat[@]}" "$@"
+run chain_steps "${repeat[@]}" "$@"
 run ui_layout "${repeat[@]}" "$@"
 run physics_triggers "${repeat[@]}" "$@"
 run localization "${repeat[@]}" "$@"
@@ -119,6 +120,17 @@ for kind in ("Queued", "Serving"):
     scaling(f"places frame, {kind.lower()}, 10x the business", f"BM_PlacesCopies{kind}", 1, 10, 12)
     scaling(f"places frame, {kind.lower()}, 100x the business", f"BM_PlacesCopies{kind}", 1, 100, 130)
 scaling("places sharing one exit, 10x", "BM_SharedExit", 200, 2000, 12)
+
+# Chained places (shown, no goal): a frame of 20 places serving 200 queued customers by timed,
+# nested and need steps, and a frame of carried piles swaying under their stack animators.
+ns = ns_per_frame("BM_ChainedPlaces")
+if ns:
+    b = find("BM_ChainedPlaces")
+    print(f"{'chained places frame, 200 customers (information)':<44} ours {fmt(ns / 1e3, 'us'):>12} | chains {b.get('chains_per_frame', 0):>8.2f} /frame")
+for n in (1, 200):
+    ns = ns_per_frame(f"BM_StackSway/{n}")
+    if ns:
+        print(f"{f'swaying piles frame, {n} pile(s) (information)':<44} ours {fmt(ns / 1e3, 'us'):>12} | per pile {fmt(ns / n / 1e3, 'us'):>9}")
 
 # Road traffic: 50 cars on crossing roads with their obstacle checks (shown, no goal).
 b = find("BM_CarsTraffic/50")
