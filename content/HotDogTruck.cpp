@@ -339,7 +339,7 @@ void AddUpgradeReactions(Table& t, int number, float side, GameObject& site, Cor
   auto scaffold = Child(name + " Scaffold", *t.root, Vector3(0.0f, 0.0f, 0.3f));
   scaffold->SetActive(false);
 
-  auto group = Child(name + " Seat_2", *t.root, Vector3(side * 4.0f, 0.0f, 0.0f));
+  auto group = Child(name + " Seat_2", *t.root, Vector3(side * 3.5f, 0.0f, 0.0f));
   group->SetActive(false);
   Seat second = BuildSeat(*group, name + " Seat_2", Vector3(0.0f), *t.stuff, exit);
   t.upgradeSeat = second.seat;

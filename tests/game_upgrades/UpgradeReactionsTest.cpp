@@ -120,6 +120,18 @@ TEST_F(ActorSpawnerTest, AFullPlaceSpawnsNobodyAndAPlaceLostBeforeDispatchReturn
   second->StartSpawnActors();
   Step(3);
   EXPECT_EQ(Recorded(*second), 1u);
+
+  // A place destroyed in that frame is passed over the same way.
+  auto gone = Place("Gone", 2);
+  auto third = MakeStuff(1, false);
+  auto spawner3 = Spawner(third, 2, {Node(1, {Entry(1, gone)})});
+  Start(*third);
+  ASSERT_EQ(Recorded(*spawner3), 1u);
+  log.Clear();
+  Engine::Object::DestroyImmediate(gone.root.get());
+  Step(2);
+  EXPECT_TRUE(log.Contains(Upgrade_ActorSpawner::kNoSlotsLog));
+  EXPECT_FALSE(Engine::Pool::IsSpawned(spawner3->spawnedActors.at(customer.key()).front()->gameObject()));
 }
 
 TEST_F(ActorSpawnerTest, APassEndsWithItsSpawnerAndSkipsSpawnPointsDestroyedMeanwhile) {

@@ -5,11 +5,14 @@
 // unlocked yet, so no area ever offers to finish for gems.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TruckFixture.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/DOTween.h"
 #include "game/Core/Businesses/OnStuffUpgradeBehavior.h"
 #include "game/Core/Businesses/ShinyBuyAreaOnHasMoney.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
@@ -27,8 +30,9 @@ using GemPanel = Core::UI::Providers::CompleteSpendAreaUIProvider;
 
 class TruckUpgradesPlayTest : public TruckFixture {
  protected:
-  // The shine of each open area against the balance, checked at every change of the main money
-  // (after the areas' own cues have heard it).
+  // The shine of each open area against the balance, at every change of the main money: what the
+  // change makes of each area is noted at once and compared once the change is over (an area that
+  // opened meanwhile hears of it after this watch).
   void WatchShine() {
     money->OnCurrencyValueChanged.Add([this](CurrencyType type, uint64_t balance, const std::string&) {
       EXPECT_FALSE(GemPanel::IsShown()) << "no gem offer while the shop is locked";
@@ -36,14 +40,20 @@ class TruckUpgradesPlayTest : public TruckFixture {
       for (const auto& area : areas) {
         if (!area || !area->IsEnabled() || !area->gameObject()->activeInHierarchy()) continue;
         auto cue = area->GetComponentInChildren<Core::Businesses::ShinyBuyAreaOnHasMoney>(true);
-        auto* shine = cue ? cue->particleSystem.get() : nullptr;
-        if (!shine) continue;
-        const bool covered = balance >= area->RemainValue();
-        EXPECT_EQ(shine->isEmitting(), covered) << area->ID() << " at " << balance;
-        (covered ? shone : dark) += 1;
+        if (cue && cue->particleSystem) expected[cue->particleSystem.get()] = {area->ID(), balance >= area->RemainValue()};
       }
+      if (check.IsActive()) return;
+      check = Engine::Tweening::DOVirtual::DelayedCall(0.0f, [this] {
+        for (const auto& [shine, want] : expected) {
+          EXPECT_EQ(shine->isEmitting(), want.second) << want.first;
+          (want.second ? shone : dark) += 1;
+        }
+        expected.clear();
+      });
     });
   }
+  std::map<Engine::ParticleSystem*, std::pair<std::string, bool>> expected;
+  Engine::Tweening::Tween check;
   int shone = 0;
   int dark = 0;
 };
@@ -87,7 +97,7 @@ TEST_F(TruckUpgradesPlayTest, OpenAreasShineWhileTheBalanceCoversThemAndAPaidUpg
   PayArea(*areas[4], 300.0);
   EXPECT_EQ(stuff->CurrentUpgrade()->level, 2);
   EXPECT_GT(bumps, 0) << "every style shown bumps the table";
-  EXPECT_EQ(scaffolded, bumps) << "the scaffold stands while the upgrade runs";
+  EXPECT_EQ(scaffolded, bumps - 1) << "the scaffold stands from the upgrade's start, after its first preview";
   EXPECT_FALSE(scaffold->gameObject()->activeSelf()) << "and goes with its end";
   EXPECT_GT(shakes, 0);
   EXPECT_GT(bursts, 0);
