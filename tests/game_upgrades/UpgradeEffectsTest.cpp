@@ -13,6 +13,7 @@
 #include "game/Core/Effects/ParticleEffect.h"
 #include "game/Core/Effects/ShakeEffect.h"
 #include "game/Core/Effects/UpgradableEffect.h"
+#include "game/Core/Interactable/InteractionBehavior/ManageEffect_InteractionBehavior.h"
 #include "game/Features/SimpleAnimation/LoopScaleAnim.h"
 
 namespace UpgradeTest {
@@ -96,6 +97,25 @@ TEST_F(EffectsTest, ALoopScaleStopsAtItsStartScaleAndAStraightLineCopiesItsPoint
   Step();
   ASSERT_EQ(renderer->positionCount(), 3);
   EXPECT_FLOAT_EQ(renderer->GetPosition(2).x, 7.0f) << "followed every frame";
+}
+
+TEST_F(EffectsTest, AStepPlaysOrStopsItsEffectsAndCompletesAtOnce) {
+  using Step = Core::Interactable::InteractionBehavior::ManageEffect_InteractionBehavior;
+  auto go = Engine::GameObject::Create("Effect");
+  auto particles = go->AddComponent<Engine::ParticleSystem>();
+  auto burst = go->AddComponent<Core::Effects::ParticleEffect>();
+  particles->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  auto step = Engine::GameObject::Create("Step")->AddComponent<Step>();
+  step->effects = {Ptr<Core::Effects::EffectBase>(burst.get())};
+  int completed = 0;
+  step->OnCompleteInteraction.Add([&](Core::Interactable::InteractionBehavior::InteractionBehaviorBase*) { ++completed; });
+  step->DoNeedInteraction();
+  EXPECT_TRUE(particles->isEmitting());
+  EXPECT_EQ(completed, 1);
+  step->mode = Step::Mode::Stop;
+  step->DoNeedInteraction();
+  EXPECT_FALSE(particles->isEmitting());
+  EXPECT_EQ(completed, 2);
 }
 
 class UpgradeAnimationTest : public StuffTest {
