@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/Customers.h"
+#include "content/LocationSetup.h"
 #include "engine/core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -106,6 +107,7 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   area->interactableArea = Zone(*areaGo, Vector3(2.5f, 1.0f, 2.5f), InteractableArea::InteractionType::InteractWhenStopped);
   area->onComplete.Add(building.get(), &BusinessBuilding::Unlock);
   building->spendingArea = area;
+  AddSpendAreaCompanions(*area);
   building->starsSpawner = AddStarsSpawner(*Child("Stars", root, Vector3(0.0f, 2.0f, kFrontZ)));
 
   auto textGo = Child("LockText", root, Vector3(0.0f, 0.0f, kFrontZ));
@@ -249,6 +251,7 @@ void BuildCityScene(Engine::Scene) {
   auto counters = GameObject::Create("CurrencyUICreator");
   counters->AddComponent<Core::CurrencyUICreator>();
   queue.manualStartOwnersEditor.push_back(counters);
+  AddLocationSetup(queue, {.businessTasks = true, .taskCompass = false});
 }
 
 }  // namespace Content

@@ -10,12 +10,20 @@
 #include "content/Customers.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
+#include "content/LocationSetup.h"
 #include "content/Progression.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/Businesses/OnStuffUpgradeBehavior.h"
+#include "game/Core/Businesses/UpgradableStuff_DisplayedObjectsController.h"
+#include "game/Core/Businesses/Upgrade_ActorSpawner.h"
+#include "game/Core/Effects/ParticleEffect.h"
+#include "game/Core/Effects/ShakeEffect.h"
+#include "game/Core/Effects/UpgradableEffect.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/RoomBuilder.h"
 #include "game/Core/Businesses/RoomsController.h"
@@ -245,6 +253,46 @@ Kitchen BuildKitchen(GameObject& parent, Vector3 at) {
   return k;
 }
 
+struct Seat {
+  Ptr<Core::Interactable::HotDogTruckSitPlace> seat;
+  Ptr<Core::Income::IncomeHolder> pile;
+  Ptr<ItemHolder> plate;
+  Ptr<ItemProvider> plateProvider;
+};
+
+// A seat and chair (a customer waits behind it), the plate the hero serves onto from the front,
+// and its money pile, named after `name`, `at` under the table's root; it pays by the table's level.
+Seat BuildSeat(GameObject& root, const std::string& name, Vector3 at, Core::UpgradableStuff& stuff,
+               Core::Interactable::DespawnPlace& exit) {
+  Seat s;
+  auto seat = Child(name + " Seat", root, at + Vector3(0.0f, 0.0f, 1.0f));
+  auto line = Line(*seat, name, 2, [](int i) { return Vector3(0.0f, 0.0f, 1.6f * static_cast<float>(i)); });
+  s.plate = Cells(name + " Plate", root, at + Vector3(0.0f, 0.9f, 0.3f), 1);
+  s.plateProvider = Provider(*s.plate, ProviderType::Input, Vector3(0.0f, -0.9f, -1.8f), Vector3(2.5f, 2.0f, 1.5f));
+  s.pile = Pile(name + " Money", root, at + Vector3(1.6f, 0.0f, -0.3f));
+  auto& orders = ContentAssets::Current().Get<Core::Generation::ItemData_WeightedGenerator>(
+      "H1_Orders", [](Core::Generation::ItemData_WeightedGenerator& generator) {
+        generator.default_DataToGeneration->emplace_back(Ptr<ItemData>(&HotDogItemData()), 10.0f);
+      });
+  auto chair = Child(name + " Chair", *seat, Vector3(0.0f, 0.0f, 0.3f));
+  s.seat = seat->AddComponent<Core::Interactable::HotDogTruckSitPlace>();
+  s.seat->chair = chair->transform();
+  s.seat->sitPlacement = Child(name + " SitPoint", *chair, Vector3(0.0f, 0.0f, 0.0f))->transform();
+  s.seat->chairSitPlacement = Child(name + " ChairIn", *seat, Vector3(0.0f, 0.0f, -0.2f))->transform();
+  s.seat->upgradeActorMoveOffset = Vector3(0.0f, 0.3f, 0.0f);
+  s.seat->upgradeActorScaleOffset = Vector3(0.1f);
+  s.seat->upgradeActorMoveTime = 0.2f;
+  s.seat->upgradeActorScaleTime = 0.2f;
+  s.seat->actorsHolder = line;
+  s.seat->incomeProvider = s.pile;
+  s.seat->itemsHolder = s.plate;
+  s.seat->upgradableStuff = Ptr<Core::UpgradableStuff>(&stuff);
+  s.seat->itemType_WeightedGenerator = Ptr<Core::Generation::ItemData_WeightedGenerator>(&orders);
+  s.seat->nextPlaces = {Ptr<Core::Interactable::InteractablePlace>(&exit)};
+  s.seat->despawnPlace = Ptr<Core::Interactable::DespawnPlace>(&exit);
+  return s;
+}
+
 struct Table {
   Ptr<GameObject> root;
   Ptr<Core::UpgradableStuff> stuff;
@@ -253,10 +301,11 @@ struct Table {
   Ptr<Core::Income::IncomeHolder> pile;
   Ptr<ItemHolder> plate;
   Ptr<ItemProvider> plateProvider;
+  // The seat an upgrade adds, when the table has one.
+  Ptr<Core::Interactable::HotDogTruckSitPlace> upgradeSeat;
 };
 
-// A table with its seat and chair (a customer waits behind it), the plate the hero serves onto from
-// the front, and its money pile; shown by its builder.
+// A table with its seat, shown by its builder.
 Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable::DespawnPlace& exit, int stars) {
   Table t;
   const std::string name = "Table_" + std::to_string(number);
@@ -264,31 +313,11 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.root = Child(name, *builderGo);
   t.root->SetActive(false);
   t.stuff = TableStuff(*t.root, "H1_Table_" + std::to_string(number));
-  auto seat = Child(name + " Seat", *t.root, Vector3(0.0f, 0.0f, 1.0f));
-  auto line = Line(*seat, name, 2, [](int i) { return Vector3(0.0f, 0.0f, 1.6f * static_cast<float>(i)); });
-  t.plate = Cells(name + " Plate", *t.root, Vector3(0.0f, 0.9f, 0.3f), 1);
-  t.plateProvider = Provider(*t.plate, ProviderType::Input, Vector3(0.0f, -0.9f, -1.8f), Vector3(2.5f, 2.0f, 1.5f));
-  t.pile = Pile(name + " Money", *t.root, Vector3(1.6f, 0.0f, -0.3f));
-  auto& orders = ContentAssets::Current().Get<Core::Generation::ItemData_WeightedGenerator>(
-      "H1_Orders", [](Core::Generation::ItemData_WeightedGenerator& generator) {
-        generator.default_DataToGeneration->emplace_back(Ptr<ItemData>(&HotDogItemData()), 10.0f);
-      });
-  auto chair = Child(name + " Chair", *seat, Vector3(0.0f, 0.0f, 0.3f));
-  t.seat = seat->AddComponent<Core::Interactable::HotDogTruckSitPlace>();
-  t.seat->chair = chair->transform();
-  t.seat->sitPlacement = Child(name + " SitPoint", *chair, Vector3(0.0f, 0.0f, 0.0f))->transform();
-  t.seat->chairSitPlacement = Child(name + " ChairIn", *seat, Vector3(0.0f, 0.0f, -0.2f))->transform();
-  t.seat->upgradeActorMoveOffset = Vector3(0.0f, 0.3f, 0.0f);
-  t.seat->upgradeActorScaleOffset = Vector3(0.1f);
-  t.seat->upgradeActorMoveTime = 0.2f;
-  t.seat->upgradeActorScaleTime = 0.2f;
-  t.seat->actorsHolder = line;
-  t.seat->incomeProvider = t.pile;
-  t.seat->itemsHolder = t.plate;
-  t.seat->upgradableStuff = t.stuff;
-  t.seat->itemType_WeightedGenerator = Ptr<Core::Generation::ItemData_WeightedGenerator>(&orders);
-  t.seat->nextPlaces = {Ptr<Core::Interactable::InteractablePlace>(&exit)};
-  t.seat->despawnPlace = Ptr<Core::Interactable::DespawnPlace>(&exit);
+  Seat seat = BuildSeat(*t.root, name, Vector3(0.0f), *t.stuff, exit);
+  t.seat = seat.seat;
+  t.pile = seat.pile;
+  t.plate = seat.plate;
+  t.plateProvider = seat.plateProvider;
   t.builder = builderGo->AddComponent<Core::StuffBuilder>();
   t.builder->uniqueID = "H1_Table_" + std::to_string(number) + "_Builder";
   t.builder->starsCount = stars;
@@ -301,6 +330,78 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
     if (place) place->InvokeOnSlotAvailableForEditorEvents();
   });
   return t;
+}
+
+// What an upgrade of a table brings: a second seat beside it (`side` -1 left, 1 right) with two
+// customers of its own, a bump of the table with a shake and a burst, and a scaffold while it runs.
+void AddUpgradeReactions(Table& t, int number, float side, GameObject& site, Core::Interactable::DespawnPlace& exit) {
+  const std::string name = "Table_" + std::to_string(number);
+  auto body = Child(name + " Body", *t.root, Vector3(0.0f, 0.0f, 0.3f));
+  auto scaffold = Child(name + " Scaffold", *t.root, Vector3(0.0f, 0.0f, 0.3f));
+  scaffold->SetActive(false);
+
+  auto group = Child(name + " Seat_2", *t.root, Vector3(side * 3.5f, 0.0f, 0.0f));
+  group->SetActive(false);
+  Seat second = BuildSeat(*group, name + " Seat_2", Vector3(0.0f), *t.stuff, exit);
+  t.upgradeSeat = second.seat;
+  // Shown from the second level on, in every style.
+  auto shown = t.root->AddComponent<Core::UpgradableStuff_DisplayedObjectsController>();
+  shown->upgradableStuff = t.stuff;
+  Core::UpgradableStuff_DisplayedObjectsController::StuffUpgrade level2{2, {}};
+  for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3}) {
+    Core::UpgradableStuff_DisplayedObjectsController::StuffUpgradeStyleData data;
+    data.style = style;
+    data.enableObjects = {group};
+    level2.styleSettings.push_back(data);
+  }
+  shown->stuffUpgrades = {level2};
+
+  // Two customers come in at the gate for the new seat once the upgrade is applied.
+  auto customersGo = Child(name + " Upgrade Customers", site, Vector3(-8.0f, 0.0f, -13.0f) - site.transform()->position());
+  customersGo->SetActive(false);
+  auto spawner = customersGo->AddComponent<Core::Upgrade_ActorSpawner>();
+  spawner->upgradableStuff = t.stuff;
+  spawner->eventSender = Core::Upgrade_ActorSpawner::EventSender::UpgradableStuff;
+  // The seat shows on the same display the pass starts on.
+  spawner->delay = 0.2f;
+  for (int i = 0; i < 2; ++i) spawner->spawnPoints.push_back(Child(name + " Upgrade Spawn Point" + std::to_string(i), *customersGo, Vector3(1.0f * static_cast<float>(i), 0.0f, 0.0f))->transform());
+  auto customers = std::make_shared<Core::Upgrade_ActorSpawner::StuffUpgradeStyleData>();
+  customers->Actors = {{CustomerTemplate(), 2}};
+  customers->Places = {Ptr<Core::Interactable::InteractablePlace>(second.seat.get())};
+  spawner->upgrades = {Core::UpgradableNode<Core::Upgrade_ActorSpawner::StuffUpgradeStyleData>(2, {customers})};
+  customersGo->SetActive(true);
+
+  // The bump: up, a turn and a swell, out and back.
+  auto bump = t.root->AddComponent<Core::OnStuffUpgradeBehavior>();
+  bump->upgradableStuff = t.stuff;
+  bump->behaviorTypes = Core::OnStuffUpgradeBehavior::BehaviorType::All;
+  const Engine::AnimationCurve outAndBack({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+  bump->moveAnimPreset.position = Vector3(0.0f, 0.2f, 0.0f);
+  bump->moveAnimPreset.duration = 0.3f;
+  bump->moveAnimPreset.easing = outAndBack;
+  bump->rotateAnimPreset.rotation = Vector3(0.0f, 10.0f, 0.0f);
+  bump->rotateAnimPreset.duration = 0.3f;
+  bump->rotateAnimPreset.easing = outAndBack;
+  bump->scaleAnimPreset.scale = Vector3(0.15f);
+  bump->scaleAnimPreset.duration = 0.3f;
+  bump->scaleAnimPreset.easing = outAndBack;
+  bump->animatedObjects = {body->transform()};
+  bump->showWhileUpgrade = {scaffold};
+
+  // With every style shown at the second level: a shake of the table's sign and a burst.
+  auto sign = Child(name + " Sign", *t.root, Vector3(0.0f, 1.5f, 0.3f));
+  auto shake = sign->AddComponent<Core::Effects::ShakeEffect>();
+  shake->shakePreset.strength = Vector3(0.2f);
+  shake->shakePreset.duration = 0.25f;
+  shake->shakePreset.vibrato = 8;
+  auto burstGo = Child(name + " UpgradeBurst", *t.root, Vector3(0.0f, 1.0f, 0.3f));
+  burstGo->AddComponent<Engine::ParticleSystem>();
+  auto burst = burstGo->AddComponent<Core::Effects::ParticleEffect>();
+  auto effects = t.root->AddComponent<Core::Effects::UpgradableEffect>();
+  effects->upgradableStuff = t.stuff;
+  auto node = std::make_shared<Core::Effects::UpgradableEffect::EffectNode>();
+  node->Effects = {Ptr<Core::Effects::EffectBase>(shake.get()), Ptr<Core::Effects::EffectBase>(burst.get())};
+  effects->effects = {Core::UpgradableNode<Core::Effects::UpgradableEffect::EffectNode>(2, {node})};
 }
 
 // A room of floor tiles and low walls; what it holds flies in with its stuff.
@@ -339,6 +440,7 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
   area->interactableArea = FloorArea(*zone, Vector3(2.0f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenStopped);
   area->currencyPrefab = Engine::Template::Find(kBillTemplate);
   area->cost.type = Infrastructure::Currencies::CurrencyType::BlueMoney;
+  AddSpendAreaCompanions(*area);
   return area;
 }
 
@@ -389,6 +491,8 @@ void BuildTruckScene(Engine::Scene) {
     t->builder->isAutoBuildOnRoomBuilded = true;
     t->builder->roomBuildStage = Core::RoomBuildStage::Complete;
   }
+  AddUpgradeReactions(table1, 1, -1.0f, *site, *exit);
+  AddUpgradeReactions(table2, 2, 1.0f, *site, *exit);
   kitchen.root->SetActive(true);
   for (Table* t : {&table1, &table2, &table3, &table4}) t->root->SetActive(true);
 
@@ -413,6 +517,8 @@ void BuildTruckScene(Engine::Scene) {
   auto autoSpawn = customersGo->AddComponent<Core::Spawners::AutoActorSpawn>();
   for (Table* t : {&table1, &table2, &table3, &table4})
     autoSpawn->startPlaces.emplace_back(t->seat.get());
+  // The seats the upgrades add, once shown.
+  for (Table* t : {&table1, &table2}) autoSpawn->startPlaces.emplace_back(t->upgradeSeat.get());
   autoSpawn->firstSpawnRandomDelay = Engine::Vector2(0.5f, 1.0f);
   autoSpawn->spawnRandomDelay = Engine::Vector2(1.0f, 2.5f);
   autoSpawn->triggerType = Core::Spawners::AutoActorSpawn::TriggerType::StuffBuilder;
@@ -472,6 +578,7 @@ void BuildTruckScene(Engine::Scene) {
   auto tutorial = BuildTruckTutorial(*autoSpawn, *kitchen.output, *table1.seat, *table1.pile);
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
+  AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
 }
 
 void BuildBill(GameObject& root) {

@@ -25,6 +25,8 @@
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessUnlockUI.h"
 #include "game/Core/UI/Businesses/BusinessUnlockUIProvider.h"
+#include "game/Core/UI/Businesses/CompleteSpendAreaUI.h"
+#include "game/Core/UI/Businesses/CompleteSpendAreaUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpUI.h"
 #include "game/Core/UI/Currency/CurrencyUI.h"
@@ -33,6 +35,7 @@
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
+#include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
@@ -317,6 +320,27 @@ void BuildInterstitialTimerWindow(GameObject& root) {
   window->config = {};
 }
 
+// The gem offer over a spend area whose payment stopped: the price and the apply button, hidden
+// until shown. It blocks nothing.
+void BuildCompleteSpendAreaPanel(GameObject& root) {
+  auto panel = root.AddComponent<Core::UI::CompleteSpendAreaUI>();
+  RectOf(root)->SetSizeDelta({260.0f, 140.0f});
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  RectOf(*content)->SetSizeDelta({260.0f, 140.0f});
+  content->AddComponent<Engine::UI::Image>();
+  content->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  panel->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  content->SetActive(false);
+  panel->gemCostText = DataText("GemCost", content->transform());
+  panel->applyButton = WindowButton("Apply", content->transform());
+  panel->config = {};
+}
+
+void FillCompleteSpendAreaProvider(P::CompleteSpendAreaUIProvider& provider) {
+  provider.completeSpendAreaUIPrefab = Engine::UI::UITemplate("CompleteSpendAreaUI", BuildCompleteSpendAreaPanel);
+  provider.generalOrder = 0;
+}
+
 void FillInterstitialTimerProvider(P::InterstitialTimerUIProvider& provider) {
   provider.interstitialTimerUIPrefab = Engine::UI::UITemplate("InterstitialTimerUI", BuildInterstitialTimerWindow);
 }
@@ -372,6 +396,10 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
                                                        rvBoosts.front()};
   queue.insert(queue.end(), chained.begin(), chained.end());
   for (const auto& provider : OfferUIProviders()) queue.push_back(provider);
+  // The gem offer of a stalled spend area, and the shop's gem offer it opens when gems are short.
+  queue.push_back(Engine::Ptr<Engine::DataAsset>(
+      &assets.Get<P::CompleteSpendAreaUIProvider>("CompleteSpendAreaUIProvider", FillCompleteSpendAreaProvider)));
+  queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ShopUIProvider>("ShopUIProvider")));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }

@@ -215,7 +215,7 @@ TEST_F(TruckSceneTest, EveryPileSpotLiesOnTheGroundTheHeroWalksFromItsArrival) {
       EXPECT_LT(Engine::Magnitude(end), 0.05f) << "the path ends on the spot, not beside it";
       ++spots;
     }
-  EXPECT_EQ(spots, 4 * 8) << "four tables of eight bills";
+  EXPECT_EQ(spots, (4 + 2) * 8) << "four tables and the two seats their upgrades add, eight bills each";
 }
 
 }  // namespace

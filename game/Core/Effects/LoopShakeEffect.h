@@ -1,0 +1,33 @@
+#pragma once
+// An endless pulse of an object's scale around the scale it has when played.
+#include "engine/tween/Tween.h"
+#include "game/Core/Effects/EffectBase.h"
+#include "game/Core/Interactions/DoScalePreset.h"
+
+namespace Core::Effects {
+
+class LoopShakeEffect : public EffectBase {
+ public:
+  // The effect's own object when unset.
+  Engine::Ptr<Engine::Transform> objectToShake;
+  // Its scale is added to the current scale; its relative flag, loop count and loop type are not used.
+  Core::Interactions::DoScalePreset shakeAnimPreset;
+  Engine::Tweening::LoopType loopType = Engine::Tweening::LoopType::Yoyo;
+  bool updateStartScale = true;
+
+  Engine::Tweening::Tween shakeTween;
+  Engine::Vector3 startScale{1.0f};
+
+  bool IsPlaying() const { return isPlaying; }
+  void Play() override;
+  void Stop() override;
+
+ protected:
+  void Awake() override;
+  void OnDisable() override { Stop(); }
+
+ private:
+  bool isPlaying = false;
+};
+
+}  // namespace Core::Effects
