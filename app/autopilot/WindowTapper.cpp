@@ -194,7 +194,9 @@ Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI* ShownBusinessStyle
 }  // namespace
 
 bool WindowTapper::AnswerBuildTimer(double now, const std::function<void(const std::string&)>& print) {
-  if (now < nextTap) return false;
+  // The scene is searched twice a second, not every frame.
+  if (now < nextTap || now < buildTimerCheckAt) return false;
+  buildTimerCheckAt = now + kTapInterval;
   auto camera = Engine::Camera::main();
   if (!camera) return false;
   for (const auto& panel : Engine::FindObjectsOfType<Core::BuildSystem::BuildingTimerUI>()) {

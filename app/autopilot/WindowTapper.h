@@ -72,6 +72,7 @@ class WindowTapper {
   void* purchaseService = nullptr;
   Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
   double boostShownSince = -1.0;
+  double buildTimerCheckAt = 0.0;
   double videoTappedAt = -1.0;
   // Real time of the advert's next tap on its close button; unset while none shows.
   double advertTapAt = -1.0;

@@ -41,6 +41,7 @@ TEST_F(BuildingPartTest, UnmetRequirementsHoldTheAreaBackAndTheLastOnesTextShows
   EXPECT_FALSE(Active(part->spendArea.get()));
   EXPECT_EQ(Text(*part), "EARN MORE");
   money->Meet();
+  Advance(2.5);
   EXPECT_TRUE(Active(part->spendArea.get()));
   EXPECT_FALSE(TextShown(*part));
   EXPECT_EQ(level->onMet.Count(), 0u) << "met requirements are not listened to any more";

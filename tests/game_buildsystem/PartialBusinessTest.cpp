@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+
 #include "BuildSystemFixture.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Businesses/BusinessBuilding.h"
@@ -143,6 +146,7 @@ class PartialBusinessesLocationSetupTest : public PartialBusinessTest {
     PartialBusinessTest::SetUp();
     service.globalData = globalData.get();
     service.allBusinessesData = &catalogue;
+    Svc::Service::Register(&catalogue);
     Svc::Service::Register(&service);
     placement = GameObject::Create("CityBusinessPlacement")->AddComponent<Core::Businesses::CityBusinessPlacement>();
     Svc::Service::Register<Core::Businesses::CityBusinessPlacement>(placement.get());

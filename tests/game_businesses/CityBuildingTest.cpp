@@ -419,6 +419,7 @@ TEST_F(CityBuildingTest, BuyingABoughtBuildingAgainOnlyShowsItsBoughtFace) {
   events.clear();
   // The developer purchase and an automatic purchase both land here for a bought business.
   b.Unlock();
+  globalData.saveData->lastLocation.SetValue(LocationKey::CT_City);
   service.SetBusinessPurchasedQA(LocationKey::H1_HotDog_Truck);
   Advance(2.5);
   EXPECT_EQ(level->BufferedStars(), 3) << "no stars buffered again";

@@ -131,6 +131,10 @@ class ZooBuildPlayTest : public PlayFixture {
     ASSERT_TRUE(Wait([&] { return Active(part.spendArea.get()); }, 5.0)) << "the part is offered";
     Vector3 at = part.spendArea->transform()->position();
     at.y = 0.0f;
+    // Up the street onto the square first: the kerbs line the street on both sides.
+    if (hero->transform()->position().z < 32.0f) {
+      ASSERT_TRUE(WalkTo(*hero, Vector3(0.0f, 0.0f, 40.0f), 40.0, 0.5f));
+    }
     ASSERT_TRUE(WalkTo(*hero, at, 40.0, 0.3f));
     ASSERT_TRUE(Wait([&] { return part.IsPurchased(); }, 30.0));
   }

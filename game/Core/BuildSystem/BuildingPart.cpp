@@ -36,18 +36,20 @@ bool BuildingPart::UseGemsForSkip() const { return ::Core::Shop::ShopController:
 
 bool BuildingPart::IsTimerEnd() const { return timer && timer->saveData.isCompleted; }
 
-Svc::CameraController* BuildingPart::Cameras() const { return cameraController; }
+Svc::CameraController* BuildingPart::Cameras() const { return cameraController.get(); }
 
 void BuildingPart::LoadSave() { saveData = SaveLoadSystem::Load<SaveData>(uniqueID); }
 
 void BuildingPart::Save() { SaveLoadSystem::Save(uniqueID, saveData); }
 
 void BuildingPart::Init(const BuildingPartData& data) {
-  if (Svc::Service::Has<Svc::CameraController>()) cameraController = Svc::Service::Get<Svc::CameraController>();
+  if (Svc::Service::Has<Svc::CameraController>())
+    cameraController = Engine::Ptr<Svc::CameraController>(Svc::Service::Get<Svc::CameraController>());
   if (Svc::Service::Has<::Core::TrafficSystem::HelicopterSpotsController>())
     helicopterSpotsController = Engine::Ptr<::Core::TrafficSystem::HelicopterSpotsController>(
         Svc::Service::Get<::Core::TrafficSystem::HelicopterSpotsController>());
-  if (Svc::Service::Has<Svc::InternetStatus>()) internetStatus = Svc::Service::Get<Svc::InternetStatus>();
+  if (Svc::Service::Has<Svc::InternetStatus>())
+    internetStatus = Engine::Ptr<Svc::InternetStatus>(Svc::Service::Get<Svc::InternetStatus>());
 
   buildingTimeMinutes = data.buildingTimeMinutes;
   skipTimerCost = data.skipTimerCost;

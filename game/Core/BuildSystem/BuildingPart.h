@@ -19,6 +19,7 @@
 #include "game/Core/BuildSystem/BuildingPartData.h"
 #include "game/Core/Businesses/StyleType.h"
 #include "game/Core/UI/UICallback.h"
+#include "game/Helpers/Timer/SavableTimer.h"
 #include "game/Infrastructure/Services/NetworkStatus.h"
 
 namespace Core::Businesses {
@@ -31,10 +32,6 @@ namespace Core::Requirements {
 class CurrencyRequirement;
 class RequirementBase;
 }  // namespace Core::Requirements
-namespace Core::Helpers {
-class SavableTimer;
-class Timer;
-}  // namespace Core::Helpers
 namespace Core::Characters {
 class IInteractableObject;
 }
@@ -154,9 +151,10 @@ class BuildingPart : public Engine::Behaviour {
   Engine::Routine CompleteRoutine();
   Engine::Routine FocusRoutine();
 
-  ::Infrastructure::Services::CameraController* cameraController = nullptr;
+  // Held weakly: a service may go before the scene in a test world.
+  Engine::Ptr<::Infrastructure::Services::CameraController> cameraController;
   Engine::Ptr<::Core::TrafficSystem::HelicopterSpotsController> helicopterSpotsController;
-  ::Infrastructure::Services::InternetStatus* internetStatus = nullptr;
+  Engine::Ptr<::Infrastructure::Services::InternetStatus> internetStatus;
   std::vector<::Core::Requirements::RequirementBase*> watchedRequirements;
   bool waitingForBuild = false;
   bool listensToConnection = false;

@@ -18,7 +18,8 @@ namespace Core::BuildSystem {
 using ::Core::Helpers::Timer;
 using ::Core::Helpers::WorldRaycastTrigger;
 
-void BuildingTimerUI::Awake() {
+// At start, once the builder has handed the panel its triggers.
+void BuildingTimerUI::Start() {
   if (skipButtonRaycastTrigger) skipButtonRaycastTrigger->OnTriggered.Add(this, &BuildingTimerUI::SkipTrigger_OnTriggered);
   if (applyButtonRaycastTrigger) applyButtonRaycastTrigger->OnTriggered.Add(this, &BuildingTimerUI::ApplyTrigger_OnTriggered);
   subscribed_ = true;

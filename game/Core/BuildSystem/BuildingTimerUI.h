@@ -2,7 +2,8 @@
 // The world-space panel over a building part while it is built: the remaining time, a progress
 // bar that never reads below 15 %, a skip button (gems or a rewarded video) and, once the timer
 // ends, "Complete!" with an apply button. Offline it reads "No Internet!". Both buttons are world
-// objects tapped through a camera raycast; the panel only reports the presses.
+// objects tapped through a camera raycast; the panel only reports the presses (it listens to
+// them from its start on).
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ class BuildingTimerUI : public ::Core::Helpers::TimerUI {
   void Timer_OnComplete(::Core::Helpers::Timer* timer, Engine::TimeSpan time) override;
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

@@ -134,8 +134,9 @@ void BusinessBuilding::Unlock() {
     if (starsSpawner && data) starsSpawner->Spawn(data->starsCount);
   }
   enterAreaSpawnCall.Kill(false);
-  // A locked business has no location to enter yet; its entrance would load nothing.
-  if (!isLocked) {
+  // A business locked for being disabled has no location to enter yet; its entrance would load
+  // nothing. (The developer purchase locks an enabled building before buying it: that one opens.)
+  if (!IsLockedAsDisabled()) {
     Engine::Ptr<::Core::Locations::LocationLoadTrigger> entrance = locationLoadTrigger;
     enterAreaSpawnCall = Engine::Tweening::DOVirtual::DelayedCall(enterAreaSpawnDelay, [entrance] {
       if (entrance) entrance->Spawn();
@@ -152,7 +153,8 @@ void BusinessBuilding::ShowPurchasedFace() {
     if (spendingArea) spendingArea->Hide();
     if (textArea) textArea->Hide();
   }
-  if (!isLocked && locationLoadTrigger && !locationLoadTrigger->gameObject()->activeSelf()) locationLoadTrigger->Show();
+  if (!IsLockedAsDisabled() && locationLoadTrigger && !locationLoadTrigger->gameObject()->activeSelf())
+    locationLoadTrigger->Show();
   if (doors) doors->OpenDoors();
   if (playerSpawnpoint) playerSpawnpoint->SetIsOpened(true);
 }

@@ -78,7 +78,8 @@ class BusinessBuilding : public Engine::Behaviour,
   // Starts the tutorial list; the city's start pass reaches it through the placement.
   void ManualStart() override;
   // Buys the business; bound to the spend area's completion in the building's template. A bought
-  // building only shows its bought face again; a locked one records the purchase without an entrance.
+  // building only shows its bought face again; one locked as disabled records the purchase without an
+  // entrance.
   void Unlock();
   // Locked for the rest of the run: nothing of the building is offered or entered.
   void Lock();
@@ -94,6 +95,7 @@ class BusinessBuilding : public Engine::Behaviour,
   void SetupForSale();
   // The bought face without the purchase: no stars, no save, no events.
   void ShowPurchasedFace();
+  bool IsLockedAsDisabled() const { return isLocked && data && !data->isEnableBusiness; }
   // `known`: the table gave the required level, which the lock text names.
   void SetupLocked(bool known, int level);
   void Unsubscribe();
