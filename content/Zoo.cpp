@@ -140,6 +140,8 @@ Ptr<Core::BuildSystem::BuildingTimerUI> TimerPanel(GameObject& part) {
   panel->showUnderlayPreset = {Vector3(1.0f), false, 0.25f, Engine::Tweening::Ease::OutBack, 0.0f};
   panel->hideUnderlayPreset = {Vector3(0.0f), false, 0.2f, Engine::Tweening::Ease::InBack, 0.0f};
   content->gameObject()->SetActive(false);
+  // The time text's format, from the layout.
+  panel->OnValidate();
   return panel;
 }
 

@@ -37,6 +37,7 @@
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "sdk/Orvanta.h"
+#include "sdk/OrvantaManager.h"
 #include "test_support/WorldFixture.h"
 
 namespace BuildSystemTest {
@@ -103,6 +104,7 @@ inline Ptr<BuildingTimerUI> MakePanel(GameObject& parent) {
   panel->skipButtonUnderlay->gameObject()->SetActive(false);
   panel->applyButtonUnderlay->gameObject()->SetActive(false);
   content->gameObject()->SetActive(false);
+  panel->OnValidate();
   return panel;
 }
 
@@ -117,11 +119,14 @@ class BuildSystemFixture : public TestSupport::WorldTest {
     Core::UI::Providers::ShopUIProvider::ResetForNewRun();
     Core::Shop::ShopController::IsShopEnabled = false;
     SetOnline(true);
+    // Events reach the plugin only once the SDK is up.
+    OrvantaSpace::OrvantaManager::initialized = true;
     sent = Orvanta::OnEventSent().Add([this](const std::string& n, const std::string& c) { events.push_back(n + " " + c); });
     Boot();
   }
   void TearDown() override {
     Orvanta::OnEventSent().Remove(sent);
+    OrvantaSpace::OrvantaManager::initialized = false;
     CloseGame();
     Core::Shop::ShopController::IsShopEnabled = false;
     Core::UI::Providers::ShopUIProvider::ResetForNewRun();

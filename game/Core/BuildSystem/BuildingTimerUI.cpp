@@ -75,6 +75,7 @@ void BuildingTimerUI::SetTriggerActive(WorldRaycastTrigger* trigger, bool active
 }
 
 void BuildingTimerUI::Show() {
+  isComplete_ = false;
   if (buttonsParent) buttonsParent->SetActive(true);
   if (skipButtonUnderlay) skipButtonUnderlay->gameObject()->SetActive(false);
   ShowTarget(header.get());
@@ -85,6 +86,8 @@ void BuildingTimerUI::Show() {
 }
 
 void BuildingTimerUI::ShowSkipButton() {
+  // A timer that ended while the panel grew in (a build found over at start) keeps its apply button.
+  if (isComplete_) return;
   if (header) header->gameObject()->SetActive(true);
   if (applyButtonUnderlay) applyButtonUnderlay->gameObject()->SetActive(false);
   SetTriggerActive(applyButtonRaycastTrigger.get(), false);
@@ -137,6 +140,7 @@ void BuildingTimerUI::Timer_OnUpdate(Timer* timer, Engine::TimeSpan time) {
 
 void BuildingTimerUI::Timer_OnComplete(Timer* timer, Engine::TimeSpan time) {
   TimerUI::Timer_OnComplete(timer, time);
+  isComplete_ = true;
   SetProgress(1.0f);
   SetText(completeTextCode);
   HideTarget(header.get());

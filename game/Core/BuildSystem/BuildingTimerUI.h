@@ -76,6 +76,7 @@ class BuildingTimerUI : public ::Core::Helpers::TimerUI {
   void SetTriggerActive(::Core::Helpers::WorldRaycastTrigger* trigger, bool active);
   Engine::Transform* ContentTransform() const;
   bool subscribed_ = false;
+  bool isComplete_ = false;
 };
 
 }  // namespace Core::BuildSystem
