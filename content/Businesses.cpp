@@ -7,6 +7,7 @@
 #include "content/City.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/Zoo.h"
 #include "game/Core/Businesses/CompletedBusinessRewardsData.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
 #include "game/Core/Income/BusinessIncomeTable.h"
@@ -38,6 +39,9 @@ const Row kBusinesses[] = {
     {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", false},
     {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", false},
     {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", false},
+    // Bought by their buildings made of parts; disabled until their locations exist.
+    {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
+    {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
 };
 
 SpendAreaData& CityArea(const std::string& businessId) {
@@ -126,6 +130,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
     areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
   }
   AddTruckSpendAreas(areas);
+  AddZooSpendAreas(areas);
 }
 
 }  // namespace Content

@@ -8,6 +8,7 @@
 
 #include "content/Customers.h"
 #include "content/LocationSetup.h"
+#include "content/Zoo.h"
 #include "engine/core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/CityBusinessPlacement.h"
 #include "game/Core/Businesses/CityPlacement.h"
+#include "game/Core/Businesses/PartialBusinessesLocationSetup.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/DoorsSystem/Doors.h"
 #include "game/Core/DoorsSystem/TwoSideRotateDoor.h"
@@ -28,6 +30,7 @@
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/TaskSystem/BusinessTutorialMigration.h"
 #include "game/Core/TaskSystem/TaskController.h"
+#include "game/Core/TrafficSystem/Helicopters/HelicopterSpotsController.h"
 #include "game/Core/TaskSystem/Tasks/Area_Task/WaitEnterInAreaTask.h"
 #include "game/Core/TaskSystem/Tasks/General_Task/FTUEAnalyticsEventTask.h"
 #include "game/Core/UI/Markers/TextMarker.h"
@@ -148,6 +151,12 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   effects->shakeCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.4f, 1.0f}, {1.0f, 0.0f}});
 
   if (business.locationKey == LocationKey::H1_HotDog_Truck) BuildPurchaseTutorial(root, *building, business);
+  if (IsZooBusiness(business.locationKey)) {
+    // Its parts sell it: the building's own area and lock text are authored off.
+    areaGo->SetActive(false);
+    textGo->SetActive(false);
+    AddZooParts(root, *building, business);
+  }
 }
 
 // The slots around the square at the street's far end; the first two face down the street.
@@ -166,6 +175,9 @@ const SlotPlace kSlots[] = {
     {CityPlacementKey::Placement_7, Vector3(-8.0f, 0.0f, 64.0f), 0.0f},
     {CityPlacementKey::Placement_8, Vector3(0.0f, 0.0f, 64.0f), 0.0f},
     {CityPlacementKey::Placement_9, Vector3(8.0f, 0.0f, 64.0f), 0.0f},
+    // The zoo's two halves in the middle of the square, facing the street.
+    {CityPlacementKey::Placement_Zoo_1, Vector3(-7.0f, 0.0f, 54.0f), 0.0f},
+    {CityPlacementKey::Placement_Zoo_2, Vector3(7.0f, 0.0f, 54.0f), 0.0f},
 };
 
 Ptr<GameObject> Slab(const std::string& name, const Vector3& center, const Vector3& size) {
@@ -229,9 +241,20 @@ void BuildCityScene(Engine::Scene) {
   }
   // The buildings come first in the awake pass, so their spawn points are known to the registry
   // and the set-up below.
+  // The pads' service registers first: the zoo's building parts listen to its mount events.
+  auto helicopters = GameObject::Create("HelicopterSpotsController");
+  helicopters->AddComponent<Core::TrafficSystem::HelicopterSpotsController>();
+  queue.manualAwakeOwnersEditor.push_back(helicopters);
   auto placementGo = GameObject::Create("CityBusinessPlacement");
   placementGo->AddComponent<Core::Businesses::CityBusinessPlacement>();
   queue.manualAwakeOwnersEditor.push_back(placementGo);
+  // Buys the businesses that follow a finished zoo building, once the buildings stand.
+  auto purchases = GameObject::Create("PartialBusinessesLocationSetup");
+  auto partialSetup = purchases->AddComponent<Core::Businesses::PartialBusinessesLocationSetup>();
+  // Newest first: the walk stops at the first business already bought.
+  for (LocationKey key : {LocationKey::Z1_Zoo_Part_2, LocationKey::Z1_Zoo_Part_1})
+    partialSetup->partialBusinessVerificationData.push_back({ZooPartialBusinessID(key), key});
+  queue.manualAwakeOwnersEditor.push_back(purchases);
   // ----
 
   // The street's default point; the spawn-point registry wakes before the set-up that asks it.

@@ -72,7 +72,7 @@ LevelModifierBase& IncomeBonus() {
 void FillLevelUpData(Core::Stars::LevelUpData& levels) {
   // Stars at which each level ends; the last bound lies above every star the game awards. A
   // business unlocks as the level that starts at its required stars begins, so every required
-  // count of the catalogue (9, 48, 98, 99, 152, 203, 286, 373) ends a level.
+  // count of the catalogue (9, 16, 25, 48, 98, 99, 152, 203, 286, 373) ends a level.
   const int maxima[] = {3, 9, 16, 25, 36, 48, 62, 79, 98, 99, 124, 152, 176, 203, 240, 286, 328, 373, 430, 510, 600, 700, 820, 1000};
   for (int max : maxima) {
     Core::Stars::LevelData row;

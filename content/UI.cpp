@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "content/Progression.h"
 #include "content/RvBoosts.h"
+#include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
+#include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
@@ -206,6 +208,44 @@ void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
   provider.stuffVisualSelectionUIPrefab = Engine::UI::UITemplate("StuffVisualSelectionUI", BuildStyleWindow);
 }
 
+// The style window of a building made of parts: one plain button a style and apply, like the
+// equipment's.
+void BuildBusinessStyleWindow(GameObject& root) {
+  auto window = root.AddComponent<Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI>();
+  Stretch(root);
+  window->config.disablePlayerInput = true;
+  window->config.disableInterstitial = true;
+  window->content = Engine::UI::CreateUIObject("Content", root.transform());
+  Stretch(*window->content);
+  auto panel = SafeAreaContainer(window->content->transform());
+  panel->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  LocalizedLabel("Title", panel->transform(), "stuff_visual_selection_title", "Choose a style");
+  auto bars = Engine::UI::CreateUIObject("Bars", panel->transform());
+  bars->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  window->barsParent = bars->transform();
+  window->styleBarPrefab = Engine::UI::UITemplate("BusinessStyleBar", [](GameObject& bar) {
+    RectOf(bar)->SetSizeDelta({240.0f, 240.0f});
+    auto size = bar.AddComponent<Engine::UI::LayoutElement>();
+    size->SetPreferredWidth(240.0f);
+    size->SetPreferredHeight(240.0f);
+    bar.AddComponent<Engine::UI::Image>();
+    bar.AddComponent<Engine::UI::Button>();
+  });
+  auto apply = Engine::UI::CreateUIObject("Apply", panel->transform());
+  RectOf(*apply)->SetSizeDelta({320.0f, 120.0f});
+  auto applySize = apply->AddComponent<Engine::UI::LayoutElement>();
+  applySize->SetPreferredWidth(320.0f);
+  applySize->SetPreferredHeight(120.0f);
+  apply->AddComponent<Engine::UI::Image>();
+  window->applyButton = apply->AddComponent<Engine::UI::Button>();
+  LocalizedLabel("Label", apply->transform(), "stuff_visual_selection_apply", "Apply");
+  window->content->SetActive(false);
+}
+
+void FillBusinessStyleProvider(P::BusinessVisualSelectionUIProvider& provider) {
+  provider.businessVisualSelectionUIPrefab = Engine::UI::UITemplate("BusinessVisualSelectionUI", BuildBusinessStyleWindow);
+}
+
 }  // namespace
 
 // A full-screen window's hidden content over the safe area; answers the panel its texts and button go in.
@@ -373,6 +413,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   hud.generalOrder = 1;
   auto& currency = assets.Get<P::CurrencyUIProvider>("CurrencyUIProvider", FillCurrencyUIProvider);
   auto& style = assets.Get<P::StuffVisualSelectionUIProvider>("StuffVisualSelectionUIProvider", FillStyleProvider);
+  auto& businessStyle =
+      assets.Get<P::BusinessVisualSelectionUIProvider>("BusinessVisualSelectionUIProvider", FillBusinessStyleProvider);
   auto& name = assets.Get<P::BusinessNameUIProvider>("BusinessNameUIProvider", FillBusinessNameProvider);
   auto& unlock = assets.Get<P::BusinessUnlockUIProvider>("BusinessUnlockUIProvider", FillBusinessUnlockProvider);
   auto& complete = assets.Get<P::BusinessCompleteUIProvider>("BusinessCompleteUIProvider", FillBusinessCompleteProvider);
@@ -383,7 +425,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   const auto rvBoosts = RvBoostUIProviders();
   // Every provider whose windows wait their turn.
   std::vector<Engine::Ptr<Engine::DataAsset>> chained = {
-      Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&name),
+      Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&businessStyle),
+      Engine::Ptr<Engine::DataAsset>(&name),
       Engine::Ptr<Engine::DataAsset>(&unlock), Engine::Ptr<Engine::DataAsset>(&complete),
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
   chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());

@@ -8,8 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/BuildSystem/BuildingTimerUI.h"
+#include "game/Core/Input/WorldRaycastTrigger.h"
 #include "game/Core/RvPlacements/RvMoneyBoost.h"
 #include "game/Core/RvPlacements/RvSpeedBoost.h"
+#include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
+#include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
@@ -27,6 +31,7 @@
 namespace App {
 
 using Core::UI::Providers::BusinessCompleteUIProvider;
+using Core::UI::Providers::BusinessVisualSelectionUIProvider;
 using Core::UI::Providers::LevelUpsUIProvider;
 using Core::UI::Providers::NewbieOfferUIProvider;
 using Core::UI::Providers::StuffVisualSelectionUIProvider;
@@ -178,6 +183,36 @@ bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::s
   return true;
 }
 
+namespace {
+
+Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI* ShownBusinessStyleWindow() {
+  auto* provider = BusinessVisualSelectionUIProvider::Instance;
+  auto* window = provider ? provider->spawnedBusinessVisualSelectionUI.get() : nullptr;
+  return window && window->IsShown() ? window : nullptr;
+}
+
+}  // namespace
+
+bool WindowTapper::AnswerBuildTimer(double now, const std::function<void(const std::string&)>& print) {
+  // The scene is searched twice a second, not every frame.
+  if (now < nextTap || now < buildTimerCheckAt) return false;
+  buildTimerCheckAt = now + kTapInterval;
+  auto camera = Engine::Camera::main();
+  if (!camera) return false;
+  for (const auto& panel : Engine::FindObjectsOfType<Core::BuildSystem::BuildingTimerUI>()) {
+    auto* apply = panel->applyButtonRaycastTrigger.get();
+    // The trigger is on only once the build is over and the button has grown in.
+    if (!apply || !apply->isActiveAndEnabled()) continue;
+    const Engine::Vector3 point = camera->WorldToScreenPoint(apply->transform()->position());
+    Engine::InputInjector(world).Tap(Engine::Vector2(point.x, point.y));
+    Engine::Transform* part = panel->transform()->parent();
+    if (print) print("taps apply on the build timer of " + (part ? part->gameObject()->name() : panel->gameObject()->name()));
+    nextTap = now + kTapInterval;
+    return true;
+  }
+  return false;
+}
+
 bool WindowTapper::Frame(double now, const std::function<void(const std::string&)>& print) {
   HearPurchases();
   for (const std::string& outcome : outcomes)
@@ -189,8 +224,15 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
   const bool completedShown = completed && completed->IsShown();
   const bool levelUpShown = LevelUpsUIProvider::IsChoiceWindowShowed();
-  if (!StuffVisualSelectionUIProvider::IsShowed()) styleTapped = false;
-  if (!completedShown && !levelUpShown && !StuffVisualSelectionUIProvider::IsShowed()) return AnswerBoost(now, print);
+  auto* businessStyle = ShownBusinessStyleWindow();
+  const bool styleShown = StuffVisualSelectionUIProvider::IsShowed() || businessStyle;
+  if (!styleShown) styleTapped = false;
+  if (!completedShown && !levelUpShown && !styleShown) {
+    if (AnswerBoost(now, print)) return true;
+    // A build timer's apply button is a world button, not a window: tapping it stops nothing.
+    AnswerBuildTimer(now, print);
+    return false;
+  }
   // A person reads a popup before answering it; it fades in meanwhile.
   if (completedShown || levelUpShown) {
     if (popupShownSince < 0.0) popupShownSince = now;
@@ -212,6 +254,15 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
         popupShownSince = -1.0;
         return true;
       }
+    return true;
+  }
+  if (businessStyle) {
+    if (!styleTapped) {
+      Engine::UI::Button* first = businessStyle->styleBars.empty() ? nullptr : businessStyle->styleBars.front().get();
+      styleTapped = TapButton(first, "first style of the business", print);
+    } else {
+      TapButton(businessStyle->applyButton.get(), "apply on the business style", print);
+    }
     return true;
   }
   auto* window = StuffVisualSelectionUIProvider::Instance ? StuffVisualSelectionUIProvider::Instance->spawnedStuffVisualSelectionUI.get()

@@ -1,6 +1,7 @@
 #pragma once
 // Answers the windows that wait for the player, with taps of the pointer on their buttons: the
-// style-selection window gets its first style, then its apply button; the level-up choice window
+// style-selection windows (equipment and business) get their first style, then their apply button;
+// a building part's timer panel its apply button once it shows; the level-up choice window
 // its first choice that can be taken; the completed-business window its close button; an offer
 // window its close button, or its purchase button once when buying offers (close after a failed
 // purchase); a boost offer it walked into its close button, or its video button when it watches
@@ -57,6 +58,8 @@ class WindowTapper {
   void HearPurchases();
   // The full-screen advert that covers the screen; false when none shows.
   bool AnswerAdvert(const std::function<void(const std::string&)>& print);
+  // A building part's apply button once its build timer is over; true when it was tapped.
+  bool AnswerBuildTimer(double now, const std::function<void(const std::string&)>& print);
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
   bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
 
@@ -69,6 +72,7 @@ class WindowTapper {
   void* purchaseService = nullptr;
   Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
   double boostShownSince = -1.0;
+  double buildTimerCheckAt = 0.0;
   double videoTappedAt = -1.0;
   // Real time of the advert's next tap on its close button; unset while none shows.
   double advertTapAt = -1.0;

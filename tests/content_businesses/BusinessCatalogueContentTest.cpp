@@ -22,7 +22,12 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
   areas.OnServiceCreated();
   AllBusinessesData::RemoteData frozen;
   ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(Infrastructure::Services::GlobalData::kRemoteBusinessFreezeDefault, frozen));
-  ASSERT_EQ(frozen.businessesRemote.size(), catalogue.businesses.size());
+  // The zoo's two businesses, bought by their buildings made of parts, have no frozen row.
+  size_t sold = 0;
+  for (const auto& b : catalogue.businesses)
+    sold += b->locationKey == LocationKey::Z1_Zoo_Part_1 || b->locationKey == LocationKey::Z1_Zoo_Part_2 ? 0 : 1;
+  ASSERT_EQ(catalogue.businesses.size(), sold + 2);
+  ASSERT_EQ(frozen.businessesRemote.size(), sold);
   for (const auto& row : frozen.businessesRemote) {
     SCOPED_TRACE(row.businessUniqueID);
     const Core::Businesses::BusinessData* match = nullptr;

@@ -408,6 +408,41 @@ TEST_F(CityBuildingTest, APartialBuildingBoughtGrantsNoStars) {
   EXPECT_TRUE(Active(b.locationLoadTrigger.get()));
 }
 
+TEST_F(CityBuildingTest, BuyingABoughtBuildingAgainOnlyShowsItsBoughtFace) {
+  Add("CT_building_H1", LocationKey::H1_HotDog_Truck, CityPlacementKey::Placement_1, 0);
+  currency.SetValue(CurrencyType::BlueMoney, 200);
+  LoadCity();
+  BusinessBuilding& b = Building(LocationKey::H1_HotDog_Truck);
+  Buy(b);
+  Advance(2.5);
+  ASSERT_EQ(level->BufferedStars(), 3);
+  events.clear();
+  // The developer purchase and an automatic purchase both land here for a bought business.
+  b.Unlock();
+  globalData.saveData->lastLocation.SetValue(LocationKey::CT_City);
+  service.SetBusinessPurchasedQA(LocationKey::H1_HotDog_Truck);
+  Advance(2.5);
+  EXPECT_EQ(level->BufferedStars(), 3) << "no stars buffered again";
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(Active(b.locationLoadTrigger.get()));
+  EXPECT_FALSE(Active(b.spendingArea.get()));
+  EXPECT_TRUE(b.PlayerSpawnpoint()->IsOpened());
+  EXPECT_EQ(store->GetString("UnlockedBusinesses"), R"({"items":[5],"uniqueID":"UnlockedBusinesses"})");
+}
+
+TEST_F(CityBuildingTest, BuyingALockedBuildingRecordsThePurchaseButShowsNoEntrance) {
+  Add("CT_building_Z1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_1, 0, false, true);
+  LoadCity();
+  BusinessBuilding& b = Building(LocationKey::Z1_Zoo_Part_1);
+  ASSERT_TRUE(b.IsLocked());
+  b.Unlock();
+  EXPECT_EQ(store->GetString("CT_building_Z1"), R"({"isPurchased":true})");
+  EXPECT_TRUE(globalData.saveData->purchasedBusinesses.Contains(LocationKey::Z1_Zoo_Part_1));
+  Advance(3.0);
+  EXPECT_FALSE(Active(b.locationLoadTrigger.get()));
+  EXPECT_TRUE(b.PlayerSpawnpoint()->IsOpened());
+}
+
 TEST_F(CityBuildingTest, TheDeveloperPurchaseInTheCityRunsTheBuildingsPurchase) {
   Add("CT_building_C1", LocationKey::C1_Coffee_House, CityPlacementKey::Placement_1, 20);
   LoadCity();

@@ -68,6 +68,24 @@ TEST_F(SceneLoaderTest, AnUnknownKeyLoadsTheDefaultSceneUnderTheRequestedKey) {
   EXPECT_EQ(ends, std::vector<LocationKey>{LocationKey::GS_Gas_Station});
 }
 
+TEST_F(SceneLoaderTest, WithALocationLoadedAnUnlistedLocationLoadsNothingAndLogsIt) {
+  ASSERT_TRUE(LoadAndWait(LocationKey::CT_City));
+  int unloads = 0;
+  world->sceneUnloaded.Add([&](Engine::Scene) { ++unloads; });
+  loader.LoadLocation(LocationKey::Z1_Zoo_Part_1, true);
+  Advance(12.0);
+  EXPECT_EQ(unloads, 0);
+  EXPECT_TRUE(world->Find("TestCityRoot"));
+  EXPECT_EQ(loader.loadedLocation, LocationKey::CT_City);
+  EXPECT_EQ(starts, std::vector<LocationKey>{LocationKey::CT_City});
+  EXPECT_EQ(EventCount("bundle_load_fail_"), 0);
+  EXPECT_FALSE(screen->IsShown());
+  int lines = 0;
+  for (const auto& e : log.entries())
+    if (e.text == "SceneLoader: the scenes data lists no location Z1_Zoo_Part_1; nothing is loaded.") ++lines;
+  EXPECT_EQ(lines, 1);
+}
+
 TEST_F(SceneLoaderTest, AFailedSizeQueryShowsTheErrorReportsAndRetriesEveryTenSecondsUntilItWorks) {
   assets().FailDownloadSizeQueries("TestCity", 2);
   loader.LoadLocation(LocationKey::CT_City, true);

@@ -7,6 +7,9 @@
 #include "TaskKit.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/BuildSystem/BuildingPart.h"
+#include "game/Helpers/Timer/SavableTimer.h"
+#include "game/Infrastructure/Services/InternetStatus.h"
+#include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "game/Core/TaskSystem/Tasks/Business_Task/BusinessCompleteTask.h"
 #include "game/Core/TaskSystem/Tasks/Business_Task/BusinessPurchaseTask.h"
 #include "game/Core/TaskSystem/Tasks/Business_Task/WaitBuildingPartBuildCompleteTask.h"
@@ -31,8 +34,15 @@ class BusinessTasksTest : public TaskKit::TaskTest {
     catalogue = std::make_unique<Core::Businesses::AllBusinessesData>();
     for (auto& b : owned) catalogue->businesses.emplace_back(b.get());
     locator->Register(catalogue.get());
+    // A part's build timer runs on the game clock.
+    internet = std::make_unique<Infrastructure::Services::InternetStatus>();
+    clock = std::make_unique<Infrastructure::Services::UserTimeTracker>();
+    locator->Register(internet.get());
+    locator->Register(clock.get());
   }
   void StopServices() override {
+    clock.reset();
+    internet.reset();
     catalogue.reset();
     TaskTest::StopServices();
   }
@@ -58,15 +68,20 @@ class BusinessTasksTest : public TaskKit::TaskTest {
     return step;
   }
   bool NextStarted() const { return !journal.empty() && journal.back() == "Next start"; }
-  Engine::Ptr<BuildingPart> Part(bool hasTimer = false) {
+  Engine::Ptr<BuildingPart> Part() {
     auto part = Engine::GameObject::Create("Part")->AddComponent<BuildingPart>();
     part->uniqueID = "test_part";
-    part->hasTimer = hasTimer;
+    part->hasVisualSelection = false;
     return part;
   }
+  // Reads the part's save, as its building does when the city starts.
+  static void Load(BuildingPart& part) { part.Init(Core::BuildSystem::BuildingPartData{"test_part", 0, 30, 60, false}); }
+  static void EndTimer(BuildingPart& part) { part.timer->Complete(); }
 
   std::vector<std::unique_ptr<BusinessData>> owned;
   std::unique_ptr<Core::Businesses::AllBusinessesData> catalogue;
+  std::unique_ptr<Infrastructure::Services::InternetStatus> internet;
+  std::unique_ptr<Infrastructure::Services::UserTimeTracker> clock;
 };
 
 TEST_F(BusinessTasksTest, MarkingABusinessAddsItsKeyOnceAndCompletesAtStart) {
@@ -175,11 +190,11 @@ TEST_F(BusinessTasksTest, APartBuiltBeforeItsWaitIsCurrentCountsOnlyThroughTheSt
     step->targetBuildingPart = part;
     step->checkAlreadyCompleted = check;
     Run();
-    part->StartBuild();
-    part->CompleteBuild();  // heard with nobody listening
+    part->StartBuilding();
+    part->CompleteBuilding();  // heard with nobody listening
     first->Finish();
     EXPECT_EQ(NextStarted(), check);
-    part->Init();  // the other event still listens
+    Load(*part);  // the other event still listens
     EXPECT_TRUE(NextStarted());
     EXPECT_EQ(part->onBuildComplete.Count() + part->onBuildCompleteImmediately.Count(), 0u);
   }
@@ -206,10 +221,10 @@ TEST_F(BusinessTasksTest, BuildingPartWaitsCompleteAtStartOrOnTheirEventOrWhenTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshStart();
-    auto part = Part(true);
-    if (c.at != State::Fresh) part->StartBuild();
-    if (c.at == State::TimerEnded) part->EndTimer();
-    if (c.at == State::Built) part->CompleteBuild();
+    auto part = Part();
+    if (c.at != State::Fresh) part->StartBuilding();
+    if (c.at == State::TimerEnded) EndTimer(*part);
+    if (c.at == State::Built) part->CompleteBuilding();
     Engine::Ptr<Core::WaitBuildingPartTaskBase> step;
     if (c.kind == Kind::Start) step = Listed<Core::WaitBuildingPartBuildStartTask>();
     if (c.kind == Kind::Timer) step = Listed<Core::WaitBuildingPartTimerEndTask>();
@@ -219,12 +234,12 @@ TEST_F(BusinessTasksTest, BuildingPartWaitsCompleteAtStartOrOnTheirEventOrWhenTh
     EXPECT_EQ(NextStarted(), c.atStart);
     if (!c.atStart) {
       // Its own event, or the part loading as built from its save.
-      if (c.kind == Kind::Start) part->StartBuild();
-      if (c.kind == Kind::Timer) part->Init();
-      if (c.kind == Kind::Complete) part->CompleteBuild();
+      if (c.kind == Kind::Start) part->StartBuilding();
+      if (c.kind == Kind::Timer) Load(*part);
+      if (c.kind == Kind::Complete) part->CompleteBuilding();
       if (c.kind == Kind::Timer) {
         EXPECT_FALSE(NextStarted()) << "not built yet";
-        part->EndTimer();
+        EndTimer(*part);
       }
       EXPECT_TRUE(NextStarted());
     }
@@ -234,13 +249,13 @@ TEST_F(BusinessTasksTest, BuildingPartWaitsCompleteAtStartOrOnTheirEventOrWhenTh
 
 TEST_F(BusinessTasksTest, APartSavedAsBuiltAnnouncesItWhenItLoads) {
   auto part = Part();
-  part->StartBuild();
-  part->CompleteBuild();
+  part->StartBuilding();
+  part->CompleteBuilding();
   Restart();
   auto loaded = Part();
   int announced = 0;
   loaded->onBuildCompleteImmediately.Add([&](BuildingPart*) { ++announced; });
-  loaded->Init();
+  Load(*loaded);
   EXPECT_EQ(announced, 1);
   EXPECT_TRUE(loaded->IsBuildCompleted());
   EXPECT_FALSE(loaded->IsTimerEnd());

@@ -120,6 +120,12 @@ void BusinessBuilding::PlayerLevelController_OnLevelChanged(int level) {
 }
 
 void BusinessBuilding::Unlock() {
+  // A second purchase (the developer option, or an automatic purchase of a business bought
+  // meanwhile) would grant the stars again: a bought building only shows its bought face.
+  if (IsPurchased()) {
+    ShowPurchasedFace();
+    return;
+  }
   saveData.isPurchased = true;
   SaveLoadSystem::Save(SaveKey(), saveData);
   if (!isPartialBusiness) {
@@ -128,13 +134,28 @@ void BusinessBuilding::Unlock() {
     if (starsSpawner && data) starsSpawner->Spawn(data->starsCount);
   }
   enterAreaSpawnCall.Kill(false);
-  Engine::Ptr<::Core::Locations::LocationLoadTrigger> entrance = locationLoadTrigger;
-  enterAreaSpawnCall = Engine::Tweening::DOVirtual::DelayedCall(enterAreaSpawnDelay, [entrance] {
-    if (entrance) entrance->Spawn();
-  });
+  // A business locked for being disabled has no location to enter yet; its entrance would load
+  // nothing. (The developer purchase locks an enabled building before buying it: that one opens.)
+  if (!IsLockedAsDisabled()) {
+    Engine::Ptr<::Core::Locations::LocationLoadTrigger> entrance = locationLoadTrigger;
+    enterAreaSpawnCall = Engine::Tweening::DOVirtual::DelayedCall(enterAreaSpawnDelay, [entrance] {
+      if (entrance) entrance->Spawn();
+    });
+  }
   onUnlocked.Invoke();
   if (doors) doors->OpenDoors();
   if (Svc::Service::Has<BusinessesService>()) Svc::Service::Get<BusinessesService>()->SetBusinessPurchased(data.get());
+  if (playerSpawnpoint) playerSpawnpoint->SetIsOpened(true);
+}
+
+void BusinessBuilding::ShowPurchasedFace() {
+  if (!isPartialBusiness) {
+    if (spendingArea) spendingArea->Hide();
+    if (textArea) textArea->Hide();
+  }
+  if (!IsLockedAsDisabled() && locationLoadTrigger && !locationLoadTrigger->gameObject()->activeSelf())
+    locationLoadTrigger->Show();
+  if (doors) doors->OpenDoors();
   if (playerSpawnpoint) playerSpawnpoint->SetIsOpened(true);
 }
 

@@ -77,7 +77,9 @@ class BusinessBuilding : public Engine::Behaviour,
   void ManualAwake() override;
   // Starts the tutorial list; the city's start pass reaches it through the placement.
   void ManualStart() override;
-  // Buys the business; bound to the spend area's completion in the building's template.
+  // Buys the business; bound to the spend area's completion in the building's template. A bought
+  // building only shows its bought face again; one locked as disabled records the purchase without an
+  // entrance.
   void Unlock();
   // Locked for the rest of the run: nothing of the building is offered or entered.
   void Lock();
@@ -91,6 +93,9 @@ class BusinessBuilding : public Engine::Behaviour,
   // False, with one log line per building, when the level table has no row for the required stars.
   bool TryGetRequiredLevel(int& level);
   void SetupForSale();
+  // The bought face without the purchase: no stars, no save, no events.
+  void ShowPurchasedFace();
+  bool IsLockedAsDisabled() const { return isLocked && data && !data->isEnableBusiness; }
   // `known`: the table gave the required level, which the lock text names.
   void SetupLocked(bool known, int level);
   void Unsubscribe();

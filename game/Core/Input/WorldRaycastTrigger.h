@@ -23,7 +23,7 @@ class WorldRaycastTrigger : public Engine::Behaviour {
   std::vector<Tag> exceptionTags;
   Engine::Ptr<Engine::Collider> collider;
   Engine::Ptr<Engine::Camera> mainCamera;
-  Engine::Ptr<Infrastructure::Services::InputSystem> inputSystem;
+  Engine::Ptr<::Infrastructure::Services::InputSystem> inputSystem;
 
  protected:
   void Awake() override;

@@ -22,6 +22,13 @@ void SceneLoader::OnServiceCreated() {
 }
 
 Engine::RoutineHandle SceneLoader::LoadLocation(LocationKey key, bool hasLoadingScreen) {
+  // With a location loaded, a key the table does not list has no scene of its own: going on would
+  // unload the current location for a stand-in. Only the first load of a run (a saved location
+  // from another version) falls back to the default location's scene.
+  if (allScenesData && loadedLocation != LocationKey::None && !allScenesData->dataTable.count(key)) {
+    Engine::Log::Error("SceneLoader: the scenes data lists no location " + ToString(key) + "; nothing is loaded.");
+    return CoroutineRunner::StartRoutine(LoadNothing());
+  }
   LocationData data = allScenesData ? allScenesData->GetLocationData(key) : LocationData{};
   return CoroutineRunner::StartRoutine(LoadLocationRoutine(key, std::move(data), hasLoadingScreen));
 }
@@ -48,6 +55,8 @@ Engine::Routine SceneLoader::LoadLocationRoutine(LocationKey key, LocationData d
     Orvanta::LogGameLoadTime();
   }
 }
+
+Engine::Routine SceneLoader::LoadNothing() { co_return; }
 
 Engine::Routine SceneLoader::UnloadSceneRoutine() {
   auto unload = Engine::Assets::UnloadSceneAsync(sceneLoadOperation, true);

@@ -1,7 +1,7 @@
 #pragma once
 // Loads one location at a time beside the boot scene: unloads the current location, then loads the
 // next with progress on the loading screen, retrying every 10 s for as long as the asset system
-// fails.
+// fails. A location the scenes data does not list is refused once a location is loaded.
 #include <string>
 
 #include "engine/assets/AsyncOperation.h"
@@ -40,6 +40,8 @@ class SceneLoader : public Engine::DataAsset, public IService {
   Engine::Routine LoadLocationRoutine(LocationKey key, LocationData data, bool hasLoadingScreen);
   Engine::Routine LoadSceneRoutine(std::string sceneName);
   Engine::Routine UnloadSceneRoutine();
+  // The answer to a refused load: finishes at once.
+  static Engine::Routine LoadNothing();
   void ReportFailure(const std::string& sceneName);
 };
 
