@@ -382,6 +382,7 @@ TEST_F(ActorHelpersTest, EffectsAnswerTheChannelsTheyShareBitsWith) {
       H::VFXListener listener;
       listener.ChannelMask = {mask};
       listener.VFX = effect->AddComponent<Engine::ParticleSystem>();
+      listener.VFX->main.playOnAwake = false;
       listener.stopBehavior = Engine::ParticleSystemStopBehavior::StopEmittingAndClear;
       vfx->listeners.push_back(listener);
     }

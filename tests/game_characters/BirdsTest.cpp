@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +146,8 @@ TEST_F(BirdsTest, WalkingIntoAFlockScaresItsBirdsOffAndTheyVanishOnceOutOfSight)
   }
   EXPECT_NEAR(home->interactableAreaHelper->transform()->localScale().x, 2.0f * farthest, 1e-4f);
   const std::vector<Ptr<BirdButifyController>> birds = home->spawnedBird;
+  std::vector<Vector3> perches;
+  for (const auto& bird : birds) perches.push_back(bird->transform()->position());
 
   LookAt(Vector3(0, 0, 0));
   auto walkerObject = GameObject::Create("Player");
@@ -163,9 +167,10 @@ TEST_F(BirdsTest, WalkingIntoAFlockScaresItsBirdsOffAndTheyVanishOnceOutOfSight)
 
   // Still in sight: they keep flying and climbing.
   Advance(0.5);
-  for (const auto& bird : birds) {
-    EXPECT_TRUE(Engine::Pool::IsSpawned(bird->gameObject()));
-    EXPECT_GT(bird->transform()->position().y, 0.5f);
+  for (size_t i = 0; i < birds.size(); ++i) {
+    EXPECT_TRUE(Engine::Pool::IsSpawned(birds[i]->gameObject()));
+    EXPECT_GT(birds[i]->transform()->position().y, perches[i].y);
+    EXPECT_GT(Engine::Distance(birds[i]->transform()->position(), perches[i]), 1.0f);
   }
   EXPECT_EQ(flockDespawns, 0);
 
@@ -231,16 +236,17 @@ TEST_F(BirdsTest, ABirdOutOfSightGoesAtOnceAndOneInSightAtTheEndOfItsPath) {
     bool inSight;
     double minTime, maxTime;
   };
-  for (const Case& c : {Case{false, 0.09, 0.15}, Case{true, 5.0, 200.0}}) {
+  double gone = -1.0;
+  Vector3 lastPoint;
+  for (const Case& c : {Case{false, 0.09, 0.15}, Case{true, 1.0, 10.0}}) {
+    gone = -1.0;
     auto bird = Bird(Vector3(0, 0, 0));
     bird->moveSpeed = {40.0f, 40.0f};
     if (c.inSight) {
       camera->transform()->SetPositionAndRotation(Vector3(0, 60, -1000), Engine::Quat::identity);
       camera->SetEnabled(true);
     }
-    double gone = -1.0;
     const double start = Engine::Time::time();
-    Vector3 lastPoint;
     bird->OnDespawn.Add([&](BirdButifyController* b) {
       gone = Engine::Time::time() - start;
       lastPoint = b->transform()->position();
@@ -250,7 +256,9 @@ TEST_F(BirdsTest, ABirdOutOfSightGoesAtOnceAndOneInSightAtTheEndOfItsPath) {
     ASSERT_TRUE(RunUntil([&] { return gone >= 0.0; }, 20.0)) << "in sight " << c.inSight;
     EXPECT_GE(gone, c.minTime) << "in sight " << c.inSight;
     EXPECT_LE(gone, c.maxTime) << "in sight " << c.inSight;
-    if (c.inSight) EXPECT_LT(Engine::Distance(lastPoint, pathEnd), 0.01f);
+    if (c.inSight) {
+      EXPECT_LT(Engine::Distance(lastPoint, pathEnd), 0.01f);
+    }
     camera->SetEnabled(false);
   }
 }

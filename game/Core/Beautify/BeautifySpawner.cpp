@@ -31,7 +31,7 @@ Engine::Routine BeautifySpawner::SpawnRoutine() {
       co_await Engine::NextFrame{};
       continue;
     }
-    co_await Engine::WaitForSeconds{GetRandom(birdSpawnTimeout)};
+    co_await Engine::WaitForSeconds{::Extensions::GetRandom(birdSpawnTimeout)};
     co_await StartCoroutine(FindHomePositionRoutine());
     if (!birdHomePos.hit) continue;
     auto home = Engine::Pool::Spawn<BirdBeautifyHome>(birdButifyHomeTemplate, birdHomePos.position,

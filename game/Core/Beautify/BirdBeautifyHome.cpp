@@ -17,7 +17,7 @@ void BirdBeautifyHome::Init() {
   interactableAreaHelper->gameObject()->SetActive(false);
 }
 
-void BirdBeautifyHome::SpawnBird() { StartCoroutine(SpawnBirdsRoutine(GetRandom(birdSpawnCount))); }
+void BirdBeautifyHome::SpawnBird() { StartCoroutine(SpawnBirdsRoutine(::Extensions::GetRandom(birdSpawnCount))); }
 
 Engine::Routine BirdBeautifyHome::SpawnBirdsRoutine(int count) {
   for (int i = 0; i < count; ++i) {

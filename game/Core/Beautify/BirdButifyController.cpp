@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Pool.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
@@ -27,13 +28,13 @@ void BirdButifyController::Init() {
   agressor.reset();
   StopAllCoroutines();
   StartCoroutine(IdleRoutine());
-  if (visibleCheckRenderer && !randomMeshList.empty()) visibleCheckRenderer->SetSharedMesh(GetRandom(randomMeshList));
+  if (visibleCheckRenderer && !randomMeshList.empty()) visibleCheckRenderer->SetSharedMesh(::Extensions::GetRandom(randomMeshList));
 }
 
 Engine::Routine BirdButifyController::IdleRoutine() {
   while (true) {
     if (animator && !randomIdleAnimationNames.empty()) {
-      animator->CrossFadeInFixedTime(GetRandom(randomIdleAnimationNames), kCrossFadeTime);
+      animator->CrossFadeInFixedTime(::Extensions::GetRandom(randomIdleAnimationNames), kCrossFadeTime);
     }
     co_await Engine::WaitForSeconds{Engine::Random::Range(1.0f, 5.0f)};
   }
@@ -48,7 +49,7 @@ void BirdButifyController::Run(Engine::Transform* aggressor) {
   StartCoroutine(DespawnWatchRoutine());
   if (animator && !flyAnimationName.empty()) animator->CrossFadeInFixedTime(flyAnimationName, kCrossFadeTime);
   PlayRunParticle();
-  flightTween = Engine::Tweening::DOPath(*transform(), runPathPoints, GetRandom(moveSpeed))
+  flightTween = Engine::Tweening::DOPath(*transform(), runPathPoints, ::Extensions::GetRandom(moveSpeed))
                     .SetSpeedBased()
                     .SetLookAt(kLookAhead)
                     .OnComplete([self = Engine::Ptr<BirdButifyController>(this)] {

@@ -17,10 +17,10 @@ void BS_ActorBodyHelper::OnDestroy() {
 }
 
 // An empty list is an authoring error; its colour is transparent black.
-void BS_ActorBodyHelper::Actor_OnInited() { PaintBody(GetRandom(startBodyColors)); }
+void BS_ActorBodyHelper::Actor_OnInited() { PaintBody(::Extensions::GetRandom(startBodyColors)); }
 
 void BS_ActorBodyHelper::BodySunburn() {
-  PaintBody(GetRandom(bodySunburnParts).baseColor);
+  PaintBody(::Extensions::GetRandom(bodySunburnParts).baseColor);
 }
 
 void BS_ActorBodyHelper::PaintBody(const Engine::Color& color) {

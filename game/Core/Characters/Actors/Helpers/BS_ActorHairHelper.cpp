@@ -20,7 +20,7 @@ void BS_ActorHairHelper::OnDestroy() {
 void BS_ActorHairHelper::Actor_OnInited() {
   HairCut(true);
   // An empty list is an authoring error; its colour is transparent black.
-  PaintHair(GetRandom(startHairColors));
+  PaintHair(::Extensions::GetRandom(startHairColors));
   HairVarnish(0.0f);
 }
 
@@ -53,7 +53,7 @@ const HairCutChangePart* BS_ActorHairHelper::FindCutSetting() const {
   for (const HairCutChangePart& entry : hairCutSettings) {
     if (entry.heroType == sex) return &entry;
   }
-  return &hairCutSettings[static_cast<size_t>(GetRandomIndex(hairCutSettings))];
+  return &hairCutSettings[static_cast<size_t>(::Extensions::GetRandomIndex(hairCutSettings))];
 }
 
 void BS_ActorHairHelper::HairCut(bool isChangeMaterials) {
@@ -62,7 +62,7 @@ void BS_ActorHairHelper::HairCut(bool isChangeMaterials) {
     Engine::Log::Warning("BS_ActorHairHelper: no hair cut settings; the hair stays as it is", this);
     return;
   }
-  const Engine::Ptr<SkinPartData> part = GetRandom(setting->randomOutputHair);
+  const Engine::Ptr<SkinPartData> part = ::Extensions::GetRandom(setting->randomOutputHair);
   if (!part) {
     Engine::Log::Warning("BS_ActorHairHelper: the hair cut setting has no output hair; the hair stays as it is", this);
     return;
@@ -83,8 +83,8 @@ void BS_ActorHairHelper::HairPaint(::ItemType dyeType) {
       break;
     }
   }
-  if (!setting) setting = &hairPaintSettings[static_cast<size_t>(GetRandomIndex(hairPaintSettings))];
-  PaintHair(GetRandom(setting->randomMaterialColors));
+  if (!setting) setting = &hairPaintSettings[static_cast<size_t>(::Extensions::GetRandomIndex(hairPaintSettings))];
+  PaintHair(::Extensions::GetRandom(setting->randomMaterialColors));
 }
 
 }  // namespace Core::Characters::Actors::Helpers

@@ -28,7 +28,7 @@ void BS_VIPActorHairHelper::HairCut() {
     Engine::Log::Warning("BS_VIPActorHairHelper: no hair cut settings; the hair stays as it is", this);
     return;
   }
-  const HairCutChangePart& setting = hairCutSettings[static_cast<size_t>(GetRandomIndex(hairCutSettings))];
+  const HairCutChangePart& setting = hairCutSettings[static_cast<size_t>(::Extensions::GetRandomIndex(hairCutSettings))];
   if (!setting.inputHair) {
     Engine::Log::Warning("BS_VIPActorHairHelper: the hair cut setting has no input hair; the hair stays as it is", this);
     return;

@@ -12,7 +12,7 @@ Engine::Ptr<SkinPreset> Draw(const RandomSkinPresetPart* part) {
 }  // namespace
 
 Engine::Ptr<SkinPreset> RandomSkinPresetHelper::GetSkinPreset() {
-  const int index = GetRandomIndex(skinPresets);
+  const int index = ::Extensions::GetRandomIndex(skinPresets);
   return index < 0 ? Engine::Ptr<SkinPreset>() : Draw(&skinPresets[static_cast<size_t>(index)]);
 }
 
@@ -21,7 +21,7 @@ Engine::Ptr<SkinPreset> RandomSkinPresetHelper::GetSkinPreset(PersonType sex) {
   for (const RandomSkinPresetPart& part : skinPresets) {
     if (part.HeroType == sex) matching.push_back(&part);
   }
-  return matching.empty() ? Engine::Ptr<SkinPreset>() : Draw(GetRandom(matching));
+  return matching.empty() ? Engine::Ptr<SkinPreset>() : Draw(::Extensions::GetRandom(matching));
 }
 
 }  // namespace Core::Characters::Actors::Helpers
