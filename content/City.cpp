@@ -13,6 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "game/Core/Beautify/BeautifySpawner.h"
+#include "game/Core/Beautify/BirdBeautifyHome.h"
+#include "game/Core/Beautify/BirdButifyController.h"
 #include "game/Core/Businesses/BusinessBuilding.h"
 #include "game/Core/Businesses/BusinessBuildingEffects.h"
 #include "game/Core/Businesses/BusinessData.h"
@@ -196,6 +202,61 @@ Engine::Template CityBuildingTemplate(Core::Businesses::BusinessData& business) 
   return Engine::Template("City/Building_" + business.uniqueID, [data](GameObject& root) { BuildBuilding(root, *data); });
 }
 
+// A small box mesh: what the probes and birds are drawn with, sized so visibility is asked of a
+// bird-sized volume.
+std::shared_ptr<Engine::Mesh> BirdBox(const std::string& name) {
+  auto mesh = Engine::Mesh::Create(name);
+  mesh->SetVertices({{-0.15f, 0.0f, -0.2f}, {0.15f, 0.25f, 0.2f}});
+  return mesh;
+}
+
+Ptr<Engine::MeshRenderer> VisibilityProbe(Engine::Transform& parent) {
+  auto probe = Child("VisibleChecker", *parent.gameObject());
+  probe->AddComponent<Engine::MeshFilter>()->sharedMesh = BirdBox("BirdProbe");
+  auto renderer = probe->AddComponent<Engine::MeshRenderer>();
+  // A probe only asks the camera; it never draws.
+  renderer->shadowCastingMode = Engine::ShadowCastingMode::Off;
+  return renderer;
+}
+
+// The street's pigeons: flocks of two to four near the hero that fly off when it walks in.
+void BuildStreetBirds(GameObject& street) {
+  static const Engine::Template takeOff("City/BirdTakeOff", [](GameObject& root) {
+    root.AddComponent<Engine::ParticleSystem>()->main.duration = 0.5f;
+  });
+  static const Engine::Template bird("City/Bird", [](GameObject& root) {
+    auto controller = root.AddComponent<Mechanics::Butify::BirdButifyController>();
+    controller->visibleCheckRenderer = root.AddComponent<Engine::SkinnedMeshRenderer>();
+    controller->randomMeshList = {BirdBox("Pigeon_Grey"), BirdBox("Pigeon_Brown")};
+    controller->moveSpeed = {4.0f, 6.0f};
+    controller->onRunParticle = takeOff;
+    controller->randomIdleAnimationNames = {"Idle", "Peck", "LookAround"};
+    controller->flyAnimationName = "Fly";
+  });
+  static const Engine::Template flock("City/BirdFlock", [](GameObject& root) {
+    auto home = root.AddComponent<Mechanics::Butify::BirdBeautifyHome>();
+    home->birdTemplate = bird;
+    home->birdSpawnRadius = 2.0f;
+    home->birdSpawnCount = {2, 5};
+    auto areaObject = Child("BirdsArea", root);
+    auto box = areaObject->AddComponent<Engine::BoxCollider>();
+    box->SetSize(Vector3(1.0f, 2.0f, 1.0f));
+    box->SetIsTrigger(true);
+    auto area = areaObject->AddComponent<InteractableArea>();
+    area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
+    area->interactableCharacters = CharacterType::Player;
+    home->interactableAreaHelper = area;
+    home->visibleChecker = VisibilityProbe(*root.transform());
+  });
+  auto spawnerObject = Child("BeautifySpawner", street, Vector3(0.0f, 0.0f, 0.0f));
+  auto spawner = spawnerObject->AddComponent<Mechanics::Butify::BeautifySpawner>();
+  spawner->birdButifyHomeTemplate = flock;
+  spawner->birdSpawnTimeout = {4.0f, 8.0f};
+  spawner->maxSpawnedBirdHome = 5;
+  spawner->birdSpawnRadius = 5.0f;
+  spawner->visibleChecker = VisibilityProbe(*spawnerObject->transform());
+}
+
 void BuildCityScene(Engine::Scene) {
   auto entry = GameObject::Create("SceneEntryPoint");
   auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
@@ -226,6 +287,8 @@ void BuildCityScene(Engine::Scene) {
   // Customers walk the same ground over its navigation mesh.
   BuildStreetNavMesh(walkable);
   // ----
+
+  BuildStreetBirds(*ground);
 
   // ---- The business slots, each with what stands there until a building is placed.
   auto map = GameObject::Create("CityMap");

@@ -1,7 +1,6 @@
 #pragma once
-// Changes a VIP customer's clothes: a timed change on the helper, half before and half after the
-// outfit is swapped. Stopping the customer, the spin and the model's skin come with the characters'
-// movement and looks; here the helper records the outfit it put on.
+// Changes a VIP customer's clothes: the customer stops and spins, the outfit is swapped halfway
+// through (hidden by the spin), and it walks on once the change is over.
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 #include "game/Core/Skins/SkinPreset.h"
@@ -27,11 +26,7 @@ class BS_VIPActorDressHelper : public Engine::Behaviour {
   }
 
  protected:
-  Engine::Routine ChangeDressRoutine(Engine::Ptr<Actor> /*actor*/, Engine::Ptr<SkinPreset> dress) {
-    co_await Engine::WaitForSeconds{dressChangeAnimationTime * 0.5f};
-    currentDress = dress;
-    co_await Engine::WaitForSeconds{dressChangeAnimationTime * 0.5f};
-  }
+  Engine::Routine ChangeDressRoutine(Engine::Ptr<Actor> actor, Engine::Ptr<SkinPreset> dress);
 };
 
 }  // namespace Core::Characters::Actors::Helpers
