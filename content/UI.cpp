@@ -171,22 +171,25 @@ Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform
   return text;
 }
 
-void BuildStyleWindow(GameObject& root) {
-  auto window = root.AddComponent<Core::UI::StuffVisualSelectionUI>();
+// A style choice: a title, one plain button a style and apply. The equipment's window and the
+// window of a building made of parts look alike.
+template <class Window>
+auto BuildStyleChoice(GameObject& root, const char* barName) {
+  auto window = root.AddComponent<Window>();
   Stretch(root);
   // The player chooses before walking on; no interstitial cuts into the choice.
   window->config.disablePlayerInput = true;
   window->config.disableInterstitial = true;
   window->content = Engine::UI::CreateUIObject("Content", root.transform());
   Stretch(*window->content);
-  auto panel = SafeAreaContainer(window->content->transform());
+  Engine::Ptr<GameObject> panel = SafeAreaContainer(window->content->transform());
   // Title, bars and button one under the other, so nothing covers a bar the player taps.
   panel->AddComponent<Engine::UI::VerticalLayoutGroup>();
   LocalizedLabel("Title", panel->transform(), "stuff_visual_selection_title", "Choose a style");
-  auto bars = Engine::UI::CreateUIObject("Bars", panel->transform());
+  Engine::Ptr<GameObject> bars = Engine::UI::CreateUIObject("Bars", panel->transform());
   bars->AddComponent<Engine::UI::HorizontalLayoutGroup>();
   window->barsParent = bars->transform();
-  window->styleBarPrefab = Engine::UI::UITemplate("StyleBar", [](GameObject& bar) {
+  window->styleBarPrefab = Engine::UI::UITemplate(barName, [](GameObject& bar) {
     RectOf(bar)->SetSizeDelta({240.0f, 240.0f});
     auto size = bar.AddComponent<Engine::UI::LayoutElement>();
     size->SetPreferredWidth(240.0f);
@@ -194,7 +197,7 @@ void BuildStyleWindow(GameObject& root) {
     bar.AddComponent<Engine::UI::Image>();
     bar.AddComponent<Engine::UI::Button>();
   });
-  auto apply = Engine::UI::CreateUIObject("Apply", panel->transform());
+  Engine::Ptr<GameObject> apply = Engine::UI::CreateUIObject("Apply", panel->transform());
   RectOf(*apply)->SetSizeDelta({320.0f, 120.0f});
   auto applySize = apply->AddComponent<Engine::UI::LayoutElement>();
   applySize->SetPreferredWidth(320.0f);
@@ -202,43 +205,17 @@ void BuildStyleWindow(GameObject& root) {
   apply->AddComponent<Engine::UI::Image>();
   window->applyButton = apply->AddComponent<Engine::UI::Button>();
   LocalizedLabel("Label", apply->transform(), "stuff_visual_selection_apply", "Apply");
+  return window;
 }
+
+void BuildStyleWindow(GameObject& root) { BuildStyleChoice<Core::UI::StuffVisualSelectionUI>(root, "StyleBar"); }
 
 void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
   provider.stuffVisualSelectionUIPrefab = Engine::UI::UITemplate("StuffVisualSelectionUI", BuildStyleWindow);
 }
 
-// The style window of a building made of parts: one plain button a style and apply, like the
-// equipment's.
 void BuildBusinessStyleWindow(GameObject& root) {
-  auto window = root.AddComponent<Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI>();
-  Stretch(root);
-  window->config.disablePlayerInput = true;
-  window->config.disableInterstitial = true;
-  window->content = Engine::UI::CreateUIObject("Content", root.transform());
-  Stretch(*window->content);
-  auto panel = SafeAreaContainer(window->content->transform());
-  panel->AddComponent<Engine::UI::VerticalLayoutGroup>();
-  LocalizedLabel("Title", panel->transform(), "stuff_visual_selection_title", "Choose a style");
-  auto bars = Engine::UI::CreateUIObject("Bars", panel->transform());
-  bars->AddComponent<Engine::UI::HorizontalLayoutGroup>();
-  window->barsParent = bars->transform();
-  window->styleBarPrefab = Engine::UI::UITemplate("BusinessStyleBar", [](GameObject& bar) {
-    RectOf(bar)->SetSizeDelta({240.0f, 240.0f});
-    auto size = bar.AddComponent<Engine::UI::LayoutElement>();
-    size->SetPreferredWidth(240.0f);
-    size->SetPreferredHeight(240.0f);
-    bar.AddComponent<Engine::UI::Image>();
-    bar.AddComponent<Engine::UI::Button>();
-  });
-  auto apply = Engine::UI::CreateUIObject("Apply", panel->transform());
-  RectOf(*apply)->SetSizeDelta({320.0f, 120.0f});
-  auto applySize = apply->AddComponent<Engine::UI::LayoutElement>();
-  applySize->SetPreferredWidth(320.0f);
-  applySize->SetPreferredHeight(120.0f);
-  apply->AddComponent<Engine::UI::Image>();
-  window->applyButton = apply->AddComponent<Engine::UI::Button>();
-  LocalizedLabel("Label", apply->transform(), "stuff_visual_selection_apply", "Apply");
+  auto window = BuildStyleChoice<Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI>(root, "BusinessStyleBar");
   window->content->SetActive(false);
 }
 
