@@ -128,17 +128,6 @@ class OffersPlayTest : public PlayFixture {
   static Core::IAP::NewbieOffer::SaveData Record() {
     return Core::Infrastructure::Saves::SaveLoadSystem::Load<Core::IAP::NewbieOffer::SaveData>("newbie_offer");
   }
-  // A tap on the button where it is drawn; a button with nothing drawn is pressed as a tap would.
-  void Tap(Engine::UI::Button* button) {
-    ASSERT_TRUE(button && button->isActiveAndEnabled());
-    if (auto point = App::WindowTapper::TapPoint(*button)) {
-      // The finger goes down in one frame and up in the next, which is when the button clicks.
-      Engine::InputInjector(*world).Tap(*point);
-      Step(2);
-    } else {
-      button->Press();
-    }
-  }
   std::unique_ptr<Content::LoopbackPublisher> publisher;
 };
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/autopilot/Autopilot.h"
+#include "app/autopilot/WindowTapper.h"
 #include "content/Content.h"
 #include "engine/devices/AdMediation.h"
 #include "engine/input/Input.h"
@@ -91,6 +92,18 @@ class PlayFixture : public TestSupport::WorldTest {
           return done();
         },
         maxSeconds);
+  }
+
+  // A tap on the button where it is drawn (the finger goes down in one frame and up in the next,
+  // when the button clicks); a button with nothing drawn is pressed as a tap would.
+  void Tap(Engine::UI::Button* button) {
+    ASSERT_TRUE(button && button->isActiveAndEnabled());
+    if (const auto point = App::WindowTapper::TapPoint(*button)) {
+      Engine::InputInjector(*world).Tap(*point);
+    } else {
+      button->Press();
+    }
+    Step(2);
   }
 
   // Holds the stick toward the point until the hero stands within `within` of it, easing off on

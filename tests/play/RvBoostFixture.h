@@ -67,17 +67,6 @@ class RvBoostFixture : public PlayFixture {
     EXPECT_TRUE(WalkTo(*hero, Engine::Vector3(0.0f, 0.0f, 1.0f), 10.0));
   }
 
-  // A tap on the button where it is drawn; one with nothing drawn is pressed as a tap would.
-  void Tap(Engine::UI::Button* button) {
-    ASSERT_TRUE(button && button->isActiveAndEnabled());
-    if (const auto point = App::WindowTapper::TapPoint(*button)) {
-      Engine::InputInjector(*world).Tap(*point);
-    } else {
-      button->Press();
-    }
-    Step(2);
-  }
-
   Engine::Vector3 Ground(const Engine::Component& c) const {
     Engine::Vector3 at = c.transform()->position();
     at.y = 0.0f;

@@ -224,15 +224,6 @@ class SdkReportsPlayTest : public PlayFixture {
   static Core::UI::NewbieOfferUI* LevelsOfferWindow() {
     return NewbieOfferUIProvider::Instance ? NewbieOfferUIProvider::Instance->spawnedOffer.get() : nullptr;
   }
-  void LevelsTap(Engine::UI::Button* button) {
-    ASSERT_TRUE(button && button->isActiveAndEnabled());
-    if (auto point = App::WindowTapper::TapPoint(*button)) {
-      Engine::InputInjector(*world).Tap(*point);
-      Step(2);
-    } else {
-      button->Press();
-    }
-  }
   std::unique_ptr<Content::LoopbackPublisher> publisher;
 };
 
@@ -262,7 +253,7 @@ TEST_F(SdkReportsPlayTest, LevelsFollowTheTrucksAreasAndTheNewbieOfferIsReported
 
   // The newbie offer comes up; the player buys it on the store.
   ASSERT_TRUE(RunUntil([] { return LevelsOfferWindow() && LevelsOfferWindow()->IsShown(); }, 40.0));
-  LevelsTap(LevelsOfferWindow()->purchaseButton.get());
+  Tap(LevelsOfferWindow()->purchaseButton.get());
   ASSERT_TRUE(RunUntil([] { return !InAppStore::ConfirmedTransactions().empty(); }, 5.0));
   ASSERT_TRUE(RunUntil([] { return !PublisherPlugin::EventsNamed("iap").empty(); }, 2.0));
   const std::string transaction = InAppStore::ConfirmedTransactions().back();

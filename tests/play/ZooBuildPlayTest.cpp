@@ -46,6 +46,7 @@ using Engine::Vector3;
 
 class ZooBuildPlayTest : public PlayFixture {
  protected:
+  using PlayFixture::Tap;
   void SetUp() override {
     PlayFixture::SetUp();
     Engine::Random::InitState(40);
@@ -109,15 +110,6 @@ class ZooBuildPlayTest : public PlayFixture {
           return done();
         },
         seconds);
-  }
-  void Tap(Engine::UI::Button* button) {
-    ASSERT_TRUE(button && button->isActiveAndEnabled());
-    if (const auto point = App::WindowTapper::TapPoint(*button)) {
-      Engine::InputInjector(*world).Tap(*point);
-    } else {
-      button->Press();
-    }
-    Step(2);
   }
   // A tap where the camera shows the world button.
   void Tap(const Core::Helpers::WorldRaycastTrigger& button) {
