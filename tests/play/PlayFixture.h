@@ -68,10 +68,20 @@ class PlayFixture : public TestSupport::WorldTest {
   void BootTo(LocationKey location) {
     namespace Svc = Infrastructure::Services;
     Content::LaunchApplication();
-    ASSERT_TRUE(RunUntil(
+    // A publisher answers in real time; frames wait for it as a phone's would. The boot gets 30
+    // game seconds once the SDK has answered, and a minute of real time for the answer itself, so
+    // a loaded machine slows the wait without failing it.
+    const auto realDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int framesAnswered = 0;
+    bool booted = false;
+    RunUntil(
         [&] {
-          // A publisher answers in real time; frames wait for it as a phone's would.
-          if (!Orvanta::initialized()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          if (!Orvanta::initialized()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (std::chrono::steady_clock::now() > realDeadline) return true;
+          } else if (++framesAnswered > static_cast<int>(30.0 / world->frameStep)) {
+            return true;
+          }
           // The services are asked for only once the loop state has them all.
           auto loader = Engine::FindObjectOfType<Infrastructure::GameLoader>();
           if (!loader || !loader->StateMachine() ||
@@ -79,9 +89,11 @@ class PlayFixture : public TestSupport::WorldTest {
             return false;
           }
           auto player = Svc::Service::Get<Svc::GameFactory>()->Player();
-          return Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == location && player && player->IsInited();
+          booted = Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == location && player && player->IsInited();
+          return booted;
         },
-        30.0));
+        3600.0);
+    ASSERT_TRUE(booted);
   }
 
   // Lets the autopilot play until the condition holds.
