@@ -79,7 +79,7 @@ class PlayFixture : public TestSupport::WorldTest {
           if (!Orvanta::initialized()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (std::chrono::steady_clock::now() > realDeadline) return true;
-          } else if (++framesAnswered > static_cast<int>(30.0 / world->frameStep)) {
+          } else if (++framesAnswered > static_cast<int>(30.0 / world->frameStep())) {
             return true;
           }
           // The services are asked for only once the loop state has them all.
