@@ -245,7 +245,16 @@ class ReservableStub : public Engine::Behaviour, public IReservable {
   Engine::Event<> ev;
 };
 
-class FastTask : public Core::TaskSystem::TaskBase {};
+class FastTask : public Core::TaskSystem::TaskBase {
+ public:
+  Engine::Event<TaskBase*>& OnComplete() override { return done; }
+  void Init() override {}
+  void StartTask() override {}
+  void CompleteTask() override {}
+  void CompleteTaskImmediately() override {}
+  void ManualOnDestroy() override {}
+  Engine::Event<TaskBase*> done;
+};
 
 TEST_F(StepTest, ClosingPlacesAndFastCompletingTasksCompleteInsideTheirStart) {
   auto one = GameObject::Create("One")->AddComponent<ReservableStub>();

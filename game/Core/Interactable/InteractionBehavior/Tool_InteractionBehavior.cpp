@@ -105,7 +105,7 @@ void Tool_InteractionBehavior::StartInteraction() {
   }
   ToolStepParts::PlayAnimation(workCharacter.get(), interactionAnimationSelector, transitionSettings);
   if (workVfx) workVfx->Play();
-  if (workSfx.Count() > 0) workSfxLoop = ::Audio::AudioService::PlaySound(workSfx.GetRandom(), workSfx.Source.get());
+  if (workSfx.Count() > 0) workSfxLoop = ::Infrastructure::Services::AudioService::PlaySound(workSfx.GetRandom(), workSfx.Source.get());
 }
 
 void Tool_InteractionBehavior::StopInteraction() {
