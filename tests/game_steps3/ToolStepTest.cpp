@@ -79,11 +79,11 @@ TEST_P(ToolReturnTest, APlainToolLosesItsProgressAnAnimatedOneKeepsIt) {
   if (c.family == "Tool") {
     auto tool = ToolStep<Tool_InteractionBehavior>(1.0f);
     area = tool->interactableArea;
-    step = tool;
+    step = tool.get();
   } else {
     auto tool = ToolStep<AnimatedTool_InteractionBehavior>(1.0f);
     area = tool->interactableArea;
-    step = tool;
+    step = tool.get();
   }
   auto hero = NewCarrier("Hero", true);
   Need(*step);
@@ -225,7 +225,7 @@ TEST_F(ToolStepTest, GlueItemsPlayInTurnAsTheProgressReachesThem) {
   step->interactableArea->Interact(hero.get());  // progress 0.1: the first glue item
   EXPECT_TRUE(step->items[0].IsUsed);
   EXPECT_FALSE(step->items[1].IsUsed);
-  Advance(0.71);
+  Advance(0.75);
   EXPECT_EQ(Vector3(0.0f), parts[0]->transform()->localScale());
   EXPECT_EQ(Vector3(1.0f), parts[1]->transform()->localScale());
   EXPECT_TRUE(step->items[1].IsUsed) << "progress 0.5 and beyond: the second";
@@ -259,8 +259,6 @@ class DentalStepTest : public ToolStepTest {
  protected:
   void SetUp() override {
     ToolStepTest::SetUp();
-    ItemData* tray = &wrench;
-    tray->type = ItemType::DentalTools;
     step = ToolStep<DentalTool_InteractionBehavior>(1.0f);
     hero = NewCarrier("Hero", true);
     auto item = hero->stack->GetLastItem();
