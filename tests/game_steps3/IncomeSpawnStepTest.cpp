@@ -141,8 +141,7 @@ TEST_F(IncomeStepTest, MoneyGivenTwiceToTheCustomerIsPaidOnceAndCleared) {
 }
 
 TEST_F(IncomeStepTest, AStepWithoutACustomerWalletOrCustomerStillCompletes) {
-  wallet->Destroy();
-  Step();
+  Object::DestroyImmediate(wallet.get());
   Give(30)->DoNeedInteraction();
   desk.place->currentActor = nullptr;
   Give(30)->DoNeedInteraction();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../game_steps/StepKit.h"
 #include "StepFixture.h"
 #include "engine/core/Pool.h"
 #include "game/Core/Characters/Actors/Helpers/BS_ActorHelper.h"
@@ -30,33 +29,9 @@ class CountingHair : public Core::Characters::Actors::Helpers::BS_ActorHairHelpe
   void HairCut(bool) override { ++cuts; }
 };
 
-class ProcessStepTest : public StepTest {
+class ProcessStepTest : public ToolFixture {
  protected:
-  void SetUp() override {
-    StepTest::SetUp();
-    TestSupport::DefineItemKind(comb, {.type = ItemType::Shears, .key = "comb"});
-  }
-  template <class T>
-  Ptr<T> ToolStep(float seconds) {
-    auto step = NewStep<T>("Process");
-    step->interactionTime = seconds;
-    step->isUsedItemGenerator = false;
-    step->itemData = &comb;
-    auto areaGo = GameObject::Create("Area");
-    areaGo->transform()->SetParent(step->transform(), false);
-    auto area = areaGo->AddComponent<InteractableArea>();
-    area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
-    area->interactableCharacters = Core::Characters::CharacterType::Player;
-    step->OnValidate();
-    step->Init();
-    return step;
-  }
-  Ptr<Carrier> Worker() {
-    auto carrier = GameObject::Create("Stylist")->AddComponent<Carrier>();
-    carrier->stack = TestSupport::BuildItemHolder("Stylist Stack", 2, carrier->transform());
-    TestSupport::DropItem(*carrier->stack, comb);
-    return carrier;
-  }
+  Ptr<Carrier> Worker() { return NewCarrier("Stylist", true); }
   std::vector<Ptr<Transform>> Loop(std::vector<Vector3> at) {
     std::vector<Ptr<Transform>> points;
     for (size_t i = 0; i < at.size(); ++i) {
@@ -66,12 +41,6 @@ class ProcessStepTest : public StepTest {
     }
     return points;
   }
-  void Need(InteractionBehaviorBase& step) {
-    step.DoNeedInteraction();
-    Advance(0.5);
-  }
-
-  ItemData comb;
 };
 
 TEST_F(ProcessStepTest, TheToolTravelsRoundTheLoopWhileWorkingAndGoesBackWhenStopped) {

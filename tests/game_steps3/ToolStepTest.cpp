@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../game_steps/StepKit.h"
 #include "StepFixture.h"
 #include "engine/core/Pool.h"
 #include "game/Core/InteractableItems/HS_DentalItem.h"
@@ -16,52 +15,12 @@
 using namespace Engine;
 using namespace Core::Interactable::InteractionBehavior;
 using Core::Interactions::InteractableArea;
-using ItemsCarrierTask = Core::Characters::Assistants::ItemsCarrierTask;
 using StepKit::Carrier;
 
 namespace Steps3 {
 namespace {
 
-class ToolStepTest : public StepTest {
- protected:
-  void SetUp() override {
-    StepTest::SetUp();
-    TestSupport::DefineItemKind(wrench, {.type = ItemType::Shears, .key = "shears"});
-    TestSupport::DefineItemKind(glue, {.type = ItemType::Glue, .key = "glue"});
-  }
-  template <class T>
-  Ptr<T> ToolStep(float seconds) {
-    auto step = NewStep<T>("Tool");
-    step->interactionTime = seconds;
-    step->isUsedItemGenerator = false;
-    step->itemData = &wrench;
-    auto areaGo = GameObject::Create("Area");
-    areaGo->transform()->SetParent(step->transform(), false);
-    auto area = areaGo->AddComponent<InteractableArea>();
-    area->interactionType = InteractableArea::InteractionType::InteractWhenTriggered;
-    area->interactableCharacters = Core::Characters::CharacterType::Player;
-    step->OnValidate();
-    step->progressBar = TestSupport::BuildBar({.name = "Bar", .parent = step->transform()});
-    step->OnInteractionNeed_Item().Add([this](ItemsCarrierTask t) { needs.push_back(t); });
-    step->OnInteractionComplete_Item().Add([this](ItemsCarrierTask t) { withdrawn.push_back(t); });
-    step->Init();
-    return step;
-  }
-  Ptr<Carrier> NewCarrier(const std::string& name, bool withTool) {
-    auto carrier = GameObject::Create(name)->AddComponent<Carrier>();
-    carrier->stack = TestSupport::BuildItemHolder(name + " Stack", 2, carrier->transform());
-    if (withTool) TestSupport::DropItem(*carrier->stack, wrench);
-    return carrier;
-  }
-  // A hidden area takes interactions again once its show animation has ended.
-  void Need(InteractionBehaviorBase& step) {
-    step.DoNeedInteraction();
-    Advance(0.5);
-  }
-
-  ItemData wrench, glue;
-  std::vector<ItemsCarrierTask> needs, withdrawn;
-};
+class ToolStepTest : public ToolFixture {};
 
 // ---- Leaving and coming back ---------------------------------------------------------------
 

@@ -41,17 +41,6 @@ void AnimatedTool_InteractionBehavior::OnProgress(float progress) {
   if (progressBar) progressBar->Fill(interactionTimeTick, progress);
 }
 
-AnimatedTool_InteractionBehavior::ItemsCarrierTask AnimatedTool_InteractionBehavior::NewTask() {
-  return ItemsCarrierTask(Engine::Ptr<Interactions::INeedInteraction_Item>(this), nullptr,
-                          NeedItem ? NeedItem->Type() : ::ItemType::None);
-}
-
-bool AnimatedTool_InteractionBehavior::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
-  tasks.clear();
-  if (NeedItem) tasks.push_back(NewTask());
-  return !tasks.empty();
-}
-
 void AnimatedTool_InteractionBehavior::DoNeedInteraction() {
   if (interactableArea) interactableArea->Show();
   InteractionBehaviorBase::DoNeedInteraction();
@@ -63,7 +52,7 @@ void AnimatedTool_InteractionBehavior::DoNeedInteraction() {
     progressBar->SetIcon(NeedItem ? NeedItem->icon : nullptr);
     progressBar->Show();
   }
-  onInteractionNeed_Item_.Invoke(NewTask());
+  PublishNeed();
 }
 
 bool AnimatedTool_InteractionBehavior::CheckTool(Character* character) {
@@ -141,7 +130,7 @@ void AnimatedTool_InteractionBehavior::DoCompleteInteraction() {
   if (progressBar) progressBar->Hide(true);
   // Finished without a worker or a tool kind: nothing to consume and no need to withdraw.
   if (workCharacter) ToolStepParts::ConsumeTool(workCharacter.get(), NeedItem.get());
-  if (NeedItem) onInteractionComplete_Item_.Invoke(NewTask());
+  WithdrawNeed();
   NeedItem = nullptr;
   if (interactableArea) interactableArea->Hide();
   workCharacter = nullptr;

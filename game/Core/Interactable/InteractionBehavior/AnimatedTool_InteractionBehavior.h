@@ -11,7 +11,7 @@
 #include "game/Core/InteractableItems/ItemData.h"
 #include "game/Core/Interactable/InteractionBehavior/GenerateItem_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/TimeInteractionBehaviorBase.h"
-#include "game/Core/Interactions/INeedInteraction_Item.h"
+#include "game/Core/Interactable/InteractionBehavior/ToolCarryTasks.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/UI/MessageBar/MessageBar.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
@@ -20,10 +20,8 @@
 namespace Core::Interactable::InteractionBehavior {
 
 class AnimatedTool_InteractionBehavior : public TimeInteractionBehaviorBase,
-                                         public virtual Interactions::INeedInteraction_Item,
-                                         public virtual Interactions::IAssistantInteractable {
+                                         public ToolCarryTasks<AnimatedTool_InteractionBehavior> {
  public:
-  using ItemsCarrierTask = Core::Characters::Assistants::ItemsCarrierTask;
   using Character = Core::Characters::IInteractableObject;
 
   Engine::Ptr<Engine::Transform> assistantPoint;
@@ -53,10 +51,6 @@ class AnimatedTool_InteractionBehavior : public TimeInteractionBehaviorBase,
   void StopInteraction() override;
   void CompleteInteraction() override;
 
-  Engine::Event<ItemsCarrierTask>& OnInteractionNeed_Item() override { return onInteractionNeed_Item_; }
-  Engine::Event<ItemsCarrierTask>& OnInteractionComplete_Item() override { return onInteractionComplete_Item_; }
-  bool TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) override;
-  Engine::Transform* AssistantPoint() const override { return assistantPoint.get(); }
   // Editor fill: an empty area, bar or bubble becomes the first one among the step's children.
   virtual void OnValidate();
   // True when the character carries the tool; shows or hides the missing-tool feedback.
@@ -67,15 +61,11 @@ class AnimatedTool_InteractionBehavior : public TimeInteractionBehaviorBase,
   void OnDestroy() override;
 
  protected:
-  ItemsCarrierTask NewTask();
   void DespawnToolSound();
 
  private:
   void OnProgress(float progress);
   void Unsubscribe();
-
-  Engine::Event<ItemsCarrierTask> onInteractionNeed_Item_;
-  Engine::Event<ItemsCarrierTask> onInteractionComplete_Item_;
 };
 
 }  // namespace Core::Interactable::InteractionBehavior

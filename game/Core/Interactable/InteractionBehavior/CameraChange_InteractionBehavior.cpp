@@ -6,7 +6,7 @@ namespace Core::Interactable::InteractionBehavior {
 
 void CameraChange_InteractionBehavior::Init() {
   InteractionBehaviorBase::Init();
-  cameraController = Infrastructure::Services::Service::Get<Infrastructure::Services::CameraController>();
+  cameraController = ::Infrastructure::Services::Service::Get<::Infrastructure::Services::CameraController>();
 }
 
 void CameraChange_InteractionBehavior::DoNeedInteraction() {

@@ -12,7 +12,7 @@ class CameraChange_InteractionBehavior : public InteractionBehaviorBase {
  public:
   Engine::Ptr<Engine::VirtualCamera> targetCamera;
   bool isInputEnable = false;
-  Engine::Ptr<Infrastructure::Services::CameraController> cameraController;
+  Engine::Ptr<::Infrastructure::Services::CameraController> cameraController;
 
   void Init() override;
   void DoNeedInteraction() override;

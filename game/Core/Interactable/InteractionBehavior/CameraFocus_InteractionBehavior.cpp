@@ -11,7 +11,7 @@ void CameraFocus_InteractionBehavior::DoNeedInteraction() {
 }
 
 Engine::Routine CameraFocus_InteractionBehavior::FocusRoutine() {
-  auto* camera = Infrastructure::Services::Service::Get<Infrastructure::Services::CameraController>();
+  auto* camera = ::Infrastructure::Services::Service::Get<::Infrastructure::Services::CameraController>();
   if (camera) {
     const Engine::Vector3 position = target ? target->position() : transform()->position();
     Engine::Completion focus = camera->FocusOnTarget(position, orthoSizeOffset);

@@ -6,7 +6,7 @@ namespace Core::Interactable::InteractionBehavior {
 
 void CameraResetDefault_InteractionBehavior::Init() {
   InteractionBehaviorBase::Init();
-  cameraController = Infrastructure::Services::Service::Get<Infrastructure::Services::CameraController>();
+  cameraController = ::Infrastructure::Services::Service::Get<::Infrastructure::Services::CameraController>();
 }
 
 void CameraResetDefault_InteractionBehavior::DoNeedInteraction() {

@@ -8,7 +8,7 @@ namespace Core::Interactable::InteractionBehavior {
 
 class CameraResetDefault_InteractionBehavior : public InteractionBehaviorBase {
  public:
-  Engine::Ptr<Infrastructure::Services::CameraController> cameraController;
+  Engine::Ptr<::Infrastructure::Services::CameraController> cameraController;
 
   void Init() override;
   void DoNeedInteraction() override;

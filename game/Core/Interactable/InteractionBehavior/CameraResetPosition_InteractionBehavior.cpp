@@ -11,7 +11,7 @@ void CameraResetPosition_InteractionBehavior::DoNeedInteraction() {
 }
 
 Engine::Routine CameraResetPosition_InteractionBehavior::ResetRoutine() {
-  auto* camera = Infrastructure::Services::Service::Get<Infrastructure::Services::CameraController>();
+  auto* camera = ::Infrastructure::Services::Service::Get<::Infrastructure::Services::CameraController>();
   if (camera) {
     Engine::Completion reset = camera->ResetCameraPosition();
     co_await reset;

@@ -20,7 +20,7 @@ void FallApples_InteractionBehavior::DoNeedInteraction() {
       if (node.Path[i]) hops.push_back(node.Path[i]->position());
     }
     sequence.Insert(appleFallDuration,
-                    Engine::Tweening::DOPath(*node.Apple, hops, node.JumpDuration, Engine::Tweening::PathType::Linear, 10)
+                    Engine::Tweening::DOPath(*node.Apple, hops, node.JumpDuration, Engine::PathType::Linear, 10)
                         .SetEase(node.JumpCurve));
   }
   Engine::Ptr<FallApples_InteractionBehavior> self(this);

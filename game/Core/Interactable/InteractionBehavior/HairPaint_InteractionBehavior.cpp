@@ -4,14 +4,10 @@
 
 namespace Core::Interactable::InteractionBehavior {
 
-ToolTravel::Setup HairPaint_InteractionBehavior::Travel() {
-  return {this, &interactItemAnimatePath, oneCircleTime, curPaintProcessParticle.get(), true, true, true};
-}
-
 void HairPaint_InteractionBehavior::StartInteraction() {
   if (interactionProceed) return;
-  AnimatedTool_InteractionBehavior::StartInteraction();
-  Engine::Ptr<ToolTravel::Item> item = ToolStepParts::LastTool(workCharacter.get(), NeedItem.get());
+  TravellingTool_InteractionBehavior::StartInteraction();
+  Engine::Ptr<ToolTravel::Item> item = WorkerTool();
   if (!item) return;
   // A dye without a matching particle travels without one.
   curPaintProcessParticle = nullptr;
@@ -25,7 +21,7 @@ void HairPaint_InteractionBehavior::StartInteraction() {
 }
 
 void HairPaint_InteractionBehavior::StopInteraction() {
-  AnimatedTool_InteractionBehavior::StopInteraction();
+  TravellingTool_InteractionBehavior::StopInteraction();
   ToolTravel::End(Travel(), TravelState());
 }
 
@@ -34,13 +30,11 @@ void HairPaint_InteractionBehavior::CompleteInteraction() {
   ToolTravel::End(Travel(), TravelState());
   if (paintCompleteParticle) paintCompleteParticle->Play();
   if (auto* hair = ToolStepParts::HairOf(WorkActor()); hair && NeedItem) hair->HairPaint(NeedItem->Type());
-  AnimatedTool_InteractionBehavior::CompleteInteraction();
+  TravellingTool_InteractionBehavior::CompleteInteraction();
 }
 
 void HairPaint_InteractionBehavior::InteractableArea_OnExitArea(Character* character) {
-  if (!ToolTravel::HasVisual(character)) return;
-  ToolTravel::HandBack(animateItem.get(), character);
-  AnimatedTool_InteractionBehavior::InteractableArea_OnExitArea(character);
+  ExitWithHandBack(character);
 }
 
 }  // namespace Core::Interactable::InteractionBehavior

@@ -5,8 +5,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "game/Core/InteractableItems/ItemType.h"
-#include "game/Core/Interactable/InteractionBehavior/AnimatedTool_InteractionBehavior.h"
-#include "game/Core/Interactable/InteractionBehavior/ToolTravel.h"
+#include "game/Core/Interactable/InteractionBehavior/TravellingTool_InteractionBehavior.h"
 
 namespace Core::Interactable::InteractionBehavior {
 
@@ -15,17 +14,12 @@ struct DyeParticlePart {
   Engine::Ptr<Engine::ParticleSystem> particleSystem;
 };
 
-class HairPaint_InteractionBehavior : public AnimatedTool_InteractionBehavior {
+class HairPaint_InteractionBehavior : public TravellingTool_InteractionBehavior {
  public:
   Engine::Ptr<Engine::ParticleSystem> paintCompleteParticle;
   std::vector<DyeParticlePart> processParticles;
-  std::vector<Engine::Ptr<Engine::Transform>> interactItemAnimatePath;
-  float oneCircleTime = 2.0f;
 
   Engine::Ptr<Engine::ParticleSystem> curPaintProcessParticle;
-  Engine::Ptr<ToolTravel::Item> animateItem;
-  Engine::Ptr<Engine::Transform> animateItemDefaultParrent;
-  Engine::RoutineHandle interactionAnimationRoutine;
 
   void StartInteraction() override;
   void StopInteraction() override;
@@ -33,8 +27,9 @@ class HairPaint_InteractionBehavior : public AnimatedTool_InteractionBehavior {
   void InteractableArea_OnExitArea(Character* character) override;
 
  private:
-  ToolTravel::Setup Travel();
-  ToolTravel::State TravelState() { return {animateItem, animateItemDefaultParrent, interactionAnimationRoutine}; }
+  ToolTravel::Setup Travel() {
+    return TravellingTool_InteractionBehavior::Travel(curPaintProcessParticle.get(), true, true);
+  }
 };
 
 }  // namespace Core::Interactable::InteractionBehavior

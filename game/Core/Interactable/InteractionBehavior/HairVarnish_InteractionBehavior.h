@@ -4,21 +4,15 @@
 #include <vector>
 
 #include "engine/render/ParticleSystem.h"
-#include "game/Core/Interactable/InteractionBehavior/AnimatedTool_InteractionBehavior.h"
-#include "game/Core/Interactable/InteractionBehavior/ToolTravel.h"
+#include "game/Core/Interactable/InteractionBehavior/TravellingTool_InteractionBehavior.h"
 
 namespace Core::Interactable::InteractionBehavior {
 
-class HairVarnish_InteractionBehavior : public AnimatedTool_InteractionBehavior {
+class HairVarnish_InteractionBehavior : public TravellingTool_InteractionBehavior {
  public:
   Engine::Ptr<Engine::ParticleSystem> varnishCompleteParticle;
   Engine::Ptr<Engine::ParticleSystem> varnishProcessParticle;
-  std::vector<Engine::Ptr<Engine::Transform>> interactItemAnimatePath;
-  float oneCircleTime = 2.0f;
 
-  Engine::Ptr<ToolTravel::Item> animateItem;
-  Engine::Ptr<Engine::Transform> animateItemDefaultParrent;
-  Engine::RoutineHandle interactionAnimationRoutine;
 
   void StartInteraction() override;
   void StopInteraction() override;
@@ -26,8 +20,9 @@ class HairVarnish_InteractionBehavior : public AnimatedTool_InteractionBehavior 
   void InteractableArea_OnExitArea(Character* character) override;
 
  private:
-  ToolTravel::Setup Travel();
-  ToolTravel::State TravelState() { return {animateItem, animateItemDefaultParrent, interactionAnimationRoutine}; }
+  ToolTravel::Setup Travel() {
+    return TravellingTool_InteractionBehavior::Travel(varnishProcessParticle.get(), true, true);
+  }
 };
 
 }  // namespace Core::Interactable::InteractionBehavior

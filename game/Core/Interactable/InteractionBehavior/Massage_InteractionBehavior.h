@@ -4,29 +4,24 @@
 #include <vector>
 
 #include "engine/render/ParticleSystem.h"
-#include "game/Core/Interactable/InteractionBehavior/AnimatedTool_InteractionBehavior.h"
-#include "game/Core/Interactable/InteractionBehavior/ToolTravel.h"
+#include "game/Core/Interactable/InteractionBehavior/TravellingTool_InteractionBehavior.h"
 
 namespace Core::Interactable::InteractionBehavior {
 
-class Massage_InteractionBehavior : public AnimatedTool_InteractionBehavior {
+class Massage_InteractionBehavior : public TravellingTool_InteractionBehavior {
  public:
   Engine::Ptr<Engine::ParticleSystem> massageCompleteParticle;
   Engine::Ptr<Engine::ParticleSystem> massageProcessParticle;
-  std::vector<Engine::Ptr<Engine::Transform>> interactItemAnimatePath;
-  float oneCircleTime = 2.0f;
 
-  Engine::Ptr<ToolTravel::Item> animateItem;
-  Engine::Ptr<Engine::Transform> animateItemDefaultParrent;
-  Engine::RoutineHandle interactionAnimationRoutine;
 
   void StartInteraction() override;
   void StopInteraction() override;
   void CompleteInteraction() override;
 
  private:
-  ToolTravel::Setup Travel();
-  ToolTravel::State TravelState() { return {animateItem, animateItemDefaultParrent, interactionAnimationRoutine}; }
+  ToolTravel::Setup Travel() {
+    return TravellingTool_InteractionBehavior::Travel(massageProcessParticle.get(), false, false);
+  }
 };
 
 }  // namespace Core::Interactable::InteractionBehavior

@@ -41,17 +41,6 @@ void Tool_InteractionBehavior::OnDestroy() {
   TimeInteractionBehaviorBase::OnDestroy();
 }
 
-Tool_InteractionBehavior::ItemsCarrierTask Tool_InteractionBehavior::NewTask() {
-  return ItemsCarrierTask(Engine::Ptr<Interactions::INeedInteraction_Item>(this), nullptr,
-                          NeedItem ? NeedItem->Type() : ::ItemType::None);
-}
-
-bool Tool_InteractionBehavior::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
-  tasks.clear();
-  if (NeedItem) tasks.push_back(NewTask());
-  return !tasks.empty();
-}
-
 void Tool_InteractionBehavior::DoNeedInteraction() {
   if (interactableArea) interactableArea->Show();
   InteractionBehaviorBase::DoNeedInteraction();
@@ -61,7 +50,7 @@ void Tool_InteractionBehavior::DoNeedInteraction() {
     progressBar->SetIcon(NeedItem ? NeedItem->icon : nullptr);
     if (!_hideProgressBarOnExitZone) progressBar->Show();
   }
-  onInteractionNeed_Item_.Invoke(NewTask());
+  PublishNeed();
 }
 
 void Tool_InteractionBehavior::InteractableArea_OnEnterArea(Character* character) {
@@ -130,7 +119,7 @@ void Tool_InteractionBehavior::DoCompleteInteraction() {
   }
   // Finished without a worker or a tool kind: nothing to consume and no need to withdraw.
   if (isNeedRemoveItem && workCharacter) ToolStepParts::ConsumeTool(workCharacter.get(), NeedItem.get());
-  if (NeedItem) onInteractionComplete_Item_.Invoke(NewTask());
+  WithdrawNeed();
   NeedItem = nullptr;
   if (interactableArea) interactableArea->Hide();
   EndWork();

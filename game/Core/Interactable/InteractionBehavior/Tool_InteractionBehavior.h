@@ -12,7 +12,7 @@
 #include "game/Core/Generation/ItemData_WeightedGenerator.h"
 #include "game/Core/InteractableItems/ItemData.h"
 #include "game/Core/Interactable/InteractionBehavior/TimeInteractionBehaviorBase.h"
-#include "game/Core/Interactions/INeedInteraction_Item.h"
+#include "game/Core/Interactable/InteractionBehavior/ToolCarryTasks.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
 #include "game/Localization/TextSetter/LocalizationTextSetter.h"
@@ -20,10 +20,8 @@
 namespace Core::Interactable::InteractionBehavior {
 
 class Tool_InteractionBehavior : public TimeInteractionBehaviorBase,
-                                 public virtual Interactions::INeedInteraction_Item,
-                                 public virtual Interactions::IAssistantInteractable {
+                                 public ToolCarryTasks<Tool_InteractionBehavior> {
  public:
-  using ItemsCarrierTask = Core::Characters::Assistants::ItemsCarrierTask;
   using Character = Core::Characters::IInteractableObject;
 
   Engine::Ptr<Engine::Transform> assistantPoint;
@@ -57,11 +55,6 @@ class Tool_InteractionBehavior : public TimeInteractionBehaviorBase,
   void StopInteraction() override;
   void CompleteImmediately() override;
 
-  Engine::Event<ItemsCarrierTask>& OnInteractionNeed_Item() override { return onInteractionNeed_Item_; }
-  Engine::Event<ItemsCarrierTask>& OnInteractionComplete_Item() override { return onInteractionComplete_Item_; }
-  // A new list every time: one task while a tool kind is chosen.
-  bool TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) override;
-  Engine::Transform* AssistantPoint() const override { return assistantPoint.get(); }
   // Editor fill: an empty area becomes the first one among the step's children.
   virtual void OnValidate();
   virtual void OnProgressChangeCallback(float progress);
@@ -71,15 +64,11 @@ class Tool_InteractionBehavior : public TimeInteractionBehaviorBase,
   void OnDestroy() override;
 
  protected:
-  ItemsCarrierTask NewTask();
   // Ends the hero's look, returns the worker to its idle animation and stops the effect and sound.
   void EndWork();
 
  private:
   void Unsubscribe();
-
-  Engine::Event<ItemsCarrierTask> onInteractionNeed_Item_;
-  Engine::Event<ItemsCarrierTask> onInteractionComplete_Item_;
 };
 
 }  // namespace Core::Interactable::InteractionBehavior
