@@ -91,7 +91,7 @@ class PayTest : public IncomeStepTest, public ::testing::WithParamInterface<PayC
 
 TEST_P(PayTest, PaysTheRightAmountToTheRightPileAndCompletesInsideItsStart) {
   const PayCase c = GetParam();
-  desk.place->upgradableStuff = Stuff(40);
+  desk.As<ChainedInteractablePlace>()->upgradableStuff = Stuff(40);
   wallet->AddIncome(25);
   auto step = Pay(c.income, c.fromCustomer);
   step->incomeSource = c.source;

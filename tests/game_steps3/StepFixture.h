@@ -8,7 +8,7 @@
 
 #include "../game_steps/StepKit.h"
 #include "engine/core/Core.h"
-#include "game/Core/Characters/Assistants/ItemsCarrierTask.h"
+#include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "test_support/SceneBuilders.h"

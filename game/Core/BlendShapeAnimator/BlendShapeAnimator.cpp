@@ -37,9 +37,10 @@ Engine::Tweening::Sequence BlendShapeAnimator::CreateSequenceFromRecord(const Bl
   const float start = record.IsDynamicStartWeight && mesh ? mesh->GetBlendShapeWeight(meshIndex) : record.StartWeight;
   const float duration = record.RightSpeed > 0.0f ? std::fabs(record.EndWeight - start) / record.RightSpeed : 0.0f;
   auto sequence = Engine::Tweening::DOTween::Sequence();
+  // The record's forward easing is linear unless authored otherwise.
   sequence.Append(Engine::Tweening::DOVirtual::Float(start, record.EndWeight, duration, [mesh, meshIndex](float w) {
-    if (mesh) mesh->SetBlendShapeWeight(meshIndex, w);
-  }));
+                    if (mesh) mesh->SetBlendShapeWeight(meshIndex, w);
+                  }).SetEase(Engine::Tweening::Ease::Linear));
   return sequence;
 }
 

@@ -53,6 +53,10 @@ void Tool_InteractionBehavior::DoNeedInteraction() {
   PublishNeed();
 }
 
+void Tool_InteractionBehavior::OnProgressChangeCallback(float progress) {
+  if (progressBar) progressBar->Fill(interactionTimeTick, progress);
+}
+
 void Tool_InteractionBehavior::InteractableArea_OnEnterArea(Character* character) {
   if (_hideProgressBarOnExitZone && progressBar) progressBar->Show();
   if (interactionProceed || !NeedItem) return;
