@@ -12,6 +12,7 @@
 #include "game/Core/Interactable/InteractionBehavior/ClearAquarium_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/FallApples_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/HairCut_InteractionBehavior.h"
+#include "game/Core/Interactable/InteractionBehavior/HairVarnish_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/VRChair_InteractionBehavior.h"
 
 using namespace Engine;
@@ -69,6 +70,22 @@ TEST_F(ProcessStepTest, TheToolTravelsRoundTheLoopWhileWorkingAndGoesBackWhenSto
   EXPECT_EQ(Vector3(0.0f), item->transform()->localPosition());
   EXPECT_FLOAT_EQ(passed, step->interactionTimePassed) << "the progress stays";
   step->StopInteraction();  // nothing animated: only the routine stops
+}
+
+TEST_F(ProcessStepTest, AVarnishRestartedWhileWorkingStillReturnsTheItemToTheStack) {
+  auto step = ToolStep<HairVarnish_InteractionBehavior>(5.0f);
+  step->interactItemAnimatePath = Loop({Vector3(0, 2, 0), Vector3(1, 2, 0)});
+  auto stylist = Worker();
+  auto item = stylist->stack->GetLastItem();
+  Transform* home = item->transform()->parent();
+  Need(*step);
+  step->interactableArea->Interact(stylist.get());
+  Advance(0.5);
+  step->StartInteraction();  // the animation restarts
+  EXPECT_EQ(Vector3(0, 2, 0), item->transform()->position());
+  step->StopInteraction();
+  EXPECT_EQ(home, item->transform()->parent());
+  EXPECT_FALSE(step->animateItem);
 }
 
 TEST_F(ProcessStepTest, AOnePointLoopKeepsTheItemAtThatPoint) {

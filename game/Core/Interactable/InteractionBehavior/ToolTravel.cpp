@@ -63,8 +63,9 @@ Engine::Routine Travel(Setup setup, std::vector<Engine::Ptr<Engine::Transform>> 
 
 void Begin(const Setup& setup, State state, Item* item) {
   if (!setup.host || !item) return;
+  // A restart while the same item travels keeps the parent it came from.
+  if (state.item.get() != item) state.itemParent = item->transform()->parent();
   state.item = item;
-  state.itemParent = item->transform()->parent();
   setup.host->StopCoroutine(state.routine);
   static const std::vector<Engine::Ptr<Engine::Transform>> kNone;
   state.routine = setup.host->StartCoroutine(
