@@ -33,13 +33,7 @@ void ActorSpawner::CollectSpawnPoints() {
 
 void ActorSpawner::ManualAwake() {
   if (!skinPreset_WeightedGenerator) {
-    createdGenerator = std::make_unique<PresetGenerator>();
-    createdGenerator->SetName(gameObject()->name() + " skin presets");
-    auto entries = std::make_shared<PresetGenerator::EntryList>();
-    if (actorsPresetsData) {
-      for (const auto& preset : actorsPresetsData->actorsPresets) entries->emplace_back(preset, 100.0f);
-    }
-    createdGenerator->SetDefaultData(entries);
+    createdGenerator = CreateSkinGenerator(gameObject()->name() + " skin presets", actorsPresetsData.get());
     skinPreset_WeightedGenerator = createdGenerator.get();
   }
   allSkinsData = ::Infrastructure::Services::Service::Get<AllSkinsData>();
@@ -72,16 +66,32 @@ Engine::Ptr<Actor> ActorSpawner::Spawn(Engine::Transform* spawnPoint) {
 
 SkinPreset* ActorSpawner::DrawPreset() {
   if (!skinPreset_WeightedGenerator) return nullptr;
-  Engine::Ptr<SkinPreset> drawn = skinPreset_WeightedGenerator->GetGeneratedValue();
+  return DrawSkinPreset(*skinPreset_WeightedGenerator, actorsPresetsData.get());
+}
+
+std::unique_ptr<PresetGenerator> ActorSpawner::CreateSkinGenerator(const std::string& name,
+                                                                   const ::Core::ActorsPresetsData* presetsData) {
+  auto generator = std::make_unique<PresetGenerator>();
+  generator->SetName(name);
+  auto entries = std::make_shared<PresetGenerator::EntryList>();
+  if (presetsData) {
+    for (const auto& preset : presetsData->actorsPresets) entries->emplace_back(preset, 100.0f);
+  }
+  generator->SetDefaultData(entries);
+  return generator;
+}
+
+SkinPreset* ActorSpawner::DrawSkinPreset(PresetGenerator& generator, const ::Core::ActorsPresetsData* presetsData) {
+  Engine::Ptr<SkinPreset> drawn = generator.GetGeneratedValue();
   if (!drawn) return nullptr;
   // The drawn look sits out the next draw; every other gains ground.
-  if (actorsPresetsData) {
+  if (presetsData) {
     PresetGenerator::Rule::PartList parts;
-    for (const auto& preset : actorsPresetsData->actorsPresets) {
+    for (const auto& preset : presetsData->actorsPresets) {
       if (preset == drawn) parts.emplace_back(preset, 0.0f, ::Core::Generation::GenerationRuleCalculateType::Set);
       else parts.emplace_back(preset, 10.0f, ::Core::Generation::GenerationRuleCalculateType::Constant);
     }
-    skinPreset_WeightedGenerator->AddRule(std::make_shared<PresetGenerator::Rule>(std::move(parts)));
+    generator.AddRule(std::make_shared<PresetGenerator::Rule>(std::move(parts)));
   }
   return drawn.get();
 }

@@ -50,6 +50,14 @@ class ActorSpawner : public Engine::Behaviour,
   // Authoring aid: every active transform below the parent.
   void CollectSpawnPoints();
 
+  // A generator over every preset of the data, each of weight 100.
+  static std::unique_ptr<::Core::Generation::SkinPreset_WeightedGenerator> CreateSkinGenerator(
+      const std::string& name, const ::Core::ActorsPresetsData* presetsData);
+  // Draws a preset; the drawn look then sits out the next draw while every other gains 10. The
+  // rules accumulate, one per draw.
+  static SkinPreset* DrawSkinPreset(::Core::Generation::SkinPreset_WeightedGenerator& generator,
+                                    const ::Core::ActorsPresetsData* presetsData);
+
  private:
   SkinPreset* DrawPreset();
 

@@ -1,12 +1,15 @@
 #pragma once
 // The tutorial overlays that steps switch on directly, outside the popup chain. For now: the
-// dialogue bubble over a character.
+// dialogue bubble over a character, and the font and material the tutorial window draws its text in.
+#include <memory>
 #include <string>
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Text.h"
 #include "game/Core/UI/Tutorial/DialogueBubbleUI.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
@@ -18,11 +21,20 @@ class TutorialUIProvider : public Engine::DataAsset, public Infrastructure::IMan
 
   int generalOrder = 2;
   Engine::Ptr<DialogueBubbleUI> spawnedDialogueBubbleUI;
+  // The tutorial window's text font and material; a localized text falls back to them.
+  std::shared_ptr<const Engine::UI::FontAsset> textFont;
+  std::shared_ptr<Engine::Rendering::Material> textMaterial;
 
   ~TutorialUIProvider() override {
     if (Instance == this) Instance = nullptr;
   }
   void ManualAwake() override { Instance = this; }
+
+  // None while no provider is awake.
+  static std::shared_ptr<const Engine::UI::FontAsset> GetFont() { return Instance ? Instance->textFont : nullptr; }
+  static std::shared_ptr<Engine::Rendering::Material> GetTextMaterial() {
+    return Instance ? Instance->textMaterial : nullptr;
+  }
 
   // Creates the bubble when absent and shows the text, untranslated, over the target.
   static void DialogueBubbleUI_Show(const std::string& text, Engine::Transform* targetPoint) {

@@ -1,0 +1,28 @@
+#pragma once
+// A progress bar with a count ("3/5") that turns to its complete colour and shows a check mark
+// when the count is full.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Text.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
+
+namespace Core::UI {
+
+class ProgressBarCounter : public ProgressBar {
+ public:
+  Engine::Ptr<Engine::UI::Text> counterText;
+  // Composite format over (value, maxValue).
+  std::string counterFormat = "{0}/{1}";
+  bool useCompleteColor = true;
+  Engine::Color completeColor{0.0f, 1.0f, 0.0f, 1.0f};
+  bool useCheckMark = true;
+  Engine::Ptr<Engine::GameObject> checkMark;
+  Engine::Vector3 shakePunch{0.2f};
+  float shakeDuration = 0.3f;
+
+  void SetCounterText(int value, int maxValue, bool withShake);
+};
+
+}  // namespace Core::UI
