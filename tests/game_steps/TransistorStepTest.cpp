@@ -13,6 +13,7 @@
 #include "game/Core/Interactable/InteractionBehavior/TransistorActivator_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/Transistor_InteractionBehavior.h"
 #include "game/Core/RvPlacements/IReservable.h"
+#include "test_support/GameTestDoubles.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -21,30 +22,7 @@ using namespace Core::Interactable::InteractionBehavior;
 using Engine::GameObject;
 using Engine::Ptr;
 
-// Only the reservation flag and its two events matter to the gate helpers.
-class ReservableStub : public Engine::Behaviour, public IReservable {
- public:
-  bool reserved = false;
-  Core::Interactable::InteractablePlace* ReservedPlace() override { return nullptr; }
-  Core::ReservablePlaceState ReservedPlaceState() const override { return Core::ReservablePlaceState::Available; }
-  bool IsReserved() const override { return reserved; }
-  void SetIsReserved(bool value) override { reserved = value; }
-  bool IsActive() const override { return true; }
-  bool DisableVipReserve() const override { return false; }
-  void SetDisableVipReserve(bool) override {}
-  Engine::Event<>& OnReserved() override { return onReserved; }
-  Engine::Event<>& OnNotReserved() override { return onNotReserved; }
-  void ChangeReservedPlaceState(Core::ReservablePlaceState) override {}
-  void SetReserved() override {
-    reserved = true;
-    onReserved.Invoke();
-  }
-  void SetNotReserved() override {
-    reserved = false;
-    onNotReserved.Invoke();
-  }
-  Engine::Event<> onReserved, onNotReserved;
-};
+using TestSupport::ReservableStub;
 
 class TransistorTest : public TestSupport::WorldTest {
  protected:
