@@ -1,29 +1,13 @@
 #pragma once
 // Seats the served customer on a chair, its agent off; completes after the sitting time (real
 // time).
-#include "engine/tween/Tween.h"
-#include "game/Core/Interactable/InteractablePlace.h"
-#include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
-#include "game/Core/Interactable/SitChair.h"
+#include "game/Core/Interactable/InteractionBehavior/SitChairStep.h"
 
 namespace Core::Interactable::InteractionBehavior {
 
-class SitChairActorStandToSit_InteractionBehavior : public InteractionBehaviorBase {
+class SitChairActorStandToSit_InteractionBehavior : public SitChairStep {
  public:
-  Engine::Ptr<InteractablePlace> interactablePlace;
-  Engine::Ptr<::Core::Interactable::SitChair> sitChair;
-  float sitAnimationTime = 1.1f;
-
-  // Editor fill: an unset place and chair are taken from the parents.
-  void OnValidate();
-
   void DoNeedInteraction() override;
-  void StartInteraction() override {}
-  void StopInteraction() override {}
-  void OnDestroy() override;
-
- private:
-  Engine::Tweening::Tween pendingComplete_;
 };
 
 }  // namespace Core::Interactable::InteractionBehavior
