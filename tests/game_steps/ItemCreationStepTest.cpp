@@ -14,6 +14,8 @@
 #include "game/Core/Interactable/InteractionBehavior/DisabletemProvider_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/EnableItemProvider_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractableItemBehavior_InteractionBehavior.h"
+#include "game/Core/Interactable/InteractionBehavior/ItemAssemblyEnd_InteractionBehavior.h"
+#include "game/Core/Interactable/InteractionBehavior/ItemSpawn_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/SpawnAndAddItem_InteractionBehavior.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "ServedCustomerFixture.h"
@@ -195,6 +197,39 @@ TEST_F(ItemCreationStepTest, ActorToItemNeedsTheCarriedItemParts) {
   } catch (const std::exception& e) {
     EXPECT_EQ(std::string(e.what()), "Actor Customer isn't TransferableCharacter!");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- spawners
+
+TEST_F(ItemCreationStepTest, ItemSpawnHasTheSpawnerMakeOneItemAndCompletesInsideItsStart) {
+  auto spawner = TestSupport::BuildSpawner(holder, &soda);
+  auto step = NewStep<ItemSpawn_InteractionBehavior>("Spawn");
+  step->itemSpawner = spawner;
+  step->itemData = &bun;
+  Run(*step);
+  EXPECT_EQ(completedAt, std::vector<double>{0.0});
+  EXPECT_EQ(holder->GetItemCount(ItemType::Bread), 1);
+}
+
+TEST_F(ItemCreationStepTest, AssemblyEndCompletesOnlyWhenTheFinishedItemIsTaken) {
+  auto spawner = TestSupport::BuildSpawner(holder, &soda);
+  auto shownPart = GameObject::Create("Shown part");
+  auto step = NewStep<ItemAssemblyEnd_InteractionBehavior>("End");
+  step->itemSpawner = spawner;
+  step->itemData = &bun;
+  step->referenceModel = desk.root->transform();
+  step->hideOnComplete = {shownPart};
+  Run(*step);
+  EXPECT_FALSE(shownPart->activeSelf());
+  Advance(1.0);
+  EXPECT_TRUE(completedAt.empty());
+  ASSERT_EQ(holder->ItemCount(), 1);
+  holder->RemoveItem(holder->GetFirstItem().get());
+  EXPECT_EQ(completedAt.size(), 1u);
 }
 
 }  // namespace
