@@ -44,6 +44,8 @@
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
+#include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
+#include "game/Core/UI/VIPActor/VIPActorUI.h"
 #include "game/Helpers/SafeArea/SafeAreaLayout.h"
 #include "game/Localization/TextSetter/LocalizationSelfInitializer.h"
 
@@ -384,6 +386,21 @@ void FillInputUIProvider(P::InputUIProvider& provider) {
   });
 }
 
+// The VIP visitor's offer: the visitor's picture and a close button over the safe area. While it
+// shows the player stands still and no interstitial cuts in.
+void FillVIPActorOfferProvider(P::VIPActorOfferUIProvider& provider) {
+  provider.vipActorUIPrefab = Engine::UI::UITemplate("VIPActorUI", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::VIPActorUI>();
+    window->config.disablePlayerInput = true;
+    window->config.disableInterstitial = true;
+    auto panel = WindowContent(root, window->content);
+    auto picture = Engine::UI::CreateUIObject("Picture", panel->transform());
+    RectOf(*picture)->SetSizeDelta({240.0f, 240.0f});
+    window->vipImage = picture->AddComponent<Engine::UI::Image>();
+    window->closeButton = WindowButton("Close", panel->transform());
+  });
+}
+
 std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   auto& assets = ContentAssets::Current();
   auto& hud = assets.Get<P::OnScreenUIProvider>("OnScreenUIProvider", FillHudProvider);
@@ -396,6 +413,7 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   auto& unlock = assets.Get<P::BusinessUnlockUIProvider>("BusinessUnlockUIProvider", FillBusinessUnlockProvider);
   auto& complete = assets.Get<P::BusinessCompleteUIProvider>("BusinessCompleteUIProvider", FillBusinessCompleteProvider);
   auto& levelUps = assets.Get<P::LevelUpsUIProvider>("LevelUpsUIProvider", FillLevelUpsProvider);
+  auto& vipOffer = assets.Get<P::VIPActorOfferUIProvider>("VIPActorOfferUIProvider", FillVIPActorOfferProvider);
   // Installs the countdown the advert service shows before an interstitial.
   auto& interstitialTimer =
       assets.Get<P::InterstitialTimerUIProvider>("InterstitialTimerUIProvider", FillInterstitialTimerProvider);
@@ -406,6 +424,7 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       Engine::Ptr<Engine::DataAsset>(&name),
       Engine::Ptr<Engine::DataAsset>(&unlock), Engine::Ptr<Engine::DataAsset>(&complete),
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
+  chained.push_back(Engine::Ptr<Engine::DataAsset>(&vipOffer));
   chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());
   for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",

@@ -22,6 +22,7 @@
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "test_support/SceneBuilders.h"
+#include "test_support/GameTestDoubles.h"
 #include "test_support/WorldFixture.h"
 
 namespace ActorsTest {
@@ -34,24 +35,7 @@ using Core::Spawners::AutoActorSpawn;
 using Engine::Vector2;
 using Engine::Vector3;
 
-// Only the flag the spawner reads matters here.
-class ReservableStub : public Engine::Behaviour, public IReservable {
- public:
-  bool reserved = false;
-  Core::Interactable::InteractablePlace* ReservedPlace() override { return nullptr; }
-  Core::ReservablePlaceState ReservedPlaceState() const override { return Core::ReservablePlaceState::Available; }
-  bool IsReserved() const override { return reserved; }
-  void SetIsReserved(bool value) override { reserved = value; }
-  bool IsActive() const override { return true; }
-  bool DisableVipReserve() const override { return false; }
-  void SetDisableVipReserve(bool) override {}
-  Engine::Event<>& OnReserved() override { return onReserved; }
-  Engine::Event<>& OnNotReserved() override { return onNotReserved; }
-  void ChangeReservedPlaceState(Core::ReservablePlaceState) override {}
-  void SetReserved() override { reserved = true; }
-  void SetNotReserved() override { reserved = false; }
-  Engine::Event<> onReserved, onNotReserved;
-};
+using TestSupport::ReservableStub;
 
 class SpawnersTest : public TestSupport::WorldTest {
  protected:

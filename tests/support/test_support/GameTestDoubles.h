@@ -7,6 +7,7 @@
 #include "game/Core/Characters/Stats/IIncomeMultiplierStatValue.h"
 #include "game/Core/Characters/Stats/IInteractionSpeedStatValue.h"
 #include "game/Core/Characters/Stats/IStatsOwner.h"
+#include "game/Core/RvPlacements/IReservable.h"
 
 namespace TestSupport {
 
@@ -34,6 +35,31 @@ class TestWorker : public Engine::Behaviour,
   Engine::Object* StatHolder() const override { return const_cast<TestWorker*>(this); }
   float InteractionSpeedMultiplier() const override { return speed; }
   float IncomeMultiplier() const override { return income; }
+};
+
+// A place reservation: the flag, and the two events that reserving and ending raise.
+class ReservableStub : public Engine::Behaviour, public IReservable {
+ public:
+  bool reserved = false;
+  Core::Interactable::InteractablePlace* ReservedPlace() override { return nullptr; }
+  Core::ReservablePlaceState ReservedPlaceState() const override { return Core::ReservablePlaceState::Available; }
+  bool IsReserved() const override { return reserved; }
+  void SetIsReserved(bool value) override { reserved = value; }
+  bool IsActive() const override { return true; }
+  bool DisableVipReserve() const override { return false; }
+  void SetDisableVipReserve(bool) override {}
+  Engine::Event<>& OnReserved() override { return onReserved; }
+  Engine::Event<>& OnNotReserved() override { return onNotReserved; }
+  void ChangeReservedPlaceState(Core::ReservablePlaceState) override {}
+  void SetReserved() override {
+    reserved = true;
+    onReserved.Invoke();
+  }
+  void SetNotReserved() override {
+    reserved = false;
+    onNotReserved.Invoke();
+  }
+  Engine::Event<> onReserved, onNotReserved;
 };
 
 }  // namespace TestSupport

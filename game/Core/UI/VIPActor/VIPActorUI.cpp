@@ -1,0 +1,28 @@
+#include "game/Core/UI/VIPActor/VIPActorUI.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
+#include "game/Core/UI/_Main/UIRoot.h"
+
+namespace Core::UI {
+
+Engine::UI::RectTransform* VIPActorUI::RectTransform() const { return dynamic_cast<Engine::UI::RectTransform*>(transform()); }
+
+void VIPActorUI::ManualAwake() {
+  if (closeButton) closeButton->onClick.AddListener(this, &VIPActorUI::CloseButton_OnClick);
+  if (content) content->SetActive(false);
+}
+
+void VIPActorUI::Show() {
+  if (content) content->SetActive(true);
+  UIRoot::AddConfiguration(this);
+}
+
+void VIPActorUI::Hide() {
+  if (content) content->SetActive(false);
+  UIRoot::RemoveConfiguration(this);
+}
+
+void VIPActorUI::CloseButton_OnClick() { Providers::VIPActorOfferUIProvider::Hide(); }
+
+}  // namespace Core::UI
