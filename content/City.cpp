@@ -2,6 +2,7 @@
 #include "content/Child.h"
 
 #include "content/Progression.h"
+#include "content/Wardrobe.h"
 
 #include <string>
 #include <vector>
@@ -253,9 +254,15 @@ void BuildStreetBirds(GameObject& street) {
   spawner->birdButifyHomeTemplate = flock;
   spawner->birdSpawnTimeout = {4.0f, 8.0f};
   spawner->maxSpawnedBirdHome = 5;
-  spawner->birdSpawnRadius = 5.0f;
+  // Wider than the camera's view of the ground around the hero (about 5 across and 13 along the
+  // street), so some spots it tries are out of sight: a flock only lands where it is not seen.
+  spawner->birdSpawnRadius = 18.0f;
   spawner->visibleChecker = VisibilityProbe(*spawnerObject->transform());
 }
+
+// The square's costume area, between the first two business slots and the zoo, off the walk
+// from the street to either slot.
+void BuildSquareCostumeArea(GameObject& square) { BuildCostumeArea(square, Vector3(0.0f, 0.0f, -6.0f)); }
 
 void BuildCityScene(Engine::Scene) {
   auto entry = GameObject::Create("SceneEntryPoint");
@@ -289,6 +296,7 @@ void BuildCityScene(Engine::Scene) {
   // ----
 
   BuildStreetBirds(*ground);
+  BuildSquareCostumeArea(*square);
 
   // ---- The business slots, each with what stands there until a building is placed.
   auto map = GameObject::Create("CityMap");
