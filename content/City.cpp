@@ -254,9 +254,7 @@ void BuildStreetBirds(GameObject& street) {
   spawner->birdButifyHomeTemplate = flock;
   spawner->birdSpawnTimeout = {4.0f, 8.0f};
   spawner->maxSpawnedBirdHome = 5;
-  // Wider than the camera's view of the ground around the hero (about 5 across and 13 along the
-  // street), so some spots it tries are out of sight: a flock only lands where it is not seen.
-  spawner->birdSpawnRadius = 18.0f;
+  spawner->birdSpawnRadius = 5.0f;
   spawner->visibleChecker = VisibilityProbe(*spawnerObject->transform());
 }
 

@@ -6,6 +6,7 @@
 // First: this header only compiles before anything declares Core::Infrastructure.
 #include "game/Core/Input/InputSystem.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -204,18 +205,18 @@ using LookParts = std::vector<std::pair<SkinPartType, std::string>>;
 // One player preset per person under the same id; part data are registered once by mesh name.
 void AddPlayerPresets(AllSkinsData& skins, const std::string& id, const LookParts& look, bool offered) {
   auto& assets = ContentAssets::Current();
-  static const auto material = Engine::Rendering::Material::Create("Character_Default");
+  const auto material = Engine::Rendering::Material::Create("Character_Default");
   auto part = [&](const std::string& name, SkinPartType kind) {
-    bool made = false;
-    auto& data = assets.Get<SkinPartData>(name, [&](SkinPartData& d) {
-      made = true;
+    Ptr<SkinPartData> data(&assets.Get<SkinPartData>(name, [&](SkinPartData& d) {
       d.type = kind;
       d.mesh = PartMesh(name);
       d.meshUniqueName = name;
       d.materials = {material};
-    });
-    if (made) skins.skinsPartData.emplace_back(&data);
-    return Ptr<SkinPartData>(&data);
+    }));
+    // Presets share parts; the registry lists each once.
+    if (std::find(skins.skinsPartData.begin(), skins.skinsPartData.end(), data) == skins.skinsPartData.end())
+      skins.skinsPartData.push_back(data);
+    return data;
   };
   for (const char* person : {"Male", "Female"}) {
     const std::string p = person;

@@ -34,6 +34,7 @@ class CostumeAreaTest : public WardrobeFixture {
     BuildModel(*heroGo);
     effects = heroGo->AddComponent<Core::Characters::Player::PlayerEffects>();
     effects->changeSkin = heroGo->AddComponent<Engine::ParticleSystem>();
+    effects->changeSkin->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     hero = heroGo->AddComponent<Hero>();
     WearOwnLook();
 

@@ -154,9 +154,9 @@ class WardrobeFixture : public UITest::UIFixture {
       cell->content = Engine::UI::CreateUIObject("Content", root.transform())->transform();
       cell->icon = Engine::UI::CreateUIObject("Icon", cell->content.get())->template AddComponent<Engine::UI::Image>();
       cell->grayscaleEffects = {cell->icon->gameObject()->template AddComponent<Engine::UI::UIGrayscale>()};
-      auto buttonGo = Engine::UI::CreateUIObject("Button", cell->content.get());
+      Ptr<GameObject> buttonGo = Engine::UI::CreateUIObject("Button", cell->content.get());
       cell->selectButton = buttonGo->AddComponent<Engine::UI::Button>();
-      cell->shakePreset = {Engine::Vector3(0.5f), 0.3f, 0.0f, 10, 1.0f, 0.0f, Engine::Tweening::Ease::Linear};
+      cell->shakePreset = {Engine::Vector3(0.5f), 0.3f, 0.0f, 10, 1.0f, 0.0f, Engine::Tweening::Ease::OutQuad};
       cell->stateRelatedObjects = {{Wardrobe_ItemState::Locked, {}, {buttonGo}}, {Wardrobe_ItemState::Unknown, {}, {buttonGo}}};
     });
   }

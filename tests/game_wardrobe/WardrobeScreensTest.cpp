@@ -36,6 +36,7 @@ class WardrobeScreensTest : public WardrobeFixture {
     wardrobe.ownedPlayerSkins = {Ptr<PlayerSkinPreset>(skins.playerSkinPresets[0].get())};
   }
   void OwnSportAndWearIt() {
+    globalData.saveData->playerOwnedSkins.Add("default_gd_skin");
     globalData.saveData->playerOwnedSkins.Add("sport");
     globalData.saveData->playerEquippedSkin.SetValue("sport");
     globalData.saveData->playerOwnedAccessories.Add("hat_b");
@@ -107,6 +108,7 @@ TEST_F(WardrobeScreensTest, PressingCellsAsksTheWardrobeWhichSavesTheChoice) {
 
   // The accessory tab: the owned hat goes on, the free entry takes every accessory off.
   auto* accessoryTab = AccessoryTab();
+  accessoryTab->selectButton->Press();
   Press(*accessoryTab->items[3]);
   EXPECT_EQ(*globalData.saveData->playerEquippedAccessories.items, std::vector<std::string>{"hat_b"});
   Press(*accessoryTab->items[0]);
@@ -118,11 +120,11 @@ TEST_F(WardrobeScreensTest, ACellPressedTwiceShakesTwiceFromItsRestScale) {
   Open();
   auto& cell = *SkinTab()->items[0];
   Press(cell);
-  Advance(0.1);
+  Advance(0.05);
   EXPECT_NE(cell.content->localScale(), Vector3(1.0f)) << "the first punch runs";
   Press(cell);
   EXPECT_EQ(cell.content->localScale(), Vector3(1.0f)) << "the first punch completes before the second starts";
-  Advance(0.1);
+  Advance(0.05);
   EXPECT_NE(cell.content->localScale(), Vector3(1.0f));
   Advance(1.0);
   EXPECT_EQ(cell.content->localScale(), Vector3(1.0f));
@@ -208,6 +210,9 @@ TEST_F(WardrobeScreensTest, AMoreUrgentPopupHidesTheWindowWhileThePreviewAndTheI
   EXPECT_FALSE(InputOn());
   urgent.Clear();
   EXPECT_TRUE(Window()->isDisplayed) << "the wardrobe's turn comes again";
+  // The urgent provider goes before the chain: the chain lets go of it first.
+  chain.allUIChainProviders_Editor = {Ptr<Engine::DataAsset>(&provider)};
+  chain.ManualAwake();
 }
 
 TEST_F(WardrobeScreensTest, TheOpenButtonIsMadeOnceAndItsPressOpensTheWardrobeAndClearsTheBadge) {
@@ -262,6 +267,7 @@ TEST_F(WardrobeScreensTest, ThePreviewWearsTheSavedLookAndShakesBackToRestOnEver
   }
   Advance(0.1);
   EXPECT_NE(scene.frontCharacter->transform()->localScale(), restScale);
+  AccessoryTab()->selectButton->Press();
   Press(*AccessoryTab()->items[3]);
   EXPECT_EQ(Shown(*scene.backCharacter->characterModel, SkinPartType::Hat), "mesh_hat_b");
   Advance(1.0);

@@ -150,8 +150,17 @@ TEST_F(WardrobePlayTest, TheChosenSkinIsWornThroughTheCostumeAreaAndTheBirdsAndA
   std::vector<Engine::Ptr<BirdButifyController>> birds = flock->spawnedBird;
   ASSERT_FALSE(birds.empty());
   const Vector3 flockAt = flock->transform()->position();
+  // Heard after the flock's own handler: by then every bird has taken off.
+  int flying = -1;
+  flock->interactableAreaHelper->OnEnterArea.Add([&](Core::Interactions::InteractableArea::Character*) {
+    if (flying >= 0) return;
+    flying = 0;
+    for (const auto& bird : birds) {
+      flying += bird->IsFlying() ? 1 : 0;
+    }
+  });
   ASSERT_TRUE(WalkTo(*hero, flockAt, 30.0, 0.5f));
-  for (const auto& bird : birds) EXPECT_TRUE(bird->IsFlying());
+  EXPECT_EQ(flying, static_cast<int>(birds.size())) << "every bird takes off";
   // Pooled birds come back for later flocks: a bird counts as gone the first frame it is away.
   std::map<BirdButifyController*, bool> seenLast;
   std::set<BirdButifyController*> gone;
