@@ -1,5 +1,5 @@
 #pragma once
-// An authored punch or shake: its strength per axis, timing, springiness and shape.
+// An authored shake of an object: strength per axis, timing, springiness and shape of the tween.
 #include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
 
@@ -7,7 +7,7 @@ namespace Core::Interactions {
 
 struct DoShakePreset {
   Engine::Vector3 strength{0.1f};
-  float duration = 0.3f;
+  float duration = 0.25f;
   float delay = 0.0f;
   int vibrato = 10;
   float elasticity = 1.0f;
