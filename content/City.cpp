@@ -2,6 +2,7 @@
 #include "content/Child.h"
 
 #include "content/Progression.h"
+#include "content/Wardrobe.h"
 
 #include <string>
 #include <vector>
@@ -257,6 +258,10 @@ void BuildStreetBirds(GameObject& street) {
   spawner->visibleChecker = VisibilityProbe(*spawnerObject->transform());
 }
 
+// The square's costume area, between the first two business slots and the zoo, off the walk
+// from the street to either slot.
+void BuildSquareCostumeArea(GameObject& square) { BuildCostumeArea(square, Vector3(0.0f, 0.0f, -6.0f)); }
+
 void BuildCityScene(Engine::Scene) {
   auto entry = GameObject::Create("SceneEntryPoint");
   auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
@@ -289,6 +294,7 @@ void BuildCityScene(Engine::Scene) {
   // ----
 
   BuildStreetBirds(*ground);
+  BuildSquareCostumeArea(*square);
 
   // ---- The business slots, each with what stands there until a building is placed.
   auto map = GameObject::Create("CityMap");

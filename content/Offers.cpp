@@ -1,4 +1,6 @@
 #include "content/Offers.h"
+#include "content/PlayerContent.h"
+#include "game/Core/ConsumableItems/SkinConsumableItem.h"
 
 #include <initializer_list>
 #include <string>
@@ -178,6 +180,8 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
   store.allConsumableItems = BusinessRewardItems();
   for (CI::ConsumableItem* item : std::initializer_list<CI::ConsumableItem*>{&NewbieMoney(), &NewbieGems(), &money, &energy, &ride})
     store.allConsumableItems.push_back(Ptr<CI::ConsumableItem>(item));
+  // The sport skin: using it owns the skin, which brings up the wardrobe's button.
+  store.allConsumableItems.push_back(Ptr<CI::ConsumableItem>(&SportSkinItem()));
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {

@@ -6,6 +6,7 @@
 // First: this header only compiles before anything declares Core::Infrastructure.
 #include "game/Core/Input/InputSystem.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/CharacterUI/CharacterUI.h"
 #include "game/Core/UI/CharacterUI/MaxItemsWarning.h"
-#include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
+#include "game/Core/ConsumableItems/SkinConsumableItem.h"
 #include "game/Core/Wardrobe/Wardrobe_Service.h"
 
 namespace Content {
@@ -87,20 +88,9 @@ std::shared_ptr<Engine::Mesh> PartMesh(const std::string& name) {
 
 }  // namespace
 
-void BuildPlayerParts(GameObject& root) {
-  // Legs: the capsule that walks on the ground, moved by the joystick.
-  auto body = root.AddComponent<Engine::CharacterController>();
-  body->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
-  body->SetRadius(0.4f);
-  body->SetHeight(2.0f);
-  root.AddComponent<Core::Characters::Player::PlayerMoveController>()->characterController = body;
-  // The trigger that touches areas sits on its own object, so switching it off keeps the hero.
-  auto touch = Child("Interactor", root);
-  touch->AddComponent<Engine::CapsuleCollider>()->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
-  touch->AddComponent<Core::Interactions::Interactor>();
-
-  // Body: one skin-part holder per kind (hidden until a skin fills it), the hand anchors and the
-  // ground shadow.
+Ptr<Core::Characters::CharacterModel> BuildCharacterBody(GameObject& root) {
+  // One skin-part holder per kind (hidden until a skin fills it), the hand anchors and the ground
+  // shadow.
   auto model = Child("Model", root);
   auto visual = model->AddComponent<Core::Characters::CharacterModel>();
   Engine::SkinnedMeshRenderer* face = nullptr;
@@ -118,6 +108,22 @@ void BuildPlayerParts(GameObject& root) {
   visual->leftHand = Child("LeftHand", *model, Vector3(-0.3f, 1.0f, 0.3f))->transform();
   visual->simpleShadow = Child("SimpleShadow", *model);
   BuildRig(*model, face);
+  return visual;
+}
+
+void BuildPlayerParts(GameObject& root) {
+  // Legs: the capsule that walks on the ground, moved by the joystick.
+  auto body = root.AddComponent<Engine::CharacterController>();
+  body->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+  body->SetRadius(0.4f);
+  body->SetHeight(2.0f);
+  root.AddComponent<Core::Characters::Player::PlayerMoveController>()->characterController = body;
+  // The trigger that touches areas sits on its own object, so switching it off keeps the hero.
+  auto touch = Child("Interactor", root);
+  touch->AddComponent<Engine::CapsuleCollider>()->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+  touch->AddComponent<Core::Interactions::Interactor>();
+
+  BuildCharacterBody(root);
   root.AddComponent<Core::Characters::Actors::CharacterAnimatorController>();
 
   // Effects and the widgets over the head.
@@ -190,48 +196,83 @@ void FillPlayerStats(Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder& 
   stats.accelerationCurve = curve;
 }
 
-void FillAllSkinsData(AllSkinsData& skins) {
+namespace {
+
+// What a player preset wears besides the default parts, per kind: the named variant ("Sport" on
+// Outfit gives "Outfit_Male_Sport"). A hat is worn only when named.
+using LookParts = std::vector<std::pair<SkinPartType, std::string>>;
+
+// One player preset per person under the same id; part data are registered once by mesh name.
+void AddPlayerPresets(AllSkinsData& skins, const std::string& id, const LookParts& look, bool offered) {
   auto& assets = ContentAssets::Current();
-  auto material = Engine::Rendering::Material::Create("Character_Default");
-  // One part data per kind and person, registered by its mesh's name.
+  const auto material = Engine::Rendering::Material::Create("Character_Default");
   auto part = [&](const std::string& name, SkinPartType kind) {
-    return Ptr<SkinPartData>(&assets.Get<SkinPartData>(name, [&](SkinPartData& data) {
-      data.type = kind;
-      data.mesh = PartMesh(name);
-      data.meshUniqueName = name;
-      data.materials = {material};
+    Ptr<SkinPartData> data(&assets.Get<SkinPartData>(name, [&](SkinPartData& d) {
+      d.type = kind;
+      d.mesh = PartMesh(name);
+      d.meshUniqueName = name;
+      d.materials = {material};
     }));
+    // Presets share parts; the registry lists each once.
+    if (std::find(skins.skinsPartData.begin(), skins.skinsPartData.end(), data) == skins.skinsPartData.end())
+      skins.skinsPartData.push_back(data);
+    return data;
   };
   for (const char* person : {"Male", "Female"}) {
     const std::string p = person;
     std::vector<SkinPart> parts;
-    for (SkinPartType kind : {SkinPartType::Body, SkinPartType::Hair, SkinPartType::Outfit, SkinPartType::Pants, SkinPartType::Boots}) {
-      auto data = part(ToString(kind) + "_" + p + "_Default", kind);
-      skins.skinsPartData.push_back(data);
+    for (SkinPartType kind : {SkinPartType::Body, SkinPartType::Hair, SkinPartType::Outfit, SkinPartType::Pants,
+                              SkinPartType::Boots, SkinPartType::Hat}) {
+      std::string variant = kind == SkinPartType::Hat ? "" : "Default";
+      for (const auto& [k, v] : look)
+        if (k == kind) variant = v;
+      if (variant.empty()) continue;
       SkinPart entry;
       entry.type = kind;
-      entry.data = {data};
+      entry.data = {part(ToString(kind) + "_" + p + "_" + variant, kind)};
       parts.push_back(entry);
     }
-    auto& preset = assets.Get<PlayerSkinPreset>("PlayerSkin_default_gd_skin_" + p, [&](PlayerSkinPreset& s) {
-      s.uniqueID = "default_gd_skin";
+    auto& preset = assets.Get<PlayerSkinPreset>("PlayerSkin_" + id + "_" + p, [&](PlayerSkinPreset& s) {
+      s.uniqueID = id;
       s.characterType = p == "Male" ? PersonType::Male : PersonType::Female;
       s.skinParts = parts;
+      s.icon = Engine::Rendering::Sprite::Create("SkinIcon_" + id + "_" + p, Engine::Rect(0, 0, 128, 128));
     });
-    skins.playerSkinPresets.emplace_back(&preset);
+    if (offered) skins.playerSkinPresets.emplace_back(&preset);
   }
+}
+
+}  // namespace
+
+void FillAllSkinsData(AllSkinsData& skins) {
+  auto& assets = ContentAssets::Current();
+  AddPlayerPresets(skins, "default_gd_skin", {}, true);
+  // The skin its consumable item grants: a sports outfit with a cap.
+  AddPlayerPresets(skins, kSportSkinId, {{SkinPartType::Outfit, "Sport"}, {SkinPartType::Pants, "Sport"}, {SkinPartType::Hat, "SportCap"}},
+                   true);
+  // Worn only in the city's costume area; the wardrobe does not offer it.
+  AddPlayerPresets(skins, kHotDogCostumeId, {{SkinPartType::Outfit, "HotDog"}, {SkinPartType::Hat, "HotDog"}}, false);
   AddCustomerSkins(skins);
   auto& none = assets.Get<AccessoriesData>("Accessory_None", [](AccessoriesData& a) {
     a.uniqueID = "none_accessory";
     a.type = SkinPartType::None;
+    a.icon = Engine::Rendering::Sprite::Create("AccessoryIcon_None", Engine::Rect(0, 0, 128, 128));
   });
   skins.accessoriesData.emplace_back(&none);
 }
 
-void FillWardrobeUIProvider(Core::UI::Providers::Wardrobe_UIProvider& provider) {
-  provider.openButtonUIPrefab = Engine::Template("WardrobeOpenButton", [](GameObject& button) {
-    auto view = button.AddComponent<Core::UI::Providers::WardrobeOpenButtonUI>();
-    view->alert = Engine::UI::CreateUIObject("Alert", button.transform());
+PlayerSkinPreset& PlayerPreset(const std::string& id, PersonType person) {
+  // The presets are made with the skins' registry.
+  ContentAssets::Current().Get<AllSkinsData>("AllSkinsData", FillAllSkinsData);
+  return ContentAssets::Current().Get<PlayerSkinPreset>("PlayerSkin_" + id + "_" + (person == PersonType::Female ? "Female" : "Male"));
+}
+
+Core::ConsumableItems::SkinConsumableItem& SportSkinItem() {
+  return ContentAssets::Current().Get<Core::ConsumableItems::SkinConsumableItem>(std::string("SkinItem_") + kSportSkinId, [](auto& item) {
+    item.skinPreset = Ptr<SkinPreset>(&PlayerPreset(kSportSkinId, PersonType::Male));
+    item.nameFormat = "Sport skin";
+    item.descriptionFormat = "{0}";
+    item.OnValidate();
   });
 }
 

@@ -27,7 +27,6 @@
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
-#include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Core/Wardrobe/Wardrobe_Service.h"
 #include "game/Core/StatsSystem/AllModifiersData.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
@@ -139,7 +138,6 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         // What the hero and its level controller fetch once the factory has made the player.
         Direct(assets.Get<AllSkinsData>("AllSkinsData", FillAllSkinsData)),
         // ---- The player's look: the wardrobe keeps it in the saved data (content/PlayerContent.cpp).
-        Direct(assets.Get<Core::UI::Providers::Wardrobe_UIProvider>("Wardrobe_UIProvider", FillWardrobeUIProvider)),
         Direct(assets.Get<Svc::Wardrobe_Service>("Wardrobe_Service", FillWardrobeService)),
         Direct(assets.Get<Svc::PlayerProvider>("PlayerProvider", FillPlayerProvider)),
         // ----

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "content/Progression.h"
 #include "content/RvBoosts.h"
+#include "content/Wardrobe.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
@@ -46,6 +47,7 @@
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
 #include "game/Core/UI/VIPActor/VIPActorUI.h"
+#include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Helpers/SafeArea/SafeAreaLayout.h"
 #include "game/Localization/TextSetter/LocalizationSelfInitializer.h"
 
@@ -426,6 +428,10 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
   chained.push_back(Engine::Ptr<Engine::DataAsset>(&vipOffer));
   chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());
+  // ---- The wardrobe: its window waits its turn; its button comes when the wardrobe service asks.
+  chained.push_back(Engine::Ptr<Engine::DataAsset>(
+      &assets.Get<P::Wardrobe_UIProvider>("Wardrobe_UIProvider", FillWardrobeUIProvider)));
+  // ----
   for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });

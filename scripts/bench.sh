@@ -32,6 +32,7 @@ run physics_triggers "${repeat[@]}" "$@"
 run localization "${repeat[@]}" "$@"
 run cars "${repeat[@]}" "$@"
 run truck "$@"
+run city_birds "$@"
 
 python3 - "$out" <<'EOF'
 import json, os, resource, shutil, subprocess, sys, time
@@ -173,6 +174,11 @@ for label, name in (("truck frame, seats busy, piles filling", "BM_TruckServing"
     ns = ns_per_frame(name)
     if ns:
         print(f"{label + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
+
+# The city's pigeons (shown, no goal): a frame with five flocks settled around the standing hero.
+ns = ns_per_frame("BM_CityBirds")
+if ns:
+    print(f"{'city frame, five bird flocks (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
 
 # The runner: ten game minutes on the empty city, as `./scripts/run.sh --seconds 600` plays them
 # for a returning player (the first run, which creates the data folder, is shown apart). The

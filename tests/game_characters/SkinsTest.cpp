@@ -10,7 +10,9 @@
 #include "game/Core/Characters/Player/PlayerProvider.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
+#include "game/Core/UI/Wardrobe/Wardrobe_OpenButton.h"
 #include "game/Core/Wardrobe/Wardrobe_Service.h"
+#include "test_support/CharacterModels.h"
 
 namespace CharacterTest {
 namespace {
@@ -39,9 +41,10 @@ class SkinsTest : public CharacterFixture {
     none.uniqueID = "none";
     skins.accessoriesData.emplace_back(&none);
     Add(skins);
-    Add(provider);
-    provider.openButtonUIPrefab = Engine::Template("wardrobe_button", [](Engine::GameObject& button) {
-      button.AddComponent<Core::UI::Providers::WardrobeOpenButtonUI>()->alert = Engine::GameObject::Create("Alert");
+    provider.ManualAwake();
+    provider.wardrobe_OpenButtonPrefab = Engine::Template("wardrobe_button", [](Engine::GameObject& button) {
+      button.AddComponent<Core::UI::Wardrobe::Wardrobe_OpenButton>()->alert =
+          Engine::GameObject::Create("Alert")->AddComponent<Engine::UI::Image>();
     });
     wardrobe.noneAccessoriesData = &none;
     wardrobe.ownedPlayerSkins = {presets[0]};
@@ -71,25 +74,9 @@ class SkinsTest : public CharacterFixture {
     return Engine::Ptr<PlayerSkinPreset>(&preset);
   }
   Engine::Ptr<CharacterModel> Model() {
-    auto go = Engine::GameObject::Create("Model");
-    go->SetActive(false);
-    auto model = go->AddComponent<CharacterModel>();
-    for (SkinPartType type : {SkinPartType::Hair, SkinPartType::Hat, SkinPartType::Body}) {
-      auto part = Engine::GameObject::Create("Part");
-      part->transform()->SetParent(go->transform(), false);
-      auto holder = part->AddComponent<SkinPartHolder>();
-      holder->skinnedMeshRenderer = part->AddComponent<Engine::SkinnedMeshRenderer>();
-      holder->type = type;
-      model->skinPartHolders.push_back(holder);
-    }
-    go->SetActive(true);
-    return model;
+    return TestSupport::BuildCharacterModel({SkinPartType::Hair, SkinPartType::Hat, SkinPartType::Body});
   }
-  static std::string Shown(const CharacterModel& model, SkinPartType type) {
-    SkinPartHolder* holder = model.GetSkitPartHolder(type);
-    if (!holder || !holder->IsShown()) return "hidden";
-    return holder->SkinnedMeshRenderer()->sharedMesh()->name();
-  }
+  static std::string Shown(const CharacterModel& model, SkinPartType type) { return TestSupport::ShownMesh(model, type); }
   // The player's look applied as the hero applies it.
   void ApplyLook(CharacterModel& model) {
     auto& save = *globalData.saveData;
@@ -142,7 +129,7 @@ TEST_F(SkinsTest, ANewPlayerOwnsTheDefaultSkinAndTheButtonShowsOnceThereIsAChoic
   EXPECT_FALSE(provider.IsOpenButtonShown()) << "one skin and no accessory: nothing to choose";
   globalData.saveData->playerOwnedAccessories.Add("hat_a");
   ASSERT_TRUE(provider.IsOpenButtonShown());
-  EXPECT_TRUE(provider.openButtonUI->alert->activeSelf());
+  EXPECT_TRUE(provider.spawnedWardrobe_OpenButton->IsAlertShown());
 }
 
 TEST_F(SkinsTest, AWardrobeSwitchedOffNeverShowsItsButton) {

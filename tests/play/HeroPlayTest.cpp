@@ -105,7 +105,7 @@ TEST_F(HeroPlayTest, TheHeroArrivesAtTheSpawnPointAndWalksTheStreetWithTheStickA
   ASSERT_TRUE(body->IsShown());
   EXPECT_EQ(body->SkinnedMeshRenderer()->sharedMesh()->name(), "Body_Male_Default");
   EXPECT_FALSE(hero->Visual()->GetSkitPartHolder(SkinPartType::Hat)->IsShown());
-  EXPECT_FALSE(Service::Get<Core::UI::Providers::Wardrobe_UIProvider>()->IsOpenButtonShown()) << "nothing to choose yet";
+  EXPECT_FALSE(Core::UI::Providers::Wardrobe_UIProvider::IsOpenButtonShown()) << "nothing to choose yet";
   // The walk saved the street's point as the respawn position, and the city as the last location.
   EXPECT_EQ(save->playerSpawnpoint.value(), SpawnPoint());
   EXPECT_TRUE(store->HasKey("PlayerSpawnpoint"));

@@ -31,10 +31,6 @@ void Wardrobe_Service::OnServiceCreated() {
   Init();
 }
 
-Wardrobe_UIProvider* Wardrobe_Service::Provider() const {
-  return Service::Has<Wardrobe_UIProvider>() ? Service::Get<Wardrobe_UIProvider>() : nullptr;
-}
-
 void Wardrobe_Service::Init() {
   CheckPlayerOwnedSkins();
   if (IsWardrobeAvailable()) {
@@ -59,7 +55,7 @@ bool Wardrobe_Service::IsWardrobeAvailable() const {
 }
 
 void Wardrobe_Service::SetupDisabled() {
-  if (auto* provider = Provider()) provider->OpenButtonUI_Hide();
+  Wardrobe_UIProvider::OpenButtonUI_Hide();
   if (subscribedToOwnedLooks) return;
   subscribedToOwnedLooks = true;
   globalData->saveData->playerOwnedSkins.OnCollectionChanged.Add(this, &Wardrobe_Service::OwnedLooks_OnCollectionChanged);
@@ -68,11 +64,11 @@ void Wardrobe_Service::SetupDisabled() {
 
 void Wardrobe_Service::OwnedLooks_OnCollectionChanged(std::vector<std::string>& /*items*/) {
   if (_disableWardrobeUI) return;
-  if (auto* provider = Provider()) provider->OpenButtonUI_Show(true);
+  Wardrobe_UIProvider::OpenButtonUI_Show(true);
 }
 
 void Wardrobe_Service::SetupEnabled() {
-  if (auto* provider = Provider()) provider->OpenButtonUI_Show(false);
+  Wardrobe_UIProvider::OpenButtonUI_Show(false);
 }
 
 void Wardrobe_Service::AddSkin(const PlayerSkinPreset& preset) {
@@ -80,9 +76,12 @@ void Wardrobe_Service::AddSkin(const PlayerSkinPreset& preset) {
   if (!owned.Contains(preset.uniqueID)) owned.Add(preset.uniqueID);
 }
 
-void Wardrobe_Service::Show() { Engine::Log::Info("The wardrobe screen is not available yet.", this); }
+void Wardrobe_Service::Show() {
+  Wardrobe_UIProvider::MainUI_Init();
+  Wardrobe_UIProvider::MainUI_Show();
+}
 
-void Wardrobe_Service::Hide() {}
+void Wardrobe_Service::Hide() { Wardrobe_UIProvider::MainUI_Hide(); }
 
 void Wardrobe_Service::Wardrobe_UIProvider_SkinChangeRequest(std::string skinId) {
   globalData->saveData->playerEquippedSkin.SetValue(skinId);

@@ -11,9 +11,6 @@
 
 class PlayerSkinPreset;
 class AccessoriesData;
-namespace Core::UI::Providers {
-class Wardrobe_UIProvider;
-}
 
 namespace Infrastructure::Services {
 
@@ -38,7 +35,6 @@ class Wardrobe_Service : public Engine::DataAsset, public IService {
   void SetupDisabled();
   void SetupEnabled();
   void AddSkin(const PlayerSkinPreset& preset);
-  // The wardrobe screens are not built yet: these only log.
   void Show();
   void Hide();
 
@@ -50,7 +46,6 @@ class Wardrobe_Service : public Engine::DataAsset, public IService {
 
  private:
   void OwnedLooks_OnCollectionChanged(std::vector<std::string>& items);
-  ::Core::UI::Providers::Wardrobe_UIProvider* Provider() const;
   bool subscribedToRequests = false;
   bool subscribedToOwnedLooks = false;
 };

@@ -25,6 +25,7 @@
 #include "game/Core/UI/CharacterUI/CharacterUI.h"
 #include "game/Core/UI/CharacterUI/MaxItemsWarning.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Core/Wardrobe/PlayerLook.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -167,22 +168,7 @@ void Hero::ClearItems() {
 
 void Hero::SetupSkin() {
   if (!characterModel || !allSkinsData || !globalData) return;
-  const auto& save = *globalData->saveData;
-  PlayerSkinPreset* preset = allSkinsData->GetPlayerSkinPreset(save.playerEquippedSkin.value(), save.selectedPerson.value());
-  if (preset) {
-    characterModel->SetSkin(*preset);
-  } else {
-    Engine::Log::Error("No player skin '" + save.playerEquippedSkin.value() + "' for person " +
-                           std::to_string(static_cast<int>(save.selectedPerson.value())),
-                       this);
-  }
-  for (const auto& id : save.playerEquippedAccessories) {
-    if (AccessoriesData* accessory = allSkinsData->GetAccessoriesData(id)) {
-      characterModel->SetAccessories(*accessory);
-    } else {
-      Engine::Log::Error("No accessory '" + id + "' is registered.", this);
-    }
-  }
+  ::Core::Wardrobe::PlayerLook::Apply(*characterModel, *allSkinsData, *globalData, this);
 }
 
 void Hero::Init(std::function<void()> callback) {
