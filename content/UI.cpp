@@ -1,5 +1,6 @@
 #include "content/UI.h"
 
+#include "content/Managers.h"
 #include "content/Offers.h"
 
 #include <string>
@@ -408,6 +409,9 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
   chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());
   for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
+  // ---- The manager offer and its countdown (content/Managers.cpp).
+  chained.push_back(ManagerUIProviderAsset());
+  // ----
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),
