@@ -16,6 +16,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Factory.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
+#include "game/Core/Characters/Actors/AnimationEventsHandler.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
 #include "game/Core/Characters/Actors/ManagerSpawner.h"
 #include "game/Core/Characters/Managers/BehaviorTree/ActorMoveToTarget.h"
@@ -140,6 +141,8 @@ void BuildManager(GameObject& root) {
   auto mover = root.AddComponent<Core::Characters::Actors::ActorMover>();
   auto model = Child("Model", root);
   model->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(CharacterAnimator());
+  // The walk's clip events land here.
+  model->AddComponent<Core::Characters::Actors::AnimationEventsHandler>();
   auto animator = root.AddComponent<Core::Characters::Actors::CharacterAnimatorController>();
 
   // Touches the money it walks over.

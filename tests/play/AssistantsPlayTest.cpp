@@ -55,11 +55,12 @@ class ManagersPlay : public TruckFixture {
     ASSERT_TRUE(opened) << "walking into the manager opens the offer";
   }
 
-  // Hot dogs from the hatch to the ordering tables, leaving the bills to the manager, for a while.
-  void ServeFor(double seconds) {
+  // Hot dogs from the hatch to the ordering tables, leaving the bills to the manager, until the
+  // manager has picked some up or the time is over.
+  void ServeUntilPickedUp(double seconds) {
     const double until = Engine::Time::time() + seconds;
     auto* stack = hero->ItemsHolder();
-    while (Engine::Time::time() < until) {
+    while (Engine::Time::time() < until && pickUps == 0) {
       if (stack->IsEmpty()) {
         WalkTo(*hero, SpotOf(*hatch), 20.0);
         RunUntil([&] { return stack->FreeSlotCount() == 0; }, 6.0);
@@ -115,13 +116,13 @@ TEST_F(ManagersPlay, TheFreeHireCollectsTheTrucksBillsAcrossARestartUntilItsTime
 
   // The hero serves; the manager takes the bills.
   const uint64_t start = Balance();
-  ServeFor(40.0);
+  ServeUntilPickedUp(60.0);
   EXPECT_GT(pickUps, 0) << "the manager picked up the truck's bills";
   EXPECT_GE(Balance(), start + picked) << "what it picked up is in the balance";
 
   // Closed and opened a minute later: hired still, with the time left on the clock.
   const int64_t leftAtClose = endTime - world->clock().UtcNowTicks();
-  ASSERT_GT(leftAtClose, 61 * Engine::kTicksPerSecond);
+  ASSERT_GT(leftAtClose, 70 * Engine::kTicksPerSecond);
   Reopen(60.0, false);
   ASSERT_TRUE(RunUntil([] { return TheManager() != nullptr; }, 2.0)) << "a hired manager comes after 0.5 s";
   EXPECT_TRUE(Spot()->IsPurchased());
@@ -132,7 +133,7 @@ TEST_F(ManagersPlay, TheFreeHireCollectsTheTrucksBillsAcrossARestartUntilItsTime
   pickUps = 0;
   HearPickUps();
   const uint64_t afterReopen = Balance();
-  ServeFor(std::min(15.0, expectedLeft - 5.0));
+  ServeUntilPickedUp(expectedLeft - 5.0);
   EXPECT_GT(pickUps, 0) << "it works on";
   EXPECT_GE(Balance(), afterReopen + picked);
 
