@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autopilot/WindowTapper.h"
+#include "WindowTapperFixture.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
@@ -23,14 +23,10 @@ namespace {
 using Core::UI::Providers::ManagerUIProvider;
 using ManagerType = ManagerUIProvider::ManagerType;
 
-class ManagerWindowTapperTest : public TestSupport::WorldTest {
+class ManagerWindowTapperTest : public WindowTapperFixture {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Core::UI::UIRoot::Instance =
-        Engine::GameObject::CreateWith<Engine::UI::RectTransform>("UIRoot")->AddComponent<Core::UI::UIRoot>();
-    Core::UI::UIRoot::Instance->ManualAwake();
-    tapper = std::make_unique<App::WindowTapper>(*world);
+    WindowTapperFixture::SetUp();
     provider.managerOfferUIPrefab = Engine::UI::UITemplate("ManagerOfferUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::Managers::ManagerOfferUI>();
       window->content = Engine::UI::CreateUIObject("Content", root.transform());
@@ -44,29 +40,14 @@ class ManagerWindowTapperTest : public TestSupport::WorldTest {
     chain.allUIChainProviders_Editor = {&provider};
     chain.ManualAwake();
   }
-  void TearDown() override {
-    tapper.reset();
-    Core::UI::UIRoot::Instance = nullptr;
-    WorldTest::TearDown();
-  }
   void Offer(bool isFree) {
     ManagerUIProvider::Init([this](ManagerType type, auto*, bool free) { answers.push_back({type, free}); }, nullptr,
                             nullptr, isFree);
     ManagerUIProvider::Show();
   }
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      now += App::WindowTapper::kTapInterval / 2;
-      Step();
-      tapper->Frame(now, [this](const std::string& line) { heard.push_back(line); });
-    }
-  }
   ManagerUIProvider provider;
   Core::UI::Providers::UIChainProvider chain;
-  std::unique_ptr<App::WindowTapper> tapper;
   std::vector<std::pair<ManagerType, bool>> answers;
-  std::vector<std::string> heard;
-  double now = 0.0;
 };
 
 TEST_F(ManagerWindowTapperTest, TheFreeHireIsTakenAndALaterOfferClosed) {
