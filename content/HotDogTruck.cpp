@@ -8,6 +8,7 @@
 #include "content/ContentAssets.h"
 #include "content/RvBoosts.h"
 #include "content/Customers.h"
+#include "content/HotDogTruckManager.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
 #include "content/LocationSetup.h"
@@ -504,6 +505,7 @@ void BuildTruckScene(Engine::Scene) {
   terrace->upgradableStuff = {table4.stuff};
   rooms->rooms = {kitchenRoom, terrace};
   BuildTruckRvPlacements({kitchenRoom, terrace});
+  BuildTruckManager(*site);
 
   // ---- Customers come in at the gate on the left and sit at whichever table has room.
   auto customersGo = Root("Customers", Vector3(-8.0f, 0.0f, -13.0f));
@@ -585,6 +587,8 @@ void BuildBill(GameObject& root) {
   root.SetName("Bill");
   auto item = root.AddComponent<Core::Income::ResourceItem>();
   item->type = Infrastructure::Currencies::CurrencyType::BlueMoney;
+  // A hired manager collects the bills too.
+  item->canCollectedTypes = Core::Characters::CharacterType::Player | Core::Characters::CharacterType::Manager;
   auto box = root.AddComponent<Engine::BoxCollider>();
   box->SetSize(Vector3(0.6f, 0.4f, 0.4f));
   box->SetCenter(Vector3(0.0f, 0.2f, 0.0f));
@@ -645,6 +649,7 @@ Infrastructure::Services::LocationData HotDogTruckLocationData() {
 void RegisterHotDogTruck() {
   Engine::Template::Register(kBillTemplate, BuildBill);
   Engine::SceneManager::Register(kTruckScene, BuildTruckScene);
+  RegisterHotDogTruckManager();
 }
 
 }  // namespace Content

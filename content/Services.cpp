@@ -12,6 +12,7 @@
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/Managers.h"
 #include "content/PlayerContent.h"
 #include "content/Progression.h"
 #include "content/UI.h"
@@ -34,12 +35,14 @@
 #include "game/Infrastructure/Currency/AllCurrenciesData.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Currency/CurrencySpender.h"
+#include "game/Infrastructure/Services/AllManagersData.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/FTUEAnalyticsHelper.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/SLS/ManagersRemoteData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "game/Core/Monowheel/MonowheelService.h"
@@ -162,6 +165,11 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Core::Income::BusinessIncomeService>("BusinessIncomeService")),
         // Before any location: tutorial lists report their funnel steps through it.
         Direct(assets.Get<Svc::FTUEAnalyticsHelper>("FTUEAnalyticsHelper")),
+        // ---- Managers: every location's manager, and the remote switch of the spots, before any
+        // location's spot wakes (content/Managers.cpp).
+        Direct(assets.Get<Svc::AllManagersData>("AllManagersData", FillAllManagersData)),
+        Direct(assets.Get<ManagersRemoteData>("ManagersRemoteData")),
+        // ----
     };
     // The store, its catalogue and the offers (content/Offers.cpp), before business income.
     auto& queue = locator.initializationQueueServices;

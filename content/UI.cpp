@@ -1,5 +1,6 @@
 #include "content/UI.h"
 
+#include "content/Managers.h"
 #include "content/Offers.h"
 
 #include <string>
@@ -433,6 +434,9 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       &assets.Get<P::Wardrobe_UIProvider>("Wardrobe_UIProvider", FillWardrobeUIProvider)));
   // ----
   for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
+  // ---- The manager offer and its countdown (content/Managers.cpp).
+  chained.push_back(ManagerUIProviderAsset());
+  // ----
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),

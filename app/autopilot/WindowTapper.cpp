@@ -18,6 +18,7 @@
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/Managers/ManagerOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
@@ -26,6 +27,7 @@
 #include "game/Core/UI/RvBoosts/SpeedBoostOfferUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
+#include "game/Core/UI/UIProvider/ManagerUIProvider.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 
 namespace App {
@@ -183,6 +185,24 @@ bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::s
   return true;
 }
 
+bool WindowTapper::AnswerManager(double now, const std::function<void(const std::string&)>& print) {
+  using Core::UI::Providers::ManagerUIProvider;
+  auto* offer = ManagerUIProvider::Instance ? ManagerUIProvider::Instance->spawnedmanagerOfferUi.get() : nullptr;
+  if (!offer || !offer->IsShown()) {
+    managerShownSince = -1.0;
+    return false;
+  }
+  if (managerShownSince < 0.0) managerShownSince = now;
+  if (now - managerShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  // A person takes the hire that costs nothing and turns down the rest.
+  if (offer->isFreeManager)
+    TapButton(offer->freeGetButton.get(), "the free hire on the manager offer", print);
+  else
+    TapButton(offer->closeButton.get(), "close on the manager offer", print);
+  return true;
+}
+
 namespace {
 
 Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI* ShownBusinessStyleWindow() {
@@ -220,6 +240,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   outcomes.clear();
   if (AnswerAdvert(print)) return true;
   if (AnswerOffer(now, print)) return true;
+  if (AnswerManager(now, print)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
   const bool completedShown = completed && completed->IsShown();

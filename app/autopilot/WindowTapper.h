@@ -5,7 +5,8 @@
 // its first choice that can be taken; the completed-business window its close button; an offer
 // window its close button, or its purchase button once when buying offers (close after a failed
 // purchase); a boost offer it walked into its close button, or its video button when it watches
-// adverts (and close when no video comes). A button with nothing drawn for the pointer to hit is
+// adverts (and close when no video comes); the manager offer its free first hire, or close once
+// the hire is no longer free. A button with nothing drawn for the pointer to hit is
 // pressed as its tap would press it. A full-screen advert covers every window: it is waited out
 // until its close button shows, and that button is tapped.
 #include <functional>
@@ -60,6 +61,8 @@ class WindowTapper {
   bool AnswerAdvert(const std::function<void(const std::string&)>& print);
   // A building part's apply button once its build timer is over; true when it was tapped.
   bool AnswerBuildTimer(double now, const std::function<void(const std::string&)>& print);
+  // The manager offer while it shows; false when it is not up.
+  bool AnswerManager(double now, const std::function<void(const std::string&)>& print);
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
   bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
 
@@ -72,6 +75,7 @@ class WindowTapper {
   void* purchaseService = nullptr;
   Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
   double boostShownSince = -1.0;
+  double managerShownSince = -1.0;
   double buildTimerCheckAt = 0.0;
   double videoTappedAt = -1.0;
   // Real time of the advert's next tap on its close button; unset while none shows.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowTapperFixture.h"
 #include "app/autopilot/WindowTapper.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
@@ -22,14 +23,10 @@ namespace {
 
 using Core::UI::Providers::NewbieOfferUIProvider;
 
-class OfferWindowTapperTest : public TestSupport::WorldTest {
+class OfferWindowTapperTest : public WindowTapperFixture {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Core::UI::UIRoot::Instance =
-        Engine::GameObject::CreateWith<Engine::UI::RectTransform>("UIRoot")->AddComponent<Core::UI::UIRoot>();
-    Core::UI::UIRoot::Instance->ManualAwake();
-    tapper = std::make_unique<App::WindowTapper>(*world);
+    WindowTapperFixture::SetUp();
     offers.offerUIPrefab = Engine::UI::UITemplate("NewbieOfferUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::NewbieOfferUI>();
       auto content = Engine::UI::CreateUIObject("Content", root.transform());
@@ -49,25 +46,13 @@ class OfferWindowTapperTest : public TestSupport::WorldTest {
   }
   void TearDown() override {
     NewbieOfferUIProvider::OnProductRequest.Clear();
-    tapper.reset();
-    Core::UI::UIRoot::Instance = nullptr;
-    WorldTest::TearDown();
-  }
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      now += App::WindowTapper::kTapInterval / 2;
-      Step();
-      tapper->Frame(now, [this](const std::string& line) { heard.push_back(line); });
-    }
+    WindowTapperFixture::TearDown();
   }
   bool Shown() const { return offers.spawnedOffer && offers.spawnedOffer->IsShown(); }
 
   NewbieOfferUIProvider offers;
   Core::UI::Providers::UIChainProvider chain;
-  std::unique_ptr<App::WindowTapper> tapper;
-  double now = 0.0;
   int requests = 0;
-  std::vector<std::string> heard;
 };
 
 TEST_F(OfferWindowTapperTest, AnOfferIsClosedOrBoughtOnceThenClosedAfterAFailedPurchase) {
