@@ -5,6 +5,11 @@
 // put on the plates between frames, as a carrier would. Reports one 60 Hz frame, with the seats
 // taken and the money lying on the piles at the end.
 //
+// BM_TruckAssistants: the truck complete and serving, with four carriers of the hire spot's two
+// kinds fetching hot dogs from the hatch for the ordering seats, and an interactor going to
+// whichever of two posts needs it, a post calling every second. Reports one 60 Hz frame, with the
+// hot dogs the carriers brought per second.
+//
 // BM_SpendAreaPayment: the hero stands in the truck's first area, whose price the remote table
 // makes large enough for the spender's fastest preset, with a save of the area after every tick on
 // the file store. Reports one 60 Hz frame while paying, with the share of frames that paid and the
@@ -21,7 +26,9 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/Customers.h"
 #include "content/HotDogTruck.h"
+#include "content/HotDogTruckAssistant.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
 #include "engine/core/Core.h"
@@ -30,7 +37,16 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Characters/Actors/ActorMover.h"
+#include "game/Core/Characters/Assistants/Assistant.h"
+#include "game/Core/Characters/Assistants/AssistantData.h"
+#include "game/Core/Characters/Assistants/AssistantInteractorBehavior.h"
+#include "game/Core/Characters/Assistants/AssistantSpawner.h"
+#include "game/Core/Interactions/IDeletedItemsPlace.h"
+#include "game/Core/Interactions/IItemSpawner.h"
+#include "game/Core/Interactions/INeedInteraction.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Interactable/InteractablePlace.h"
@@ -178,6 +194,103 @@ void BM_TruckServing(benchmark::State& state) {
   state.counters["money_on_piles"] = static_cast<double>(lying);
 }
 BENCHMARK(BM_TruckServing)->Unit(benchmark::kMicrosecond);
+
+// A spot on the lot that needs a worker standing at it while its call lasts.
+class Post : public Engine::Behaviour, public Core::Interactions::INeedInteraction {
+ public:
+  Engine::Event<InteractionAssistantTask> need, done;
+  bool open = false;
+  Engine::Transform* AssistantPoint() const override { return transform(); }
+  Engine::Event<InteractionAssistantTask>& OnInteractionNeed() override { return need; }
+  Engine::Event<InteractionAssistantTask>& OnInteractionComplete() override { return done; }
+  bool TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) override {
+    if (open) tasks = {InteractionAssistantTask(this)};
+    return open;
+  }
+  void Toggle() {
+    open = !open;
+    (open ? need : done).Invoke(InteractionAssistantTask(this));
+  }
+};
+
+template <class T>
+std::vector<T*> Live(const std::vector<Engine::Ptr<T>>& list) {
+  std::vector<T*> live;
+  for (const auto& entry : list)
+    if (entry) live.push_back(entry.get());
+  return live;
+}
+
+void BM_TruckAssistants(benchmark::State& state) {
+  using Core::Characters::Assistants::Assistant;
+  Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+  Truck truck([] {
+    SaveCompletedTruck();
+    Core::Infrastructure::Saves::SaveLoadSystem::Save(Content::kTruckAssistantSpot, R"({"isActivated":true,"assistantType":1})");
+  });
+  if (!truck.booted) {
+    state.SkipWithError("the truck did not boot");
+    return;
+  }
+  auto spot = Named<Core::Spawners::AssistantSpawner>(Content::kTruckAssistantSpot);
+  if (!spot || !truck.world->RunUntil([&] { return spot->IsSpawned(); }, 2.0) || spot->assistantsData.size() < 2) {
+    state.SkipWithError("the hire spot brought no assistant");
+    return;
+  }
+  // Three more carriers beside the saved one, of both kinds, on the spot's own lists.
+  const Vector3 at = spot->transform()->position();
+  for (int i = 0; i < 3; ++i) {
+    const AssistantData& kind = *spot->assistantsData[static_cast<size_t>(i % 2 == 0 ? 1 : 0)];
+    auto carrier = Engine::Pool::Spawn<Assistant>(kind.assistantTemplate, at + Vector3(0.8f * static_cast<float>(i + 1), 0.0f, 0.0f),
+                                                  Engine::Quat::identity, spot->transform());
+    carrier->PreInit(spot.get(), kind);
+    carrier->Init(Live(spot->workInteractablePlaces), Live(spot->workItemsSpawners), Live(spot->workDeletedItemsPlaces), spot.get(), kind);
+  }
+  // The interactor, built as the content builds an assistant, and its two posts.
+  std::vector<Engine::Ptr<Post>> posts;
+  for (float x : {-6.0f, 6.0f}) {
+    auto go = Engine::GameObject::Create("Post");
+    go->transform()->SetPosition(Vector3(x, 0.0f, -8.0f));
+    posts.push_back(go->AddComponent<Post>());
+  }
+  auto body = Engine::GameObject::Create("Interactor Assistant");
+  body->SetActive(false);
+  body->transform()->SetPosition(at);
+  body->AddComponent<Engine::NavMeshAgent>()->radius = 0.35f;
+  body->AddComponent<Core::Characters::Actors::ActorMover>();
+  Content::BuildCharacterBody(*body, 1);
+  body->AddComponent<Core::Characters::Assistants::AssistantInteractorBehavior>();
+  auto interactor = body->AddComponent<Assistant>();
+  body->SetActive(true);
+  AssistantData plain;
+  interactor->Init({posts[0].get(), posts[1].get()}, {}, {}, spot.get(), plain);
+
+  int brought = 0;
+  for (const auto& place : spot->workInteractablePlaces)
+    if (auto* seat = dynamic_cast<Core::Interactions::INeedInteraction_Item*>(place.get()))
+      seat->OnInteractionComplete_Item().Add([&brought](const auto& task) { brought += task.needItem == ItemType::HotDog; });
+  int frame = 0;
+  auto call = [&] {
+    // Every second one post calls or is done, in turn.
+    if (++frame % 60 == 0) posts[static_cast<size_t>((frame / 60) % 2)]->Toggle();
+  };
+  // Warm-up: customers walk in and take the seats, the carriers find their rounds.
+  for (int i = 0; i < 1800; ++i) {
+    call();
+    truck.world->AdvanceFrames(1);
+  }
+  brought = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    truck.world->AdvanceFrames(1);
+    ++frames;
+    state.PauseTiming();
+    call();
+    state.ResumeTiming();
+  }
+  state.counters["hot_dogs_brought_per_s"] = frames > 0 ? static_cast<double>(brought) * 60.0 / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_TruckAssistants)->Unit(benchmark::kMicrosecond);
 
 void BM_SpendAreaPayment(benchmark::State& state) {
   Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);

@@ -63,7 +63,11 @@ void BuildCustomerParts(GameObject& root) {
   agent->height = 2.0f;
   root.AddComponent<Core::Characters::Actors::ActorMover>();
   root.AddComponent<Core::Characters::Actors::ActorTaskManager>();
+  BuildCustomerBody(root, 2);
+  root.AddComponent<Core::Characters::Actors::Actor>();
+}
 
+void BuildCustomerBody(GameObject& root, int stackCells) {
   // Body: a skin-part holder per kind, hidden until a skin fills it; hands and shadow.
   auto model = Child("Model", root);
   auto visual = model->AddComponent<Core::Characters::CharacterModel>();
@@ -93,7 +97,7 @@ void BuildCustomerParts(GameObject& root) {
   // The carried stack, in front of the chest.
   auto stack = Child("ItemsHolder", root, Vector3(0.0f, 1.0f, 0.45f));
   auto holder = stack->AddComponent<Core::Characters::CharacterItemHolder>();
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < stackCells; ++i) {
     auto cell = Child("ItemSlot_" + std::to_string(i), *stack, Vector3(0.0f, 0.3f * static_cast<float>(i), 0.0f));
     holder->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
   }
@@ -104,8 +108,6 @@ void BuildCustomerParts(GameObject& root) {
   capsule->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
   capsule->SetRadius(0.35f);
   touch->AddComponent<Core::Interactions::Interactor>();
-
-  root.AddComponent<Core::Characters::Actors::Actor>();
 }
 
 void RegisterCustomerTemplates() {

@@ -25,6 +25,9 @@ Engine::Template CustomerTemplate();
 // The parts of a customer on `root`: agent, mover, task manager, model and rig, carried stack,
 // trigger, and the actor itself.
 void BuildCustomerParts(Engine::GameObject& root);
+// What every walking character has besides its agent and mover: model and rig, a carried stack of
+// `stackCells` cells and the trigger that touches areas.
+void BuildCustomerBody(Engine::GameObject& root, int stackCells);
 // The customer presets of the current world, made on first use; their part data must be in
 // AllSkinsData (AddCustomerSkins).
 Core::ActorsPresetsData& ActorsPresets();

@@ -9,6 +9,7 @@
 #include "content/RvBoosts.h"
 #include "content/Customers.h"
 #include "content/HotDogTruckManager.h"
+#include "content/HotDogTruckAssistant.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
 #include "content/LocationSetup.h"
@@ -89,10 +90,11 @@ const AreaRow kAreas[] = {
     {kTruckAreaTruck, 50, 0.5f, {3, 10}, {kTruckAreaTable2, kTruckAreaTable3}},
     {kTruckAreaTable2, 180, 0.6f, {5, 15}, {kTruckAreaTerrace, kTruckAreaTable1Upgrade}},
     {kTruckAreaTable3, 220, 0.6f, {5, 15}, {kTruckAreaTerrace}},
-    {kTruckAreaTerrace, 300, 0.7f, {8, 20}, {}},
+    {kTruckAreaTerrace, 300, 0.7f, {8, 20}, {kTruckAreaAssistant}},
     // An upgrade asks the player to pick the table's new style.
     {kTruckAreaTable1Upgrade, 200, 0.6f, {5, 15}, {kTruckAreaTable2Upgrade}},
     {kTruckAreaTable2Upgrade, 260, 0.6f, {6, 18}, {}},
+    {kTruckAreaAssistant, 350, 0.7f, {8, 20}, {}},
 };
 
 const AreaRow* RowOf(const std::string& id) {
@@ -551,6 +553,9 @@ void BuildTruckScene(Engine::Scene) {
     area->onComplete.Add([stuff] {
       if (stuff) stuff->StartUpgrade();
     });
+  BuildTruckAssistantSpot(*site, Vector3(3.5f, 0.0f, 6.5f), *BuildSpendArea(*progressGo, kTruckAreaAssistant, Vector3(3.5f, 0.0f, 6.5f), false),
+                          *kitchen.grill, {table1.seat.get(), table2.seat.get(), table3.seat.get(), table4.seat.get(),
+                                           table1.upgradeSeat.get(), table2.upgradeSeat.get()});
 
   // ---- The hero's arrival: coming from the city it stands inside the gate; back in the truck it
   // stands at the point nearest where it was. The gate is where the way back to the city starts.
@@ -648,6 +653,7 @@ Infrastructure::Services::LocationData HotDogTruckLocationData() {
 
 void RegisterHotDogTruck() {
   Engine::Template::Register(kBillTemplate, BuildBill);
+  RegisterTruckAssistants();
   Engine::SceneManager::Register(kTruckScene, BuildTruckScene);
   RegisterHotDogTruckManager();
 }

@@ -21,6 +21,7 @@
 #include "content/Progression.h"
 #include "content/RvBoosts.h"
 #include "content/Wardrobe.h"
+#include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
@@ -41,6 +42,7 @@
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
+#include "game/Core/UI/UIProvider/AssistantSelectionUIProvider.h"
 #include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
@@ -363,6 +365,35 @@ void FillCompleteSpendAreaProvider(P::CompleteSpendAreaUIProvider& provider) {
   provider.generalOrder = 0;
 }
 
+// The assistant choice: a bar a kind with its icon and description, the free hire and the hire
+// for a video. The player chooses before walking on.
+void BuildAssistantSelectionWindow(GameObject& root) {
+  auto window = root.AddComponent<AssistantSelectionUI>();
+  Engine::Ptr<GameObject> content;
+  auto panel = WindowContent(root, content);
+  window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  content->SetActive(false);
+  window->config.disablePlayerInput = true;
+  window->config.disableInterstitial = true;
+  LocalizedLabel("Title", panel->transform(), "assistant_selection_title", "Hire an assistant");
+  for (int i = 0; i < 2; ++i) {
+    auto bar = Engine::UI::CreateUIObject(("AssistantBar_" + std::to_string(i)).c_str(), panel->transform());
+    bar->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    auto icon = Engine::UI::CreateUIObject("Icon", bar->transform());
+    RectOf(*icon)->SetSizeDelta({160.0f, 160.0f});
+    window->assistantsBars.push_back({static_cast<Core::Spawners::AssistantType>(i + 1), icon->AddComponent<Engine::UI::Image>(),
+                                      DataText("Description", bar->transform())});
+  }
+  window->commonApplyButton = WindowButton("Hire", panel->transform());
+  LocalizedLabel("Label", window->commonApplyButton->transform(), "assistant_selection_hire", "Hire");
+  window->rvApplyButton = WindowButton("HireForVideo", panel->transform());
+  LocalizedLabel("Label", window->rvApplyButton->transform(), "assistant_selection_hire_rv", "Watch and hire");
+}
+
+void FillAssistantSelectionProvider(P::AssistantSelectionUIProvider& provider) {
+  provider.assistantSelectionUIPrefab = Engine::UI::UITemplate("AssistantSelectionUI", BuildAssistantSelectionWindow);
+}
+
 void FillInterstitialTimerProvider(P::InterstitialTimerUIProvider& provider) {
   provider.interstitialTimerUIPrefab = Engine::UI::UITemplate("InterstitialTimerUI", BuildInterstitialTimerWindow);
 }
@@ -417,6 +448,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   auto& complete = assets.Get<P::BusinessCompleteUIProvider>("BusinessCompleteUIProvider", FillBusinessCompleteProvider);
   auto& levelUps = assets.Get<P::LevelUpsUIProvider>("LevelUpsUIProvider", FillLevelUpsProvider);
   auto& vipOffer = assets.Get<P::VIPActorOfferUIProvider>("VIPActorOfferUIProvider", FillVIPActorOfferProvider);
+  auto& assistantSelection =
+      assets.Get<P::AssistantSelectionUIProvider>("AssistantSelectionUIProvider", FillAssistantSelectionProvider);
   // Installs the countdown the advert service shows before an interstitial.
   auto& interstitialTimer =
       assets.Get<P::InterstitialTimerUIProvider>("InterstitialTimerUIProvider", FillInterstitialTimerProvider);
@@ -426,7 +459,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       Engine::Ptr<Engine::DataAsset>(&style), Engine::Ptr<Engine::DataAsset>(&businessStyle),
       Engine::Ptr<Engine::DataAsset>(&name),
       Engine::Ptr<Engine::DataAsset>(&unlock), Engine::Ptr<Engine::DataAsset>(&complete),
-      Engine::Ptr<Engine::DataAsset>(&levelUps)};
+      Engine::Ptr<Engine::DataAsset>(&levelUps),
+      Engine::Ptr<Engine::DataAsset>(&assistantSelection)};
   chained.push_back(Engine::Ptr<Engine::DataAsset>(&vipOffer));
   chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());
   // ---- The wardrobe: its window waits its turn; its button comes when the wardrobe service asks.

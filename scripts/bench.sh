@@ -167,9 +167,10 @@ rate = get("BM_HudSlideFrame", "items_per_second")
 if rate:
     print(f"{'frame, ten HUD elements sliding (information)':<44} ours {fmt(1e6 / rate, 'us'):>12}")
 
-# The hot dog truck (shown, no goal): a frame with every seat busy and its piles filling, and a
-# frame paying a spend area at the spender's fastest ticks with a save per tick on the file store.
+# The hot dog truck (shown, no goal): a frame with every seat busy and its piles filling, one with
+# the hire spot's carriers and an interactor at work, and a frame paying a spend area at the spender's fastest ticks with a save per tick on the file store.
 for label, name in (("truck frame, seats busy, piles filling", "BM_TruckServing"),
+                    ("truck frame, four carriers and an interactor", "BM_TruckAssistants"),
                     ("truck frame, paying a spend area", "BM_SpendAreaPayment")):
     ns = ns_per_frame(name)
     if ns:

@@ -12,6 +12,7 @@
 #include "game/Core/Input/WorldRaycastTrigger.h"
 #include "game/Core/RvPlacements/RvMoneyBoost.h"
 #include "game/Core/RvPlacements/RvSpeedBoost.h"
+#include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
@@ -28,6 +29,7 @@
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Core/UI/UIProvider/ManagerUIProvider.h"
+#include "game/Core/UI/UIProvider/AssistantSelectionUIProvider.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 
 namespace App {
@@ -203,6 +205,20 @@ bool WindowTapper::AnswerManager(double now, const std::function<void(const std:
   return true;
 }
 
+bool WindowTapper::AnswerAssistantSelection(double now, const std::function<void(const std::string&)>& print) {
+  auto* provider = Core::UI::Providers::AssistantSelectionUIProvider::Instance;
+  auto* window = provider ? provider->spawnedAssistantSelectionUI.get() : nullptr;
+  if (!window || !window->IsShown()) {
+    assistantShownSince = -1.0;
+    return false;
+  }
+  if (assistantShownSince < 0.0) assistantShownSince = now;
+  if (now - assistantShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  TapButton(window->commonApplyButton.get(), "hire on the assistant selection", print);
+  return true;
+}
+
 namespace {
 
 Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI* ShownBusinessStyleWindow() {
@@ -241,6 +257,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerAdvert(print)) return true;
   if (AnswerOffer(now, print)) return true;
   if (AnswerManager(now, print)) return true;
+  if (AnswerAssistantSelection(now, print)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
   const bool completedShown = completed && completed->IsShown();

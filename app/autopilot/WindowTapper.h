@@ -2,7 +2,8 @@
 // Answers the windows that wait for the player, with taps of the pointer on their buttons: the
 // style-selection windows (equipment and business) get their first style, then their apply button;
 // a building part's timer panel its apply button once it shows; the level-up choice window
-// its first choice that can be taken; the completed-business window its close button; an offer
+// its first choice that can be taken; the assistant choice its plain hire; the completed-business
+// window its close button; an offer
 // window its close button, or its purchase button once when buying offers (close after a failed
 // purchase); a boost offer it walked into its close button, or its video button when it watches
 // adverts (and close when no video comes); the manager offer its free first hire, or close once
@@ -63,6 +64,8 @@ class WindowTapper {
   bool AnswerBuildTimer(double now, const std::function<void(const std::string&)>& print);
   // The manager offer while it shows; false when it is not up.
   bool AnswerManager(double now, const std::function<void(const std::string&)>& print);
+  // The assistant choice, with its plain hire after the reading time; false when it is not up.
+  bool AnswerAssistantSelection(double now, const std::function<void(const std::string&)>& print);
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
   bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
 
@@ -70,6 +73,7 @@ class WindowTapper {
   double nextTap = 0.0;
   bool styleTapped = false;
   double popupShownSince = -1.0;
+  double assistantShownSince = -1.0;
   double offerShownSince = -1.0;
   bool offerPurchaseTapped = false;
   void* purchaseService = nullptr;

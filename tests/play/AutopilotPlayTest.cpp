@@ -8,6 +8,8 @@
 #include <string>
 
 #include "PlayFixture.h"
+#include "content/HotDogTruckAssistant.h"
+#include "game/Core/Characters/Assistants/AssistantSpawner.h"
 #include "app/autopilot/Autopilot.h"
 #include "content/HotDogTruck.h"
 #include "engine/data/PreferenceStore.h"
@@ -104,12 +106,15 @@ TEST_F(AutopilotPlayTest, TheAutopilotBuysTheTruckInTheCityBuildsItAcrossARestar
            }() << pilot.StatusLine();
     EXPECT_EQ(PaidTruckAreas(), static_cast<int>(Content::TruckAreaIds().size()));
     // The terrace's table sends out the truck's last stars; the player first answers their level-up,
-    // which waits behind the completed business.
+    // which waits behind the completed business, and the assistant's choice, which the completed
+    // business pushed aside.
     ASSERT_TRUE(Play(pilot,
                      [] {
                        auto table = Named<Core::StuffBuilder>("Table_4 Builder");
+                       auto hire = Named<Core::Spawners::AssistantSpawner>(Content::kTruckAssistantSpot);
                        return table && table->IsBuilded() && Engine::FindObjectsOfType<Core::Stars::Star>().empty() &&
-                              Core::UI::Providers::LevelUpsUIProvider::Instance->queuedWindows == 0;
+                              Core::UI::Providers::LevelUpsUIProvider::Instance->queuedWindows == 0 && hire &&
+                              hire->IsSpawned();
                      },
                      60.0));
   }

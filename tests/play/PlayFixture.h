@@ -64,8 +64,8 @@ class PlayFixture : public TestSupport::WorldTest {
 
   // Launches the game and runs until the loop state has the initialised player in the city.
   void BootToCity() { BootTo(LocationKey::CT_City); }
-  // The same, in the location the game starts in.
-  void BootTo(LocationKey location) {
+  // The same, in the location the game starts in; `watch`, when given, is told of every frame of the boot.
+  void BootTo(LocationKey location, const std::function<void()>& watch = {}) {
     namespace Svc = Infrastructure::Services;
     Content::LaunchApplication();
     // A publisher answers in real time; frames wait for it as a phone's would. The boot gets 30
@@ -76,6 +76,7 @@ class PlayFixture : public TestSupport::WorldTest {
     bool booted = false;
     RunUntil(
         [&] {
+          if (watch) watch();
           if (!Orvanta::initialized()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (std::chrono::steady_clock::now() > realDeadline) return true;

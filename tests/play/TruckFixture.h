@@ -62,12 +62,19 @@ class TruckFixture : public PlayFixture {
     Core::UI::Providers::BusinessIncomeUIProvider::Reset();
   }
 
-  // Launches the game and runs until the hero stands in the truck under the player's control.
-  void BootToTruck() {
-    BootTo(LocationKey::H1_HotDog_Truck);
+  // Launches the game and runs until the hero stands in the truck under the player's control;
+  // `watch`, when given, is told of every frame until then.
+  void BootToTruck(const std::function<void()>& watch = {}) {
+    BootTo(LocationKey::H1_HotDog_Truck, watch);
     if (HasFatalFailure()) return;
     hero = Service::Get<Svc::GameFactory>()->Player();
-    ASSERT_TRUE(RunUntil([&] { return hero->IsWork(); }, 5.0)) << "the hero gets control after its arrival";
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (watch) watch();
+          return hero->IsWork();
+        },
+        5.0))
+        << "the hero gets control after its arrival";
     money = Service::Get<CurrencyDataStore>();
     FindParts();
   }
@@ -177,7 +184,7 @@ class TruckFixture : public PlayFixture {
   }
 
   // Closes the game and starts it again `later` seconds of UTC time after it was closed.
-  void Reopen(double later, bool online) {
+  void Reopen(double later, bool online, const std::function<void()>& watch = {}) {
     const int64_t closedAt = world->clock().UtcNowTicks();
     played += Engine::Time::time();
     world.reset();
@@ -187,7 +194,7 @@ class TruckFixture : public PlayFixture {
     settings.utcStartTicks = closedAt + static_cast<int64_t>(later * static_cast<double>(Engine::kTicksPerSecond));
     if (online) Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     NewWorld(settings);
-    BootToTruck();
+    BootToTruck(watch);
   }
 
   Engine::Ptr<Hero> hero;

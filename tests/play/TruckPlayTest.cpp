@@ -23,7 +23,7 @@ TEST_F(TruckPlayTest, ThePlayerBuildsTheTruckFromItsTakingsAndComesBackToItAsItW
   // A new game whose developer default is the truck.
   Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
   BootToTruck();
-  ASSERT_EQ(areas.size(), 6u);
+  ASSERT_EQ(areas.size(), 7u);
   for (const auto& area : areas) ASSERT_TRUE(area);
   for (const auto& table : tables) ASSERT_TRUE(table.builder && table.seat && table.pile && table.plate);
   ASSERT_TRUE(hatch && kitchen);
@@ -66,8 +66,8 @@ TEST_F(TruckPlayTest, ThePlayerBuildsTheTruckFromItsTakingsAndComesBackToItAsItW
   EXPECT_TRUE(tables[0].Shown() && tables[1].Shown());
   EXPECT_FALSE(tables[2].Shown());
 
-  // The third table, the terrace with the last table, then the upgrades of the first two tables:
-  // the truck is complete within a quarter of an hour of play.
+  // The third table, the terrace with the last table, the upgrades of the first two tables and the
+  // assistant: the truck is complete within a quarter of an hour of play.
   PayArea(*areas[2], 300.0);
   PayArea(*areas[3], 300.0);
   EXPECT_TRUE(RunUntil([&] { return tables[3].Shown(); }, 5.0));
@@ -77,6 +77,8 @@ TEST_F(TruckPlayTest, ThePlayerBuildsTheTruckFromItsTakingsAndComesBackToItAsItW
   SettleAfterPurchase();
   PayArea(*areas[4], 300.0);
   PayArea(*areas[5], 300.0);
+  // The assistant's hire spot, whose choice the player answers with a tap, is the truck's last area.
+  PayArea(*areas[6], 300.0);
   auto* global = Service::Get<Svc::GlobalData>();
   EXPECT_TRUE(global->saveData->completedBusinesses.Contains(LocationKey::H1_HotDog_Truck));
   EXPECT_LT(played + Engine::Time::time() - start, 15.0 * 60.0);

@@ -61,7 +61,7 @@ class TruckUpgradesPlayTest : public TruckFixture {
 TEST_F(TruckUpgradesPlayTest, OpenAreasShineWhileTheBalanceCoversThemAndAPaidUpgradeBringsItsCustomersAndBumpsTheTable) {
   Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
   BootToTruck();
-  ASSERT_EQ(areas.size(), 6u);
+  ASSERT_EQ(areas.size(), 7u);
   for (const auto& area : areas) ASSERT_TRUE(area);
   WatchShine();
   EXPECT_FALSE(Core::Shop::ShopController::IsShopEnabled);
