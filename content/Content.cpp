@@ -30,6 +30,7 @@ void RegisterAll() {
     RegisterProgressionTemplates();
     RegisterCarTemplates();
     RegisterServiceAssets();
+    RegisterIncomeAssets();
     RegisterScenes();
     RegisterHotDogTruck();
     RegisterRvBoosts();

@@ -1,4 +1,5 @@
 #include "content/Offers.h"
+#include "content/Income.h"
 
 #include <initializer_list>
 #include <string>
@@ -72,6 +73,9 @@ constexpr Listed kListing[] = {
     {"Truck_of_Gems", StoreProductType::Consumable, "99.99"},
     {"Business_Pass_Elite", StoreProductType::NonConsumable, "9.99"},
     {"Business_Pass_Premium", StoreProductType::NonConsumable, "19.99"},
+    // Pay the offline income and restore energy through their offers' own grants.
+    {"Offline_Income", StoreProductType::Consumable, "1.99"},
+    {"Energy_Restore", StoreProductType::Consumable, "0.99"},
 };
 
 struct GemPack {
@@ -147,6 +151,9 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
     product.items = {Ptr<IAP::IAPItem>(&item)};
     catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&product));
   }
+  // No items of their own: the offers that sell them grant what they pay.
+  for (const char* id : {kOfflineIncomeProductId, kEnergyRestoreProductId})
+    catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(id, StoreProductType::Consumable)));
 }
 
 // ---- The inventory: every consumable item the content grants, so that a saved count finds its item.

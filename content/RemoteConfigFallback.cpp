@@ -18,6 +18,8 @@ const std::string& EmbeddedRemoteConfig() {
     "SpendAreaOpenCost": "location,id,cost,percent,gemMin,gemMax\nH1_HotDog_Truck,H1_SA_Truck,50,0.5,3,10\nH1_HotDog_Truck,H1_SA_Table_2,180,0.6,5,15\nH1_HotDog_Truck,H1_SA_Table_3,220,0.6,5,15\nH1_HotDog_Truck,H1_SA_Terrace,300,0.7,8,20\nH1_HotDog_Truck,H1_SA_Table_1_Upgrade,200,0.6,5,15\nH1_HotDog_Truck,H1_SA_Table_2_Upgrade,260,0.6,6,18",
     "IncomeHoldersLimitsData": "location,limit\nH1_HotDog_Truck,1000",
     "BusinessesIncomeData": "{\"isEnabled\":true}",
+    "OfflineIncomeData": "{\"isEnabled\":true,\"maxPaidHoursOffline\":8,\"currencyVariantCost\":40,\"spendAreaCostMultiplier\":2,\"minMoneyPercentToShow\":0.1}",
+    "DemandData": "{\"isEnable\":false,\"maxEnergy\":100,\"startEnergy\":1000,\"energyRecoveryPackValue\":100,\"energyRecoveryPackTime_seconds\":180,\"locationDemainData\":[{\"locationKey\":5,\"locationName_NotNecessarily\":\"H1_HotDog_Truck\",\"needEnergyToSpawn\":10,\"minMaxTimeToSpawn_OnHasEnergy\":{\"x\":3,\"y\":5},\"minMaxTimeToSpawn_OnNotHasEnergy\":{\"x\":30,\"y\":60}}]}",
     "IsLevelUpModifiersEnabled": true,
     "LevelUpDataCSV": "",
     "UserExperienceData": "{\"isHotDogTruckStepsTutorialEnabled\":true,\"isHotDogTruckExitLockerEnabled\":true,\"isNotEnoughMoneyWarningEnabled\":true,\"isPreviewTutorialEnabled\":false,\"defaultSelectedVisualStyle\":1,\"isCompletedBusinessUIEnabled\":true,\"isCompletedBusinessRewardsHasDemand\":false,\"moneyOffersUpdateIntervalInSeconds\":420}",

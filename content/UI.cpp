@@ -1,5 +1,6 @@
 #include "content/UI.h"
 
+#include "content/Income.h"
 #include "content/Offers.h"
 
 #include <string>
@@ -408,6 +409,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       Engine::Ptr<Engine::DataAsset>(&levelUps)};
   chained.insert(chained.end(), rvBoosts.begin() + 1, rvBoosts.end());
   for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
+  // The restore offer, the offline-income window and the business income window (content/Income.cpp).
+  for (const auto& provider : IncomeUIProviders()) chained.push_back(provider);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),

@@ -12,6 +12,7 @@
 #include "PlayFixture.h"
 #include "app/autopilot/WindowTapper.h"
 #include "content/HotDogTruck.h"
+#include "content/LoopbackPublisher.h"
 #include "engine/core/Pool.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/SpendArea.h"
@@ -58,13 +59,27 @@ class TruckFixture : public PlayFixture {
     Engine::Random::InitState(19);
   }
   void TearDown() override {
+    publisher.reset();
     PlayFixture::TearDown();
     Core::UI::Providers::BusinessIncomeUIProvider::Reset();
   }
 
+  // With a served configuration set, the game starts online against the loopback publisher, which
+  // answers with it.
+  void Serve() {
+    if (servedConfig.empty()) return;
+    publisher.reset();
+    publisher = std::make_unique<Content::LoopbackPublisher>();
+    publisher->secondAnswer = servedConfig;
+    ASSERT_TRUE(publisher->Start(*world));
+    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+
   // Launches the game and runs until the hero stands in the truck under the player's control.
-  void BootToTruck() {
-    BootTo(LocationKey::H1_HotDog_Truck);
+  void BootToTruck(LocationKey where = LocationKey::H1_HotDog_Truck) {
+    Serve();
+    if (HasFatalFailure()) return;
+    BootTo(where);
     if (HasFatalFailure()) return;
     hero = Service::Get<Svc::GameFactory>()->Player();
     ASSERT_TRUE(RunUntil([&] { return hero->IsWork(); }, 5.0)) << "the hero gets control after its arrival";
@@ -176,8 +191,19 @@ class TruckFixture : public PlayFixture {
     SettleAfterPurchase();
   }
 
+  // Every area of the truck in their order: the truck is complete.
+  void CompleteTruck() {
+    PayArea(*areas[0], 30.0);
+    for (size_t i = 1; i < areas.size(); ++i) {
+      PayArea(*areas[i], 300.0);
+      // A table that sends out its stars completes a level first.
+      RunUntil([] { return Engine::FindObjectsOfType<Core::Stars::Star>().empty(); }, 10.0);
+      SettleAfterPurchase();
+    }
+  }
+
   // Closes the game and starts it again `later` seconds of UTC time after it was closed.
-  void Reopen(double later, bool online) {
+  void Reopen(double later, bool online, LocationKey where = LocationKey::H1_HotDog_Truck) {
     const int64_t closedAt = world->clock().UtcNowTicks();
     played += Engine::Time::time();
     world.reset();
@@ -187,7 +213,7 @@ class TruckFixture : public PlayFixture {
     settings.utcStartTicks = closedAt + static_cast<int64_t>(later * static_cast<double>(Engine::kTicksPerSecond));
     if (online) Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     NewWorld(settings);
-    BootToTruck();
+    BootToTruck(where);
   }
 
   Engine::Ptr<Hero> hero;
@@ -201,6 +227,8 @@ class TruckFixture : public PlayFixture {
   int served = 0;
   // Game seconds of the runs before this one.
   double played = 0.0;
+  std::string servedConfig;
+  std::unique_ptr<Content::LoopbackPublisher> publisher;
 };
 
 }  // namespace PlayTest

@@ -86,7 +86,7 @@ void BusinessIncomeService::Initialize(bool atStartUp) {
   BusinessIncomeUIProvider::AutoCollectPurchaseRequest.Add(this, &BusinessIncomeService::OnAutoCollectPurchaseRequest);
   BusinessIncomeUIProvider::AutoCollectChangeRequest.Add(this, &BusinessIncomeService::OnAutoCollectChangeRequest);
   isSubscribed = true;
-  BusinessIncomeUIProvider::CreateButton();
+  BusinessIncomeUIProvider::InitializeButton();
 }
 
 void BusinessIncomeService::OnServiceDestroyed() {
