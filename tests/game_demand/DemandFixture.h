@@ -14,6 +14,7 @@
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/IAP/Products/IAPProducts.h"
 #include "game/Core/UI/UIProvider/DemandEnergyRestoreOfferProvider.h"
+#include "game/Helpers/Timer/Timer.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -21,6 +22,7 @@
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaManager.h"
+#include "test_support/RunServices.h"
 #include "test_support/WorldFixture.h"
 
 namespace DemandTests {
@@ -50,7 +52,8 @@ class DemandTest : public TestSupport::WorldTest {
     service_.productData = Engine::Ptr<Core::IAP::IAPProductData>(&energyProduct);
   }
   void TearDown() override {
-    locator.reset();
+    service_.OnServiceDestroyed();
+    run.locator.reset();
     Orvanta::remoteConfig().DemandData.reset();
     Infrastructure::Services::InternetStatus::ResetForNewRun();
     OrvantaSpace::OrvantaManager::initialized = false;
@@ -63,29 +66,18 @@ class DemandTest : public TestSupport::WorldTest {
   // A run whose previous one ended `offlineSeconds` ago, in the truck.
   void Start(const std::string& demandData, double offlineSeconds = 0.0, bool online = true) {
     Orvanta::remoteConfig().DemandData = demandData;
-    store->SetString("user_time_tracker",
-                     R"({"DateTimeTicks":)" +
-                         std::to_string(TestSupport::kTestStartUtcTicks -
-                                        static_cast<int64_t>(offlineSeconds * Engine::kTicksPerSecond)) +
-                         "}");
     store->SetString("LastLocation", R"({"currentValue":5,"uniqueID":"LastLocation"})");
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
-    OrvantaSpace::OrvantaManager::initialized = true;
-    globalData = std::make_unique<Infrastructure::Services::GlobalData>();
-    currency = std::make_unique<Infrastructure::Currencies::CurrencyDataStore>();
-    tracker = std::make_unique<Infrastructure::Services::UserTimeTracker>();
-    locator->Register(globalData.get());
-    locator->Register(currency.get());
-    locator->Register(tracker.get());
-    Engine::Net::Network::SetReachability(online ? Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                 : Engine::Net::NetworkReachability::NotReachable);
+    run.Start(*store, offlineSeconds, online);
+    locator = run.locator.get();
+    globalData = run.globalData.get();
+    currency = run.currency.get();
     locator->Register(&iap);
     locator->Register(&service_);
   }
   DemandService& service() { return service_; }
   uint64_t Energy() const { return currency->GetValue(CurrencyType::Energy); }
+  // The length the recovery countdown was started with.
+  double Countdown() { return service_.energyRecoverTimer->totalTime.TotalSeconds(); }
   // What the previous run left: the balance and the seconds to the next pack.
   void Saved(uint64_t energy, uint64_t countdown) {
     store->SetString("currency_data", R"({"resources":[{"type":150,"value":)" + std::to_string(energy) + "}]}");
@@ -98,10 +90,10 @@ class DemandTest : public TestSupport::WorldTest {
   Core::IAP::IAPProducts products;
   Core::IAP::IAPProvider iap;
   Core::ConsumableItems::DemandEnergyConsumableItem rvItem, iapItem, tutorialItem;
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  std::unique_ptr<Infrastructure::Services::GlobalData> globalData;
-  std::unique_ptr<Infrastructure::Currencies::CurrencyDataStore> currency;
-  std::unique_ptr<Infrastructure::Services::UserTimeTracker> tracker;
+  TestSupport::RunServices run;
+  Infrastructure::Services::ServiceLocator* locator = nullptr;
+  Infrastructure::Services::GlobalData* globalData = nullptr;
+  Infrastructure::Currencies::CurrencyDataStore* currency = nullptr;
 
  private:
   DemandService service_;

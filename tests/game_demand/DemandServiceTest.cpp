@@ -13,7 +13,7 @@ TEST_F(DemandTest, AFirstRunGivesTheStartEnergyOnceAndGrantsNoPackWhileAboveTheM
   std::vector<std::string> places;
   Start(kDemandOn);
   EXPECT_EQ(Energy(), 1000u) << "ten times the maximum";
-  EXPECT_EQ(service().CurrentEnergyRecoveryPackTime_seconds(), 180u);
+  EXPECT_DOUBLE_EQ(Countdown(), 180.0);
   Advance(181.0);
   EXPECT_EQ(Energy(), 1000u) << "a pack never lifts the balance above the maximum";
   EXPECT_NE(store->GetString("DemandService").find(R"("isStartValueAssigned":true)"), std::string::npos);
@@ -38,11 +38,12 @@ TEST_F(DemandTest, TheOfflineRecoveryPaysWholePacksUpToTheMaximumAndRestartsTheC
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    locator.reset();
+    run.locator.reset();
     Saved(c.energy, 77);
     Start(c.data, c.offline);
     EXPECT_EQ(Energy(), c.expectedEnergy);
-    EXPECT_EQ(service().CurrentEnergyRecoveryPackTime_seconds(), c.expectedCountdown);
+    EXPECT_DOUBLE_EQ(Countdown(), static_cast<double>(c.expectedCountdown));
+    EXPECT_EQ(service().CurrentEnergyRecoveryPackTime_seconds(), c.expectedCountdown - 1) << "saved at the first tick";
   }
 }
 
@@ -54,7 +55,7 @@ TEST_F(DemandTest, APackCompletesTheCountdownAndNeverLiftsTheBalanceAboveTheMaxi
   Advance(2.5);
   EXPECT_EQ(Energy(), 100u);
   EXPECT_EQ(added, std::vector<uint64_t>{5});
-  EXPECT_EQ(service().CurrentEnergyRecoveryPackTime_seconds(), 180u) << "the next countdown is a full interval";
+  EXPECT_DOUBLE_EQ(Countdown(), 180.0) << "the next countdown is a full interval";
   service().AddEnergy(250);
   EXPECT_EQ(Energy(), 350u) << "items and purchases add their full value";
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Demand/DemandBasedCarSpawner.h"
+#include "game/Core/Demand/UI/DemandEnergyDecreaseUI.h"
 #include "game/Core/Locations/LocationController.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Helpers/Timer/Timer.h"
@@ -45,6 +46,9 @@ class DemandCarSpawnerTest : public DemandTest {
     demand = demandGo->AddComponent<Core::Demand::DemandBasedCarSpawner>();
     demand->carSpawnerEditor = carsGo;
     demand->enterPoint = Engine::Vector3(10.0f, 0.0f, 0.0f);
+    demand->decreaseLabelPrefab = Engine::Template("TestDecreaseLabel", [](Engine::GameObject& go) {
+      go.AddComponent<Core::Demand::DemandEnergyDecreaseUI>();
+    });
     Step(1);
   }
   Core::Businesses::BusinessData truck;
@@ -61,7 +65,7 @@ const char* const kFixedWaits =
 TEST_F(DemandCarSpawnerTest, WithDemandOffOrWithoutAnEntryTheCarSpawnerKeepsItsOwnSchedule) {
   for (const char* data : {R"({"isEnable":false})", R"({"isEnable":true})"}) {
     SCOPED_TRACE(data);
-    locator.reset();
+    run.locator.reset();
     Build(data);
     EXPECT_FALSE(cars->IsExternallyControlled());
     cars->Request();

@@ -48,7 +48,7 @@ TEST_F(IncomeCounterTest, MainMoneyIsCountedPerWindowAndTheAverageTakenBeforeThe
   EXPECT_EQ(counter.GetAllIncomePerLastTime(TimeType::OneSecond), 30u) << "other currencies do not count";
   EXPECT_EQ(counter.GetAvarageIncomeLastTime(TimeType::OneSecond), 0u) << "the first closing leaves the average";
   currency.Add(CurrencyType::BlueMoney, 10, "test");
-  Advance(1.0);
+  Advance(1.1);
   EXPECT_EQ(counter.GetAllIncomePerLastTime(TimeType::OneSecond), 10u);
   EXPECT_EQ(counter.GetAvarageIncomeLastTime(TimeType::OneSecond), 40u) << "40 since start over a count of 1";
   EXPECT_EQ(closed.size(), 2u);

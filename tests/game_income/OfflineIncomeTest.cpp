@@ -18,6 +18,7 @@
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaManager.h"
+#include "test_support/RunServices.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ class OfflineIncomeTest : public TestSupport::WorldTest {
     OfflineIncomeUIProvider::ItemRequest.RemoveAll(nullptr);
   }
   void TearDown() override {
-    locator.reset();
+    run.locator.reset();
     Orvanta::remoteConfig().OfflineIncomeData.reset();
     OrvantaSpace::OrvantaManager::initialized = false;
     Engine::Devices::InAppStore::Reset();
@@ -59,24 +60,12 @@ class OfflineIncomeTest : public TestSupport::WorldTest {
   }
   // A start `minutes` after the previous one, online, after a first completed business was seen.
   void Start(double minutes, bool firstLoad = false) {
-    store->SetString("user_time_tracker", R"({"DateTimeTicks":)" +
-                                              std::to_string(TestSupport::kTestStartUtcTicks -
-                                                             static_cast<int64_t>(minutes * 60.0 * Engine::kTicksPerSecond)) +
-                                              "}");
     store->SetString("NextSpendAreaCost", R"({"currentValue":{"type":1,"value":10000},"uniqueID":"NextSpendAreaCost"})");
     store->SetString("CompletedBusinesses", R"({"items":[5]})");
     if (!firstLoad) store->SetString("offline_income", R"({"isFirstLoad":false})");
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
-    OrvantaSpace::OrvantaManager::initialized = true;
-    globalData = std::make_unique<Infrastructure::Services::GlobalData>();
-    currency = std::make_unique<Infrastructure::Currencies::CurrencyDataStore>();
-    tracker = std::make_unique<Infrastructure::Services::UserTimeTracker>();
-    locator->Register(globalData.get());
-    locator->Register(currency.get());
-    locator->Register(tracker.get());
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    run.Start(*store, minutes * 60.0, true);
+    locator = run.locator.get();
+    currency = run.currency.get();
     locator->Register(&iap);
     locator->Register(&offer);
   }
@@ -97,10 +86,9 @@ class OfflineIncomeTest : public TestSupport::WorldTest {
   OfflineIncomeOffer offer;
   std::vector<UICallback> answers;
   int shown = 0;
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  std::unique_ptr<Infrastructure::Services::GlobalData> globalData;
-  std::unique_ptr<Infrastructure::Currencies::CurrencyDataStore> currency;
-  std::unique_ptr<Infrastructure::Services::UserTimeTracker> tracker;
+  TestSupport::RunServices run;
+  Infrastructure::Services::ServiceLocator* locator = nullptr;
+  Infrastructure::Currencies::CurrencyDataStore* currency = nullptr;
 };
 
 TEST_F(OfflineIncomeTest, TheOfferIsTheShareOfTwoAreaPricesForTheTimeAwayUpToEightHours) {
@@ -121,7 +109,7 @@ TEST_F(OfflineIncomeTest, TheOfferIsTheShareOfTwoAreaPricesForTheTimeAwayUpToEig
     Start(c.minutes);
     EXPECT_EQ(offer.TryGenerateOfflineIncome(), c.worthShowing);
     EXPECT_EQ(offer.offlineIncomeValue, c.offered);
-    locator.reset();
+    run.locator.reset();
   }
 }
 
@@ -131,7 +119,7 @@ TEST_F(OfflineIncomeTest, TheFirstStartAfterTheFirstCompletedBusinessOffersNothi
   Claim(free);
   EXPECT_EQ(Money(), 200u) << "no offer: nobody answers the claim";
   EXPECT_NE(store->GetString("offline_income").find(R"("isFirstLoad":false)"), std::string::npos);
-  locator.reset();
+  run.locator.reset();
   Start(240.0);
   EXPECT_EQ(free.GetIncomeValue(), 10000u);
   EXPECT_EQ(rv.GetIncomeValue(), 30000u);

@@ -10,6 +10,7 @@
 #include "TruckFixture.h"
 #include "engine/data/Json.h"
 #include "game/Core/Demand/DemandService.h"
+#include "game/Helpers/Timer/Timer.h"
 #include "game/Core/Demand/UI/DemandEnergyRestoreOfferUI.h"
 #include "game/Core/UI/UIProvider/DemandEnergyRestoreOfferProvider.h"
 
@@ -89,7 +90,7 @@ TEST_F(DemandPlayTest, CustomersComeOnTheEnergysScheduleAndTheFreeGrantBringsThe
   ASSERT_EQ(Energy(), 40u);
   Reopen(400.0, true);
   EXPECT_EQ(Energy(), 100u) << "+60";
-  EXPECT_EQ(DemandService::Instance->CurrentEnergyRecoveryPackTime_seconds(), 140u);
+  EXPECT_DOUBLE_EQ(DemandService::Instance->energyRecoverTimer->totalTime.TotalSeconds(), 140.0) << "a 140 s countdown";
 }
 
 }  // namespace

@@ -93,15 +93,28 @@ TEST_F(OfflineIncomePlayTest, AReturnAfterFourHoursOffersTheTimeAwayAndTheWindow
   EXPECT_EQ(money->GetValue(CurrencyType::Bill), bills + accrued);
   EXPECT_EQ(places.back(), "businesses_income");
 
+  // The upgrade costs more than the player holds: the window closes, the tables earn it, and the
+  // window opens again.
   const int level = record->level;
   const uint64_t cost = row.upgradeButton->UpgradeCost();
-  ASSERT_GE(Balance(), cost) << "the offline income pays the upgrade";
-  const uint64_t money_before = Balance();
-  Tap(row.upgradeButton->button.get());
+  if (Balance() < cost) {
+    Tap(BusinessIncomeUIProvider::CloseButton());
+    ASSERT_TRUE(RunUntil([] { return !BusinessIncomeUIProvider::Window(); }, 3.0));
+    const double until = Engine::Time::time() + 300.0;
+    while (Balance() < cost && Engine::Time::time() < until) ServeRound();
+    ASSERT_GE(Balance(), cost);
+    Tap(BusinessIncomeUIProvider::OpenButton()->button.get());
+    ASSERT_TRUE(RunUntil([] { return BusinessIncomeUIProvider::Window() && !BusinessIncomeUIProvider::Window()->views.empty(); }, 5.0));
+    Advance(0.5);
+  }
+  auto& shown = *BusinessIncomeUIProvider::Window()->views.front();
+  ASSERT_TRUE(shown.upgradeButton->IsEnabled()) << "lit once the player can pay";
+  const uint64_t moneyBefore = Balance();
+  Tap(shown.upgradeButton->button.get());
   EXPECT_EQ(record->level, level + 1);
-  EXPECT_EQ(Balance(), money_before - cost);
+  EXPECT_EQ(Balance(), moneyBefore - cost);
 
-  TapToggle(*row.autoCollectToggle->toggle);
+  TapToggle(*shown.autoCollectToggle->toggle);
   EXPECT_TRUE(record->isAutoCollectEnabled) << "no manager: the switch is free";
   EXPECT_NE(store->GetString("business_income_service").find(R"("isAutoCollectEnabled":true)"), std::string::npos);
 }

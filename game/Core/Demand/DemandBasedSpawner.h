@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Template.h"
 #include "engine/math/Vector.h"
 #include "game/Core/Businesses/LocationKey.h"

@@ -32,13 +32,6 @@ using ::Infrastructure::Currencies::CurrencyType;
 using ::Infrastructure::Services::Service;
 using SaveLoad = ::Core::Infrastructure::Saves::SaveLoadSystem;
 
-namespace {
-template <class T>
-T* Registered() {
-  return Service::Has<T>() ? Service::Get<T>() : nullptr;
-}
-}  // namespace
-
 DemandService::DemandService() = default;
 
 DemandService::~DemandService() {
@@ -50,11 +43,11 @@ DemandService::~DemandService() {
 void DemandService::OnServiceCreated() {
   Unsubscribe();
   Instance = this;
-  userTimeTracker = Registered<::Infrastructure::Services::UserTimeTracker>();
-  globalData = Engine::Ptr<::Infrastructure::Services::GlobalData>(Registered<::Infrastructure::Services::GlobalData>());
-  sceneLoader = Registered<::Infrastructure::Services::SceneLoader>();
-  iapProvider = Registered<::Core::IAP::IAPProvider>();
-  currencyDataStore = Registered<CurrencyDataStore>();
+  userTimeTracker = Service::Find<::Infrastructure::Services::UserTimeTracker>();
+  globalData = Engine::Ptr<::Infrastructure::Services::GlobalData>(Service::Find<::Infrastructure::Services::GlobalData>());
+  sceneLoader = Service::Find<::Infrastructure::Services::SceneLoader>();
+  iapProvider = Service::Find<::Core::IAP::IAPProvider>();
+  currencyDataStore = Service::Find<CurrencyDataStore>();
 
   energyRecoverTimer = std::make_unique<::Core::Helpers::Timer>(&::Core::Infrastructure::CoroutineRunner::Instance());
   timerUpdate = energyRecoverTimer->OnUpdate.Add([this](::Core::Helpers::Timer*, Engine::TimeSpan left) {
@@ -142,6 +135,20 @@ bool DemandService::TryGetLocationData(LocationKey key, const LocationRemoteDema
   return false;
 }
 
+bool DemandService::GetTimeToSpawnOnHasEnergy(LocationKey key, Engine::Vector2Int& range) const {
+  const LocationRemoteDemandData* entry = nullptr;
+  if (!TryGetLocationData(key, entry)) return false;
+  range = entry->minMaxTimeToSpawn_OnHasEnergy;
+  return true;
+}
+
+bool DemandService::GetTimeToSpawnOnNotHasEnergy(LocationKey key, Engine::Vector2Int& range) const {
+  const LocationRemoteDemandData* entry = nullptr;
+  if (!TryGetLocationData(key, entry)) return false;
+  range = entry->minMaxTimeToSpawn_OnNotHasEnergy;
+  return true;
+}
+
 uint64_t DemandService::GetNeedEnergyToSpawn() const {
   const LocationKey current = globalData ? globalData->saveData->lastLocation.value() : LocationKey::None;
   const LocationRemoteDemandData* entry = nullptr;
@@ -180,7 +187,7 @@ std::string DemandService::GetOfferPrice() const {
 }
 
 void DemandService::AddEnergy(uint64_t amount) {
-  auto* store = currencyDataStore ? currencyDataStore : Registered<CurrencyDataStore>();
+  auto* store = currencyDataStore ? currencyDataStore : Service::Find<CurrencyDataStore>();
   if (!store) {
     Engine::Log::Error("<color=red>Something went wrong.. CurrencyDataStore is not registered; no energy is added.</color>");
     return;

@@ -100,6 +100,8 @@ class DemandService : public Engine::DataAsset, public ::Infrastructure::Service
   DemandService();
   ~DemandService() override;
   void OnServiceCreated() override;
+  // Drops every subscription and the countdown (the run ends).
+  void OnServiceDestroyed() { Unsubscribe(); }
 
   static bool IsEnable() { return Instance && Instance->remoteData.isEnable; }
   uint64_t MaxEnergy() const { return remoteData.maxEnergy; }
@@ -112,6 +114,9 @@ class DemandService : public Engine::DataAsset, public ::Infrastructure::Service
   bool HasEnergyToSpawn() const { return CurrentEnergy() >= GetNeedEnergyToSpawn(); }
   // The keyed lookups: false (and nothing written) when the location has no entry.
   bool TryGetLocationData(LocationKey key, const LocationRemoteDemandData*& out) const;
+  // The interval ranges of the location's entry; false without one.
+  bool GetTimeToSpawnOnHasEnergy(LocationKey key, Engine::Vector2Int& range) const;
+  bool GetTimeToSpawnOnNotHasEnergy(LocationKey key, Engine::Vector2Int& range) const;
   bool TryGetMinTimerToNextActor(::Core::Helpers::Timer*& timer) const;
   bool TryGetMinArrivedTimerToNextActor(::Core::Helpers::Timer*& timer) const;
   std::string GetOfferPrice() const;

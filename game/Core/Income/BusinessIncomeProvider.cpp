@@ -42,9 +42,7 @@ void BusinessIncomeProvider::Start() {
 }
 
 void BusinessIncomeProvider::Initialize() {
-  userTimeTracker = Service::Has<::Infrastructure::Services::UserTimeTracker>()
-                        ? Service::Get<::Infrastructure::Services::UserTimeTracker>()
-                        : nullptr;
+  userTimeTracker = Service::Find<::Infrastructure::Services::UserTimeTracker>();
   saveData = Engine::PlayerPrefs::HasKey(uniqueID) ? SaveLoad::Load<SaveData>(uniqueID) : SaveData{};
   AddIncomeImmediately(saveData.moneyCountInHolder);
   if (userTimeTracker && userTimeTracker->IsInitialized().second) AddOfflineIncome();

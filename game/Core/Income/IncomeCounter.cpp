@@ -66,9 +66,7 @@ void IncomeCounter::OnServiceCreated() {
     incomeToCalculate[type] = part;
     rvToCalculate[type] = part;
   }
-  currencyDataStore = Service::Has<::Infrastructure::Currencies::CurrencyDataStore>()
-                          ? Service::Get<::Infrastructure::Currencies::CurrencyDataStore>()
-                          : nullptr;
+  currencyDataStore = Service::Find<::Infrastructure::Currencies::CurrencyDataStore>();
   auto life = alive_;
   if (currencyDataStore)
     added_ = currencyDataStore->OnCurrencyValueAdded.Add([this, life](CurrencyType type, uint64_t amount, const std::string&) {

@@ -1,5 +1,6 @@
 #include "game/Features/SimpleAnimation/OnEnableMoveAnim.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 

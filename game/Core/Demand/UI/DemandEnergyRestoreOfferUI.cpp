@@ -64,12 +64,12 @@ void DemandEnergyRestoreOfferUI::Init(TimerGetter nextVisitor, Item* rvItem, Ite
   if (tutorialConsumableItemButton) tutorialConsumableItemButton->gameObject()->SetActive(isShowTutorial);
   if (recoverEnergyValueText && demandService_)
     recoverEnergyValueText->SetText(Engine::Format(recoverEnergyValueTextFormat, demandService_->EnergyRecoveryPackValue()));
-  if (needRestoreTimer_) needRestoreTimer_->Stop();
-  needRestoreTimer_ = std::make_unique<::Core::Helpers::Timer>(this);
-  needRestoreTimer_->OnComplete.Add([](::Core::Helpers::Timer*, Engine::TimeSpan) { DemandEnergyRestoreOfferProvider::OfferUI_Hide(); });
-  if (recoverEnergyTimerUI) recoverEnergyTimerUI->Init(needRestoreTimer_.get());
+  if (needRestoreTimer) needRestoreTimer->Stop();
+  needRestoreTimer = std::make_unique<::Core::Helpers::Timer>(this);
+  needRestoreTimer->OnComplete.Add([](::Core::Helpers::Timer*, Engine::TimeSpan) { DemandEnergyRestoreOfferProvider::OfferUI_Hide(); });
+  if (recoverEnergyTimerUI) recoverEnergyTimerUI->Init(needRestoreTimer.get());
   if (demandService_)
-    needRestoreTimer_->Start(static_cast<int>(std::min<uint64_t>(demandService_->CurrentEnergyRecoveryPackTime_seconds(), INT32_MAX)));
+    needRestoreTimer->Start(static_cast<int>(std::min<uint64_t>(demandService_->CurrentEnergyRecoveryPackTime_seconds(), INT32_MAX)));
   SetPrice(price);
   if (rvConsumableItemButton) rvClick_ = rvConsumableItemButton->onClick.AddListener([this] { RvButton_OnClick(); }, this);
   if (tutorialConsumableItemButton)
@@ -191,7 +191,7 @@ void DemandEnergyRestoreOfferUI::Unsubscribe() {
 void DemandEnergyRestoreOfferUI::OnDestroy() {
   Unsubscribe();
   barTween_.Kill(false);
-  needRestoreTimer_.reset();
+  needRestoreTimer.reset();
 }
 
 }  // namespace Core::Demand

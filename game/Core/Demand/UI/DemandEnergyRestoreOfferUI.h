@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Gradient.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -101,7 +102,7 @@ class DemandEnergyRestoreOfferUI : public Engine::Behaviour, public ::Core::UI::
   TimerGetter nextVisitor_;
   bool isTutorial_ = false;
   ::Core::Helpers::Timer* boundVisitorTimer_ = nullptr;
-  std::unique_ptr<::Core::Helpers::Timer> needRestoreTimer_;
+  std::unique_ptr<::Core::Helpers::Timer> needRestoreTimer;
   Engine::RoutineHandle refreshRoutine_;
   Engine::Tweening::Tween barTween_;
   Engine::SubscriptionId rvClick_ = 0, tutorialClick_ = 0, iapClick_ = 0, continueClick_ = 0, energyChanged_ = 0;

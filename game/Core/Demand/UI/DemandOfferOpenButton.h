@@ -1,6 +1,7 @@
 #pragma once
 // The screen button that asks for the energy restore offer while energy is short.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace Core::Demand {

@@ -2,6 +2,7 @@
 // The countdown to the next arrival above a business entrance: its icons and format follow
 // whether the energy suffices, and a tap on it asks for the restore offer.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "game/Helpers/Timer/TimerFormater.h"

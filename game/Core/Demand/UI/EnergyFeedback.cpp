@@ -22,7 +22,7 @@ Engine::Tweening::Tween ColorTween(Engine::Ptr<G> graphic, const Engine::Color& 
 
 void OnDemandEnergyChangedArrowAnimation::Awake() {
   image_ = gameObject()->GetComponent<Engine::UI::Image>();
-  if (image_) arrowDefaultColor_ = image_->color();
+  if (image_) arrowDefaultColor = image_->color();
   transform()->SetLocalScale(Engine::Vector3(0.0f));
   demandService_ = DemandService::Instance;
   if (!demandService_) return;
@@ -50,7 +50,7 @@ void OnDemandEnergyChangedArrowAnimation::Play(const Engine::Vector3& scale, con
   if (image_) sequence_.Append(ColorTween(image_, color, 0.6f * colorTime));
   sequence_.AppendInterval(timeout);
   sequence_.Append(Engine::Tweening::DOScale(*arrow, Engine::Vector3(0.0f), arrowHideTime).SetEase(Engine::Tweening::Ease::InBack).OnUpdate(relayout));
-  if (image_) sequence_.Join(ColorTween(image_, arrowDefaultColor_, colorTime));
+  if (image_) sequence_.Join(ColorTween(image_, arrowDefaultColor, colorTime));
   sequence_.SetLink(*gameObject());
   sequence_.Play();
 }
@@ -83,12 +83,12 @@ void OnDemandEnergyChangedPunch::OnDestroy() {
 
 void OnDemandEnergyChangedTextColorChanger::Awake() {
   text_ = gameObject()->GetComponent<Engine::UI::Text>();
-  if (text_) textDefaultColor_ = text_->color();
+  if (text_) textDefaultColor = text_->color();
   demandService_ = DemandService::Instance;
   if (!demandService_) return;
   // A gain returns to the default colour at once; a loss holds its colour a while longer.
   added_ = demandService_->OnEnergyAdded.Add([this](uint64_t amount) {
-    if (amount > 0) Play(onAddedColor, onAddedColorChandeTime, onAddedColorChandeTimeout, textDefaultColor_, onAddedColorChandeTime);
+    if (amount > 0) Play(onAddedColor, onAddedColorChandeTime, onAddedColorChandeTimeout, textDefaultColor, onAddedColorChandeTime);
   }, this);
   removed_ = demandService_->OnEnergyRemoved.Add([this](uint64_t amount) {
     if (amount > 0) Play(onRemovedColor, onRemovedColorChandeTime, onRemovedColorChandeTimeout, onRemovedColor, onRemovedColorChandeTime);
@@ -104,7 +104,7 @@ void OnDemandEnergyChangedTextColorChanger::Play(const Engine::Color& first, flo
   sequence_.Append(ColorTween(text_, first, firstTime))
       .AppendInterval(timeout)
       .Append(ColorTween(text_, third, thirdTime))
-      .Append(ColorTween(text_, textDefaultColor_, changeToDefaultTime))
+      .Append(ColorTween(text_, textDefaultColor, changeToDefaultTime))
       .SetLink(*gameObject());
   sequence_.Play();
 }

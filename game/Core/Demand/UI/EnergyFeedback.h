@@ -2,6 +2,7 @@
 // The energy counter's reactions: an arrow that grows up or down and takes a colour, a scale punch
 // on every change, a text colour flash, and objects that leave the scene while demand is off.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
@@ -30,7 +31,7 @@ class OnDemandEnergyChangedArrowAnimation : public Engine::Behaviour {
  private:
   void Play(const Engine::Vector3& scale, const Engine::Color& color, float colorTime, float timeout);
   Engine::Ptr<Engine::UI::Image> image_;
-  Engine::Color arrowDefaultColor_ = Engine::Color::white();
+  Engine::Color arrowDefaultColor = Engine::Color::white();
   Engine::Tweening::Sequence sequence_;
   DemandService* demandService_ = nullptr;
   Engine::SubscriptionId added_ = 0, removed_ = 0;
@@ -65,7 +66,7 @@ class OnDemandEnergyChangedTextColorChanger : public Engine::Behaviour {
  private:
   void Play(const Engine::Color& first, float firstTime, float timeout, const Engine::Color& third, float thirdTime);
   Engine::Ptr<Engine::UI::Text> text_;
-  Engine::Color textDefaultColor_ = Engine::Color::white();
+  Engine::Color textDefaultColor = Engine::Color::white();
   Engine::Tweening::Sequence sequence_;
   DemandService* demandService_ = nullptr;
   Engine::SubscriptionId added_ = 0, removed_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Template.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"

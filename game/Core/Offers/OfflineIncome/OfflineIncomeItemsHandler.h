@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "game/Core/Offers/OfflineIncome/OfflineIncomeItem.h"
 #include "game/Core/UI/UICallback.h"
 

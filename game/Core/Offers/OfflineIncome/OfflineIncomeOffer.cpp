@@ -25,13 +25,6 @@ using ::Core::UI::Providers::OfflineIncomeUIProvider;
 using ::Infrastructure::Services::Service;
 using SaveLoad = ::Core::Infrastructure::Saves::SaveLoadSystem;
 
-namespace {
-template <class T>
-T* Registered() {
-  return Service::Has<T>() ? Service::Get<T>() : nullptr;
-}
-}  // namespace
-
 OfflineIncomeOffer::~OfflineIncomeOffer() { DropHandlers(); }
 
 void OfflineIncomeOffer::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDataBase& data) {
@@ -43,7 +36,7 @@ void OfflineIncomeOffer::OnServiceCreated() {
   saveData = Engine::PlayerPrefs::HasKey(uniqueID) ? SaveLoad::Load<SaveData>(uniqueID) : SaveData{};
   if (overwriteDataFromRemote) HandleRemoteData(remoteData);
   if (IsValid() && TryGenerateOfflineIncome()) Initialize();
-  auto* global = Registered<::Infrastructure::Services::GlobalData>();
+  auto* global = Service::Find<::Infrastructure::Services::GlobalData>();
   if (saveData.isFirstLoad && global && global->saveData->completedBusinesses.Count() > 0) {
     saveData.isFirstLoad = false;
     SaveLoad::Save(uniqueID, saveData);
@@ -55,8 +48,8 @@ bool OfflineIncomeOffer::IsValid() const {
 }
 
 bool OfflineIncomeOffer::TryGenerateOfflineIncome() {
-  auto* tracker = Registered<::Infrastructure::Services::UserTimeTracker>();
-  auto* global = Registered<::Infrastructure::Services::GlobalData>();
+  auto* tracker = Service::Find<::Infrastructure::Services::UserTimeTracker>();
+  auto* global = Service::Find<::Infrastructure::Services::GlobalData>();
   const int hours = std::max(0, remoteData.maxPaidHoursOffline);
   double awaySeconds = tracker ? tracker->OfflineTime().TotalSeconds() : 0.0;
   awaySeconds = std::min(awaySeconds, static_cast<double>(hours) * 3600.0);
@@ -87,7 +80,7 @@ void OfflineIncomeOffer::Show() {
     subscribed_ = true;
   }
   OfflineIncomeData data;
-  if (auto* tracker = Registered<::Infrastructure::Services::UserTimeTracker>()) data.offlineTime = tracker->OfflineTime();
+  if (auto* tracker = Service::Find<::Infrastructure::Services::UserTimeTracker>()) data.offlineTime = tracker->OfflineTime();
   data.items = rewardsData;
   OfflineIncomeUIProvider::Initialize(data);
   OfflineIncomeUIProvider::Show();
@@ -100,8 +93,8 @@ void OfflineIncomeOffer::Test() {
 
 void OfflineIncomeOffer::OfflineIncomeUIProvider_ItemRequest(OfflineIncomeItem* item, std::function<void(UICallback)> callback) {
   if (!item) return;
-  auto handler = std::make_shared<OfflineIncomeItemsHandler>(Registered<::Infrastructure::Currencies::CurrencyDataStore>(),
-                                                             Registered<::Core::IAP::IAPProvider>(), std::move(callback));
+  auto handler = std::make_shared<OfflineIncomeItemsHandler>(Service::Find<::Infrastructure::Currencies::CurrencyDataStore>(),
+                                                             Service::Find<::Core::IAP::IAPProvider>(), std::move(callback));
   handlers_.push_back(handler);
   item->AcceptVisitor(*handler);
 }

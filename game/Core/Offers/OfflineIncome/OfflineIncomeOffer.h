@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/core/Event.h"
 #include "engine/core/DataAsset.h"
 #include "engine/data/Json.h"
 #include "game/Core/UI/UICallback.h"

@@ -14,9 +14,9 @@ namespace Core::UI::BusinessIncome {
 using ::Infrastructure::Services::Service;
 
 void BusinessIncomeAutoCollectToggle::Initialize(::Core::Income::BusinessIncomeProgressData* progress) {
-  globalData = Service::Has<::Infrastructure::Services::GlobalData>() ? Service::Get<::Infrastructure::Services::GlobalData>() : nullptr;
+  globalData = Service::Find<::Infrastructure::Services::GlobalData>();
   allManagersData =
-      Service::Has<::Infrastructure::Services::AllManagersData>() ? Service::Get<::Infrastructure::Services::AllManagersData>() : nullptr;
+      Service::Find<::Infrastructure::Services::AllManagersData>();
   if (!allManagersData) Engine::Log::Info("AllManagersData is not registered; automatic collection is free for every business.");
   if (toggle && !changed_) changed_ = toggle->onValueChanged.AddListener([this](bool on) { Toggle_OnValueChanged(on); }, this);
   progressData = progress;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/UI/UIProvider/IOnScreenUIElement.h"

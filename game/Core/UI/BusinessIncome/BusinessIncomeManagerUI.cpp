@@ -22,7 +22,7 @@ Engine::UI::RectTransform* BusinessIncomeManagerUI::RectTransform() const {
 
 void BusinessIncomeManagerUI::Initialize(::ManagerData* data, std::function<void(bool)> resultCallback) {
   using ::Infrastructure::Services::Service;
-  iapProvider = Service::Has<::Core::IAP::IAPProvider>() ? Service::Get<::Core::IAP::IAPProvider>() : nullptr;
+  iapProvider = Service::Find<::Core::IAP::IAPProvider>();
   purchaseResultCallback = std::move(resultCallback);
   managerData = data;
   TrySetPrice();

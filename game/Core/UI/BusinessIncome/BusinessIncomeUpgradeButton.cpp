@@ -12,9 +12,7 @@ using ::Infrastructure::Currencies::CurrencyType;
 
 void BusinessIncomeUpgradeButton::Initialize(const ::Core::Income::BusinessIncomeUpgradeData& row, int topLevel, bool unlocked) {
   using ::Infrastructure::Services::Service;
-  currencyDataStore = Service::Has<::Infrastructure::Currencies::CurrencyDataStore>()
-                          ? Service::Get<::Infrastructure::Currencies::CurrencyDataStore>()
-                          : nullptr;
+  currencyDataStore = Service::Find<::Infrastructure::Currencies::CurrencyDataStore>();
   isUnlocked = unlocked;
   if (button && !click_) click_ = button->onClick.AddListener([this] { Button_OnClick(); }, this);
   if (isUnlocked && currencyDataStore && !currency_)

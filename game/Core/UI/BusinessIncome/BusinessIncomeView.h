@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Businesses/LocationKey.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/Core/Income/BusinessIncomeCalculator.h"
 #include "game/Core/Income/BusinessIncomeService.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeView.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -19,7 +20,8 @@ BusinessIncomeViewFactory::BusinessIncomeViewFactory(const Engine::Template& vie
 Engine::Ptr<BusinessIncomeView> BusinessIncomeViewFactory::Create(::Core::Businesses::BusinessData* business, Engine::Transform* parent) {
   if (!business || !business->incomeData || !incomeService_) return {};
   auto* progress = incomeService_->GetProgressData(business->locationKey);
-  const auto* row = progress ? business->incomeData->GetIncomeLevelData(progress->level) : nullptr;
+  // A saved level beyond the table shows (and earns at) the last row.
+  const auto* row = progress ? ::Core::Income::BusinessIncomeCalculator::RowOf(*business, progress->level) : nullptr;
   if (!row) {
     Engine::Log::Warning("Something went wrong.. No income row for business \"" + business->businessTitle + "\".");
     return {};
