@@ -340,6 +340,13 @@ void BuildCityIncome(GameObject& building, const Core::Businesses::BusinessData&
   provider->statsRef = Engine::Assets::AssetReferenceT<Core::StatsSystem::Stats::StatsHolders::BusinessIncomeStatsHolder>(kTruckIncomeStats);
 }
 
+std::vector<Ptr<Core::ConsumableItems::ConsumableItem>> DemandOfferItems() {
+  auto& service = ContentAssets::Current().Get<Core::Demand::DemandService>("DemandService", FillDemandService);
+  return {Ptr<Core::ConsumableItems::ConsumableItem>(service.rvOfferItem.get()),
+          Ptr<Core::ConsumableItems::ConsumableItem>(service.tutorialOfferItem.get()),
+          Ptr<Core::ConsumableItems::ConsumableItem>(service.iapOfferItem.get())};
+}
+
 void RegisterIncomeAssets() {
   Engine::Template::Register(kEnergyDecreaseLabel, [](GameObject& root) {
     auto label = root.AddComponent<Core::Demand::DemandEnergyDecreaseUI>();

@@ -11,8 +11,8 @@
 namespace Core::Businesses {
 class BusinessData;
 }
-namespace Core::Spawners {
-class AutoActorSpawn;
+namespace Core::ConsumableItems {
+class ConsumableItem;
 }
 
 namespace Content {
@@ -30,5 +30,7 @@ void BuildCityIncome(Engine::GameObject& building, const Core::Businesses::Busin
 inline constexpr const char* kOfflineIncomeProductId = "Offline_Income";
 inline constexpr const char* kEnergyRestoreProductId = "Energy_Restore";
 void RegisterIncomeAssets();
+// The energy restore offer's three items, for the inventory that finds saved counts by item.
+std::vector<Engine::Ptr<Core::ConsumableItems::ConsumableItem>> DemandOfferItems();
 
 }  // namespace Content

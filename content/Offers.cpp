@@ -185,6 +185,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
   store.allConsumableItems = BusinessRewardItems();
   for (CI::ConsumableItem* item : std::initializer_list<CI::ConsumableItem*>{&NewbieMoney(), &NewbieGems(), &money, &energy, &ride})
     store.allConsumableItems.push_back(Ptr<CI::ConsumableItem>(item));
+  for (const auto& item : DemandOfferItems()) store.allConsumableItems.push_back(item);
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {
