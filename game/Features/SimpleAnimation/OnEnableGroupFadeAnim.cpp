@@ -1,7 +1,7 @@
 #include "game/Features/SimpleAnimation/OnEnableGroupFadeAnim.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/ui/UITweens.h"
 
 namespace Features::SimpleAnimation {
 
@@ -12,11 +12,7 @@ void OnEnableGroupFadeAnim::PlayAnimation(std::function<void()> callback) {
     if (callback) callback();
     return;
   }
-  fade_ = Engine::Tweening::DOTween::To([group] { return group ? group->alpha() : 0.0f; },
-                                        [group](float a) {
-                                          if (group) group->SetAlpha(a);
-                                        },
-                                        endAlpha, duration)
+  fade_ = Engine::UI::DOFade(*group, endAlpha, duration)
               .SetDelay(delay)
               .SetEase(ease.ToEase())
               .SetLink(*gameObject())

@@ -1,7 +1,7 @@
 #include "game/Core/Demand/UI/DemandSpawnerTimerUI.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/ui/UITweens.h"
 #include "game/Core/Demand/DemandService.h"
 #include "game/Core/Input/WorldRaycastTrigger.h"
 #include "game/Core/UI/UIProvider/DemandEnergyRestoreOfferProvider.h"
@@ -58,13 +58,7 @@ void DemandSpawnerTimerUI::Show() {
   if (!canvasGroup) return;
   canvasGroup->gameObject()->SetActive(true);
   if (worldRaycastTrigger) worldRaycastTrigger->gameObject()->SetActive(true);
-  Engine::Ptr<Engine::UI::CanvasGroup> group = canvasGroup;
-  fade_ = Engine::Tweening::DOTween::To([group] { return group ? group->alpha() : 0.0f; },
-                                        [group](float a) {
-                                          if (group) group->SetAlpha(a);
-                                        },
-                                        1.0f, 0.5f)
-              .SetLink(*gameObject());
+  fade_ = Engine::UI::DOFade(*canvasGroup, 1.0f, 0.5f).SetLink(*gameObject());
 }
 
 void DemandSpawnerTimerUI::Hide() {
@@ -73,11 +67,7 @@ void DemandSpawnerTimerUI::Hide() {
   if (worldRaycastTrigger) worldRaycastTrigger->gameObject()->SetActive(false);
   if (!canvasGroup) return;
   Engine::Ptr<Engine::UI::CanvasGroup> group = canvasGroup;
-  fade_ = Engine::Tweening::DOTween::To([group] { return group ? group->alpha() : 0.0f; },
-                                        [group](float a) {
-                                          if (group) group->SetAlpha(a);
-                                        },
-                                        0.0f, 0.5f)
+  fade_ = Engine::UI::DOFade(*canvasGroup, 0.0f, 0.5f)
               .SetLink(*gameObject())
               .OnComplete([group] {
                 if (group) group->gameObject()->SetActive(false);

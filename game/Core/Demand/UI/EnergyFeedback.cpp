@@ -4,6 +4,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/Demand/DemandService.h"
 
@@ -12,11 +13,7 @@ namespace Core::Demand {
 namespace {
 template <class G>
 Engine::Tweening::Tween ColorTween(Engine::Ptr<G> graphic, const Engine::Color& to, float time) {
-  return Engine::Tweening::DOTween::To([graphic] { return graphic ? graphic->color() : Engine::Color::white(); },
-                                       [graphic](const Engine::Color& c) {
-                                         if (graphic) graphic->SetColor(c);
-                                       },
-                                       to, time);
+  return Engine::UI::DOColor(*graphic, to, time);
 }
 }  // namespace
 

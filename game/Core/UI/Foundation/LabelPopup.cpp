@@ -1,7 +1,7 @@
 #include "game/Core/UI/Foundation/LabelPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/ui/UITweens.h"
 
 namespace Core::UI {
 
@@ -20,13 +20,8 @@ void LabelPopup::Init(const std::string& value, const Engine::Color& color,
 }
 
 Engine::Tweening::Tween LabelPopup::DoFade(float alpha, float seconds) {
-  Engine::Ptr<Engine::UI::CanvasGroup> group = canvasGroup;
-  return Engine::Tweening::DOTween::To([group] { return group ? group->alpha() : 0.0f; },
-                                       [group](float a) {
-                                         if (group) group->SetAlpha(a);
-                                       },
-                                       alpha, seconds)
-      .SetLink(*gameObject());
+  if (!canvasGroup) return {};
+  return Engine::UI::DOFade(*canvasGroup, alpha, seconds).SetLink(*gameObject());
 }
 
 void LabelPopup::SetAlpha(float value) {
