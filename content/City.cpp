@@ -1,4 +1,5 @@
 #include "content/City.h"
+#include "content/Income.h"
 #include "content/Child.h"
 
 #include "content/Progression.h"
@@ -158,6 +159,7 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   effects->shakeCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.4f, 1.0f}, {1.0f, 0.0f}});
 
   if (business.locationKey == LocationKey::H1_HotDog_Truck) BuildPurchaseTutorial(root, *building, business);
+  BuildCityIncome(root, business);
   if (IsZooBusiness(business.locationKey)) {
     // Its parts sell it: the building's own area and lock text are authored off.
     areaGo->SetActive(false);

@@ -4,6 +4,7 @@
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
+#include "content/Income.h"
 #include "content/Items.h"
 #include "content/Progression.h"
 #include "content/RvBoosts.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterProgressionTemplates();
     RegisterCarTemplates();
     RegisterServiceAssets();
+    RegisterIncomeAssets();
     RegisterScenes();
     RegisterHotDogTruck();
     RegisterRvBoosts();

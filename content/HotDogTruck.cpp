@@ -1,4 +1,5 @@
 #include "content/HotDogTruck.h"
+#include "content/Income.h"
 #include "content/Child.h"
 
 #include <functional>
@@ -158,6 +159,8 @@ Ptr<Core::Interactions::ActorHolder> Line(GameObject& parent, const std::string&
   return line->AddComponent<Core::Interactions::ActorHolder>();
 }
 
+}  // namespace
+
 // A money pile of two rows of bills, `at` under `parent`.
 Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, GameObject& parent, Vector3 at) {
   auto go = Child(name, parent, at);
@@ -170,6 +173,8 @@ Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, GameObject& parent
   }
   return pile;
 }
+
+namespace {
 
 Ptr<Core::UpgradableStuff> TableStuff(GameObject& table, const std::string& id) {
   auto stuff = table.AddComponent<Core::UpgradableStuff>();
@@ -527,6 +532,8 @@ void BuildTruckScene(Engine::Scene) {
   autoSpawn->spawnRandomDelay = Engine::Vector2(1.0f, 2.5f);
   autoSpawn->triggerType = Core::Spawners::AutoActorSpawn::TriggerType::StuffBuilder;
   autoSpawn->stuffBuilder = table1.builder;
+  // While demand is on, the energy paces them; they take it as they set off from the gate.
+  BuildTruckDemand(*customersGo, spawnPoint->transform()->position());
   customersGo->SetActive(true);
 
   // ---- Spend areas, under the progress manager that finds them.

@@ -6,7 +6,13 @@
 
 #include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendAreaData.h"
+#include "engine/core/Core.h"
+#include "engine/math/Vector.h"
 #include "game/Infrastructure/Services/LocationData.h"
+
+namespace Core::Income {
+class IncomeHolder;
+}
 
 namespace Content {
 
@@ -25,6 +31,9 @@ inline constexpr const char* kTruckAreaTerrace = "H1_SA_Terrace";
 inline constexpr const char* kTruckAreaTable1Upgrade = "H1_SA_Table_1_Upgrade";
 inline constexpr const char* kTruckAreaTable2Upgrade = "H1_SA_Table_2_Upgrade";
 const std::vector<std::string>& TruckAreaIds();
+
+// A money pile of two rows of bills, `at` under `parent`.
+Engine::Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, Engine::GameObject& parent, Engine::Vector3 at);
 
 // What a table pays for each customer served at it.
 inline constexpr uint64_t kTruckTableIncome = 25;

@@ -1,6 +1,7 @@
 #include "content/Offers.h"
 #include "content/PlayerContent.h"
 #include "game/Core/ConsumableItems/SkinConsumableItem.h"
+#include "content/Income.h"
 
 #include <initializer_list>
 #include <string>
@@ -74,6 +75,9 @@ constexpr Listed kListing[] = {
     {"Truck_of_Gems", StoreProductType::Consumable, "99.99"},
     {"Business_Pass_Elite", StoreProductType::NonConsumable, "9.99"},
     {"Business_Pass_Premium", StoreProductType::NonConsumable, "19.99"},
+    // Pay the offline income and restore energy through their offers' own grants.
+    {"Offline_Income", StoreProductType::Consumable, "1.99"},
+    {"Energy_Restore", StoreProductType::Consumable, "0.99"},
 };
 
 struct GemPack {
@@ -149,6 +153,9 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
     product.items = {Ptr<IAP::IAPItem>(&item)};
     catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&product));
   }
+  // No items of their own: the offers that sell them grant what they pay.
+  for (const char* id : {kOfflineIncomeProductId, kEnergyRestoreProductId})
+    catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(id, StoreProductType::Consumable)));
 }
 
 // ---- The inventory: every consumable item the content grants, so that a saved count finds its item.
@@ -182,6 +189,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
     store.allConsumableItems.push_back(Ptr<CI::ConsumableItem>(item));
   // The sport skin: using it owns the skin, which brings up the wardrobe's button.
   store.allConsumableItems.push_back(Ptr<CI::ConsumableItem>(&SportSkinItem()));
+  for (const auto& item : DemandOfferItems()) store.allConsumableItems.push_back(item);
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {

@@ -19,6 +19,8 @@ const std::string& EmbeddedRemoteConfig() {
     "IncomeHoldersLimitsData": "location,limit\nH1_HotDog_Truck,1000",
     "BusinessesIncomeData": "{\"isEnabled\":true}",
     "ManagersData": "{\"managersData\":[{\"managerID\":\"H1_ManagerSpawner\",\"isEnable\":true}]}",
+    "OfflineIncomeData": "{\"isEnabled\":true,\"maxPaidHoursOffline\":8,\"currencyVariantCost\":40,\"spendAreaCostMultiplier\":2,\"minMoneyPercentToShow\":0.1}",
+    "DemandData": "{\"isEnable\":false,\"maxEnergy\":100,\"startEnergy\":1000,\"energyRecoveryPackValue\":100,\"energyRecoveryPackTime_seconds\":180,\"locationDemainData\":[{\"locationKey\":5,\"locationName_NotNecessarily\":\"H1_HotDog_Truck\",\"needEnergyToSpawn\":10,\"minMaxTimeToSpawn_OnHasEnergy\":{\"x\":3,\"y\":5},\"minMaxTimeToSpawn_OnNotHasEnergy\":{\"x\":30,\"y\":60}}]}",
     "IsLevelUpModifiersEnabled": true,
     "LevelUpDataCSV": "",
     "UserExperienceData": "{\"isHotDogTruckStepsTutorialEnabled\":true,\"isHotDogTruckExitLockerEnabled\":true,\"isNotEnoughMoneyWarningEnabled\":true,\"isPreviewTutorialEnabled\":false,\"defaultSelectedVisualStyle\":1,\"isCompletedBusinessUIEnabled\":true,\"isCompletedBusinessRewardsHasDemand\":false,\"moneyOffersUpdateIntervalInSeconds\":420}",

@@ -9,6 +9,7 @@
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Localization.h"
+#include "content/Income.h"
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
@@ -175,6 +176,9 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
     auto& queue = locator.initializationQueueServices;
     auto at = queue.end() - 2;
     for (const auto& service : OfferServices()) at = queue.insert(at, Direct(*service.get())) + 1;
+    // Demand, offline income and the income counter, after the clock, the global data, the scene
+    // loader, the store and the balances (content/Income.cpp).
+    for (const auto& service : IncomeServices()) queue.push_back(Direct(*service.get()));
   });
 }
 

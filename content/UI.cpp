@@ -1,6 +1,7 @@
 #include "content/UI.h"
 
 #include "content/Managers.h"
+#include "content/Income.h"
 #include "content/Offers.h"
 
 #include <string>
@@ -471,6 +472,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   // ---- The manager offer and its countdown (content/Managers.cpp).
   chained.push_back(ManagerUIProviderAsset());
   // ----
+  // The restore offer, the offline-income window and the business income window (content/Income.cpp).
+  for (const auto& provider : IncomeUIProviders()) chained.push_back(provider);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),

@@ -20,6 +20,8 @@
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/Managers/ManagerOfferUI.h"
+#include "game/Core/Demand/UI/DemandEnergyRestoreOfferUI.h"
+#include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
@@ -30,6 +32,8 @@
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Core/UI/UIProvider/ManagerUIProvider.h"
 #include "game/Core/UI/UIProvider/AssistantSelectionUIProvider.h"
+#include "game/Core/UI/UIProvider/DemandEnergyRestoreOfferProvider.h"
+#include "game/Core/UI/UIProvider/OfflineIncomeUIProvider.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 
 namespace App {
@@ -219,6 +223,34 @@ bool WindowTapper::AnswerAssistantSelection(double now, const std::function<void
   return true;
 }
 
+bool WindowTapper::AnswerIncomeWindows(double now, const std::function<void(const std::string&)>& print) {
+  using Core::UI::Providers::DemandEnergyRestoreOfferProvider;
+  using Core::UI::Providers::OfflineIncomeUIProvider;
+  auto* offline = OfflineIncomeUIProvider::Instance ? OfflineIncomeUIProvider::Instance->spawnedOfflineIncomeUI.get() : nullptr;
+  const bool offlineShown = offline && offline->content && offline->content->gameObject()->activeSelf();
+  auto* restore = DemandEnergyRestoreOfferProvider::Instance
+                      ? DemandEnergyRestoreOfferProvider::Instance->spawnedDemandEnergyRestoreOfferUI.get()
+                      : nullptr;
+  const bool restoreShown = restore && restore->content && restore->content->gameObject()->activeSelf();
+  if (!offlineShown && !restoreShown) {
+    incomeShownSince = -1.0;
+    return false;
+  }
+  if (incomeShownSince < 0.0) incomeShownSince = now;
+  if (now - incomeShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  if (offlineShown) {
+    // The money earned away, for free.
+    auto* bar = offline->BarOf(Core::Offers::OfflineIncomeItemType::Free);
+    TapButton(bar ? bar->button.get() : nullptr, "free on the offline income", print);
+    return true;
+  }
+  // The first energy offer's free grant; later ones are waited out.
+  TapButton(restore->IsTutorial() ? restore->tutorialConsumableItemButton.get() : restore->continueWaitingButton.get(),
+            restore->IsTutorial() ? "free energy on the restore offer" : "continue waiting on the restore offer", print);
+  return true;
+}
+
 namespace {
 
 Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI* ShownBusinessStyleWindow() {
@@ -258,6 +290,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerOffer(now, print)) return true;
   if (AnswerManager(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;
+  if (AnswerIncomeWindows(now, print)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
   const bool completedShown = completed && completed->IsShown();

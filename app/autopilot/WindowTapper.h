@@ -56,6 +56,9 @@ class WindowTapper {
                  const std::function<void(const std::string&)>& print);
   // The newbie offer's window; false when it is not up.
   bool AnswerOffer(double now, const std::function<void(const std::string&)>& print);
+  // The offline-income window (its free option) and the energy restore offer (its free grant the
+  // first time, else continue waiting); false when neither is up.
+  bool AnswerIncomeWindows(double now, const std::function<void(const std::string&)>& print);
   // Hears the outcome of each purchase once the purchase service exists.
   void HearPurchases();
   // The full-screen advert that covers the screen; false when none shows.
@@ -75,6 +78,7 @@ class WindowTapper {
   double popupShownSince = -1.0;
   double assistantShownSince = -1.0;
   double offerShownSince = -1.0;
+  double incomeShownSince = -1.0;
   bool offerPurchaseTapped = false;
   void* purchaseService = nullptr;
   Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;

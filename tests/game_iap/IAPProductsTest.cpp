@@ -110,8 +110,9 @@ TEST_F(IAPTest, AnEnergyPackAddsDemandEnergyWithItsTag) {
   });
   Core::IAP::IAPDemandItem pack;
   pack.demandValue = 40;
+  const uint64_t start = currency->GetValue(CurrencyType::Energy);
   pack.Use();
-  EXPECT_EQ(currency->GetValue(CurrencyType::Energy), 40u);
+  EXPECT_EQ(currency->GetValue(CurrencyType::Energy), start + 40u);
   EXPECT_EQ(tag, "Demand Add");
 }
 

@@ -16,6 +16,8 @@
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaManager.h"
 #include "engine/net/Http.h"
+#include "IncomeWindows.h"
+#include "engine/ui/Text.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -26,6 +28,7 @@ using Core::UI::Providers::BusinessIncomeUIProvider;
 using Engine::Ptr;
 using Infrastructure::Currencies::CurrencyType;
 using Infrastructure::Services::InternetStatus;
+namespace BI = Core::UI::BusinessIncome;
 
 // The truck earns 3,600 an hour at level 1 (full at 50) and 7,200 at level 2; the coffee house has
 // no income rows.
@@ -96,6 +99,7 @@ class BusinessIncomeTest : public TestSupport::WorldTest {
   std::unique_ptr<Infrastructure::Currencies::CurrencyDataStore> currency;
   std::unique_ptr<Infrastructure::Services::UserTimeTracker> tracker;
   std::unique_ptr<BusinessIncomeService> service;
+  IncomeTests::IncomeWindows windows;
 };
 
 TEST_F(BusinessIncomeTest, TheOfflineTimeAccruesOnceAtStartWhenOnlineAndAClockThatWentBackAddsNothing) {
@@ -117,7 +121,7 @@ TEST_F(BusinessIncomeTest, TheOfflineTimeAccruesOnceAtStartWhenOnlineAndAClockTh
                      R"({"progressData":[{"locationKey":5,"level":1,"incomeValue":5.5,"isAutoCollectEnabled":false}]})");
     Start(c.offlineMinutes, c.online);
     EXPECT_FLOAT_EQ(Income(), c.expected);
-    EXPECT_TRUE(BusinessIncomeUIProvider::isButtonCreated);
+    EXPECT_NE(BusinessIncomeUIProvider::OpenButton(), nullptr);
   }
 }
 
@@ -179,7 +183,6 @@ TEST_F(BusinessIncomeTest, UpgradesPayTheCurrentRowAndStopAtTheLastRow) {
   upgrade();
   EXPECT_EQ(answers, (std::vector<int>{22}));
   EXPECT_EQ(currency->GetValue(CurrencyType::BlueMoney), 500u);
-  EXPECT_EQ(BusinessIncomeUIProvider::totalIncomePerHour, 7200u);
   upgrade();
   EXPECT_EQ(answers.size(), 1u) << "the last row has nothing above it";
   EXPECT_EQ(currency->GetValue(CurrencyType::BlueMoney), 500u);
@@ -190,8 +193,10 @@ TEST_F(BusinessIncomeTest, UpgradesPayTheCurrentRowAndStopAtTheLastRow) {
   Start(60.0, true);
   EXPECT_FLOAT_EQ(Income(), 7200.0f);
   BusinessIncomeUIProvider::ShowRequest.Invoke();
-  EXPECT_TRUE(BusinessIncomeUIProvider::isShown);
-  EXPECT_EQ(BusinessIncomeUIProvider::businesses, (std::vector<BusinessData*>{&truck})) << "only businesses with rows";
+  auto* window = windows.Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->views.size(), 1u) << "only businesses with rows";
+  EXPECT_EQ(window->totalIncomeText->text(), "7200<size=-10>/h</size>");
 }
 
 TEST_F(BusinessIncomeTest, AFailedPurchaseAnswersFailedAndASwitchedOffServiceTouchesNoSave) {
@@ -215,6 +220,126 @@ TEST_F(BusinessIncomeTest, AFailedPurchaseAnswersFailedAndASwitchedOffServiceTou
   Start(120.0, true);
   EXPECT_FALSE(store->HasKey("business_income_service"));
   EXPECT_EQ(service->GetProgressData(LocationKey::H1_HotDog_Truck), nullptr);
+}
+
+
+// ---- The window, its rows and their widgets.
+
+TEST_F(BusinessIncomeTest, TheWindowListsEveryBusinessWithRowsAndCountsOnlyTheCompletedOnesInTheTotal) {
+  coffee.incomeData = Ptr<Core::Income::BusinessIncomeTable>(&table);
+  store->SetString("CompletedBusinesses", R"({"items":[5]})");
+  Start(0.0, false);
+  auto* open = BusinessIncomeUIProvider::OpenButton();
+  ASSERT_NE(open, nullptr);
+  open->button->Press();
+  auto* window = windows.Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->views.size(), 2u);
+  EXPECT_EQ(window->totalIncomeText->text(), "3600<size=-10>/h</size>");
+  EXPECT_EQ(window->views[0]->incomeText->text(), "3600<size=-10>/h</size>");
+  auto* locked = window->views[1]->upgradeButton.get();
+  currency->SetValue(CurrencyType::BlueMoney, 10000);
+  EXPECT_FALSE(locked->IsEnabled()) << "a locked row's upgrade stays off";
+  int requests = 0;
+  BusinessIncomeUIProvider::BusinessUpgradeRequest.Add([&](LocationKey, auto) { ++requests; });
+  locked->button->Press();
+  EXPECT_EQ(requests, 0);
+  BusinessIncomeUIProvider::UpdateTotalIncome(12500);
+  EXPECT_EQ(window->totalIncomeText->text(), "12500<size=-10>/h</size>");
+
+  // Opening again refills: the old rows go first.
+  Engine::Ptr<BI::BusinessIncomeView> old = window->views[0];
+  BusinessIncomeUIProvider::ShowRequest.Invoke();
+  Step(1);
+  EXPECT_FALSE(old) << "destroyed before the new rows were made";
+  EXPECT_EQ(windows.Window()->views.size(), 2u);
+}
+
+TEST_F(BusinessIncomeTest, TheCollectButtonLightsFromOneWholeBillAndTheBarShowsWholeUnits) {
+  store->SetString("CompletedBusinesses", R"({"items":[5]})");
+  store->SetString("business_income_service",
+                   R"({"progressData":[{"locationKey":5,"level":2,"incomeValue":0.99,"isAutoCollectEnabled":false}]})");
+  Start(0.0, false);
+  BusinessIncomeUIProvider::ShowRequest.Invoke();
+  auto& row = *windows.Window()->views[0];
+  auto* record = service->GetProgressData(LocationKey::H1_HotDog_Truck);
+  EXPECT_FALSE(row.collectButton->IsEnabled()) << "0.99";
+  record->SetIncomeValue(1.0f);
+  EXPECT_TRUE(row.collectButton->IsEnabled()) << "1.0";
+  record->SetIncomeValue(12.7f);
+  EXPECT_EQ(row.progressBar->progressText->text(), "12 / 100");
+  record->SetIncomeValue(3.4f);
+  row.collectButton->button->Press();
+  EXPECT_EQ(currency->GetValue(CurrencyType::Bill), 3u);
+  EXPECT_NEAR(record->incomeValue, 0.4f, 1e-5f);
+  EXPECT_FALSE(row.collectButton->IsEnabled()) << "0.4 left";
+  record->SetIncomeValue(100.0f);
+  EXPECT_TRUE(row.progressBar->IsMaxProgress());
+  EXPECT_FALSE(row.progressBar->progressArrows->activeSelf()) << "at the cap the arrows go";
+  record->SetIncomeValue(10.0f);
+  EXPECT_TRUE(row.progressBar->progressArrows->activeSelf());
+}
+
+TEST_F(BusinessIncomeTest, TheUpgradeButtonFollowsTheMoneyAndStopsAtTheTopLevel) {
+  store->SetString("CompletedBusinesses", R"({"items":[5]})");
+  Start(0.0, false);
+  currency->SetValue(CurrencyType::BlueMoney, 100);
+  BusinessIncomeUIProvider::ShowRequest.Invoke();
+  auto& row = *windows.Window()->views[0];
+  auto& upgrade = *row.upgradeButton;
+  EXPECT_EQ(upgrade.nextUpgradeLevelText->text(), "1");
+  EXPECT_FALSE(upgrade.IsEnabled()) << "500 needed";
+  currency->SetValue(CurrencyType::BlueMoney, 600);
+  EXPECT_TRUE(upgrade.IsEnabled());
+  upgrade.button->Press();
+  EXPECT_EQ(currency->GetValue(CurrencyType::BlueMoney), 100u);
+  EXPECT_EQ(row.incomeText->text(), "7200<size=-10>/h</size>");
+  EXPECT_TRUE(upgrade.IsMaxUpgrade()) << "two rows: level 2 is the top";
+  currency->SetValue(CurrencyType::BlueMoney, 100000);
+  EXPECT_FALSE(upgrade.IsEnabled()) << "no longer follows the balance";
+}
+
+TEST_F(BusinessIncomeTest, WithoutAManagerTheAutomaticCollectionSwitchIsFreeAndSaved) {
+  store->SetString("CompletedBusinesses", R"({"items":[5]})");
+  Start(0.0, false);
+  BusinessIncomeUIProvider::ShowRequest.Invoke();
+  auto& toggle = *windows.Window()->views[0]->autoCollectToggle;
+  toggle.toggle->SetIsOn(true);
+  EXPECT_TRUE(service->GetProgressData(LocationKey::H1_HotDog_Truck)->isAutoCollectEnabled);
+  EXPECT_NE(store->GetString("business_income_service").find(R"("isAutoCollectEnabled":true)"), std::string::npos);
+  EXPECT_EQ(windows.provider.spawnedManagerUI.get(), nullptr) << "the offer never opens";
+  toggle.toggle->SetIsOn(false);
+  EXPECT_FALSE(service->GetProgressData(LocationKey::H1_HotDog_Truck)->isAutoCollectEnabled);
+}
+
+TEST_F(BusinessIncomeTest, ARowStaysActiveWhileAnyOfItsNinePointsIsInTheViewport) {
+  store->SetString("CompletedBusinesses", R"({"items":[5]})");
+  coffee.incomeData = Ptr<Core::Income::BusinessIncomeTable>(&table);
+  Start(0.0, false);
+  BusinessIncomeUIProvider::ShowRequest.Invoke();
+  auto* window = windows.Window();
+  ASSERT_EQ(window->views.size(), 2u);
+  struct Case {
+    const char* name;
+    Engine::Vector2 at;
+    bool active;
+  };
+  // The viewport is 400 x 250 around its centre; a row 400 x 100.
+  const Case cases[] = {
+      {"inside", {0.0f, 0.0f}, true},
+      {"its bottom edge and corners inside", {0.0f, 160.0f}, true},
+      {"only its top edge on the viewport's bottom edge", {0.0f, -175.0f}, true},
+      {"wholly below", {0.0f, -260.0f}, false},
+      {"its bottom edge on the viewport's top edge", {0.0f, 175.0f}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* rect = Engine::UI::RectOf(*window->views[1]->gameObject());
+    rect->SetAnchoredPosition(c.at);
+    window->views[1]->gameObject()->SetActive(true);
+    window->UpdateViewsVisibility();
+    EXPECT_EQ(window->views[1]->gameObject()->activeSelf(), c.active);
+  }
 }
 
 }  // namespace

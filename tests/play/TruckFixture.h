@@ -12,6 +12,7 @@
 #include "PlayFixture.h"
 #include "app/autopilot/WindowTapper.h"
 #include "content/HotDogTruck.h"
+#include "content/LoopbackPublisher.h"
 #include "engine/core/Pool.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/SpendArea.h"
@@ -58,14 +59,29 @@ class TruckFixture : public PlayFixture {
     Engine::Random::InitState(19);
   }
   void TearDown() override {
+    publisher.reset();
     PlayFixture::TearDown();
     Core::UI::Providers::BusinessIncomeUIProvider::Reset();
   }
 
-  // Launches the game and runs until the hero stands in the truck under the player's control;
-  // `watch`, when given, is told of every frame until then.
-  void BootToTruck(const std::function<void()>& watch = {}) {
-    BootTo(LocationKey::H1_HotDog_Truck, watch);
+  // With a served configuration set, the game starts online against the loopback publisher, which
+  // answers with it.
+  void Serve() {
+    if (servedConfig.empty()) return;
+    publisher.reset();
+    publisher = std::make_unique<Content::LoopbackPublisher>();
+    publisher->secondAnswer = servedConfig;
+    ASSERT_TRUE(publisher->Start(*world));
+    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+
+  // Launches the game and runs until the hero stands in the truck (or `where`) under the player's
+  // control; `watch`, when given, is told of every frame until then.
+  void BootToTruck(const std::function<void()>& watch) { BootToTruck(LocationKey::H1_HotDog_Truck, watch); }
+  void BootToTruck(LocationKey where = LocationKey::H1_HotDog_Truck, const std::function<void()>& watch = {}) {
+    Serve();
+    if (HasFatalFailure()) return;
+    BootTo(where, watch);
     if (HasFatalFailure()) return;
     hero = Service::Get<Svc::GameFactory>()->Player();
     ASSERT_TRUE(RunUntil(
@@ -183,8 +199,23 @@ class TruckFixture : public PlayFixture {
     SettleAfterPurchase();
   }
 
+  // Every area of the truck in their order: the truck is complete.
+  void CompleteTruck() {
+    PayArea(*areas[0], 30.0);
+    for (size_t i = 1; i < areas.size(); ++i) {
+      PayArea(*areas[i], 300.0);
+      // A table that sends out its stars completes a level first.
+      RunUntil([] { return Engine::FindObjectsOfType<Core::Stars::Star>().empty(); }, 10.0);
+      SettleAfterPurchase();
+    }
+  }
+
   // Closes the game and starts it again `later` seconds of UTC time after it was closed.
-  void Reopen(double later, bool online, const std::function<void()>& watch = {}) {
+  void Reopen(double later, bool online, const std::function<void()>& watch) {
+    Reopen(later, online, LocationKey::H1_HotDog_Truck, watch);
+  }
+  void Reopen(double later, bool online, LocationKey where = LocationKey::H1_HotDog_Truck,
+              const std::function<void()>& watch = {}) {
     const int64_t closedAt = world->clock().UtcNowTicks();
     played += Engine::Time::time();
     world.reset();
@@ -194,7 +225,7 @@ class TruckFixture : public PlayFixture {
     settings.utcStartTicks = closedAt + static_cast<int64_t>(later * static_cast<double>(Engine::kTicksPerSecond));
     if (online) Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     NewWorld(settings);
-    BootToTruck(watch);
+    BootToTruck(where, watch);
   }
 
   Engine::Ptr<Hero> hero;
@@ -208,6 +239,8 @@ class TruckFixture : public PlayFixture {
   int served = 0;
   // Game seconds of the runs before this one.
   double played = 0.0;
+  std::string servedConfig;
+  std::unique_ptr<Content::LoopbackPublisher> publisher;
 };
 
 }  // namespace PlayTest

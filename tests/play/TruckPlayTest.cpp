@@ -12,7 +12,11 @@
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Income/BusinessIncomeService.h"
 #include "game/Core/Stars/Star.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeCollectButton.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeButton.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeUI.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUIProvider.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeView.h"
 
 namespace PlayTest {
 namespace {
@@ -96,10 +100,13 @@ TEST_F(TruckPlayTest, ThePlayerBuildsTheTruckFromItsTakingsAndComesBackToItAsItW
     if (type == CurrencyType::Bill) places.push_back(place);
   });
   const uint64_t bills = money->GetValue(CurrencyType::Bill);
+  using Core::UI::Providers::BusinessIncomeUIProvider;
+  ASSERT_TRUE(RunUntil([] { return BusinessIncomeUIProvider::OpenButton() != nullptr; }, 5.0)) << "the HUD's open button";
+  Tap(BusinessIncomeUIProvider::OpenButton()->button.get());
+  ASSERT_TRUE(RunUntil([] { return BusinessIncomeUIProvider::Window() && !BusinessIncomeUIProvider::Window()->views.empty(); }, 5.0));
+  Advance(0.5);
   const auto expected = static_cast<uint64_t>(record->incomeValue);
-  Core::UI::Providers::BusinessIncomeUIProvider::OnButtonPressed();
-  EXPECT_TRUE(Core::UI::Providers::BusinessIncomeUIProvider::isShown);
-  Core::UI::Providers::BusinessIncomeUIProvider::IncomeCollectRequest.Invoke(LocationKey::H1_HotDog_Truck, [] {});
+  Tap(BusinessIncomeUIProvider::Window()->views.front()->collectButton->button.get());
   EXPECT_EQ(money->GetValue(CurrencyType::Bill), bills + expected);
   EXPECT_EQ(places, std::vector<std::string>{Core::Income::BusinessIncomeService::kPlace});
   EXPECT_TRUE(store->HasKey("business_income_service"));

@@ -18,6 +18,8 @@ struct BusinessIncomeProgressData {
   ENGINE_JSON_FIELDS(BusinessIncomeProgressData, locationKey, level, incomeValue, isAutoCollectEnabled)
 
   Engine::Event<float>& OnIncomeValueChanged() { return *onIncomeValueChanged; }
+  // Kept by widgets that may outlive a reload of the records.
+  std::shared_ptr<Engine::Event<float>> OnIncomeValueChangedShared() const { return onIncomeValueChanged; }
   void SetIncomeValue(float value) {
     incomeValue = value;
     onIncomeValueChanged->Invoke(value);

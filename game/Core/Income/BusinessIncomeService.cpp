@@ -19,13 +19,6 @@ using ::Core::Businesses::BusinessData;
 using ::Core::UI::Providers::BusinessIncomeUIProvider;
 using ::Infrastructure::Services::Service;
 
-namespace {
-template <class T>
-T* Registered() {
-  return Service::Has<T>() ? Service::Get<T>() : nullptr;
-}
-}  // namespace
-
 BusinessIncomeService::~BusinessIncomeService() {
   *alive = false;
   OnServiceDestroyed();
@@ -35,11 +28,11 @@ void BusinessIncomeService::OnServiceCreated() {
   remoteData.SetJson(RemoteGameConfig::TextOf(Orvanta::remoteConfig().BusinessesIncomeData), remoteData);
   if (!remoteData.isEnabled) return;
   if (!allBusinessesData) {
-    if (auto* all = Registered<::Core::Businesses::AllBusinessesData>()) allBusinessesData = Engine::Ptr<::Core::Businesses::AllBusinessesData>(all);
+    if (auto* all = Service::Find<::Core::Businesses::AllBusinessesData>()) allBusinessesData = Engine::Ptr<::Core::Businesses::AllBusinessesData>(all);
   }
-  globalData = Engine::Ptr<::Infrastructure::Services::GlobalData>(Registered<::Infrastructure::Services::GlobalData>());
-  currencyDataStore = Registered<::Infrastructure::Currencies::CurrencyDataStore>();
-  iAPProvider = Registered<::Core::IAP::IAPProvider>();
+  globalData = Engine::Ptr<::Infrastructure::Services::GlobalData>(Service::Find<::Infrastructure::Services::GlobalData>());
+  currencyDataStore = Service::Find<::Infrastructure::Currencies::CurrencyDataStore>();
+  iAPProvider = Service::Find<::Core::IAP::IAPProvider>();
   if (Engine::PlayerPrefs::HasKey(uniqueID))
     saveData = ::Core::Infrastructure::Saves::SaveLoadSystem::Load<SaveData>(uniqueID);
   if (!globalData) return;
@@ -86,7 +79,7 @@ void BusinessIncomeService::Initialize(bool atStartUp) {
   BusinessIncomeUIProvider::AutoCollectPurchaseRequest.Add(this, &BusinessIncomeService::OnAutoCollectPurchaseRequest);
   BusinessIncomeUIProvider::AutoCollectChangeRequest.Add(this, &BusinessIncomeService::OnAutoCollectChangeRequest);
   isSubscribed = true;
-  BusinessIncomeUIProvider::CreateButton();
+  BusinessIncomeUIProvider::InitializeButton();
 }
 
 void BusinessIncomeService::OnServiceDestroyed() {

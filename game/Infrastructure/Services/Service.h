@@ -26,6 +26,11 @@ class Service {
   static void SetTo(Engine::Ptr<T>& variable) {
     variable = Engine::Ptr<T>(Get<T>());
   }
+  // The registered service, or none: for callers that carry on without it.
+  template <class T>
+  static T* Find() {
+    return Has<T>() ? Get<T>() : nullptr;
+  }
   template <class T>
   static bool Has() {
     ServiceLocator* l = ServiceLocator::Instance();

@@ -1,0 +1,108 @@
+#include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/dotnet/Format.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/Offers/OfflineIncome/OfflineIncomeData.h"
+#include "game/Core/UI/UIProvider/OfflineIncomeUIProvider.h"
+#include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
+#include "game/Extensions/ExtensionsUI.h"
+#include "game/Extensions/SimpleTypeExtentions.h"
+#include "sdk/Orvanta.h"
+
+namespace Core::UI::OfflineIncome {
+
+using ::Core::Offers::OfflineIncomeItemType;
+using Providers::OfflineIncomeUIProvider;
+
+void OfflineIncomeItemBar::Awake() {
+  if (button) click_ = button->onClick.AddListener([this] { OnSelected.Invoke(this); }, this);
+}
+
+void OfflineIncomeItemBar::OnDestroy() {
+  if (button) button->onClick.RemoveListener(click_);
+}
+
+void OfflineIncomeItemBar::Initialize(::Core::Offers::OfflineIncomeItem* item) {
+  item_ = Engine::Ptr<::Core::Offers::OfflineIncomeItem>(item);
+  if (!item) return;
+  if (incomeText) incomeText->SetText(::SimpleTypeExtentions::FormatToBigNumber(item->GetIncomeValue()));
+  if (!priceText) return;
+  if (auto* currency = dynamic_cast<::Core::Offers::OfflineIncomeCurrencyItem*>(item))
+    priceText->SetText(::SimpleTypeExtentions::FormatToBigNumber(currency->cost.value));
+  if (auto* iap = dynamic_cast<::Core::Offers::OfflineIncomeIAPItem*>(item))
+    priceText->SetText(Engine::Format(priceTextFormat, ::Core::IAP::IAPProvider::GetFormattedPriceForProduct(iap->productData)));
+}
+
+void OfflineIncomeItemBar::OnSelectedCallback(UICallback result) {
+  if (result == UICallback::Success) {
+    OfflineIncomeUIProvider::Hide();
+    return;
+  }
+  if ((result == UICallback::NoInternet || result == UICallback::NoAdsAvailable) && button)
+    Providers::NoInternetWarningUIProvider::Show(button->transform()->position());
+}
+
+Engine::UI::RectTransform* OfflineIncomeUI::RectTransform() const { return dynamic_cast<Engine::UI::RectTransform*>(transform()); }
+
+void OfflineIncomeUI::ManualAwake() {
+  if (awake_) return;
+  awake_ = true;
+  for (auto& bar : bars)
+    if (bar) bar->OnSelected.Add([this](OfflineIncomeItemBar* b) { Bar_OnSelected(b); }, this);
+}
+
+void OfflineIncomeUI::Initialize(const ::Core::Offers::OfflineIncomeData& data) {
+  for (auto& bar : bars) {
+    if (!bar) continue;
+    ::Core::Offers::OfflineIncomeItem* found = nullptr;
+    for (const auto& item : data.items)
+      if (item && item->Type() == bar->Type()) {
+        found = item.get();
+        break;
+      }
+    if (!found) {
+      Engine::Log::Error(Engine::Format("Something went wrong.. No data for OfflineIncome RewardType: {0}.", static_cast<int>(bar->Type())),
+                         bar->gameObject());
+      continue;
+    }
+    bar->Initialize(found);
+  }
+  if (offlineTimeText) {
+    const int64_t total = static_cast<int64_t>(data.offlineTime.TotalSeconds());
+    const int64_t days = total / 86400, hours = total % 86400 / 3600, minutes = total % 3600 / 60, seconds = total % 60;
+    offlineTimeText->SetText(Engine::Format("{3} {0} {1} {2}", std::to_string(hours) + "h", std::to_string(minutes) + "m",
+                                            std::to_string(seconds) + "s", days > 0 ? std::to_string(days) + "d" : std::string()));
+  }
+}
+
+OfflineIncomeItemBar* OfflineIncomeUI::BarOf(OfflineIncomeItemType type) const {
+  for (const auto& bar : bars)
+    if (bar && bar->Type() == type) return bar.get();
+  return nullptr;
+}
+
+void OfflineIncomeUI::Bar_OnSelected(OfflineIncomeItemBar* bar) {
+  if (!bar || !bar->Item()) return;
+  Engine::Ptr<OfflineIncomeItemBar> kept(bar);
+  OfflineIncomeUIProvider::ItemRequest.Invoke(bar->Item(), [kept](UICallback result) {
+    if (kept) kept->OnSelectedCallback(result);
+  });
+}
+
+void OfflineIncomeUI::Show() {
+  Orvanta::RewardedButtonActive("rew_offline_income");
+  if (content) ::Extensions::Show(*content, 0.4f);
+}
+
+void OfflineIncomeUI::Hide(std::function<void()> callback) {
+  if (!content) {
+    if (callback) callback();
+    return;
+  }
+  ::Extensions::Hide(*content, std::move(callback), 0.3f, 0.1f);
+}
+
+}  // namespace Core::UI::OfflineIncome
