@@ -6,9 +6,10 @@
 // taken and the money lying on the piles at the end.
 //
 // BM_TruckAssistants: the truck complete and serving, with four carriers of the hire spot's two
-// kinds fetching hot dogs from the hatch for the ordering seats, and an interactor going to
-// whichever of two posts needs it, a post calling every second. Reports one 60 Hz frame, with the
-// hot dogs the carriers brought per second.
+// kinds fetching hot dogs from the hatch for the ordering seats, an interactor going to whichever
+// of two posts needs it, a post calling every second, and the permanently hired manager walking to
+// the money the seats pay. Reports one 60 Hz frame, with the hot dogs the carriers brought and the
+// money the manager picked up per second.
 //
 // BM_SpendAreaPayment: the hero stands in the truck's first area, whose price the remote table
 // makes large enough for the spender's fastest preset, with a save of the area after every tick on
@@ -29,6 +30,7 @@
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/HotDogTruckAssistant.h"
+#include "content/HotDogTruckManager.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
 #include "engine/core/Core.h"
@@ -40,10 +42,12 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
+#include "game/Core/Characters/Actors/ManagerSpawner.h"
 #include "game/Core/Characters/Assistants/Assistant.h"
 #include "game/Core/Characters/Assistants/AssistantData.h"
 #include "game/Core/Characters/Assistants/AssistantInteractorBehavior.h"
 #include "game/Core/Characters/Assistants/AssistantSpawner.h"
+#include "game/Core/Characters/Managers/Manager.h"
 #include "game/Core/Interactions/IDeletedItemsPlace.h"
 #include "game/Core/Interactions/IItemSpawner.h"
 #include "game/Core/Interactions/INeedInteraction.h"
@@ -227,6 +231,8 @@ void BM_TruckAssistants(benchmark::State& state) {
   Truck truck([] {
     SaveCompletedTruck();
     Core::Infrastructure::Saves::SaveLoadSystem::Save(Content::kTruckAssistantSpot, R"({"isActivated":true,"assistantType":1})");
+    // A permanent hire: hired, with no end time.
+    Core::Infrastructure::Saves::SaveLoadSystem::Save(Content::kTruckManagerSpot, R"({"isPurchased":true,"endTime":0})");
   });
   if (!truck.booted) {
     state.SkipWithError("the truck did not boot");
@@ -258,12 +264,22 @@ void BM_TruckAssistants(benchmark::State& state) {
   body->transform()->SetPosition(at);
   body->AddComponent<Engine::NavMeshAgent>()->radius = 0.35f;
   body->AddComponent<Core::Characters::Actors::ActorMover>();
-  Content::BuildCharacterBody(*body, 1);
+  Content::BuildCustomerBody(*body, 1);
   body->AddComponent<Core::Characters::Assistants::AssistantInteractorBehavior>();
   auto interactor = body->AddComponent<Assistant>();
   body->SetActive(true);
   AssistantData plain;
   interactor->Init({posts[0].get(), posts[1].get()}, {}, {}, spot.get(), plain);
+
+  auto* managerSpot = Core::Spawners::ManagerSpawner::Instance;
+  if (!managerSpot || !truck.world->RunUntil([&] { return managerSpot->controledManager != nullptr; }, 3.0) ||
+      !managerSpot->IsPurchased()) {
+    state.SkipWithError("the manager spot brought no hired manager");
+    return;
+  }
+  uint64_t pickedUp = 0;
+  managerSpot->controledManager->OnResourceCollected.Add(
+      [&pickedUp](auto*, auto*, auto, uint64_t amount, const std::string&) { pickedUp += amount; });
 
   int brought = 0;
   for (const auto& place : spot->workInteractablePlaces)
@@ -280,6 +296,7 @@ void BM_TruckAssistants(benchmark::State& state) {
     truck.world->AdvanceFrames(1);
   }
   brought = 0;
+  pickedUp = 0;
   int64_t frames = 0;
   for (auto _ : state) {
     truck.world->AdvanceFrames(1);
@@ -288,7 +305,9 @@ void BM_TruckAssistants(benchmark::State& state) {
     call();
     state.ResumeTiming();
   }
-  state.counters["hot_dogs_brought_per_s"] = frames > 0 ? static_cast<double>(brought) * 60.0 / static_cast<double>(frames) : 0.0;
+  const double seconds = static_cast<double>(frames) / 60.0;
+  state.counters["hot_dogs_brought_per_s"] = frames > 0 ? static_cast<double>(brought) / seconds : 0.0;
+  state.counters["manager_money_per_s"] = frames > 0 ? static_cast<double>(pickedUp) / seconds : 0.0;
 }
 BENCHMARK(BM_TruckAssistants)->Unit(benchmark::kMicrosecond);
 
