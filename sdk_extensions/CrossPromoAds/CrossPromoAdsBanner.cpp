@@ -1,0 +1,128 @@
+#include "sdk_extensions/CrossPromoAds/CrossPromoAdsBanner.h"
+
+#include "sdk/Orvanta.h"
+#include "sdk_extensions/CrossPromoAds/CrossPromoAdsExtensions.h"
+#include "sdk_extensions/CrossPromoAds/CrossPromoAdsIO.h"
+#include "sdk_extensions/CrossPromoAds/CrossPromoAdsLogger.h"
+#include "sdk_extensions/CrossPromoAds/InternetConnectionChecker.h"
+#include "sdk_extensions/CrossPromoAds/PromotionLinks.h"
+#include "sdk_extensions/CrossPromoAds/PromotionSelection.h"
+
+namespace Kestrow::OrvantaExternals::CrossPromoAds {
+
+namespace Messages = CrossPromoAdsConstants::WebViewMessages;
+
+const CrossPromoAdsData& CrossPromoAdsBanner::remoteData() const { return _crossPromoAdsConfig->remoteData; }
+
+void CrossPromoAdsBanner::Initialize(std::shared_ptr<CrossPromoAdsItemsDatabase> itemsDatabase,
+                                     std::shared_ptr<CrossPromoAdsConfig> adsConfig) {
+  _crossPromoAdsItemsDatabase = std::move(itemsDatabase);
+  _crossPromoAdsConfig = std::move(adsConfig);
+  if (_webViewPlayer) {
+    Engine::Ptr<CrossPromoAdsBanner> self(this);
+    _webViewPlayer->OnStarted.Add([self] {
+      if (self) self->OnStarted();
+    }, this);
+    _webViewPlayer->OnClosed.Add([self] {
+      if (self) self->OnClosed();
+    }, this);
+    _webViewPlayer->OnClicked.Add([self](const std::string& message) {
+      if (self) self->OnClicked(message);
+    }, this);
+  }
+  FetchBannerAd();
+}
+
+void CrossPromoAdsBanner::ShowBannerAd() {
+  if (_isShowing || !remoteData().bannerEnabled) return;
+  _isShowing = true;
+  if (!_refreshBannerRoutine.IsRunning()) _refreshBannerRoutine = StartCoroutine(RefreshBannerRoutine());
+}
+
+void CrossPromoAdsBanner::HideBannerAd() {
+  if (!_isShowing || !remoteData().bannerEnabled) return;
+  _isShowing = false;
+  StopCoroutine(_refreshBannerRoutine);
+  _refreshBannerRoutine = {};
+  if (_currentItem && _webViewPlayer) _webViewPlayer->Close();
+}
+
+void CrossPromoAdsBanner::FetchBannerAd() { StartCoroutine(FetchBannerAdRoutine()); }
+
+void CrossPromoAdsBanner::RefreshBannerAd() {
+  if (!_webViewPlayer) return;
+  const std::string page = std::string(WebViewPlayer::kCachePrefix) + remoteData().bannerPartUrl +
+                           "?banner=" + PromotionLinks::QueryValue(_nextBanner);
+  StartCoroutine(_webViewPlayer->OpenRoutine(page));
+}
+
+Engine::Routine CrossPromoAdsBanner::FetchBannerAdRoutine() {
+  if (_isFetching) co_return;
+  _isFetching = true;
+  _isFetched = false;
+  const auto item = PromotionSelection::Item(_crossPromoAdsItemsDatabase->items, _currentItem);
+  const auto banner = item ? PromotionSelection::Media<CrossPromoAdsIO>((*item)->banners, _currentBanner) : std::nullopt;
+  Engine::Ptr<CrossPromoAdsBanner> self(this);
+  auto failed = [self] {
+    _isFetching = false;
+    _isFetched = false;
+    if (self) self->StartCoroutine(self->RetryFetchAfter(static_cast<float>(self->remoteData().bannerFetchInterval)));
+  };
+  if (!banner) {
+    // An empty list or nothing cached while offline: a failed fetch, tried again later.
+    failed();
+    co_return;
+  }
+  const CrossPromoAdsItem* chosen = *item;
+  const std::string path = *banner;
+  co_await CrossPromoAdsIO::LoadFile(
+      path, true,
+      [self, chosen, path] {
+        _isFetching = false;
+        _isFetched = true;
+        _clickUrl = PromotionLinks::ClickLink(chosen->androidClickUrl, "CrossPromoAds_", path, CrossPromoAdsConstants::AdType::BANNER);
+        if (self) self->_nextBanner = path;
+      },
+      failed);
+}
+
+Engine::Routine CrossPromoAdsBanner::RetryFetchAfter(float seconds) {
+  co_await Engine::WaitForSecondsRealtime{seconds};
+  FetchBannerAd();
+}
+
+Engine::Routine CrossPromoAdsBanner::RefreshBannerRoutine() {
+  while (_isShowing) {
+    if (_isFetching) {
+      co_await Engine::WaitForSecondsRealtime{1.0f};
+    } else if (_isFetched) {
+      RefreshBannerAd();
+      co_await Engine::WaitForSecondsRealtime{static_cast<float>(remoteData().bannerRefreshRate)};
+      Orvanta::SendEvent("crosspromo_ad_banner_shown", _currentBanner);
+      _isFetched = false;
+    } else {
+      FetchBannerAd();
+      // A fetch that failed at once (nothing to pick) is tried again a second later.
+      if (!_isFetching && !_isFetched) co_await Engine::WaitForSecondsRealtime{1.0f};
+    }
+  }
+}
+
+void CrossPromoAdsBanner::OnStarted() { Orvanta::SendEvent("crosspromo_ad_banner_start", _currentBanner); }
+void CrossPromoAdsBanner::OnClosed() { Orvanta::SendEvent("crosspromo_ad_banner_close", _currentBanner); }
+
+void CrossPromoAdsBanner::OnClicked(const std::string& message) {
+  if (message == Messages::OPEN_STORE_BANNER) {
+    Orvanta::SendEvent("crosspromo_ad_banner_click", _currentBanner);
+    PromotionLinks::OpenWebLink(_clickUrl, &CrossPromoAdsLogger::LogError);
+  } else if (message == Messages::OPEN_PRIVACY_POLICY) {
+    PromotionLinks::OpenWebLink(remoteData().privacyPolicyUrl, &CrossPromoAdsLogger::LogError);
+  }
+}
+
+void CrossPromoAdsBanner::ResetForNewRun() {
+  _isShowing = _isFetching = _isFetched = false;
+  _clickUrl.clear();
+}
+
+}  // namespace Kestrow::OrvantaExternals::CrossPromoAds
