@@ -60,30 +60,22 @@ Engine::Routine CrossPromoAdsBanner::FetchBannerAdRoutine() {
   if (_isFetching) co_return;
   _isFetching = true;
   _isFetched = false;
-  const auto item = PromotionSelection::Item(_crossPromoAdsItemsDatabase->items, _currentItem);
-  const auto banner = item ? PromotionSelection::Media<CrossPromoAdsIO>((*item)->banners, _currentBanner) : std::nullopt;
   Engine::Ptr<CrossPromoAdsBanner> self(this);
-  auto failed = [self] {
-    _isFetching = false;
-    _isFetched = false;
-    if (self) self->StartCoroutine(self->RetryFetchAfter(static_cast<float>(self->remoteData().bannerFetchInterval)));
-  };
-  if (!banner) {
-    // An empty list or nothing cached while offline: a failed fetch, tried again later.
-    failed();
-    co_return;
-  }
-  const CrossPromoAdsItem* chosen = *item;
-  const std::string path = *banner;
-  co_await CrossPromoAdsIO::LoadFile(
-      path, true,
-      [self, chosen, path] {
+  Engine::Routine fetch = PromotionSelection::FetchMedium<CrossPromoAdsIO>(
+      _crossPromoAdsItemsDatabase->items, _currentItem, &CrossPromoAdsItem::banners, _currentBanner,
+      [self](const CrossPromoAdsItem& item, const std::string& path) {
         _isFetching = false;
         _isFetched = true;
-        _clickUrl = PromotionLinks::ClickLink(chosen->androidClickUrl, "CrossPromoAds_", path, CrossPromoAdsConstants::AdType::BANNER);
+        _clickUrl = PromotionLinks::ClickLink(item.androidClickUrl, "CrossPromoAds_", path, CrossPromoAdsConstants::AdType::BANNER);
         if (self) self->_nextBanner = path;
       },
-      failed);
+      // Nothing to pick or a failed download: a failed fetch, tried again later.
+      [self](bool) {
+        _isFetching = false;
+        _isFetched = false;
+        if (self) self->StartCoroutine(self->RetryFetchAfter(static_cast<float>(self->remoteData().bannerFetchInterval)));
+      });
+  co_await std::move(fetch);
 }
 
 Engine::Routine CrossPromoAdsBanner::RetryFetchAfter(float seconds) {

@@ -84,37 +84,34 @@ Engine::Routine CrossPromoAdsFullscreen::FetchFullscreenAdRoutine() {
   _isFetching = true;
   _isFetched = false;
   Engine::Ptr<CrossPromoAdsFullscreen> self(this);
-  auto failed = [self] {
-    _isFetching = false;
-    _isFetched = false;
-    if (self)
-      self->StartCoroutine(self->RetryFetchAfter(static_cast<float>(self->remoteData().fullcreenFetchInterval)));
-  };
-  const auto item = PromotionSelection::Item(_crossPromoAdsItemsDatabase->items, _currentItem);
-  const auto video = item ? PromotionSelection::Media<CrossPromoAdsIO>((*item)->videos, _currentVideo) : std::nullopt;
-  if (!video) {
-    // An empty list or nothing cached while offline: a failed fetch, tried again later.
-    failed();
-    co_return;
-  }
-  const CrossPromoAdsItem* chosen = *item;
-  const std::string videoPath = *video;
-  co_await CrossPromoAdsIO::LoadFile(
-      videoPath, true,
-      [self, chosen, videoPath] {
+  bool picked = true;
+  Engine::Routine fetch = PromotionSelection::FetchMedium<CrossPromoAdsIO>(
+      _crossPromoAdsItemsDatabase->items, _currentItem, &CrossPromoAdsItem::videos, _currentVideo,
+      [self](const CrossPromoAdsItem& item, const std::string& path) {
         _isFetching = false;
         _isFetched = true;
-        _fullscreenClickUrl = PromotionLinks::ClickLink(chosen->androidClickUrl, "CrossPromoAds_", videoPath, AdFormat::FULLSCREEN);
-        if (self) self->_nextFullscreenVideo = videoPath;
+        _fullscreenClickUrl = PromotionLinks::ClickLink(item.androidClickUrl, "CrossPromoAds_", path, AdFormat::FULLSCREEN);
+        if (self) self->_nextFullscreenVideo = path;
       },
-      failed);
-  if (!self) co_return;
+      // Nothing to pick or a failed download: a failed fetch, tried again later.
+      [self, &picked](bool nothingPicked) {
+        picked = !nothingPicked;
+        _isFetching = false;
+        _isFetched = false;
+        if (self)
+          self->StartCoroutine(self->RetryFetchAfter(static_cast<float>(self->remoteData().fullcreenFetchInterval)));
+      });
+  co_await std::move(fetch);
+  if (!self || !picked || !_currentItem) co_return;
   // The playable is picked after every video load, attached or not.
+  const CrossPromoAdsItem* chosen = _currentItem;
+  const std::string videoPath = _currentVideo;
   const auto playable = PromotionSelection::Media<CrossPromoAdsIO>(chosen->playables, _currentPlayable);
   if (!playable) co_return;
   if (!remoteData().playableEnabled || !ShouldShowPlayable()) co_return;
   const std::string playablePath = *playable;
-  co_await CrossPromoAdsIO::LoadFile(
+  // Made before it is awaited: this compiler frees the temporaries of a co_await expression twice.
+  Engine::Routine loadPlayable = CrossPromoAdsIO::LoadFile(
       playablePath, true,
       [self, chosen, videoPath, playablePath] {
         // The playable's link names the video's creative.
@@ -122,6 +119,7 @@ Engine::Routine CrossPromoAdsFullscreen::FetchFullscreenAdRoutine() {
         if (self) self->_nextPlayable = playablePath;
       },
       nullptr);
+  co_await std::move(loadPlayable);
 }
 
 Engine::Routine CrossPromoAdsFullscreen::RetryFetchAfter(float seconds) {

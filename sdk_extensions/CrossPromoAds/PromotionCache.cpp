@@ -39,7 +39,9 @@ Engine::Routine LoadFile(Kind kind, std::string endpoint, std::string filePath, 
     co_return;
   }
   bool succeeded = false;
-  co_await DownloadFile(kind, endpoint, filePath, cachePath, [&succeeded] { succeeded = true; }, nullptr);
+  // Made before it is awaited: this compiler frees the temporaries of a co_await expression twice.
+  Engine::Routine download = DownloadFile(kind, endpoint, filePath, cachePath, [&succeeded] { succeeded = true; }, nullptr);
+  co_await std::move(download);
   if (succeeded || (exists && !useCache)) {
     if (onComplete) onComplete();
   } else if (onFail) {

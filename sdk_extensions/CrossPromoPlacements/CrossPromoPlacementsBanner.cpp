@@ -104,7 +104,8 @@ Engine::Routine CrossPromoPlacementsBanner::FetchBannerAdRoutine() {
   }
   const CrossPromoPlacementsItem* chosen = *item;
   const std::string path = *picture;
-  co_await CrossPromoPlacementsIO::LoadFile(
+  // Made before it is awaited: this compiler frees the temporaries of a co_await expression twice.
+  Engine::Routine load = CrossPromoPlacementsIO::LoadFile(
       path, true,
       [self, chosen, path] {
         if (!self) return;
@@ -114,6 +115,7 @@ Engine::Routine CrossPromoPlacementsBanner::FetchBannerAdRoutine() {
         self->_nextBanner = path;
       },
       failed);
+  co_await std::move(load);
 }
 
 Engine::Routine CrossPromoPlacementsBanner::RetryFetchAfter(float seconds) {

@@ -81,7 +81,9 @@ TEST_F(AppOpenAdsTest, AfterTheNoAdsPurchaseNothingShowsAtAnyMoment) {
     ReturnFromBackground();
     EXPECT_FALSE(Module()->TryShowAppOpenAd("manual"));
     EXPECT_EQ(Shows(), before);
-    if (c.boughtBeforeStart) EXPECT_EQ(before, 0u);
+    if (c.boughtBeforeStart) {
+      EXPECT_EQ(before, 0u);
+    }
   }
 }
 

@@ -85,7 +85,9 @@ TEST_F(DownloadCache, AServerThatIsDownServesTheCachedPartPageOnly) {
   server.Stop();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.cachedBefore) ASSERT_TRUE(Engine::Files::WriteAllText(CachedAds(c.path), "old copy"));
+    if (c.cachedBefore) {
+      ASSERT_TRUE(Engine::Files::WriteAllText(CachedAds(c.path), "old copy"));
+    }
     const Outcome outcome = Load(c.path, c.useCache);
     EXPECT_EQ(outcome.completed, c.completes);
     EXPECT_EQ(outcome.failed, !c.completes);

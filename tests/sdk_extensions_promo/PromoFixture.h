@@ -113,16 +113,10 @@ class PromoTest : public TestSupport::WorldTest {
                                        : NetworkReachability::NotReachable);
   }
 
-  // Plays on for that many seconds; an answer on its way from the server is waited for in real
-  // time, as a phone's frames would go on meanwhile.
-  void Play(double seconds) {
-    const double until = world->time().unscaledTime + seconds;
-    while (world->time().unscaledTime < until) {
-      if (Engine::Net::HttpClient::Instance().PendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Step();
-    }
-  }
-  // Plays until the condition holds, at most `seconds` of game time.
+  // Plays on for that many seconds.
+  void Play(double seconds) { PlayUntil([] { return false; }, seconds); }
+  // Plays until the condition holds, at most `seconds` of game time; an answer on its way from the
+  // server is waited for in real time, as a phone's frames would go on meanwhile.
   bool PlayUntil(const std::function<bool()>& done, double seconds) {
     const double until = world->time().unscaledTime + seconds;
     while (world->time().unscaledTime < until) {
