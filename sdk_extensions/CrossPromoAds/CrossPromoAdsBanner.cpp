@@ -19,16 +19,9 @@ void CrossPromoAdsBanner::Initialize(std::shared_ptr<CrossPromoAdsItemsDatabase>
   _crossPromoAdsItemsDatabase = std::move(itemsDatabase);
   _crossPromoAdsConfig = std::move(adsConfig);
   if (_webViewPlayer) {
-    Engine::Ptr<CrossPromoAdsBanner> self(this);
-    _webViewPlayer->OnStarted.Add([self] {
-      if (self) self->OnStarted();
-    }, this);
-    _webViewPlayer->OnClosed.Add([self] {
-      if (self) self->OnClosed();
-    }, this);
-    _webViewPlayer->OnClicked.Add([self](const std::string& message) {
-      if (self) self->OnClicked(message);
-    }, this);
+    _webViewPlayer->OnStarted.Add(this, &CrossPromoAdsBanner::OnStarted);
+    _webViewPlayer->OnClosed.Add(this, &CrossPromoAdsBanner::OnClosed);
+    _webViewPlayer->OnClicked.Add(this, &CrossPromoAdsBanner::OnClicked);
   }
   FetchBannerAd();
 }

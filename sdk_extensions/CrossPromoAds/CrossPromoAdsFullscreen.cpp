@@ -23,16 +23,9 @@ void CrossPromoAdsFullscreen::Initialize(std::shared_ptr<CrossPromoAdsItemsDatab
   _crossPromoAdsItemsDatabase = std::move(itemsDatabase);
   _crossPromoAdsConfig = std::move(adsConfig);
   if (!_webViewPlayer) return;
-  Engine::Ptr<CrossPromoAdsFullscreen> self(this);
-  _webViewPlayer->OnStarted.Add([self] {
-    if (self) self->OnStarted();
-  }, this);
-  _webViewPlayer->OnClosed.Add([self] {
-    if (self) self->OnClosed();
-  }, this);
-  _webViewPlayer->OnClicked.Add([self](const std::string& message) {
-    if (self) self->OnClicked(message);
-  }, this);
+  _webViewPlayer->OnStarted.Add(this, &CrossPromoAdsFullscreen::OnStarted);
+  _webViewPlayer->OnClosed.Add(this, &CrossPromoAdsFullscreen::OnClosed);
+  _webViewPlayer->OnClicked.Add(this, &CrossPromoAdsFullscreen::OnClicked);
 }
 
 bool CrossPromoAdsFullscreen::IsFullscreenAdAvailable(bool isEnabled) {

@@ -5,7 +5,10 @@
 // and a second run that revalidates the part pages and takes the media from the cache.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "engine/devices/PublisherPlugin.h"
 #include "engine/devices/SystemBrowser.h"
 #include "engine/devices/WebView.h"
+#include "engine/net/Http.h"
 #include "game/Core/RvPlacements/RvMoneyBoost.h"
 #include "sdk_extensions/CrossPromoAds/CrossPromoAdsManager.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsBanner.h"
@@ -87,6 +91,24 @@ class HouseAdvertsPlayTest : public RvBoostFixture {
     StartPublisher();
   }
 
+  // Plays until the condition holds; a download on its way is waited for in real time, as a
+  // phone's frames would go on meanwhile.
+  bool PlayUntil(const std::function<bool()>& done, double maxSeconds) {
+    return RunUntil(
+        [&] {
+          if (Engine::Net::HttpClient::Instance().PendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return done();
+        },
+        maxSeconds);
+  }
+  static bool HouseAdvertsReady() {
+    return HouseAds::CrossPromoAdsManager::_bannerAdInitialized && HouseAds::CrossPromoAdsManager::_fullscreenAdInitialized;
+  }
+  // The house banner stands in once the mediated one has failed to load.
+  void UntilHouseBanner() {
+    ASSERT_TRUE(PlayUntil([] { return HouseAdvertsReady(); }, 60.0));
+    ASSERT_TRUE(PlayUntil([] { return Sent("crosspromo_ad_banner_start") > 0; }, 30.0));
+  }
   static size_t Sent(const std::string& name) { return PublisherPlugin::EventsNamed(name).size(); }
   static std::vector<std::string> AppOpenPlacements() {
     std::vector<std::string> out;
@@ -132,7 +154,8 @@ TEST_F(HouseAdvertsPlayTest, HouseAdvertsStandInForTheMediatedOnesAndTheCacheSer
   CloseAppOpenAdvert();
 
   // The mediated banner failed: the house banner opens at the bottom and refreshes.
-  ASSERT_TRUE(RunUntil([] { return Sent("crosspromo_ad_banner_start") > 0; }, 30.0));
+  UntilHouseBanner();
+  if (HasFatalFailure()) return;
   auto banner = View(false);
   ASSERT_TRUE(banner);
   EXPECT_EQ(banner->margins().top, static_cast<int>((1.0f - 0.125f) * 1920.0f));
@@ -143,7 +166,7 @@ TEST_F(HouseAdvertsPlayTest, HouseAdvertsStandInForTheMediatedOnesAndTheCacheSer
   // A placement widget shows a downloaded picture; a tap opens its link.
   auto wide = Placement(AdSizes::Banner);
   ASSERT_TRUE(wide);
-  ASSERT_TRUE(RunUntil([&] { return wide->image->sprite() != nullptr; }, 30.0));
+  ASSERT_TRUE(PlayUntil([&] { return wide->image->sprite() != nullptr; }, 30.0));
   EXPECT_EQ(wide->image->sprite()->texture->width(), 100);
   Tap(wide->button.get());
   ASSERT_FALSE(SystemBrowser::openedUrls().empty());
@@ -159,11 +182,11 @@ TEST_F(HouseAdvertsPlayTest, HouseAdvertsStandInForTheMediatedOnesAndTheCacheSer
   ASSERT_TRUE(WalkInto(*boost, &MoneyWindow));
   const uint64_t total = boost->moneyAmount + boost->bonusMoneyAmount;
   Tap(MoneyWindow()->applyButton.get());
-  if (!RunUntil([] { return View(true) != nullptr; }, 2.0)) {
+  if (!PlayUntil([] { return View(true) != nullptr; }, 2.0)) {
     // The house video was still downloading: the player closes the warning window and tries again.
     Tap(MoneyWindow()->closeButton.get());
     StepAway(*boost);
-    ASSERT_TRUE(RunUntil([] { return HouseAds::CrossPromoAdsFullscreen::_isFetched; }, 20.0));
+    ASSERT_TRUE(PlayUntil([] { return HouseAds::CrossPromoAdsFullscreen::_isFetched; }, 20.0));
     ASSERT_TRUE(WalkInto(*boost, &MoneyWindow));
     Tap(MoneyWindow()->applyButton.get());
   }
@@ -206,8 +229,9 @@ TEST_F(HouseAdvertsPlayTest, HouseAdvertsStandInForTheMediatedOnesAndTheCacheSer
   if (HasFatalFailure()) return;
   BootToTruck();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(RunUntil([] { return Sent("crosspromo_ad_banner_start") > 0; }, 30.0));
-  ASSERT_TRUE(RunUntil(
+  UntilHouseBanner();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(PlayUntil(
       [&] {
         auto widget = Placement(AdSizes::Banner);
         return widget && widget->image->sprite() != nullptr;
