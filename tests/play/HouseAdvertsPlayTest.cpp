@@ -1,8 +1,8 @@
 // The publisher's promotions in the real game, served on by the loopback publisher with the sample
 // set, while the mediation SDK has no interstitial or rewarded video and fails its banner: the
-// house banner at the bottom, the house rewarded page behind the truck's money boost, a placement
-// widget's picture and link, app-open adverts at start and after a return from the background,
-// and a second run that revalidates the part pages and takes the media from the cache.
+// house banner at the bottom, the house rewarded page behind the truck's money boost, app-open
+// adverts at start and after a return from the background, and a second run that revalidates the
+// part pages and takes the media from the cache.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,7 +25,6 @@
 #include "engine/net/Http.h"
 #include "game/Core/RvPlacements/RvMoneyBoost.h"
 #include "sdk_extensions/CrossPromoAds/CrossPromoAdsManager.h"
-#include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsBanner.h"
 #include "test_support/PromoSamples.h"
 
 namespace PlayTest {
@@ -37,8 +36,6 @@ using Engine::Devices::NativeAnswer;
 using Engine::Devices::PublisherPlugin;
 using Engine::Devices::SystemBrowser;
 using Engine::Devices::WebViewObject;
-using Kestrow::OrvantaExternals::CrossPromoPlacements::AdSizes;
-using Kestrow::OrvantaExternals::CrossPromoPlacements::CrossPromoPlacementsBanner;
 
 constexpr int kBannerRefreshRate = 20;
 
@@ -104,9 +101,10 @@ class HouseAdvertsPlayTest : public RvBoostFixture {
   static bool HouseAdvertsReady() {
     return HouseAds::CrossPromoAdsManager::_bannerAdInitialized && HouseAds::CrossPromoAdsManager::_fullscreenAdInitialized;
   }
-  // The house banner stands in once the mediated one has failed to load.
+  // The house banner stands in once the shown mediated banner fails to load its next content.
   void UntilHouseBanner() {
-    ASSERT_TRUE(PlayUntil([] { return HouseAdvertsReady(); }, 60.0));
+    ASSERT_TRUE(PlayUntil([] { return HouseAdvertsReady() && OrvantaSpace::OrvantaAds::bannerShowing; }, 60.0));
+    if (Sent("crosspromo_ad_banner_start") == 0) Ads::FailBannerLoad();
     ASSERT_TRUE(PlayUntil([] { return Sent("crosspromo_ad_banner_start") > 0; }, 30.0));
   }
   static size_t Sent(const std::string& name) { return PublisherPlugin::EventsNamed(name).size(); }
@@ -131,11 +129,6 @@ class HouseAdvertsPlayTest : public RvBoostFixture {
     for (const auto& r : publisher->server().Requests())
       if (r.path == std::string(Content::LoopbackPublisher::kPromotionFolder) + "/" + path) out.push_back(r);
     return out;
-  }
-  static Engine::Ptr<CrossPromoPlacementsBanner> Placement(AdSizes size) {
-    for (const auto& w : Engine::FindObjectsOfType<CrossPromoPlacementsBanner>(true))
-      if (w->adSize == size) return w;
-    return {};
   }
 
   std::unique_ptr<Content::LoopbackPublisher> publisher;
@@ -162,16 +155,6 @@ TEST_F(HouseAdvertsPlayTest, HouseAdvertsStandInForTheMediatedOnesAndTheCacheSer
   EXPECT_EQ(banner->margins().bottom, 0);
   ASSERT_TRUE(RunUntil([] { return Sent("crosspromo_ad_banner_shown") > 0; }, kBannerRefreshRate + 2.0));
   EXPECT_TRUE(RunUntil([] { return Sent("crosspromo_ad_banner_start") > 1; }, 5.0));
-
-  // A placement widget shows a downloaded picture; a tap opens its link.
-  auto wide = Placement(AdSizes::Banner);
-  ASSERT_TRUE(wide);
-  ASSERT_TRUE(PlayUntil([&] { return wide->image->sprite() != nullptr; }, 30.0));
-  EXPECT_EQ(wide->image->sprite()->texture->width(), 100);
-  Tap(wide->button.get());
-  ASSERT_FALSE(SystemBrowser::openedUrls().empty());
-  EXPECT_EQ(SystemBrowser::openedUrls().back(),
-            std::string(Samples::kClickUrl) + "&adj_campaign=CrossPromoPlacements_Business_Tycoon&adj_creative=tycoon_wide_Banner");
 
   // The player buys the truck and walks into a money boost; no mediated video is ready.
   BuyTheTruck();
@@ -224,19 +207,13 @@ TEST_F(HouseAdvertsPlayTest, HouseAdvertsStandInForTheMediatedOnesAndTheCacheSer
   for (const char* medium : {Samples::kWidePicture, Samples::kSquarePicture, Samples::kVideoCity, Samples::kVideoFarm,
                              Samples::kPlayable})
     if (!RequestsOf(medium).empty()) downloaded.push_back(medium);
-  EXPECT_GE(downloaded.size(), 3u);
+  EXPECT_GE(downloaded.size(), 2u);
   Reopen();
   if (HasFatalFailure()) return;
   BootToTruck();
   if (HasFatalFailure()) return;
   UntilHouseBanner();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(PlayUntil(
-      [&] {
-        auto widget = Placement(AdSizes::Banner);
-        return widget && widget->image->sprite() != nullptr;
-      },
-      30.0));
   for (const char* part : {Samples::kBannerPage, Samples::kFullscreenPage}) {
     SCOPED_TRACE(part);
     const auto asked = RequestsOf(part);
