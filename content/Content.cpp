@@ -7,6 +7,7 @@
 #include "content/Income.h"
 #include "content/Items.h"
 #include "content/Progression.h"
+#include "content/Promotions.h"
 #include "content/RvBoosts.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
@@ -16,7 +17,10 @@
 #include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
-#include "sdk_extensions/CrossPromo/CrossPromoAds.h"
+#include "sdk_extensions/AppOpenAds/AppOpenAds.h"
+#include "sdk_extensions/CrossPromoAds/CrossPromoAds.h"
+#include "sdk_extensions/CrossPromoAds/WebViewPlayer.h"
+#include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacements.h"
 #include "sdk_extensions/Offerwall/Offerwall.h"
 
 namespace Content {
@@ -37,10 +41,23 @@ void RegisterAll() {
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();
+    RegisterPromotionTemplates();
   }
-  // The house adverts stand behind the SDK's hook before the SDK starts.
-  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
-                                    CrossPromo::CrossPromoAds::kLoadTimeEntryName, &CrossPromo::CrossPromoAds::Install);
+  // The house adverts stand behind the SDK's hook before the SDK starts; they and the other
+  // promotion modules then wait for it on their own.
+  {
+    namespace Externals = Kestrow::OrvantaExternals;
+    using Engine::LoadTimeEntries::When;
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::CrossPromoAds::WebViewPlayer::kLoadTimeEntryName,
+                                      &Externals::CrossPromoAds::WebViewPlayer::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::CrossPromoAds::CrossPromoAds::kLoadTimeEntryName,
+                                      &Externals::CrossPromoAds::CrossPromoAds::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad,
+                                      Externals::CrossPromoPlacements::CrossPromoPlacements::kLoadTimeEntryName,
+                                      &Externals::CrossPromoPlacements::CrossPromoPlacements::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::AppOpenAds::AppOpenAds::kLoadTimeEntryName,
+                                      &Externals::AppOpenAds::AppOpenAds::Initialize);
+  }
   // So does the offerwall's progression report, which a completed level calls.
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, Offerwall::Offerwall::kLoadTimeEntryName,
                                     &Offerwall::Offerwall::Install);

@@ -62,18 +62,23 @@ std::string LoopbackPublisher::SecondAnswer() {
 
 std::string LoopbackPublisher::ServedSecondAnswer() const {
   const std::string base = secondAnswer.empty() ? SecondAnswer() : secondAnswer;
-  if (adConfigOverride.empty()) return base;
+  if (adConfigOverride.empty() && gameConfigOverride.empty()) return base;
   auto config = Engine::Json::Parse(base, "served remote config");
-  auto patch = Engine::Json::Parse(adConfigOverride, "advert settings to serve");
-  if (!config || !patch || !patch->is_object()) return base;
-  auto& ads = (*config)["ad_config"];
-  for (auto it = patch->begin(); it != patch->end(); ++it) {
-    if (it.value().is_null()) {
-      ads.erase(it.key());
-    } else {
-      ads[it.key()] = it.value();
+  if (!config) return base;
+  auto apply = [](Engine::Json::Value& into, const std::string& text, const char* what) {
+    if (text.empty()) return;
+    auto patch = Engine::Json::Parse(text, what);
+    if (!patch || !patch->is_object()) return;
+    for (auto it = patch->begin(); it != patch->end(); ++it) {
+      if (it.value().is_null()) {
+        into.erase(it.key());
+      } else {
+        into[it.key()] = it.value();
+      }
     }
-  }
+  };
+  apply((*config)["ad_config"], adConfigOverride, "advert settings to serve");
+  apply((*config)["game_config"], gameConfigOverride, "game sections to serve");
   return Engine::Json::Dump(*config);
 }
 
@@ -98,6 +103,8 @@ bool LoopbackPublisher::Start(Engine::World& world) {
   };
   server_.Route("/info", serverTime);
   server_.Route("/mobile/info", serverTime);
+  for (const PromotionFile& file : promotionFiles)
+    server_.RouteFile(std::string(kPromotionFolder) + "/" + file.path, file.body, promotionLastModified, file.contentType);
   if (!server_.Start()) {
     Engine::Log::Error("The loopback publisher could not bind a port.");
     return false;

@@ -5,6 +5,7 @@
 // tier listing germany), "/info" and "/mobile/info" (Unix seconds of the world's UTC clock).
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "engine/net/LoopbackServer.h"
 
@@ -52,6 +53,22 @@ class LoopbackPublisher {
   // that member of "ad_config" in the second answer, and a null member removes it (null
   // "additional_time_settings" drops the country tier). Set before Start.
   std::string adConfigOverride;
+  // Sections of the game's configuration served in place of the shipped ones: each member of this
+  // JSON object replaces that member of "game_config" (a string section as the text it holds). Set
+  // before Start.
+  std::string gameConfigOverride;
+
+  // Promotion files the publisher's download server holds, served below PromotionEndpoint() with
+  // a Last-Modified stamp, answering 304 to a request that names it. Set before Start.
+  struct PromotionFile {
+    std::string path;
+    std::string body;
+    std::string contentType;
+  };
+  std::vector<PromotionFile> promotionFiles;
+  std::string promotionLastModified = "Thu, 01 Jan 2026 00:00:00 GMT";
+  static constexpr const char* kPromotionFolder = "/promo";
+  std::string PromotionEndpoint() const { return server_.BaseUrl() + kPromotionFolder; }
   Engine::Net::LoopbackServer& server() { return server_; }
 
  private:

@@ -7,6 +7,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev libcpp-httplib-dev
   libbullet-dev librecast-dev libcli11-dev libfmt-dev
+  # Decoding of downloaded promotion pictures.
+  libpng-dev libjpeg-dev
   # Benchmarks only: the tween benchmark's peer, and the interpreter scripts/bench.sh reports with.
   libtweeny-dev python3
 )

@@ -28,6 +28,7 @@ struct State {
   bool consent = false;
   FullScreen interstitial;
   FullScreen rewarded;
+  FullScreen appOpen;
   std::string bannerUnit;
   bool bannerCreated = false;
   bool bannerVisible = false;
@@ -174,6 +175,10 @@ AdKindCallbacks& AdMediation::Banner() {
   static AdKindCallbacks c;
   return c;
 }
+AdKindCallbacks& AdMediation::AppOpen() {
+  static AdKindCallbacks c;
+  return c;
+}
 
 void AdMediation::InitializeSdk(const std::string& sdkKey) {
   Record("InitializeSdk");
@@ -226,6 +231,14 @@ void AdMediation::SetRewardedAdLocalExtraParameter(const std::string& unit, cons
   S().extras[unit][key] = value;
 }
 
+void AdMediation::LoadAppOpenAd(const std::string& unit) {
+  Load(AppOpen(), S().appOpen, "LoadAppOpenAd", unit, "APPOPEN");
+}
+bool AdMediation::IsAppOpenAdReady(const std::string& unit) { return S().appOpen.ready.contains(unit); }
+void AdMediation::ShowAppOpenAd(const std::string& unit) {
+  Show(AppOpen(), S().appOpen, "ShowAppOpenAd", unit, "", "APPOPEN", false);
+}
+
 void AdMediation::CreateBanner(const std::string& unit, const std::string& position) {
   Record("CreateBanner", {unit, position});
   S().bannerUnit = unit;
@@ -265,10 +278,12 @@ void AdMediation::SetBannerLocalExtraParameter(const std::string& unit, const st
   S().extras[unit][key] = value;
 }
 
-bool AdMediation::FullScreenShowing() { return S().interstitial.covering || S().rewarded.covering; }
+bool AdMediation::FullScreenShowing() {
+  return S().interstitial.covering || S().rewarded.covering || S().appOpen.covering;
+}
 
 std::optional<Rect> AdMediation::CloseButton() {
-  if (!S().interstitial.closable && !S().rewarded.closable) return std::nullopt;
+  if (!S().interstitial.closable && !S().rewarded.closable && !S().appOpen.closable) return std::nullopt;
   if (!World::CurrentOrNull()) return std::nullopt;
   // A 48 dp square, 16 dp in from the safe area's top right corner (screen y grows upward).
   const float dp = Screen::dpi() / 160.0f;
@@ -310,12 +325,14 @@ void AdMediation::Reset() {
   if (World* world = World::CurrentOrNull()) {
     world->System<InputManager>().Uncover(&S().interstitial);
     world->System<InputManager>().Uncover(&S().rewarded);
+    world->System<InputManager>().Uncover(&S().appOpen);
   }
   S() = State{};
   OnSdkInitializedEvent().Clear();
   Interstitial().Clear();
   Rewarded().Clear();
   Banner().Clear();
+  AppOpen().Clear();
 }
 
 }  // namespace Engine::Devices

@@ -4,7 +4,7 @@
 // parameters, the advert information of each callback, the mediated networks, the tablet flag,
 // the debugger, verbose logging and consent. Each call is recorded (AdCalls, sdk "mediation") and
 // answers as steered by member name: "InitializeSdk", "LoadInterstitial", "ShowInterstitial",
-// "LoadRewardedAd", "ShowRewardedAd", "LoadBanner". By default everything initialises, adverts load
+// "LoadRewardedAd", "ShowRewardedAd", "LoadAppOpenAd", "ShowAppOpenAd", "LoadBanner". By default everything initialises, adverts load
 // after a short delay, show, pay a small revenue, and a rewarded video reports its reward before
 // its hide. A full-screen advert covers the screen from its display to its hide, as on a phone:
 // every touch reaches the advert and none the game. Once its video has played it shows a close
@@ -115,6 +115,7 @@ class AdMediation {
   static AdKindCallbacks& Interstitial();
   static AdKindCallbacks& Rewarded();
   static AdKindCallbacks& Banner();
+  static AdKindCallbacks& AppOpen();
 
   // The SDK's key is kept apart from the call record, for tests only.
   static void InitializeSdk(const std::string& sdkKey);
@@ -139,6 +140,12 @@ class AdMediation {
   static void ShowRewardedAd(const std::string& unit, const std::string& placement);
   static void SetRewardedAdLocalExtraParameter(const std::string& unit, const std::string& key, const std::string& value);
 
+  // App-open adverts: full screen like an interstitial, shown without a placement. Steered by
+  // "LoadAppOpenAd" and "ShowAppOpenAd".
+  static void LoadAppOpenAd(const std::string& unit);
+  static bool IsAppOpenAdReady(const std::string& unit);
+  static void ShowAppOpenAd(const std::string& unit);
+
   // The banner is created at the bottom centre and loads as steered by "LoadBanner".
   static void CreateBanner(const std::string& unit, const std::string& position);
   static void ShowBanner(const std::string& unit);
@@ -149,7 +156,7 @@ class AdMediation {
   static void StopBannerAutoRefresh(const std::string& unit);
   static void SetBannerLocalExtraParameter(const std::string& unit, const std::string& key, const std::string& value);
 
-  // An interstitial or rewarded video covers the screen (from its display to its hide).
+  // An interstitial, rewarded video or app-open advert covers the screen (from its display to its hide).
   static bool FullScreenShowing();
   // Where the close button of the shown full-screen advert is, in screen pixels, once its video
   // has played; nothing before then and when none shows.

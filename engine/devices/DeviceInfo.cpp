@@ -13,6 +13,7 @@
 #include "engine/devices/SystemBrowser.h"
 #include "engine/devices/JavaBridge.h"
 #include "engine/devices/PublisherPlugin.h"
+#include "engine/devices/WebView.h"
 
 namespace Engine::Devices {
 
@@ -75,6 +76,7 @@ void ResetForNewRun() {
   AdCalls::Reset();
   InAppStore::Reset();
   SystemBrowser::Reset();
+  WebViewObject::Reset();
   DeviceInfo::Reset();
   LocaleService::defaultLanguage() = "en";
   LocaleService::answer() = NativeAnswer::Succeed();

@@ -23,6 +23,10 @@ struct DeviceFacts {
   std::string operatingSystem = "Android OS 14 / API-34 (headless)";
   SystemLanguage systemLanguage = SystemLanguage::English;
   std::string applicationIdentifier = "com.orvanta.businesstycoon";
+  // The application's name as the store and the home screen show it.
+  std::string productName = "Business Tycoon";
+  // The main display's native (system) height in pixels, whatever the game renders at.
+  int nativeScreenHeight = 1920;
 };
 
 class DeviceInfo {
@@ -34,6 +38,8 @@ class DeviceInfo {
   static const std::string& operatingSystem() { return facts().operatingSystem; }
   static SystemLanguage systemLanguage() { return facts().systemLanguage; }
   static const std::string& applicationIdentifier() { return facts().applicationIdentifier; }
+  static const std::string& productName() { return facts().productName; }
+  static int nativeScreenHeight() { return facts().nativeScreenHeight; }
   // The running build's version (the engine's application setting).
   static const std::string& applicationVersion();
   static void Reset();

@@ -80,6 +80,24 @@ void LoopbackServer::Route(const std::string& path, Handler handler) {
   impl_->routes[path] = std::move(handler);
 }
 
+void LoopbackServer::RouteFile(const std::string& path, std::string body, std::string lastModified,
+                               std::string contentType) {
+  Route(path, [body = std::move(body), lastModified = std::move(lastModified),
+               contentType = std::move(contentType)](const Request& request) {
+    Reply reply;
+    reply.contentType = contentType;
+    if (!lastModified.empty()) {
+      reply.headers.emplace_back("Last-Modified", lastModified);
+      if (request.Header("If-Modified-Since") == lastModified) {
+        reply.status = 304;
+        return reply;
+      }
+    }
+    reply.body = body;
+    return reply;
+  });
+}
+
 bool LoopbackServer::Start() {
   if (impl_->thread.joinable()) return true;
   port_ = impl_->server.bind_to_any_port("127.0.0.1");

@@ -41,6 +41,10 @@ class LoopbackServer {
 
   // Serves GET requests for exactly this path; unknown paths get 404.
   void Route(const std::string& path, Handler handler);
+  // Serves a file at this path as a download server does: with its Last-Modified stamp (none when
+  // empty), and 304 without a body to an If-Modified-Since that names that stamp.
+  void RouteFile(const std::string& path, std::string body, std::string lastModified,
+                 std::string contentType = "application/octet-stream");
   // Binds and starts serving on its own thread; false when it could not.
   bool Start();
   void Stop();

@@ -13,6 +13,12 @@ std::shared_ptr<Texture> Texture::Create(std::string name, int width, int height
   return t;
 }
 
+void Texture::Reinitialize(int width, int height) {
+  width_ = width > 0 ? width : 0;
+  height_ = height > 0 ? height : 0;
+  pixels_.clear();
+}
+
 std::vector<Color>& Texture::EnsurePixels() {
   if (pixels_.empty()) pixels_.assign(PixelCount(), Color());
   return pixels_;

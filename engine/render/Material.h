@@ -44,6 +44,8 @@ class Texture : public Object {
   // blockWidth x blockHeight colours; otherwise changes nothing (returns false).
   bool SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors);
   void Apply() {}
+  // A new size; the pixels are dropped (transparent black again).
+  void Reinitialize(int width, int height);
 
  private:
   int width_ = 0;

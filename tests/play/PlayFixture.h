@@ -77,6 +77,9 @@ class PlayFixture : public TestSupport::WorldTest {
     RunUntil(
         [&] {
           if (watch) watch();
+          // So do the downloads that follow it (the promotion modules' pages and pictures).
+          if (Orvanta::initialized() && Engine::Net::HttpClient::Instance().PendingCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
           if (!Orvanta::initialized()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (std::chrono::steady_clock::now() > realDeadline) return true;
