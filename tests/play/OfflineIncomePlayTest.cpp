@@ -1,8 +1,9 @@
 // The completed truck earns while the game is closed: from the second start after the completion
 // on, a return online four hours later offers the money earned away at the next area's price, and
 // a tap on the free option takes it; the business income window's rows collect the bills, upgrade
-// the income level for money and switch automatic collection on; in the city the truck's pile of
-// passive income comes back and is topped up across a restart.
+// the income level for money, and the automatic collection switch, the truck's manager not being
+// bought, brings up the manager's offer; in the city the truck's pile of passive income comes back
+// and is topped up across a restart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/Core/UI/BusinessIncome/BusinessIncomeAutoCollectToggle.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeButton.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeCollectButton.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeManagerUI.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUI.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUpgradeButton.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeView.h"
@@ -41,12 +43,17 @@ class OfflineIncomePlayTest : public TruckFixture {
     const bool before = toggle.isOn();
     Engine::InputInjector(*world).Tap(Engine::Vector2(centre.x, centre.y));
     Step(2);
-    // Nothing drawn for the pointer to hit: pressed as the tap would press it.
-    if (toggle.isOn() == before) toggle.SetIsOn(!before);
+    // Nothing drawn for the pointer to hit: pressed as the tap would press it (a switch that the
+    // manager's offer set back shows that offer instead).
+    if (toggle.isOn() == before && !ManagerOffer()) toggle.SetIsOn(!before);
+  }
+  static Core::UI::BusinessIncome::BusinessIncomeManagerUI* ManagerOffer() {
+    auto* provider = BusinessIncomeUIProvider::Instance;
+    return provider ? provider->spawnedManagerUI.get() : nullptr;
   }
 };
 
-TEST_F(OfflineIncomePlayTest, AReturnAfterFourHoursOffersTheTimeAwayAndTheWindowCollectsUpgradesAndSwitches) {
+TEST_F(OfflineIncomePlayTest, AReturnAfterFourHoursOffersTheTimeAwayAndTheWindowCollectsUpgradesAndOffersTheManager) {
   Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
   BootToTruck();
   CompleteTruck();
@@ -114,9 +121,17 @@ TEST_F(OfflineIncomePlayTest, AReturnAfterFourHoursOffersTheTimeAwayAndTheWindow
   EXPECT_EQ(record->level, level + 1);
   EXPECT_EQ(Balance(), moneyBefore - cost);
 
+  // The truck has a manager whose product is not bought: the switch stays off and the manager's
+  // offer comes up, and its close button puts the offer away with the switch still off.
   TapToggle(*shown.autoCollectToggle->toggle);
-  EXPECT_TRUE(record->isAutoCollectEnabled) << "no manager: the switch is free";
-  EXPECT_NE(store->GetString("business_income_service").find(R"("isAutoCollectEnabled":true)"), std::string::npos);
+  ASSERT_TRUE(ManagerOffer()) << "the manager's offer comes up";
+  EXPECT_FALSE(shown.autoCollectToggle->toggle->isOn());
+  EXPECT_FALSE(record->isAutoCollectEnabled) << "the truck's manager is not bought";
+  ASSERT_FALSE(ManagerOffer()->closeButtons.empty());
+  Tap(ManagerOffer()->closeButtons.front().get());
+  Advance(1.0);
+  EXPECT_FALSE(record->isAutoCollectEnabled);
+  EXPECT_EQ(store->GetString("business_income_service").find(R"("isAutoCollectEnabled":true)"), std::string::npos);
 }
 
 TEST_F(OfflineIncomePlayTest, TheCitysPassiveIncomePileComesBackAndIsToppedUpAcrossARestart) {
