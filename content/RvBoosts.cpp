@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentAssets.h"
+#include "content/Promotions.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -104,6 +105,12 @@ void BuildMoneyBoostWindow(GameObject& root) {
   window->applyButton = OfferButton("Video", *body, 180.0f, -250.0f);
   window->gemApplyButton = OfferButton("Gems", *body, -180.0f, -250.0f);
   window->closeButton = OfferButton("Close", *body, 300.0f, 350.0f);
+  // Cross-promo placements under the buttons. They read their remote switch when they start, so they
+  // sit on a window made after start-up rather than on the HUD, which starts before the switch is read.
+  auto placements = Engine::UI::CreateUIObject("CrossPromoPlacements", body->transform());
+  placements->transform()->SetLocalPosition(Vector3(0.0f, -520.0f, 0.0f));
+  Engine::UI::RectOf(*placements)->SetSizeDelta({320.0f, 240.0f});
+  BuildPromotionPlacements(*placements);
 }
 
 void BuildSpeedBoostWindow(GameObject& root) {

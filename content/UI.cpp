@@ -3,7 +3,6 @@
 #include "content/Managers.h"
 #include "content/Income.h"
 #include "content/Offers.h"
-#include "content/Promotions.h"
 
 #include <string>
 
@@ -133,13 +132,6 @@ void BuildHud(GameObject& root) {
     auto handle = Engine::Ptr<Engine::UI::RectTransform>(rect);
     ui->panelSettings.push_back({look.type, handle, handle});
   }
-  // Cross-promo placements at the left edge; hidden unless the remote configuration turns them on.
-  auto placements = Engine::UI::CreateUIObject("CrossPromoPlacements", safe->transform());
-  RectOf(*placements)->SetAnchorMin({0.0f, 0.5f});
-  RectOf(*placements)->SetAnchorMax({0.0f, 0.5f});
-  RectOf(*placements)->SetPivot({0.0f, 0.5f});
-  RectOf(*placements)->SetSizeDelta({320.0f, 240.0f});
-  BuildPromotionPlacements(*placements);
   // The HUD blocks nothing: the player walks while it shows.
   ui->config = {};
 }

@@ -25,6 +25,7 @@
 #include "engine/net/Http.h"
 #include "game/Core/RvPlacements/RvMoneyBoost.h"
 #include "sdk_extensions/CrossPromoAds/CrossPromoAdsManager.h"
+#include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsBanner.h"
 #include "test_support/PromoSamples.h"
 
 namespace PlayTest {
@@ -32,6 +33,7 @@ namespace {
 
 namespace Samples = TestSupport::PromoSamples;
 namespace HouseAds = Kestrow::OrvantaExternals::CrossPromoAds;
+namespace Placements = Kestrow::OrvantaExternals::CrossPromoPlacements;
 using Engine::Devices::NativeAnswer;
 using Engine::Devices::PublisherPlugin;
 using Engine::Devices::SystemBrowser;
@@ -164,6 +166,21 @@ TEST_F(HouseAdvertsPlayTest, HouseAdvertsStandInForTheMediatedOnesAndTheCacheSer
   Advance(1.0);
   ASSERT_TRUE(WalkInto(*boost, &MoneyWindow));
   const uint64_t total = boost->moneyAmount + boost->bonusMoneyAmount;
+
+  // The boost window carries the placement widgets: the square tile shows its downloaded picture
+  // and a tap opens the promoted game's link.
+  Placements::CrossPromoPlacementsBanner* tile = nullptr;
+  for (auto& widget : MoneyWindow()->GetComponentsInChildren<Placements::CrossPromoPlacementsBanner>()) {
+    if (widget->adSize == Placements::AdSizes::Square) tile = widget.get();
+  }
+  ASSERT_NE(tile, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return tile->image->sprite() != nullptr; }, 10.0)) << "the tile shows its picture";
+  EXPECT_TRUE(tile->gameObject()->activeInHierarchy());
+  const size_t opened = SystemBrowser::openedUrls().size();
+  Tap(tile->button.get());
+  ASSERT_EQ(SystemBrowser::openedUrls().size(), opened + 1);
+  EXPECT_EQ(SystemBrowser::openedUrls().back().rfind(Samples::kClickUrl, 0), 0u) << SystemBrowser::openedUrls().back();
+  EXPECT_EQ(Sent("crosspromo_placements_clicked"), 1u);
   Tap(MoneyWindow()->applyButton.get());
   if (!PlayUntil([] { return View(true) != nullptr; }, 2.0)) {
     // The house video was still downloading: the player closes the warning window and tries again.
