@@ -2,36 +2,21 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/tween/DOTween.h"
-#include "game/Core/Businesses/IBuildedCallbackOwner.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 
 namespace Core {
 
 void UpgradableCameraSetup::Awake() {
   if (!upgradableStuff) upgradableStuff = GetComponent<UpgradableStuff>();
-  if (isUseUpgradableStuff) {
-    subscribedStuff = upgradableStuff;
-    if (subscribedStuff) subscribedStuff->onStuffDisplayed.Add(this, &UpgradableCameraSetup::UpgradableStuff_OnStuffDisplayed);
-    return;
-  }
-  if (!iBuildedCallbackOwner_editor) return;
-  auto owner = iBuildedCallbackOwner_editor->GetComponent<IBuildedCallbackOwner>();
-  if (!owner) return;
-  subscribedBuilder = owner.get();
-  subscribedBuilderLife = Engine::Ptr<Engine::Object>(dynamic_cast<Engine::Object*>(owner.get()));
-  subscribedBuilder->OnBuildComplete().Add(this, &UpgradableCameraSetup::Builder_OnBuild);
-  if (isInvokeAfterLoad) subscribedBuilder->OnBuildImmediately().Add(this, &UpgradableCameraSetup::Builder_OnBuild);
+  source_.ListenAsAuthored(
+      isUseUpgradableStuff, upgradableStuff.get(), iBuildedCallbackOwner_editor.get(), isInvokeAfterLoad, this,
+      [this](bool shown) { UpgradableStuff_OnStuffDisplayed(shown); },
+      [this](IBuildedCallbackOwner* owner) { Builder_OnBuild(owner); });
 }
 
 void UpgradableCameraSetup::OnDestroy() {
   delayedCall.Kill(false);
-  if (subscribedStuff) subscribedStuff->onStuffDisplayed.Remove(this, &UpgradableCameraSetup::UpgradableStuff_OnStuffDisplayed);
-  if (subscribedBuilder && subscribedBuilderLife) {
-    subscribedBuilder->OnBuildComplete().Remove(this, &UpgradableCameraSetup::Builder_OnBuild);
-    subscribedBuilder->OnBuildImmediately().Remove(this, &UpgradableCameraSetup::Builder_OnBuild);
-  }
-  subscribedStuff = nullptr;
-  subscribedBuilder = nullptr;
+  source_.Stop();
 }
 
 void UpgradableCameraSetup::UpgradableStuff_OnStuffDisplayed(bool shown) {

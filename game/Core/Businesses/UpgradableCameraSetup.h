@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/Core/Businesses/ISupportUpgradableStyle.h"
 #include "game/Core/Businesses/UpgradableNode.h"
+#include "game/Core/Businesses/UpgradeReactionSource.h"
 
 namespace Engine {
 class VirtualCamera;
@@ -47,9 +48,7 @@ class UpgradableCameraSetup : public Engine::Behaviour {
   void Builder_OnBuild(IBuildedCallbackOwner* owner);
   void Apply();
 
-  Engine::Ptr<UpgradableStuff> subscribedStuff;
-  IBuildedCallbackOwner* subscribedBuilder = nullptr;
-  Engine::Ptr<Engine::Object> subscribedBuilderLife;
+  UpgradeReactionSource source_;
   Engine::Tweening::Tween delayedCall;
 };
 

@@ -40,37 +40,24 @@ void Upgrade_ActorSpawner::CollectSpawnPoints() {
 }
 
 void Upgrade_ActorSpawner::Awake() {
+  auto built = [this](IBuildedCallbackOwner* owner) { Builder_OnBuild(owner); };
   switch (eventSender) {
     case EventSender::UpgradableStuff:
-      subscribedStuff = upgradableStuff;
-      if (subscribedStuff) subscribedStuff->onStuffDisplayed.Add(this, &Upgrade_ActorSpawner::UpgradableStuff_OnStuffDisplayed);
+      source_.ListenToStuff(upgradableStuff.get(), this, [this](bool shown) { UpgradableStuff_OnStuffDisplayed(shown); });
       break;
     case EventSender::RoomBuilder:
-    case EventSender::StuffBuilder: {
-      Engine::Object* life = nullptr;
+    case EventSender::StuffBuilder:
       if (IsRoomBuilderSender() && roomBuilder) {
-        subscribedBuilder = roomBuilder.get();
-        life = roomBuilder.get();
+        source_.ListenToBuilder(roomBuilder.get(), roomBuilder.get(), true, this, built);
       } else if (IsStuffBuilderSender() && stuffBuilder) {
-        subscribedBuilder = stuffBuilder.get();
-        life = stuffBuilder.get();
+        source_.ListenToBuilder(stuffBuilder.get(), stuffBuilder.get(), true, this, built);
       }
-      if (!subscribedBuilder) break;
-      subscribedBuilderLife = Engine::Ptr<Engine::Object>(life);
-      subscribedBuilder->OnBuildComplete().Add(this, &Upgrade_ActorSpawner::Builder_OnBuild);
-      subscribedBuilder->OnBuildImmediately().Add(this, &Upgrade_ActorSpawner::Builder_OnBuild);
       break;
-    }
   }
 }
 
 void Upgrade_ActorSpawner::OnDestroy() {
-  if (subscribedStuff) subscribedStuff->onStuffDisplayed.Remove(this, &Upgrade_ActorSpawner::UpgradableStuff_OnStuffDisplayed);
-  if (subscribedBuilder && subscribedBuilderLife) {
-    subscribedBuilder->OnBuildComplete().Remove(this, &Upgrade_ActorSpawner::Builder_OnBuild);
-    subscribedBuilder->OnBuildImmediately().Remove(this, &Upgrade_ActorSpawner::Builder_OnBuild);
-  }
-  subscribedBuilder = nullptr;
+  source_.Stop();
   // The passes run on the shared host, which outlives the scene: they end with their spawner.
   for (const auto& pass : passes) CoroutineRunner::StopRoutine(pass);
   passes.clear();

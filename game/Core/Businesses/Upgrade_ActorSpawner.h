@@ -13,6 +13,7 @@
 #include "engine/routines/Routine.h"
 #include "game/Core/Businesses/ISupportUpgradableStyle.h"
 #include "game/Core/Businesses/UpgradableNode.h"
+#include "game/Core/Businesses/UpgradeReactionSource.h"
 #include "game/Core/Characters/Actors/IActorSpawner.h"
 
 namespace Core::Characters::Actors {
@@ -91,9 +92,7 @@ class Upgrade_ActorSpawner : public Engine::Behaviour, public ::Core::Spawners::
   void Builder_OnBuild(IBuildedCallbackOwner* owner);
 
   Engine::Event<::Core::Characters::ICharacter*> onActorSpawned;
-  IBuildedCallbackOwner* subscribedBuilder = nullptr;
-  Engine::Ptr<Engine::Object> subscribedBuilderLife;
-  Engine::Ptr<::Core::UpgradableStuff> subscribedStuff;
+  UpgradeReactionSource source_;
   // The passes run on the shared routine host; they are stopped with the spawner.
   std::vector<Engine::RoutineHandle> passes;
 };

@@ -2,41 +2,24 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Core/Businesses/IBuildedCallbackOwner.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 
 namespace Core {
 
 void Upgrade_ObjectMover::Awake() {
   if (!upgradableStuff) upgradableStuff = GetComponent<UpgradableStuff>();
-  if (isUseUpgradableStuff) {
-    subscribedStuff = upgradableStuff;
-    if (subscribedStuff) subscribedStuff->onStuffDisplayed.Add(this, &Upgrade_ObjectMover::UpgradableStuff_OnStuffDisplayed);
-    return;
-  }
-  if (!iBuildedCallbackOwner_editor) return;
-  auto owner = iBuildedCallbackOwner_editor->GetComponent<IBuildedCallbackOwner>();
-  if (!owner) return;
-  subscribedBuilder = owner.get();
-  subscribedBuilderLife = Engine::Ptr<Engine::Object>(dynamic_cast<Engine::Object*>(owner.get()));
-  subscribedBuilder->OnBuildComplete().Add(this, &Upgrade_ObjectMover::Builder_OnBuild);
-  if (isInvokeAfterLoad) subscribedBuilder->OnBuildImmediately().Add(this, &Upgrade_ObjectMover::Builder_OnBuild);
+  source_.ListenAsAuthored(
+      isUseUpgradableStuff, upgradableStuff.get(), iBuildedCallbackOwner_editor.get(), isInvokeAfterLoad, this,
+      [this](bool shown) { UpgradableStuff_OnStuffDisplayed(shown); },
+      [this](IBuildedCallbackOwner* owner) { Builder_OnBuild(owner); });
 }
 
-void Upgrade_ObjectMover::OnDestroy() {
-  if (subscribedStuff) subscribedStuff->onStuffDisplayed.Remove(this, &Upgrade_ObjectMover::UpgradableStuff_OnStuffDisplayed);
-  if (subscribedBuilder && subscribedBuilderLife) {
-    subscribedBuilder->OnBuildComplete().Remove(this, &Upgrade_ObjectMover::Builder_OnBuild);
-    subscribedBuilder->OnBuildImmediately().Remove(this, &Upgrade_ObjectMover::Builder_OnBuild);
-  }
-  subscribedStuff = nullptr;
-  subscribedBuilder = nullptr;
-}
+void Upgrade_ObjectMover::OnDestroy() { source_.Stop(); }
 
 void Upgrade_ObjectMover::UpgradableStuff_OnStuffDisplayed(bool shown) {
-  if (!shown || !subscribedStuff || !subscribedStuff->CurrentUpgrade() || !subscribedStuff->CurrentSettings()) return;
-  const int level = subscribedStuff->CurrentUpgrade()->level;
-  const StyleType style = subscribedStuff->CurrentSettings()->style;
+  if (!shown || !upgradableStuff || !upgradableStuff->CurrentUpgrade() || !upgradableStuff->CurrentSettings()) return;
+  const int level = upgradableStuff->CurrentUpgrade()->level;
+  const StyleType style = upgradableStuff->CurrentSettings()->style;
   for (const StuffUpgrade& upgrade : stuffUpgrades) {
     if (upgrade.level != level) continue;
     for (const StuffUpgradeStyleData& data : upgrade.styleSettings)

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/Core/Businesses/StyleType.h"
+#include "game/Core/Businesses/UpgradeReactionSource.h"
 
 namespace Core {
 
@@ -46,9 +47,7 @@ class Upgrade_ObjectMover : public Engine::Behaviour {
   void Builder_OnBuild(IBuildedCallbackOwner* owner);
   void Move(const StuffUpgradeStyleData& data);
 
-  Engine::Ptr<UpgradableStuff> subscribedStuff;
-  IBuildedCallbackOwner* subscribedBuilder = nullptr;
-  Engine::Ptr<Engine::Object> subscribedBuilderLife;
+  UpgradeReactionSource source_;
 };
 
 }  // namespace Core

@@ -38,73 +38,16 @@ bool SourceEmpty(const Engine::Ptr<::Core::Interactions::IItemSpawner>& source) 
 
 }  // namespace
 
-Self::ItemHolderBase* Self::Holder() const { return assistant ? assistant->ItemsHolder() : nullptr; }
-
-void Self::Init(Assistant* a, const std::vector<IAssistantInteractable*>& places, const std::vector<IItemSpawner*>& sources,
-                const std::vector<IDeletedItemsPlace*>& trashCans, AssistantSpawner* s) {
-  Store(a, places, s);
-  if (auto* holder = Holder()) {
-    subscribedHolder_ = holder;
-    holder->OnItemAvailable.Add(this, &Self::AssistantItemsHolder_OnItemAvailable);
-    holder->OnItemRemoved.Add(this, &Self::ItemsHolder_OnItemRemoved);
-    holder->OnDetectionCapacity.Add(this, &Self::ItemsHolder_OnDetectionCapacity);
-    holder->OnDetectIsHolderFull.Add(this, &Self::ItemsHolder_OnDetectIsHolderFull);
-  }
-  for (auto* place : places)
-    if (auto* publisher = dynamic_cast<INeedInteraction_Item*>(place)) allWorkPlaces.emplace_back(publisher);
-  allWorkSpawners.clear();
-  allWorkTrashCan.clear();
-  for (auto* source : sources) allWorkSpawners.emplace_back(source);
-  for (auto* bin : trashCans) allWorkTrashCan.emplace_back(bin);
-  for (const auto& publisher : allWorkPlaces) {
-    publisher->OnInteractionNeed_Item().Add(this, &Self::InteractablePlace_OnInteractionNeed_Item);
-    publisher->OnInteractionComplete_Item().Add(this, &Self::InteractablePlace_OnInteractionComplete_Item);
-    std::vector<ItemsCarrierTask> open;
-    if (publisher->TryGetNeedItem(open)) needItemsPlaces.insert(needItemsPlaces.end(), open.begin(), open.end());
-  }
-  for (const auto& source : allWorkSpawners) source->OnItemSpawned().Add(this, &Self::Spawner_OnItemSpawned);
-  StartNewTask();
-}
-
 void Self::OnDestroy() {
-  delayedTaskTween.Kill();
   StopPlanWalkSubscription();
-  if (auto* holder = subscribedHolder_.get()) {
-    holder->OnItemAvailable.Remove(this, &Self::AssistantItemsHolder_OnItemAvailable);
-    holder->OnItemRemoved.Remove(this, &Self::ItemsHolder_OnItemRemoved);
-    holder->OnDetectionCapacity.Remove(this, &Self::ItemsHolder_OnDetectionCapacity);
-    holder->OnDetectIsHolderFull.Remove(this, &Self::ItemsHolder_OnDetectIsHolderFull);
-    holder->OnLastItemRemoved.Remove(this, &Self::AssistantItemHolder_OnLastItemRemoved);
-  }
-  for (const auto& publisher : allWorkPlaces) {
-    if (!publisher) continue;
-    publisher->OnInteractionNeed_Item().Remove(this, &Self::InteractablePlace_OnInteractionNeed_Item);
-    publisher->OnInteractionComplete_Item().Remove(this, &Self::InteractablePlace_OnInteractionComplete_Item);
-  }
-  for (const auto& source : allWorkSpawners)
-    if (source) source->OnItemSpawned().Remove(this, &Self::Spawner_OnItemSpawned);
-  for (const auto& task : needItemsPlaces)
-    if (task.targetHolder) task.targetHolder->OnItemRemoved.Remove(this, &Self::TargetHolder_OnItemRemoved);
-}
-
-void Self::SetCurrentTarget(const ItemsCarrierTask* task) {
-  if (task) currentTarget = *task;
-  else currentTarget.reset();
-  if (auto* holder = Holder()) holder->SetItemsFilter(currentTarget ? currentTarget->needItem : ItemType::None);
-}
-
-bool Self::IsHasCurrentTask() const {
-  return currentTarget && currentTarget->needPlace && currentTarget->needItem != ItemType::None;
+  CarrierBehaviorBase::OnDestroy();
 }
 
 void Self::StartNewTask() {
   if (!isCanStartNewTask || isMoveToSpawnerOrder) return;
   auto* holder = Holder();
   if (!holder) return;
-  if (listensForLastItem_) {
-    holder->OnLastItemRemoved.Remove(this, &Self::AssistantItemHolder_OnLastItemRemoved);
-    listensForLastItem_ = false;
-  }
+  StopListeningForLastItem();
   delayedTaskTween.Kill();
   if (!holder->IsEmpty()) {
     UseItemAtHand();
@@ -267,74 +210,6 @@ void Self::UseItemAtHand() {
   if (!isHasAutoClean) MoveToTrashCan();
 }
 
-Self::IDeletedItemsPlace* Self::GetNearTrashCan() const {
-  return CarrierParts::NearestTrashCan(allWorkTrashCan, assistant ? assistant->transform()->position() : Engine::Vector3(0.0f));
-}
-
-void Self::SetItemsHolderWorked() {
-  if (auto* holder = Holder()) holder->SetIsWork(true);
-}
-
-void Self::SetItemsHolderNotWorked() {
-  if (auto* holder = Holder()) holder->SetIsWork(false);
-}
-
-void Self::Walk(Engine::Transform* point, bool workOnArrival) {
-  SetItemsHolderNotWorked();
-  auto* mover = assistant ? assistant->Mover() : nullptr;
-  if (!mover || !point) return;
-  Engine::Ptr<Self> self(this);
-  mover->MoveToTarget(point, true, [self, workOnArrival] {
-    if (self && workOnArrival) self->SetItemsHolderWorked();
-  }, true);
-}
-
-void Self::MoveToTarget() {
-  if (currentTarget && currentTarget->needPlace) Walk(currentTarget->needPlace->AssistantPoint(), true);
-}
-
-void Self::MoveToTrashCan() {
-  IDeletedItemsPlace* bin = GetNearTrashCan();
-  if (!bin) {
-    ReturnToWaitPoint();
-    return;
-  }
-  Walk(bin->AssistantPoint(), true);
-  if (auto* holder = Holder(); holder && !listensForLastItem_) {
-    holder->OnLastItemRemoved.Add(this, &Self::AssistantItemHolder_OnLastItemRemoved);
-    listensForLastItem_ = true;
-  }
-}
-
-void Self::ReturnToWaitPoint() { Walk(spawner ? spawner->transform() : nullptr, false); }
-
-void Self::InteractablePlace_OnInteractionNeed_Item(ItemsCarrierTask task) {
-  if (task.targetHolder) task.targetHolder->OnItemRemoved.Add(this, &Self::TargetHolder_OnItemRemoved);
-  needItemsPlaces.push_back(task);
-  if (!IsHasCurrentTask()) StartNewTask();
-}
-
-void Self::InteractablePlace_OnInteractionComplete_Item(ItemsCarrierTask task) {
-  if (task.targetHolder) task.targetHolder->OnItemRemoved.Remove(this, &Self::TargetHolder_OnItemRemoved);
-  if (currentTarget && *currentTarget == task) SetCurrentTarget(nullptr);
-  CarrierParts::RemoveFirstEqual(needItemsPlaces, task);
-  if (!IsHasCurrentTask()) StartNewTask();
-}
-
-void Self::Spawner_OnItemSpawned(IItemSpawner*, ItemType kind) {
-  if (!IsHasCurrentTask() && Wanted(needItemsPlaces, kind)) StartNewTask();
-}
-
-void Self::TargetHolder_OnItemRemoved(ItemHolderBase*, Item*) {
-  if (!IsHasCurrentTask()) StartNewTask();
-}
-
-void Self::AssistantItemHolder_OnLastItemRemoved(ItemHolderBase* holder, Item*) {
-  if (holder) holder->OnLastItemRemoved.Remove(this, &Self::AssistantItemHolder_OnLastItemRemoved);
-  listensForLastItem_ = false;
-  if (!IsHasCurrentTask()) StartNewTask();
-}
-
 void Self::ItemsHolder_OnItemRemoved(ItemHolderBase*, Item* item) {
   Engine::Ptr<Self> self(this);
   CarrierParts::OnTransferEndOnce(item, *this, [self](const ITransferableBehavior::ItemTransferData& data) {
@@ -344,16 +219,5 @@ void Self::ItemsHolder_OnItemRemoved(ItemHolderBase*, Item* item) {
     }, true).SetLink(*self);
   });
 }
-
-void Self::AutoClean(Item* item) {
-  auto* holder = Holder();
-  if (!holder || holder->IsEmpty() || !isHasAutoClean || !item) return;
-  auto first = holder->GetFirstItem();
-  if (first && first->Type() != item->Type()) holder->RemoveAll();
-}
-
-void Self::ItemsHolder_OnDetectIsHolderFull(Item* item) { AutoClean(item); }
-
-void Self::ItemsHolder_OnDetectionCapacity(Item* item, bool) { AutoClean(item); }
 
 }  // namespace Core::Characters::Assistants
