@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/camera/VirtualCamera.h"
-#include "game/Core/Camera/CameraController.h"
+#include "CameraFixture.h"
 #include "game/Core/Camera/CameraPlatformSetup.h"
 #include "game/Core/Camera/DisableCanvasGroupOnCameraMove.h"
 #include "game/Core/Camera/DisableEventSystemOnCameraMove.h"
@@ -16,71 +15,7 @@ using Engine::Vector3;
 
 namespace {
 
-class CameraControllerTest : public TestSupport::WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    OrvantaSpace::OrvantaManager::remoteConfig.CameraData.reset();
-    locator = std::make_unique<ServiceLocator>();
-    locator->Init();
-
-    provider.inputUIPrefab = Engine::Template("JoystickScreen", [](Engine::GameObject& root) {
-      auto reader = root.AddComponent<Core::UI::InputReader>();
-      reader->inputField = root.AddComponent<Engine::UI::CanvasGroup>();
-      root.AddComponent<Engine::VirtualJoystick>();
-    });
-    input.inputUIProvider = &provider;
-    factory.cameraTargetTemplate = Engine::Template("CameraTarget", [](Engine::GameObject& root) {
-      root.AddComponent<Core::Interactions::CameraTarget>();
-    });
-
-    auto cam = Engine::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    auto camera = cam->AddComponent<Engine::Camera>();
-    camera->orthographic = true;
-    brain = cam->AddComponent<Engine::CameraBrain>();
-    defaultCam = VirtualCamera("Default", true);
-    defaultCam->body = Engine::CameraBodyMode::Transposer;
-    defaultCam->transposer.xDamping = 0.5f;
-    defaultCam->transposer.yDamping = 0.25f;
-    defaultCam->transposer.zDamping = 0.75f;
-    otherCam = VirtualCamera("Build", false);
-    player = Engine::GameObject::Create("Player");
-  }
-  void TearDown() override {
-    OrvantaSpace::OrvantaManager::remoteConfig.CameraData.reset();
-    locator.reset();
-    WorldTest::TearDown();
-  }
-  Engine::Ptr<Engine::VirtualCamera> VirtualCamera(const std::string& name, bool active) {
-    auto go = Engine::GameObject::Create(name);
-    auto v = go->AddComponent<Engine::VirtualCamera>();
-    go->SetActive(active);
-    return v;
-  }
-  void Start() {
-    locator->Register(&input);
-    locator->Register(&factory);
-    factory.CameraTarget()->Init(*player->AddComponent<Core::Characters::Player::Hero>());
-    locator->Register(&controller);
-    controller.SetOrthoSize(9.0f);
-  }
-  Engine::Transform& Target() { return *controller.CameraTarget()->transform(); }
-  bool InputOn() const {
-    auto* s = provider.spawnedInputUI.get();
-    return s && s->joystick && s->joystick->isTrackingOwnInput();
-  }
-  float Zoom() const { return controller.activeCamera->lens.orthographicSize; }
-
-  std::unique_ptr<ServiceLocator> locator;
-  Core::UI::Providers::InputUIProvider provider;
-  InputSystem input;
-  GameFactory factory;
-  CameraController controller;
-  Engine::Ptr<Engine::CameraBrain> brain;
-  Engine::Ptr<Engine::VirtualCamera> defaultCam, otherCam;
-  Engine::Ptr<Engine::GameObject> player;
-};
+using CameraTest::CameraControllerTest;
 
 TEST_F(CameraControllerTest, CreationTakesTheSceneArrangement) {
   Start();
