@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/dotnet/Decimal.h"
 #include "engine/math/Vector.h"
 #include "engine/routines/Routine.h"
@@ -87,6 +88,10 @@ class LocationFillHelper : public Engine::Behaviour,
     if (fillWithDelayRoutine) StopCoroutine(fillWithDelayRoutine);
     fillWithDelayRoutine = {};
   }
+
+  // Authoring aids: every entry, or every spawner, of the loaded scenes, inactive ones included.
+  virtual void FindPlaces() { workPlaces = Engine::FindObjectsOfType<TWorkFillHelper>(true); }
+  virtual void FindSpawners() { workSpawners = Engine::FindObjectsOfType<TWorkSpawners>(true); }
 
  protected:
   // The fillable entries, each 1 + weight times, shuffled and cut to the drawn share.
