@@ -26,6 +26,17 @@ bool AutopilotSituation::IsPurchased(LocationKey key) const {
   return globalData && globalData->saveData && globalData->saveData->purchasedBusinesses.Contains(key);
 }
 
+bool AutopilotSituation::IsCompleted(LocationKey key) const {
+  return globalData && globalData->saveData && globalData->saveData->completedBusinesses.Contains(key);
+}
+
+bool AutopilotSituation::HasOpenBusinessBesides(LocationKey except) const {
+  if (!globalData || !globalData->saveData || !scenes) return false;
+  for (LocationKey key : globalData->saveData->purchasedBusinesses)
+    if (key != except && !IsCompleted(key) && scenes->dataTable.count(key)) return true;
+  return false;
+}
+
 int AutopilotSituation::UnlockedBusinesses() const {
   if (!businesses) return 0;
   int unlocked = 0;

@@ -42,6 +42,9 @@ struct AutopilotSituation {
   // None without a currency store.
   uint64_t Balance(Infrastructure::Currencies::CurrencyType type) const;
   bool IsPurchased(LocationKey key) const;
+  bool IsCompleted(LocationKey key) const;
+  // A bought business other than `except` that is not completed and has a scene to enter.
+  bool HasOpenBusinessBesides(LocationKey except) const;
   // Enabled businesses whose required stars the player has.
   int UnlockedBusinesses() const;
 

@@ -12,11 +12,14 @@
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Income/LocationResourceHelper.h"
 #include "game/Core/Interactable/InteractablePlace.h"
+#include "game/Core/Interactable/InteractionBehavior/TimeInteractionBehaviorBase.h"
+#include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/InteractableItems/ItemType.h"
 #include "game/Core/Interactions/IItemSpawner.h"
+#include "game/Core/Interactions/INeedInteraction.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
@@ -30,7 +33,10 @@ using Core::Businesses::SpendArea;
 using Core::InteractableItems::ItemHolderBase;
 using Core::InteractableItems::ItemProvider;
 using Core::InteractableItems::ProviderType;
+using Core::Interactable::InteractionBehavior::TimeInteractionBehaviorBase;
+using Core::Interactable::InteractionBehavior::WaitTimeInArea_InteractionBehavior;
 using Core::Interactions::IItemSpawner;
+using Core::Interactions::INeedInteraction;
 using Core::Interactions::INeedInteraction_Item;
 using Core::Interactions::InteractableArea;
 using Core::Locations::LocationLoadTrigger;
@@ -191,6 +197,38 @@ std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSi
     t.label = "serve at " + place->gameObject()->name();
     return t;
   }
+  return NeedTarget(s, now);
+}
+
+std::optional<AutopilotTarget> TargetChooser::NeedTarget(const AutopilotSituation& s, double now) const {
+  // Asked as an interactor assistant asks its places; a place passes on its steps' needs.
+  for (const auto& publisher : Engine::FindObjectsOfType<INeedInteraction>()) {
+    if (!IsLive(dynamic_cast<Engine::Component*>(publisher.get()))) continue;
+    std::vector<INeedInteraction::InteractionAssistantTask> tasks;
+    if (!publisher->TryGetNeedInteractionPlaces(tasks)) continue;
+    for (const auto& task : tasks) {
+      auto* need = dynamic_cast<Engine::Component*>(task.needPlace.get());
+      if (!need || !need->IsAlive() || IsGivenUp(need, now)) continue;
+      std::optional<Engine::Vector3> spot;
+      // A step worked by standing in its own area: that area, when it takes the player.
+      auto* timed = dynamic_cast<WaitTimeInArea_InteractionBehavior*>(need);
+      if (const InteractableArea* area = timed ? timed->interactableArea.get() : nullptr;
+          area && area->gameObject()->activeInHierarchy() && AdmitsPlayer(*area)) {
+        if (area->IsCharactersInside() && PathSteering::FlatDistance(s.position, area->transform()->position()) > 1.5f)
+          continue;
+        spot = area->transform()->position();
+      } else if (const Engine::Transform* point = task.needPlace->AssistantPoint()) {
+        spot = point->position();
+      }
+      if (!spot) continue;
+      AutopilotTarget t;
+      t.kind = Kind::WorkerArea;
+      t.subject = Engine::Ptr<Engine::Component>(need);
+      t.point = *spot;
+      t.label = "work at " + need->gameObject()->name();
+      return t;
+    }
+  }
   return std::nullopt;
 }
 
@@ -210,7 +248,8 @@ std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation
   if (s.location == LocationKey::None) return std::nullopt;
   const bool inCity = s.location == CityKey();
   if (!inCity) {
-    // Every area of the business is paid, and the city has a building the balance buys.
+    // Every area of the business is paid, and the city has a building the balance buys or another
+    // bought business waits for its areas.
     for (const auto& area : Engine::FindObjectsOfType<SpendArea>(true))
       if (area && IsSetUp(*area) && !area->IsComplete()) return std::nullopt;
     bool affordable = false;
@@ -221,27 +260,30 @@ std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation
         if (business->OpenCost() <= s.Balance(Infrastructure::Currencies::CurrencyType::BlueMoney)) affordable = true;
       }
     }
-    if (!affordable) return std::nullopt;
+    if (!affordable && !s.HasOpenBusinessBesides(s.location)) return std::nullopt;
   }
+  LocationLoadTrigger* chosen = nullptr;
   for (const auto& trigger : Engine::FindObjectsOfType<LocationLoadTrigger>()) {
     if (!IsLive(trigger.get()) || IsGivenUp(trigger.get(), now)) continue;
     const LocationKey key = trigger->locationToLoad;
     if (inCity) {
       if (!s.IsPurchased(key) || !s.scenes || !s.scenes->dataTable.count(key)) continue;
-    } else if (key != CityKey()) {
-      continue;
+      // A business still being built up comes before a completed one.
+      if (!chosen || (s.IsCompleted(chosen->locationToLoad) && !s.IsCompleted(key))) chosen = trigger.get();
+    } else if (key == CityKey() && !chosen) {
+      chosen = trigger.get();
     }
-    const InteractableArea* area = trigger->interactableArea.get();
-    if (!area) area = trigger->GetComponentInChildren<InteractableArea>().get();
-    AutopilotTarget t;
-    t.kind = inCity ? Kind::Entrance : Kind::WayBack;
-    t.subject = Engine::Ptr<Engine::Component>(trigger.get());
-    t.point = AreaSpot(area, *trigger);
-    t.radius = 0.2f;
-    t.label = (inCity ? "enter " : "go back to ") + ToString(key);
-    return t;
   }
-  return std::nullopt;
+  if (!chosen) return std::nullopt;
+  const InteractableArea* area = chosen->interactableArea.get();
+  if (!area) area = chosen->GetComponentInChildren<InteractableArea>().get();
+  AutopilotTarget t;
+  t.kind = inCity ? Kind::Entrance : Kind::WayBack;
+  t.subject = Engine::Ptr<Engine::Component>(chosen);
+  t.point = AreaSpot(area, *chosen);
+  t.radius = 0.2f;
+  t.label = (inCity ? "enter " : "go back to ") + ToString(chosen->locationToLoad);
+  return t;
 }
 
 double TargetChooser::ProgressMark(const AutopilotTarget& target, const AutopilotSituation& s) {
@@ -257,6 +299,12 @@ double TargetChooser::ProgressMark(const AutopilotTarget& target, const Autopilo
     case Kind::WorkerArea:
       if (auto* place = dynamic_cast<Core::Interactable::InteractablePlace*>(subject))
         return static_cast<double>(place->interactionLeft) + (place->CurrentActor() ? 0.0 : 1.0e6);
+      if (auto* need = dynamic_cast<INeedInteraction*>(subject)) {
+        std::vector<INeedInteraction::InteractionAssistantTask> open;
+        const auto* timed = dynamic_cast<TimeInteractionBehaviorBase*>(subject);
+        return (timed ? static_cast<double>(timed->interactionTimePassed) : 0.0) +
+               (need->TryGetNeedInteractionPlaces(open) ? 0.0 : 1.0e6);
+      }
       break;
     default:
       break;

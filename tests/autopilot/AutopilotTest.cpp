@@ -14,12 +14,14 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "test_support/GameTestDoubles.h"
 #include "test_support/SceneBuilders.h"
 #include "test_support/ShopBuilders.h"
 #include "test_support/WorldFixture.h"
@@ -90,6 +92,17 @@ class AutopilotTest : public TestSupport::WorldTest {
     if (desc.hidden) area->Hide();
     area->SetIsForceDisabled(desc.forceDisabled);
     return area;
+  }
+
+  static Ptr<Core::Locations::LocationLoadTrigger> Doorway(LocationKey to, Vector3 at) {
+    auto go = Engine::GameObject::Create("Entrance " + ToString(to));
+    go->transform()->SetPosition(at);
+    auto zone = Engine::GameObject::Create("Zone");
+    zone->transform()->SetParent(go->transform(), false);
+    zone->AddComponent<Core::Interactions::InteractableArea>()->interactableCharacters = Core::Characters::CharacterType::Player;
+    auto trigger = go->AddComponent<Core::Locations::LocationLoadTrigger>();
+    trigger->locationToLoad = to;
+    return trigger;
   }
 
   std::optional<AutopilotTarget> Choose() { return chooser.Choose(situation, world->time().time); }
@@ -185,16 +198,6 @@ TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
 }
 
 TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusinessBackWhenTheCityOffersABuilding) {
-  auto doorway = [](LocationKey to, Vector3 at) {
-    auto go = Engine::GameObject::Create("Entrance " + ToString(to));
-    go->transform()->SetPosition(at);
-    auto zone = Engine::GameObject::Create("Zone");
-    zone->transform()->SetParent(go->transform(), false);
-    zone->AddComponent<Core::Interactions::InteractableArea>()->interactableCharacters = Core::Characters::CharacterType::Player;
-    auto trigger = go->AddComponent<Core::Locations::LocationLoadTrigger>();
-    trigger->locationToLoad = to;
-    return trigger;
-  };
   Infrastructure::Services::GlobalData global;
   global.saveData->purchasedBusinesses.Add(LocationKey::C1_Coffee_House);
   Infrastructure::Services::AllScenesData scenes;
@@ -203,10 +206,10 @@ TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusiness
   situation.globalData = &global;
   situation.scenes = &scenes;
   situation.location = LocationKey::CT_City;
-  doorway(LocationKey::C1_Coffee_House, Vector3(3, 0, 0));  // bought, but no scene to load
-  doorway(LocationKey::GS_Gas_Station, Vector3(4, 0, 0));   // listed, not bought
-  auto truck = doorway(LocationKey::H1_HotDog_Truck, Vector3(0, 0, 8));
-  auto city = doorway(LocationKey::CT_City, Vector3(0, 0, -8));
+  Doorway(LocationKey::C1_Coffee_House, Vector3(3, 0, 0));  // bought, but no scene to load
+  Doorway(LocationKey::GS_Gas_Station, Vector3(4, 0, 0));   // listed, not bought
+  auto truck = Doorway(LocationKey::H1_HotDog_Truck, Vector3(0, 0, 8));
+  auto city = Doorway(LocationKey::CT_City, Vector3(0, 0, -8));
   EXPECT_FALSE(Choose()) << "nothing bought that can be entered";
   global.saveData->purchasedBusinesses.Add(LocationKey::H1_HotDog_Truck);
   auto choice = Choose();
@@ -238,6 +241,100 @@ TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusiness
   gasStation.requiredStars = 5;
   currency.SetValue(CurrencyType::BlueMoney, 150);
   EXPECT_FALSE(Choose()) << "the building waits for stars";
+}
+
+// The truck is completed; the coffee house is bought and still being built up.
+TEST_F(AutopilotTest, TheCityLeadsIntoABusinessStillBeingBuiltUpAndACompletedOneBackWhileAnotherIs) {
+  Infrastructure::Services::GlobalData global;
+  global.saveData->purchasedBusinesses.Add(LocationKey::H1_HotDog_Truck);
+  global.saveData->completedBusinesses.Add(LocationKey::H1_HotDog_Truck);
+  global.saveData->purchasedBusinesses.Add(LocationKey::C1_Coffee_House);
+  Infrastructure::Services::AllScenesData scenes;
+  scenes.data = {{LocationKey::CT_City}, {LocationKey::H1_HotDog_Truck}, {LocationKey::C1_Coffee_House}};
+  scenes.OnServiceCreated();
+  situation.globalData = &global;
+  situation.scenes = &scenes;
+  situation.location = LocationKey::CT_City;
+  auto truck = Doorway(LocationKey::H1_HotDog_Truck, Vector3(0, 0, 8));  // found first
+  auto coffee = Doorway(LocationKey::C1_Coffee_House, Vector3(3, 0, 0));
+  auto city = Doorway(LocationKey::CT_City, Vector3(0, 0, -8));
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), coffee.get()) << choice->label;
+  EXPECT_EQ(choice->label, "enter C1_Coffee_House");
+  chooser.GiveUp(coffee.get(), world->time().time + 10.0);
+  EXPECT_EQ(Choose()->subject.get(), truck.get()) << "a completed one while the other cannot be reached";
+
+  // From the truck, every area paid and no building the balance buys: back to the coffee house.
+  situation.location = LocationKey::H1_HotDog_Truck;
+  Area({.id = "paid", .price = 100, .paid = 100, .open = false});
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::WayBack);
+  EXPECT_EQ(choice->subject.get(), city.get());
+  situation.location = LocationKey::C1_Coffee_House;
+  EXPECT_FALSE(Choose()) << "the only open business is the one it is in";
+  situation.location = LocationKey::H1_HotDog_Truck;
+  global.saveData->completedBusinesses.Add(LocationKey::C1_Coffee_House);
+  EXPECT_FALSE(Choose()) << "every bought business is completed";
+  global.saveData->purchasedBusinesses.Add(LocationKey::GS_Gas_Station);
+  EXPECT_FALSE(Choose()) << "a bought business with no scene to enter";
+}
+
+// A step that asks for a worker standing in its area: a car waiting at a pump.
+TEST_F(AutopilotTest, AStepAskingForAWorkerIsWorkedInItsAreaOrAtItsAssistantPoint) {
+  using Core::Interactable::InteractionBehavior::WaitTimeInArea_InteractionBehavior;
+  auto pump = Engine::GameObject::Create("Pump")->AddComponent<WaitTimeInArea_InteractionBehavior>();
+  pump->transform()->SetPosition(Vector3(6, 0, 0));
+  pump->interactionTime = 1.0f;
+  auto zone = Engine::GameObject::Create("Pump Zone");
+  zone->transform()->SetParent(pump->transform(), false);
+  zone->transform()->SetLocalPosition(Vector3(0, 0, -2));
+  pump->interactableArea = zone->AddComponent<Core::Interactions::InteractableArea>();
+  pump->interactableArea->interactionType = Core::Interactions::InteractableArea::InteractionType::InteractWhenTriggered;
+  pump->interactableArea->interactableCharacters = Core::Characters::CharacterType::Player;
+  auto stand = Engine::GameObject::Create("Pump Assistant Point");
+  stand->transform()->SetPosition(Vector3(6, 0, 3));
+  pump->assistantPoint = stand->transform();
+  pump->Init();
+  EXPECT_FALSE(Choose()) << "no need yet";
+
+  pump->DoNeedInteraction();
+  Advance(0.5);
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::WorkerArea);
+  EXPECT_EQ(choice->subject.get(), pump.get());
+  EXPECT_EQ(choice->point, Vector3(6, 0, -2)) << "in the step's own area";
+  EXPECT_EQ(choice->label, "work at Pump");
+
+  // Someone else works there: left to them unless the player already stands by.
+  auto helper = Engine::GameObject::Create("Helper")->AddComponent<TestSupport::TestWorker>();
+  pump->interactableArea->Interact(helper.get());
+  EXPECT_FALSE(Choose());
+  situation.position = Vector3(6, 0, -2);
+  ASSERT_TRUE(Choose());
+  const double started = App::TargetChooser::ProgressMark(*Choose(), situation);
+  Advance(0.3);
+  EXPECT_GT(App::TargetChooser::ProgressMark(*Choose(), situation), started) << "the work time counts as progress";
+  pump->interactableArea->StopInteract(helper.get());
+
+  // An area only assistants may use: where an assistant would stand.
+  pump->interactableArea->interactableCharacters = Core::Characters::CharacterType::Assistant;
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->point, Vector3(6, 0, 3));
+  pump->assistantPoint = nullptr;
+  EXPECT_FALSE(Choose()) << "nowhere the player could serve it";
+  pump->assistantPoint = stand->transform();
+
+  const AutopilotTarget working = *Choose();
+  pump->DoCompleteInteraction();
+  EXPECT_FALSE(Choose());
+  EXPECT_GE(App::TargetChooser::ProgressMark(working, situation), 1.0e6) << "a need that ended is progress";
+  pump->DoNeedInteraction();
+  chooser.GiveUp(pump.get(), world->time().time + 5.0);
+  EXPECT_FALSE(Choose()) << "given up for a while";
 }
 
 TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsWhileInputIsOff) {

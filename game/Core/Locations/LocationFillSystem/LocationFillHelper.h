@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/dotnet/Decimal.h"
 #include "engine/math/Vector.h"
 #include "engine/routines/Routine.h"
@@ -20,7 +21,7 @@
 
 namespace Core::LocationFillSystem {
 
-template <class TWorkFillHelper, class TWorkPlace, class TWorkSpawners, class TCharacter>
+template <class T_WorkFillHelper, class T_WorkPlace, class T_WorkSpawners, class T_Character>
 class LocationFillHelper : public Engine::Behaviour,
                            public ::Infrastructure::IManualStartOwner,
                            public ::Core::Infrastructure::Saves::IRemoteDataHandler {
@@ -35,12 +36,12 @@ class LocationFillHelper : public Engine::Behaviour,
   RemoteData remoteData;
   // Percent: x the least, y the most.
   Engine::Vector2 minMaxFillPercent{20.0f, 80.0f};
-  std::vector<Engine::Ptr<TWorkFillHelper>> workPlaces;
-  std::vector<Engine::Ptr<TWorkSpawners>> workSpawners;
+  std::vector<Engine::Ptr<T_WorkFillHelper>> workPlaces;
+  std::vector<Engine::Ptr<T_WorkSpawners>> workSpawners;
   Engine::RoutineHandle fillWithDelayRoutine;
   bool isWork = true;
   // Raised for each character before it is put into its place.
-  Engine::Event<TCharacter*, TWorkPlace*> OnSetTask;
+  Engine::Event<T_Character*, T_WorkPlace*> OnSetTask;
 
   void ManualStart() override {
     remoteData = RemoteData{};
@@ -64,8 +65,8 @@ class LocationFillHelper : public Engine::Behaviour,
 
   virtual void Fill() {
     if (!isWork) return;
-    for (const Engine::Ptr<TWorkFillHelper>& entry : DrawEntries()) {
-      TWorkFillHelper* helper = entry.get();
+    for (const Engine::Ptr<T_WorkFillHelper>& entry : DrawEntries()) {
+      T_WorkFillHelper* helper = entry.get();
       if (!helper || workSpawners.empty()) continue;
       auto& spawner = workSpawners[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(workSpawners.size())))];
       if (!spawner) continue;
@@ -88,10 +89,14 @@ class LocationFillHelper : public Engine::Behaviour,
     fillWithDelayRoutine = {};
   }
 
+  // Authoring aids: every entry, or every spawner, of the loaded scenes, inactive ones included.
+  virtual void FindPlaces() { workPlaces = Engine::FindObjectsOfType<T_WorkFillHelper>(true); }
+  virtual void FindSpawners() { workSpawners = Engine::FindObjectsOfType<T_WorkSpawners>(true); }
+
  protected:
   // The fillable entries, each 1 + weight times, shuffled and cut to the drawn share.
-  std::vector<Engine::Ptr<TWorkFillHelper>> DrawEntries() const {
-    std::vector<Engine::Ptr<TWorkFillHelper>> list;
+  std::vector<Engine::Ptr<T_WorkFillHelper>> DrawEntries() const {
+    std::vector<Engine::Ptr<T_WorkFillHelper>> list;
     for (const auto& entry : workPlaces) {
       if (entry && entry->IsCanFill()) list.push_back(entry);
     }
@@ -108,7 +113,7 @@ class LocationFillHelper : public Engine::Behaviour,
   }
 
   // A kind's own step after each character is put into its place.
-  virtual void AfterFill(TWorkSpawners*, TCharacter*, TWorkPlace*) {}
+  virtual void AfterFill(T_WorkSpawners*, T_Character*, T_WorkPlace*) {}
 };
 
 }  // namespace Core::LocationFillSystem

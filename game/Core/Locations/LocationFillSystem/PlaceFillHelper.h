@@ -5,20 +5,20 @@
 
 namespace Core::LocationFillSystem {
 
-template <class TPlace, class TCharacter>
+template <class T_Place, class T_Character>
 class PlaceFillHelper : public Engine::Behaviour {
  public:
   // Extra entries of this place in the draw.
   int weight = 1;
   // The place on the same object, taken by Init.
-  Engine::Ptr<TPlace> workPlace;
+  Engine::Ptr<T_Place> workPlace;
 
-  TPlace* Place() const { return workPlace.get(); }
+  T_Place* Place() const { return workPlace.get(); }
   int Weight() const { return weight; }
 
   virtual bool IsCanFill() const = 0;
-  virtual void Init() { workPlace = GetComponent<TPlace>(); }
-  virtual void Fill(TCharacter* character) = 0;
+  virtual void Init() { workPlace = GetComponent<T_Place>(); }
+  virtual void Fill(T_Character* character) = 0;
 };
 
 }  // namespace Core::LocationFillSystem
