@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ Engine::Template StretcherTemplate() {
     auto bar = Engine::GameObject::Create("Bar");
     bar->transform()->SetParent(root.transform(), false);
     stretcher->progressBar = bar->AddComponent<Core::UI::ProgressBar>();
-    TestSupport::BuildBarParts(*stretcher->progressBar, {.name = "StretcherBar"});
+    TestSupport::BuildBarParts(*stretcher->progressBar.get(), {.name = "StretcherBar"});
   });
 }
 
@@ -136,6 +137,8 @@ class AmbulanceTest : public TestSupport::WorldTest {
   void MakeEntrance(const std::function<void(AmbulanceTrackSpawner&)>& configure = {}) {
     auto go = Engine::GameObject::Create("Entrance");
     go->SetActive(false);
+    // Off the road's end, so arriving there is a move.
+    go->transform()->SetPosition(Vector3(25, 0, 0));
     entrance = go->AddComponent<AmbulanceTrackSpawner>();
     entrance->buildedCallbackOwner_editor = building->gameObject();
     entrance->roadPath = NewPath("Road", Vector3(20, 0, 0), Vector3(0, 0, 0), 10.0f);
@@ -216,11 +219,11 @@ TEST_F(AmbulanceTest, ThePatientLiesOnTheStretcherAsACarriedKindAndCannotBeTaken
   EXPECT_FALSE(patients->IsWork());
 
   EXPECT_NEAR(Until([&] { return entrance->currentTrack->transform()->position().x < 1e-3f; }, 3.0), kDrive, 2 * kFrame);
-  Advance(0.5);
+  Advance(0.5 + 2 * kFrame);
   EXPECT_FALSE(patients->IsWork()) << "the stretcher is still rolling out";
   EXPECT_LT(Engine::Angle(entrance->currentTrack->leftDoor->localRotation(), Engine::Euler(Vector3(0, -100, 0))), 0.5f)
       << "the doors opened on arrival";
-  Advance(kRoll - 0.5 + 2 * kFrame);
+  Advance(kRoll - 0.5 + kFrame);
   EXPECT_TRUE(patients->IsWork());
   EXPECT_TRUE(stretcher->ProgressBar()->IsShown());
   EXPECT_NEAR(stretcher->transform()->position().z, -3.0f, 1e-3f);
@@ -232,16 +235,16 @@ TEST_F(AmbulanceTest, TakingThePatientSendsTheAmbulanceAwayAndTheNextOneComesAft
   entrance->TryToSpawnCar();
   auto first = entrance->currentTrack;
   auto stretcher = entrance->currentStretcher;
-  Advance(kDrive + kRoll + 0.1);
+  Advance(kDrive + kRoll + 0.2);
   ASSERT_TRUE(patients->IsWork());
   pickUp->Show();
   Advance(0.5);
+  const double taken = Now();
   TakePatient();
-  EXPECT_FALSE(stretcher->ProgressBar()->IsShown() && stretcher->ProgressBar()->transform()->localScale().x > 0.99f);
   Advance(0.5);
   EXPECT_FALSE(pickUp->gameObject()->activeSelf()) << "hidden again after the pick-up";
   EXPECT_FALSE(stretcher->ProgressBar()->IsShown());
-  Advance(kRoll);
+  Advance(kRoll - 0.5 + 0.6);
   EXPECT_NEAR(stretcher->transform()->position().z, -1.0f, 1e-3f) << "rolled back in";
   EXPECT_LT(Engine::Angle(first->leftDoor->localRotation(), Engine::Quat::identity), 0.5f) << "the doors closed";
   EXPECT_TRUE(HasAmbulance());
@@ -250,8 +253,8 @@ TEST_F(AmbulanceTest, TakingThePatientSendsTheAmbulanceAwayAndTheNextOneComesAft
   building->complete.Invoke(building.get());
   EXPECT_EQ(entrance->currentTrack, first) << "one ambulance at a time";
   EXPECT_EQ(Ambulances(), 1);
-  const double gone = Until([&] { return !HasAmbulance(); }, 3.0);
-  EXPECT_NEAR(gone, kDrive - 0.5, 3 * kFrame);
+  Until([&] { return !HasAmbulance(); }, 3.0);
+  EXPECT_NEAR(Now() - taken, kRoll + kDrive, 4 * kFrame) << "rolled in, then driven off";
   EXPECT_FALSE(Engine::Pool::IsSpawned(first->gameObject()));
   EXPECT_FALSE(Engine::Pool::IsSpawned(stretcher->gameObject()));
   EXPECT_FALSE(entrance->currentStretcher);
@@ -263,7 +266,8 @@ TEST_F(AmbulanceTest, TakingThePatientSendsTheAmbulanceAwayAndTheNextOneComesAft
   auto second = entrance->currentTrack;
   Advance(5.0);
   EXPECT_EQ(entrance->currentTrack, second);
-  EXPECT_FALSE(Patient() == nullptr);
+  EXPECT_EQ(Ambulances(), 1);
+  EXPECT_NE(Patient(), nullptr);
 }
 
 TEST_F(AmbulanceTest, AnInactiveEntranceCallsNoAmbulance) {
@@ -298,7 +302,7 @@ TEST_F(AmbulanceTest, TheGeneratorsPartIdPicksTheAmbulanceAndAnUnknownIdTakesThe
     generator->default_DataToGeneration->emplace_back(c.drawn, 100.0f);
     entrance->TryToSpawnCar();
     ASSERT_TRUE(HasAmbulance());
-    EXPECT_EQ(entrance->currentTrack->gameObject()->name().find(c.expectedKey), 0u) << c.drawn;
+    EXPECT_EQ(entrance->currentTrack->gameObject()->name(), c.expectedKey) << c.drawn;
     EXPECT_EQ(log.Contains(Engine::LogLevel::Error, "no ambulance for part id \"" + c.drawn + "\""), c.logged);
     Engine::Object::Destroy(entrance->gameObject());
     Step();

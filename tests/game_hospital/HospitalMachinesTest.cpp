@@ -1,4 +1,5 @@
 #include "HospitalFixture.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "game/Core/Locations/HS_Hospital/HS_Mixture_ProduceMachine.h"
 #include "game/Core/Locations/HS_Hospital/HS_PillCrafter_ProduceMachine.h"
@@ -152,7 +153,7 @@ struct ShakeCase {
   int pulses;
 };
 
-class AnalyserTest : public MachinesTest, public ::testing::WithParamInterface<ShakeCase> {
+class AnalyserTest : public MachinesTest {
  protected:
   Engine::Ptr<HS_Results_ProduceMachine> MakeAnalyser(float analyseDuration) {
     return MakeMachine<HS_Results_ProduceMachine>(tube, results, [&](HS_Results_ProduceMachine& mm) {
@@ -174,7 +175,9 @@ class AnalyserTest : public MachinesTest, public ::testing::WithParamInterface<S
   }
 };
 
-TEST_P(AnalyserTest, TheBodyShakesTheAnalysisTimeOverTheShakeTimeRoundedHalvesToEven) {
+class AnalyserShakeTest : public AnalyserTest, public ::testing::WithParamInterface<ShakeCase> {};
+
+TEST_P(AnalyserShakeTest, TheBodyShakesTheAnalysisTimeOverTheShakeTimeRoundedHalvesToEven) {
   auto m = MakeAnalyser(GetParam().analyseDuration);
   EXPECT_EQ(m->ShakeCount(), GetParam().pulses);
   Drop(tube);
@@ -182,7 +185,7 @@ TEST_P(AnalyserTest, TheBodyShakesTheAnalysisTimeOverTheShakeTimeRoundedHalvesTo
   EXPECT_EQ(pulses, GetParam().pulses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Durations, AnalyserTest, ::testing::Values(ShakeCase{2.5f, 2}, ShakeCase{3.5f, 4}));
+INSTANTIATE_TEST_SUITE_P(Durations, AnalyserShakeTest, ::testing::Values(ShakeCase{2.5f, 2}, ShakeCase{3.5f, 4}));
 
 TEST_F(AnalyserTest, TheSampleSpinsUnderTheClosedLidAndTheInputsAreUsedOnlyAfterTheLidHasOpened) {
   auto m = MakeAnalyser(2.5f);

@@ -148,6 +148,19 @@ TEST_F(XRayStepTest, TheApparatusIsBackAtItsStartWhenTheStepCompletes) {
   EXPECT_EQ(machine->position(), Vector3(1.0f, 0.0f, 1.0f)) << "nothing moves it afterwards";
 }
 
+TEST_F(XRayStepTest, AWorkerAlreadyInAShownAreaStartsFromTheApparatusesOwnPlace) {
+  step->isHideInteractableArea = false;
+  step->Init();
+  step->interactableArea->Show();
+  Advance(0.5);
+  machine->SetPosition(Vector3(1.0f, 0.0f, 1.0f));
+  Enter();
+  step->DoNeedInteraction();
+  EXPECT_TRUE(step->InteractionProceed());
+  EXPECT_EQ(machine->position(), Vector3(1.0f, 0.0f, 1.0f)) << "its home was taken before the worker started";
+  EXPECT_FLOAT_EQ(step->interactionAddValue, kPass);
+}
+
 TEST_F(XRayStepTest, AWorkerWhoReturnsMidStepResumesAtTheRightMove) {
   Begin();
   HoldAt(0.3f);

@@ -105,14 +105,7 @@ void AmbulanceTrackSpawner::TryToSpawnCar() {
   currentTrack = track;
   if (charactersItemsHolder) charactersItemsHolder->SetIsWork(false);
   SpawnStretcher();
-  Engine::Ptr<AmbulanceTrackSpawner> self = this;
-  if (roadPath) {
-    roadPath->DoPath(track->transform(), nullptr, [self] {
-      if (self) self->Track_OnArrived();
-    });
-  } else {
-    Track_OnArrived();
-  }
+  Follow(roadPath.get(), track->transform(), &AmbulanceTrackSpawner::Track_OnArrived);
 }
 
 void AmbulanceTrackSpawner::SpawnStretcher() {
@@ -157,17 +150,22 @@ void AmbulanceTrackSpawner::SpawnPatient(HS_StretcherEmergancy& stretcher) {
   if (patient->AnimatorController()) patient->AnimatorController()->PlayLayingAnimation();
 }
 
+void AmbulanceTrackSpawner::Follow(Path* path, Engine::Transform* moved, void (AmbulanceTrackSpawner::*next)()) {
+  if (!path || !moved) {
+    (this->*next)();
+    return;
+  }
+  Engine::Ptr<AmbulanceTrackSpawner> self = this;
+  path->DoPath(moved, nullptr, [self, next] {
+    if (self) (self.get()->*next)();
+  });
+}
+
 void AmbulanceTrackSpawner::Track_OnArrived() {
   OpenDoor();
   ParkingOut();
-  Engine::Ptr<AmbulanceTrackSpawner> self = this;
-  if (stretcherPath && currentStretcher) {
-    stretcherPath->DoPath(currentStretcher->transform(), nullptr, [self] {
-      if (self) self->Stretcher_OnRolledOut();
-    });
-  } else {
-    Stretcher_OnRolledOut();
-  }
+  Follow(stretcherPath.get(), currentStretcher ? currentStretcher->transform() : nullptr,
+         &AmbulanceTrackSpawner::Stretcher_OnRolledOut);
 }
 
 void AmbulanceTrackSpawner::Stretcher_OnRolledOut() {
@@ -184,27 +182,14 @@ void AmbulanceTrackSpawner::CharactersItemsHolder_OnItemRemoved(ItemHolderBase* 
   UnsubscribeHolder();
   if (currentStretcher && currentStretcher->ProgressBar()) currentStretcher->ProgressBar()->Hide(true);
   if (interactableArea) interactableArea->Hide();
-  Engine::Ptr<AmbulanceTrackSpawner> self = this;
-  if (revertStretcherPath && currentStretcher) {
-    revertStretcherPath->DoPath(currentStretcher->transform(), nullptr, [self] {
-      if (self) self->Stretcher_OnRolledIn();
-    });
-  } else {
-    Stretcher_OnRolledIn();
-  }
+  Follow(revertStretcherPath.get(), currentStretcher ? currentStretcher->transform() : nullptr,
+         &AmbulanceTrackSpawner::Stretcher_OnRolledIn);
 }
 
 void AmbulanceTrackSpawner::Stretcher_OnRolledIn() {
   CloseDoor();
   TrackOut();
-  Engine::Ptr<AmbulanceTrackSpawner> self = this;
-  if (revertRoadPath && currentTrack) {
-    revertRoadPath->DoPath(currentTrack->transform(), nullptr, [self] {
-      if (self) self->Track_OnGone();
-    });
-  } else {
-    Track_OnGone();
-  }
+  Follow(revertRoadPath.get(), currentTrack ? currentTrack->transform() : nullptr, &AmbulanceTrackSpawner::Track_OnGone);
 }
 
 void AmbulanceTrackSpawner::Track_OnGone() {

@@ -91,6 +91,8 @@ class AmbulanceTrackSpawner : public Engine::Behaviour, public Core::Interaction
   void SpawnStretcher();
   void SpawnPatient(HS_StretcherEmergancy& stretcher);
   void ScheduleTryToSpawnCar();
+  // Moves `moved` along the path, then runs `next`; at once without a path or an object.
+  void Follow(Path* path, Engine::Transform* moved, void (AmbulanceTrackSpawner::*next)());
   void BuildedCallbackOwner_OnBuild(Core::IBuildedCallbackOwner* owner);
   void Track_OnArrived();
   void Stretcher_OnRolledOut();
