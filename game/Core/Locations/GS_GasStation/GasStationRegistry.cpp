@@ -52,8 +52,11 @@ void GasStationRegistry::CompleteInteraction() {
   ::Core::TrafficSystem::Car* car = customer ? customer->CurrentCar.get() : nullptr;
   ActorSlot* seat = nullptr;
   if (car && car->ActorsHolder() && !car->ActorsHolder()->Slots().empty()) seat = car->ActorsHolder()->Slots().front().get();
-  if (customer && customer->TaskManager() && seat) customer->TaskManager()->SetDestinationTask(seat, true, nullptr);
-  if (actorsHolder) actorsHolder->MoveQueue();
+  const bool sent = customer && customer->TaskManager() && seat;
+  if (sent) customer->TaskManager()->SetDestinationTask(seat, true, nullptr);
+  // A customer with no car to go back to still holds the front: moving the line up would walk him
+  // into his own slot again and pay for him twice.
+  if (sent && actorsHolder) actorsHolder->MoveQueue();
   if (!registrySounds.empty()) {
     ::Infrastructure::Services::AudioService::PlaySound(Extensions::GetRandom(registrySounds), transform());
   }
