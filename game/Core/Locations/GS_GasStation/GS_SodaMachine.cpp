@@ -122,23 +122,7 @@ void GS_SodaMachine::TakeCup(Engine::Ptr<Actor> customer, Engine::Ptr<SodaGlass>
 }
 
 void GS_SodaMachine::LeaveActor() {
-  Actor* actor = currentActor.get();
-  if (!actor) return;
-  if (actor->Mover()) actor->Mover()->EnableNavMeshAgent();
-  Engine::Ptr<ActorSlot> slot;
-  GetAvailableSlotInNextPlace(slot);
-  if (!slot || !actor->TaskManager()) {
-    // Never sent to no slot: the customer keeps the front slot until a next place has room.
-    if (!isWaitingToLeave) {
-      Engine::Log::Error("Something went wrong.. Actor can't leave. All next places are not available in " +
-                             gameObject()->name() + ".",
-                         gameObject());
-    }
-    isWaitingToLeave = true;
-    return;
-  }
-  isWaitingToLeave = false;
-  actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
+  if (!SendCurrentActorOnOrWait(isWaitingToLeave)) return;
   isActorWait = false;
   interactionProceed = false;
 }
