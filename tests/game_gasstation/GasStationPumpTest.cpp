@@ -332,6 +332,16 @@ TEST_F(PumpTest, AReservedPumpAnnouncesItselfButGetsNoRegularCarAndIsQuietAfterI
   EXPECT_FALSE(reservable.IsActive());
 }
 
+TEST_F(PumpTest, AVipSideThatReservesOnHearingThePumpReadyKeepsTheRegularCarAway) {
+  auto& p = Pump("Front", 30);
+  Open();
+  p.pump->OnReadyToReserve.Add([&](GasStation* pump) { pump->SetReserved(); });
+  Display(p);
+  Advance(3.0);
+  EXPECT_TRUE(p.pump->IsReserved());
+  EXPECT_TRUE(spawned.empty()) << "the spawner hears the announcement after the VIP side";
+}
+
 TEST_F(PumpTest, ARequestForAPumpFilledMeanwhileDespawnsItsCarAndReportsNoSpawn) {
   auto& p = Pump("Front", 30);
   Open();
