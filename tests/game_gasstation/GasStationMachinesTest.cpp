@@ -115,6 +115,7 @@ class SodaMachineTest : public MachineTest {
   }
 
   Core::Generation::Bool_WeightedGenerator broken;
+  Core::Generation::Bool_WeightedGenerator sound;
   std::vector<std::string> needs;
 };
 
@@ -187,6 +188,25 @@ TEST_F(SodaMachineTest, ABreakdownMakesTheCustomerWaitForTheRepairWhichPausesWit
   Advance(2.2);
   EXPECT_EQ(customer->TaskManager()->currentSlot.get(), nextSlot.get());
   EXPECT_EQ(parts.pile->TotalIncome(), 7u) << "the repairer's rate does not count either";
+}
+
+TEST_F(SodaMachineTest, ABrokenMachineStaysBrokenForTheNextCustomerUntilRepaired) {
+  auto* soda = Soda(true);
+  auto first = Customer();
+  EXPECT_FALSE(soda->isWork);
+  first->TaskManager()->SetDespawnTask();  // gone while waiting
+  sound.default_DataToGeneration->emplace_back(false, 1.0f);
+  soda->broken_WeightedGenerator = &sound;
+  auto second = Customer();
+  Advance(3.0);
+  EXPECT_FALSE(soda->isWork) << "a draw of false repairs nothing";
+  EXPECT_TRUE(soda->isActorWait);
+  EXPECT_TRUE(world->FindObjectsOfType<SodaGlass>().empty());
+  EXPECT_EQ(needs, (std::vector<std::string>{"need"}));
+  parts.area->Interact(hero.get());
+  Advance(2.5);
+  EXPECT_TRUE(soda->isWork);
+  EXPECT_EQ(world->FindObjectsOfType<SodaGlass>().size(), 1u);
 }
 
 TEST_F(SodaMachineTest, AServedCustomerWithNoRoomAheadKeepsTheFrontUntilTheNextPlaceHasRoom) {
