@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/Core/Characters/Actors/Actor.h"
+#include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Characters/Stats/IIncomeMultiplierStatValue.h"
 #include "game/Core/Characters/Stats/IInteractionSpeedStatValue.h"
@@ -244,6 +245,28 @@ void InteractablePlace::LeaveActor() {
   // With the despawn place full too the customer stays rather than walking to no slot.
   if (!slot || !currentActor->TaskManager()) return;
   currentActor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
+}
+
+bool InteractablePlace::SendCurrentActorOnOrWait(bool& waiting) {
+  Actor* actor = currentActor.get();
+  if (!actor) return false;
+  Engine::Ptr<ActorSlot> slot;
+  // The despawn place is no way out here: the customer waits for room rather than skip the venue.
+  GetAvailableSlotInNextPlace(slot);
+  if (!slot || !actor->TaskManager()) {
+    // Never sent to no slot: the customer keeps the front slot until a next place has room.
+    if (!waiting) {
+      Engine::Log::Error("Something went wrong.. Actor can't leave. All next places are not available in " +
+                             gameObject()->name() + ".",
+                         gameObject());
+    }
+    waiting = true;
+    return false;
+  }
+  waiting = false;
+  if (actor->Mover()) actor->Mover()->EnableNavMeshAgent();
+  actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
+  return true;
 }
 
 void InteractablePlace::LeaveActor(ActorSlot* slot) {

@@ -211,26 +211,7 @@ void TakeItemInteractablePlace::DespawnItem(Item* item) {
   if (item->TryGetInteractableItemsBehavior(despawnable)) despawnable->Despawn();
 }
 
-void TakeItemInteractablePlace::LeaveActor() {
-  Actor* actor = currentActor.get();
-  if (!actor) return;
-  Engine::Ptr<ActorSlot> slot;
-  // The despawn place is no way out here: the customer waits for room rather than skip the venue.
-  GetAvailableSlotInNextPlace(slot);
-  if (!slot || !actor->TaskManager()) {
-    // Never sent to no slot: the customer keeps the front slot until a next place has room.
-    if (!isWaitingToLeave) {
-      Engine::Log::Error("Something went wrong.. Actor can't leave. All next places are not available in " +
-                             gameObject()->name() + ".",
-                         gameObject());
-    }
-    isWaitingToLeave = true;
-    return;
-  }
-  isWaitingToLeave = false;
-  if (actor->Mover()) actor->Mover()->EnableNavMeshAgent();
-  actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
-}
+void TakeItemInteractablePlace::LeaveActor() { SendCurrentActorOnOrWait(isWaitingToLeave); }
 
 void TakeItemInteractablePlace::NextPlace_OnSlotAvailable(InteractablePlace* /*place*/) {
   if (isWaitingToLeave) LeaveActor();
