@@ -15,6 +15,7 @@
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactable/H1_HotDogTruck/HotDogTruckCustomer.h"
+#include "game/Core/Interactable/SeatTweens.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
 #include "game/Core/InteractableItems/ITakeableBehavior.h"
 #include "game/Core/InteractableItems/IUsableBehavior.h"
@@ -258,14 +259,12 @@ void C1_SitPlace::PlaySickAnimation() {
 void C1_SitPlace::UpgradableStuff_OnVisualChanged(::StyleType /*style*/) {
   Actor* actor = currentActor.get();
   if (!actor) return;
+  // The running bounce stops where it is; the new one starts from there.
   upgradeBounce_.Kill();
-  Engine::Transform& body = *actor->transform();
-  upgradeBounce_ = DOTween::Sequence();
-  upgradeBounce_.Join(DOLocalMove(body, body.localPosition() + upgradeActorMoveOffset, upgradeActorMoveTime)
-                          .SetEase(upgradeActorMoveCurve))
-      .Join(DOScale(body, body.localScale() + upgradeActorScaleOffset, upgradeActorScaleTime)
-                .SetEase(upgradeActorScaleCurve));
-  upgradeBounce_.Play();
+  upgradeBounce_ = Core::Interactable::SeatTweens::UpgradeBounce(*actor->transform(), upgradeActorMoveOffset,
+                                                                 upgradeActorMoveTime, upgradeActorMoveCurve,
+                                                                 upgradeActorScaleOffset, upgradeActorScaleTime,
+                                                                 upgradeActorScaleCurve);
 }
 
 // Only the first build of this enabling announces room: later upgrades do not.
