@@ -1,5 +1,6 @@
 #include "game/Core/Interactable/SeatTweens.h"
 
+#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
@@ -47,6 +48,16 @@ void ChairBack(Engine::Transform& chair, const Engine::Vector3& startPosition, f
   DOMove(chair, startPosition, time).SetEase(moveCurve);
   DOScale(chair, chair.localScale() + scaleOffset, time).SetEase(scaleCurve);
   DOLocalRotate(chair, localEuler, time).SetEase(rotateCurve);
+}
+
+Sequence UpgradeBounce(Engine::Transform& body, const Engine::Vector3& moveOffset, float moveTime,
+                       const Engine::AnimationCurve& moveCurve, const Engine::Vector3& scaleOffset, float scaleTime,
+                       const Engine::AnimationCurve& scaleCurve) {
+  Sequence bounce = DOTween::Sequence();
+  bounce.Join(DOLocalMove(body, body.localPosition() + moveOffset, moveTime).SetEase(moveCurve))
+      .Join(DOScale(body, body.localScale() + scaleOffset, scaleTime).SetEase(scaleCurve));
+  bounce.Play();
+  return bounce;
 }
 
 }  // namespace Core::Interactable::SeatTweens

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 namespace Core::Characters::Actors {
 class Actor;
@@ -32,5 +33,11 @@ void ChairBack(Engine::Transform& chair, const Engine::Vector3& startPosition, f
                const Engine::Vector3& scaleOffset, const Engine::Vector3& localEuler,
                const Engine::AnimationCurve& moveCurve, const Engine::AnimationCurve& scaleCurve,
                const Engine::AnimationCurve& rotateCurve);
+
+// A seated customer's bounce when the table's look changes: a local move by `moveOffset` joined
+// with a scale by `scaleOffset`, both from where the body stands now; already playing.
+Engine::Tweening::Sequence UpgradeBounce(Engine::Transform& body, const Engine::Vector3& moveOffset, float moveTime,
+                                         const Engine::AnimationCurve& moveCurve, const Engine::Vector3& scaleOffset,
+                                         float scaleTime, const Engine::AnimationCurve& scaleCurve);
 
 }  // namespace Core::Interactable::SeatTweens

@@ -21,6 +21,7 @@ bool HotDogTruckPlaceOrder::Open(Core::Interactions::INeedInteraction_Item* plac
     bar->Show();
   }
   needItem_ = order->type;
+  needItemData_ = order;
   onInteractionNeed_Item.Invoke(ItemsCarrierTask(place, holder, needItem_));
   return true;
 }
@@ -30,6 +31,7 @@ void HotDogTruckPlaceOrder::Complete(Core::Interactions::INeedInteraction_Item* 
   if (bar) bar->Hide(true);
   onInteractionComplete_Item.Invoke(ItemsCarrierTask(place, holder, deliveredType));
   needItem_ = ItemType::None;
+  needItemData_.reset();
 }
 
 void HotDogTruckPlaceOrder::Withdraw(Core::Interactions::INeedInteraction_Item* place, ItemHolder* holder,
@@ -37,6 +39,7 @@ void HotDogTruckPlaceOrder::Withdraw(Core::Interactions::INeedInteraction_Item* 
   if (!IsOpen()) return;
   const ItemType open = needItem_;
   needItem_ = ItemType::None;
+  needItemData_.reset();
   if (holder) holder->SetItemsFilter(ItemType::None);
   if (bar) bar->Hide(true);
   onInteractionComplete_Item.Invoke(ItemsCarrierTask(place, holder, open));

@@ -1,11 +1,12 @@
 #pragma once
-// The one open order of a hot dog truck place (a seat or a standing spot): drawn when a customer
-// reaches the front, shown on the place's bar, admitted by the place's item holder, and published
-// as a carry task until the ordered item lands.
+// The one open order of a hot dog truck place (a seat or a standing spot; the coffee house's seats
+// order the same way): drawn when a customer reaches the front, shown on the place's bar, admitted
+// by the place's item holder, and published as a carry task until the ordered item lands.
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/Core/Characters/Assistants/ItemsCarrierTask.h"
+#include "game/Core/InteractableItems/ItemData.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemType.h"
 
@@ -30,6 +31,8 @@ class HotDogTruckPlaceOrder {
   Engine::Event<ItemsCarrierTask> onInteractionComplete_Item;
 
   ItemType NeedItem() const { return needItem_; }
+  // The drawn order itself; none while idle.
+  const Engine::Ptr<ItemData>& NeedItemData() const { return needItemData_; }
   bool IsOpen() const { return needItem_ != ItemType::None; }
 
   // The idle look: no bar, and a holder that takes nothing.
@@ -49,6 +52,7 @@ class HotDogTruckPlaceOrder {
 
  private:
   ItemType needItem_ = ItemType::None;
+  Engine::Ptr<ItemData> needItemData_;
 };
 
 }  // namespace Core::Interactable

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/DOTween.h"
-#include "engine/tween/TransformTweens.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
@@ -12,6 +11,7 @@
 #include "game/Core/Characters/Actors/DelayTask.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactable/H1_HotDogTruck/HotDogTruckCustomer.h"
+#include "game/Core/Interactable/SeatTweens.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
 #include "game/Core/InteractableItems/ITakeableBehavior.h"
 
@@ -132,13 +132,9 @@ void HotDogTruckSitPlace::UpgradableStuff_OnVisualChanged(::StyleType /*style*/)
   Actor* actor = currentActor.get();
   if (!actor) return;
   if (upgradeBounce_.IsActive()) upgradeBounce_.Complete();
-  Engine::Transform& body = *actor->transform();
-  upgradeBounce_ = DOTween::Sequence();
-  upgradeBounce_.Join(DOLocalMove(body, body.localPosition() + upgradeActorMoveOffset, upgradeActorMoveTime)
-                          .SetEase(upgradeActorMoveCurve))
-      .Join(DOScale(body, body.localScale() + upgradeActorScaleOffset, upgradeActorScaleTime)
-                .SetEase(upgradeActorScaleCurve));
-  upgradeBounce_.Play();
+  upgradeBounce_ = SeatTweens::UpgradeBounce(*actor->transform(), upgradeActorMoveOffset, upgradeActorMoveTime,
+                                             upgradeActorMoveCurve, upgradeActorScaleOffset, upgradeActorScaleTime,
+                                             upgradeActorScaleCurve);
 }
 
 void HotDogTruckSitPlace::UpgradableStuff_OnUpgradeComplete(int /*stars*/) { InvokeOnSlotAvailable(); }
