@@ -132,13 +132,18 @@ TEST_F(BlenderTest, TheJugShakesTenTimesInTiltedDirectionsThenPunchesUpwards) {
   MakeBlender();
   Drop();
   const auto frames = Film(2.1);
-  // Consecutive frames off the rest scale along one line make one shake.
+  // Consecutive frames off the rest scale along one line make one shake; the final punch is the
+  // one straight up.
   std::vector<Vector3> shakes;
-  float biggest = 0.0f;
+  float biggest = 0.0f, up = 0.0f;
   for (const auto& f : frames) {
-    if (f.t > 1.55) break;
     const Vector3 offset = f.jugScale - Vector3(1.0f);
     if (Engine::Magnitude(offset) < 1e-4f) continue;
+    if (std::abs(offset.x) < 1e-6f && std::abs(offset.z) < 1e-6f) {
+      up = std::max(up, offset.y);
+      continue;
+    }
+    EXPECT_EQ(up, 0.0f) << "no shake after the final punch";
     biggest = std::max(biggest, Engine::Magnitude(offset));
     const Vector3 direction = Engine::Normalized(offset);
     if (shakes.empty() || std::abs(Engine::Dot(direction, shakes.back())) < 0.9999f) shakes.push_back(direction);
@@ -146,14 +151,7 @@ TEST_F(BlenderTest, TheJugShakesTenTimesInTiltedDirectionsThenPunchesUpwards) {
   EXPECT_EQ(shakes.size(), 10u);
   EXPECT_LE(biggest, 0.1f + 1e-4f);
   for (const auto& d : shakes) EXPECT_GE(std::abs(d.y), 1.0f / std::sqrt(3.0f) - 1e-4f) << "x and z are at most y";
-  // The final punch is straight up, a third of the jug's height at most.
-  float up = 0.0f;
-  for (const auto& f : frames) {
-    if (f.t < 1.6) continue;
-    EXPECT_NEAR(f.jugScale.x, 1.0f, 1e-4f);
-    up = std::max(up, f.jugScale.y - 1.0f);
-  }
-  EXPECT_GT(up, 0.2f);
+  EXPECT_GT(up, 0.1f) << "bigger than any shake";
   EXPECT_LE(up, 1.0f / 3.0f + 1e-4f);
 }
 

@@ -81,7 +81,9 @@ TEST_P(CashierPayTest, ChargesThePricePlusTheRunningBillAndClearsTheBill) {
   ServeFront();
   EXPECT_EQ(hall.place->CurrentActor(), customer.get());
   EXPECT_EQ(desk.pile->TotalIncome(), c.paid);
-  if (c.bill) EXPECT_EQ(Bill(*customer), 0u);
+  if (c.bill) {
+    EXPECT_EQ(Bill(*customer), 0u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bills, CashierPayTest,

@@ -90,9 +90,12 @@ TEST_F(SodaTest, AnEmptyCupIsFilledInTheMachineAndComesOutAsADrink) {
   Step();
   EXPECT_EQ(Playing(*m), (std::vector<std::string>{"pour"}));
 
-  Advance(0.3);
+  Advance(0.25);
+  EXPECT_GT(fountain->localScale().y, 0.5f);
+  EXPECT_LT(fountain->localScale().y, 1.0f);
+  EXPECT_TRUE(Near(drink->localPosition(), drinkStart)) << "the drink rises only after the jet";
+  Advance(0.05);
   EXPECT_NEAR(fountain->localScale().y, 1.0f, 1e-4f) << "the jet is full after its fill time";
-  EXPECT_TRUE(Near(drink->localPosition(), drinkStart, 0.02f)) << "the drink rises only after the jet";
   Advance(0.25);
   EXPECT_GT(drink->localPosition().y, drinkStart.y + 0.05f);
   EXPECT_LT(drink->localPosition().y, 0.5f - 0.05f);
