@@ -4,18 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../game_upgrades/StuffFixture.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
-#include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Interactable/ChainedInteractablePlace.h"
 #include "game/Core/Interactable/InteractionBehavior/Transistor_InteractionBehavior.h"
 #include "game/Core/Locations/CN_Cinema/CinemaChairs_OnUpgradeStuffDisplayedTransistorStateChanger.h"
-#include "game/Core/Stars/PlayerLevelController.h"
-#include "game/Infrastructure/Services/SLS/GlobalData.h"
-#include "game/Infrastructure/Services/SLS/UserExperienceData.h"
-#include "game/Infrastructure/Services/ServiceLocator.h"
 #include "test_support/SceneBuilders.h"
-#include "test_support/WorldFixture.h"
 
 namespace {
 
@@ -28,29 +23,11 @@ using Gate = Transistor_InteractionBehavior;
 
 // A row of chairs whose look has two levels: level 1 closes the chairs' gates, level 2 opens them.
 // Each chair is a chained place whose chain waits at its gate, so a seated customer keeps it busy.
-class ChairsGateTest : public TestSupport::WorldTest {
+class ChairsGateTest : public UpgradeTest::StuffTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    locator.Init();
-    locator.Register(&globalData);
-    Infrastructure::Services::UserExperienceData::Instance = &ux;
-    Infrastructure::Services::GlobalData::autoStyleSelect = true;
-    chairs = Engine::GameObject::Create("Chairs")->AddComponent<Core::UpgradableStuff>();
-    chairs->uniqueID = "cinema_chairs";
-    chairs->defaultLevel = 1;
-    chairs->levelController = Engine::GameObject::Create("Player")->AddComponent<Core::Stars::PlayerLevelController>();
-    for (int level : {1, 2}) {
-      auto upgrade = std::make_shared<Core::StuffUpgrade>();
-      upgrade->level = level;
-      upgrade->settings = {{StyleType::Style_1, 10, 0, nullptr}};
-      chairs->upgrades.push_back(upgrade);
-    }
-  }
-  void TearDown() override {
-    Infrastructure::Services::GlobalData::autoStyleSelect = false;
-    Infrastructure::Services::UserExperienceData::Instance = nullptr;
-    WorldTest::TearDown();
+    StuffTest::SetUp();
+    chairs = MakeStuff(1, false);
   }
 
   Ptr<Gate> Chair(const std::string& name, float x) {
@@ -69,10 +46,10 @@ class ChairsGateTest : public TestSupport::WorldTest {
     go->SetActive(false);
     auto changer = go->AddComponent<Changer>();
     changer->targetUpgradableStuff = chairs;
-    for (int level : {1, 2}) {
+    for (int look : {1, 2}) {
       auto style = std::make_shared<UpgradeStuffTransistorStateStyle>();
-      for (const auto& gate : gates) style->Transistors.push_back({gate, level == 2});
-      changer->transistors.emplace_back(level, std::vector<std::shared_ptr<UpgradeStuffTransistorStateStyle>>{style});
+      for (const auto& gate : gates) style->Transistors.push_back({gate, look == 2});
+      changer->transistors.emplace_back(look, std::vector<std::shared_ptr<UpgradeStuffTransistorStateStyle>>{style});
     }
     go->SetActive(true);
   }
@@ -80,18 +57,9 @@ class ChairsGateTest : public TestSupport::WorldTest {
     TestSupport::SendTo(*TestSupport::NewCustomer("Viewer", Vector3(0, 0, -5)), places[chair].slots[0].get());
     Step(2);
   }
-  void ShowChairs() {
-    chairs->Init();
-    chairs->ManualStart();
-  }
-  void UpgradeChairs() {
-    chairs->StartUpgrade();
-    Advance(0.2);
-  }
+  void ShowChairs() { Start(*chairs); }
+  void UpgradeChairs() { Upgrade(*chairs); }
 
-  Infrastructure::Services::ServiceLocator locator;
-  Infrastructure::Services::GlobalData globalData;
-  Infrastructure::Services::UserExperienceData ux;
   Ptr<Core::UpgradableStuff> chairs;
   std::vector<TestSupport::PlaceParts> places;
 };
