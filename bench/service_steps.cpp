@@ -38,6 +38,7 @@
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
+#include "ChainedLines.h"
 #include "test_support/SceneBuilders.h"
 
 namespace {
@@ -52,12 +53,7 @@ constexpr int kPlaces = 20;
 constexpr int kSlotsPerPlace = 10;
 constexpr uint64_t kPrice = 10;
 
-template <class T>
-Ptr<T> StepObject(Engine::Transform* parent, const std::string& name) {
-  auto go = Engine::GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  return go->AddComponent<T>();
-}
+using BenchLines::StepObject;
 
 struct ServicePlace {
   Ptr<ChainedInteractablePlace> place;
@@ -72,27 +68,15 @@ struct ServiceScene {
   Core::Generation::String_WeightedGenerator chainIds;
   Engine::Template customer = TestSupport::CustomerTemplate("bench_service_customer", 20.0f);
   std::vector<ServicePlace> places;
-  std::vector<char> isFreed;
-  std::vector<int> freed;
+  BenchLines::FreedLines freed;
   int completed = 0;
 
   void Build() {
     TestSupport::DefineItemKind(kind, {.type = static_cast<ItemType>(150), .key = "bench_service_item"});
     chainIds.default_DataToGeneration->emplace_back(std::string("door"), 1.0f);
-    auto exitParts = TestSupport::BuildPlace<DespawnPlace>(
-        {.name = "Exit", .at = Vector3(0, 0, 20), .slots = kPlaces * kSlotsPerPlace, .areaAndPile = false, .active = false,
-         .slotAt = [](int i) { return Vector3((i % 20) * 1.0f, 0, (i / 20) * 0.5f); }});
-    Ptr<DespawnPlace> exit = exitParts.place.As<DespawnPlace>();
-    exitParts.root->SetActive(true);
+    Ptr<DespawnPlace> exit = BenchLines::BuildExit(kPlaces * kSlotsPerPlace);
     for (int p = 0; p < kPlaces; ++p) places.push_back(BuildPlace(p, exit));
-    isFreed.assign(places.size(), 0);
-    for (int i = 0; i < static_cast<int>(places.size()); ++i) {
-      places[static_cast<size_t>(i)].place->OnSlotAvailable.Add([this, i](Core::Interactable::InteractablePlace*) {
-        if (isFreed[static_cast<size_t>(i)]) return;
-        isFreed[static_cast<size_t>(i)] = 1;
-        freed.push_back(i);
-      });
-    }
+    freed.Watch(Places());
   }
 
   ServicePlace BuildPlace(int p, const Ptr<DespawnPlace>& exit) {
@@ -184,22 +168,19 @@ struct ServiceScene {
   // Between frames: the lines that freed a slot are topped up, and every need that asks gets its
   // item.
   void Feed() {
-    for (int i : freed) {
-      isFreed[static_cast<size_t>(i)] = 0;
-      FillLine(places[static_cast<size_t>(i)]);
-    }
-    freed.clear();
+    freed.Drain([this](int i) { FillLine(places[static_cast<size_t>(i)]); });
     for (auto& entry : places) {
       if (!entry.need->needItem || entry.need->currentItem) continue;
       if (entry.counter->IsEmpty()) TestSupport::DropItem(*entry.counter, kind);
     }
   }
 
-  int Queued() const {
-    int count = 0;
-    for (const auto& entry : places) count += kSlotsPerPlace - entry.place->ActorsHolder()->AvailableSlotsCount();
-    return count;
+  std::vector<Core::Interactable::InteractablePlace*> Places() const {
+    std::vector<Core::Interactable::InteractablePlace*> out;
+    for (const auto& entry : places) out.push_back(entry.place.get());
+    return out;
   }
+  int Queued() const { return BenchLines::Queued(Places(), kSlotsPerPlace); }
   uint64_t Paid() const {
     uint64_t total = 0;
     for (const auto& entry : places) total += entry.pile->TotalIncome();
@@ -240,6 +221,10 @@ void BM_ServicePlaces(benchmark::State& state) {
   state.counters["customers"] = scene->Queued();
   state.counters["chains_per_frame"] = frames > 0 ? (scene->completed - completedBefore) / frames : 0.0;
   state.counters["paid_per_frame"] = frames > 0 ? static_cast<double>(scene->Paid() - paidBefore) / frames : 0.0;
+  // The places are switched off and the providers' moves left to run out before the world goes:
+  // a world torn down under a hand-over still under way fails in its routine scheduler.
+  for (auto& entry : scene->places) entry.place->gameObject()->SetActive(false);
+  for (int frame = 0; frame < 60; ++frame) world.Step();
   worldOwner.reset();
 }
 BENCHMARK(BM_ServicePlaces)->Unit(benchmark::kMicrosecond);
