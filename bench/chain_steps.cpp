@@ -29,6 +29,7 @@
 #include "game/Core/Interactable/InteractionBehavior/NextPlace_InteractionBehavior.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "game/Core/InteractableItems/StackAnimator.h"
+#include "ChainedLines.h"
 #include "test_support/SceneBuilders.h"
 
 namespace {
@@ -45,12 +46,7 @@ using Engine::Vector3;
 constexpr int kPlaces = 20;
 constexpr int kSlotsPerPlace = 10;
 
-template <class T>
-Ptr<T> StepObject(Engine::Transform* parent, const std::string& name) {
-  auto go = Engine::GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  return go->AddComponent<T>();
-}
+using BenchLines::StepObject;
 
 struct ChainedPlace {
   Ptr<ChainedInteractablePlace> place;
@@ -63,18 +59,13 @@ struct ChainScene {
   Core::Generation::String_WeightedGenerator passIds;
   Engine::Template customer = TestSupport::CustomerTemplate("bench_chain_customer", 20.0f);
   std::vector<ChainedPlace> places;
-  std::vector<char> isFreed;
-  std::vector<int> freed;
+  BenchLines::FreedLines freed;
   int completed = 0;
 
   void Build() {
     TestSupport::DefineItemKind(kind, {.type = static_cast<ItemType>(150), .key = "bench_chain_item"});
     passIds.default_DataToGeneration->emplace_back(std::string("twice"), 1.0f);
-    auto exitParts = TestSupport::BuildPlace<DespawnPlace>(
-        {.name = "Exit", .at = Vector3(0, 0, 20), .slots = kPlaces * kSlotsPerPlace, .areaAndPile = false, .active = false,
-         .slotAt = [](int i) { return Vector3((i % 20) * 1.0f, 0, (i / 20) * 0.5f); }});
-    Ptr<DespawnPlace> exit = exitParts.place.As<DespawnPlace>();
-    exitParts.root->SetActive(true);
+    Ptr<DespawnPlace> exit = BenchLines::BuildExit(kPlaces * kSlotsPerPlace);
     for (int p = 0; p < kPlaces; ++p) {
       const std::string name = "Chained" + std::to_string(p);
       auto parts = TestSupport::BuildPlace<ChainedInteractablePlace>(
@@ -113,14 +104,7 @@ struct ChainScene {
       parts.root->SetActive(true);
       places.push_back(entry);
     }
-    isFreed.assign(places.size(), 0);
-    for (int i = 0; i < static_cast<int>(places.size()); ++i) {
-      places[static_cast<size_t>(i)].place->OnSlotAvailable.Add([this, i](Core::Interactable::InteractablePlace*) {
-        if (isFreed[static_cast<size_t>(i)]) return;
-        isFreed[static_cast<size_t>(i)] = 1;
-        freed.push_back(i);
-      });
-    }
+    freed.Watch(Places());
   }
 
   // Tops the line up to full, customers walking in from behind the place.
@@ -137,11 +121,7 @@ struct ChainScene {
   // Between frames: the lines that freed a slot are topped up, and every need that asks gets its
   // item (the last customer's item is cleared away first).
   void Feed() {
-    for (int i : freed) {
-      isFreed[static_cast<size_t>(i)] = 0;
-      FillLine(places[static_cast<size_t>(i)]);
-    }
-    freed.clear();
+    freed.Drain([this](int i) { FillLine(places[static_cast<size_t>(i)]); });
     for (auto& entry : places) {
       if (!entry.need->needItem || entry.need->currentItem) continue;
       entry.holder->RemoveAll();
@@ -149,11 +129,12 @@ struct ChainScene {
     }
   }
 
-  int Queued() const {
-    int count = 0;
-    for (const auto& entry : places) count += kSlotsPerPlace - entry.place->ActorsHolder()->AvailableSlotsCount();
-    return count;
+  std::vector<Core::Interactable::InteractablePlace*> Places() const {
+    std::vector<Core::Interactable::InteractablePlace*> out;
+    for (const auto& entry : places) out.push_back(entry.place.get());
+    return out;
   }
+  int Queued() const { return BenchLines::Queued(Places(), kSlotsPerPlace); }
 };
 
 void BM_ChainedPlaces(benchmark::State& state) {

@@ -27,6 +27,7 @@ run data_prefs_save --benchmark_filter="BM_GameSavePath|BM_GameSaveWithSync|BM_R
 run core_frame "${repeat[@]}" "$@"
 run places "${repeat[@]}" "$@"
 run chain_steps "${repeat[@]}" "$@"
+run service_steps "${repeat[@]}" "$@"
 run ui_layout "${repeat[@]}" "$@"
 run physics_triggers "${repeat[@]}" "$@"
 run localization "${repeat[@]}" "$@"
@@ -128,6 +129,12 @@ ns = ns_per_frame("BM_ChainedPlaces")
 if ns:
     b = find("BM_ChainedPlaces")
     print(f"{'chained places frame, 200 customers (information)':<44} ours {fmt(ns / 1e3, 'us'):>12} | chains {b.get('chains_per_frame', 0):>8.2f} /frame")
+# Service places (shown, no goal): a frame of 20 places seating, feeding, gating, billing and
+# sending out 200 queued customers.
+ns = ns_per_frame("BM_ServicePlaces")
+if ns:
+    b = find("BM_ServicePlaces")
+    print(f"{'service places frame, 200 customers (information)':<44} ours {fmt(ns / 1e3, 'us'):>12} | chains {b.get('chains_per_frame', 0):>8.2f} /frame")
 for n in (1, 200):
     ns = ns_per_frame(f"BM_StackSway/{n}")
     if ns:
