@@ -40,7 +40,7 @@ class SpotTest : public SalonScene {
     parts = Build<TSpot>("Waiting", Vector3(0, 0, 0), 2);
     items = TestSupport::BuildItemHolder("Waiting Items", 2, parts.root->transform());
     pickUp = Provider(*items, ProviderType::Output, parts.root->transform());
-    bar = TestSupport::BuildBar({.name = "Waiting Bar", .parent = parts.root->transform()});
+    bar = TestSupport::BuildBar({.name = "Waiting Bar", .parent = parts.root->transform(), .redHidden = true});
     spot = parts.As<TSpot>();
     spot->itemsHolder = items;
     spot->itemsProvider = pickUp;
@@ -153,6 +153,7 @@ TEST_F(GeneratorSpotTest, WithoutAFreeStationThePickUpStaysOffUntilOneAnnouncesR
   blocker->TaskManager()->SetDespawnTask();
   Step(1);
   EXPECT_FALSE(bar->IsRed());
+  Advance(0.5);  // the text shrinks away
   EXPECT_FALSE(TextShown(*bar));
 
   // The hero steps out and in again: now the customer is handed over.
@@ -247,6 +248,8 @@ TEST_F(UndressingSpotTest, ANextPlacesRoomHidesTheTextButLeavesTheBarRed) {
   EXPECT_TRUE(Warned());
   blocker->TaskManager()->SetDespawnTask();
   Step(1);
+  EXPECT_TRUE(bar->IsRed());
+  Advance(0.5);  // the text shrinks away
   EXPECT_FALSE(TextShown(*bar));
   EXPECT_TRUE(bar->IsRed());
 }

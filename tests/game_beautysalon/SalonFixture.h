@@ -187,7 +187,12 @@ class SalonScene : public TestSupport::WorldTest {
   }
   static Ptr<BS_ActorHelper> HelperOf(const Ptr<Actor>& actor) { return actor->gameObject()->GetComponent<BS_ActorHelper>(); }
   static ActorSlot* SlotOf(const Ptr<Actor>& actor) { return actor->TaskManager()->currentSlot.get(); }
-  static std::string Wearing(const Ptr<Actor>& actor) { return TestSupport::ShownMesh(*actor->Visual(), SkinPartType::Body); }
+  // The body mesh the customer shows; "none" before any outfit.
+  static std::string Wearing(const Ptr<Actor>& actor) {
+    auto* holder = actor->Visual()->GetSkitPartHolder(SkinPartType::Body);
+    auto* renderer = holder ? holder->SkinnedMeshRenderer() : nullptr;
+    return renderer && renderer->sharedMesh() ? renderer->sharedMesh()->name() : "none";
+  }
   static bool TextShown(const Core::UI::ProgressBar& bar) { return bar.additionalText->gameObject()->activeSelf(); }
 
   // An outfit of one body mesh for the person.

@@ -42,6 +42,7 @@ class SaunaTest : public SalonScene {
     Activate(sauna);
     TestSupport::DefineItemKind(waterKind, {.type = ItemType::FeedWater, .key = "water"});
     worker = GameObject::Create("Worker")->AddComponent<TestSupport::TestWorker>();
+    steam->OnCompleteInteraction.Add([this](InteractionBehaviorBase*) { ++runs; });
   }
   template <class T>
   Ptr<T> Child(PlaceParts& parts, const std::string& name) {
@@ -61,6 +62,7 @@ class SaunaTest : public SalonScene {
   Ptr<ItemHolder> water;
   ItemData waterKind;
   Ptr<TestSupport::TestWorker> worker;
+  int runs = 0;
 };
 
 TEST_F(SaunaTest, EachRunUsesOneBucketAndCreditsWhoBroughtIt) {
@@ -72,8 +74,8 @@ TEST_F(SaunaTest, EachRunUsesOneBucketAndCreditsWhoBroughtIt) {
   EXPECT_EQ(water->Items().size(), 1u);
   EXPECT_FALSE(first->gameObject()->activeInHierarchy()) << "used up";
   EXPECT_EQ(sauna.place->lastInteractedObject.get(), worker.get());
-  Advance(1.1);
-  EXPECT_TRUE(steam->IsComplete());
+  Advance(1.5);
+  EXPECT_EQ(runs, 1);
   EXPECT_FALSE(steam->processParticle->isEmitting());
   EXPECT_EQ(water->Items().size(), 1u) << "one bucket per run";
 }
@@ -82,8 +84,8 @@ TEST_F(SaunaTest, WithoutWaterTheSteamStillRunsAndCreditsNobody) {
   Arrive(sauna);
   EXPECT_TRUE(steam->processParticle->isPlaying());
   EXPECT_EQ(sauna.place->lastInteractedObject.get(), nullptr);
-  Advance(1.1);
-  EXPECT_TRUE(steam->IsComplete());
+  Advance(1.5);
+  EXPECT_EQ(runs, 1);
 }
 
 TEST_F(SaunaTest, TheFinishedCustomerWalksOnAtOnceOrToTheExitWhenReserved) {
@@ -92,11 +94,12 @@ TEST_F(SaunaTest, TheFinishedCustomerWalksOnAtOnceOrToTheExitWhenReserved) {
   EXPECT_EQ(SlotOf(customer), next.slots[0].get());
 
   auto visitor = Arrive(sauna);
-  Actor* toExit = nullptr;
-  exit.holder->OnActorReserve.Add([&](ActorSlot*, Actor* actor) { toExit = actor; });
+  // The exit despawns the visitor on arrival, so it is checked as it is sent.
+  bool sentToExit = false;
+  exit.holder->OnActorReserve.Add([&](ActorSlot*, Actor* actor) { sentToExit = actor == visitor.get(); });
   sauna.As<BS_Sauna>()->SetReserved();
   sauna.As<BS_Sauna>()->LeaveActor();
-  EXPECT_EQ(toExit, visitor.get());
+  EXPECT_TRUE(sentToExit);
 }
 
 TEST_F(SaunaTest, ACustomerWithNowhereToGoStaysUntilANextPlaceHasRoom) {
@@ -193,6 +196,7 @@ TEST_F(SolariumStepsTest, TanningSunburnsTheCustomerAndCreditsWhoCarriedItIn) {
   auto customer = Customer(Vector3(0, 0, -1));
   auto body = HelperOf(customer)->bodyHelper;
   body->bodySunburnParts = {{Color(0.8f, 0.3f, 0.2f, 1.0f)}};
+  body->sunBurnMaterial = Rendering::Material::Create("Sunburn");
   auto carrier = GameObject::Create("Carrier")->AddComponent<TestSupport::TestWorker>();
   ItemOf(customer)->SetLastItemOwner(carrier.get());
 

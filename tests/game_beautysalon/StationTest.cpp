@@ -64,11 +64,14 @@ class StationTest : public SalonScene {
   Ptr<Actor> Carried(ItemType treatment) {
     auto customer = Customer(Vector3(0, 0, -3));
     ItemOf(customer)->SetType(treatment);
+    Step(1);  // a customer the hero picked up earlier
     hero->stack->AddItem(ItemOf(customer).get());
     return customer;
   }
-  // The hero walks onto the drop-off point and stays until the customer has landed.
+  // The hero walks onto the drop-off point and stays until the customer has landed. The point's
+  // area, hidden by the station's set-up, has finished shrinking by then.
   void Deliver() {
+    Advance(0.5);
     dropPoint->Interact(hero.get());
     Advance(1.0);
   }
@@ -143,12 +146,13 @@ TYPED_TEST(BothStationsTest, TheCustomerGetsUpAndWalksOnAfterTheDelay) {
 TYPED_TEST(BothStationsTest, AReservedStationSendsItsCustomerToTheExit) {
   this->Activate(this->parts);
   auto customer = this->Delivered();
-  Actor* toExit = nullptr;
-  this->exit.holder->OnActorReserve.Add([&](ActorSlot*, Actor* actor) { toExit = actor; });
+  // The exit despawns the customer on arrival, so it is checked as it is sent.
+  bool sentToExit = false;
+  this->exit.holder->OnActorReserve.Add([&](ActorSlot*, Actor* actor) { sentToExit = actor == customer.get(); });
   this->station->SetReserved();
   this->station->LeaveActor();
   this->Advance(1.2);
-  EXPECT_EQ(toExit, customer.get());
+  EXPECT_TRUE(sentToExit);
   EXPECT_TRUE(this->next.slots[0]->IsEmpty());
 }
 
