@@ -70,5 +70,12 @@ inline Core::Characters::Actors::Helpers::BS_ActorHairHelper* HairOf(Core::Chara
   return helper ? helper->BS_ActorHairHelper() : nullptr;
 }
 
+// The served customer's body component (through its salon helper); none when it has none.
+inline Core::Characters::Actors::Helpers::BS_ActorBodyHelper* BodyOf(Core::Characters::ICharacter* workActor) {
+  if (!workActor || !workActor->SceneObject()) return nullptr;
+  auto helper = workActor->SceneObject()->GetComponent<Core::Characters::Actors::Helpers::BS_ActorHelper>();
+  return helper ? helper->BS_ActorBodyHelper() : nullptr;
+}
+
 
 }  // namespace Core::Interactable::InteractionBehavior::ToolStepParts
