@@ -143,6 +143,7 @@ TEST_F(DispatchTest, FiveBoxesFillATenSlotTruckWhichPaysEachBoxThatLandsBeforeIt
     NewWorld();
     building = NewBuilding();
     auto point = Dispatch("Dispatch", Vector3(0.0f));
+    const Color startColour = point->counter->counterText->color();
     Dock(*point);
     ItemHolderBase& cargo = Cargo(*point);
     auto worker = Carrying(*box, 6, c.multiplier);
@@ -180,6 +181,13 @@ TEST_F(DispatchTest, FiveBoxesFillATenSlotTruckWhichPaysEachBoxThatLandsBeforeIt
     EXPECT_NE(truck->transform()->position(), docked) << "and drives off with it";
     Advance(3.0);
     EXPECT_EQ(point->pile->TotalIncome(), 4 * c.perBox + c.bonus) << "paid once";
+
+    // The next empty truck starts its counter afresh, not in the full colour of the last one.
+    const Color fullColour = point->counter->counterText->color();
+    ASSERT_TRUE(RunUntil([&] { return point->arrivals > 1; }, 30.0));
+    EXPECT_EQ(CounterText(*point->counter), "0/10");
+    EXPECT_NE(point->counter->counterText->color(), fullColour);
+    EXPECT_EQ(point->counter->counterText->color(), startColour);
   }
 }
 
