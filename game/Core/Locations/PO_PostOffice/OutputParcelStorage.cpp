@@ -1,6 +1,7 @@
 #include "game/Core/Locations/PO_PostOffice/OutputParcelStorage.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Pool.h"
@@ -192,36 +193,33 @@ void OutputParcelStorage::AddIncome(uint64_t amount, const Engine::Vector3& star
 
 // ---- Carry jobs -----------------------------------------------------------------------------------
 
-bool OutputParcelStorage::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
-  tasks.clear();
-  if (!currentControllTrack || !controllHolder || !isActiveAndEnabled()) return false;
+void OutputParcelStorage::ForEachSlotJob(
+    const std::function<void(std::vector<ItemsCarrierTask>& recorded, const ItemsCarrierTask& task)>& visit) {
   const auto& slots = controllHolder->Slots();
   for (size_t i = 0; i < slots.size() && i < tasksMap.size(); ++i) {
     if (!slots[i] || !slots[i]->IsEmpty()) continue;
     for (ItemType kind : controllHolder->InputItemsFilter()) {
-      if (!IsWanted(kind)) continue;
-      ItemsCarrierTask task(this, controllHolder, kind);
-      tasks.push_back(task);
-      auto& recorded = tasksMap[i];
-      if (std::find(recorded.begin(), recorded.end(), task) == recorded.end()) recorded.push_back(task);
+      if (IsWanted(kind)) visit(tasksMap[i], ItemsCarrierTask(this, controllHolder, kind));
     }
   }
+}
+
+bool OutputParcelStorage::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) {
+  tasks.clear();
+  if (!currentControllTrack || !controllHolder || !isActiveAndEnabled()) return false;
+  ForEachSlotJob([&tasks](std::vector<ItemsCarrierTask>& recorded, const ItemsCarrierTask& task) {
+    tasks.push_back(task);
+    if (std::find(recorded.begin(), recorded.end(), task) == recorded.end()) recorded.push_back(task);
+  });
   return !tasks.empty();
 }
 
 void OutputParcelStorage::PublishJobs() {
-  const auto& slots = controllHolder->Slots();
-  for (size_t i = 0; i < slots.size() && i < tasksMap.size(); ++i) {
-    if (!slots[i] || !slots[i]->IsEmpty()) continue;
-    for (ItemType kind : controllHolder->InputItemsFilter()) {
-      if (!IsWanted(kind)) continue;
-      ItemsCarrierTask task(this, controllHolder, kind);
-      auto& recorded = tasksMap[i];
-      if (std::find(recorded.begin(), recorded.end(), task) != recorded.end()) continue;
-      recorded.push_back(task);
-      onInteractionNeed_Item_.Invoke(task);
-    }
-  }
+  ForEachSlotJob([this](std::vector<ItemsCarrierTask>& recorded, const ItemsCarrierTask& task) {
+    if (std::find(recorded.begin(), recorded.end(), task) != recorded.end()) return;
+    recorded.push_back(task);
+    onInteractionNeed_Item_.Invoke(task);
+  });
 }
 
 void OutputParcelStorage::WithdrawAllJobs() {

@@ -4,6 +4,7 @@
 // the truck's capacity the truck closes, pays a bonus for the full load and drives off, and the
 // next one comes after a pause. Assistants get one carry job per empty cargo slot and kind.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +127,9 @@ class OutputParcelStorage : public Engine::Behaviour,
   void Track_OnArrived();
   void RefreshCounter(bool withShake);
   void StopAccepting();
+  // Every job of an empty cargo slot and wanted kind, with the slot's recorded list.
+  void ForEachSlotJob(
+      const std::function<void(std::vector<ItemsCarrierTask>& recorded, const ItemsCarrierTask& task)>& visit);
   void PublishJobs();
   void WithdrawAllJobs();
   void Leave();
