@@ -6,6 +6,8 @@ namespace Core::TrafficSystem {
 class ITrackSpawner {
  public:
   virtual ~ITrackSpawner() = default;
+  // Vehicles come only when asked from outside. Spawners without such a mode never are.
+  virtual bool ManualSpawn() const { return false; }
   virtual void TryToSpawnCar() = 0;
 };
 

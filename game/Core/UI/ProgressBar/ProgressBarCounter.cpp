@@ -5,6 +5,19 @@
 
 namespace Core::UI {
 
+void ProgressBarCounter::Awake() {
+  ProgressBar::Awake();
+  if (counterText) textColor_ = counterText->color();
+}
+
+void ProgressBarCounter::Show(int value, int maxValue) {
+  ResetFill();
+  if (counterText) counterText->SetColor(textColor_);
+  if (checkMark) checkMark->SetActive(false);
+  Show();
+  SetCounterText(value, maxValue, false);
+}
+
 void ProgressBarCounter::SetCounterText(int value, int maxValue, bool withShake) {
   if (!counterText) return;
   counterText->SetText(Engine::Format(counterFormat, value, maxValue));

@@ -22,7 +22,16 @@ class ProgressBarCounter : public ProgressBar {
   Engine::Vector3 shakePunch{0.2f};
   float shakeDuration = 0.3f;
 
+  void Awake() override;
+
+  // Empties the fill, takes back the complete colour and check mark of an earlier full count,
+  // shows the bar and sets the text.
+  void Show(int value, int maxValue);
+  using ProgressBar::Show;
   void SetCounterText(int value, int maxValue, bool withShake);
+
+ private:
+  Engine::Color textColor_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Core::UI
