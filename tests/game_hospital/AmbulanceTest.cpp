@@ -29,6 +29,7 @@ using namespace Core::Locations::HS_Hospital;
 using Core::Interactable::InteractionBehavior::InteractionBehaviorBase;
 using Core::Interactable::InteractionBehavior::Path_InteractionBehavior;
 using Core::InteractableItems::Tools::TransferableCharacter;
+using Core::Locations::PO_PostOffice::ParcelTrack;
 using Engine::Vector3;
 
 namespace {
@@ -58,7 +59,7 @@ Engine::Template AmbulanceTemplate(const std::string& key) {
     cell->transform()->SetParent(cargo->transform(), false);
     cell->transform()->SetLocalPosition(Vector3(0.0f, 0.5f, -1.0f));
     cargo->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
-    auto track = root.AddComponent<AmbulanceTrack>();
+    auto track = root.AddComponent<ParcelTrack>();
     track->itemHolder = cargo;
     track->leftDoor = child("LeftDoor");
     track->rightDoor = child("RightDoor");

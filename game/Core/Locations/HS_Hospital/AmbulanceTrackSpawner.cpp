@@ -96,8 +96,8 @@ Engine::Template AmbulanceTrackSpawner::ChooseTrackPrefab() const {
 void AmbulanceTrackSpawner::TryToSpawnCar() {
   if (!isActiveAndEnabled() || currentTrack) return;
   const Engine::Template prefab = ChooseTrackPrefab();
-  auto track = prefab ? Engine::Pool::Spawn<AmbulanceTrack>(prefab, transform()->position(), transform()->rotation())
-                      : Engine::Ptr<AmbulanceTrack>();
+  auto track = prefab ? Engine::Pool::Spawn<ParcelTrack>(prefab, transform()->position(), transform()->rotation())
+                      : Engine::Ptr<ParcelTrack>();
   if (!track) {
     Engine::Log::Error("Ambulance entrance " + gameObject()->name() + " has no ambulance template to send.", this);
     return;

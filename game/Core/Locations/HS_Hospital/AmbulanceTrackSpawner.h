@@ -21,7 +21,8 @@
 #include "game/Core/InteractableItems/ItemType.h"
 #include "game/Core/Interactions/IItemSpawner.h"
 #include "game/Core/Interactions/InteractableArea.h"
-#include "game/Core/Locations/HS_Hospital/AmbulanceTrack.h"
+#include "game/Core/Locations/PO_PostOffice/GenerateTrackPart.h"
+#include "game/Core/Locations/PO_PostOffice/ParcelTrack.h"
 #include "game/Core/Locations/HS_Hospital/HS_StretcherEmergancy.h"
 
 namespace Core::Locations::HS_Hospital {
@@ -32,11 +33,10 @@ class AmbulanceTrackSpawner : public Engine::Behaviour, public Core::Interaction
   using Item = Core::InteractableItems::Items::Item;
   using Path = Core::Interactable::InteractionBehavior::Path_InteractionBehavior;
 
-  // One ambulance template under the id the generator draws.
-  struct GenerateTrackPart {
-    std::string partID;
-    Engine::Template trackPrefab;
-  };
+  // The ambulance is the post office's delivery vehicle; one template under the id the generator
+  // draws.
+  using ParcelTrack = ::Core::Locations::PO_PostOffice::ParcelTrack;
+  using GenerateTrackPart = ::Core::Locations::PO_PostOffice::GenerateTrackPart;
 
   static constexpr float kMinRespawnDelay = 1.0f;
   static constexpr float kMaxRespawnDelay = 5.0f;
@@ -59,7 +59,7 @@ class AmbulanceTrackSpawner : public Engine::Behaviour, public Core::Interaction
   std::vector<GenerateTrackPart> trackPrefabSettings;
   Engine::Template stretcherPrefab;
 
-  Engine::Ptr<AmbulanceTrack> currentTrack;
+  Engine::Ptr<ParcelTrack> currentTrack;
   Engine::Ptr<HS_StretcherEmergancy> currentStretcher;
 
   // IItemSpawner, IAssistantInteractable.
