@@ -221,10 +221,6 @@ void BM_ServicePlaces(benchmark::State& state) {
   state.counters["customers"] = scene->Queued();
   state.counters["chains_per_frame"] = frames > 0 ? (scene->completed - completedBefore) / frames : 0.0;
   state.counters["paid_per_frame"] = frames > 0 ? static_cast<double>(scene->Paid() - paidBefore) / frames : 0.0;
-  // The places are switched off and the providers' moves left to run out before the world goes:
-  // a world torn down under a hand-over still under way fails in its routine scheduler.
-  for (auto& entry : scene->places) entry.place->gameObject()->SetActive(false);
-  for (int frame = 0; frame < 60; ++frame) world.Step();
   worldOwner.reset();
 }
 BENCHMARK(BM_ServicePlaces)->Unit(benchmark::kMicrosecond);

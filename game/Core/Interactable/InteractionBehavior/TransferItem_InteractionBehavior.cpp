@@ -10,7 +10,10 @@ void TransferItem_InteractionBehavior::DoNeedInteraction() {
 Engine::Routine TransferItem_InteractionBehavior::TransferRoutine() {
   if (itemProvider) {
     Engine::RoutineHandle transfer = itemProvider->InteractManual(fromHolder.get(), toHolder.get());
-    co_await Engine::WaitWhile{[transfer] { return transfer.IsRunning(); }};
+    // Named before it is awaited: GCC 12 destroys a co_await's temporaries twice, and the lambda's
+    // copy of the handle would be released twice, freeing the transfer's state under its wait.
+    Engine::WaitWhile moving{[transfer] { return transfer.IsRunning(); }};
+    co_await moving;
   }
   CompleteInteraction();
 }
