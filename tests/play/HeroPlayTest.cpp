@@ -92,6 +92,8 @@ TEST_F(HeroPlayTest, TheHeroArrivesAtTheSpawnPointAndWalksTheStreetWithTheStickA
   stick.SetJoystick(Engine::Vector2(1.0f, 0.0f));
   Advance(3.0);
   EXPECT_LT(std::abs(hero->transform()->position().x), 5.0f);
+  const Vector3 cameraRight = Engine::Normalized(Flat(Engine::Euler(0.0f, camera->transform()->eulerAngles().y, 0.0f) * Engine::Vec3::right));
+  EXPECT_GT(Engine::Dot(Flat(hero->transform()->forward()), cameraRight), 0.99f) << "the hero turned to the stick";
   stick.ReleaseJoystick();
   Advance(0.5);
   EXPECT_FALSE(hero->IsMoving());

@@ -312,6 +312,10 @@ TEST_F(ServiceStepsPlayTest, ACustomerBroughtInByTheDoorIsServedByEveryStepAndPa
   Advance(0.5);
   EXPECT_TRUE(mover->isLookAtTargetEnabled) << "the hero turns to the work";
   EXPECT_EQ(mover->currentLookAtTarget.get(), chair->sitPlacement.get());
+  Vector3 toWork = chair->sitPlacement->position() - hero->transform()->position();
+  Vector3 facing = hero->transform()->forward();
+  toWork.y = facing.y = 0.0f;
+  EXPECT_GT(Engine::Dot(Engine::Normalized(facing), Engine::Normalized(toWork)), 0.99f) << "facing the customer";
   EXPECT_FALSE(tool->IsComplete());
   ASSERT_TRUE(RunUntil([&] { return tool->IsComplete(); }, 3.0));
   EXPECT_EQ(stack->GetItemCount(ItemType::Shears), shearsHeld - 1) << "one pair of shears is used up";

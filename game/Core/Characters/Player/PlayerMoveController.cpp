@@ -87,6 +87,9 @@ void PlayerMoveController::ApplyRotation(const Engine::Vector2& axis) {
                                                                               : body->position() + inputLookAtPosition;
   rotationTween.Kill();
   rotationTween = Engine::Tweening::DOLookAt(*body, point, RotateTime(), Engine::Tweening::AxisConstraint::Y, Engine::Vec3::up);
+  // A tween takes its first step on the frame after it is made, and this one is made anew every
+  // frame: it takes this frame's step at once, or the body would never turn.
+  rotationTween.Goto(Engine::Time::deltaTime(), true);
 }
 
 void PlayerMoveController::SetIsEnabled(bool value) {
