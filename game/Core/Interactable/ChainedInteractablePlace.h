@@ -31,7 +31,7 @@ namespace Core::Interactable {
 class ChainedInteractablePlace : public InteractablePlace,
                                  public Interactions::INeedInteraction_Item,
                                  public Interactions::INeedInteraction,
-                                 public IReservable {
+                                 public ReservableBase {
  public:
   using InteractionBehaviorBase = Core::Interactable::InteractionBehavior::InteractionBehaviorBase;
 
@@ -47,7 +47,6 @@ class ChainedInteractablePlace : public InteractablePlace,
   bool isAnimateActor = true;
   Engine::Ptr<Core::UpgradableStuff> upgradableStuff;
   Engine::Ptr<Core::OnStuffUpgradeBehavior> onStuffUpgradeBehavior;
-  Core::ReservablePlaceState reservedPlaceState = Core::ReservablePlaceState::Available;
   Engine::Ptr<Core::RvPlacements::ReservableSign> reservableSign;
   // Sets kept in the order the steps were first seen.
   std::vector<Engine::Ptr<Interactions::INeedInteraction>> needInteraction_InteractableBehaviors;
@@ -60,9 +59,6 @@ class ChainedInteractablePlace : public InteractablePlace,
   bool isAddedPrefixInteraction = false;
   bool isPerformed = false;
   Engine::Event<InteractionBehaviorBase*> OnInteractionBehaviorChanged;
-  bool isReserved = false;
-  // Authored: never offered to the VIP spawner.
-  bool disableVipReserve = false;
 
   // InteractablePlace
   bool IsPerformed() const override { return isPerformed; }
@@ -85,15 +81,7 @@ class ChainedInteractablePlace : public InteractablePlace,
 
   // IReservable
   InteractablePlace* ReservedPlace() override { return this; }
-  Core::ReservablePlaceState ReservedPlaceState() const override { return reservedPlaceState; }
-  bool IsReserved() const override { return isReserved; }
-  void SetIsReserved(bool value) override { isReserved = value; }
   bool IsActive() const override { return IsActiveAndEnabled(); }
-  bool DisableVipReserve() const override { return disableVipReserve; }
-  void SetDisableVipReserve(bool value) override { disableVipReserve = value; }
-  Engine::Event<>& OnReserved() override { return onReserved_; }
-  Engine::Event<>& OnNotReserved() override { return onNotReserved_; }
-  void ChangeReservedPlaceState(Core::ReservablePlaceState state) override { reservedPlaceState = state; }
   void SetReserved() override;
   void SetNotReserved() override;
 
@@ -144,8 +132,6 @@ class ChainedInteractablePlace : public InteractablePlace,
   Engine::Event<ItemsCarrierTask> onInteractionComplete_Item_;
   Engine::Event<InteractionAssistantTask> onInteractionNeed_;
   Engine::Event<InteractionAssistantTask> onInteractionComplete_;
-  Engine::Event<> onReserved_;
-  Engine::Event<> onNotReserved_;
   // The stuff listened to, so a later change of the field still removes the listener.
   Engine::Ptr<Core::UpgradableStuff> subscribedStuff;
   InteractionBehavior::StepNeedRelays<ChainedInteractablePlace> relays_{

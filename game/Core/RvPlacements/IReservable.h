@@ -26,3 +26,27 @@ class IReservable {
   virtual void SetReserved() = 0;
   virtual void SetNotReserved() = 0;
 };
+
+// The reservation state every reservable place keeps alike: the flags, the state the reservation
+// steps set, and the two events. A place adds what is its own: the place it lends, whether it is
+// active, and what reserving it shows.
+class ReservableBase : public IReservable {
+ public:
+  Core::ReservablePlaceState reservedPlaceState = Core::ReservablePlaceState::Available;
+  bool isReserved = false;
+  // Authored: never offered to the VIP spawner.
+  bool disableVipReserve = false;
+
+  Core::ReservablePlaceState ReservedPlaceState() const override { return reservedPlaceState; }
+  bool IsReserved() const override { return isReserved; }
+  void SetIsReserved(bool value) override { isReserved = value; }
+  bool DisableVipReserve() const override { return disableVipReserve; }
+  void SetDisableVipReserve(bool value) override { disableVipReserve = value; }
+  Engine::Event<>& OnReserved() override { return onReserved_; }
+  Engine::Event<>& OnNotReserved() override { return onNotReserved_; }
+  void ChangeReservedPlaceState(Core::ReservablePlaceState state) override { reservedPlaceState = state; }
+
+ protected:
+  Engine::Event<> onReserved_;
+  Engine::Event<> onNotReserved_;
+};

@@ -138,7 +138,7 @@ void C1_SitPlace::NextPlace_OnSlotAvailable(InteractablePlace* /*place*/) {
 
 void C1_SitPlace::ActorsHolder_OnFirstActorLeft(Actor* actor) {
   isWaitingToLeave_ = false;
-  if (isReserved_) SetNotReserved();
+  if (isReserved) SetNotReserved();
   // A customer gone before the order came leaves no open need behind.
   order_.Withdraw(this, itemsHolder.get(), itemBar.get());
   isInteractionComplete_ = false;
@@ -230,19 +230,19 @@ bool C1_SitPlace::TryGetAvailableSlot(Engine::Ptr<ActorSlot>& slot) {
   slot.reset();
   if (actorsHolder && actorsHolder->isActiveAndEnabled()) actorsHolder->TryGetEmptySlot(slot);
   // The slot stays written out when refused: the VIP spawner sends its visitor to a reserved seat.
-  return slot && isInteractionComplete_ && !isReserved_;
+  return slot && isInteractionComplete_ && !isReserved;
 }
 
 // ---- Reservation -----------------------------------------------------------------------------------
 
 void C1_SitPlace::SetReserved() {
-  isReserved_ = true;
+  isReserved = true;
   if (reservedSign) reservedSign->Show();
   onReserved_.Invoke();
 }
 
 void C1_SitPlace::SetNotReserved() {
-  isReserved_ = false;
+  isReserved = false;
   if (reservedSign) reservedSign->Hide();
   onNotReserved_.Invoke();
 }

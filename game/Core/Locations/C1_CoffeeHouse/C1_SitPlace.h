@@ -36,7 +36,7 @@ namespace Core::Locations::C1_CoffeeHouse {
 class C1_SitPlace : public Core::Interactable::SitChair_InteractablePlace,
                     public Interactions::INeedInteraction,
                     public Interactions::INeedInteraction_Item,
-                    public IReservable {
+                    public ReservableBase {
  public:
   using Item = Core::InteractableItems::Items::Item;
   using ItemHolder = Core::InteractableItems::ItemHolder;
@@ -63,8 +63,6 @@ class C1_SitPlace : public Core::Interactable::SitChair_InteractablePlace,
   Engine::AnimationCurve upgradeActorScaleCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   Engine::Ptr<Core::RvPlacements::ReservableSign> reservedSign;
   Engine::Ptr<Engine::GameObject> trash;
-  Core::ReservablePlaceState reservedPlaceState = Core::ReservablePlaceState::Available;
-  bool disableVipReserve = false;
 
   // The table is clean.
   bool IsInteractionComplete() const { return isInteractionComplete_; }
@@ -92,15 +90,7 @@ class C1_SitPlace : public Core::Interactable::SitChair_InteractablePlace,
 
   // IReservable.
   InteractablePlace* ReservedPlace() override { return this; }
-  Core::ReservablePlaceState ReservedPlaceState() const override { return reservedPlaceState; }
-  bool IsReserved() const override { return isReserved_; }
-  void SetIsReserved(bool value) override { isReserved_ = value; }
   bool IsActive() const override { return IsActiveAndEnabled(); }
-  bool DisableVipReserve() const override { return disableVipReserve; }
-  void SetDisableVipReserve(bool value) override { disableVipReserve = value; }
-  Engine::Event<>& OnReserved() override { return onReserved_; }
-  Engine::Event<>& OnNotReserved() override { return onNotReserved_; }
-  void ChangeReservedPlaceState(Core::ReservablePlaceState state) override { reservedPlaceState = state; }
   void SetReserved() override;
   void SetNotReserved() override;
 
@@ -132,13 +122,10 @@ class C1_SitPlace : public Core::Interactable::SitChair_InteractablePlace,
 
   Core::Interactable::HotDogTruckPlaceOrder order_;
   bool isInteractionComplete_ = true;
-  bool isReserved_ = false;
   bool isWaitingToLeave_ = false;
   Engine::Tweening::Sequence upgradeBounce_;
   Engine::Event<InteractionAssistantTask> onInteractionNeed_;
   Engine::Event<InteractionAssistantTask> onInteractionComplete_;
-  Engine::Event<> onReserved_;
-  Engine::Event<> onNotReserved_;
   // What Subscribe reached, so Unsubscribe removes exactly that.
   Engine::Ptr<ItemHolder> subscribedItems_;
   Engine::Ptr<Core::UpgradableStuff> subscribedStuff_;

@@ -26,7 +26,7 @@ class PathNode;
 
 namespace Core::Interactable {
 
-class GasStation : public InteractablePlace, public Interactions::INeedInteraction, public IReservable {
+class GasStation : public InteractablePlace, public Interactions::INeedInteraction, public ReservableBase {
  public:
   using Car = ::Core::TrafficSystem::Car;
 
@@ -47,9 +47,6 @@ class GasStation : public InteractablePlace, public Interactions::INeedInteracti
   Engine::Ptr<GasStation> blockingStation;
   // From the slot emptying to the pump announcing itself, in game seconds.
   float initDelay = 0.0f;
-  ::Core::ReservablePlaceState reservedPlaceState = ::Core::ReservablePlaceState::Available;
-  // Authored: never offered to VIP visitors.
-  bool disableVipReserve = false;
 
   Engine::Event<GasStation*> OnAvailable;
   Engine::Event<GasStation*> OnServiceComplete;
@@ -84,16 +81,8 @@ class GasStation : public InteractablePlace, public Interactions::INeedInteracti
 
   // IReservable
   InteractablePlace* ReservedPlace() override { return this; }
-  ::Core::ReservablePlaceState ReservedPlaceState() const override { return reservedPlaceState; }
-  bool IsReserved() const override { return isReserved; }
-  void SetIsReserved(bool value) override { isReserved = value; }
   // Whether the car slot's object is active in the scene.
   bool IsActive() const override;
-  bool DisableVipReserve() const override { return disableVipReserve; }
-  void SetDisableVipReserve(bool value) override { disableVipReserve = value; }
-  Engine::Event<>& OnReserved() override { return onReserved_; }
-  Engine::Event<>& OnNotReserved() override { return onNotReserved_; }
-  void ChangeReservedPlaceState(::Core::ReservablePlaceState state) override { reservedPlaceState = state; }
   void SetReserved() override;
   void SetNotReserved() override;
 
@@ -124,7 +113,6 @@ class GasStation : public InteractablePlace, public Interactions::INeedInteracti
 
   bool isInteractionComplete = true;
   bool isEmpty = true;
-  bool isReserved = false;
   bool isOpened = false;
   bool holderLent = false;
   Engine::Tweening::Tween availabilityCall;
@@ -140,8 +128,6 @@ class GasStation : public InteractablePlace, public Interactions::INeedInteracti
   Engine::Ptr<GasStation> waitedStation;
   Engine::Event<InteractionAssistantTask> onInteractionNeed_;
   Engine::Event<InteractionAssistantTask> onInteractionComplete_;
-  Engine::Event<> onReserved_;
-  Engine::Event<> onNotReserved_;
 };
 
 }  // namespace Core::Interactable
