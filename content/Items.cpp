@@ -28,6 +28,11 @@ struct ItemLook {
 
 constexpr ItemLook kHotDog{kHotDogItem, "HotDog", ItemType::HotDog, 0.2f};
 constexpr ItemLook kBread{kBreadItem, "Bread", ItemType::Bread, 0.25f};
+constexpr ItemLook kWaterBottle{kWaterBottleItem, "WaterBottle", ItemType::WaterBottle, 0.3f};
+constexpr ItemLook kCoffeeCup{kCoffeeCupItem, "CoffeeCup", ItemType::CoffeeCup, 0.2f};
+constexpr ItemLook kCroissant{kCroissantItem, "Croissant", ItemType::Croissant, 0.15f};
+constexpr ItemLook kCoffee{kCoffeeItem, "Coffee", ItemType::Coffee, 0.25f};
+constexpr ItemLook kFlour{kFlourItem, "Flour", ItemType::Flour, 0.3f};
 
 // A carryable product: it pops in when spawned, pulses when it starts and ends a flight, can be
 // put into a customer's hand and goes back to its pool when used up.
@@ -68,12 +73,17 @@ ItemData& DataOf(const ItemLook& look) {
 }  // namespace
 
 void RegisterItemTemplates() {
-  for (const ItemLook* look : {&kHotDog, &kBread}) {
+  for (const ItemLook* look : {&kHotDog, &kBread, &kWaterBottle, &kCoffeeCup, &kCroissant, &kCoffee, &kFlour}) {
     Engine::Template::Register(look->address, [look](GameObject& root) { BuildProduct(root, *look); });
   }
 }
 
 ItemData& HotDogItemData() { return DataOf(kHotDog); }
 ItemData& BreadItemData() { return DataOf(kBread); }
+ItemData& WaterBottleItemData() { return DataOf(kWaterBottle); }
+ItemData& CoffeeCupItemData() { return DataOf(kCoffeeCup); }
+ItemData& CroissantItemData() { return DataOf(kCroissant); }
+ItemData& CoffeeItemData() { return DataOf(kCoffee); }
+ItemData& FlourItemData() { return DataOf(kFlour); }
 
 }  // namespace Content

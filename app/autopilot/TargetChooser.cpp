@@ -185,6 +185,12 @@ std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSi
     // A customer waiting for an ordered item waits for the item, not for a worker.
     std::vector<INeedInteraction_Item::ItemsCarrierTask> needs;
     if (auto* orders = dynamic_cast<INeedInteraction_Item*>(place.get()); orders && orders->TryGetNeedItem(needs)) continue;
+    // A place that publishes its own worker needs (a table to clean once the customer is gone) has
+    // nothing for a worker while it asks for none and cannot start: its customer is still busy.
+    if (auto* publisher = dynamic_cast<INeedInteraction*>(place.get()); publisher && !place->interactionProceed) {
+      std::vector<INeedInteraction::InteractionAssistantTask> open;
+      if (!publisher->TryGetNeedInteractionPlaces(open) && !place->IsInteractionAvailable()) continue;
+    }
     const InteractableArea* area = place->interactableArea.get();
     if (!area || !area->gameObject()->activeInHierarchy() || !AdmitsPlayer(*area)) continue;
     const Engine::Vector3 spot = area->transform()->position();
@@ -210,10 +216,11 @@ std::optional<AutopilotTarget> TargetChooser::NeedTarget(const AutopilotSituatio
       auto* need = dynamic_cast<Engine::Component*>(task.needPlace.get());
       if (!need || !need->IsAlive() || IsGivenUp(need, now)) continue;
       std::optional<Engine::Vector3> spot;
-      // A step worked by standing in its own area: that area, when it takes the player.
-      auto* timed = dynamic_cast<WaitTimeInArea_InteractionBehavior*>(need);
-      if (const InteractableArea* area = timed ? timed->interactableArea.get() : nullptr;
-          area && area->gameObject()->activeInHierarchy() && AdmitsPlayer(*area)) {
+      // A step or place worked by standing in its own area: that area, when it takes the player.
+      const InteractableArea* area = nullptr;
+      if (auto* timed = dynamic_cast<WaitTimeInArea_InteractionBehavior*>(need)) area = timed->interactableArea.get();
+      else if (auto* place = dynamic_cast<Core::Interactable::InteractablePlace*>(need)) area = place->interactableArea.get();
+      if (area && area->gameObject()->activeInHierarchy() && AdmitsPlayer(*area)) {
         if (area->IsCharactersInside() && PathSteering::FlatDistance(s.position, area->transform()->position()) > 1.5f)
           continue;
         spot = area->transform()->position();

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
+#include "game/Core/Interactions/INeedInteraction.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
@@ -335,6 +336,54 @@ TEST_F(AutopilotTest, AStepAskingForAWorkerIsWorkedInItsAreaOrAtItsAssistantPoin
   pump->DoNeedInteraction();
   chooser.GiveUp(pump.get(), world->time().time + 5.0);
   EXPECT_FALSE(Choose()) << "given up for a while";
+}
+
+// A table that asks for cleaning once its customer has gone, as the coffee house's seats do.
+class TableToClean : public Core::Interactable::InteractablePlace, public Core::Interactions::INeedInteraction {
+ public:
+  bool dirty = false;
+
+  Engine::Transform* AssistantPoint() const override { return InteractablePlace::AssistantPoint(); }
+  Engine::Event<InteractionAssistantTask>& OnInteractionNeed() override { return need; }
+  Engine::Event<InteractionAssistantTask>& OnInteractionComplete() override { return complete; }
+  bool TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) override {
+    tasks.clear();
+    if (dirty) tasks.emplace_back(Ptr<Core::Interactions::INeedInteraction>(this));
+    return !tasks.empty();
+  }
+  bool IsInteractionAvailable() override { return dirty && !interactionProceed; }
+
+ private:
+  Engine::Event<InteractionAssistantTask> need, complete;
+};
+
+TEST_F(AutopilotTest, ATableIsLeftAloneWhileItsCustomerSitsAndCleanedInItsOwnAreaOnceLeft) {
+  auto parts = TestSupport::BuildPlace<TableToClean>({.name = "Table", .at = Vector3(4, 0, 0), .slots = 1, .areaAt = Vector3(0, 0, -2)});
+  auto* table = parts.As<TableToClean>();
+  table->interactionTime = 1.5f;
+  auto stand = Engine::GameObject::Create("Table Assistant Point");
+  stand->transform()->SetPosition(Vector3(4, 0, 3));
+  table->assistantPoint = stand->transform();
+  // Seated and consuming: no order open, no cleaning asked for, nothing a worker could start.
+  auto guest = TestSupport::NewCustomer("Guest", Vector3(4, 0, 0));
+  table->currentActor = guest;
+  EXPECT_FALSE(Choose()) << "a seated customer needs no worker";
+
+  // Gone, leaving the table dirty: cleaned standing in the table's own area.
+  table->currentActor.reset();
+  table->dirty = true;
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::WorkerArea);
+  EXPECT_EQ(choice->subject.get(), static_cast<Engine::Component*>(table));
+  EXPECT_EQ(choice->point, Vector3(4, 0, -2));
+  EXPECT_EQ(choice->label, "work at Table");
+
+  // A customer who sat down while the table still waits for its cleaning does not hide it.
+  table->currentActor = guest;
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->point, Vector3(4, 0, -2));
 }
 
 TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsWhileInputIsOff) {

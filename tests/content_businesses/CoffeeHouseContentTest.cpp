@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "content/Businesses.h"
+#include "content/CoffeeHouse.h"
+#include "content/Content.h"
+#include "content/Customers.h"
+#include "content/HotDogTruck.h"
+#include "content/Items.h"
+#include "engine/core/Core.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMesh.h"
+#include "game/Core/Businesses/RemoteTableText.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Income/IncomeHolder.h"
+#include "game/Core/Income/IncomeHoldersLimits.h"
+#include "game/Core/Locations/C1_CoffeeHouse/C1_SitPlace.h"
+#include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Core/Locations/ProgressManager.h"
+#include "game/Core/Skins/AllSkinsData.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "sdk/Orvanta.h"
+#include "sdk/OrvantaRemoteJSONConfig.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using Core::Businesses::AllBusinessesData;
+using Core::Businesses::SpendArea;
+
+RemoteGameConfig ShippedConfig() {
+  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
+  EXPECT_TRUE(config && config->game_config);
+  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
+}
+
+class CoffeeHouseContentTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Content::FillAllBusinessesData(catalogue);
+    static bool registered = false;
+    if (!registered) {
+      Content::RegisterItemTemplates();
+      Content::RegisterCustomerTemplates();
+      Content::RegisterHotDogTruck();
+      Content::RegisterCoffeeHouse();
+      registered = true;
+    }
+    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
+    locator->Init();
+    locator->Register(&globalData);
+    locator->Register(&catalogue);
+    Content::AddCustomerSkins(skins);
+    locator->Register(&skins);
+  }
+  void TearDown() override {
+    Orvanta::remoteConfig() = RemoteGameConfig{};
+    Core::Income::IncomeHoldersLimits::Reset();
+    locator.reset();
+    WorldTest::TearDown();
+  }
+  AllBusinessesData catalogue;
+  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
+  Infrastructure::Services::GlobalData globalData;
+  AllSkinsData skins;
+};
+
+TEST_F(CoffeeHouseContentTest, TheShippedTablesPriceEveryAreaAsAuthoredAndLimitItsPiles) {
+  const RemoteGameConfig game = ShippedConfig();
+  using namespace Core::Businesses::RemoteTableText;
+  ASSERT_TRUE(game.SpendAreaOpenCost);
+  std::set<std::string> priced;
+  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
+  for (size_t r = 1; r < rows.size(); ++r) {
+    const auto cells = Split(rows[r], ',');
+    ASSERT_EQ(cells.size(), 6u) << rows[r];
+    if (cells[0] != "C1_Coffee_House") continue;
+    const auto& area = Content::CoffeeHouseAreaData(cells[1]);
+    uint64_t cost = 0;
+    float percent = 0.0f;
+    int gemMin = 0, gemMax = 0;
+    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
+                ParseWhole(cells[5], gemMax))
+        << rows[r];
+    EXPECT_EQ(cost, area.openCost) << cells[1];
+    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
+    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
+    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
+    priced.insert(cells[1]);
+  }
+  EXPECT_EQ(priced, std::set<std::string>(Content::CoffeeHouseAreaIds().begin(), Content::CoffeeHouseAreaIds().end()));
+  ASSERT_TRUE(game.IncomeHoldersLimitsData);
+  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
+  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::C1_Coffee_House), Content::kCoffeeHousePileLimit);
+
+  // The catalogue's row: open, in the second slot, at 9 stars, with its income table.
+  const auto& house = Content::CoffeeHouseBusinessData();
+  EXPECT_EQ(house.uniqueID, "CT_building_C1");
+  EXPECT_EQ(house.locationKey, LocationKey::C1_Coffee_House);
+  EXPECT_EQ(house.cityPlacementKey, CityPlacementKey::Placement_2);
+  EXPECT_EQ(house.requiredStars, 9);
+  EXPECT_TRUE(house.isEnableBusiness);
+  ASSERT_TRUE(house.incomeData);
+  EXPECT_FALSE(house.incomeData->data.empty());
+}
+
+TEST_F(CoffeeHouseContentTest, TheSceneOpensWithItsHallAndEverySeatAndPileIsReachedFromTheArrival) {
+  ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kCoffeeHouseScene));
+  EXPECT_EQ(Content::CoffeeHouseLocationData().sceneBuildName, Content::kCoffeeHouseScene);
+  Orvanta::remoteConfig() = ShippedConfig();
+  Engine::SceneManager::LoadScene(Content::kCoffeeHouseScene);
+  Step(2);
+  auto* progress = Core::Locations::ProgressManager::Current();
+  ASSERT_TRUE(progress);
+  std::set<std::string> held;
+  for (const auto& area : Engine::FindObjectsOfType<SpendArea>(true)) held.insert(area->ID());
+  EXPECT_EQ(held, std::set<std::string>(Content::CoffeeHouseAreaIds().begin(), Content::CoffeeHouseAreaIds().end()));
+  for (const auto& id : Content::CoffeeHouseAreaIds())
+    for (const auto* links : {&Content::CoffeeHouseAreaData(id).nextAreas, &Content::CoffeeHouseAreaData(id).prewAreas})
+      for (const auto& linked : *links) EXPECT_TRUE(held.count(linked->uniqueID)) << id << " links " << linked->uniqueID;
+  std::vector<std::string> open;
+  for (const auto& area : progress->GetActiveSpendAreas()) open.push_back(area->ID());
+  EXPECT_EQ(open, std::vector<std::string>{Content::kCoffeeAreaHall});
+  EXPECT_EQ(globalData.saveData->lastLocation.value(), LocationKey::C1_Coffee_House);
+
+  // The way back leads to the city.
+  int gates = 0;
+  for (const auto& trigger : Engine::FindObjectsOfType<Core::Locations::LocationLoadTrigger>(true))
+    gates += trigger->locationToLoad == LocationKey::CT_City ? 1 : 0;
+  EXPECT_EQ(gates, 1);
+
+  auto arrival = Engine::FindObjectsOfType<Core::Locations::PlayerSpawnpoint>(true);
+  ASSERT_FALSE(arrival.empty());
+  const Engine::Vector3 from = arrival.front()->transform()->position();
+  auto reached = [&](const Engine::Vector3& spot) {
+    Engine::NavMeshPath path;
+    if (!Engine::NavMesh::CalculatePath(from, spot, Engine::NavMesh::AllAreas, path)) return false;
+    if (path.status != Engine::NavMeshPathStatus::PathComplete || path.corners.empty()) return false;
+    Engine::Vector3 end = path.corners.back() - spot;
+    end.y = 0.0f;
+    return Engine::Magnitude(end) < 0.05f;
+  };
+  const auto seats = Engine::FindObjectsOfType<Core::Locations::C1_CoffeeHouse::C1_SitPlace>(true);
+  EXPECT_EQ(seats.size(), 3u);
+  for (const auto& seat : seats) EXPECT_TRUE(reached(seat->transform()->position())) << seat->gameObject()->name();
+  int spots = 0;
+  for (const auto& pile : Engine::FindObjectsOfType<Core::Income::IncomeHolder>(true))
+    for (const auto& slot : pile->slots) {
+      EXPECT_TRUE(reached(slot->transform()->position())) << slot->gameObject()->name();
+      ++spots;
+    }
+  EXPECT_EQ(spots, 3 * 8) << "three tables, eight bills each";
+}
+
+}  // namespace
