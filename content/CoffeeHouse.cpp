@@ -1,7 +1,6 @@
 #include "content/CoffeeHouse.h"
 
 #include <memory>
-#include <utility>
 
 #include "content/Businesses.h"
 #include "content/Child.h"
@@ -17,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/DOTween.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/RoomsController.h"
@@ -106,11 +106,9 @@ void WireMachine(Machine& machine, GameObject& go, const std::string& name, cons
                  const ItemData& second, const ItemData& product) {
   auto firstInput = Cells(name + "_Input1", go, Vector3(-0.5f, 1.0f, 0.6f), 2, true);
   auto secondInput = Cells(name + "_Input2", go, Vector3(0.5f, 1.0f, 0.6f), 2, true);
-  // Supplied on their own; the hero may top them up from behind the machine as well.
-  for (auto [input, kind] : {std::pair{firstInput, &first}, std::pair{secondInput, &second}}) {
-    Supply(*input, *kind);
-    Provider(*input, ProviderType::Input, Vector3(0.0f, -1.0f, 1.8f), Vector3(1.0f, 2.0f, 1.2f));
-  }
+  // Supplied on their own: the hero only takes what the machine makes.
+  Supply(*firstInput, first);
+  Supply(*secondInput, second);
   machine.firstInput_ItemsHolder = firstInput;
   machine.firstInput_ItemType = first.type;
   machine.secondInput_ItemsHolder = secondInput;
@@ -120,8 +118,7 @@ void WireMachine(Machine& machine, GameObject& go, const std::string& name, cons
   spawner->itemsHolder = output;
   spawner->itemTemplate = product.itemTemplate;
   machine.output_ItemSpawner = spawner;
-  auto provider = Provider(*output, ProviderType::Output, kTakeAt + Vector3(0.4f, 0.0f, 0.6f), kZone);
-  machine.assistantPoint = Ptr<Engine::Transform>(provider->transform());
+  Provider(*output, ProviderType::Output, kTakeAt + Vector3(0.4f, 0.0f, 0.6f), kZone);
   auto smoke = Child(name + "_Smoke", go, Vector3(0.0f, 1.6f, 0.0f));
   machine.smokeVfx = smoke->AddComponent<Engine::ParticleSystem>();
 }
@@ -178,6 +175,9 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
 
   auto seatGo = Child(name + " Seat", *t.root, Vector3(0.0f, 0.0f, 1.0f));
   auto line = Line(*seatGo, name, 1, [](int) { return Vector3(0.0f); });
+  // The seat takes customers once its table stands: while the table scales in, the chair is not
+  // where it will be, and a customer sent to it then would stop short of it for good.
+  line->gameObject()->SetActive(false);
   auto plate = Cells(name + " Plate", *t.root, Vector3(0.0f, 0.9f, 0.3f), 1);
   Provider(*plate, ProviderType::Input, Vector3(0.0f, -0.9f, -1.8f), kZone);
   t.pile = Pile(name + " Money", *t.root, Vector3(1.6f, 0.0f, -0.3f));
@@ -215,6 +215,18 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.builder->objectsToShow = {t.root};
   t.builder->startScale = Vector3(0.0f);
   AddStarsSpawner(*builderGo);
+  Ptr<GameObject> seatLine(line->gameObject());
+  Ptr<C1_SitPlace> seat = t.seat;
+  auto stands = [seatLine, seat] {
+    if (!seatLine || seatLine->activeSelf()) return;
+    seatLine->SetActive(true);
+    if (seat) seat->InvokeOnSlotAvailableForEditorEvents();
+  };
+  Ptr<Core::StuffBuilder> builder = t.builder;
+  t.builder->OnBuildComplete().Add([builder, stands](Core::IBuildedCallbackOwner*) {
+    if (builder) Engine::Tweening::DOVirtual::DelayedCall(builder->showTime, stands).SetLink(*builder->gameObject());
+  });
+  t.builder->OnBuildImmediately().Add([stands](Core::IBuildedCallbackOwner*) { stands(); });
   return t;
 }
 

@@ -5,6 +5,7 @@
 // again, the coffee house keeps its paid areas.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,15 @@ TEST_F(CoffeeHousePlayTest, TheAutopilotWalksInServesTheSeatsCleansTheTablesAndT
     EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f) << "the hero comes in at the entrance";
     WatchSeats();
 
-    // The hall is paid from the money the truck left; the tables' takings pay for more.
+    // The hall and the second table are paid from the money the truck left; the tables' takings
+    // pay for a third area.
     auto hall = Named<SpendArea>(Content::kCoffeeAreaHall);
     ASSERT_TRUE(hall);
     ASSERT_TRUE(Play(pilot, [&] { return hall->IsComplete(); }, 120.0)) << pilot.StatusLine();
     ASSERT_TRUE(Play(pilot,
                      [&] {
-                       return servedKinds.size() >= 2 && cleaned >= 2 && collections >= 1 && PaidAreas() >= 2;
+                       const bool machineGoods = servedKinds.count(ItemType::CoffeeCup) + servedKinds.count(ItemType::Croissant) > 0;
+                       return machineGoods && servedKinds.size() >= 2 && cleaned >= 2 && collections >= 1 && PaidAreas() >= 3;
                      },
                      900.0))
         << pilot.StatusLine() << " served kinds " << servedKinds.size() << ", cleaned " << cleaned << ", collected "
