@@ -244,40 +244,16 @@ Ptr<Core::Interactions::InteractableQueue> BuildQueue(const std::string& name, V
 }
 
 void BuildCoffeeHouseScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
+  auto queue = SceneEntry();
 
   // ---- Ground: a floor of 24 by 30 metres between two walls; customers walk its navigation mesh.
-  auto ground = GameObject::Create("C1_Ground");
-  auto floor = ground->AddComponent<Engine::BoxCollider>();
-  floor->SetSize(Vector3(24.0f, 1.0f, 30.0f));
-  floor->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto wall = GameObject::Create(side < 0.0f ? "C1_WallLeft" : "C1_WallRight");
-    wall->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
-    wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 30.0f));
-    walkable.push_back(wall.get());
-  }
-  BuildStreetNavMesh(walkable);
+  BuildFloor("C1_Ground", "C1_WallLeft", "C1_WallRight", 24.0f, 30.0f);
 
   // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&CoffeeHouseBusinessData());
-  controller->saveData.uniqueID = "C1_Coffee_House_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
+  auto [location, rooms] = BuildLocation(CoffeeHouseBusinessData(), "C1_Coffee_House_Location");
 
   // Served customers leave through the door on the right of the entrance.
-  auto exitGo = Root("C1_Exit", Vector3(8.0f, 0.0f, -13.0f));
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "C1_Exit", 3, [](int i) { return Vector3(2.0f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  auto exit = BuildExit("C1_Exit", Vector3(8.0f, 0.0f, -13.0f), 2.0f);
 
   auto site = GameObject::Create("C1_Site");
   Machines machines = BuildMachines(*site, Vector3(0.0f, 0.0f, 11.0f));
@@ -303,15 +279,7 @@ void BuildCoffeeHouseScene(Engine::Scene) {
   Child("C1_CounterDesk", *counter->gameObject(), Vector3(-1.5f, 0.0f, 0.0f));
   auto line = BuildQueue("C1_Queue", Vector3(-9.0f, 0.0f, -3.0f), 4, {Ptr<Core::Interactable::InteractablePlace>(counter.get())});
 
-  auto customersGo = Root("C1_Customers", Vector3(-9.0f, 0.0f, -13.0f));
-  customersGo->SetActive(false);
-  auto spawnPoint = Child("C1_Customers Spawn Point", *customersGo);
-  auto spawner = customersGo->AddComponent<Core::Spawners::ActorSpawner>();
-  spawner->spawnPointsParent = customersGo->transform();
-  spawner->spawnPoints = {spawnPoint->transform()};
-  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
-  spawner->actorTemplate = CustomerTemplate();
-  auto autoSpawn = customersGo->AddComponent<Core::Spawners::AutoActorSpawn>();
+  auto [customersGo, spawnPoint, autoSpawn] = BuildCustomers("C1_Customers", Vector3(-9.0f, 0.0f, -13.0f));
   autoSpawn->startPlaces = {Ptr<Core::Interactable::InteractablePlace>(line.get())};
   autoSpawn->firstSpawnRandomDelay = Engine::Vector2(0.5f, 1.0f);
   autoSpawn->spawnRandomDelay = Engine::Vector2(1.5f, 3.0f);
@@ -343,18 +311,8 @@ void BuildCoffeeHouseScene(Engine::Scene) {
   auto defaultPoint = Root("C1_PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("C1_PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("C1_PlayerSpawnPoint_Counter", Vector3(0.0f, 0.0f, 7.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  auto gate = Root(kCoffeeHouseCityEntrance, Vector3(0.0f, 0.0f, -14.5f));
-  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
-  toCity->locationToLoad = LocationKey::CT_City;
-  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  auto analytics = GameObject::Create("LocationAnalyticsHelper");
-  analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
-  auto spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = LocationKey::C1_Coffee_House;
-  spawnSetup->defaultSpawnPoint = defaultPoint;
+  auto [spawnPoints, analytics, spawn] = BuildArrival(LocationKey::C1_Coffee_House, kCoffeeHouseCityEntrance,
+                                                      Vector3(0.0f, 0.0f, -14.5f), *defaultPoint);
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn};

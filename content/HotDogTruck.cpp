@@ -333,40 +333,16 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
 }
 
 void BuildTruckScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
+  auto queue = SceneEntry();
 
   // ---- Ground: a lot of 24 by 32 metres with a low fence; customers walk its navigation mesh.
-  auto ground = GameObject::Create("TruckGround");
-  auto paving = ground->AddComponent<Engine::BoxCollider>();
-  paving->SetSize(Vector3(24.0f, 1.0f, 32.0f));
-  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto fence = GameObject::Create(side < 0.0f ? "FenceLeft" : "FenceRight");
-    fence->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
-    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
-    walkable.push_back(fence.get());
-  }
-  BuildStreetNavMesh(walkable);
+  BuildFloor("TruckGround", "FenceLeft", "FenceRight", 24.0f, 32.0f);
 
   // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&TruckBusinessData());
-  controller->saveData.uniqueID = "H1_HotDog_Truck_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
+  auto [location, rooms] = BuildLocation(TruckBusinessData(), "H1_HotDog_Truck_Location");
 
   // Served customers leave through the gate behind the hero's arrival.
-  auto exitGo = Root("Exit", Vector3(8.0f, 0.0f, -13.0f));
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  auto exit = BuildExit("Exit", Vector3(8.0f, 0.0f, -13.0f), -2.0f);
 
   auto site = GameObject::Create("Site");
   Kitchen kitchen = BuildKitchen(*site, Vector3(0.0f, 0.0f, 11.0f));
@@ -395,15 +371,7 @@ void BuildTruckScene(Engine::Scene) {
   BuildTruckManager(*site);
 
   // ---- Customers come in at the gate on the left and sit at whichever table has room.
-  auto customersGo = Root("Customers", Vector3(-8.0f, 0.0f, -13.0f));
-  customersGo->SetActive(false);
-  auto spawnPoint = Child("Customers Spawn Point", *customersGo);
-  auto spawner = customersGo->AddComponent<Core::Spawners::ActorSpawner>();
-  spawner->spawnPointsParent = customersGo->transform();
-  spawner->spawnPoints = {spawnPoint->transform()};
-  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
-  spawner->actorTemplate = CustomerTemplate();
-  auto autoSpawn = customersGo->AddComponent<Core::Spawners::AutoActorSpawn>();
+  auto [customersGo, spawnPoint, autoSpawn] = BuildCustomers("Customers", Vector3(-8.0f, 0.0f, -13.0f));
   for (Table* t : {&table1, &table2, &table3, &table4})
     autoSpawn->startPlaces.emplace_back(t->seat.get());
   // The seats the upgrades add, once shown.
@@ -449,22 +417,10 @@ void BuildTruckScene(Engine::Scene) {
   auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("PlayerSpawnPoint_Truck", Vector3(0.0f, 0.0f, 6.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  // The gate back to the city: walking into it loads the city, where the hero comes out at the
-  // hot dog building's entrance point.
-  auto gate = Root(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f));
-  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
-  toCity->locationToLoad = LocationKey::CT_City;
-  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  // The analytics levels follow the spend areas: registered before anything of the location wakes.
-  auto analytics = GameObject::Create("LocationAnalyticsHelper");
-  analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
-  auto spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = LocationKey::H1_HotDog_Truck;
-  spawnSetup->defaultSpawnPoint = defaultPoint;
+  // The gate back to the city, where the hero comes out at the hot dog building's entrance point.
   // Arrivals from the city stand at the default point, inside the gate and clear of its zone.
+  auto [spawnPoints, analytics, spawn] = BuildArrival(LocationKey::H1_HotDog_Truck, kTruckCityEntrance,
+                                                      Vector3(0.0f, 0.0f, -14.5f), *defaultPoint);
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps for a new player point at the customers, the hatch and the first table; they

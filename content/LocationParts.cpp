@@ -4,18 +4,33 @@
 #include <utility>
 
 #include "content/Child.h"
+#include "content/Customers.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
 #include "content/LocationSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/RoomBuilder.h"
+#include "game/Core/Businesses/RoomsController.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Characters/Actors/ActorSpawner.h"
+#include "game/Core/Characters/Actors/ActorsPresetsData.h"
+#include "game/Core/Characters/Actors/AutoActorSpawn.h"
+#include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Locations/LocationController.h"
+#include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
+#include "game/Core/Locations/Player/PlayerSpawnSetup.h"
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Infrastructure/EntryPoint/InitializationQueue.h"
+#include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
+#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 
@@ -162,6 +177,85 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, SpendAreaData& data, Vector3 a
   area->cost.type = Infrastructure::Currencies::CurrencyType::BlueMoney;
   AddSpendAreaCompanions(*area);
   return area;
+}
+
+Ptr<Infrastructure::InitializationQueue> SceneEntry() {
+  auto entry = GameObject::Create("SceneEntryPoint");
+  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
+  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue = queue;
+  return queue;
+}
+
+void BuildFloor(const std::string& name, const std::string& leftWall, const std::string& rightWall, float width,
+                float depth) {
+  auto ground = GameObject::Create(name);
+  auto floor = ground->AddComponent<Engine::BoxCollider>();
+  floor->SetSize(Vector3(width, 1.0f, depth));
+  floor->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (float side : {-1.0f, 1.0f}) {
+    auto wall = GameObject::Create(side < 0.0f ? leftWall : rightWall);
+    wall->transform()->SetPosition(Vector3(side * (width * 0.5f + 0.5f), 1.0f, 0.0f));
+    wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, depth));
+    walkable.push_back(wall.get());
+  }
+  BuildStreetNavMesh(walkable);
+}
+
+LocationRoot BuildLocation(Core::Businesses::BusinessData& business, const std::string& uniqueID) {
+  LocationRoot root;
+  root.go = GameObject::Create("Location");
+  auto controller = root.go->AddComponent<Core::Locations::LocationController>();
+  controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
+  controller->saveData.uniqueID = uniqueID;
+  root.rooms = root.go->AddComponent<Core::Businesses::RoomsController>();
+  controller->roomsController = root.rooms;
+  return root;
+}
+
+Ptr<Core::Interactable::DespawnPlace> BuildExit(const std::string& name, Vector3 at, float step) {
+  auto go = Root(name, at);
+  go->SetActive(false);
+  auto line = Line(*go, name, 3, [step](int i) { return Vector3(step * static_cast<float>(i), 0.0f, 0.0f); });
+  auto exit = go->AddComponent<Core::Interactable::DespawnPlace>();
+  exit->actorsHolder = line;
+  go->SetActive(true);
+  return exit;
+}
+
+Customers BuildCustomers(const std::string& name, Vector3 at) {
+  Customers c;
+  c.go = Root(name, at);
+  c.go->SetActive(false);
+  c.spawnPoint = Child(name + " Spawn Point", *c.go);
+  auto spawner = c.go->AddComponent<Core::Spawners::ActorSpawner>();
+  spawner->spawnPointsParent = c.go->transform();
+  spawner->spawnPoints = {c.spawnPoint->transform()};
+  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
+  spawner->actorTemplate = CustomerTemplate();
+  c.autoSpawn = c.go->AddComponent<Core::Spawners::AutoActorSpawn>();
+  return c;
+}
+
+Arrival BuildArrival(LocationKey here, const std::string& gateName, Vector3 gateAt,
+                     Core::Locations::PlayerSpawnpoint& defaultPoint) {
+  // Walking into the gate loads the city, where the hero comes out at the business's building.
+  auto gate = Root(gateName, gateAt);
+  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
+  toCity->locationToLoad = LocationKey::CT_City;
+  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
+  Arrival a;
+  a.spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
+  a.spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
+  // The analytics levels follow the spend areas: registered before anything of the location wakes.
+  a.analytics = GameObject::Create("LocationAnalyticsHelper");
+  a.analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
+  a.spawn = GameObject::Create("PlayerSpawnSetup");
+  auto setup = a.spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
+  setup->currentLocationKey = here;
+  setup->defaultSpawnPoint = Ptr<Core::Locations::PlayerSpawnpoint>(&defaultPoint);
+  return a;
 }
 
 }  // namespace Content

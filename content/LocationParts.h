@@ -9,6 +9,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
+#include "game/Core/Businesses/LocationKey.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Interactions/InteractableArea.h"
@@ -18,7 +19,21 @@ class Room;
 class UpgradableStuff;
 }
 namespace Core::Businesses {
+class BusinessData;
+class RoomsController;
 class SpendArea;
+}  // namespace Core::Businesses
+namespace Core::Interactable {
+class DespawnPlace;
+}
+namespace Core::Locations {
+class PlayerSpawnpoint;
+}
+namespace Core::Spawners {
+class AutoActorSpawn;
+}
+namespace Infrastructure {
+class InitializationQueue;
 }
 namespace Core::InteractableItems {
 class ItemHolder;
@@ -68,5 +83,41 @@ Engine::Ptr<Core::UpgradableStuff> TableStuff(Engine::GameObject& table, const s
 // A spend area paid in bills, standing in a 2 m zone at `at`; `open` when it is offered from the start.
 Engine::Ptr<Core::Businesses::SpendArea> BuildSpendArea(Engine::GameObject& parent, Core::Businesses::SpendAreaData& data,
                                                         Engine::Vector3 at, bool open);
+
+// The scene's entry point; its queue wakes and starts the owners the scene lists.
+Engine::Ptr<Infrastructure::InitializationQueue> SceneEntry();
+// A floor of `width` by `depth` metres with a 2 m wall along each long side; customers walk its
+// navigation mesh.
+void BuildFloor(const std::string& name, const std::string& leftWall, const std::string& rightWall, float width,
+                float depth);
+
+// The location's controller for `business`, saved as `uniqueID`, and its rooms controller.
+struct LocationRoot {
+  Engine::Ptr<Engine::GameObject> go;
+  Engine::Ptr<Core::Businesses::RoomsController> rooms;
+};
+LocationRoot BuildLocation(Core::Businesses::BusinessData& business, const std::string& uniqueID);
+
+// Where served customers leave the scene: a line of three slots from `at`, `step` apart along x.
+Engine::Ptr<Core::Interactable::DespawnPlace> BuildExit(const std::string& name, Engine::Vector3 at, float step);
+
+// A customer spawner at `at` ("<name> Spawn Point") with its auto spawn, left inactive for the
+// caller to give it its start places and activate.
+struct Customers {
+  Engine::Ptr<Engine::GameObject> go;
+  Engine::Ptr<Engine::GameObject> spawnPoint;
+  Engine::Ptr<Core::Spawners::AutoActorSpawn> autoSpawn;
+};
+Customers BuildCustomers(const std::string& name, Engine::Vector3 at);
+
+// The way back to the city, a gate at `gateAt`, and the hero's arrival at `defaultPoint` from it;
+// the objects the scene's queue wakes and starts.
+struct Arrival {
+  Engine::Ptr<Engine::GameObject> spawnPoints;
+  Engine::Ptr<Engine::GameObject> analytics;
+  Engine::Ptr<Engine::GameObject> spawn;
+};
+Arrival BuildArrival(LocationKey here, const std::string& gateName, Engine::Vector3 gateAt,
+                     Core::Locations::PlayerSpawnpoint& defaultPoint);
 
 }  // namespace Content

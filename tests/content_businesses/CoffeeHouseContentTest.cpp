@@ -27,17 +27,12 @@
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaRemoteJSONConfig.h"
 #include "test_support/WorldFixture.h"
+#include "ShippedTables.h"
 
 namespace {
 
 using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
-
-RemoteGameConfig ShippedConfig() {
-  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
-  EXPECT_TRUE(config && config->game_config);
-  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
-}
 
 class CoffeeHouseContentTest : public TestSupport::WorldTest {
  protected:
@@ -72,28 +67,9 @@ class CoffeeHouseContentTest : public TestSupport::WorldTest {
 };
 
 TEST_F(CoffeeHouseContentTest, TheShippedTablesPriceEveryAreaAsAuthoredAndLimitItsPiles) {
-  const RemoteGameConfig game = ShippedConfig();
-  using namespace Core::Businesses::RemoteTableText;
+  const RemoteGameConfig game = ContentTests::ShippedGameConfig();
   ASSERT_TRUE(game.SpendAreaOpenCost);
-  std::set<std::string> priced;
-  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
-  for (size_t r = 1; r < rows.size(); ++r) {
-    const auto cells = Split(rows[r], ',');
-    ASSERT_EQ(cells.size(), 6u) << rows[r];
-    if (cells[0] != "C1_Coffee_House") continue;
-    const auto& area = Content::CoffeeHouseAreaData(cells[1]);
-    uint64_t cost = 0;
-    float percent = 0.0f;
-    int gemMin = 0, gemMax = 0;
-    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
-                ParseWhole(cells[5], gemMax))
-        << rows[r];
-    EXPECT_EQ(cost, area.openCost) << cells[1];
-    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
-    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
-    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
-    priced.insert(cells[1]);
-  }
+  const auto priced = ContentTests::PricedAreas(*game.SpendAreaOpenCost, "C1_Coffee_House", &Content::CoffeeHouseAreaData);
   EXPECT_EQ(priced, std::set<std::string>(Content::CoffeeHouseAreaIds().begin(), Content::CoffeeHouseAreaIds().end()));
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
   Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
@@ -113,7 +89,7 @@ TEST_F(CoffeeHouseContentTest, TheShippedTablesPriceEveryAreaAsAuthoredAndLimitI
 TEST_F(CoffeeHouseContentTest, TheSceneOpensWithItsHallAndEverySeatAndPileIsReachedFromTheArrival) {
   ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kCoffeeHouseScene));
   EXPECT_EQ(Content::CoffeeHouseLocationData().sceneBuildName, Content::kCoffeeHouseScene);
-  Orvanta::remoteConfig() = ShippedConfig();
+  Orvanta::remoteConfig() = ContentTests::ShippedGameConfig();
   Engine::SceneManager::LoadScene(Content::kCoffeeHouseScene);
   Step(2);
   auto* progress = Core::Locations::ProgressManager::Current();
