@@ -34,36 +34,12 @@ namespace {
 using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
 
-class CoffeeHouseContentTest : public TestSupport::WorldTest {
+class CoffeeHouseContentTest : public ContentTests::LocationSceneTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    Content::FillAllBusinessesData(catalogue);
-    static bool registered = false;
-    if (!registered) {
-      Content::RegisterItemTemplates();
-      Content::RegisterCustomerTemplates();
-      Content::RegisterHotDogTruck();
-      Content::RegisterCoffeeHouse();
-      registered = true;
-    }
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    locator->Register(&globalData);
-    locator->Register(&catalogue);
-    Content::AddCustomerSkins(skins);
-    locator->Register(&skins);
-  }
   void TearDown() override {
-    Orvanta::remoteConfig() = RemoteGameConfig{};
     Core::Income::IncomeHoldersLimits::Reset();
-    locator.reset();
-    WorldTest::TearDown();
+    LocationSceneTest::TearDown();
   }
-  AllBusinessesData catalogue;
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  Infrastructure::Services::GlobalData globalData;
-  AllSkinsData skins;
 };
 
 TEST_F(CoffeeHouseContentTest, TheShippedTablesPriceEveryAreaAsAuthoredAndLimitItsPiles) {

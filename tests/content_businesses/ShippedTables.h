@@ -1,12 +1,25 @@
 #pragma once
-// The shipped remote configuration's game sections, and its price table read back row by row.
+// The shipped remote configuration's game sections, its price table read back row by row, and a
+// world with the services a location scene reads.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "content/Businesses.h"
+#include "content/CoffeeHouse.h"
 #include "content/Content.h"
+#include "content/Customers.h"
+#include "content/HotDogTruck.h"
+#include "content/Items.h"
+#include "game/Core/Businesses/AllBusinessesData.h"
+#include "game/Core/Skins/AllSkinsData.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "sdk/Orvanta.h"
+#include "test_support/WorldFixture.h"
 #include "game/Core/Businesses/RemoteTableText.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "sdk/OrvantaRemoteJSONConfig.h"
@@ -45,5 +58,38 @@ inline std::set<std::string> PricedAreas(const std::string& table, const std::st
   }
   return priced;
 }
+
+// The catalogue, the save and the skins registered, and the locations' scenes known, as a location
+// finds them when it loads.
+class LocationSceneTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Content::FillAllBusinessesData(catalogue);
+    static bool registered = false;
+    if (!registered) {
+      Content::RegisterItemTemplates();
+      Content::RegisterCustomerTemplates();
+      Content::RegisterHotDogTruck();
+      Content::RegisterCoffeeHouse();
+      registered = true;
+    }
+    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
+    locator->Init();
+    locator->Register(&globalData);
+    locator->Register(&catalogue);
+    Content::AddCustomerSkins(skins);
+    locator->Register(&skins);
+  }
+  void TearDown() override {
+    Orvanta::remoteConfig() = RemoteGameConfig{};
+    locator.reset();
+    WorldTest::TearDown();
+  }
+  Core::Businesses::AllBusinessesData catalogue;
+  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
+  Infrastructure::Services::GlobalData globalData;
+  AllSkinsData skins;
+};
 
 }  // namespace ContentTests

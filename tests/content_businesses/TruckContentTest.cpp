@@ -112,33 +112,7 @@ TEST_F(TruckContentTest, EveryBusinessHasACompletionRewardInBothTables) {
 }
 
 // The truck built in a world with the services a location reads.
-class TruckSceneTest : public TruckContentTest {
- protected:
-  void SetUp() override {
-    TruckContentTest::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      Content::RegisterItemTemplates();
-      Content::RegisterCustomerTemplates();
-      Content::RegisterHotDogTruck();
-      registered = true;
-    }
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    locator->Register(&globalData);
-    locator->Register(&catalogue);
-    Content::AddCustomerSkins(skins);
-    locator->Register(&skins);
-  }
-  void TearDown() override {
-    Orvanta::remoteConfig() = RemoteGameConfig{};
-    locator.reset();
-    TruckContentTest::TearDown();
-  }
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  Infrastructure::Services::GlobalData globalData;
-  AllSkinsData skins;
-};
+class TruckSceneTest : public ContentTests::LocationSceneTest {};
 
 TEST_F(TruckSceneTest, TheTruckOpensWithItsFirstAreaAndItsGraphNamesOnlyItsOwnAreas) {
   ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kTruckScene));
