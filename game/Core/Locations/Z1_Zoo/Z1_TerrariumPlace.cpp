@@ -106,19 +106,7 @@ ItemType Z1_TerrariumPlace::GetOutputType(const Actor* actor) const {
     Engine::Ptr<ItemData> drawn = actorTypeGenerator->GetGeneratedValue();
     return drawn ? drawn->type : ItemType::None;
   }
-  ItemType type = ItemType::None;
-  for (const auto& node : nodes) {
-    if (node.InputType == ItemType::Any) {
-      type = node.OutputType;
-      break;
-    }
-  }
-  auto own = actor ? actor->gameObject()->GetComponent<ItemActorTypeActionHelper>() : nullptr;
-  if (!own) return type;
-  for (const auto& node : nodes) {
-    if (node.InputType == own->WorkActorType()) return node.OutputType;
-  }
-  return type;
+  return ActorToItemGeneratorSpot::OutputTypeFor(nodes, actor);
 }
 
 // ---- Input slot ------------------------------------------------------------------------------------
