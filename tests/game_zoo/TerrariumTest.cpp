@@ -327,6 +327,39 @@ TEST_F(TerrariumTest, ThePlayerCanHandInASecondAnimalWhileTheFirstWaits) {
   EXPECT_EQ(terrarium->workItemsMap.size(), 2u) << "both animals keep their bars' owners";
 }
 
+TEST_F(TerrariumTest, ASecondAnimalDoneWhileTheFirstWaitsStaysInsideUntilTheOutputFrees) {
+  auto hero = GameObject::Create("Player")->AddComponent<TestSupport::TestCharacter>();
+  Activate(parts);
+  auto first = HandIn();
+  StepNamed("Wash1")->CompleteInteraction();
+  parts.area->Interact(hero.get());
+  auto second = HandIn();
+  StepNamed("Wash1")->CompleteInteraction();
+  EXPECT_EQ(ItemOf(second)->Type(), kAnimal) << "no room in the output: it keeps its kind";
+  EXPECT_EQ(input->GetFirstItem().get(), ItemOf(second).get());
+  EXPECT_EQ(terrarium->CurrentActor(), second.get());
+
+  journal.clear();
+  TakeOut();
+  ASSERT_EQ(output->Items().size(), 1u);
+  EXPECT_EQ(output->Items()[0].get(), ItemOf(second).get());
+  EXPECT_EQ(ItemOf(second)->Type(), kFed);
+  EXPECT_TRUE(input->IsEmpty());
+  EXPECT_TRUE(InputHeld());
+  EXPECT_EQ(journal, (std::vector<std::string>{"spawned fed"}));
+}
+
+TEST_F(TerrariumTest, AnAnimalThatReservesTheSlotItselfIsPutIntoTheInput) {
+  Activate(parts);
+  auto animal = Customer(Vector3(0, 0, -3));
+  ItemOf(animal)->SetType(kAnimal);
+  Step(1);
+  parts.slots[0]->Reserve(animal.get());
+  EXPECT_EQ(input->GetFirstItem().get(), ItemOf(animal).get());
+  EXPECT_EQ(terrarium->CurrentActor(), animal.get());
+  EXPECT_EQ(journal, (std::vector<std::string>{"start Wash1", "delivered"}));
+}
+
 TEST_F(TerrariumTest, ASlotIsOfferedUntilTheChainPassesItsFirstStep) {
   terrarium->possibleInteractionChain = {Chain("Long", 2)};
   chains->ids = {"Long"};

@@ -208,6 +208,11 @@ void Z1_TerrariumPlace::CompleteInteractionChain() {
 
 void Z1_TerrariumPlace::ExitCharacter() {
   if (!charactersItemsHolder || !charactersItemsSpawner || !actorsHolder || actorsHolder->Slots().empty()) return;
+  // Moved into a full output the animal would belong to no holder and could never be carried on.
+  if (!charactersItemsSpawner->HasEmptySlot()) {
+    exitPending_ = true;
+    return;
+  }
   Engine::Ptr<ActorSlot> actorSlot = actorsHolder->Slots().front();
   Engine::Ptr<Actor> actor = actorSlot ? actorSlot->Actor() : nullptr;
   Engine::Ptr<Item> item = charactersItemsHolder->GetFirstItem();
@@ -245,6 +250,11 @@ void Z1_TerrariumPlace::CharactersItemsSpawner_OnItemRemoved(ItemHolderBase* /*h
   if (workItemsMap.empty() && progressBar) {
     progressBar->SetIcon(BS_UndressingSpot::SpriteFor(visualSettings, WorkActorType()));
     progressBar->Show();
+  }
+  if (exitPending_) {
+    exitPending_ = false;
+    ExitCharacter();
+    return;
   }
   ClearInputSlotReservation();
   InvokeOnInteractionNeed_Item(CarrierTask());

@@ -111,6 +111,8 @@ class Z1_TerrariumPlace : public ChainedInteractablePlace, public Interactions::
 
   std::unordered_set<ItemType> spawnedItem_;
   Engine::Event<Interactions::IItemSpawner*, ItemType> onItemSpawned_;
+  // An animal whose chain ended while the output was full waits inside until the output frees.
+  bool exitPending_ = false;
   // Set while a restarted chain starts: a chain that ends before any step ran would restart forever.
   bool restarting_ = false;
 
