@@ -40,9 +40,8 @@ void CF_CottonLoom::OnDestroy() {
   subscribedHolder_ = nullptr;
   subscribedStuff_ = nullptr;
   subscribedMesh_ = nullptr;
+  // The sound loop plays under the loom and goes with it.
   subscribedPlaces_.clear();
-  // The loop player belongs to the sound pool, not to the loom.
-  StopSound();
 }
 
 bool CF_CottonLoom::SelectNextLoom() {
