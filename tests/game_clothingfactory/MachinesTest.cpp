@@ -248,23 +248,35 @@ TEST_F(DyeMixerTest, ADestroyedMixerMidRoutinePutsNoDyeOut) {
 
 // ---- Sewing machine ----------------------------------------------------------------------------------
 
-TEST_F(FactoryTest, SewingPlaysTheNeedleAfterTheProcessAndOnlyThenPutsTheGarmentOut) {
-  auto input = TestSupport::BuildItemHolder("cut", 1);
-  auto output = TestSupport::BuildItemHolder("dresses", 1);
-  auto piece = Part("cut piece");
-  piece->SetLocalScale(Vector3(0.0f));
-  auto decal = Part("decal");
-  decal->SetLocalScale(Vector3(0.0f));
-  auto shaken = Part("body");
-  auto shake = shaken->gameObject()->AddComponent<Core::Effects::LoopShakeEffect>();
-  shake->shakeAnimPreset.scale = Vector3(0.1f);
-  auto m = MakeMachine<CF_Sewing_ProduceMachine>(input, output, {{&cut, 1}}, &dress, [&](CF_Sewing_ProduceMachine& s) {
-    s.produceTime = 1.0f;
-    s.cutFabric = piece;
-    s.decal = decal;
-    s.shakeEffect = shake;
-    s.duration = 0.5f;
-  });
+class SewingTest : public FactoryTest {
+ protected:
+  Engine::Ptr<ItemHolder> input, output;
+  Engine::Ptr<Engine::Transform> piece, decal;
+  Engine::Ptr<Core::Effects::LoopShakeEffect> shake;
+
+  // A 1 s process, then the needle: 0.35 s in, 0.5 s forward, 0.5 s back, 0.35 s out.
+  Engine::Ptr<CF_Sewing_ProduceMachine> MakeSewing() {
+    input = TestSupport::BuildItemHolder("cut", 1);
+    output = TestSupport::BuildItemHolder("dresses", 1);
+    piece = Part("cut piece");
+    piece->SetLocalScale(Vector3(0.0f));
+    decal = Part("decal");
+    decal->SetLocalScale(Vector3(0.0f));
+    auto shaken = Part("body");
+    shake = shaken->gameObject()->AddComponent<Core::Effects::LoopShakeEffect>();
+    shake->shakeAnimPreset.scale = Vector3(0.1f);
+    return MakeMachine<CF_Sewing_ProduceMachine>(input, output, {{&cut, 1}}, &dress, [&](CF_Sewing_ProduceMachine& s) {
+      s.produceTime = 1.0f;
+      s.cutFabric = piece;
+      s.decal = decal;
+      s.shakeEffect = shake;
+      s.duration = 0.5f;
+    });
+  }
+};
+
+TEST_F(SewingTest, PlaysTheNeedleAfterTheProcessAndOnlyThenPutsTheGarmentOut) {
+  auto m = MakeSewing();
   TestSupport::DropItem(*input, cut);
   Advance(1.0);
   EXPECT_EQ(output->GetItemCount(dress.type), 0);
@@ -280,6 +292,16 @@ TEST_F(FactoryTest, SewingPlaysTheNeedleAfterTheProcessAndOnlyThenPutsTheGarment
   EXPECT_FALSE(shake->IsPlaying());
   EXPECT_EQ(piece->localScale(), Vector3(0.0f));
   EXPECT_EQ(decal->localScale(), Vector3(0.0f)) << "back to its start scale";
+}
+
+TEST_F(SewingTest, ADestroyedMachineMidNeedlePutsNothingOut) {
+  auto m = MakeSewing();
+  TestSupport::DropItem(*input, cut);
+  Advance(1.5);
+  ASSERT_TRUE(m->IsSewing());
+  Engine::Object::Destroy(m->gameObject());
+  Advance(2.0);
+  EXPECT_EQ(output->GetItemCount(dress.type), 0);
 }
 
 // ---- Dyeing machine ----------------------------------------------------------------------------------

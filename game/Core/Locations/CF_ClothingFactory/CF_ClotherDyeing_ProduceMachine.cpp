@@ -12,15 +12,6 @@ namespace Core::Locations::CF_ClothingFactory {
 using namespace Engine::Tweening;
 using Core::InteractableItems::ItemSlot;
 
-namespace {
-void StopPlayer(Engine::Ptr<::Audio::AudioPlayer>& player) {
-  if (!player) return;
-  auto kept = player;
-  player = nullptr;
-  kept->Despawn();
-}
-}  // namespace
-
 CF_ClotherDyeing_ProduceMachine::ItemHolder* CF_ClotherDyeing_ProduceMachine::InputItemsHolder() const {
   return inputs.empty() ? nullptr : inputs.front().itemsHolder.get();
 }
@@ -155,8 +146,8 @@ void CF_ClotherDyeing_ProduceMachine::EndBatch() {
 }
 
 void CF_ClotherDyeing_ProduceMachine::StopLoops() {
-  StopPlayer(processLoop);
-  StopPlayer(paintLoop);
+  ::Audio::AudioExtensions::Stop(processLoop);
+  ::Audio::AudioExtensions::Stop(paintLoop);
 }
 
 void CF_ClotherDyeing_ProduceMachine::RemoveItem(ItemHolderBase* holder, Item* item) {

@@ -69,15 +69,8 @@ void CF_CottonLoom::StopShake() {
     return place && place->IsBusy() && place->IsActive();
   });
   if (weaving) return;
-  StopSound();
+  ::Audio::AudioExtensions::Stop(processLoop);
   if (shakeEffect) shakeEffect->Stop();
-}
-
-void CF_CottonLoom::StopSound() {
-  if (!processLoop) return;
-  auto player = processLoop;
-  processLoop = nullptr;
-  player->Despawn();
 }
 
 void CF_CottonLoom::SubjectHolder_OnItemAvailable(ItemHolderBase* /*holder*/, Item* /*item*/) { TrySelectNextLoom(); }

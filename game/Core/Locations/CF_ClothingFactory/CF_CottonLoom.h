@@ -47,7 +47,6 @@ class CF_CottonLoom : public Engine::Behaviour {
   void TrySelectNextLoom();
   void StartShake();
   void StopShake();
-  void StopSound();
 
   void SubjectHolder_OnItemAvailable(ItemHolderBase* holder, Item* item);
   void SubjectHolder_OnItemRemoved(ItemHolderBase* holder, Item* item);

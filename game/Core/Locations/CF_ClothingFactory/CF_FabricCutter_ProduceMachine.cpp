@@ -69,12 +69,7 @@ void CF_FabricCutter_ProduceMachine::PlaySoundLoop() {
   soundLoop = ::Audio::AudioExtensions::Play(produceSFX, transform());
 }
 
-void CF_FabricCutter_ProduceMachine::StopSoundLoop() {
-  if (!soundLoop) return;
-  auto player = soundLoop;
-  soundLoop = nullptr;
-  player->Despawn();
-}
+void CF_FabricCutter_ProduceMachine::StopSoundLoop() { ::Audio::AudioExtensions::Stop(soundLoop); }
 
 void CF_FabricCutter_ProduceMachine::TryToMoveItemsToMachine() {
   if (isBusy || !CheckToCanSpawn()) return;
