@@ -181,6 +181,7 @@ TEST_F(LoomTest, ADestroyedPlaceMidWeavingPutsNothingOut) {
   Engine::Object::Destroy(places[0]->gameObject());
   Advance(kWeave);
   EXPECT_EQ(Fabrics(0), 0);
+  EXPECT_TRUE(Engine::Pool::IsSpawned(item->gameObject())) << "nor takes the cotton";
 }
 
 TEST_F(LoomTest, ThreadsFollowTheSlotsTheEquipmentAddsAndMoves) {
