@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "content/Businesses.h"
 #include "content/ContentAssets.h"
@@ -78,14 +79,6 @@ namespace {
 
 // ---- The progression: every area's price, and which areas open which.
 
-struct AreaRow {
-  const char* id;
-  uint64_t openCost;
-  float moneyCasePercent;
-  Engine::Vector2Int gems;
-  std::vector<const char*> next;
-};
-
 const AreaRow kAreas[] = {
     // The new game's money buys the truck with room to spare; later areas need what it earns.
     {kTruckAreaTruck, 50, 0.5f, {3, 10}, {kTruckAreaTable2, kTruckAreaTable3}},
@@ -98,11 +91,7 @@ const AreaRow kAreas[] = {
     {kTruckAreaAssistant, 350, 0.7f, {8, 20}, {}},
 };
 
-const AreaRow* RowOf(const std::string& id) {
-  for (const AreaRow& row : kAreas)
-    if (id == row.id) return &row;
-  return nullptr;
-}
+}  // namespace
 
 // ---- Building blocks of the scene.
 
@@ -125,7 +114,7 @@ Ptr<InteractableArea> FloorArea(GameObject& go, Vector3 size, InteractableArea::
 }
 
 // An item holder whose cells stand in a row along x, or stacked when `stacked`.
-Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked = false) {
+Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked) {
   auto go = Child(name, parent, at);
   auto holder = go->AddComponent<ItemHolder>();
   for (int i = 0; i < count; ++i) {
@@ -158,8 +147,6 @@ Ptr<Core::Interactions::ActorHolder> Line(GameObject& parent, const std::string&
     Child(name + " Slot" + std::to_string(i), *line, slotAt(i))->AddComponent<Core::Interactions::ActorSlot>();
   return line->AddComponent<Core::Interactions::ActorHolder>();
 }
-
-}  // namespace
 
 // A money pile of two rows of bills, `at` under `parent`.
 Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, GameObject& parent, Vector3 at) {
@@ -412,9 +399,11 @@ void AddUpgradeReactions(Table& t, int number, float side, GameObject& site, Cor
   effects->effects = {Core::UpgradableNode<Core::Effects::UpgradableEffect::EffectNode>(2, {node})};
 }
 
+}  // namespace
+
 // A room of floor tiles and low walls; what it holds flies in with its stuff.
 Ptr<Core::Room> BuildRoom(GameObject& parent, const std::string& name, Vector3 at, Vector3 size,
-                          const std::vector<Ptr<GameObject>>& stuff) {
+                          const std::vector<Ptr<GameObject>>& stuff, const std::string& idPrefix) {
   auto go = Child(name, parent, at);
   auto builder = go->AddComponent<Core::RoomBuilder>();
   builder->buildStartPoint = go->transform();
@@ -435,15 +424,15 @@ Ptr<Core::Room> BuildRoom(GameObject& parent, const std::string& name, Vector3 a
   builder->FindAllBuildingGroups();
   auto room = go->AddComponent<Core::Room>();
   room->builder = builder;
-  room->saveData.uniqueID = "H1_Room_" + name;
+  room->saveData.uniqueID = idPrefix + name;
   return room;
 }
 
-Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3 at, bool open) {
+Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3 at, bool open, SpendAreaData* data) {
   auto go = Child(id, parent, at);
   auto zone = Child(id + " Zone", *go);
   auto area = go->AddComponent<SpendArea>();
-  area->areaData = Ptr<SpendAreaData>(&TruckAreaData(id));
+  area->areaData = Ptr<SpendAreaData>(data ? data : &TruckAreaData(id));
   area->saveData.isEnabled = open;
   area->interactableArea = FloorArea(*zone, Vector3(2.0f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenStopped);
   area->currencyPrefab = Engine::Template::Find(kBillTemplate);
@@ -451,6 +440,8 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
   AddSpendAreaCompanions(*area);
   return area;
 }
+
+namespace {
 
 void BuildTruckScene(Engine::Scene) {
   auto entry = GameObject::Create("SceneEntryPoint");
@@ -618,7 +609,7 @@ const std::vector<std::string>& TruckAreaIds() {
   return ids;
 }
 
-SpendAreaData& TruckAreaData(const std::string& id) {
+SpendAreaData& AreaFromRows(std::span<const AreaRow> rows, const std::string& id) {
   auto& assets = ContentAssets::Current();
   auto make = [&assets](const AreaRow& row) -> SpendAreaData& {
     return assets.Get<SpendAreaData>(row.id, [&row](SpendAreaData& area) {
@@ -628,20 +619,27 @@ SpendAreaData& TruckAreaData(const std::string& id) {
       area.minMaxGemOpenCost = row.gems;
     });
   };
+  auto rowOf = [rows](const std::string& wanted) -> const AreaRow* {
+    for (const AreaRow& row : rows)
+      if (wanted == row.id) return &row;
+    return nullptr;
+  };
   // The graph is linked once, when the first area is made.
-  SpendAreaData& first = make(kAreas[0]);
+  SpendAreaData& first = make(rows[0]);
   if (first.nextAreas.empty()) {
-    for (const AreaRow& row : kAreas)
+    for (const AreaRow& row : rows)
       for (const char* next : row.next) {
         SpendAreaData& from = make(row);
-        SpendAreaData& to = make(*RowOf(next));
+        SpendAreaData& to = make(*rowOf(next));
         from.nextAreas.emplace_back(&to);
         to.prewAreas.emplace_back(&from);
       }
   }
-  if (const AreaRow* row = RowOf(id)) return make(*row);
+  if (const AreaRow* row = rowOf(id)) return make(*row);
   return assets.Get<SpendAreaData>(id, [&id](SpendAreaData& area) { area.uniqueID = id; });
 }
+
+SpendAreaData& TruckAreaData(const std::string& id) { return AreaFromRows(kAreas, id); }
 
 void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
   for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&TruckAreaData(row.id));
