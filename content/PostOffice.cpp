@@ -325,41 +325,12 @@ Ptr<Core::StuffBuilder> Builder(GameObject& parent, const std::string& id, const
   return builder;
 }
 
-
 void BuildPostOfficeScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
-
-  // ---- Ground and walls; customers walk its navigation mesh.
-  auto ground = GameObject::Create("PostOfficeGround");
-  auto floor = ground->AddComponent<Engine::BoxCollider>();
-  floor->SetSize(Vector3(30.0f, 1.0f, 40.0f));
-  floor->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto wall = GameObject::Create(side < 0.0f ? "WallWest" : "WallEast");
-    wall->transform()->SetPosition(Vector3(side * 15.5f, 1.0f, 0.0f));
-    wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 40.0f));
-    walkable.push_back(wall.get());
-  }
-  BuildStreetNavMesh(walkable);
-
-  // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&PostOfficeBusinessData());
-  controller->saveData.uniqueID = "PO_Post_Office_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
-
-  auto exitGo = Root("Exit", kExitGate);
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "Exit", 4, [](int i) { return Vector3(1.5f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  auto queue = BuildSceneEntry();
+  // ---- A hall of 30 by 40 metres; customers walk its navigation mesh.
+  BuildFencedLot("PostOfficeGround", Engine::Vector2(30.0f, 40.0f));
+  auto [location, rooms] = BuildLocationRoot(PostOfficeBusinessData(), "PO_Post_Office_Location");
+  auto exit = BuildExit(kExitGate, 4, [](int i) { return Vector3(1.5f * static_cast<float>(i), 0.0f, 0.0f); });
   Ptr<Core::Interactable::InteractablePlace> exitPlace(exit.get());
 
   auto site = GameObject::Create("Site");
@@ -537,21 +508,10 @@ void BuildPostOfficeScene(Engine::Scene) {
       if (builder) builder->Build();
     });
 
-  // ---- The hero's arrival inside the south gate, and the gate back to the city.
-  auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -15.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  Root("PlayerSpawnPoint_Hall", Vector3(0.0f, 0.0f, 8.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  auto gate = Root(kPostOfficeCityEntrance, Vector3(0.0f, 0.0f, -19.3f));
-  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
-  toCity->locationToLoad = LocationKey::CT_City;
-  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  auto analytics = GameObject::Create("LocationAnalyticsHelper");
-  analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
-  auto spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = LocationKey::PO_Post_Office;
-  spawnSetup->defaultSpawnPoint = defaultPoint;
+  // ---- The hero's arrival inside the south gate, where the way back to the city starts.
+  auto [spawnPoints, analytics, spawn] = BuildArrival(LocationKey::PO_Post_Office, kPostOfficeCityEntrance,
+                                                      Vector3(0.0f, 0.0f, -19.3f), Vector3(0.0f, 0.0f, -15.0f),
+                                                      {{"PlayerSpawnPoint_Hall", Vector3(0.0f, 0.0f, 8.0f)}});
 
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn};
   queue->manualStartOwnersEditor = {progressGo, location, spawn};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedConfig.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Customers.h"
@@ -34,11 +35,7 @@ namespace {
 using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
 
-RemoteGameConfig ShippedGameConfig() {
-  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
-  EXPECT_TRUE(config && config->game_config);
-  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
-}
+using ContentTest::ShippedGameConfig;
 
 class PostOfficeContentTest : public TestSupport::WorldTest {};
 
@@ -55,27 +52,8 @@ TEST_F(PostOfficeContentTest, ThePostOfficeIsOpenInItsSlotWithAnIncomeTableAndTh
   EXPECT_FALSE(office.incomeData->data.empty());
 
   const RemoteGameConfig game = ShippedGameConfig();
-  using namespace Core::Businesses::RemoteTableText;
   ASSERT_TRUE(game.SpendAreaOpenCost);
-  std::set<std::string> priced;
-  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
-  for (size_t r = 1; r < rows.size(); ++r) {
-    const auto cells = Split(rows[r], ',');
-    ASSERT_EQ(cells.size(), 6u) << rows[r];
-    if (cells[0] != "PO_Post_Office") continue;
-    const auto& area = Content::PostOfficeAreaData(cells[1]);
-    uint64_t cost = 0;
-    float percent = 0.0f;
-    int gemMin = 0, gemMax = 0;
-    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
-                ParseWhole(cells[5], gemMax))
-        << rows[r];
-    EXPECT_EQ(cost, area.openCost) << cells[1];
-    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
-    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
-    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
-    priced.insert(cells[1]);
-  }
+  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "PO_Post_Office", Content::PostOfficeAreaData);
   EXPECT_EQ(priced, std::set<std::string>(Content::PostOfficeAreaIds().begin(), Content::PostOfficeAreaIds().end()));
 
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
