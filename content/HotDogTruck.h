@@ -1,8 +1,6 @@
 #pragma once
 // The hot dog truck, the first business a new game builds: its location scene, its spend areas and
 // the bill its money piles and spend areas fly.
-#include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -10,22 +8,10 @@
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
-#include "game/Core/InteractableItems/ItemHolder.h"
-#include "game/Core/InteractableItems/ItemProvider.h"
-#include "game/Core/Interactions/InteractableArea.h"
 #include "game/Infrastructure/Services/LocationData.h"
 
 namespace Core::Income {
 class IncomeHolder;
-}
-namespace Core {
-class Room;
-}
-namespace Core::Businesses {
-class SpendArea;
-}
-namespace Core::Interactions {
-class ActorHolder;
 }
 
 namespace Content {
@@ -48,43 +34,6 @@ const std::vector<std::string>& TruckAreaIds();
 
 // A money pile of two rows of bills, `at` under `parent`.
 Engine::Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, Engine::GameObject& parent, Engine::Vector3 at);
-
-// ---- Building blocks of the location scenes.
-
-// One spend area of a location's progression: its price and the areas it opens.
-struct AreaRow {
-  const char* id;
-  uint64_t openCost;
-  float moneyCasePercent;
-  Engine::Vector2Int gems;
-  std::vector<const char*> next;
-};
-// The definition of area `id` from a location's rows, the rows' graph linked on first use; an id
-// the rows do not name gets a bare definition.
-Core::Businesses::SpendAreaData& AreaFromRows(std::span<const AreaRow> rows, const std::string& id);
-// A scene root object at a world position.
-Engine::Ptr<Engine::GameObject> Root(const std::string& name, Engine::Vector3 at);
-// A floor zone the hero walks into: a trigger box standing on the ground.
-Engine::Ptr<Core::Interactions::InteractableArea> FloorArea(Engine::GameObject& go, Engine::Vector3 size,
-                                                            Core::Interactions::InteractableArea::InteractionType type);
-// An item holder whose cells stand in a row along x, or stacked when `stacked`.
-Engine::Ptr<Core::InteractableItems::ItemHolder> Cells(const std::string& name, Engine::GameObject& parent,
-                                                       Engine::Vector3 at, int count, bool stacked = false);
-// The zone where the hero hands items to the holder or takes them from it, `at` from the holder.
-Engine::Ptr<Core::InteractableItems::ItemProvider> Provider(Core::InteractableItems::ItemHolder& holder,
-                                                            Core::InteractableItems::ProviderType type,
-                                                            Engine::Vector3 at, Engine::Vector3 size);
-// A line of customer slots under `parent`, slot i at slotAt(i); the holder finds them as it wakes.
-Engine::Ptr<Core::Interactions::ActorHolder> Line(Engine::GameObject& parent, const std::string& name, int count,
-                                                  const std::function<Engine::Vector3(int)>& slotAt);
-// A room of floor tiles and low walls, saved as `idPrefix` + `name`; what it holds flies in with its stuff.
-Engine::Ptr<Core::Room> BuildRoom(Engine::GameObject& parent, const std::string& name, Engine::Vector3 at,
-                                  Engine::Vector3 size, const std::vector<Engine::Ptr<Engine::GameObject>>& stuff,
-                                  const std::string& idPrefix = "H1_Room_");
-// A spend area of the given definition (the truck's area of that id unless given), open or not.
-Engine::Ptr<Core::Businesses::SpendArea> BuildSpendArea(Engine::GameObject& parent, const std::string& id,
-                                                        Engine::Vector3 at, bool open,
-                                                        Core::Businesses::SpendAreaData* data = nullptr);
 
 // What a table pays for each customer served at it.
 inline constexpr uint64_t kTruckTableIncome = 25;

@@ -10,6 +10,7 @@
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
+#include "content/LocationParts.h"
 #include "content/LocationSetup.h"
 #include "content/Progression.h"
 #include "engine/core/GameObject.h"
@@ -460,7 +461,7 @@ void BuildPostOfficeScene(Engine::Scene) {
   for (auto* root : {&storeRoot, &trayRoot, &dispatchRoot}) (*root)->SetActive(true);
   for (Counter* c : {&output, &input, &plain, &fragile}) c->root->SetActive(true);
 
-  auto hall = BuildRoom(*site, "Hall", Vector3(0.0f, 0.0f, 8.0f), Vector3(28.0f, 1.0f, 20.0f), {}, "PO_Room_");
+  auto hall = BuildRoom(*site, "Hall", Vector3(0.0f, 0.0f, 8.0f), Vector3(28.0f, 1.0f, 20.0f), {}, "PO_Room_Hall");
   hall->stuffBuilders = {storeBuilder, outputBuilder, packingBuilder, dispatchBuilder, fragileBuilder};
   rooms->rooms = {hall};
 
@@ -493,7 +494,7 @@ void BuildPostOfficeScene(Engine::Scene) {
   auto progressGo = Child("Progress", *location);
   progressGo->AddComponent<Core::Locations::ProgressManager>();
   auto area = [&progressGo](const char* id, Vector3 at, bool open) {
-    return BuildSpendArea(*progressGo, id, at, open, &PostOfficeAreaData(id));
+    return BuildSpendArea(*progressGo, PostOfficeAreaData(id), at, open);
   };
   auto hallArea = area(kPostOfficeAreaHall, Vector3(0.0f, 0.0f, -8.0f), true);
   auto packingArea = area(kPostOfficeAreaPacking, Vector3(-4.0f, 0.0f, -8.0f), false);
@@ -509,9 +510,9 @@ void BuildPostOfficeScene(Engine::Scene) {
     });
 
   // ---- The hero's arrival inside the south gate, where the way back to the city starts.
-  auto [spawnPoints, analytics, spawn] = BuildArrival(LocationKey::PO_Post_Office, kPostOfficeCityEntrance,
-                                                      Vector3(0.0f, 0.0f, -19.3f), Vector3(0.0f, 0.0f, -15.0f),
-                                                      {{"PlayerSpawnPoint_Hall", Vector3(0.0f, 0.0f, 8.0f)}});
+  auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::PO_Post_Office, Vector3(0.0f, 0.0f, -15.0f));
+  Root("PlayerSpawnPoint_Hall", Vector3(0.0f, 0.0f, 8.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  CityGate(kPostOfficeCityEntrance, Vector3(0.0f, 0.0f, -19.3f), Vector3(3.0f, 2.0f, 1.0f));
 
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn};
   queue->manualStartOwnersEditor = {progressGo, location, spawn};
@@ -529,7 +530,7 @@ const std::vector<std::string>& PostOfficeAreaIds() {
   return ids;
 }
 
-SpendAreaData& PostOfficeAreaData(const std::string& id) { return AreaFromRows(kAreas, id); }
+SpendAreaData& PostOfficeAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
 void AddPostOfficeSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
   for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&PostOfficeAreaData(row.id));
