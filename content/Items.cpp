@@ -18,13 +18,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-struct ItemLook {
-  const char* address;
-  const char* name;
-  ItemType kind;
-  // The item's height in a stack.
-  float height;
-};
+using ItemLook = ProductLook;
 
 constexpr ItemLook kHotDog{kHotDogItem, "HotDog", ItemType::HotDog, 0.2f};
 constexpr ItemLook kBread{kBreadItem, "Bread", ItemType::Bread, 0.25f};
@@ -75,5 +69,10 @@ void RegisterItemTemplates() {
 
 ItemData& HotDogItemData() { return DataOf(kHotDog); }
 ItemData& BreadItemData() { return DataOf(kBread); }
+
+void RegisterProduct(const ProductLook& look) {
+  Engine::Template::Register(look.address, [look](GameObject& root) { BuildProduct(root, look); });
+}
+ItemData& ProductData(const ProductLook& look) { return DataOf(look); }
 
 }  // namespace Content

@@ -19,6 +19,13 @@
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
+#include "content/Customers.h"
+#include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/Businesses/RoomsController.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Locations/LocationController.h"
+#include "game/Infrastructure/EntryPoint/InitializationQueue.h"
+#include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
 
 namespace Content {
 
@@ -170,6 +177,50 @@ Arrival BuildArrival(LocationKey location, Vector3 defaultPoint) {
   setup->currentLocationKey = location;
   setup->defaultSpawnPoint = point;
   return arrival;
+}
+
+Ptr<Infrastructure::InitializationQueue> BuildSceneEntry() {
+  auto entry = GameObject::Create("SceneEntryPoint");
+  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
+  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue = queue;
+  return queue;
+}
+
+void BuildFencedLot(const std::string& name, Engine::Vector2 size) {
+  auto ground = GameObject::Create(name);
+  auto paving = ground->AddComponent<Engine::BoxCollider>();
+  paving->SetSize(Vector3(size.x, 1.0f, size.y));
+  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (float side : {-1.0f, 1.0f}) {
+    auto fence = GameObject::Create(side < 0.0f ? "FenceLeft" : "FenceRight");
+    fence->transform()->SetPosition(Vector3(side * (size.x * 0.5f + 0.5f), 1.0f, 0.0f));
+    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, size.y));
+    walkable.push_back(fence.get());
+  }
+  BuildStreetNavMesh(walkable);
+}
+
+LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const std::string& saveId) {
+  LocationRoot root;
+  root.object = GameObject::Create("Location");
+  auto controller = root.object->AddComponent<Core::Locations::LocationController>();
+  controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
+  controller->saveData.uniqueID = saveId;
+  root.rooms = root.object->AddComponent<Core::Businesses::RoomsController>();
+  controller->roomsController = root.rooms;
+  return root;
+}
+
+Ptr<Core::Interactable::DespawnPlace> BuildExit(Vector3 at, int slots, const std::function<Vector3(int)>& slotAt) {
+  auto exitGo = Root("Exit", at);
+  exitGo->SetActive(false);
+  auto exitLine = Line(*exitGo, "Exit", slots, slotAt);
+  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
+  exit->actorsHolder = exitLine;
+  exitGo->SetActive(true);
+  return exit;
 }
 
 }  // namespace Content

@@ -26,6 +26,16 @@ class ItemHolder;
 namespace Core::Interactions {
 class ActorHolder;
 }
+namespace Core::Businesses {
+class BusinessData;
+class RoomsController;
+}
+namespace Core::Interactable {
+class DespawnPlace;
+}
+namespace Infrastructure {
+class InitializationQueue;
+}
 
 namespace Content {
 
@@ -82,5 +92,19 @@ struct Arrival {
   Engine::Ptr<Engine::GameObject> analytics, spawnPoints, spawn;
 };
 Arrival BuildArrival(LocationKey location, Engine::Vector3 defaultPoint);
+
+// The scene's entry point; the queue it returns wakes the scene's owners.
+Engine::Ptr<Infrastructure::InitializationQueue> BuildSceneEntry();
+// Ground of `size` metres (x by z) with a fence along either side; customers walk its navigation mesh.
+void BuildFencedLot(const std::string& name, Engine::Vector2 size);
+// The location object: its controller for `business`, saved as `saveId`, and its rooms controller.
+struct LocationRoot {
+  Engine::Ptr<Engine::GameObject> object;
+  Engine::Ptr<Core::Businesses::RoomsController> rooms;
+};
+LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const std::string& saveId);
+// Where served customers leave: `slots` places in a line, slot i at slotAt(i) from `at`.
+Engine::Ptr<Core::Interactable::DespawnPlace> BuildExit(Engine::Vector3 at, int slots,
+                                                        const std::function<Engine::Vector3(int)>& slotAt);
 
 }  // namespace Content
