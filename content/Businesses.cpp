@@ -7,6 +7,7 @@
 #include "content/City.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/Hospital.h"
 #include "content/Zoo.h"
 #include "game/Core/Businesses/CompletedBusinessRewardsData.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
@@ -42,13 +43,15 @@ const Row kBusinesses[] = {
     // Bought by their buildings made of parts; disabled until their locations exist.
     {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
     {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
+    {"CT_building_HS", LocationKey::HS_Hospital, CityPlacementKey::Placement_10, 240, "Hospital", true},
 };
 
 SpendAreaData& CityArea(const std::string& businessId) {
   // "CT_building_H1" is bought through "CT_SA_building_H1".
   const std::string id = "CT_SA_" + businessId.substr(3);
   // The hot dog building leaves the new game's 200 money enough for the truck's first area.
-  const uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
+  uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
+  if (businessId == "CT_building_HS") price = kHospitalBuildingPrice;
   return ContentAssets::Current().Get<SpendAreaData>(id, [id, price](SpendAreaData& area) {
     area.uniqueID = id;
     area.openCost = price;
@@ -72,6 +75,11 @@ BusinessData& BusinessAsset(const Row& row) {
           "H1_HotDog_Truck_Income", [](auto& table) {
             table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
           }));
+    if (row.key == LocationKey::HS_Hospital)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "HS_Hospital_Income", [](auto& table) {
+            table.data = {{1, 3000, 1800, 3600}, {2, 8000, 3600, 7200}, {3, 20000, 7200, 14400}};
+          }));
   });
 }
 
@@ -94,6 +102,12 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
 }
 
 BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
+
+BusinessData& HospitalBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::HS_Hospital) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
 
 namespace {
 Core::Businesses::CompletedBusinessRewardsData& RewardsData() {
@@ -130,6 +144,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
     areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
   }
   AddTruckSpendAreas(areas);
+  AddHospitalSpendAreas(areas);
   AddZooSpendAreas(areas);
 }
 

@@ -76,4 +76,13 @@ void RegisterItemTemplates() {
 ItemData& HotDogItemData() { return DataOf(kHotDog); }
 ItemData& BreadItemData() { return DataOf(kBread); }
 
+// Another venue's product kinds, built and described as the truck's are.
+void RegisterProductItem(const char* address, const char* name, ItemType kind, float height) {
+  const ItemLook look{address, name, kind, height};
+  Engine::Template::Register(address, [look](GameObject& root) { BuildProduct(root, look); });
+}
+ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height) {
+  return DataOf(ItemLook{address, name, kind, height});
+}
+
 }  // namespace Content

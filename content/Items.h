@@ -14,4 +14,9 @@ void RegisterItemTemplates();
 ItemData& HotDogItemData();
 ItemData& BreadItemData();
 
+// Another venue's kind at `address`, shown as `name` and `height` high in a stack: its pooled
+// template (registered once) and its data asset of the current world, made on first use.
+void RegisterProductItem(const char* address, const char* name, ItemType kind, float height);
+ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height);
+
 }  // namespace Content
