@@ -1,0 +1,86 @@
+#pragma once
+// The building blocks the business locations are made of: floor zones, item cells and the zones
+// that hand items over, customer lines, rooms, spend areas and the table of a location's areas.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/math/Vector.h"
+#include "game/Core/Businesses/LocationKey.h"
+#include "game/Core/Businesses/SpendAreaData.h"
+#include "game/Core/InteractableItems/ItemProvider.h"
+#include "game/Core/Interactions/InteractableArea.h"
+
+namespace Core {
+class Room;
+}
+namespace Core::Businesses {
+class SpendArea;
+}
+namespace Core::InteractableItems {
+class ItemHolder;
+}
+namespace Core::Interactions {
+class ActorHolder;
+}
+
+namespace Content {
+
+// A scene root object at `at`.
+Engine::Ptr<Engine::GameObject> Root(const std::string& name, Engine::Vector3 at);
+
+// A floor zone the hero walks into: a trigger box standing on the ground.
+Engine::Ptr<Core::Interactions::InteractableArea> FloorArea(Engine::GameObject& go, Engine::Vector3 size,
+                                                            Core::Interactions::InteractableArea::InteractionType type);
+
+// An item holder whose cells stand in a row along x, or stacked when `stacked`.
+Engine::Ptr<Core::InteractableItems::ItemHolder> Cells(const std::string& name, Engine::GameObject& parent,
+                                                       Engine::Vector3 at, int count, bool stacked = false);
+
+// The zone where the hero hands items to the holder or takes them from it, `at` from the holder.
+Engine::Ptr<Core::InteractableItems::ItemProvider> Provider(Core::InteractableItems::ItemHolder& holder,
+                                                            Core::InteractableItems::ProviderType type,
+                                                            Engine::Vector3 at, Engine::Vector3 size);
+
+// A line of customer slots under `parent`, slot i at slotAt(i); the holder finds them as it wakes.
+Engine::Ptr<Core::Interactions::ActorHolder> Line(Engine::GameObject& parent, const std::string& name, int count,
+                                                  const std::function<Engine::Vector3(int)>& slotAt);
+
+// A room of floor tiles and low walls saved as `saveId`; what it holds flies in with its stuff.
+Engine::Ptr<Core::Room> BuildRoom(Engine::GameObject& parent, const std::string& name, Engine::Vector3 at,
+                                  Engine::Vector3 size, const std::vector<Engine::Ptr<Engine::GameObject>>& stuff,
+                                  const std::string& saveId);
+
+// A spend area paid in bills, open from the start when `open`.
+Engine::Ptr<Core::Businesses::SpendArea> BuildSpendArea(Engine::GameObject& parent, Core::Businesses::SpendAreaData& data,
+                                                        Engine::Vector3 at, bool open);
+
+// A location's spend area: its price, and which areas it opens.
+struct AreaRow {
+  const char* id;
+  uint64_t openCost;
+  float moneyCasePercent;
+  Engine::Vector2Int gems;
+  std::vector<const char*> next;
+};
+
+// The definition of one of the table's areas, with its place in the table's graph, made on first use
+// (the graph is linked when the table's first area is made).
+Core::Businesses::SpendAreaData& AreaData(std::span<const AreaRow> rows, const std::string& id);
+
+// The gate back to the city: walking into it loads the city, where the hero comes out at the
+// business's building.
+Engine::Ptr<Engine::GameObject> CityGate(const std::string& name, Engine::Vector3 at, Engine::Vector3 size);
+
+// What places the hero on arrival: the default point of arrivals from the city (others stand at the
+// point nearest where the hero was), the spawn points' helper and the analytics levels, which follow
+// the spend areas and are registered before anything of the location wakes.
+struct Arrival {
+  Engine::Ptr<Engine::GameObject> analytics, spawnPoints, spawn;
+};
+Arrival BuildArrival(LocationKey location, Engine::Vector3 defaultPoint);
+
+}  // namespace Content
