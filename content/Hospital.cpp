@@ -11,6 +11,7 @@
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
+#include "content/LocationParts.h"
 #include "content/LocationSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -85,26 +86,12 @@ constexpr const char* kPatientTemplate = "Characters/HS_Patient";
 
 // ---- The progression.
 
-struct AreaRow {
-  const char* id;
-  uint64_t openCost;
-  float moneyCasePercent;
-  Engine::Vector2Int gems;
-  std::vector<const char*> next;
-};
-
 const AreaRow kAreas[] = {
     {kHospitalAreaEmergency, 300, 0.5f, {5, 15}, {kHospitalAreaWard}},
     {kHospitalAreaWard, 450, 0.6f, {6, 18}, {kHospitalAreaLab, kHospitalAreaXRay}},
     {kHospitalAreaLab, 700, 0.6f, {8, 20}, {}},
     {kHospitalAreaXRay, 900, 0.7f, {9, 24}, {}},
 };
-
-const AreaRow* RowOf(const std::string& id) {
-  for (const AreaRow& row : kAreas)
-    if (id == row.id) return &row;
-  return nullptr;
-}
 
 // ---- Item kinds: the supplies the hero fetches, and what the machines make of them.
 
@@ -123,19 +110,14 @@ const Kind kKinds[] = {
 };
 constexpr float kItemHeight = 0.25f;
 
-Ptr<GameObject> Root(const std::string& name, Vector3 at) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetPosition(at);
-  return go;
-}
-
 const Vector3 kZone(1.6f, 2.0f, 1.6f);
+
 // Zones stand this far in front of (towards -z) the holders they serve.
 constexpr float kReach = 1.5f;
 
 // A supply shelf that refills itself with `kind`, the hero taking from its front.
 Ptr<Core::InteractableItems::Items::ItemSpawner> Supply(GameObject& parent, const std::string& name, Vector3 at, ItemType kind) {
-  auto shelf = VenueCells(name, parent, at + Vector3(0.0f, 1.0f, 0.0f), 4, true);
+  auto shelf = Cells(name, parent, at + Vector3(0.0f, 1.0f, 0.0f), 4, true);
   auto spawner = shelf->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
   spawner->itemsHolder = shelf;
   spawner->itemTemplate = HospitalItemData(kind).itemTemplate;
@@ -144,7 +126,7 @@ Ptr<Core::InteractableItems::Items::ItemSpawner> Supply(GameObject& parent, cons
   auto refill = shelf->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
   refill->itemsSpawner = spawner;
   refill->spawnDelay = 1.0f;
-  VenueProvider(*shelf, ProviderType::Output, Vector3(0.0f, -1.0f, -kReach), kZone);
+  Provider(*shelf, ProviderType::Output, Vector3(0.0f, -1.0f, -kReach), kZone);
   return spawner;
 }
 
@@ -155,10 +137,10 @@ Ptr<TMachine> Machine(GameObject& parent, const std::string& name, Vector3 at, I
                       const std::function<void(TMachine&, GameObject&)>& build, std::vector<Ptr<GameObject>> checkPlaces) {
   auto go = Child(name, parent, at);
   go->SetActive(false);
-  auto input = VenueCells(name + " Input", *go, Vector3(0.0f, 1.0f, 0.0f), 2);
-  VenueProvider(*input, ProviderType::Input, Vector3(0.0f, -1.0f, -kReach), kZone);
-  auto output = VenueCells(name + " Output", *go, Vector3(2.5f, 1.0f, 0.0f), 2);
-  VenueProvider(*output, ProviderType::Output, Vector3(0.0f, -1.0f, -kReach), kZone);
+  auto input = Cells(name + " Input", *go, Vector3(0.0f, 1.0f, 0.0f), 2);
+  Provider(*input, ProviderType::Input, Vector3(0.0f, -1.0f, -kReach), kZone);
+  auto output = Cells(name + " Output", *go, Vector3(2.5f, 1.0f, 0.0f), 2);
+  Provider(*output, ProviderType::Output, Vector3(0.0f, -1.0f, -kReach), kZone);
   auto spawner = output->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
   spawner->itemsHolder = output;
   spawner->itemTemplate = HospitalItemData(to).itemTemplate;
@@ -242,14 +224,14 @@ Bed BuildBed(GameObject& parent, const std::string& name, Vector3 at, Core::Inte
   b.root->SetActive(false);
   auto place = b.root->AddComponent<TransferableCharacter_ChainInteractablePlace>();
   b.place = place;
-  place->actorsHolder = VenueLine(*b.root, name, 1, [](int) { return Vector3(0.0f, 0.0f, 0.5f); });
+  place->actorsHolder = Line(*b.root, name, 1, [](int) { return Vector3(0.0f, 0.0f, 0.5f); });
   // Walking up to the bed shows where the patient goes down.
   auto areaGo = Child(name + " Area", *b.root, Vector3(0.0f, 0.0f, -kReach));
-  place->interactableArea = VenueFloorArea(*areaGo, Vector3(2.2f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  auto patients = VenueCells(name + " Patient", *b.root, Vector3(0.0f, 0.8f, 0.5f), 1);
+  place->interactableArea = FloorArea(*areaGo, Vector3(2.2f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenTriggered);
+  auto patients = Cells(name + " Patient", *b.root, Vector3(0.0f, 0.8f, 0.5f), 1);
   patients->SetItemsFilter(ItemType::EmergancyCharacter);
   place->charactersItemsHolder = patients;
-  place->charactersItemsProvider = VenueProvider(*patients, ProviderType::Input, Vector3(0.0f, -0.8f, -0.5f - kReach), kZone);
+  place->charactersItemsProvider = ZonedProvider(*patients, ProviderType::Input, Vector3(0.0f, -0.8f, -0.5f - kReach), kZone);
   place->incomeProvider = Pile(name + " Money", *b.root, Vector3(1.8f, 0.0f, -0.5f));
   place->nextPlaces = {Ptr<Core::Interactable::InteractablePlace>(&exit)};
   place->despawnPlace = Ptr<Core::Interactable::DespawnPlace>(&exit);
@@ -260,8 +242,8 @@ Bed BuildBed(GameObject& parent, const std::string& name, Vector3 at, Core::Inte
 // A bed whose patient asks for one `medicine`, which the hero puts on the tray beside it; the
 // medicine is used up and the treatment pays.
 void MedicineChain(Bed& b, const std::string& name, ItemType medicine) {
-  b.tray = VenueCells(name + " Tray", *b.root, Vector3(-2.5f, 1.0f, 0.0f), 1);
-  VenueProvider(*b.tray, ProviderType::Input, Vector3(0.0f, -1.0f, -kReach), kZone);
+  b.tray = Cells(name + " Tray", *b.root, Vector3(-2.5f, 1.0f, 0.0f), 1);
+  Provider(*b.tray, ProviderType::Input, Vector3(0.0f, -1.0f, -kReach), kZone);
   auto steps = Child(name + " Steps", *b.root);
   auto draw = Child(name + " Medicine", *steps)->AddComponent<Steps::GenerateItem_InteractionBehavior>();
   draw->isUsedItemGenerator = false;
@@ -286,7 +268,7 @@ void XRayChain(Bed& b, const std::string& name) {
   auto scan = Child(name + " Scan", *steps)->AddComponent<HS::HS_XRayWaitTimeInArea_InteractionBehavior>();
   scan->interactionTime = 3.0f;
   auto zone = Child(name + " ScanArea", *b.root, Vector3(2.5f, 0.0f, -kReach));
-  scan->interactableArea = VenueFloorArea(*zone, kZone, InteractableArea::InteractionType::InteractWhenTriggered);
+  scan->interactableArea = FloorArea(*zone, kZone, InteractableArea::InteractionType::InteractWhenTriggered);
   scan->xrayMachine = apparatus->transform();
   scan->xrayScanner = scanner->transform();
   scan->xrayMachineTargetPoint = Part(*b.root, "XRayMachineTarget", Vector3(0.0f, 0.0f, 0.5f));
@@ -314,7 +296,7 @@ Ptr<Steps::Path_InteractionBehavior> RoadPath(GameObject& parent, const std::str
 
 void BuildAmbulance(GameObject& root) {
   root.SetName("Ambulance");
-  auto cargo = VenueCells("Cargo", root, Vector3(0.0f, 0.5f, -1.0f), 1);
+  auto cargo = Cells("Cargo", root, Vector3(0.0f, 0.5f, -1.0f), 1);
   auto track = root.AddComponent<Core::Locations::PO_PostOffice::ParcelTrack>();
   track->itemHolder = cargo;
   for (float side : {-1.0f, 1.0f}) {
@@ -373,10 +355,10 @@ Entrance BuildEntrance(GameObject& building) {
   actors->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
   actors->actorTemplate = Engine::Template::Find(kPatientTemplate);
   spawner->actorSpawner = actors;
-  e.patients = VenueCells("Stretcher Patient", *go, kerb - dock + Vector3(0.0f, 0.8f, 0.0f), 1);
+  e.patients = Cells("Stretcher Patient", *go, kerb - dock + Vector3(0.0f, 0.8f, 0.0f), 1);
   spawner->charactersItemsHolder = e.patients;
   // The pick-up zone on the lot side of the kerb: hidden with its provider until a patient waits.
-  auto pickUp = VenueProvider(*e.patients, ProviderType::Output, Vector3(-1.4f, -0.8f, 0.0f), Vector3(2.2f, 2.0f, 2.2f));
+  auto pickUp = ZonedProvider(*e.patients, ProviderType::Output, Vector3(-1.4f, -0.8f, 0.0f), Vector3(2.2f, 2.0f, 2.2f));
   spawner->interactableArea = Ptr<InteractableArea>(pickUp->InteractableArea());
   spawner->assistantPoint = pickUp->transform();
   auto& kinds = ContentAssets::Current().Get<Core::Generation::String_WeightedGenerator>(
@@ -393,7 +375,7 @@ Entrance BuildEntrance(GameObject& building) {
 }
 
 Ptr<SpendArea> Area(GameObject& parent, const char* id, Vector3 at, bool open) {
-  return VenueSpendArea(parent, HospitalAreaData(id), at, open);
+  return BuildSpendArea(parent, HospitalAreaData(id), at, open);
 }
 
 void BuildHospitalScene(Engine::Scene) {
@@ -428,7 +410,7 @@ void BuildHospitalScene(Engine::Scene) {
   // Treated patients walk out past the gate.
   auto exitGo = Root("HS_Exit", Vector3(6.0f, 0.0f, -16.0f));
   exitGo->SetActive(false);
-  auto exitLine = VenueLine(*exitGo, "HS_Exit", 3, [](int i) { return Vector3(-1.5f * static_cast<float>(i), 0.0f, 0.0f); });
+  auto exitLine = Line(*exitGo, "HS_Exit", 3, [](int i) { return Vector3(-1.5f * static_cast<float>(i), 0.0f, 0.0f); });
   auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
   exit->actorsHolder = exitLine;
   exitGo->SetActive(true);
@@ -465,10 +447,10 @@ void BuildHospitalScene(Engine::Scene) {
   xray.root->SetActive(true);
   xrayStuff->SetActive(true);
 
-  auto emergency = VenueRoom(*site, "Emergency", "HS_Room_Emergency", Vector3(-5.0f, 0.0f, 8.0f), Vector3(14.0f, 1.0f, 5.0f), {emergencyStuff});
-  auto ward = VenueRoom(*site, "Ward", "HS_Room_Ward", Vector3(-5.0f, 0.0f, 1.0f), Vector3(14.0f, 1.0f, 5.0f), {wardStuff});
-  auto lab = VenueRoom(*site, "Lab", "HS_Room_Lab", Vector3(-5.0f, 0.0f, -6.0f), Vector3(14.0f, 1.0f, 5.0f), {labStuff});
-  auto xrayRoom = VenueRoom(*site, "XRay", "HS_Room_XRay", Vector3(6.0f, 0.0f, -7.0f), Vector3(6.0f, 1.0f, 5.0f), {xrayStuff});
+  auto emergency = BuildRoom(*site, "Emergency", Vector3(-5.0f, 0.0f, 8.0f), Vector3(14.0f, 1.0f, 5.0f), {emergencyStuff}, "HS_Room_Emergency");
+  auto ward = BuildRoom(*site, "Ward", Vector3(-5.0f, 0.0f, 1.0f), Vector3(14.0f, 1.0f, 5.0f), {wardStuff}, "HS_Room_Ward");
+  auto lab = BuildRoom(*site, "Lab", Vector3(-5.0f, 0.0f, -6.0f), Vector3(14.0f, 1.0f, 5.0f), {labStuff}, "HS_Room_Lab");
+  auto xrayRoom = BuildRoom(*site, "XRay", Vector3(6.0f, 0.0f, -7.0f), Vector3(6.0f, 1.0f, 5.0f), {xrayStuff}, "HS_Room_XRay");
   rooms->rooms = {emergency, ward, lab, xrayRoom};
 
   // ---- The ambulance: it comes once the emergency room stands.
@@ -492,20 +474,9 @@ void BuildHospitalScene(Engine::Scene) {
   }
 
   // ---- The hero's arrival from the city, inside the gate; the gate leads back to the city.
-  auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -13.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::HS_Hospital, Vector3(0.0f, 0.0f, -13.0f));
   Root("PlayerSpawnPoint_Rooms", Vector3(3.0f, 0.0f, 3.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  auto gate = Root(kHospitalCityEntrance, Vector3(0.0f, 0.0f, -17.0f));
-  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
-  toCity->locationToLoad = LocationKey::CT_City;
-  toCity->interactableArea = VenueFloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  auto analytics = GameObject::Create("LocationAnalyticsHelper");
-  analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
-  auto spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = LocationKey::HS_Hospital;
-  spawnSetup->defaultSpawnPoint = defaultPoint;
+  CityGate(kHospitalCityEntrance, Vector3(0.0f, 0.0f, -17.0f), Vector3(3.0f, 2.0f, 1.0f));
 
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, spawnPoints, spawn};
   queue->manualStartOwnersEditor = {progressGo, location, spawn};
@@ -530,29 +501,7 @@ const std::vector<std::string>& HospitalAreaIds() {
   return ids;
 }
 
-SpendAreaData& HospitalAreaData(const std::string& id) {
-  auto& assets = ContentAssets::Current();
-  auto make = [&assets](const AreaRow& row) -> SpendAreaData& {
-    return assets.Get<SpendAreaData>(row.id, [&row](SpendAreaData& area) {
-      area.uniqueID = row.id;
-      area.openCost = row.openCost;
-      area.moneyCasePercent = row.moneyCasePercent;
-      area.minMaxGemOpenCost = row.gems;
-    });
-  };
-  SpendAreaData& first = make(kAreas[0]);
-  if (first.nextAreas.empty()) {
-    for (const AreaRow& row : kAreas)
-      for (const char* next : row.next) {
-        SpendAreaData& from = make(row);
-        SpendAreaData& to = make(*RowOf(next));
-        from.nextAreas.emplace_back(&to);
-        to.prewAreas.emplace_back(&from);
-      }
-  }
-  if (const AreaRow* row = RowOf(id)) return make(*row);
-  return assets.Get<SpendAreaData>(id, [&id](SpendAreaData& area) { area.uniqueID = id; });
-}
+SpendAreaData& HospitalAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
 void AddHospitalSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
   for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&HospitalAreaData(row.id));

@@ -519,35 +519,6 @@ Infrastructure::Services::LocationData HotDogTruckLocationData() {
   return truck;
 }
 
-// The truck's building blocks, for the other venues' scenes.
-Ptr<InteractableArea> VenueFloorArea(GameObject& go, Vector3 size, InteractableArea::InteractionType type) {
-  return FloorArea(go, size, type);
-}
-Ptr<ItemHolder> VenueCells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked) {
-  return Cells(name, parent, at, count, stacked);
-}
-Ptr<ItemProvider> VenueProvider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
-  return Provider(holder, type, at, size);
-}
-Ptr<Core::Interactions::ActorHolder> VenueLine(GameObject& parent, const std::string& name, int count,
-                                               const std::function<Vector3(int)>& slotAt) {
-  return Line(parent, name, count, slotAt);
-}
-
-// A room as the truck's are, saved under `uniqueID`.
-Ptr<Core::Room> VenueRoom(GameObject& parent, const std::string& name, const std::string& uniqueID, Vector3 at, Vector3 size,
-                          const std::vector<Ptr<GameObject>>& stuff) {
-  auto room = BuildRoom(parent, name, at, size, stuff);
-  room->saveData.uniqueID = uniqueID;
-  return room;
-}
-// A spend area as the truck's are, priced by `data` (made before, under the area's id).
-Ptr<SpendArea> VenueSpendArea(GameObject& parent, SpendAreaData& data, Vector3 at, bool open) {
-  auto area = BuildSpendArea(parent, data.uniqueID, at, open);
-  area->areaData = Ptr<SpendAreaData>(&data);
-  return area;
-}
-
 void RegisterHotDogTruck() {
   Engine::Template::Register(kBillTemplate, BuildBill);
   RegisterTruckAssistants();

@@ -1,7 +1,6 @@
 #pragma once
 // The hot dog truck, the first business a new game builds: its location scene, its spend areas and
 // the bill its money piles and spend areas fly.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,22 +8,10 @@
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
-#include "game/Core/InteractableItems/ItemHolder.h"
-#include "game/Core/InteractableItems/ItemProvider.h"
-#include "game/Core/Interactions/InteractableArea.h"
 #include "game/Infrastructure/Services/LocationData.h"
 
 namespace Core::Income {
 class IncomeHolder;
-}
-namespace Core::Interactions {
-class ActorHolder;
-}
-namespace Core {
-class Room;
-}
-namespace Core::Businesses {
-class SpendArea;
 }
 
 namespace Content {
@@ -63,25 +50,5 @@ Infrastructure::Services::LocationData HotDogTruckLocationData();
 Core::Businesses::SpendAreaData& TruckAreaData(const std::string& id);
 // Lists the truck's areas in the catalogue of spend areas.
 void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas);
-
-// The truck's building blocks, shared with the other venues' scenes: a trigger box on the ground
-// that the player works in, item cells in a row (or a stack), the zone where the hero hands items
-// to a holder or takes them from it (`at` from the holder), and a line of customer slots.
-Engine::Ptr<Core::Interactions::InteractableArea> VenueFloorArea(Engine::GameObject& go, Engine::Vector3 size,
-                                                                 Core::Interactions::InteractableArea::InteractionType type);
-Engine::Ptr<Core::InteractableItems::ItemHolder> VenueCells(const std::string& name, Engine::GameObject& parent,
-                                                            Engine::Vector3 at, int count, bool stacked = false);
-Engine::Ptr<Core::InteractableItems::ItemProvider> VenueProvider(Core::InteractableItems::ItemHolder& holder,
-                                                                 Core::InteractableItems::ProviderType type,
-                                                                 Engine::Vector3 at, Engine::Vector3 size);
-// A room of floor tiles and low walls saved under `uniqueID`, and a spend area priced by `data`,
-// made before under the area's id.
-Engine::Ptr<Core::Room> VenueRoom(Engine::GameObject& parent, const std::string& name, const std::string& uniqueID,
-                                  Engine::Vector3 at, Engine::Vector3 size,
-                                  const std::vector<Engine::Ptr<Engine::GameObject>>& stuff);
-Engine::Ptr<Core::Businesses::SpendArea> VenueSpendArea(Engine::GameObject& parent, Core::Businesses::SpendAreaData& data,
-                                                        Engine::Vector3 at, bool open);
-Engine::Ptr<Core::Interactions::ActorHolder> VenueLine(Engine::GameObject& parent, const std::string& name, int count,
-                                                       const std::function<Engine::Vector3(int)>& slotAt);
 
 }  // namespace Content

@@ -172,4 +172,18 @@ Arrival BuildArrival(LocationKey location, Vector3 defaultPoint) {
   return arrival;
 }
 
+Ptr<ItemProvider> ZonedProvider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
+  auto go = GameObject::Create(holder.gameObject()->name() + " Provider");
+  go->SetActive(false);
+  go->transform()->SetParent(holder.transform(), false);
+  go->transform()->SetPosition(holder.transform()->position() + at);
+  auto provider = go->AddComponent<ItemProvider>();
+  provider->interactableArea =
+      FloorArea(*Child(go->name() + " Zone", *go), size, InteractableArea::InteractionType::InteractWhenTriggered);
+  provider->providerType = type;
+  go->SetActive(true);
+  holder.AddProvider(provider.get());
+  return provider;
+}
+
 }  // namespace Content

@@ -83,4 +83,10 @@ struct Arrival {
 };
 Arrival BuildArrival(LocationKey location, Engine::Vector3 defaultPoint);
 
+// A provider like Provider's whose zone is a child object of its own: a place that hides the zone
+// between uses leaves the provider working, so an item already in flight still lands.
+Engine::Ptr<Core::InteractableItems::ItemProvider> ZonedProvider(Core::InteractableItems::ItemHolder& holder,
+                                                                 Core::InteractableItems::ProviderType type,
+                                                                 Engine::Vector3 at, Engine::Vector3 size);
+
 }  // namespace Content

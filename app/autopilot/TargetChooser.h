@@ -1,6 +1,6 @@
 #pragma once
 // The autopilot's choice of what to do next, in a fixed order: the cheapest affordable spend area,
-// an open order it can fill, a place whose service waits for a worker or that asks for one, money
+// a carried customer waiting to be taken to a place with room, an open order it can fill, a place whose service waits for a worker or that asks for one, money
 // lying about, then the way between the city and the businesses (a business still being built up
 // before a completed one). Targets given up on are skipped for a while.
 #include <optional>
@@ -32,6 +32,8 @@ class TargetChooser {
  private:
   bool IsGivenUp(const Engine::Component* subject, double now) const;
   std::optional<AutopilotTarget> SpendAreaTarget(const AutopilotSituation& s, double now) const;
+  // A carried customer (a patient on a stretcher) taken to a place that lays it down and has room.
+  std::optional<AutopilotTarget> CarriedCustomerTarget(const AutopilotSituation& s, double now) const;
   std::optional<AutopilotTarget> OrderTarget(const AutopilotSituation& s, double now, const AutopilotTarget* current) const;
   std::optional<AutopilotTarget> WorkerAreaTarget(const AutopilotSituation& s, double now) const;
   // A published worker need: a dirty table, a car at a pump, a broken machine.
