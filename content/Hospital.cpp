@@ -30,6 +30,7 @@
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Interactable/InteractionBehavior/ActorLeave_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/AddIncome_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/GenerateItem_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/NeedItem_InteractionBehavior.h"
@@ -239,6 +240,13 @@ Bed BuildBed(GameObject& parent, const std::string& name, Vector3 at, Core::Inte
   return b;
 }
 
+// The treated patient gets up and walks out.
+Ptr<Steps::ActorLeave_InteractionBehavior> Leave(Bed& b, const std::string& name) {
+  auto leave = Child(name + " Leave", *b.root)->AddComponent<Steps::ActorLeave_InteractionBehavior>();
+  leave->workPlace = b.place;
+  return leave;
+}
+
 // A bed whose patient asks for one `medicine`, which the hero puts on the tray beside it; the
 // medicine is used up and the treatment pays.
 void MedicineChain(Bed& b, const std::string& name, ItemType medicine) {
@@ -257,7 +265,7 @@ void MedicineChain(Bed& b, const std::string& name, ItemType medicine) {
   auto pay = Child(name + " Pay", *steps)->AddComponent<Steps::AddIncome_InteractionBehavior>();
   pay->workPlace = b.place;
   pay->income = kHospitalTreatmentIncome;
-  b.place->possibleInteractionChain = {{"medicine", {draw, need, use, pay}}};
+  b.place->possibleInteractionChain = {{"medicine", {draw, need, use, pay, Leave(b, name)}}};
 }
 
 // The X-ray room's chain: the hero stands at the apparatus while it scans, and the scan pays.
@@ -279,7 +287,7 @@ void XRayChain(Bed& b, const std::string& name) {
   auto pay = Child(name + " Pay", *steps)->AddComponent<Steps::AddIncome_InteractionBehavior>();
   pay->workPlace = b.place;
   pay->income = kHospitalXRayIncome;
-  b.place->possibleInteractionChain = {{"xray", {scan, pay}}};
+  b.place->possibleInteractionChain = {{"xray", {scan, pay, Leave(b, name)}}};
 }
 
 // ---- The ambulance, its stretcher and its patient.
