@@ -16,6 +16,7 @@
 #include "engine/nav/NavMesh.h"
 #include "game/Core/Businesses/CompletedBusinessRewardsData.h"
 #include "game/Core/Businesses/RemoteTableText.h"
+#include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Income/IncomeHoldersLimits.h"
@@ -189,6 +190,34 @@ TEST_F(HospitalSceneTest, EveryPileSpotAndWorkZoneLiesOnTheGroundTheHeroWalksFro
     end.y = 0.0f;
     EXPECT_LT(Engine::Magnitude(end), 0.05f) << "the path ends on the spot, not beside it";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HospitalSceneTest, ThePickUpZoneShowsOnlyWhileAPatientLiesOnAStretcherThatHasRolledOut) {
+  Core::Room* emergency = nullptr;
+  for (const auto& room : Engine::FindObjectsOfType<Core::Room>(true))
+    if (room->gameObject()->name() == "Emergency") emergency = room.get();
+  ASSERT_TRUE(emergency);
+  emergency->StartBuilding();
+  auto entrance = Engine::FindObjectOfType<Core::Locations::HS_Hospital::AmbulanceTrackSpawner>();
+  auto* holder = entrance->charactersItemsHolder.get();
+  auto* zone = entrance->interactableArea->gameObject();
+  ASSERT_TRUE(RunUntil([&] { return entrance->currentTrack && !holder->IsEmpty(); }, 30.0)) << "an ambulance brings a patient";
+  // Still on the road, then rolling out: not yet to be taken.
+  while (!holder->IsWork()) {
+    ASSERT_FALSE(zone->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return holder->IsWork() || zone->activeSelf(); }, 10.0));
+  }
+  Step(2);
+  EXPECT_TRUE(zone->activeSelf()) << "shown once the stretcher is out";
+  holder->RemoveItem(holder->GetFirstItem().get(), true, true, true);
+  Advance(1.0);
+  EXPECT_FALSE(zone->activeSelf()) << "hidden after the pick-up, and not shown again for the empty stretcher";
+  ASSERT_TRUE(RunUntil([&] { return !entrance->currentTrack; }, 20.0)) << "the ambulance drives off";
+  EXPECT_FALSE(zone->activeSelf());
 }
 
 }  // namespace
