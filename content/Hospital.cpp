@@ -394,34 +394,10 @@ void BuildHospitalScene(Engine::Scene) {
 
   // ---- Ground: a lot of 28 by 36 metres; a fence on the left and one between the lot and the
   // ambulance's road on the right.
-  auto ground = GameObject::Create("HospitalGround");
-  auto paving = ground->AddComponent<Engine::BoxCollider>();
-  paving->SetSize(Vector3(28.0f, 1.0f, 36.0f));
-  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float x : {-14.5f, 10.8f}) {
-    auto fence = GameObject::Create(x < 0.0f ? "FenceLeft" : "FenceRoad");
-    fence->transform()->SetPosition(Vector3(x, 1.0f, 0.0f));
-    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 36.0f));
-    walkable.push_back(fence.get());
-  }
-  BuildStreetNavMesh(walkable);
-
-  // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&HospitalBusinessData());
-  controller->saveData.uniqueID = "HS_Hospital_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
-
+  BuildLot("HospitalGround", Engine::Vector2(28.0f, 36.0f), {-14.5f, 10.8f});
+  auto [location, rooms] = BuildLocationRoot(HospitalBusinessData(), "HS_Hospital_Location");
   // Treated patients walk out past the gate.
-  auto exitGo = Root("HS_Exit", Vector3(6.0f, 0.0f, -16.0f));
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "HS_Exit", 3, [](int i) { return Vector3(-1.5f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  auto exit = BuildExit("HS_Exit", Vector3(6.0f, 0.0f, -16.0f), 3, Vector3(-1.5f, 0.0f, 0.0f));
 
   // ---- Rooms, each a row: supply shelf, machine (input, output), the bed's tray and the bed.
   auto site = GameObject::Create("Site");

@@ -7,7 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "content/Customers.h"
+#include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
+#include "game/Core/Businesses/RoomsController.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Locations/LocationController.h"
 #include "game/Core/Businesses/RoomBuilder.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Interactable/ActorHolder.h"
@@ -184,6 +189,42 @@ Ptr<ItemProvider> ZonedProvider(ItemHolder& holder, ProviderType type, Vector3 a
   go->SetActive(true);
   holder.AddProvider(provider.get());
   return provider;
+}
+
+void BuildLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs) {
+  auto ground = GameObject::Create(name);
+  auto paving = ground->AddComponent<Engine::BoxCollider>();
+  paving->SetSize(Vector3(size.x, 1.0f, size.y));
+  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (float x : fenceXs) {
+    auto fence = GameObject::Create(name + " Fence");
+    fence->transform()->SetPosition(Vector3(x, 1.0f, 0.0f));
+    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, size.y));
+    walkable.push_back(fence.get());
+  }
+  BuildStreetNavMesh(walkable);
+}
+
+LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const std::string& saveId) {
+  LocationRoot made;
+  made.root = GameObject::Create("Location");
+  auto controller = made.root->AddComponent<Core::Locations::LocationController>();
+  controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
+  controller->saveData.uniqueID = saveId;
+  made.rooms = made.root->AddComponent<Core::Businesses::RoomsController>();
+  controller->roomsController = made.rooms;
+  return made;
+}
+
+Ptr<Core::Interactable::DespawnPlace> BuildExit(const std::string& name, Vector3 at, int count, Vector3 step) {
+  auto go = Root(name, at);
+  go->SetActive(false);
+  auto line = Line(*go, name, count, [step](int i) { return step * static_cast<float>(i); });
+  auto exit = go->AddComponent<Core::Interactable::DespawnPlace>();
+  exit->actorsHolder = line;
+  go->SetActive(true);
+  return exit;
 }
 
 }  // namespace Content

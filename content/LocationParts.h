@@ -17,7 +17,12 @@
 namespace Core {
 class Room;
 }
+namespace Core::Interactable {
+class DespawnPlace;
+}
 namespace Core::Businesses {
+class BusinessData;
+class RoomsController;
 class SpendArea;
 }
 namespace Core::InteractableItems {
@@ -88,5 +93,20 @@ Arrival BuildArrival(LocationKey location, Engine::Vector3 defaultPoint);
 Engine::Ptr<Core::InteractableItems::ItemProvider> ZonedProvider(Core::InteractableItems::ItemHolder& holder,
                                                                  Core::InteractableItems::ProviderType type,
                                                                  Engine::Vector3 at, Engine::Vector3 size);
+
+// A business location's ground: paving of `size` (x by z) centred on the origin, with fences along z
+// at the given x positions, all under the navigation mesh customers walk.
+void BuildLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs);
+
+// The location's controller of `business`, saved as `saveId`, with its rooms' controller.
+struct LocationRoot {
+  Engine::Ptr<Engine::GameObject> root;
+  Engine::Ptr<Core::Businesses::RoomsController> rooms;
+};
+LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const std::string& saveId);
+
+// Where served customers leave the location: a despawn place with `count` slots `step` apart.
+Engine::Ptr<Core::Interactable::DespawnPlace> BuildExit(const std::string& name, Engine::Vector3 at, int count,
+                                                        Engine::Vector3 step);
 
 }  // namespace Content

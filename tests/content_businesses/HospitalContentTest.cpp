@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,28 +88,19 @@ TEST_F(HospitalContentTest, TheHospitalIsCataloguedOpenInTheTenthSlotWithALevelS
 
 TEST_F(HospitalContentTest, TheShippedPriceAndLimitTablesHoldTheHospitalsRows) {
   const RemoteGameConfig game = ShippedConfig();
-  using namespace Core::Businesses::RemoteTableText;
   ASSERT_TRUE(game.SpendAreaOpenCost);
-  std::set<std::string> priced;
-  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
-  for (size_t r = 1; r < rows.size(); ++r) {
-    const auto cells = Split(rows[r], ',');
-    ASSERT_EQ(cells.size(), 6u) << rows[r];
-    if (cells[0] != "HS_Hospital") continue;
-    const auto& area = Content::HospitalAreaData(cells[1]);
-    uint64_t cost = 0;
-    float percent = 0.0f;
-    int gemMin = 0, gemMax = 0;
-    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
-                ParseWhole(cells[5], gemMax))
-        << rows[r];
-    EXPECT_EQ(cost, area.openCost) << cells[1];
-    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
-    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
-    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
-    priced.insert(cells[1]);
+  // Every area of the hospital has its row, as authored, and no other row names the hospital.
+  std::vector<std::string> expected, shipped;
+  for (const auto& id : Content::HospitalAreaIds()) {
+    const auto& area = Content::HospitalAreaData(id);
+    std::ostringstream row;
+    row << "HS_Hospital," << id << "," << area.openCost << "," << area.moneyCasePercent << ","
+        << area.minMaxGemOpenCost.x << "," << area.minMaxGemOpenCost.y;
+    expected.push_back(row.str());
   }
-  EXPECT_EQ(priced, std::set<std::string>(Content::HospitalAreaIds().begin(), Content::HospitalAreaIds().end()));
+  for (const auto& row : Core::Businesses::RemoteTableText::Split(*game.SpendAreaOpenCost, '\n'))
+    if (row.rfind("HS_Hospital,", 0) == 0) shipped.push_back(row);
+  EXPECT_EQ(shipped, expected);
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
   Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
   EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::HS_Hospital), Content::kHospitalPileLimit);

@@ -46,6 +46,9 @@ void BusinessIncomeUI::Show() {
   ::Extensions::RebuildWithDisable(*layoutGroup, [self] {
     if (!self) return;
     if (self->contentSizeFitter) self->contentSizeFitter->SetEnabled(false);
+    // The viewport as laid out now: the one saved when the window was filled can predate the
+    // window's own layout and leave the top row outside it, out of the player's reach.
+    if (self->scrollRect && self->scrollRect->viewport) self->viewPortRect = self->scrollRect->viewport->rect();
     self->UpdateViewsVisibility();
   });
 }
