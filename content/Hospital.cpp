@@ -477,11 +477,7 @@ void HospitalPickUpWatch::Update() {
 }
 
 const std::vector<std::string>& HospitalAreaIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> list;
-    for (const AreaRow& row : kAreas) list.emplace_back(row.id);
-    return list;
-  }();
+  static const std::vector<std::string> ids = AreaIds(kAreas);
   return ids;
 }
 

@@ -191,6 +191,12 @@ Ptr<ItemProvider> ZonedProvider(ItemHolder& holder, ProviderType type, Vector3 a
   return provider;
 }
 
+std::vector<std::string> AreaIds(std::span<const AreaRow> rows) {
+  std::vector<std::string> ids;
+  for (const AreaRow& row : rows) ids.emplace_back(row.id);
+  return ids;
+}
+
 void BuildLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs) {
   auto ground = GameObject::Create(name);
   auto paving = ground->AddComponent<Engine::BoxCollider>();

@@ -94,6 +94,9 @@ Engine::Ptr<Core::InteractableItems::ItemProvider> ZonedProvider(Core::Interacta
                                                                  Core::InteractableItems::ProviderType type,
                                                                  Engine::Vector3 at, Engine::Vector3 size);
 
+// The ids of the table's areas, in table order.
+std::vector<std::string> AreaIds(std::span<const AreaRow> rows);
+
 // A business location's ground: paving of `size` (x by z) centred on the origin, with fences along z
 // at the given x positions, all under the navigation mesh customers walk.
 void BuildLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs);
