@@ -8,6 +8,7 @@
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
 #include "content/PostOffice.h"
+#include "content/Hospital.h"
 #include "content/Zoo.h"
 #include "game/Core/Businesses/CompletedBusinessRewardsData.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
@@ -43,13 +44,15 @@ const Row kBusinesses[] = {
     // Bought by their buildings made of parts; disabled until their locations exist.
     {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
     {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
+    {"CT_building_HS", LocationKey::HS_Hospital, CityPlacementKey::Placement_10, 240, "Hospital", true},
 };
 
 SpendAreaData& CityArea(const std::string& businessId) {
   // "CT_building_H1" is bought through "CT_SA_building_H1".
   const std::string id = "CT_SA_" + businessId.substr(3);
   // The hot dog building leaves the new game's 200 money enough for the truck's first area.
-  const uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
+  uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
+  if (businessId == "CT_building_HS") price = kHospitalBuildingPrice;
   return ContentAssets::Current().Get<SpendAreaData>(id, [id, price](SpendAreaData& area) {
     area.uniqueID = id;
     area.openCost = price;
@@ -78,6 +81,11 @@ BusinessData& BusinessAsset(const Row& row) {
           "PO_Post_Office_Income", [](auto& table) {
             table.data = {{1, 6000, 3600, 7200}, {2, 12000, 5400, 10800}, {3, 24000, 7200, 14400}};
           }));
+    if (row.key == LocationKey::HS_Hospital)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "HS_Hospital_Income", [](auto& table) {
+            table.data = {{1, 3000, 1800, 3600}, {2, 8000, 3600, 7200}, {3, 20000, 7200, 14400}};
+          }));
   });
 }
 
@@ -101,6 +109,12 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
 
 BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
 BusinessData& PostOfficeBusinessData() { return BusinessAsset(kBusinesses[6]); }
+
+BusinessData& HospitalBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::HS_Hospital) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
 
 namespace {
 Core::Businesses::CompletedBusinessRewardsData& RewardsData() {
@@ -138,6 +152,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   }
   AddTruckSpendAreas(areas);
   AddPostOfficeSpendAreas(areas);
+  AddHospitalSpendAreas(areas);
   AddZooSpendAreas(areas);
 }
 

@@ -17,6 +17,8 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue);
 Core::Businesses::BusinessData& TruckBusinessData();
 // The post office's entry of the catalogue.
 Core::Businesses::BusinessData& PostOfficeBusinessData();
+// The hospital's entry of the catalogue.
+Core::Businesses::BusinessData& HospitalBusinessData();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

@@ -5,6 +5,7 @@
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/PostOffice.h"
+#include "content/Hospital.h"
 #include "content/Income.h"
 #include "content/Items.h"
 #include "content/Progression.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     RegisterScenes();
     RegisterHotDogTruck();
     RegisterPostOffice();
+    RegisterHospital();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

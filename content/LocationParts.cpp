@@ -188,14 +188,18 @@ Ptr<Infrastructure::InitializationQueue> BuildSceneEntry() {
 }
 
 void BuildFencedLot(const std::string& name, Engine::Vector2 size) {
+  BuildFencedLot(name, size, {-(size.x * 0.5f + 0.5f), size.x * 0.5f + 0.5f});
+}
+
+void BuildFencedLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs) {
   auto ground = GameObject::Create(name);
   auto paving = ground->AddComponent<Engine::BoxCollider>();
   paving->SetSize(Vector3(size.x, 1.0f, size.y));
   paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
   std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto fence = GameObject::Create(side < 0.0f ? "FenceLeft" : "FenceRight");
-    fence->transform()->SetPosition(Vector3(side * (size.x * 0.5f + 0.5f), 1.0f, 0.0f));
+  for (float x : fenceXs) {
+    auto fence = GameObject::Create(name + " Fence");
+    fence->transform()->SetPosition(Vector3(x, 1.0f, 0.0f));
     fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, size.y));
     walkable.push_back(fence.get());
   }
@@ -221,6 +225,26 @@ Ptr<Core::Interactable::DespawnPlace> BuildExit(Vector3 at, int slots, const std
   exit->actorsHolder = exitLine;
   exitGo->SetActive(true);
   return exit;
+}
+
+Ptr<ItemProvider> ZonedProvider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
+  auto go = GameObject::Create(holder.gameObject()->name() + " Provider");
+  go->SetActive(false);
+  go->transform()->SetParent(holder.transform(), false);
+  go->transform()->SetPosition(holder.transform()->position() + at);
+  auto provider = go->AddComponent<ItemProvider>();
+  provider->interactableArea =
+      FloorArea(*Child(go->name() + " Zone", *go), size, InteractableArea::InteractionType::InteractWhenTriggered);
+  provider->providerType = type;
+  go->SetActive(true);
+  holder.AddProvider(provider.get());
+  return provider;
+}
+
+std::vector<std::string> AreaIds(std::span<const AreaRow> rows) {
+  std::vector<std::string> ids;
+  for (const AreaRow& row : rows) ids.emplace_back(row.id);
+  return ids;
 }
 
 }  // namespace Content

@@ -97,6 +97,8 @@ Arrival BuildArrival(LocationKey location, Engine::Vector3 defaultPoint);
 Engine::Ptr<Infrastructure::InitializationQueue> BuildSceneEntry();
 // Ground of `size` metres (x by z) with a fence along either side; customers walk its navigation mesh.
 void BuildFencedLot(const std::string& name, Engine::Vector2 size);
+// The same ground with fences along z at the given x positions instead of its sides.
+void BuildFencedLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs);
 // The location object: its controller for `business`, saved as `saveId`, and its rooms controller.
 struct LocationRoot {
   Engine::Ptr<Engine::GameObject> object;
@@ -106,5 +108,14 @@ LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const s
 // Where served customers leave: `slots` places in a line, slot i at slotAt(i) from `at`.
 Engine::Ptr<Core::Interactable::DespawnPlace> BuildExit(Engine::Vector3 at, int slots,
                                                         const std::function<Engine::Vector3(int)>& slotAt);
+
+// A provider like Provider's whose zone is a child object of its own: a place that hides the zone
+// between uses leaves the provider working, so an item already in flight still lands.
+Engine::Ptr<Core::InteractableItems::ItemProvider> ZonedProvider(Core::InteractableItems::ItemHolder& holder,
+                                                                 Core::InteractableItems::ProviderType type,
+                                                                 Engine::Vector3 at, Engine::Vector3 size);
+
+// The ids of the table's areas, in table order.
+std::vector<std::string> AreaIds(std::span<const AreaRow> rows);
 
 }  // namespace Content

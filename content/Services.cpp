@@ -14,6 +14,7 @@
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
 #include "content/PostOffice.h"
+#include "content/Hospital.h"
 #include "content/Managers.h"
 #include "content/PlayerContent.h"
 #include "content/Progression.h"
@@ -86,6 +87,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
   scenes.data.push_back(PostOfficeLocationData());
+  scenes.data.push_back(HospitalLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -14,6 +14,8 @@
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Interactable/InteractionBehavior/TimeInteractionBehaviorBase.h"
 #include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
+#include "game/Core/Interactable/TransferableCharacter_ChainInteractablePlace.h"
+#include "game/Core/InteractableItems/TransferableCharacter.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
@@ -92,6 +94,7 @@ bool TargetChooser::IsGivenUp(const Engine::Component* subject, double now) cons
 std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s, double now,
                                                      const AutopilotTarget* current) const {
   if (auto t = SpendAreaTarget(s, now)) return t;
+  if (auto t = CarriedCustomerTarget(s, now)) return t;
   if (auto t = OrderTarget(s, now, current)) return t;
   if (auto t = UnloadTarget(s, now)) return t;
   if (auto t = WorkerAreaTarget(s, now)) return t;
@@ -115,6 +118,68 @@ std::optional<AutopilotTarget> TargetChooser::SpendAreaTarget(const AutopilotSit
   t.point = AreaSpot(best->interactableArea.get(), *best);
   t.label = "spend area " + best->ID() + " (" + std::to_string(best->RemainValue()) + " to pay)";
   return t;
+}
+
+std::optional<AutopilotTarget> TargetChooser::CarriedCustomerTarget(const AutopilotSituation& s, double now) const {
+  using Core::Interactable::TransferableCharacter_ChainInteractablePlace;
+  using Core::InteractableItems::Tools::TransferableCharacter;
+  const ItemHolderBase* carried = s.carried;
+  if (!carried) return std::nullopt;
+  // The places that would take a customer of the kind now: live, with a free slot, their drop-off
+  // holder admitting the kind.
+  std::vector<TransferableCharacter_ChainInteractablePlace*> open;
+  for (const auto& place : Engine::FindObjectsOfType<TransferableCharacter_ChainInteractablePlace>()) {
+    if (!IsLive(place.get()) || IsGivenUp(place.get(), now) || !place->charactersItemsHolder) continue;
+    Engine::Ptr<Core::Interactions::ActorSlot> slot;
+    if (place->TryGetAvailableSlot(slot) && place->charactersItemsHolder->HasEmptySlot()) open.push_back(place.get());
+  }
+  auto takes = [](const TransferableCharacter_ChainInteractablePlace& place, ItemType kind) {
+    const auto& filter = place.charactersItemsHolder->InputItemsFilter();
+    return std::find(filter.begin(), filter.end(), kind) != filter.end() ||
+           std::find(filter.begin(), filter.end(), ItemType::Any) != filter.end();
+  };
+  auto nearest = [&](ItemType kind) -> TransferableCharacter_ChainInteractablePlace* {
+    TransferableCharacter_ChainInteractablePlace* best = nullptr;
+    float shortest = std::numeric_limits<float>::max();
+    for (auto* place : open) {
+      if (!takes(*place, kind)) continue;
+      const float d = PathSteering::FlatDistance(s.position, AreaSpot(place->interactableArea.get(), *place));
+      if (d < shortest) {
+        shortest = d;
+        best = place;
+      }
+    }
+    return best;
+  };
+  // One in the arms goes down first; walking up to the place shows where.
+  for (const auto& item : carried->Items()) {
+    if (!dynamic_cast<const TransferableCharacter*>(item.get())) continue;
+    auto* place = nearest(item->Type());
+    if (!place) continue;
+    AutopilotTarget t;
+    t.kind = Kind::DeliverItems;
+    t.subject = Engine::Ptr<Engine::Component>(place);
+    t.point = AreaSpot(place->interactableArea.get(), *place);
+    t.label = "lay down " + ToString(item->Type()) + " at " + place->gameObject()->name();
+    return t;
+  }
+  if (carried->FreeSlotCount() <= 0) return std::nullopt;
+  // One waiting at a pick-up that shows, when a place has room for it.
+  for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
+    if (!IsLive(provider.get()) || IsGivenUp(provider.get(), now) || provider->ProviderType() != ProviderType::Output) continue;
+    const ItemHolderBase* holder = provider->itemsHolder.get();
+    if (!holder || !holder->IsWork()) continue;
+    for (const auto& item : holder->Items()) {
+      if (!dynamic_cast<const TransferableCharacter*>(item.get()) || !nearest(item->Type())) continue;
+      AutopilotTarget t;
+      t.kind = Kind::FetchItems;
+      t.subject = Engine::Ptr<Engine::Component>(provider.get());
+      t.point = AreaSpot(provider->InteractableArea(), *provider);
+      t.label = "pick up " + ToString(item->Type()) + " at " + provider->gameObject()->name();
+      return t;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituation& s, double now,
