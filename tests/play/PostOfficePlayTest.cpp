@@ -6,6 +6,7 @@
 // areas stand and both kinds of truck come again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ TEST_F(PostOfficePlayTest, TheAutopilotUnloadsTheTruckServesTheCountersAndFillsA
     App::Autopilot pilot(*world, quiet);
     pilot.print = [this](const std::string& line) { said.push_back(line); };
     ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << Said();
+    EXPECT_NE(std::find_if(said.begin(), said.end(),
+                           [](const std::string& line) { return line.find("enter PO_Post_Office") != std::string::npos; }),
+              said.end())
+        << "through the city building's entrance\n" << Said();
     const auto arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint");
     ASSERT_TRUE(arrival);
     EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival->transform()->position()), 1.0f);
