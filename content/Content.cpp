@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BeautySalon.h"
 #include "content/Cars.h"
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
     RegisterIncomeAssets();
     RegisterScenes();
     RegisterHotDogTruck();
+    RegisterBeautySalon();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

@@ -76,4 +76,11 @@ void RegisterItemTemplates() {
 ItemData& HotDogItemData() { return DataOf(kHotDog); }
 ItemData& BreadItemData() { return DataOf(kBread); }
 
+ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height) {
+  const ItemLook look{address, name, kind, height};
+  if (!Engine::Template::IsRegistered(address))
+    Engine::Template::Register(address, [look](GameObject& root) { BuildProduct(root, look); });
+  return DataOf(look);
+}
+
 }  // namespace Content

@@ -14,4 +14,8 @@ void RegisterItemTemplates();
 ItemData& HotDogItemData();
 ItemData& BreadItemData();
 
+// A carryable product kind of one business, its template registered at `address` on first use; the
+// kind's data asset of the current world, as the ones above.
+ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height);
+
 }  // namespace Content

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/Audio.h"
+#include "content/BeautySalon.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Localization.h"
@@ -84,6 +85,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   city.locationSplash = splash;
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
+  scenes.data.push_back(BeautySalonLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {
