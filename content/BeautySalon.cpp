@@ -40,6 +40,7 @@
 #include "game/Core/Interactable/ActorIncomeRegistrySpot.h"
 #include "game/Core/Interactable/BlenderMachine.h"
 #include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Interactable/InteractionBehavior/ActorLeave_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/AddIncomeToActor_InteractionBehavior.h"
 #include "game/Core/Interactable/InteractionBehavior/AutoWaitTime_InteractionBehavior.h"
 #include "game/Core/Interactable/LieTable.h"
@@ -177,7 +178,7 @@ void BuildSalonCustomer(GameObject& root) {
 Ptr<Core::UpgradableStuff> Stuff(GameObject& go, const std::string& id, uint64_t income) {
   auto stuff = go.AddComponent<Core::UpgradableStuff>();
   stuff->uniqueID = id;
-  stuff->defaultLevel = 0;
+  stuff->defaultLevel = 1;
   auto level = std::make_shared<Core::StuffUpgrade>();
   level->level = 1;
   for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
@@ -209,6 +210,13 @@ Ptr<InteractionBehaviorBase> Charge(GameObject& station, Core::Interactable::Int
   return step;
 }
 
+// The last step: the customer gets up and walks on (the station's own way of letting it go).
+Ptr<InteractionBehaviorBase> Leave(GameObject& station, Core::Interactable::InteractablePlace& place) {
+  auto step = Step<Core::Interactable::InteractionBehavior::ActorLeave_InteractionBehavior>(station, "Leave");
+  step->workPlace = Ptr<Core::Interactable::InteractablePlace>(&place);
+  return step;
+}
+
 struct Station {
   Ptr<GameObject> root;
   Ptr<Core::StuffBuilder> builder;
@@ -233,7 +241,10 @@ Station BuildStation(GameObject& parent, const std::string& name, Vector3 at, It
   auto line = Line(*s.root, name, 1, [](int) { return Vector3(1.0f, 0.0f, 0.0f); });
   auto drop = Cells(name + " Drop", *s.root, Vector3(0.0f, 1.0f, 0.0f), 1);
   auto dropPoint = Provider(*drop, ProviderType::Input, Vector3(0.0f, -1.0f, -2.0f), Vector3(2.0f, 2.0f, 1.5f));
+  // Walking up to the station shows its drop-off point when it has room.
+  auto approach = Child(name + " Approach", *s.root, Vector3(0.0f, 0.0f, -1.6f));
   auto station = s.root->AddComponent<TStation>();
+  station->interactableArea = FloorArea(*approach, Vector3(3.0f, 2.0f, 3.4f), InteractableArea::InteractionType::InteractWhenTriggered);
   station->actorsHolder = line;
   station->charactersItemsHolder = drop;
   station->charactersItemsProvider = dropPoint;
@@ -259,7 +270,7 @@ Station BuildMassageTable(GameObject& parent, const std::string& name, Vector3 a
   namespace IB = Core::Interactable::InteractionBehavior;
   auto massage = Wait<IB::AutoWaitTime_InteractionBehavior>(*s.root, "Massage", 3.0f);
   s.place->possibleInteractionChain = {
-      ChainedInteractablePlace::InteractableChainPart{"Massage", {massage, Charge(*s.root, *s.place, *s.place->upgradableStuff)}}};
+      ChainedInteractablePlace::InteractableChainPart{"Massage", {massage, Charge(*s.root, *s.place, *s.place->upgradableStuff), Leave(*s.root, *s.place)}}};
   return s;
 }
 
@@ -279,7 +290,7 @@ Station BuildSolarium(GameObject& parent, const std::string& name, Vector3 at, i
   auto reopen = Step<IB::SolariumOpenDoor_InteractionBehavior>(*s.root, "OpenLid");
   reopen->solarium = Ptr<Core::Interactable::BS_Solarium>(solarium);
   s.place->possibleInteractionChain = {ChainedInteractablePlace::InteractableChainPart{
-      "Solarium", {close, tan, reopen, Charge(*s.root, *s.place, *s.place->upgradableStuff)}}};
+      "Solarium", {close, tan, reopen, Charge(*s.root, *s.place, *s.place->upgradableStuff), Leave(*s.root, *s.place)}}};
   return s;
 }
 
@@ -316,12 +327,14 @@ Sauna BuildSauna(GameObject& parent, Vector3 at) {
   s.place->actorsHolder = line;
   s.place->upgradableStuff = stuff;
   auto water = Cells("Sauna Water", *s.root, Vector3(2.0f, 1.0f, 0.0f), 2);
+  // Only water goes in, so a worker knows what it waits for.
+  water->SetItemsFilter(ItemType::WaterCup);
   Provider(*water, ProviderType::Input, Vector3(0.0f, -1.0f, -1.8f), Vector3(2.0f, 2.0f, 1.5f));
   auto steam = Wait<IB::SaunaProcess_InteractionBehavior>(*s.root, "Steam", 3.0f);
   steam->processParticle = Child("Sauna Steam", *s.root, Vector3(0.0f, 1.5f, 0.0f))->AddComponent<Engine::ParticleSystem>();
   steam->startProcessParticle = Child("Sauna Splash", *s.root, Vector3(0.0f, 0.5f, 0.0f))->AddComponent<Engine::ParticleSystem>();
   steam->waterItemsHolder = water;
-  s.place->possibleInteractionChain = {ChainedInteractablePlace::InteractableChainPart{"Sauna", {steam, Charge(*s.root, *s.place, *stuff)}}};
+  s.place->possibleInteractionChain = {ChainedInteractablePlace::InteractableChainPart{"Sauna", {steam, Charge(*s.root, *s.place, *stuff), Leave(*s.root, *s.place)}}};
   Shelf(*s.root, "WaterCooler", Vector3(4.0f, 1.0f, 0.0f), WaterItemData(), 3);
   return s;
 }
