@@ -438,40 +438,11 @@ Ptr<GameObject> BuildBlender(GameObject& parent, Vector3 at) {
 }
 
 void BuildSalonScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
-
-  // ---- Ground: a floor of 26 by 32 metres between two walls; customers walk its navigation mesh.
-  auto ground = GameObject::Create("SalonGround");
-  auto floor = ground->AddComponent<Engine::BoxCollider>();
-  floor->SetSize(Vector3(26.0f, 1.0f, 32.0f));
-  floor->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto wall = GameObject::Create(side < 0.0f ? "SalonWallLeft" : "SalonWallRight");
-    wall->transform()->SetPosition(Vector3(side * 13.5f, 1.0f, 0.0f));
-    wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
-    walkable.push_back(wall.get());
-  }
-  BuildStreetNavMesh(walkable);
-
-  // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&SalonBusinessData());
-  controller->saveData.uniqueID = "BS_Beauty_Salon_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
-
-  // Customers who paid leave through the door beside the hero's arrival.
-  auto exitGo = Root("Exit", Vector3(9.0f, 0.0f, -13.0f));
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  // A floor of 26 by 32 metres between two walls; customers who paid leave through the door beside
+  // the hero's arrival.
+  auto [queue, location, rooms, exit] =
+      BuildLocationBase({"SalonGround", Vector3(26.0f, 1.0f, 32.0f), {"SalonWallLeft", "SalonWallRight"}, &SalonBusinessData(),
+                         "BS_Beauty_Salon_Location", Vector3(9.0f, 0.0f, -13.0f)});
 
   auto site = GameObject::Create("Site");
   Cashier cashier = BuildCashier(*site, Vector3(5.0f, 0.0f, -8.0f), *exit);

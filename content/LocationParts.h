@@ -18,7 +18,15 @@ namespace Core {
 class Room;
 }
 namespace Core::Businesses {
+class BusinessData;
+class RoomsController;
 class SpendArea;
+}
+namespace Core::Interactable {
+class DespawnPlace;
+}
+namespace Infrastructure {
+class InitializationQueue;
 }
 namespace Core::InteractableItems {
 class ItemHolder;
@@ -70,6 +78,25 @@ struct AreaRow {
 // The definition of one of the table's areas, with its place in the table's graph, made on first use
 // (the graph is linked when the table's first area is made).
 Core::Businesses::SpendAreaData& AreaData(std::span<const AreaRow> rows, const std::string& id);
+
+// What every location scene starts with: the entry point and its queue, the ground of `size` between
+// two walls named `walls` that customers walk the navigation mesh of, the location of the business
+// with its rooms, and the exit customers leave by, its line of three stepping left from `exitAt`.
+struct LocationBase {
+  Engine::Ptr<Infrastructure::InitializationQueue> queue;
+  Engine::Ptr<Engine::GameObject> location;
+  Engine::Ptr<Core::Businesses::RoomsController> rooms;
+  Engine::Ptr<Core::Interactable::DespawnPlace> exit;
+};
+struct LocationBaseDesc {
+  const char* ground;
+  Engine::Vector3 size;
+  const char* walls[2];
+  Core::Businesses::BusinessData* business;
+  const char* saveId;
+  Engine::Vector3 exitAt;
+};
+LocationBase BuildLocationBase(const LocationBaseDesc& desc);
 
 // The gate back to the city: walking into it loads the city, where the hero comes out at the
 // business's building.
