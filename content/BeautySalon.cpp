@@ -526,29 +526,16 @@ void BuildSalonScene(Engine::Scene) {
 }  // namespace
 
 const std::vector<std::string>& SalonAreaIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> list;
-    for (const AreaRow& row : kAreas) list.emplace_back(row.id);
-    return list;
-  }();
+  static const std::vector<std::string> ids = AreaIds(kAreas);
   return ids;
 }
 
 SpendAreaData& SalonAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
-void AddSalonSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
-  for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&SalonAreaData(row.id));
-}
+void AddSalonSpendAreas(Core::Businesses::AllSpendAreaData& areas) { AddAreas(kAreas, areas); }
 
 Infrastructure::Services::LocationData BeautySalonLocationData() {
-  Infrastructure::Services::LocationData salon;
-  salon.locationKey = LocationKey::BS_Beauty_Salon;
-  salon.sceneBuildName = kSalonScene;
-  salon.locationName = "Beauty Salon";
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = "BS_Beauty_Salon_Splash";
-  salon.locationSplash = splash;
-  return salon;
+  return LocationRow(LocationKey::BS_Beauty_Salon, kSalonScene, "Beauty Salon", "BS_Beauty_Salon_Splash");
 }
 
 void RegisterBeautySalon() {

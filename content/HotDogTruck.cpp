@@ -465,29 +465,16 @@ void BuildBill(GameObject& root) {
 }  // namespace
 
 const std::vector<std::string>& TruckAreaIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> list;
-    for (const AreaRow& row : kAreas) list.emplace_back(row.id);
-    return list;
-  }();
+  static const std::vector<std::string> ids = AreaIds(kAreas);
   return ids;
 }
 
 SpendAreaData& TruckAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
-void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
-  for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&TruckAreaData(row.id));
-}
+void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) { AddAreas(kAreas, areas); }
 
 Infrastructure::Services::LocationData HotDogTruckLocationData() {
-  Infrastructure::Services::LocationData truck;
-  truck.locationKey = LocationKey::H1_HotDog_Truck;
-  truck.sceneBuildName = kTruckScene;
-  truck.locationName = "Hot Dog Truck";
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = "H1_HotDog_Truck_Splash";
-  truck.locationSplash = splash;
-  return truck;
+  return LocationRow(LocationKey::H1_HotDog_Truck, kTruckScene, "Hot Dog Truck", "H1_HotDog_Truck_Splash");
 }
 
 void RegisterHotDogTruck() {

@@ -1,5 +1,7 @@
 #include "content/LocationParts.h"
 
+#include <memory>
+
 #include "content/Child.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
@@ -192,6 +194,28 @@ LocationBase BuildLocationBase(const LocationBaseDesc& desc) {
   base.exit->actorsHolder = exitLine;
   exitGo->SetActive(true);
   return base;
+}
+
+std::vector<std::string> AreaIds(std::span<const AreaRow> rows) {
+  std::vector<std::string> ids;
+  for (const AreaRow& row : rows) ids.emplace_back(row.id);
+  return ids;
+}
+
+void AddAreas(std::span<const AreaRow> rows, Core::Businesses::AllSpendAreaData& areas) {
+  for (const AreaRow& row : rows) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&AreaData(rows, row.id));
+}
+
+Infrastructure::Services::LocationData LocationRow(LocationKey key, const char* scene, const char* name,
+                                                   const std::string& splash) {
+  Infrastructure::Services::LocationData row;
+  row.locationKey = key;
+  row.sceneBuildName = scene;
+  row.locationName = name;
+  auto sprite = std::make_shared<Engine::UI::Sprite>();
+  sprite->name = splash;
+  row.locationSplash = sprite;
+  return row;
 }
 
 Ptr<GameObject> CityGate(const std::string& name, Vector3 at, Vector3 size) {

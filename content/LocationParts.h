@@ -10,7 +10,9 @@
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
 #include "game/Core/Businesses/LocationKey.h"
+#include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendAreaData.h"
+#include "game/Infrastructure/Services/LocationData.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Interactions/InteractableArea.h"
 
@@ -78,6 +80,15 @@ struct AreaRow {
 // The definition of one of the table's areas, with its place in the table's graph, made on first use
 // (the graph is linked when the table's first area is made).
 Core::Businesses::SpendAreaData& AreaData(std::span<const AreaRow> rows, const std::string& id);
+// The table's area ids, in its order.
+std::vector<std::string> AreaIds(std::span<const AreaRow> rows);
+// Lists the table's areas in the catalogue of spend areas.
+void AddAreas(std::span<const AreaRow> rows, Core::Businesses::AllSpendAreaData& areas);
+
+// A location's row of the location table: its key, its scene and the name and splash its loading
+// screen shows.
+Infrastructure::Services::LocationData LocationRow(LocationKey key, const char* scene, const char* name,
+                                                   const std::string& splash);
 
 // What every location scene starts with: the entry point and its queue, the ground of `size` between
 // two walls named `walls` that customers walk the navigation mesh of, the location of the business
