@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/BeautySalon.h"
 #include "content/City.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
@@ -37,7 +38,7 @@ const Row kBusinesses[] = {
     {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", false},
     {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", false},
     {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", false},
-    {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", false},
+    {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true},
     {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
     {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", false},
     {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", false},
@@ -86,6 +87,11 @@ BusinessData& BusinessAsset(const Row& row) {
           "HS_Hospital_Income", [](auto& table) {
             table.data = {{1, 3000, 1800, 3600}, {2, 8000, 3600, 7200}, {3, 20000, 7200, 14400}};
           }));
+    if (row.key == LocationKey::BS_Beauty_Salon)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "BS_Beauty_Salon_Income", [](auto& table) {
+            table.data = {{1, 2000, 1200, 2400}, {2, 5000, 2400, 4800}, {3, 12000, 4800, 9600}};
+          }));
   });
 }
 
@@ -113,6 +119,12 @@ BusinessData& PostOfficeBusinessData() { return BusinessAsset(kBusinesses[6]); }
 BusinessData& HospitalBusinessData() {
   for (const Row& row : kBusinesses)
     if (row.key == LocationKey::HS_Hospital) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
+
+BusinessData& SalonBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::BS_Beauty_Salon) return BusinessAsset(row);
   return BusinessAsset(kBusinesses[0]);
 }
 
@@ -153,6 +165,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   AddTruckSpendAreas(areas);
   AddPostOfficeSpendAreas(areas);
   AddHospitalSpendAreas(areas);
+  AddSalonSpendAreas(areas);
   AddZooSpendAreas(areas);
 }
 

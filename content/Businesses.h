@@ -19,6 +19,8 @@ Core::Businesses::BusinessData& TruckBusinessData();
 Core::Businesses::BusinessData& PostOfficeBusinessData();
 // The hospital's entry of the catalogue.
 Core::Businesses::BusinessData& HospitalBusinessData();
+// The beauty salon's entry of the catalogue.
+Core::Businesses::BusinessData& SalonBusinessData();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BeautySalon.h"
 #include "content/Cars.h"
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
@@ -42,6 +43,7 @@ void RegisterAll() {
     RegisterHotDogTruck();
     RegisterPostOffice();
     RegisterHospital();
+    RegisterBeautySalon();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

@@ -349,40 +349,11 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
 }
 
 void BuildTruckScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
-
-  // ---- Ground: a lot of 24 by 32 metres with a low fence; customers walk its navigation mesh.
-  auto ground = GameObject::Create("TruckGround");
-  auto paving = ground->AddComponent<Engine::BoxCollider>();
-  paving->SetSize(Vector3(24.0f, 1.0f, 32.0f));
-  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto fence = GameObject::Create(side < 0.0f ? "FenceLeft" : "FenceRight");
-    fence->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
-    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
-    walkable.push_back(fence.get());
-  }
-  BuildStreetNavMesh(walkable);
-
-  // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&TruckBusinessData());
-  controller->saveData.uniqueID = "H1_HotDog_Truck_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
-
-  // Served customers leave through the gate behind the hero's arrival.
-  auto exitGo = Root("Exit", Vector3(8.0f, 0.0f, -13.0f));
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  // A lot of 24 by 32 metres with a low fence; served customers leave through the gate behind the
+  // hero's arrival.
+  auto [queue, location, rooms, exit] =
+      BuildLocationBase({"TruckGround", Vector3(24.0f, 1.0f, 32.0f), {"FenceLeft", "FenceRight"}, &TruckBusinessData(),
+                         "H1_HotDog_Truck_Location", Vector3(8.0f, 0.0f, -13.0f)});
 
   auto site = GameObject::Create("Site");
   Kitchen kitchen = BuildKitchen(*site, Vector3(0.0f, 0.0f, 11.0f));
@@ -494,29 +465,16 @@ void BuildBill(GameObject& root) {
 }  // namespace
 
 const std::vector<std::string>& TruckAreaIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> list;
-    for (const AreaRow& row : kAreas) list.emplace_back(row.id);
-    return list;
-  }();
+  static const std::vector<std::string> ids = AreaIds(kAreas);
   return ids;
 }
 
 SpendAreaData& TruckAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
-void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
-  for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&TruckAreaData(row.id));
-}
+void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) { AddAreas(kAreas, areas); }
 
 Infrastructure::Services::LocationData HotDogTruckLocationData() {
-  Infrastructure::Services::LocationData truck;
-  truck.locationKey = LocationKey::H1_HotDog_Truck;
-  truck.sceneBuildName = kTruckScene;
-  truck.locationName = "Hot Dog Truck";
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = "H1_HotDog_Truck_Splash";
-  truck.locationSplash = splash;
-  return truck;
+  return LocationRow(LocationKey::H1_HotDog_Truck, kTruckScene, "Hot Dog Truck", "H1_HotDog_Truck_Splash");
 }
 
 void RegisterHotDogTruck() {

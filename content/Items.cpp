@@ -74,5 +74,10 @@ void RegisterProduct(const ProductLook& look) {
   Engine::Template::Register(look.address, [look](GameObject& root) { BuildProduct(root, look); });
 }
 ItemData& ProductData(const ProductLook& look) { return DataOf(look); }
+ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height) {
+  const ProductLook look{address, name, kind, height};
+  if (!Engine::Template::IsRegistered(address)) RegisterProduct(look);
+  return ProductData(look);
+}
 
 }  // namespace Content

@@ -26,5 +26,8 @@ struct ProductLook {
 void RegisterProduct(const ProductLook& look);
 // The product's data asset of the current world, made on first use.
 ItemData& ProductData(const ProductLook& look);
+// A carryable product kind of one business, its template registered at `address` on first use; the
+// kind's data asset of the current world, as the ones above.
+ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height);
 
 }  // namespace Content

@@ -1,13 +1,22 @@
 #include "content/LocationParts.h"
 
+#include <memory>
+
 #include "content/Child.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/Customers.h"
 #include "content/LocationSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
+#include "game/Core/Businesses/RoomsController.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Locations/LocationController.h"
+#include "game/Infrastructure/EntryPoint/InitializationQueue.h"
+#include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
 #include "game/Core/Businesses/RoomBuilder.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Interactable/ActorHolder.h"
@@ -157,6 +166,65 @@ SpendAreaData& AreaData(std::span<const AreaRow> rows, const std::string& id) {
   return assets.Get<SpendAreaData>(id, [&id](SpendAreaData& area) { area.uniqueID = id; });
 }
 
+LocationBase BuildLocationBase(const LocationBaseDesc& desc) {
+  LocationBase base;
+  auto entry = GameObject::Create("SceneEntryPoint");
+  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
+  base.queue = entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue = base.queue;
+
+  auto ground = GameObject::Create(desc.ground);
+  auto floor = ground->AddComponent<Engine::BoxCollider>();
+  floor->SetSize(desc.size);
+  floor->SetCenter(Vector3(0.0f, -0.5f * desc.size.y, 0.0f));
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (int i = 0; i < 2; ++i) {
+    const float side = i == 0 ? -1.0f : 1.0f;
+    auto wall = GameObject::Create(desc.walls[i]);
+    wall->transform()->SetPosition(Vector3(side * (0.5f * desc.size.x + 0.5f), 1.0f, 0.0f));
+    wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, desc.size.z));
+    walkable.push_back(wall.get());
+  }
+  BuildStreetNavMesh(walkable);
+
+  base.location = GameObject::Create("Location");
+  auto controller = base.location->AddComponent<Core::Locations::LocationController>();
+  controller->businessData = Ptr<Core::Businesses::BusinessData>(desc.business);
+  controller->saveData.uniqueID = desc.saveId;
+  base.rooms = base.location->AddComponent<Core::Businesses::RoomsController>();
+  controller->roomsController = base.rooms;
+
+  auto exitGo = Root("Exit", desc.exitAt);
+  exitGo->SetActive(false);
+  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
+  base.exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
+  base.exit->actorsHolder = exitLine;
+  exitGo->SetActive(true);
+  return base;
+}
+
+std::vector<std::string> AreaIds(std::span<const AreaRow> rows) {
+  std::vector<std::string> ids;
+  for (const AreaRow& row : rows) ids.emplace_back(row.id);
+  return ids;
+}
+
+void AddAreas(std::span<const AreaRow> rows, Core::Businesses::AllSpendAreaData& areas) {
+  for (const AreaRow& row : rows) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&AreaData(rows, row.id));
+}
+
+Infrastructure::Services::LocationData LocationRow(LocationKey key, const char* scene, const char* name,
+                                                   const std::string& splash) {
+  Infrastructure::Services::LocationData row;
+  row.locationKey = key;
+  row.sceneBuildName = scene;
+  row.locationName = name;
+  auto sprite = std::make_shared<Engine::UI::Sprite>();
+  sprite->name = splash;
+  row.locationSplash = sprite;
+  return row;
+}
+
 Ptr<GameObject> CityGate(const std::string& name, Vector3 at, Vector3 size) {
   auto gate = Root(name, at);
   auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
@@ -241,10 +309,5 @@ Ptr<ItemProvider> ZonedProvider(ItemHolder& holder, ProviderType type, Vector3 a
   return provider;
 }
 
-std::vector<std::string> AreaIds(std::span<const AreaRow> rows) {
-  std::vector<std::string> ids;
-  for (const AreaRow& row : rows) ids.emplace_back(row.id);
-  return ids;
-}
 
 }  // namespace Content

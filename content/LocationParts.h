@@ -10,7 +10,9 @@
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
 #include "game/Core/Businesses/LocationKey.h"
+#include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendAreaData.h"
+#include "game/Infrastructure/Services/LocationData.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Interactions/InteractableArea.h"
 
@@ -18,7 +20,15 @@ namespace Core {
 class Room;
 }
 namespace Core::Businesses {
+class BusinessData;
+class RoomsController;
 class SpendArea;
+}
+namespace Core::Interactable {
+class DespawnPlace;
+}
+namespace Infrastructure {
+class InitializationQueue;
 }
 namespace Core::InteractableItems {
 class ItemHolder;
@@ -80,6 +90,34 @@ struct AreaRow {
 // The definition of one of the table's areas, with its place in the table's graph, made on first use
 // (the graph is linked when the table's first area is made).
 Core::Businesses::SpendAreaData& AreaData(std::span<const AreaRow> rows, const std::string& id);
+// The table's area ids, in its order.
+std::vector<std::string> AreaIds(std::span<const AreaRow> rows);
+// Lists the table's areas in the catalogue of spend areas.
+void AddAreas(std::span<const AreaRow> rows, Core::Businesses::AllSpendAreaData& areas);
+
+// A location's row of the location table: its key, its scene and the name and splash its loading
+// screen shows.
+Infrastructure::Services::LocationData LocationRow(LocationKey key, const char* scene, const char* name,
+                                                   const std::string& splash);
+
+// What every location scene starts with: the entry point and its queue, the ground of `size` between
+// two walls named `walls` that customers walk the navigation mesh of, the location of the business
+// with its rooms, and the exit customers leave by, its line of three stepping left from `exitAt`.
+struct LocationBase {
+  Engine::Ptr<Infrastructure::InitializationQueue> queue;
+  Engine::Ptr<Engine::GameObject> location;
+  Engine::Ptr<Core::Businesses::RoomsController> rooms;
+  Engine::Ptr<Core::Interactable::DespawnPlace> exit;
+};
+struct LocationBaseDesc {
+  const char* ground;
+  Engine::Vector3 size;
+  const char* walls[2];
+  Core::Businesses::BusinessData* business;
+  const char* saveId;
+  Engine::Vector3 exitAt;
+};
+LocationBase BuildLocationBase(const LocationBaseDesc& desc);
 
 // The gate back to the city: walking into it loads the city, where the hero comes out at the
 // business's building.
@@ -114,8 +152,5 @@ Engine::Ptr<Core::Interactable::DespawnPlace> BuildExit(Engine::Vector3 at, int 
 Engine::Ptr<Core::InteractableItems::ItemProvider> ZonedProvider(Core::InteractableItems::ItemHolder& holder,
                                                                  Core::InteractableItems::ProviderType type,
                                                                  Engine::Vector3 at, Engine::Vector3 size);
-
-// The ids of the table's areas, in table order.
-std::vector<std::string> AreaIds(std::span<const AreaRow> rows);
 
 }  // namespace Content

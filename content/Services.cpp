@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/Audio.h"
+#include "content/BeautySalon.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Localization.h"
@@ -88,6 +89,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(HotDogTruckLocationData());
   scenes.data.push_back(PostOfficeLocationData());
   scenes.data.push_back(HospitalLocationData());
+  scenes.data.push_back(BeautySalonLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -24,6 +24,7 @@
 #include "game/Core/Interactions/INeedInteraction.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/Locations/BS_BeautySalon/SaunaProcess_InteractionBehavior.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
@@ -36,6 +37,7 @@ using Core::Businesses::SpendArea;
 using Core::InteractableItems::ItemHolderBase;
 using Core::InteractableItems::ItemProvider;
 using Core::InteractableItems::ProviderType;
+using Core::Interactable::InteractionBehavior::SaunaProcess_InteractionBehavior;
 using Core::Interactable::InteractionBehavior::TimeInteractionBehaviorBase;
 using Core::Interactable::InteractionBehavior::WaitTimeInArea_InteractionBehavior;
 using Core::Interactions::IItemSpawner;
@@ -187,7 +189,8 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
   const ItemHolderBase* carried = s.carried;
   if (!carried) return std::nullopt;
   auto spawners = Engine::FindObjectsOfType<IItemSpawner>();
-  // The nearest source holding the kind that is not given up.
+  // The nearest source holding the kind that is not given up. What the holder holds counts: a spot
+  // whose customers wait there as items names no kind of its own.
   auto source = [&](ItemType kind) -> std::optional<std::pair<Engine::Component*, Engine::Vector3>> {
     std::optional<std::pair<Engine::Component*, Engine::Vector3>> found;
     float nearest = std::numeric_limits<float>::max();
@@ -195,7 +198,11 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       auto* component = dynamic_cast<Engine::Component*>(spawner.get());
       if (!IsLive(component) || IsGivenUp(component, now)) continue;
       const ItemHolderBase* holder = spawner->SpawnedItemsHolder();
-      if (!holder || !spawner->SpawnedItem().count(kind) || holder->GetItemCount(kind) <= 0) continue;
+      if (!holder || holder->GetItemCount(kind) <= 0) continue;
+      // Such a spot hands its front customer over only while a station has room and the change is
+      // over; it decides as the carrier steps in, so the carrier goes only then.
+      if (auto* spot = dynamic_cast<Core::Interactable::InteractablePlace*>(component); spot && !spot->IsInteractionAvailable())
+        continue;
       auto spot = HolderSpot(holder, ProviderType::Output, spawner->AssistantPoint());
       if (!spot) continue;
       const float d = PathSteering::FlatDistance(s.position, *spot);
@@ -204,12 +211,16 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         found = std::make_pair(component, *spot);
       }
     }
-    // A shelf the player takes items from, when no spawner holding the kind is nearer.
+    // A shelf the player takes items from, when no spawner holding the kind is nearer. A spawner's
+    // own holder is not a shelf: the spawner says when it hands its items out.
+    auto spawnersHolder = [&](const ItemHolderBase* holder) {
+      return std::any_of(spawners.begin(), spawners.end(), [holder](const auto& sp) { return sp && sp->SpawnedItemsHolder() == holder; });
+    };
     for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
       if (!IsLive(provider.get()) || provider->ProviderType() != ProviderType::Output) continue;
       const InteractableArea* area = provider->InteractableArea();
       const ItemHolderBase* holder = provider->itemsHolder.get();
-      if (!area || !AdmitsPlayer(*area) || !holder || holder->GetItemCount(kind) <= 0) continue;
+      if (!area || !AdmitsPlayer(*area) || !holder || holder->GetItemCount(kind) <= 0 || spawnersHolder(holder)) continue;
       if (IsGivenUp(provider.get(), now)) continue;
       const Engine::Vector3 spot = AreaSpot(area, *provider);
       const float d = PathSteering::FlatDistance(s.position, spot);
@@ -221,22 +232,19 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
     return found;
   };
 
-  for (const auto& place : Engine::FindObjectsOfType<INeedInteraction_Item>()) {
-    auto* component = dynamic_cast<Engine::Component*>(place.get());
-    if (!IsLive(component)) continue;
-    std::vector<INeedInteraction_Item::ItemsCarrierTask> tasks;
-    if (!place->TryGetNeedItem(tasks)) continue;
+  for (const Want& want : Wants()) {
+    const auto& tasks = want.tasks;
     for (const auto& task : tasks) {
       if (task.needItem == ItemType::None) continue;
       // A place asks once for a kind while its holder has room; the room says how many it takes.
       int wanted = static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [&](const auto& other) {
         return other.needItem == task.needItem;
       }));
-      if (const ItemHolderBase* target = task.targetHolder.get()) wanted = std::max(wanted, target->FreeSlotCount());
+      if (const ItemHolderBase* target = task.targetHolder) wanted = std::max(wanted, target->FreeSlotCount());
       const int held = carried->GetItemCount(task.needItem);
       const bool room = carried->FreeSlotCount() > 0;
       // Once at the counter the whole stack goes on before the next trip to the shelf.
-      const bool delivering = current && current->kind == Kind::DeliverItems && current->subject.get() == component && held > 0;
+      const bool delivering = current && current->kind == Kind::DeliverItems && current->subject.get() == want.owner && held > 0;
       auto from = room && held < wanted && !delivering ? source(task.needItem) : std::nullopt;
       if (from) {
         AutopilotTarget t;
@@ -246,14 +254,14 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         t.label = "fetch " + ToString(task.needItem) + " from " + from->first->gameObject()->name();
         return t;
       }
-      if (held <= 0 || IsGivenUp(component, now)) continue;
-      auto spot = HolderSpot(task.targetHolder.get(), ProviderType::Input, place->AssistantPoint());
+      if (held <= 0 || IsGivenUp(want.owner, now)) continue;
+      auto spot = HolderSpot(task.targetHolder, ProviderType::Input, want.assistantPoint);
       if (!spot) continue;
       AutopilotTarget t;
       t.kind = Kind::DeliverItems;
-      t.subject = Engine::Ptr<Engine::Component>(component);
+      t.subject = Engine::Ptr<Engine::Component>(want.owner);
       t.point = *spot;
-      t.label = "deliver " + ToString(task.needItem) + " to " + component->gameObject()->name();
+      t.label = "deliver " + ToString(task.needItem) + " to " + want.owner->gameObject()->name();
       return t;
     }
   }
@@ -304,6 +312,29 @@ std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituat
     return t;
   }
   return std::nullopt;
+}
+
+std::vector<TargetChooser::Want> TargetChooser::Wants() {
+  std::vector<Want> wants;
+  for (const auto& place : Engine::FindObjectsOfType<INeedInteraction_Item>()) {
+    auto* component = dynamic_cast<Engine::Component*>(place.get());
+    if (!IsLive(component)) continue;
+    std::vector<INeedInteraction_Item::ItemsCarrierTask> tasks;
+    if (!place->TryGetNeedItem(tasks)) continue;
+    Want want{component, place->AssistantPoint(), {}};
+    for (const auto& task : tasks) want.tasks.push_back({task.needItem, task.targetHolder.get()});
+    wants.push_back(std::move(want));
+  }
+  // A holder a step uses up without asking for it (the sauna's water), while it has room for the one
+  // kind it takes.
+  for (const auto& steam : Engine::FindObjectsOfType<SaunaProcess_InteractionBehavior>()) {
+    const ItemHolderBase* holder = steam->waterItemsHolder.get();
+    if (!IsLive(steam.get()) || !IsLive(holder) || holder->FreeSlotCount() <= 0) continue;
+    const auto& kinds = holder->InputItemsFilter();
+    if (kinds.size() != 1 || kinds.front() == ItemType::Any || kinds.front() == ItemType::None) continue;
+    wants.push_back({steam.get(), nullptr, {{kinds.front(), holder}}});
+  }
+  return wants;
 }
 
 std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSituation& s, double now) const {

@@ -10,9 +10,16 @@
 
 #include "app/autopilot/AutopilotSituation.h"
 #include "app/autopilot/AutopilotTarget.h"
+#include "game/Core/InteractableItems/ItemType.h"
 
+namespace Engine {
+class Transform;
+}
 namespace Core::Businesses {
 class SpendArea;
+}
+namespace Core::InteractableItems {
+class ItemHolderBase;
 }
 
 namespace App {
@@ -39,6 +46,18 @@ class TargetChooser {
   std::optional<AutopilotTarget> OrderTarget(const AutopilotSituation& s, double now, const AutopilotTarget* current) const;
   // A parcel truck at an intake's dock: its parcels carried onto the shelves the intake supplies.
   std::optional<AutopilotTarget> UnloadTarget(const AutopilotSituation& s, double now) const;
+  // What a place or a step wants carried into one of its holders: a place's open orders, then the
+  // holders steps use up without asking.
+  struct Want {
+    Engine::Component* owner = nullptr;
+    const Engine::Transform* assistantPoint = nullptr;
+    struct Task {
+      ItemType needItem = ItemType::None;
+      const Core::InteractableItems::ItemHolderBase* targetHolder = nullptr;
+    };
+    std::vector<Task> tasks;
+  };
+  static std::vector<Want> Wants();
   std::optional<AutopilotTarget> WorkerAreaTarget(const AutopilotSituation& s, double now) const;
   // A published worker need: a dirty table, a car at a pump, a broken machine.
   std::optional<AutopilotTarget> NeedTarget(const AutopilotSituation& s, double now) const;

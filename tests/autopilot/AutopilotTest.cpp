@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/autopilot/Autopilot.h"
@@ -15,6 +16,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
+#include "game/Core/Interactions/IItemSpawner.h"
+#include "game/Core/Locations/BS_BeautySalon/SaunaProcess_InteractionBehavior.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
@@ -335,6 +338,98 @@ TEST_F(AutopilotTest, AStepAskingForAWorkerIsWorkedInItsAreaOrAtItsAssistantPoin
   pump->DoNeedInteraction();
   chooser.GiveUp(pump.get(), world->time().time + 5.0);
   EXPECT_FALSE(Choose()) << "given up for a while";
+}
+
+// A spot whose customers wait there as items: it names no kind of its own and hands its front
+// customer over only when it says so.
+class WaitingSpot : public Core::Interactable::InteractablePlace, public Core::Interactions::IItemSpawner {
+ public:
+  Ptr<Core::InteractableItems::ItemHolder> waiting;
+  bool handsOver = false;
+
+  bool IsInteractionAvailable() override { return handsOver; }
+  Core::InteractableItems::ItemHolderBase* SpawnedItemsHolder() const override { return waiting.get(); }
+  const std::unordered_set<ItemType>& SpawnedItem() const override { return none; }
+  bool IsEmpty() const override { return !waiting || waiting->IsEmpty(); }
+  Engine::Event<Core::Interactions::IItemSpawner*, ItemType>& OnItemSpawned() override { return spawned; }
+  Engine::Transform* AssistantPoint() const override { return nullptr; }
+
+ private:
+  std::unordered_set<ItemType> none;
+  Engine::Event<Core::Interactions::IItemSpawner*, ItemType> spawned;
+};
+
+TEST_F(AutopilotTest, ACustomerWaitingAsAnItemIsFetchedFromItsSpotOnlyWhileTheSpotHandsItOver) {
+  ItemData massage;
+  TestSupport::DefineItemKind(massage, {.type = ItemType::MassageCharacter, .key = "autopilot_massage", .takeable = true});
+  auto parts = TestSupport::BuildPlace<WaitingSpot>({.name = "Undressing", .at = Vector3(-6, 0, 0), .slots = 2, .areaAndPile = false});
+  auto spot = parts.As<WaitingSpot>();
+  spot->waiting = TestSupport::BuildItemHolder("Waiting", 2, parts.root->transform());
+  auto pickUp = TestSupport::BuildItemProvider(*spot->waiting, Core::InteractableItems::ProviderType::Output,
+                                               Vector3(1.5f, 0, 0), Vector3(1.5f, 2, 2));
+  TestSupport::DropItem(*spot->waiting, massage);
+  // The massage table wants a customer of its treatment on its couch.
+  auto tableGo = Engine::GameObject::Create("Massage Table");
+  tableGo->transform()->SetPosition(Vector3(6, 0, 0));
+  auto table = tableGo->AddComponent<OrderingPlace>();
+  table->holder = TestSupport::BuildItemHolder("Couch", 1, tableGo->transform());
+  auto drop = TestSupport::BuildItemProvider(*table->holder, Core::InteractableItems::ProviderType::Input,
+                                             Vector3(0, 0, -2), Vector3(2, 2, 1.5f));
+  table->orders = {ItemType::MassageCharacter};
+  auto hands = TestSupport::BuildItemHolder("Hands", 2);
+  situation.carried = hands.get();
+
+  EXPECT_FALSE(Choose()) << "the customer is still changing, or no table has room";
+  spot->handsOver = true;
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::FetchItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), spot);
+  EXPECT_EQ(choice->point, pickUp->transform()->position()) << "where the spot hands its customers out";
+  EXPECT_EQ(choice->label, "fetch MassageCharacter from Undressing");
+
+  TestSupport::DropItem(*hands, massage);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems) << "one customer fills the couch";
+  EXPECT_EQ(choice->point, drop->transform()->position());
+}
+
+TEST_F(AutopilotTest, TheWaterASaunaStepUsesUpIsBroughtWhileItsHolderHasRoomForItsOneKind) {
+  using Core::Interactable::InteractionBehavior::SaunaProcess_InteractionBehavior;
+  ItemData water;
+  TestSupport::DefineItemKind(water, {.type = ItemType::WaterCup, .key = "autopilot_water", .takeable = true});
+  auto steam = Engine::GameObject::Create("Steam")->AddComponent<SaunaProcess_InteractionBehavior>();
+  steam->transform()->SetPosition(Vector3(6, 0, 0));
+  steam->waterItemsHolder = TestSupport::BuildItemHolder("Sauna Water", 2, steam->transform());
+  auto intake = TestSupport::BuildItemProvider(*steam->waterItemsHolder, Core::InteractableItems::ProviderType::Input,
+                                               Vector3(0, 0, -2), Vector3(2, 2, 1.5f));
+  auto cooler = TestSupport::BuildShelf("Cooler", water, 3, Vector3(0, 0, 6), Vector3(0, 0, -1.5f));
+  ASSERT_TRUE(RunUntil([&] { return cooler.holder->GetItemCount(ItemType::WaterCup) > 0; }, 3.0));
+  auto hands = TestSupport::BuildItemHolder("Hands", 3);
+  situation.carried = hands.get();
+
+  EXPECT_FALSE(Choose()) << "a holder that takes anything says nothing of what it waits for";
+  steam->waterItemsHolder->SetItemsFilter(ItemType::WaterCup);
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::FetchItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), cooler.autoSpawn.get());
+
+  // Room for two: one cup in the arms fetches another, two go in.
+  TestSupport::DropItem(*hands, water);
+  EXPECT_EQ(Choose()->kind, Kind::FetchItems);
+  TestSupport::DropItem(*hands, water);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems);
+  EXPECT_EQ(choice->subject.get(), steam.get());
+  EXPECT_EQ(choice->point, intake->transform()->position());
+  EXPECT_EQ(choice->label, "deliver WaterCup to Steam");
+
+  TestSupport::DropItem(*steam->waterItemsHolder, water);
+  TestSupport::DropItem(*steam->waterItemsHolder, water);
+  EXPECT_FALSE(Choose()) << "a full holder wants nothing";
 }
 
 TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsWhileInputIsOff) {

@@ -14,7 +14,7 @@ using Core::Businesses::AllBusinessesData;
 
 class BusinessCatalogueContentTest : public TestSupport::WorldTest {};
 
-TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInItsSlotAndOnlyTheTruckIsOpen) {
+TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInItsSlotAndOnlyTheBuiltBusinessesAreOpen) {
   AllBusinessesData catalogue;
   Content::FillAllBusinessesData(catalogue);
   Core::Businesses::AllSpendAreaData areas;
@@ -40,7 +40,8 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
     ASSERT_TRUE(match);
     EXPECT_EQ(match->cityPlacementKey, row.cityPlacementKey);
     EXPECT_EQ(match->requiredStars, row.requiredStars);
-    EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1" || row.businessUniqueID == "CT_building_PO");
+    EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1" || row.businessUniqueID == "CT_building_PO" ||
+                                           row.businessUniqueID == "CT_building_BS");
     ASSERT_TRUE(match->spendAreaData);
     EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
   }
