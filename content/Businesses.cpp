@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Cinema.h"
 #include "content/City.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
@@ -42,13 +43,14 @@ const Row kBusinesses[] = {
     // Bought by their buildings made of parts; disabled until their locations exist.
     {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
     {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
+    {"CT_building_CN", LocationKey::CN_Cinema, CityPlacementKey::Placement_11, 240, "Cinema", true},
 };
 
 SpendAreaData& CityArea(const std::string& businessId) {
   // "CT_building_H1" is bought through "CT_SA_building_H1".
   const std::string id = "CT_SA_" + businessId.substr(3);
   // The hot dog building leaves the new game's 200 money enough for the truck's first area.
-  const uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
+  const uint64_t price = businessId == "CT_building_H1" ? 120 : businessId == "CT_building_CN" ? 6000 : 200;
   return ContentAssets::Current().Get<SpendAreaData>(id, [id, price](SpendAreaData& area) {
     area.uniqueID = id;
     area.openCost = price;
@@ -72,6 +74,11 @@ BusinessData& BusinessAsset(const Row& row) {
           "H1_HotDog_Truck_Income", [](auto& table) {
             table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
           }));
+    if (row.key == LocationKey::CN_Cinema)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "CN_Cinema_Income", [](auto& table) {
+            table.data = {{1, 4000, 2000, 4000}, {2, 9000, 3500, 7000}, {3, 20000, 6000, 12000}};
+          }));
   });
 }
 
@@ -94,6 +101,12 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
 }
 
 BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
+
+BusinessData& CinemaBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::CN_Cinema) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
 
 namespace {
 Core::Businesses::CompletedBusinessRewardsData& RewardsData() {
@@ -130,6 +143,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
     areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
   }
   AddTruckSpendAreas(areas);
+  AddCinemaSpendAreas(areas);
   AddZooSpendAreas(areas);
 }
 

@@ -184,6 +184,7 @@ const SlotPlace kSlots[] = {
     {CityPlacementKey::Placement_7, Vector3(-8.0f, 0.0f, 64.0f), 0.0f},
     {CityPlacementKey::Placement_8, Vector3(0.0f, 0.0f, 64.0f), 0.0f},
     {CityPlacementKey::Placement_9, Vector3(8.0f, 0.0f, 64.0f), 0.0f},
+    {CityPlacementKey::Placement_11, Vector3(16.0f, 0.0f, 66.0f), 90.0f},
     // The zoo's two halves in the middle of the square, facing the street.
     {CityPlacementKey::Placement_Zoo_1, Vector3(-7.0f, 0.0f, 54.0f), 0.0f},
     {CityPlacementKey::Placement_Zoo_2, Vector3(7.0f, 0.0f, 54.0f), 0.0f},

@@ -3,6 +3,7 @@
 #include "content/Cars.h"
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
+#include "content/Cinema.h"
 #include "content/HotDogTruck.h"
 #include "content/Income.h"
 #include "content/Items.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
     RegisterIncomeAssets();
     RegisterScenes();
     RegisterHotDogTruck();
+    RegisterCinema();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

@@ -1,5 +1,6 @@
 #include "content/HotDogTruck.h"
 #include "content/Income.h"
+#include "content/LocationParts.h"
 #include "content/Child.h"
 
 #include <functional>
@@ -102,61 +103,6 @@ const AreaRow* RowOf(const std::string& id) {
   for (const AreaRow& row : kAreas)
     if (id == row.id) return &row;
   return nullptr;
-}
-
-// ---- Building blocks of the scene.
-
-Ptr<GameObject> Root(const std::string& name, Vector3 at) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetPosition(at);
-  return go;
-}
-
-// A floor zone the hero walks into: a trigger box standing on the ground.
-Ptr<InteractableArea> FloorArea(GameObject& go, Vector3 size, InteractableArea::InteractionType type) {
-  auto box = go.AddComponent<Engine::BoxCollider>();
-  box->SetSize(size);
-  box->SetCenter(Vector3(0.0f, size.y * 0.5f, 0.0f));
-  box->SetIsTrigger(true);
-  auto area = go.AddComponent<InteractableArea>();
-  area->interactionType = type;
-  area->interactableCharacters = Core::Characters::CharacterType::Player;
-  return area;
-}
-
-// An item holder whose cells stand in a row along x, or stacked when `stacked`.
-Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked = false) {
-  auto go = Child(name, parent, at);
-  auto holder = go->AddComponent<ItemHolder>();
-  for (int i = 0; i < count; ++i) {
-    const float step = static_cast<float>(i);
-    auto cell = Child(name + "_slot", *go, stacked ? Vector3(0.0f, 0.25f * step, 0.0f) : Vector3(0.4f * step, 0.0f, 0.0f));
-    holder->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
-  }
-  return holder;
-}
-
-// The zone where the hero hands items to the holder or takes them from it, `at` from the holder.
-Ptr<ItemProvider> Provider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
-  auto go = GameObject::Create(holder.gameObject()->name() + " Provider");
-  go->SetActive(false);
-  go->transform()->SetParent(holder.transform(), false);
-  go->transform()->SetPosition(holder.transform()->position() + at);
-  auto provider = go->AddComponent<ItemProvider>();
-  provider->interactableArea = FloorArea(*go, size, InteractableArea::InteractionType::InteractWhenTriggered);
-  provider->providerType = type;
-  go->SetActive(true);
-  holder.AddProvider(provider.get());
-  return provider;
-}
-
-// A line of customer slots under `parent`, slot i at slotAt(i); the holder finds them as it wakes.
-Ptr<Core::Interactions::ActorHolder> Line(GameObject& parent, const std::string& name, int count,
-                                          const std::function<Vector3(int)>& slotAt) {
-  auto line = Child(name + " Slots", parent);
-  for (int i = 0; i < count; ++i)
-    Child(name + " Slot" + std::to_string(i), *line, slotAt(i))->AddComponent<Core::Interactions::ActorSlot>();
-  return line->AddComponent<Core::Interactions::ActorHolder>();
 }
 
 }  // namespace
@@ -412,44 +358,8 @@ void AddUpgradeReactions(Table& t, int number, float side, GameObject& site, Cor
   effects->effects = {Core::UpgradableNode<Core::Effects::UpgradableEffect::EffectNode>(2, {node})};
 }
 
-// A room of floor tiles and low walls; what it holds flies in with its stuff.
-Ptr<Core::Room> BuildRoom(GameObject& parent, const std::string& name, Vector3 at, Vector3 size,
-                          const std::vector<Ptr<GameObject>>& stuff) {
-  auto go = Child(name, parent, at);
-  auto builder = go->AddComponent<Core::RoomBuilder>();
-  builder->buildStartPoint = go->transform();
-  builder->floorParent = Child("Floor", *go)->transform();
-  builder->wallsParent = Child("Walls", *go)->transform();
-  builder->stuffParent = Child("Stuff", *go)->transform();
-  for (int x = 0; x < 2; ++x)
-    for (int z = 0; z < 2; ++z) {
-      auto tile = Child("Tile", *builder->floorParent->gameObject(),
-                        Vector3((static_cast<float>(x) - 0.5f) * size.x * 0.5f, 0.0f, (static_cast<float>(z) - 0.5f) * size.z * 0.5f));
-      tile->transform()->SetLocalScale(Vector3(size.x * 0.5f, 0.05f, size.z * 0.5f));
-    }
-  for (float side : {-1.0f, 1.0f}) {
-    auto wall = Child("Wall", *builder->wallsParent->gameObject(), Vector3(side * size.x * 0.5f, 0.5f, 0.0f));
-    wall->transform()->SetLocalScale(Vector3(0.1f, 1.0f, size.z));
-  }
-  for (const auto& held : stuff) held->transform()->SetParent(builder->stuffParent.get(), true);
-  builder->FindAllBuildingGroups();
-  auto room = go->AddComponent<Core::Room>();
-  room->builder = builder;
-  room->saveData.uniqueID = "H1_Room_" + name;
-  return room;
-}
-
 Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3 at, bool open) {
-  auto go = Child(id, parent, at);
-  auto zone = Child(id + " Zone", *go);
-  auto area = go->AddComponent<SpendArea>();
-  area->areaData = Ptr<SpendAreaData>(&TruckAreaData(id));
-  area->saveData.isEnabled = open;
-  area->interactableArea = FloorArea(*zone, Vector3(2.0f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenStopped);
-  area->currencyPrefab = Engine::Template::Find(kBillTemplate);
-  area->cost.type = Infrastructure::Currencies::CurrencyType::BlueMoney;
-  AddSpendAreaCompanions(*area);
-  return area;
+  return LocationSpendArea(parent, TruckAreaData(id), at, open);
 }
 
 void BuildTruckScene(Engine::Scene) {
@@ -504,10 +414,10 @@ void BuildTruckScene(Engine::Scene) {
   kitchen.root->SetActive(true);
   for (Table* t : {&table1, &table2, &table3, &table4}) t->root->SetActive(true);
 
-  auto kitchenRoom = BuildRoom(*site, "Kitchen", Vector3(0.0f, 0.0f, 8.0f), Vector3(8.0f, 1.0f, 8.0f), {kitchen.root});
+  auto kitchenRoom = LocationRoom(*site, "Kitchen", Vector3(0.0f, 0.0f, 8.0f), Vector3(8.0f, 1.0f, 8.0f), {kitchen.root}, "H1_Room_Kitchen");
   kitchenRoom->stuffBuilders = {table1.builder, table2.builder, table3.builder};
   kitchenRoom->upgradableStuff = {table1.stuff, table2.stuff, table3.stuff};
-  auto terrace = BuildRoom(*site, "Terrace", Vector3(5.0f, 0.0f, -4.0f), Vector3(6.0f, 1.0f, 5.0f), {});
+  auto terrace = LocationRoom(*site, "Terrace", Vector3(5.0f, 0.0f, -4.0f), Vector3(6.0f, 1.0f, 5.0f), {}, "H1_Room_Terrace");
   terrace->stuffBuilders = {table4.builder};
   terrace->upgradableStuff = {table4.stuff};
   rooms->rooms = {kitchenRoom, terrace};

@@ -12,6 +12,7 @@
 #include "content/Income.h"
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
+#include "content/Cinema.h"
 #include "content/HotDogTruck.h"
 #include "content/Managers.h"
 #include "content/PlayerContent.h"
@@ -84,6 +85,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   city.locationSplash = splash;
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
+  scenes.data.push_back(CinemaLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -1,0 +1,121 @@
+#include "content/LocationParts.h"
+
+#include "content/Child.h"
+#include "content/HotDogTruck.h"
+#include "content/LocationSetup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Core/Businesses/Room.h"
+#include "game/Core/Businesses/RoomBuilder.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Interactable/ActorHolder.h"
+#include "game/Core/Interactable/ActorSlot.h"
+#include "game/Core/InteractableItems/ItemHolder.h"
+#include "game/Core/InteractableItems/ItemSlot.h"
+
+namespace Content {
+
+using Core::Businesses::SpendArea;
+using Core::Businesses::SpendAreaData;
+using Core::InteractableItems::ItemHolder;
+using Core::InteractableItems::ItemProvider;
+using Core::InteractableItems::ProviderType;
+using Core::Interactions::InteractableArea;
+using Engine::GameObject;
+using Engine::Ptr;
+using Engine::Vector3;
+
+Ptr<GameObject> Root(const std::string& name, Vector3 at) {
+  auto go = GameObject::Create(name);
+  go->transform()->SetPosition(at);
+  return go;
+}
+
+// A floor zone the hero walks into: a trigger box standing on the ground.
+Ptr<InteractableArea> FloorArea(GameObject& go, Vector3 size, InteractableArea::InteractionType type) {
+  auto box = go.AddComponent<Engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetCenter(Vector3(0.0f, size.y * 0.5f, 0.0f));
+  box->SetIsTrigger(true);
+  auto area = go.AddComponent<InteractableArea>();
+  area->interactionType = type;
+  area->interactableCharacters = Core::Characters::CharacterType::Player;
+  return area;
+}
+
+// An item holder whose cells stand in a row along x, or stacked when `stacked`.
+Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked) {
+  auto go = Child(name, parent, at);
+  auto holder = go->AddComponent<ItemHolder>();
+  for (int i = 0; i < count; ++i) {
+    const float step = static_cast<float>(i);
+    auto cell = Child(name + "_slot", *go, stacked ? Vector3(0.0f, 0.25f * step, 0.0f) : Vector3(0.4f * step, 0.0f, 0.0f));
+    holder->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
+  }
+  return holder;
+}
+
+// The zone where the hero hands items to the holder or takes them from it, `at` from the holder.
+Ptr<ItemProvider> Provider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
+  auto go = GameObject::Create(holder.gameObject()->name() + " Provider");
+  go->SetActive(false);
+  go->transform()->SetParent(holder.transform(), false);
+  go->transform()->SetPosition(holder.transform()->position() + at);
+  auto provider = go->AddComponent<ItemProvider>();
+  provider->interactableArea = FloorArea(*go, size, InteractableArea::InteractionType::InteractWhenTriggered);
+  provider->providerType = type;
+  go->SetActive(true);
+  holder.AddProvider(provider.get());
+  return provider;
+}
+
+// A line of customer slots under `parent`, slot i at slotAt(i); the holder finds them as it wakes.
+Ptr<Core::Interactions::ActorHolder> Line(GameObject& parent, const std::string& name, int count,
+                                          const std::function<Vector3(int)>& slotAt) {
+  auto line = Child(name + " Slots", parent);
+  for (int i = 0; i < count; ++i)
+    Child(name + " Slot" + std::to_string(i), *line, slotAt(i))->AddComponent<Core::Interactions::ActorSlot>();
+  return line->AddComponent<Core::Interactions::ActorHolder>();
+}
+
+Ptr<Core::Room> LocationRoom(GameObject& parent, const std::string& name, Vector3 at, Vector3 size,
+                             const std::vector<Ptr<GameObject>>& stuff, const std::string& saveId) {
+  auto go = Child(name, parent, at);
+  auto builder = go->AddComponent<Core::RoomBuilder>();
+  builder->buildStartPoint = go->transform();
+  builder->floorParent = Child("Floor", *go)->transform();
+  builder->wallsParent = Child("Walls", *go)->transform();
+  builder->stuffParent = Child("Stuff", *go)->transform();
+  for (int x = 0; x < 2; ++x)
+    for (int z = 0; z < 2; ++z) {
+      auto tile = Child("Tile", *builder->floorParent->gameObject(),
+                        Vector3((static_cast<float>(x) - 0.5f) * size.x * 0.5f, 0.0f, (static_cast<float>(z) - 0.5f) * size.z * 0.5f));
+      tile->transform()->SetLocalScale(Vector3(size.x * 0.5f, 0.05f, size.z * 0.5f));
+    }
+  for (float side : {-1.0f, 1.0f}) {
+    auto wall = Child("Wall", *builder->wallsParent->gameObject(), Vector3(side * size.x * 0.5f, 0.5f, 0.0f));
+    wall->transform()->SetLocalScale(Vector3(0.1f, 1.0f, size.z));
+  }
+  for (const auto& held : stuff) held->transform()->SetParent(builder->stuffParent.get(), true);
+  builder->FindAllBuildingGroups();
+  auto room = go->AddComponent<Core::Room>();
+  room->builder = builder;
+  room->saveData.uniqueID = saveId;
+  return room;
+}
+
+Ptr<SpendArea> LocationSpendArea(GameObject& parent, SpendAreaData& data, Vector3 at, bool open) {
+  auto go = Child(data.uniqueID, parent, at);
+  auto zone = Child(data.uniqueID + " Zone", *go);
+  auto area = go->AddComponent<SpendArea>();
+  area->areaData = Ptr<SpendAreaData>(&data);
+  area->saveData.isEnabled = open;
+  area->interactableArea = FloorArea(*zone, Vector3(2.0f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenStopped);
+  area->currencyPrefab = Engine::Template::Find(kBillTemplate);
+  area->cost.type = Infrastructure::Currencies::CurrencyType::BlueMoney;
+  AddSpendAreaCompanions(*area);
+  return area;
+}
+
+}  // namespace Content
