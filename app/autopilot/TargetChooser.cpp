@@ -139,20 +139,37 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
     return found;
   };
 
+  // The places asking, each with what it asks for.
+  std::vector<std::pair<INeedInteraction_Item*, std::vector<INeedInteraction_Item::ItemsCarrierTask>>> asking;
   for (const auto& place : Engine::FindObjectsOfType<INeedInteraction_Item>()) {
-    auto* component = dynamic_cast<Engine::Component*>(place.get());
-    if (!IsLive(component)) continue;
+    if (!IsLive(dynamic_cast<Engine::Component*>(place.get()))) continue;
     std::vector<INeedInteraction_Item::ItemsCarrierTask> tasks;
-    if (!place->TryGetNeedItem(tasks)) continue;
+    if (place->TryGetNeedItem(tasks)) asking.emplace_back(place.get(), std::move(tasks));
+  }
+  // The hero carries one kind at a time and drops what it holds when it takes another: while
+  // some place still takes the carried kind, no other kind is fetched.
+  const auto first = carried->GetFirstItem();
+  const ItemType carriedKind = first ? first->Type() : ItemType::None;
+  bool carriedWanted = false;
+  for (const auto& [place, tasks] : asking)
+    for (const auto& task : tasks)
+      carriedWanted |= carriedKind != ItemType::None && task.needItem == carriedKind &&
+                       (!task.targetHolder || task.targetHolder->FreeSlotCount() > 0);
+
+  for (const auto& [place, tasks] : asking) {
+    auto* component = dynamic_cast<Engine::Component*>(place);
     for (const auto& task : tasks) {
       if (task.needItem == ItemType::None) continue;
-      // A place asks once for a kind while its holder has room; the room says how many it takes.
+      // A place asks once for a kind while its holder has room, and the room it has now says how
+      // many it takes: a machine's input that is full or held closed (a soda fountain while its
+      // drink waits) takes none. Without a holder, each task is one item.
       int wanted = static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [&](const auto& other) {
         return other.needItem == task.needItem;
       }));
-      if (const ItemHolderBase* target = task.targetHolder.get()) wanted = std::max(wanted, target->FreeSlotCount());
+      const ItemHolderBase* target = task.targetHolder.get();
+      if (target) wanted = target->FreeSlotCount();
       const int held = carried->GetItemCount(task.needItem);
-      const bool room = carried->FreeSlotCount() > 0;
+      const bool room = carried->FreeSlotCount() > 0 && !(carriedWanted && carriedKind != task.needItem);
       // Once at the counter the whole stack goes on before the next trip to the shelf.
       const bool delivering = current && current->kind == Kind::DeliverItems && current->subject.get() == component && held > 0;
       auto from = room && held < wanted && !delivering ? source(task.needItem) : std::nullopt;
@@ -165,6 +182,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         return t;
       }
       if (held <= 0 || IsGivenUp(component, now)) continue;
+      if (target && target->FreeSlotCount() <= 0) continue;
       auto spot = HolderSpot(task.targetHolder.get(), ProviderType::Input, place->AssistantPoint());
       if (!spot) continue;
       AutopilotTarget t;
