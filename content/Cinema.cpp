@@ -194,21 +194,6 @@ Ptr<Core::UI::ProgressBar> OrderBar(GameObject& seat, const std::string& name) {
   return bar;
 }
 
-Ptr<Core::UpgradableStuff> RowStuff(GameObject& row, const std::string& id) {
-  auto stuff = row.AddComponent<Core::UpgradableStuff>();
-  stuff->uniqueID = id;
-  // Put up with its builder at the first level; the second, the new look, is bought through an area.
-  stuff->defaultLevel = 1;
-  for (auto [number, income] : {std::pair{1, kCinemaChairIncome}, std::pair{2, kCinemaUpgradedChairIncome}}) {
-    auto level = std::make_shared<Core::StuffUpgrade>();
-    level->level = number;
-    for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
-      level->settings.push_back({style, income, 0, nullptr});
-    stuff->upgrades.push_back(level);
-  }
-  return stuff;
-}
-
 struct Row {
   Ptr<GameObject> root;
   Ptr<Core::StuffBuilder> builder;
@@ -275,7 +260,8 @@ Row BuildRow(GameObject& parent, int number, Vector3 at, Core::Interactable::Des
   auto builderGo = Child(name + " Builder", parent, at);
   r.root = Child(name, *builderGo);
   r.root->SetActive(false);
-  r.stuff = RowStuff(*r.root, "CN_Row_" + std::to_string(number));
+  // Put up with its builder at the first level; the second, the new look, is bought through an area.
+  r.stuff = TwoLevelStuff(*r.root, "CN_Row_" + std::to_string(number), kCinemaChairIncome, kCinemaUpgradedChairIncome);
   auto pile = Pile(name + " Money", *r.root, Vector3(5.5f, 0.0f, -0.5f));
   std::vector<Ptr<Steps::Transistor_InteractionBehavior>> gates;
   for (int i = 0; i < 3; ++i) {
@@ -298,12 +284,7 @@ Row BuildRow(GameObject& parent, int number, Vector3 at, Core::Interactable::Des
     }
     changer->transistors.emplace_back(level, styles);
   }
-  r.builder = builderGo->AddComponent<Core::StuffBuilder>();
-  r.builder->uniqueID = "CN_Row_" + std::to_string(number) + "_Builder";
-  r.builder->starsCount = stars;
-  r.builder->objectsToShow = {r.root};
-  r.builder->startScale = Vector3(0.0f);
-  AddStarsSpawner(*builderGo);
+  r.builder = ShowingBuilder(*builderGo, "CN_Row_" + std::to_string(number) + "_Builder", stars, r.root);
   // A new chair is a free slot the customer spawner hears of.
   std::vector<Ptr<ChainedInteractablePlace>> chairs = r.chairs;
   r.builder->OnBuildComplete().Add([chairs](Core::IBuildedCallbackOwner*) {
@@ -322,40 +303,11 @@ Core::Generation::ItemData_WeightedGenerator& Orders(const std::string& id, bool
 }
 
 void BuildCinemaScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
-
-  // ---- Ground: a hall of 24 by 32 metres between two walls; customers walk its navigation mesh.
-  auto ground = GameObject::Create("CinemaGround");
-  auto floor = ground->AddComponent<Engine::BoxCollider>();
-  floor->SetSize(Vector3(24.0f, 1.0f, 32.0f));
-  floor->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto wall = GameObject::Create(side < 0.0f ? "WallLeft" : "WallRight");
-    wall->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
-    wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
-    walkable.push_back(wall.get());
-  }
-  BuildStreetNavMesh(walkable);
-
-  // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&CinemaBusinessData());
-  controller->saveData.uniqueID = "CN_Cinema_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
+  // ---- A hall of 24 by 32 metres between two walls; the location and its business.
+  LocationFrame frame = BuildLocationFrame("CinemaGround", "Wall", CinemaBusinessData(), "CN_Cinema_Location");
 
   // The audience leaves through the door on the right of the entrance.
-  auto exitGo = Root("Exit", Vector3(8.0f, 0.0f, -13.0f));
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  auto exit = BuildExit(Vector3(8.0f, 0.0f, -13.0f));
 
   auto site = GameObject::Create("Site");
   // The first row asks only for popcorn, which the hall's machine makes; the second row comes after
@@ -372,12 +324,7 @@ void BuildCinemaScene(Engine::Scene) {
   auto sodaCorner = Child("SodaCorner", *sodaBuilderGo);
   sodaCorner->SetActive(false);
   auto soda = BuildSoda(*sodaCorner);
-  auto sodaBuilder = sodaBuilderGo->AddComponent<Core::StuffBuilder>();
-  sodaBuilder->uniqueID = "CN_SodaCorner_Builder";
-  sodaBuilder->starsCount = 2;
-  sodaBuilder->objectsToShow = {sodaCorner};
-  sodaBuilder->startScale = Vector3(0.0f);
-  AddStarsSpawner(*sodaBuilderGo);
+  auto sodaBuilder = ShowingBuilder(*sodaBuilderGo, "CN_SodaCorner_Builder", 2, sodaCorner);
   // The machines make what the chairs ask for, and ask for their inputs only then.
   for (const auto& chair : row1.chairs) popcorn->receptCheckPlaces.emplace_back(chair->gameObject());
   for (const auto& chair : row2.chairs) {
@@ -393,28 +340,21 @@ void BuildCinemaScene(Engine::Scene) {
                            "CN_Room_Hall");
   hall->stuffBuilders = {row1.builder, sodaBuilder, row2.builder};
   hall->upgradableStuff = {row1.stuff, row2.stuff};
-  rooms->rooms = {hall};
+  frame.rooms->rooms = {hall};
 
   // ---- The audience comes in at the door on the left and takes any free chair.
-  auto customersGo = Root("Customers", Vector3(-8.0f, 0.0f, -13.0f));
-  customersGo->SetActive(false);
-  auto spawnPoint = Child("Customers Spawn Point", *customersGo);
-  auto spawner = customersGo->AddComponent<Core::Spawners::ActorSpawner>();
-  spawner->spawnPointsParent = customersGo->transform();
-  spawner->spawnPoints = {spawnPoint->transform()};
-  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
-  spawner->actorTemplate = CustomerTemplate();
-  auto autoSpawn = customersGo->AddComponent<Core::Spawners::AutoActorSpawn>();
+  CustomerSpawn customers = BuildCustomerSpawn(Vector3(-8.0f, 0.0f, -13.0f));
+  auto autoSpawn = customers.autoSpawn;
   for (const Row* row : {&row1, &row2})
     for (const auto& chair : row->chairs) autoSpawn->startPlaces.emplace_back(chair.get());
   autoSpawn->firstSpawnRandomDelay = Engine::Vector2(0.5f, 1.0f);
   autoSpawn->spawnRandomDelay = Engine::Vector2(1.5f, 3.0f);
   autoSpawn->triggerType = Core::Spawners::AutoActorSpawn::TriggerType::StuffBuilder;
   autoSpawn->stuffBuilder = row1.builder;
-  customersGo->SetActive(true);
+  customers.root->SetActive(true);
 
   // ---- Spend areas, under the progress manager that finds them; each stands by what it buys.
-  auto progressGo = Child("Progress", *location);
+  auto progressGo = Child("Progress", *frame.location);
   progressGo->AddComponent<Core::Locations::ProgressManager>();
   auto hallArea = LocationSpendArea(*progressGo, CinemaAreaData(kCinemaAreaHall), Vector3(0.0f, 0.0f, -3.0f), true);
   auto sodaArea = LocationSpendArea(*progressGo, CinemaAreaData(kCinemaAreaSoda), Vector3(6.0f, 0.0f, -9.5f), false);
@@ -433,25 +373,14 @@ void BuildCinemaScene(Engine::Scene) {
 
   // ---- The hero's arrival: from the city it stands inside the entrance; the entrance is where
   // the way back to the city starts.
-  auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  Root("PlayerSpawnPoint_Hall", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  auto gate = Root(kCinemaCityEntrance, Vector3(0.0f, 0.0f, -14.5f));
-  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
-  toCity->locationToLoad = LocationKey::CT_City;
-  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  auto analytics = GameObject::Create("LocationAnalyticsHelper");
-  analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
-  auto spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = LocationKey::CN_Cinema;
-  spawnSetup->defaultSpawnPoint = defaultPoint;
+  Arrival arrival = BuildArrival(LocationKey::CN_Cinema, kCinemaCityEntrance, {{"PlayerSpawnPoint_Hall", Vector3(0.0f)}});
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
-  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn};
-  queue->manualStartOwnersEditor = {progressGo, location, spawn};
-  AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
+  auto& queue = *frame.queue;
+  queue.manualAwakeOwnersEditor = {arrival.analytics, frame.location, progressGo, customers.root, arrival.spawnPoints,
+                                   arrival.spawn};
+  queue.manualStartOwnersEditor = {progressGo, frame.location, arrival.spawn};
+  AddLocationSetup(queue, {.businessTasks = true, .taskCompass = true});
 }
 
 }  // namespace

@@ -123,19 +123,9 @@ Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, GameObject& parent
 namespace {
 
 Ptr<Core::UpgradableStuff> TableStuff(GameObject& table, const std::string& id) {
-  auto stuff = table.AddComponent<Core::UpgradableStuff>();
-  stuff->uniqueID = id;
   // Put up as soon as its builder shows it; what it pays comes from its first level in any style.
   // The second level is bought through a spend area, whose upgrade offers the three styles.
-  stuff->defaultLevel = 1;
-  for (auto [number, income] : {std::pair{1, kTruckTableIncome}, std::pair{2, kTruckUpgradedTableIncome}}) {
-    auto level = std::make_shared<Core::StuffUpgrade>();
-    level->level = number;
-    for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
-      level->settings.push_back({style, income, 0, nullptr});
-    stuff->upgrades.push_back(level);
-  }
-  return stuff;
+  return TwoLevelStuff(table, id, kTruckTableIncome, kTruckUpgradedTableIncome);
 }
 
 // ---- The truck's parts.
@@ -272,12 +262,7 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.pile = seat.pile;
   t.plate = seat.plate;
   t.plateProvider = seat.plateProvider;
-  t.builder = builderGo->AddComponent<Core::StuffBuilder>();
-  t.builder->uniqueID = "H1_Table_" + std::to_string(number) + "_Builder";
-  t.builder->starsCount = stars;
-  t.builder->objectsToShow = {t.root};
-  t.builder->startScale = Vector3(0.0f);
-  AddStarsSpawner(*builderGo);
+  t.builder = ShowingBuilder(*builderGo, "H1_Table_" + std::to_string(number) + "_Builder", stars, t.root);
   // A new seat is a free slot the customer spawner hears of.
   Ptr<Core::Interactable::HotDogTruckSitPlace> place = t.seat;
   t.builder->OnBuildComplete().Add([place](Core::IBuildedCallbackOwner*) {
@@ -363,40 +348,14 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
 }
 
 void BuildTruckScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
-
-  // ---- Ground: a lot of 24 by 32 metres with a low fence; customers walk its navigation mesh.
-  auto ground = GameObject::Create("TruckGround");
-  auto paving = ground->AddComponent<Engine::BoxCollider>();
-  paving->SetSize(Vector3(24.0f, 1.0f, 32.0f));
-  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto fence = GameObject::Create(side < 0.0f ? "FenceLeft" : "FenceRight");
-    fence->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
-    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
-    walkable.push_back(fence.get());
-  }
-  BuildStreetNavMesh(walkable);
-
-  // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&TruckBusinessData());
-  controller->saveData.uniqueID = "H1_HotDog_Truck_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
+  // ---- Ground: a lot of 24 by 32 metres with a low fence; the location and its business.
+  LocationFrame frame = BuildLocationFrame("TruckGround", "Fence", TruckBusinessData(), "H1_HotDog_Truck_Location");
+  auto queue = frame.queue;
+  auto location = frame.location;
+  auto rooms = frame.rooms;
 
   // Served customers leave through the gate behind the hero's arrival.
-  auto exitGo = Root("Exit", Vector3(8.0f, 0.0f, -13.0f));
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  auto exit = BuildExit(Vector3(8.0f, 0.0f, -13.0f));
 
   auto site = GameObject::Create("Site");
   Kitchen kitchen = BuildKitchen(*site, Vector3(0.0f, 0.0f, 11.0f));
@@ -425,15 +384,10 @@ void BuildTruckScene(Engine::Scene) {
   BuildTruckManager(*site);
 
   // ---- Customers come in at the gate on the left and sit at whichever table has room.
-  auto customersGo = Root("Customers", Vector3(-8.0f, 0.0f, -13.0f));
-  customersGo->SetActive(false);
-  auto spawnPoint = Child("Customers Spawn Point", *customersGo);
-  auto spawner = customersGo->AddComponent<Core::Spawners::ActorSpawner>();
-  spawner->spawnPointsParent = customersGo->transform();
-  spawner->spawnPoints = {spawnPoint->transform()};
-  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
-  spawner->actorTemplate = CustomerTemplate();
-  auto autoSpawn = customersGo->AddComponent<Core::Spawners::AutoActorSpawn>();
+  CustomerSpawn customers = BuildCustomerSpawn(Vector3(-8.0f, 0.0f, -13.0f));
+  auto customersGo = customers.root;
+  auto spawnPoint = customers.spawnPoint;
+  auto autoSpawn = customers.autoSpawn;
   for (Table* t : {&table1, &table2, &table3, &table4})
     autoSpawn->startPlaces.emplace_back(t->seat.get());
   // The seats the upgrades add, once shown.
@@ -476,25 +430,12 @@ void BuildTruckScene(Engine::Scene) {
 
   // ---- The hero's arrival: coming from the city it stands inside the gate; back in the truck it
   // stands at the point nearest where it was. The gate is where the way back to the city starts.
-  auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  Root("PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  Root("PlayerSpawnPoint_Truck", Vector3(0.0f, 0.0f, 6.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  // The gate back to the city: walking into it loads the city, where the hero comes out at the
-  // hot dog building's entrance point.
-  auto gate = Root(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f));
-  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
-  toCity->locationToLoad = LocationKey::CT_City;
-  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  // The analytics levels follow the spend areas: registered before anything of the location wakes.
-  auto analytics = GameObject::Create("LocationAnalyticsHelper");
-  analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
-  auto spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = LocationKey::H1_HotDog_Truck;
-  spawnSetup->defaultSpawnPoint = defaultPoint;
-  // Arrivals from the city stand at the default point, inside the gate and clear of its zone.
+  Arrival arrival = BuildArrival(LocationKey::H1_HotDog_Truck, kTruckCityEntrance,
+                                 {{"PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f)},
+                                  {"PlayerSpawnPoint_Truck", Vector3(0.0f, 0.0f, 6.0f)}});
+  auto spawnPoints = arrival.spawnPoints;
+  auto analytics = arrival.analytics;
+  auto spawn = arrival.spawn;
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps for a new player point at the customers, the hatch and the first table; they

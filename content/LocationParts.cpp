@@ -1,18 +1,39 @@
 #include "content/LocationParts.h"
 
+#include <memory>
+#include <utility>
+
 #include "content/Child.h"
+#include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/LocationSetup.h"
+#include "content/Progression.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/RoomBuilder.h"
+#include "game/Core/Businesses/RoomsController.h"
 #include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Businesses/StuffBuilder.h"
+#include "game/Core/Businesses/UpgradableStuff.h"
+#include "game/Core/Characters/Actors/ActorSpawner.h"
+#include "game/Core/Characters/Actors/ActorsPresetsData.h"
+#include "game/Core/Characters/Actors/AutoActorSpawn.h"
+#include "game/Core/Interactable/DespawnPlace.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
+#include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Locations/LocationController.h"
+#include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
+#include "game/Core/Locations/Player/PlayerSpawnSetup.h"
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Infrastructure/EntryPoint/InitializationQueue.h"
+#include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
+#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
 
 namespace Content {
 
@@ -116,6 +137,108 @@ Ptr<SpendArea> LocationSpendArea(GameObject& parent, SpendAreaData& data, Vector
   area->cost.type = Infrastructure::Currencies::CurrencyType::BlueMoney;
   AddSpendAreaCompanions(*area);
   return area;
+}
+
+Ptr<Core::UpgradableStuff> TwoLevelStuff(GameObject& owner, const std::string& id, uint64_t income,
+                                         uint64_t upgradedIncome) {
+  auto stuff = owner.AddComponent<Core::UpgradableStuff>();
+  stuff->uniqueID = id;
+  stuff->defaultLevel = 1;
+  for (auto [number, pays] : {std::pair{1, income}, std::pair{2, upgradedIncome}}) {
+    auto level = std::make_shared<Core::StuffUpgrade>();
+    level->level = number;
+    for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
+      level->settings.push_back({style, pays, 0, nullptr});
+    stuff->upgrades.push_back(level);
+  }
+  return stuff;
+}
+
+Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std::string& id, int stars, const Ptr<GameObject>& shown) {
+  auto builder = builderGo.AddComponent<Core::StuffBuilder>();
+  builder->uniqueID = id;
+  builder->starsCount = stars;
+  builder->objectsToShow = {shown};
+  builder->startScale = Vector3(0.0f);
+  AddStarsSpawner(builderGo);
+  return builder;
+}
+
+LocationFrame BuildLocationFrame(const std::string& groundName, const std::string& sideName,
+                                 Core::Businesses::BusinessData& business, const std::string& saveId) {
+  LocationFrame frame;
+  auto entry = GameObject::Create("SceneEntryPoint");
+  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
+  frame.queue = entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue = frame.queue;
+
+  auto ground = GameObject::Create(groundName);
+  auto paving = ground->AddComponent<Engine::BoxCollider>();
+  paving->SetSize(Vector3(24.0f, 1.0f, 32.0f));
+  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (float side : {-1.0f, 1.0f}) {
+    auto wall = GameObject::Create(sideName + (side < 0.0f ? "Left" : "Right"));
+    wall->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
+    wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
+    walkable.push_back(wall.get());
+  }
+  BuildStreetNavMesh(walkable);
+
+  frame.location = GameObject::Create("Location");
+  auto controller = frame.location->AddComponent<Core::Locations::LocationController>();
+  controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
+  controller->saveData.uniqueID = saveId;
+  frame.rooms = frame.location->AddComponent<Core::Businesses::RoomsController>();
+  controller->roomsController = frame.rooms;
+  return frame;
+}
+
+Ptr<Core::Interactable::DespawnPlace> BuildExit(Vector3 at) {
+  auto exitGo = Root("Exit", at);
+  exitGo->SetActive(false);
+  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
+  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
+  exit->actorsHolder = exitLine;
+  exitGo->SetActive(true);
+  return exit;
+}
+
+CustomerSpawn BuildCustomerSpawn(Vector3 at) {
+  CustomerSpawn parts;
+  parts.root = Root("Customers", at);
+  parts.root->SetActive(false);
+  parts.spawnPoint = Child("Customers Spawn Point", *parts.root);
+  auto spawner = parts.root->AddComponent<Core::Spawners::ActorSpawner>();
+  spawner->spawnPointsParent = parts.root->transform();
+  spawner->spawnPoints = {parts.spawnPoint->transform()};
+  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
+  spawner->actorTemplate = CustomerTemplate();
+  parts.autoSpawn = parts.root->AddComponent<Core::Spawners::AutoActorSpawn>();
+  return parts;
+}
+
+Arrival BuildArrival(LocationKey here, const std::string& gateName,
+                     const std::vector<std::pair<std::string, Vector3>>& furtherPoints) {
+  auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  for (const auto& [name, at] : furtherPoints) Root(name, at)->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  // Walking into the gate loads the city, where the hero comes out at the business building's
+  // entrance point.
+  auto gate = Root(gateName, Vector3(0.0f, 0.0f, -14.5f));
+  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
+  toCity->locationToLoad = LocationKey::CT_City;
+  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
+  Arrival arrival;
+  arrival.spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
+  arrival.spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
+  // The analytics levels follow the spend areas: registered before anything of the location wakes.
+  arrival.analytics = GameObject::Create("LocationAnalyticsHelper");
+  arrival.analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
+  arrival.spawn = GameObject::Create("PlayerSpawnSetup");
+  auto spawnSetup = arrival.spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
+  spawnSetup->currentLocationKey = here;
+  spawnSetup->defaultSpawnPoint = defaultPoint;
+  return arrival;
 }
 
 }  // namespace Content

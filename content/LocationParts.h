@@ -1,18 +1,36 @@
 #pragma once
 // The building blocks every business location is made of: floor zones, rows of item cells and the
 // zones where the hero hands items over, customer lines, rooms and spend areas.
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
+#include "game/Core/Businesses/LocationKey.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Interactions/InteractableArea.h"
 
 namespace Core {
 class Room;
+class StuffBuilder;
+class UpgradableStuff;
+}  // namespace Core
+namespace Core::Businesses {
+class BusinessData;
+class RoomsController;
+}  // namespace Core::Businesses
+namespace Core::Interactable {
+class DespawnPlace;
+}
+namespace Core::Spawners {
+class AutoActorSpawn;
+}
+namespace Infrastructure {
+class InitializationQueue;
 }
 namespace Core::Businesses {
 class SpendArea;
@@ -48,5 +66,45 @@ Engine::Ptr<Core::Room> LocationRoom(Engine::GameObject& parent, const std::stri
 // A spend area paid in money, with its floor zone and companions, open from the start when `open`.
 Engine::Ptr<Core::Businesses::SpendArea> LocationSpendArea(Engine::GameObject& parent, Core::Businesses::SpendAreaData& data,
                                                            Engine::Vector3 at, bool open);
+
+// Equipment put up at its first level; the second, bought through a spend area, offers the three
+// styles. Each level pays the same in every style.
+Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(Engine::GameObject& owner, const std::string& id, uint64_t income,
+                                                 uint64_t upgradedIncome);
+// The builder on `builderGo` that shows `shown` (growing from nothing) and sends out `stars`.
+Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, const std::string& id, int stars,
+                                               const Engine::Ptr<Engine::GameObject>& shown);
+
+// What every location scene starts with: the entry point and its queue, a lot of 24 by 32 metres
+// between two side walls named `sideName`Left and `sideName`Right, whose navigation mesh customers
+// walk, and the location of `business`, saved as `saveId`, with its rooms' controller.
+struct LocationFrame {
+  Engine::Ptr<Infrastructure::InitializationQueue> queue;
+  Engine::Ptr<Engine::GameObject> location;
+  Engine::Ptr<Core::Businesses::RoomsController> rooms;
+};
+LocationFrame BuildLocationFrame(const std::string& groundName, const std::string& sideName,
+                                 Core::Businesses::BusinessData& business, const std::string& saveId);
+// Where served customers leave the lot: a line of three slots running left from `at`.
+Engine::Ptr<Core::Interactable::DespawnPlace> BuildExit(Engine::Vector3 at);
+// The customers' spawner at `at` with one spawn point, left inactive: the caller lists its places
+// and pace, then wakes it.
+struct CustomerSpawn {
+  Engine::Ptr<Engine::GameObject> root;
+  Engine::Ptr<Engine::GameObject> spawnPoint;
+  Engine::Ptr<Core::Spawners::AutoActorSpawn> autoSpawn;
+};
+CustomerSpawn BuildCustomerSpawn(Engine::Vector3 at);
+// The hero's arrival: the default point inside the gate, where arrivals from the city stand (clear
+// of the gate's zone), the further points a hero back in the location stands at the nearest of,
+// and the gate `gateName` whose zone loads the city; with the spawn-point registry, the analytics
+// helper and the spawn set-up of `here`.
+struct Arrival {
+  Engine::Ptr<Engine::GameObject> spawnPoints;
+  Engine::Ptr<Engine::GameObject> analytics;
+  Engine::Ptr<Engine::GameObject> spawn;
+};
+Arrival BuildArrival(LocationKey here, const std::string& gateName,
+                     const std::vector<std::pair<std::string, Engine::Vector3>>& furtherPoints);
 
 }  // namespace Content

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LocationSceneFixture.h"
 #include "content/Businesses.h"
 #include "content/Cinema.h"
 #include "content/Content.h"
@@ -36,11 +37,7 @@ using Core::Businesses::AllBusinessesData;
 using Core::Businesses::BusinessData;
 using Core::Businesses::SpendArea;
 
-RemoteGameConfig ShippedConfig() {
-  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
-  EXPECT_TRUE(config && config->game_config);
-  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
-}
+using ContentTests::ShippedGameConfig;
 
 class CinemaContentTest : public TestSupport::WorldTest {
  protected:
@@ -86,7 +83,7 @@ TEST_F(CinemaContentTest, TheCinemaIsCataloguedOpenInTheNewSlotWithALevelStartAP
 }
 
 TEST_F(CinemaContentTest, TheShippedTablesPriceEveryCinemaAreaAsAuthoredAndLimitItsPiles) {
-  const RemoteGameConfig game = ShippedConfig();
+  const RemoteGameConfig game = ShippedGameConfig();
   using namespace Core::Businesses::RemoteTableText;
   ASSERT_TRUE(game.SpendAreaOpenCost);
   std::set<std::string> priced;
@@ -129,39 +126,23 @@ TEST_F(CinemaContentTest, TheShippedTablesPriceEveryCinemaAreaAsAuthoredAndLimit
 }
 
 // The cinema built in a world with the services a location reads.
-class CinemaSceneTest : public CinemaContentTest {
+class CinemaSceneTest : public ContentTests::LocationSceneTest {
  protected:
-  void SetUp() override {
-    CinemaContentTest::SetUp();
+  void RegisterScenes() override {
     static bool registered = false;
+    // The bill its piles pay in comes with the truck.
     if (!registered) {
-      Content::RegisterItemTemplates();
-      Content::RegisterCustomerTemplates();
       Content::RegisterHotDogTruck();
       Content::RegisterCinema();
-      registered = true;
     }
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    locator->Register(&globalData);
-    locator->Register(&catalogue);
-    Content::AddCustomerSkins(skins);
-    locator->Register(&skins);
+    registered = true;
   }
-  void TearDown() override {
-    Orvanta::remoteConfig() = RemoteGameConfig{};
-    locator.reset();
-    CinemaContentTest::TearDown();
-  }
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  Infrastructure::Services::GlobalData globalData;
-  AllSkinsData skins;
 };
 
 TEST_F(CinemaSceneTest, TheCinemaOpensWithItsHallAreaHoldingOnlyItsOwnAreas) {
   ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kCinemaScene));
   EXPECT_EQ(Content::CinemaLocationData().sceneBuildName, Content::kCinemaScene);
-  Orvanta::remoteConfig() = ShippedConfig();
+  Orvanta::remoteConfig() = ShippedGameConfig();
   Engine::SceneManager::LoadScene(Content::kCinemaScene);
   Step(2);
   auto* progress = Core::Locations::ProgressManager::Current();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "LocationSceneFixture.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Customers.h"
@@ -37,11 +38,7 @@ namespace {
 using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
 
-RemoteGameConfig ShippedGameConfig() {
-  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
-  EXPECT_TRUE(config && config->game_config);
-  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
-}
+using ContentTests::ShippedGameConfig;
 
 class TruckContentTest : public TestSupport::WorldTest {
  protected:
@@ -135,32 +132,13 @@ TEST_F(TruckContentTest, EveryBusinessHasACompletionRewardInBothTables) {
 }
 
 // The truck built in a world with the services a location reads.
-class TruckSceneTest : public TruckContentTest {
+class TruckSceneTest : public ContentTests::LocationSceneTest {
  protected:
-  void SetUp() override {
-    TruckContentTest::SetUp();
+  void RegisterScenes() override {
     static bool registered = false;
-    if (!registered) {
-      Content::RegisterItemTemplates();
-      Content::RegisterCustomerTemplates();
-      Content::RegisterHotDogTruck();
-      registered = true;
-    }
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    locator->Register(&globalData);
-    locator->Register(&catalogue);
-    Content::AddCustomerSkins(skins);
-    locator->Register(&skins);
+    if (!registered) Content::RegisterHotDogTruck();
+    registered = true;
   }
-  void TearDown() override {
-    Orvanta::remoteConfig() = RemoteGameConfig{};
-    locator.reset();
-    TruckContentTest::TearDown();
-  }
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  Infrastructure::Services::GlobalData globalData;
-  AllSkinsData skins;
 };
 
 TEST_F(TruckSceneTest, TheTruckOpensWithItsFirstAreaAndItsGraphNamesOnlyItsOwnAreas) {

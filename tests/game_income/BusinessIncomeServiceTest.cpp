@@ -342,4 +342,23 @@ TEST_F(BusinessIncomeTest, ARowStaysActiveWhileAnyOfItsNinePointsIsInTheViewport
   }
 }
 
+// A stretched viewport gets its size only once laid out, after the window was filled: the rows are
+// judged against the viewport as it is when they are looked at.
+TEST_F(BusinessIncomeTest, RowsAreJudgedAgainstTheViewportAsItIsNow) {
+  store->SetString("CompletedBusinesses", R"({"items":[5]})");
+  coffee.incomeData = Ptr<Core::Income::BusinessIncomeTable>(&table);
+  Start(0.0, false);
+  BusinessIncomeUIProvider::ShowRequest.Invoke();
+  auto* window = windows.Window();
+  ASSERT_EQ(window->views.size(), 2u);
+  Engine::UI::RectOf(*window->scrollRect->viewport->gameObject())->SetSizeDelta({400.0f, 1000.0f});
+  auto* rect = Engine::UI::RectOf(*window->views[1]->gameObject());
+  rect->SetAnchoredPosition({0.0f, -400.0f});
+  window->UpdateViewsVisibility();
+  EXPECT_TRUE(window->views[1]->gameObject()->activeSelf()) << "inside the grown viewport";
+  rect->SetAnchoredPosition({0.0f, -600.0f});
+  window->UpdateViewsVisibility();
+  EXPECT_FALSE(window->views[1]->gameObject()->activeSelf()) << "below it";
+}
+
 }  // namespace

@@ -52,6 +52,8 @@ void BusinessIncomeUI::Show() {
 
 void BusinessIncomeUI::UpdateViewsVisibility() {
   if (!scrollRect || !scrollRect->viewport) return;
+  // The viewport as laid out now: read when the window was filled, it may not have had its size yet.
+  viewPortRect = scrollRect->viewport->rect();
   for (auto& view : views) {
     if (!view) continue;
     auto* rect = dynamic_cast<Engine::UI::RectTransform*>(view->transform());

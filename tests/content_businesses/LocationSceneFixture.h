@@ -1,0 +1,60 @@
+#pragma once
+// A location scene built in a world with the services a location reads: the save, the business
+// catalogue and the customers' skins; the shipped configuration is dropped afterwards.
+#include <memory>
+
+#include "content/Businesses.h"
+#include "content/Content.h"
+#include "content/Customers.h"
+#include "content/Items.h"
+#include "game/Core/Businesses/AllBusinessesData.h"
+#include "game/Core/Skins/AllSkinsData.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "sdk/Orvanta.h"
+#include "sdk/OrvantaRemoteJSONConfig.h"
+#include "test_support/WorldFixture.h"
+
+namespace ContentTests {
+
+// The game section of the configuration the application ships with.
+inline RemoteGameConfig ShippedGameConfig() {
+  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
+  EXPECT_TRUE(config && config->game_config);
+  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
+}
+
+class LocationSceneTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Content::FillAllBusinessesData(catalogue);
+    static bool registered = false;
+    if (!registered) {
+      Content::RegisterItemTemplates();
+      Content::RegisterCustomerTemplates();
+      registered = true;
+    }
+    RegisterScenes();
+    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
+    locator->Init();
+    locator->Register(&globalData);
+    locator->Register(&catalogue);
+    Content::AddCustomerSkins(skins);
+    locator->Register(&skins);
+  }
+  void TearDown() override {
+    Orvanta::remoteConfig() = RemoteGameConfig{};
+    locator.reset();
+    WorldTest::TearDown();
+  }
+  // Registers the scenes the tests load and their templates; each fixture does so once per process.
+  virtual void RegisterScenes() = 0;
+
+  Core::Businesses::AllBusinessesData catalogue;
+  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
+  Infrastructure::Services::GlobalData globalData;
+  AllSkinsData skins;
+};
+
+}  // namespace ContentTests
