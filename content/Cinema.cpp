@@ -6,16 +6,12 @@
 #include "content/Businesses.h"
 #include "content/Child.h"
 #include "content/ContentAssets.h"
-#include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
-#include "content/Progression.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -26,12 +22,9 @@
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Businesses/StuffBuilder.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
-#include "game/Core/Characters/Actors/ActorSpawner.h"
-#include "game/Core/Characters/Actors/ActorsPresetsData.h"
 #include "game/Core/Characters/Actors/AutoActorSpawn.h"
 #include "game/Core/Generation/ItemData_WeightedGenerator.h"
 #include "game/Core/Income/IncomeHolder.h"
-#include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ChainedInteractablePlace.h"
 #include "game/Core/Interactable/DespawnPlace.h"
 #include "game/Core/Interactable/InteractionBehavior/ActorLeave_InteractionBehavior.h"
@@ -49,16 +42,9 @@
 #include "game/Core/Locations/CN_Cinema/CN_PopcornMachine.h"
 #include "game/Core/Locations/CN_Cinema/CN_SodaProduceMachine.h"
 #include "game/Core/Locations/CN_Cinema/CinemaChairs_OnUpgradeStuffDisplayedTransistorStateChanger.h"
-#include "game/Core/Locations/General/LocationLoadTrigger.h"
-#include "game/Core/Locations/LocationController.h"
-#include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
-#include "game/Core/Locations/Player/PlayerSpawnSetup.h"
-#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
 #include "game/Infrastructure/EntryPoint/InitializationQueue.h"
-#include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
-#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
 
 namespace Content {
 
@@ -419,16 +405,7 @@ void AddCinemaSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
   for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&CinemaAreaData(row.id));
 }
 
-Infrastructure::Services::LocationData CinemaLocationData() {
-  Infrastructure::Services::LocationData cinema;
-  cinema.locationKey = LocationKey::CN_Cinema;
-  cinema.sceneBuildName = kCinemaScene;
-  cinema.locationName = "Cinema";
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = "CN_Cinema_Splash";
-  cinema.locationSplash = splash;
-  return cinema;
-}
+Infrastructure::Services::LocationData CinemaLocationData() { return LocationRow(LocationKey::CN_Cinema, kCinemaScene, "Cinema"); }
 
 void RegisterCinema() { Engine::SceneManager::Register(kCinemaScene, BuildCinemaScene); }
 

@@ -499,14 +499,7 @@ void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
 }
 
 Infrastructure::Services::LocationData HotDogTruckLocationData() {
-  Infrastructure::Services::LocationData truck;
-  truck.locationKey = LocationKey::H1_HotDog_Truck;
-  truck.sceneBuildName = kTruckScene;
-  truck.locationName = "Hot Dog Truck";
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = "H1_HotDog_Truck_Splash";
-  truck.locationSplash = splash;
-  return truck;
+  return LocationRow(LocationKey::H1_HotDog_Truck, kTruckScene, "Hot Dog Truck");
 }
 
 void RegisterHotDogTruck() {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Graphic.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/RoomBuilder.h"
@@ -162,6 +163,17 @@ Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std::string&
   builder->startScale = Vector3(0.0f);
   AddStarsSpawner(builderGo);
   return builder;
+}
+
+Infrastructure::Services::LocationData LocationRow(LocationKey key, const std::string& scene, const std::string& title) {
+  Infrastructure::Services::LocationData row;
+  row.locationKey = key;
+  row.sceneBuildName = scene;
+  row.locationName = title;
+  auto splash = std::make_shared<Engine::UI::Sprite>();
+  splash->name = ToString(key) + "_Splash";
+  row.locationSplash = splash;
+  return row;
 }
 
 LocationFrame BuildLocationFrame(const std::string& groundName, const std::string& sideName,

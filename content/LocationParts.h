@@ -13,6 +13,7 @@
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "game/Infrastructure/Services/LocationData.h"
 
 namespace Core {
 class Room;
@@ -74,6 +75,9 @@ Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(Engine::GameObject& owner, cons
 // The builder on `builderGo` that shows `shown` (growing from nothing) and sends out `stars`.
 Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, const std::string& id, int stars,
                                                const Engine::Ptr<Engine::GameObject>& shown);
+
+// The location's row of the location table: its scene and title, with its splash.
+Infrastructure::Services::LocationData LocationRow(LocationKey key, const std::string& scene, const std::string& title);
 
 // What every location scene starts with: the entry point and its queue, a lot of 24 by 32 metres
 // between two side walls named `sideName`Left and `sideName`Right, whose navigation mesh customers

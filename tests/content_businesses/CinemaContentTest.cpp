@@ -84,28 +84,9 @@ TEST_F(CinemaContentTest, TheCinemaIsCataloguedOpenInTheNewSlotWithALevelStartAP
 
 TEST_F(CinemaContentTest, TheShippedTablesPriceEveryCinemaAreaAsAuthoredAndLimitItsPiles) {
   const RemoteGameConfig game = ShippedGameConfig();
-  using namespace Core::Businesses::RemoteTableText;
-  ASSERT_TRUE(game.SpendAreaOpenCost);
-  std::set<std::string> priced;
-  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
-  for (size_t r = 1; r < rows.size(); ++r) {
-    const auto cells = Split(rows[r], ',');
-    ASSERT_EQ(cells.size(), 6u) << rows[r];
-    if (cells[0] != "CN_Cinema") continue;
-    const auto& area = Content::CinemaAreaData(cells[1]);
-    uint64_t cost = 0;
-    float percent = 0.0f;
-    int gemMin = 0, gemMax = 0;
-    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
-                ParseWhole(cells[5], gemMax))
-        << rows[r];
-    EXPECT_EQ(cost, area.openCost) << cells[1];
-    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
-    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
-    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
-    priced.insert(cells[1]);
-  }
-  EXPECT_EQ(priced, std::set<std::string>(Content::CinemaAreaIds().begin(), Content::CinemaAreaIds().end()));
+  ContentTests::ExpectShippedPrices(game, "CN_Cinema", Content::CinemaAreaIds(), [](const std::string& id) -> const auto& {
+    return Content::CinemaAreaData(id);
+  });
 
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
   Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);

@@ -37,6 +37,7 @@ namespace {
 
 using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
+using Core::Businesses::SpendAreaData;
 
 using ContentTests::ShippedGameConfig;
 
@@ -83,29 +84,8 @@ TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
   }
 
   // The price table has a full row for every area of the truck, with the authored price.
-  using namespace Core::Businesses::RemoteTableText;
-  ASSERT_TRUE(game.SpendAreaOpenCost);
-  std::set<std::string> priced;
-  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
-  for (size_t r = 1; r < rows.size(); ++r) {
-    const auto cells = Split(rows[r], ',');
-    ASSERT_EQ(cells.size(), 6u) << rows[r];
-    // The other locations' rows are checked with their own content.
-    if (cells[0] != "H1_HotDog_Truck") continue;
-    const auto& area = Content::TruckAreaData(cells[1]);
-    uint64_t cost = 0;
-    float percent = 0.0f;
-    int gemMin = 0, gemMax = 0;
-    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
-                ParseWhole(cells[5], gemMax))
-        << rows[r];
-    EXPECT_EQ(cost, area.openCost) << cells[1];
-    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
-    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
-    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
-    priced.insert(cells[1]);
-  }
-  EXPECT_EQ(priced, std::set<std::string>(Content::TruckAreaIds().begin(), Content::TruckAreaIds().end()));
+  ContentTests::ExpectShippedPrices(game, "H1_HotDog_Truck", Content::TruckAreaIds(),
+                                    [](const std::string& id) -> const SpendAreaData& { return Content::TruckAreaData(id); });
 
   // The truck's piles have their limit, and business income is on.
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
