@@ -8,6 +8,8 @@
 #include "content/City.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/PostOffice.h"
+#include "content/Hospital.h"
 #include "content/Zoo.h"
 #include "game/Core/Businesses/CompletedBusinessRewardsData.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
@@ -37,20 +39,23 @@ const Row kBusinesses[] = {
     {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", false},
     {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", false},
     {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", false},
-    {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", false},
+    {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
     {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", false},
     {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", false},
     // Bought by their buildings made of parts; disabled until their locations exist.
     {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
     {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
-    {"CT_building_CN", LocationKey::CN_Cinema, CityPlacementKey::Placement_11, 240, "Cinema", true},
+    {"CT_building_HS", LocationKey::HS_Hospital, CityPlacementKey::Placement_10, 240, "Hospital", true},
+    {"CT_building_CN", LocationKey::CN_Cinema, CityPlacementKey::Placement_11, 328, "Cinema", true},
 };
 
 SpendAreaData& CityArea(const std::string& businessId) {
   // "CT_building_H1" is bought through "CT_SA_building_H1".
   const std::string id = "CT_SA_" + businessId.substr(3);
   // The hot dog building leaves the new game's 200 money enough for the truck's first area.
-  const uint64_t price = businessId == "CT_building_H1" ? 120 : businessId == "CT_building_CN" ? 6000 : 200;
+  uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
+  if (businessId == "CT_building_HS") price = kHospitalBuildingPrice;
+  if (businessId == "CT_building_CN") price = 6000;
   return ContentAssets::Current().Get<SpendAreaData>(id, [id, price](SpendAreaData& area) {
     area.uniqueID = id;
     area.openCost = price;
@@ -73,6 +78,16 @@ BusinessData& BusinessAsset(const Row& row) {
       b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
           "H1_HotDog_Truck_Income", [](auto& table) {
             table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
+          }));
+    if (row.key == LocationKey::PO_Post_Office)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "PO_Post_Office_Income", [](auto& table) {
+            table.data = {{1, 6000, 3600, 7200}, {2, 12000, 5400, 10800}, {3, 24000, 7200, 14400}};
+          }));
+    if (row.key == LocationKey::HS_Hospital)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "HS_Hospital_Income", [](auto& table) {
+            table.data = {{1, 3000, 1800, 3600}, {2, 8000, 3600, 7200}, {3, 20000, 7200, 14400}};
           }));
     if (row.key == LocationKey::CN_Cinema)
       b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
@@ -101,6 +116,13 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
 }
 
 BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
+BusinessData& PostOfficeBusinessData() { return BusinessAsset(kBusinesses[6]); }
+
+BusinessData& HospitalBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::HS_Hospital) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
 
 BusinessData& CinemaBusinessData() {
   for (const Row& row : kBusinesses)
@@ -143,6 +165,8 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
     areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
   }
   AddTruckSpendAreas(areas);
+  AddPostOfficeSpendAreas(areas);
+  AddHospitalSpendAreas(areas);
   AddCinemaSpendAreas(areas);
   AddZooSpendAreas(areas);
 }

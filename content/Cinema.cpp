@@ -42,6 +42,7 @@
 #include "game/Core/Locations/CN_Cinema/CN_PopcornMachine.h"
 #include "game/Core/Locations/CN_Cinema/CN_SodaProduceMachine.h"
 #include "game/Core/Locations/CN_Cinema/CinemaChairs_OnUpgradeStuffDisplayedTransistorStateChanger.h"
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
 #include "game/Infrastructure/EntryPoint/InitializationQueue.h"
@@ -64,18 +65,11 @@ namespace {
 
 // ---- The progression: one area after the other, each opening the next.
 
-struct AreaRow {
-  const char* id;
-  uint64_t openCost;
-  float moneyCasePercent;
-  Engine::Vector2Int gems;
-};
-
 const AreaRow kAreas[] = {
-    {kCinemaAreaHall, 60, 0.5f, {3, 10}},
-    {kCinemaAreaSoda, 150, 0.6f, {5, 15}},
-    {kCinemaAreaRow2, 220, 0.6f, {6, 18}},
-    {kCinemaAreaRow1Upgrade, 300, 0.7f, {8, 20}},
+    {kCinemaAreaHall, 60, 0.5f, {3, 10}, {kCinemaAreaSoda}},
+    {kCinemaAreaSoda, 150, 0.6f, {5, 15}, {kCinemaAreaRow2}},
+    {kCinemaAreaRow2, 220, 0.6f, {6, 18}, {kCinemaAreaRow1Upgrade}},
+    {kCinemaAreaRow1Upgrade, 300, 0.7f, {8, 20}, {}},
 };
 
 // ---- Building blocks.
@@ -290,10 +284,12 @@ Core::Generation::ItemData_WeightedGenerator& Orders(const std::string& id, bool
 
 void BuildCinemaScene(Engine::Scene) {
   // ---- A hall of 24 by 32 metres between two walls; the location and its business.
-  LocationFrame frame = BuildLocationFrame("CinemaGround", "Wall", CinemaBusinessData(), "CN_Cinema_Location");
+  auto queue = BuildSceneEntry();
+  BuildFencedLot("CinemaGround", Engine::Vector2(24.0f, 32.0f));
+  LocationRoot root = BuildLocationRoot(CinemaBusinessData(), "CN_Cinema_Location");
 
   // The audience leaves through the door on the right of the entrance.
-  auto exit = BuildExit(Vector3(8.0f, 0.0f, -13.0f));
+  auto exit = BuildExit(Vector3(8.0f, 0.0f, -13.0f), 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
 
   auto site = GameObject::Create("Site");
   // The first row asks only for popcorn, which the hall's machine makes; the second row comes after
@@ -322,11 +318,11 @@ void BuildCinemaScene(Engine::Scene) {
   row1.root->SetActive(true);
   row2.root->SetActive(true);
 
-  auto hall = LocationRoom(*site, "Hall", Vector3(0.0f, 0.0f, 0.0f), Vector3(22.0f, 1.0f, 26.0f), {popcornCorner},
+  auto hall = BuildRoom(*site, "Hall", Vector3(0.0f, 0.0f, 0.0f), Vector3(22.0f, 1.0f, 26.0f), {popcornCorner},
                            "CN_Room_Hall");
   hall->stuffBuilders = {row1.builder, sodaBuilder, row2.builder};
   hall->upgradableStuff = {row1.stuff, row2.stuff};
-  frame.rooms->rooms = {hall};
+  root.rooms->rooms = {hall};
 
   // ---- The audience comes in at the door on the left and takes any free chair.
   CustomerSpawn customers = BuildCustomerSpawn(Vector3(-8.0f, 0.0f, -13.0f));
@@ -340,12 +336,12 @@ void BuildCinemaScene(Engine::Scene) {
   customers.root->SetActive(true);
 
   // ---- Spend areas, under the progress manager that finds them; each stands by what it buys.
-  auto progressGo = Child("Progress", *frame.location);
+  auto progressGo = Child("Progress", *root.object);
   progressGo->AddComponent<Core::Locations::ProgressManager>();
-  auto hallArea = LocationSpendArea(*progressGo, CinemaAreaData(kCinemaAreaHall), Vector3(0.0f, 0.0f, -3.0f), true);
-  auto sodaArea = LocationSpendArea(*progressGo, CinemaAreaData(kCinemaAreaSoda), Vector3(6.0f, 0.0f, -9.5f), false);
-  auto row2Area = LocationSpendArea(*progressGo, CinemaAreaData(kCinemaAreaRow2), Vector3(-8.5f, 0.0f, 8.0f), false);
-  auto upgradeArea = LocationSpendArea(*progressGo, CinemaAreaData(kCinemaAreaRow1Upgrade), Vector3(-8.5f, 0.0f, 3.0f), false);
+  auto hallArea = BuildSpendArea(*progressGo, CinemaAreaData(kCinemaAreaHall), Vector3(0.0f, 0.0f, -3.0f), true);
+  auto sodaArea = BuildSpendArea(*progressGo, CinemaAreaData(kCinemaAreaSoda), Vector3(6.0f, 0.0f, -9.5f), false);
+  auto row2Area = BuildSpendArea(*progressGo, CinemaAreaData(kCinemaAreaRow2), Vector3(-8.5f, 0.0f, 8.0f), false);
+  auto upgradeArea = BuildSpendArea(*progressGo, CinemaAreaData(kCinemaAreaRow1Upgrade), Vector3(-8.5f, 0.0f, 3.0f), false);
   hallArea->onComplete.Add([hall] {
     if (hall) hall->StartBuilding();
   });
@@ -359,53 +355,40 @@ void BuildCinemaScene(Engine::Scene) {
 
   // ---- The hero's arrival: from the city it stands inside the entrance; the entrance is where
   // the way back to the city starts.
-  Arrival arrival = BuildArrival(LocationKey::CN_Cinema, kCinemaCityEntrance, {{"PlayerSpawnPoint_Hall", Vector3(0.0f)}});
+  Arrival arrival = BuildArrival(LocationKey::CN_Cinema, Vector3(0.0f, 0.0f, -11.0f));
+  Root("PlayerSpawnPoint_Hall", Vector3(0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  CityGate(kCinemaCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
-  auto& queue = *frame.queue;
-  queue.manualAwakeOwnersEditor = {arrival.analytics, frame.location, progressGo, customers.root, arrival.spawnPoints,
-                                   arrival.spawn};
-  queue.manualStartOwnersEditor = {progressGo, frame.location, arrival.spawn};
-  AddLocationSetup(queue, {.businessTasks = true, .taskCompass = true});
+  queue->manualAwakeOwnersEditor = {arrival.analytics, root.object, progressGo, customers.root, arrival.spawnPoints,
+                                    arrival.spawn};
+  queue->manualStartOwnersEditor = {progressGo, root.object, arrival.spawn};
+  AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
 }
 
 }  // namespace
 
 const std::vector<std::string>& CinemaAreaIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> list;
-    for (const AreaRow& row : kAreas) list.emplace_back(row.id);
-    return list;
-  }();
+  static const std::vector<std::string> ids = AreaIds(kAreas);
   return ids;
 }
 
-SpendAreaData& CinemaAreaData(const std::string& id) {
-  auto& assets = ContentAssets::Current();
-  std::vector<SpendAreaData*> chain;
-  for (const AreaRow& row : kAreas)
-    chain.push_back(&assets.Get<SpendAreaData>(row.id, [&row](SpendAreaData& area) {
-      area.uniqueID = row.id;
-      area.openCost = row.openCost;
-      area.moneyCasePercent = row.moneyCasePercent;
-      area.minMaxGemOpenCost = row.gems;
-    }));
-  // Each area opens the next; linked once, when the areas are first made.
-  if (chain.front()->nextAreas.empty())
-    for (size_t i = 0; i + 1 < chain.size(); ++i) {
-      chain[i]->nextAreas.emplace_back(chain[i + 1]);
-      chain[i + 1]->prewAreas.emplace_back(chain[i]);
-    }
-  for (SpendAreaData* area : chain)
-    if (area->uniqueID == id) return *area;
-  return assets.Get<SpendAreaData>(id, [&id](SpendAreaData& area) { area.uniqueID = id; });
-}
+SpendAreaData& CinemaAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
 void AddCinemaSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
   for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&CinemaAreaData(row.id));
 }
 
-Infrastructure::Services::LocationData CinemaLocationData() { return LocationRow(LocationKey::CN_Cinema, kCinemaScene, "Cinema"); }
+Infrastructure::Services::LocationData CinemaLocationData() {
+  Infrastructure::Services::LocationData cinema;
+  cinema.locationKey = LocationKey::CN_Cinema;
+  cinema.sceneBuildName = kCinemaScene;
+  cinema.locationName = "Cinema";
+  auto splash = std::make_shared<Engine::UI::Sprite>();
+  splash->name = "CN_Cinema_Splash";
+  cinema.locationSplash = splash;
+  return cinema;
+}
 
 void RegisterCinema() { Engine::SceneManager::Register(kCinemaScene, BuildCinemaScene); }
 

@@ -5,6 +5,8 @@
 #include "content/Customers.h"
 #include "content/Cinema.h"
 #include "content/HotDogTruck.h"
+#include "content/PostOffice.h"
+#include "content/Hospital.h"
 #include "content/Income.h"
 #include "content/Items.h"
 #include "content/Progression.h"
@@ -39,6 +41,8 @@ void RegisterAll() {
     RegisterIncomeAssets();
     RegisterScenes();
     RegisterHotDogTruck();
+    RegisterPostOffice();
+    RegisterHospital();
     RegisterCinema();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();

@@ -1,6 +1,5 @@
 #include "content/HotDogTruck.h"
 #include "content/Income.h"
-#include "content/LocationParts.h"
 #include "content/Child.h"
 
 #include <functional>
@@ -14,6 +13,7 @@
 #include "content/HotDogTruckManager.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
+#include "content/LocationParts.h"
 #include "content/LocationSetup.h"
 #include "content/Progression.h"
 #include "engine/core/GameObject.h"
@@ -79,14 +79,6 @@ namespace {
 
 // ---- The progression: every area's price, and which areas open which.
 
-struct AreaRow {
-  const char* id;
-  uint64_t openCost;
-  float moneyCasePercent;
-  Engine::Vector2Int gems;
-  std::vector<const char*> next;
-};
-
 const AreaRow kAreas[] = {
     // The new game's money buys the truck with room to spare; later areas need what it earns.
     {kTruckAreaTruck, 50, 0.5f, {3, 10}, {kTruckAreaTable2, kTruckAreaTable3}},
@@ -98,12 +90,6 @@ const AreaRow kAreas[] = {
     {kTruckAreaTable2Upgrade, 260, 0.6f, {6, 18}, {}},
     {kTruckAreaAssistant, 350, 0.7f, {8, 20}, {}},
 };
-
-const AreaRow* RowOf(const std::string& id) {
-  for (const AreaRow& row : kAreas)
-    if (id == row.id) return &row;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -123,9 +109,19 @@ Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, GameObject& parent
 namespace {
 
 Ptr<Core::UpgradableStuff> TableStuff(GameObject& table, const std::string& id) {
+  auto stuff = table.AddComponent<Core::UpgradableStuff>();
+  stuff->uniqueID = id;
   // Put up as soon as its builder shows it; what it pays comes from its first level in any style.
   // The second level is bought through a spend area, whose upgrade offers the three styles.
-  return TwoLevelStuff(table, id, kTruckTableIncome, kTruckUpgradedTableIncome);
+  stuff->defaultLevel = 1;
+  for (auto [number, income] : {std::pair{1, kTruckTableIncome}, std::pair{2, kTruckUpgradedTableIncome}}) {
+    auto level = std::make_shared<Core::StuffUpgrade>();
+    level->level = number;
+    for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
+      level->settings.push_back({style, income, 0, nullptr});
+    stuff->upgrades.push_back(level);
+  }
+  return stuff;
 }
 
 // ---- The truck's parts.
@@ -262,7 +258,12 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.pile = seat.pile;
   t.plate = seat.plate;
   t.plateProvider = seat.plateProvider;
-  t.builder = ShowingBuilder(*builderGo, "H1_Table_" + std::to_string(number) + "_Builder", stars, t.root);
+  t.builder = builderGo->AddComponent<Core::StuffBuilder>();
+  t.builder->uniqueID = "H1_Table_" + std::to_string(number) + "_Builder";
+  t.builder->starsCount = stars;
+  t.builder->objectsToShow = {t.root};
+  t.builder->startScale = Vector3(0.0f);
+  AddStarsSpawner(*builderGo);
   // A new seat is a free slot the customer spawner hears of.
   Ptr<Core::Interactable::HotDogTruckSitPlace> place = t.seat;
   t.builder->OnBuildComplete().Add([place](Core::IBuildedCallbackOwner*) {
@@ -344,18 +345,44 @@ void AddUpgradeReactions(Table& t, int number, float side, GameObject& site, Cor
 }
 
 Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3 at, bool open) {
-  return LocationSpendArea(parent, TruckAreaData(id), at, open);
+  return Content::BuildSpendArea(parent, TruckAreaData(id), at, open);
 }
 
 void BuildTruckScene(Engine::Scene) {
-  // ---- Ground: a lot of 24 by 32 metres with a low fence; the location and its business.
-  LocationFrame frame = BuildLocationFrame("TruckGround", "Fence", TruckBusinessData(), "H1_HotDog_Truck_Location");
-  auto queue = frame.queue;
-  auto location = frame.location;
-  auto rooms = frame.rooms;
+  auto entry = GameObject::Create("SceneEntryPoint");
+  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
+  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue = queue;
+
+  // ---- Ground: a lot of 24 by 32 metres with a low fence; customers walk its navigation mesh.
+  auto ground = GameObject::Create("TruckGround");
+  auto paving = ground->AddComponent<Engine::BoxCollider>();
+  paving->SetSize(Vector3(24.0f, 1.0f, 32.0f));
+  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (float side : {-1.0f, 1.0f}) {
+    auto fence = GameObject::Create(side < 0.0f ? "FenceLeft" : "FenceRight");
+    fence->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
+    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
+    walkable.push_back(fence.get());
+  }
+  BuildStreetNavMesh(walkable);
+
+  // ---- The location and its business.
+  auto location = GameObject::Create("Location");
+  auto controller = location->AddComponent<Core::Locations::LocationController>();
+  controller->businessData = Ptr<Core::Businesses::BusinessData>(&TruckBusinessData());
+  controller->saveData.uniqueID = "H1_HotDog_Truck_Location";
+  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
+  controller->roomsController = rooms;
 
   // Served customers leave through the gate behind the hero's arrival.
-  auto exit = BuildExit(Vector3(8.0f, 0.0f, -13.0f));
+  auto exitGo = Root("Exit", Vector3(8.0f, 0.0f, -13.0f));
+  exitGo->SetActive(false);
+  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
+  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
+  exit->actorsHolder = exitLine;
+  exitGo->SetActive(true);
 
   auto site = GameObject::Create("Site");
   Kitchen kitchen = BuildKitchen(*site, Vector3(0.0f, 0.0f, 11.0f));
@@ -373,10 +400,10 @@ void BuildTruckScene(Engine::Scene) {
   kitchen.root->SetActive(true);
   for (Table* t : {&table1, &table2, &table3, &table4}) t->root->SetActive(true);
 
-  auto kitchenRoom = LocationRoom(*site, "Kitchen", Vector3(0.0f, 0.0f, 8.0f), Vector3(8.0f, 1.0f, 8.0f), {kitchen.root}, "H1_Room_Kitchen");
+  auto kitchenRoom = BuildRoom(*site, "Kitchen", Vector3(0.0f, 0.0f, 8.0f), Vector3(8.0f, 1.0f, 8.0f), {kitchen.root}, "H1_Room_Kitchen");
   kitchenRoom->stuffBuilders = {table1.builder, table2.builder, table3.builder};
   kitchenRoom->upgradableStuff = {table1.stuff, table2.stuff, table3.stuff};
-  auto terrace = LocationRoom(*site, "Terrace", Vector3(5.0f, 0.0f, -4.0f), Vector3(6.0f, 1.0f, 5.0f), {}, "H1_Room_Terrace");
+  auto terrace = BuildRoom(*site, "Terrace", Vector3(5.0f, 0.0f, -4.0f), Vector3(6.0f, 1.0f, 5.0f), {}, "H1_Room_Terrace");
   terrace->stuffBuilders = {table4.builder};
   terrace->upgradableStuff = {table4.stuff};
   rooms->rooms = {kitchenRoom, terrace};
@@ -384,10 +411,15 @@ void BuildTruckScene(Engine::Scene) {
   BuildTruckManager(*site);
 
   // ---- Customers come in at the gate on the left and sit at whichever table has room.
-  CustomerSpawn customers = BuildCustomerSpawn(Vector3(-8.0f, 0.0f, -13.0f));
-  auto customersGo = customers.root;
-  auto spawnPoint = customers.spawnPoint;
-  auto autoSpawn = customers.autoSpawn;
+  auto customersGo = Root("Customers", Vector3(-8.0f, 0.0f, -13.0f));
+  customersGo->SetActive(false);
+  auto spawnPoint = Child("Customers Spawn Point", *customersGo);
+  auto spawner = customersGo->AddComponent<Core::Spawners::ActorSpawner>();
+  spawner->spawnPointsParent = customersGo->transform();
+  spawner->spawnPoints = {spawnPoint->transform()};
+  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
+  spawner->actorTemplate = CustomerTemplate();
+  auto autoSpawn = customersGo->AddComponent<Core::Spawners::AutoActorSpawn>();
   for (Table* t : {&table1, &table2, &table3, &table4})
     autoSpawn->startPlaces.emplace_back(t->seat.get());
   // The seats the upgrades add, once shown.
@@ -430,12 +462,13 @@ void BuildTruckScene(Engine::Scene) {
 
   // ---- The hero's arrival: coming from the city it stands inside the gate; back in the truck it
   // stands at the point nearest where it was. The gate is where the way back to the city starts.
-  Arrival arrival = BuildArrival(LocationKey::H1_HotDog_Truck, kTruckCityEntrance,
-                                 {{"PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f)},
-                                  {"PlayerSpawnPoint_Truck", Vector3(0.0f, 0.0f, 6.0f)}});
-  auto spawnPoints = arrival.spawnPoints;
-  auto analytics = arrival.analytics;
-  auto spawn = arrival.spawn;
+  auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::H1_HotDog_Truck, Vector3(0.0f, 0.0f, -11.0f));
+  Root("PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  Root("PlayerSpawnPoint_Truck", Vector3(0.0f, 0.0f, 6.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  // The gate back to the city: walking into it loads the city, where the hero comes out at the
+  // hot dog building's entrance point.
+  CityGate(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
+  // Arrivals from the city stand at the default point, inside the gate and clear of its zone.
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps for a new player point at the customers, the hatch and the first table; they
@@ -469,37 +502,21 @@ const std::vector<std::string>& TruckAreaIds() {
   return ids;
 }
 
-SpendAreaData& TruckAreaData(const std::string& id) {
-  auto& assets = ContentAssets::Current();
-  auto make = [&assets](const AreaRow& row) -> SpendAreaData& {
-    return assets.Get<SpendAreaData>(row.id, [&row](SpendAreaData& area) {
-      area.uniqueID = row.id;
-      area.openCost = row.openCost;
-      area.moneyCasePercent = row.moneyCasePercent;
-      area.minMaxGemOpenCost = row.gems;
-    });
-  };
-  // The graph is linked once, when the first area is made.
-  SpendAreaData& first = make(kAreas[0]);
-  if (first.nextAreas.empty()) {
-    for (const AreaRow& row : kAreas)
-      for (const char* next : row.next) {
-        SpendAreaData& from = make(row);
-        SpendAreaData& to = make(*RowOf(next));
-        from.nextAreas.emplace_back(&to);
-        to.prewAreas.emplace_back(&from);
-      }
-  }
-  if (const AreaRow* row = RowOf(id)) return make(*row);
-  return assets.Get<SpendAreaData>(id, [&id](SpendAreaData& area) { area.uniqueID = id; });
-}
+SpendAreaData& TruckAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
 void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
   for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&TruckAreaData(row.id));
 }
 
 Infrastructure::Services::LocationData HotDogTruckLocationData() {
-  return LocationRow(LocationKey::H1_HotDog_Truck, kTruckScene, "Hot Dog Truck");
+  Infrastructure::Services::LocationData truck;
+  truck.locationKey = LocationKey::H1_HotDog_Truck;
+  truck.sceneBuildName = kTruckScene;
+  truck.locationName = "Hot Dog Truck";
+  auto splash = std::make_shared<Engine::UI::Sprite>();
+  splash->name = "H1_HotDog_Truck_Splash";
+  truck.locationSplash = splash;
+  return truck;
 }
 
 void RegisterHotDogTruck() {

@@ -18,13 +18,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-struct ItemLook {
-  const char* address;
-  const char* name;
-  ItemType kind;
-  // The item's height in a stack.
-  float height;
-};
+using ItemLook = ProductLook;
 
 constexpr ItemLook kHotDog{kHotDogItem, "HotDog", ItemType::HotDog, 0.2f};
 constexpr ItemLook kBread{kBreadItem, "Bread", ItemType::Bread, 0.25f};
@@ -87,5 +81,10 @@ ItemData& CornItemData() { return DataOf(kCinemaItems[0]); }
 ItemData& PopcornItemData() { return DataOf(kCinemaItems[1]); }
 ItemData& EmptyGlassItemData() { return DataOf(kCinemaItems[2]); }
 ItemData& ColaItemData() { return DataOf(kCinemaItems[3]); }
+
+void RegisterProduct(const ProductLook& look) {
+  Engine::Template::Register(look.address, [look](GameObject& root) { BuildProduct(root, look); });
+}
+ItemData& ProductData(const ProductLook& look) { return DataOf(look); }
 
 }  // namespace Content

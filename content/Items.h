@@ -24,4 +24,17 @@ ItemData& PopcornItemData();
 ItemData& EmptyGlassItemData();
 ItemData& ColaItemData();
 
+// A carryable product of a venue's own, built and described as the city's products are.
+struct ProductLook {
+  const char* address;
+  const char* name;
+  ItemType kind;
+  // The item's height in a stack.
+  float height;
+};
+// Registers the product's template at its address.
+void RegisterProduct(const ProductLook& look);
+// The product's data asset of the current world, made on first use.
+ItemData& ProductData(const ProductLook& look);
+
 }  // namespace Content

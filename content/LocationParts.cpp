@@ -1,40 +1,41 @@
 #include "content/LocationParts.h"
 
-#include <memory>
-#include <utility>
-
 #include "content/Child.h"
-#include "content/Customers.h"
+#include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
 #include "content/LocationSetup.h"
-#include "content/Progression.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Graphic.h"
-#include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/RoomBuilder.h"
-#include "game/Core/Businesses/RoomsController.h"
 #include "game/Core/Businesses/SpendArea.h"
-#include "game/Core/Businesses/StuffBuilder.h"
-#include "game/Core/Businesses/UpgradableStuff.h"
-#include "game/Core/Characters/Actors/ActorSpawner.h"
-#include "game/Core/Characters/Actors/ActorsPresetsData.h"
-#include "game/Core/Characters/Actors/AutoActorSpawn.h"
-#include "game/Core/Interactable/DespawnPlace.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
-#include "game/Core/Locations/LocationController.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
+#include "content/Customers.h"
+#include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/Businesses/RoomsController.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Locations/LocationController.h"
 #include "game/Infrastructure/EntryPoint/InitializationQueue.h"
 #include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
-#include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
+
+#include <memory>
+#include <utility>
+
+#include "content/Progression.h"
+#include "game/Core/Businesses/StuffBuilder.h"
+#include "game/Core/Businesses/UpgradableStuff.h"
+#include "game/Core/Characters/Actors/ActorSpawner.h"
+#include "game/Core/Characters/Actors/ActorsPresetsData.h"
+#include "game/Core/Characters/Actors/AutoActorSpawn.h"
 
 namespace Content {
 
@@ -54,7 +55,6 @@ Ptr<GameObject> Root(const std::string& name, Vector3 at) {
   return go;
 }
 
-// A floor zone the hero walks into: a trigger box standing on the ground.
 Ptr<InteractableArea> FloorArea(GameObject& go, Vector3 size, InteractableArea::InteractionType type) {
   auto box = go.AddComponent<Engine::BoxCollider>();
   box->SetSize(size);
@@ -66,7 +66,6 @@ Ptr<InteractableArea> FloorArea(GameObject& go, Vector3 size, InteractableArea::
   return area;
 }
 
-// An item holder whose cells stand in a row along x, or stacked when `stacked`.
 Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked) {
   auto go = Child(name, parent, at);
   auto holder = go->AddComponent<ItemHolder>();
@@ -78,7 +77,6 @@ Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, i
   return holder;
 }
 
-// The zone where the hero hands items to the holder or takes them from it, `at` from the holder.
 Ptr<ItemProvider> Provider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
   auto go = GameObject::Create(holder.gameObject()->name() + " Provider");
   go->SetActive(false);
@@ -92,7 +90,6 @@ Ptr<ItemProvider> Provider(ItemHolder& holder, ProviderType type, Vector3 at, Ve
   return provider;
 }
 
-// A line of customer slots under `parent`, slot i at slotAt(i); the holder finds them as it wakes.
 Ptr<Core::Interactions::ActorHolder> Line(GameObject& parent, const std::string& name, int count,
                                           const std::function<Vector3(int)>& slotAt) {
   auto line = Child(name + " Slots", parent);
@@ -101,8 +98,8 @@ Ptr<Core::Interactions::ActorHolder> Line(GameObject& parent, const std::string&
   return line->AddComponent<Core::Interactions::ActorHolder>();
 }
 
-Ptr<Core::Room> LocationRoom(GameObject& parent, const std::string& name, Vector3 at, Vector3 size,
-                             const std::vector<Ptr<GameObject>>& stuff, const std::string& saveId) {
+Ptr<Core::Room> BuildRoom(GameObject& parent, const std::string& name, Vector3 at, Vector3 size,
+                          const std::vector<Ptr<GameObject>>& stuff, const std::string& saveId) {
   auto go = Child(name, parent, at);
   auto builder = go->AddComponent<Core::RoomBuilder>();
   builder->buildStartPoint = go->transform();
@@ -127,7 +124,7 @@ Ptr<Core::Room> LocationRoom(GameObject& parent, const std::string& name, Vector
   return room;
 }
 
-Ptr<SpendArea> LocationSpendArea(GameObject& parent, SpendAreaData& data, Vector3 at, bool open) {
+Ptr<SpendArea> BuildSpendArea(GameObject& parent, SpendAreaData& data, Vector3 at, bool open) {
   auto go = Child(data.uniqueID, parent, at);
   auto zone = Child(data.uniqueID + " Zone", *go);
   auto area = go->AddComponent<SpendArea>();
@@ -140,8 +137,142 @@ Ptr<SpendArea> LocationSpendArea(GameObject& parent, SpendAreaData& data, Vector
   return area;
 }
 
-Ptr<Core::UpgradableStuff> TwoLevelStuff(GameObject& owner, const std::string& id, uint64_t income,
-                                         uint64_t upgradedIncome) {
+SpendAreaData& AreaData(std::span<const AreaRow> rows, const std::string& id) {
+  auto& assets = ContentAssets::Current();
+  auto rowOf = [rows](const std::string& wanted) -> const AreaRow* {
+    for (const AreaRow& row : rows)
+      if (wanted == row.id) return &row;
+    return nullptr;
+  };
+  auto make = [&assets](const AreaRow& row) -> SpendAreaData& {
+    return assets.Get<SpendAreaData>(row.id, [&row](SpendAreaData& area) {
+      area.uniqueID = row.id;
+      area.openCost = row.openCost;
+      area.moneyCasePercent = row.moneyCasePercent;
+      area.minMaxGemOpenCost = row.gems;
+    });
+  };
+  // The graph is linked once, when the first area is made.
+  SpendAreaData& first = make(rows.front());
+  if (first.nextAreas.empty()) {
+    for (const AreaRow& row : rows)
+      for (const char* next : row.next) {
+        SpendAreaData& from = make(row);
+        SpendAreaData& to = make(*rowOf(next));
+        from.nextAreas.emplace_back(&to);
+        to.prewAreas.emplace_back(&from);
+      }
+  }
+  if (const AreaRow* row = rowOf(id)) return make(*row);
+  return assets.Get<SpendAreaData>(id, [&id](SpendAreaData& area) { area.uniqueID = id; });
+}
+
+Ptr<GameObject> CityGate(const std::string& name, Vector3 at, Vector3 size) {
+  auto gate = Root(name, at);
+  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
+  toCity->locationToLoad = LocationKey::CT_City;
+  toCity->interactableArea = FloorArea(*gate, size, InteractableArea::InteractionType::InteractWhenTriggered);
+  return gate;
+}
+
+Arrival BuildArrival(LocationKey location, Vector3 defaultPoint) {
+  Arrival arrival;
+  auto point = Root("PlayerSpawnPoint", defaultPoint)->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  arrival.spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
+  arrival.spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
+  arrival.analytics = GameObject::Create("LocationAnalyticsHelper");
+  arrival.analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
+  arrival.spawn = GameObject::Create("PlayerSpawnSetup");
+  auto setup = arrival.spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
+  setup->currentLocationKey = location;
+  setup->defaultSpawnPoint = point;
+  return arrival;
+}
+
+Ptr<Infrastructure::InitializationQueue> BuildSceneEntry() {
+  auto entry = GameObject::Create("SceneEntryPoint");
+  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
+  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue = queue;
+  return queue;
+}
+
+void BuildFencedLot(const std::string& name, Engine::Vector2 size) {
+  BuildFencedLot(name, size, {-(size.x * 0.5f + 0.5f), size.x * 0.5f + 0.5f});
+}
+
+void BuildFencedLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs) {
+  auto ground = GameObject::Create(name);
+  auto paving = ground->AddComponent<Engine::BoxCollider>();
+  paving->SetSize(Vector3(size.x, 1.0f, size.y));
+  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (float x : fenceXs) {
+    auto fence = GameObject::Create(name + " Fence");
+    fence->transform()->SetPosition(Vector3(x, 1.0f, 0.0f));
+    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, size.y));
+    walkable.push_back(fence.get());
+  }
+  BuildStreetNavMesh(walkable);
+}
+
+LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const std::string& saveId) {
+  LocationRoot root;
+  root.object = GameObject::Create("Location");
+  auto controller = root.object->AddComponent<Core::Locations::LocationController>();
+  controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
+  controller->saveData.uniqueID = saveId;
+  root.rooms = root.object->AddComponent<Core::Businesses::RoomsController>();
+  controller->roomsController = root.rooms;
+  return root;
+}
+
+Ptr<Core::Interactable::DespawnPlace> BuildExit(Vector3 at, int slots, const std::function<Vector3(int)>& slotAt) {
+  auto exitGo = Root("Exit", at);
+  exitGo->SetActive(false);
+  auto exitLine = Line(*exitGo, "Exit", slots, slotAt);
+  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
+  exit->actorsHolder = exitLine;
+  exitGo->SetActive(true);
+  return exit;
+}
+
+Ptr<ItemProvider> ZonedProvider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
+  auto go = GameObject::Create(holder.gameObject()->name() + " Provider");
+  go->SetActive(false);
+  go->transform()->SetParent(holder.transform(), false);
+  go->transform()->SetPosition(holder.transform()->position() + at);
+  auto provider = go->AddComponent<ItemProvider>();
+  provider->interactableArea =
+      FloorArea(*Child(go->name() + " Zone", *go), size, InteractableArea::InteractionType::InteractWhenTriggered);
+  provider->providerType = type;
+  go->SetActive(true);
+  holder.AddProvider(provider.get());
+  return provider;
+}
+
+std::vector<std::string> AreaIds(std::span<const AreaRow> rows) {
+  std::vector<std::string> ids;
+  for (const AreaRow& row : rows) ids.emplace_back(row.id);
+  return ids;
+}
+
+CustomerSpawn BuildCustomerSpawn(Vector3 at) {
+  CustomerSpawn parts;
+  parts.root = Root("Customers", at);
+  parts.root->SetActive(false);
+  parts.spawnPoint = Child("Customers Spawn Point", *parts.root);
+  auto spawner = parts.root->AddComponent<Core::Spawners::ActorSpawner>();
+  spawner->spawnPointsParent = parts.root->transform();
+  spawner->spawnPoints = {parts.spawnPoint->transform()};
+  spawner->actorsPresetsData = Engine::Ptr<Core::ActorsPresetsData>(&ActorsPresets());
+  spawner->actorTemplate = CustomerTemplate();
+  parts.autoSpawn = parts.root->AddComponent<Core::Spawners::AutoActorSpawn>();
+  return parts;
+}
+
+Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(GameObject& owner, const std::string& id, uint64_t income,
+                                                 uint64_t upgradedIncome) {
   auto stuff = owner.AddComponent<Core::UpgradableStuff>();
   stuff->uniqueID = id;
   stuff->defaultLevel = 1;
@@ -155,7 +286,8 @@ Ptr<Core::UpgradableStuff> TwoLevelStuff(GameObject& owner, const std::string& i
   return stuff;
 }
 
-Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std::string& id, int stars, const Ptr<GameObject>& shown) {
+Engine::Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std::string& id, int stars,
+                                               const Engine::Ptr<GameObject>& shown) {
   auto builder = builderGo.AddComponent<Core::StuffBuilder>();
   builder->uniqueID = id;
   builder->starsCount = stars;
@@ -163,94 +295,6 @@ Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std::string&
   builder->startScale = Vector3(0.0f);
   AddStarsSpawner(builderGo);
   return builder;
-}
-
-Infrastructure::Services::LocationData LocationRow(LocationKey key, const std::string& scene, const std::string& title) {
-  Infrastructure::Services::LocationData row;
-  row.locationKey = key;
-  row.sceneBuildName = scene;
-  row.locationName = title;
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = ToString(key) + "_Splash";
-  row.locationSplash = splash;
-  return row;
-}
-
-LocationFrame BuildLocationFrame(const std::string& groundName, const std::string& sideName,
-                                 Core::Businesses::BusinessData& business, const std::string& saveId) {
-  LocationFrame frame;
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  frame.queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = frame.queue;
-
-  auto ground = GameObject::Create(groundName);
-  auto paving = ground->AddComponent<Engine::BoxCollider>();
-  paving->SetSize(Vector3(24.0f, 1.0f, 32.0f));
-  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto wall = GameObject::Create(sideName + (side < 0.0f ? "Left" : "Right"));
-    wall->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
-    wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
-    walkable.push_back(wall.get());
-  }
-  BuildStreetNavMesh(walkable);
-
-  frame.location = GameObject::Create("Location");
-  auto controller = frame.location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
-  controller->saveData.uniqueID = saveId;
-  frame.rooms = frame.location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = frame.rooms;
-  return frame;
-}
-
-Ptr<Core::Interactable::DespawnPlace> BuildExit(Vector3 at) {
-  auto exitGo = Root("Exit", at);
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
-  return exit;
-}
-
-CustomerSpawn BuildCustomerSpawn(Vector3 at) {
-  CustomerSpawn parts;
-  parts.root = Root("Customers", at);
-  parts.root->SetActive(false);
-  parts.spawnPoint = Child("Customers Spawn Point", *parts.root);
-  auto spawner = parts.root->AddComponent<Core::Spawners::ActorSpawner>();
-  spawner->spawnPointsParent = parts.root->transform();
-  spawner->spawnPoints = {parts.spawnPoint->transform()};
-  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
-  spawner->actorTemplate = CustomerTemplate();
-  parts.autoSpawn = parts.root->AddComponent<Core::Spawners::AutoActorSpawn>();
-  return parts;
-}
-
-Arrival BuildArrival(LocationKey here, const std::string& gateName,
-                     const std::vector<std::pair<std::string, Vector3>>& furtherPoints) {
-  auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  for (const auto& [name, at] : furtherPoints) Root(name, at)->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  // Walking into the gate loads the city, where the hero comes out at the business building's
-  // entrance point.
-  auto gate = Root(gateName, Vector3(0.0f, 0.0f, -14.5f));
-  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
-  toCity->locationToLoad = LocationKey::CT_City;
-  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  Arrival arrival;
-  arrival.spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  arrival.spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  // The analytics levels follow the spend areas: registered before anything of the location wakes.
-  arrival.analytics = GameObject::Create("LocationAnalyticsHelper");
-  arrival.analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
-  arrival.spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = arrival.spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = here;
-  spawnSetup->defaultSpawnPoint = defaultPoint;
-  return arrival;
 }
 
 }  // namespace Content

@@ -14,6 +14,8 @@
 #include "content/ContentAssets.h"
 #include "content/Cinema.h"
 #include "content/HotDogTruck.h"
+#include "content/PostOffice.h"
+#include "content/Hospital.h"
 #include "content/Managers.h"
 #include "content/PlayerContent.h"
 #include "content/Progression.h"
@@ -85,6 +87,8 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   city.locationSplash = splash;
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
+  scenes.data.push_back(PostOfficeLocationData());
+  scenes.data.push_back(HospitalLocationData());
   scenes.data.push_back(CinemaLocationData());
 }
 

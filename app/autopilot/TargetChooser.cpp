@@ -14,6 +14,8 @@
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Interactable/InteractionBehavior/TimeInteractionBehaviorBase.h"
 #include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
+#include "game/Core/Interactable/TransferableCharacter_ChainInteractablePlace.h"
+#include "game/Core/InteractableItems/TransferableCharacter.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
@@ -23,6 +25,7 @@
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 
 namespace App {
@@ -40,6 +43,7 @@ using Core::Interactions::INeedInteraction;
 using Core::Interactions::INeedInteraction_Item;
 using Core::Interactions::InteractableArea;
 using Core::Locations::LocationLoadTrigger;
+using Core::Locations::PO_PostOffice::ColorParcelItemSpawner;
 using Kind = AutopilotTarget::Kind;
 
 
@@ -90,7 +94,9 @@ bool TargetChooser::IsGivenUp(const Engine::Component* subject, double now) cons
 std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s, double now,
                                                      const AutopilotTarget* current) const {
   if (auto t = SpendAreaTarget(s, now)) return t;
+  if (auto t = CarriedCustomerTarget(s, now)) return t;
   if (auto t = OrderTarget(s, now, current)) return t;
+  if (auto t = UnloadTarget(s, now)) return t;
   if (auto t = WorkerAreaTarget(s, now)) return t;
   if (auto t = MoneyTarget(s, now)) return t;
   return WayTarget(s, now);
@@ -114,6 +120,68 @@ std::optional<AutopilotTarget> TargetChooser::SpendAreaTarget(const AutopilotSit
   return t;
 }
 
+std::optional<AutopilotTarget> TargetChooser::CarriedCustomerTarget(const AutopilotSituation& s, double now) const {
+  using Core::Interactable::TransferableCharacter_ChainInteractablePlace;
+  using Core::InteractableItems::Tools::TransferableCharacter;
+  const ItemHolderBase* carried = s.carried;
+  if (!carried) return std::nullopt;
+  // The places that would take a customer of the kind now: live, with a free slot, their drop-off
+  // holder admitting the kind.
+  std::vector<TransferableCharacter_ChainInteractablePlace*> open;
+  for (const auto& place : Engine::FindObjectsOfType<TransferableCharacter_ChainInteractablePlace>()) {
+    if (!IsLive(place.get()) || IsGivenUp(place.get(), now) || !place->charactersItemsHolder) continue;
+    Engine::Ptr<Core::Interactions::ActorSlot> slot;
+    if (place->TryGetAvailableSlot(slot) && place->charactersItemsHolder->HasEmptySlot()) open.push_back(place.get());
+  }
+  auto takes = [](const TransferableCharacter_ChainInteractablePlace& place, ItemType kind) {
+    const auto& filter = place.charactersItemsHolder->InputItemsFilter();
+    return std::find(filter.begin(), filter.end(), kind) != filter.end() ||
+           std::find(filter.begin(), filter.end(), ItemType::Any) != filter.end();
+  };
+  auto nearest = [&](ItemType kind) -> TransferableCharacter_ChainInteractablePlace* {
+    TransferableCharacter_ChainInteractablePlace* best = nullptr;
+    float shortest = std::numeric_limits<float>::max();
+    for (auto* place : open) {
+      if (!takes(*place, kind)) continue;
+      const float d = PathSteering::FlatDistance(s.position, AreaSpot(place->interactableArea.get(), *place));
+      if (d < shortest) {
+        shortest = d;
+        best = place;
+      }
+    }
+    return best;
+  };
+  // One in the arms goes down first; walking up to the place shows where.
+  for (const auto& item : carried->Items()) {
+    if (!dynamic_cast<const TransferableCharacter*>(item.get())) continue;
+    auto* place = nearest(item->Type());
+    if (!place) continue;
+    AutopilotTarget t;
+    t.kind = Kind::DeliverItems;
+    t.subject = Engine::Ptr<Engine::Component>(place);
+    t.point = AreaSpot(place->interactableArea.get(), *place);
+    t.label = "lay down " + ToString(item->Type()) + " at " + place->gameObject()->name();
+    return t;
+  }
+  if (carried->FreeSlotCount() <= 0) return std::nullopt;
+  // One waiting at a pick-up that shows, when a place has room for it.
+  for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
+    if (!IsLive(provider.get()) || IsGivenUp(provider.get(), now) || provider->ProviderType() != ProviderType::Output) continue;
+    const ItemHolderBase* holder = provider->itemsHolder.get();
+    if (!holder || !holder->IsWork()) continue;
+    for (const auto& item : holder->Items()) {
+      if (!dynamic_cast<const TransferableCharacter*>(item.get()) || !nearest(item->Type())) continue;
+      AutopilotTarget t;
+      t.kind = Kind::FetchItems;
+      t.subject = Engine::Ptr<Engine::Component>(provider.get());
+      t.point = AreaSpot(provider->InteractableArea(), *provider);
+      t.label = "pick up " + ToString(item->Type()) + " at " + provider->gameObject()->name();
+      return t;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituation& s, double now,
                                                           const AutopilotTarget* current) const {
   const ItemHolderBase* carried = s.carried;
@@ -134,6 +202,20 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       if (d < nearest) {
         nearest = d;
         found = std::make_pair(component, *spot);
+      }
+    }
+    // A shelf the player takes items from, when no spawner holding the kind is nearer.
+    for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
+      if (!IsLive(provider.get()) || provider->ProviderType() != ProviderType::Output) continue;
+      const InteractableArea* area = provider->InteractableArea();
+      const ItemHolderBase* holder = provider->itemsHolder.get();
+      if (!area || !AdmitsPlayer(*area) || !holder || holder->GetItemCount(kind) <= 0) continue;
+      if (IsGivenUp(provider.get(), now)) continue;
+      const Engine::Vector3 spot = AreaSpot(area, *provider);
+      const float d = PathSteering::FlatDistance(s.position, spot);
+      if (d < nearest) {
+        nearest = d;
+        found = std::make_pair(static_cast<Engine::Component*>(provider.get()), spot);
       }
     }
     return found;
@@ -192,6 +274,52 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       t.label = "deliver " + ToString(task.needItem) + " to " + component->gameObject()->name();
       return t;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituation& s, double now) const {
+  const ItemHolderBase* carried = s.carried;
+  if (!carried) return std::nullopt;
+  for (const auto& intake : Engine::FindObjectsOfType<ColorParcelItemSpawner>()) {
+    if (!IsLive(intake.get())) continue;
+    // The shelves it supplies that take the kind in and have room for it.
+    auto shelfFor = [&](ItemType kind) -> const ItemHolderBase* {
+      for (const auto& shelf : intake->controllItemsHolder) {
+        if (!IsLive(shelf.get()) || IsGivenUp(shelf.get(), now) || shelf->FreeSlotCount() <= 0) continue;
+        const auto& filter = shelf->inputItemsFilter;
+        if (std::find(filter.begin(), filter.end(), kind) != filter.end()) return shelf.get();
+      }
+      return nullptr;
+    };
+    // What the arms hold goes onto its shelf first.
+    for (const auto& item : carried->RealItems()) {
+      if (!item) continue;
+      const ItemHolderBase* shelf = shelfFor(item->Type());
+      if (!shelf) continue;
+      auto spot = HolderSpot(shelf, ProviderType::Input, nullptr);
+      if (!spot) continue;
+      AutopilotTarget t;
+      t.kind = Kind::DeliverItems;
+      t.subject = Engine::Ptr<Engine::Component>(const_cast<ItemHolderBase*>(shelf));
+      t.point = *spot;
+      t.label = "stock " + ToString(item->Type()) + " on " + shelf->gameObject()->name();
+      return t;
+    }
+    // Then the docked truck is unloaded while its parcels have room on the shelves.
+    const ItemHolderBase* cargo = intake->SpawnedItemsHolder();
+    if (!cargo || carried->FreeSlotCount() <= 0 || IsGivenUp(intake.get(), now)) continue;
+    bool room = false;
+    for (ItemType kind : intake->SpawnedItem()) room = room || (cargo->GetItemCount(kind) > 0 && shelfFor(kind));
+    if (!room) continue;
+    auto spot = HolderSpot(cargo, ProviderType::Output, intake->AssistantPoint());
+    if (!spot) continue;
+    AutopilotTarget t;
+    t.kind = Kind::FetchItems;
+    t.subject = Engine::Ptr<Engine::Component>(intake.get());
+    t.point = *spot;
+    t.label = "unload " + intake->gameObject()->name();
+    return t;
   }
   return std::nullopt;
 }

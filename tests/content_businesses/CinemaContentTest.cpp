@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LocationSceneFixture.h"
+#include "ShippedConfig.h"
 #include "content/Businesses.h"
 #include "content/Cinema.h"
 #include "content/Content.h"
@@ -37,7 +38,7 @@ using Core::Businesses::AllBusinessesData;
 using Core::Businesses::BusinessData;
 using Core::Businesses::SpendArea;
 
-using ContentTests::ShippedGameConfig;
+using ContentTest::ShippedGameConfig;
 
 class CinemaContentTest : public TestSupport::WorldTest {
  protected:
@@ -84,9 +85,9 @@ TEST_F(CinemaContentTest, TheCinemaIsCataloguedOpenInTheNewSlotWithALevelStartAP
 
 TEST_F(CinemaContentTest, TheShippedTablesPriceEveryCinemaAreaAsAuthoredAndLimitItsPiles) {
   const RemoteGameConfig game = ShippedGameConfig();
-  ContentTests::ExpectShippedPrices(game, "CN_Cinema", Content::CinemaAreaIds(), [](const std::string& id) -> const auto& {
-    return Content::CinemaAreaData(id);
-  });
+  ASSERT_TRUE(game.SpendAreaOpenCost);
+  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "CN_Cinema", Content::CinemaAreaData);
+  EXPECT_EQ(priced, std::set<std::string>(Content::CinemaAreaIds().begin(), Content::CinemaAreaIds().end()));
 
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
   Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "LocationSceneFixture.h"
+#include "ShippedConfig.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Customers.h"
@@ -37,9 +37,8 @@ namespace {
 
 using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
-using Core::Businesses::SpendAreaData;
 
-using ContentTests::ShippedGameConfig;
+using ContentTest::ShippedGameConfig;
 
 class TruckContentTest : public TestSupport::WorldTest {
  protected:
@@ -69,7 +68,7 @@ TEST_F(TruckContentTest, TheLevelTableCoversEveryRequiredStarsOfTheCatalogueAndT
 TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
   const RemoteGameConfig game = ShippedGameConfig();
 
-  // The businesses rows repeat the catalogue: same slot, same stars, only the truck enabled.
+  // The businesses rows repeat the catalogue: same slot, same stars, enabled alike.
   AllBusinessesData::RemoteData remote;
   ASSERT_TRUE(game.BusinessesData && Engine::RecordJson::FromJsonOverwrite(*game.BusinessesData, remote));
   ASSERT_EQ(remote.businessesRemote.size(), catalogue.businesses.size());
@@ -84,8 +83,9 @@ TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
   }
 
   // The price table has a full row for every area of the truck, with the authored price.
-  ContentTests::ExpectShippedPrices(game, "H1_HotDog_Truck", Content::TruckAreaIds(),
-                                    [](const std::string& id) -> const SpendAreaData& { return Content::TruckAreaData(id); });
+  ASSERT_TRUE(game.SpendAreaOpenCost);
+  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "H1_HotDog_Truck", Content::TruckAreaData);
+  EXPECT_EQ(priced, std::set<std::string>(Content::TruckAreaIds().begin(), Content::TruckAreaIds().end()));
 
   // The truck's piles have their limit, and business income is on.
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
@@ -112,13 +112,32 @@ TEST_F(TruckContentTest, EveryBusinessHasACompletionRewardInBothTables) {
 }
 
 // The truck built in a world with the services a location reads.
-class TruckSceneTest : public ContentTests::LocationSceneTest {
+class TruckSceneTest : public TruckContentTest {
  protected:
-  void RegisterScenes() override {
+  void SetUp() override {
+    TruckContentTest::SetUp();
     static bool registered = false;
-    if (!registered) Content::RegisterHotDogTruck();
-    registered = true;
+    if (!registered) {
+      Content::RegisterItemTemplates();
+      Content::RegisterCustomerTemplates();
+      Content::RegisterHotDogTruck();
+      registered = true;
+    }
+    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
+    locator->Init();
+    locator->Register(&globalData);
+    locator->Register(&catalogue);
+    Content::AddCustomerSkins(skins);
+    locator->Register(&skins);
   }
+  void TearDown() override {
+    Orvanta::remoteConfig() = RemoteGameConfig{};
+    locator.reset();
+    TruckContentTest::TearDown();
+  }
+  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
+  Infrastructure::Services::GlobalData globalData;
+  AllSkinsData skins;
 };
 
 TEST_F(TruckSceneTest, TheTruckOpensWithItsFirstAreaAndItsGraphNamesOnlyItsOwnAreas) {
