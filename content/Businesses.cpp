@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/BeautySalon.h"
+#include "content/Cinema.h"
 #include "content/City.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
@@ -46,6 +47,7 @@ const Row kBusinesses[] = {
     {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
     {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
     {"CT_building_HS", LocationKey::HS_Hospital, CityPlacementKey::Placement_10, 240, "Hospital", true},
+    {"CT_building_CN", LocationKey::CN_Cinema, CityPlacementKey::Placement_11, 328, "Cinema", true},
 };
 
 SpendAreaData& CityArea(const std::string& businessId) {
@@ -54,6 +56,7 @@ SpendAreaData& CityArea(const std::string& businessId) {
   // The hot dog building leaves the new game's 200 money enough for the truck's first area.
   uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
   if (businessId == "CT_building_HS") price = kHospitalBuildingPrice;
+  if (businessId == "CT_building_CN") price = 6000;
   return ContentAssets::Current().Get<SpendAreaData>(id, [id, price](SpendAreaData& area) {
     area.uniqueID = id;
     area.openCost = price;
@@ -92,6 +95,11 @@ BusinessData& BusinessAsset(const Row& row) {
           "BS_Beauty_Salon_Income", [](auto& table) {
             table.data = {{1, 2000, 1200, 2400}, {2, 5000, 2400, 4800}, {3, 12000, 4800, 9600}};
           }));
+    if (row.key == LocationKey::CN_Cinema)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "CN_Cinema_Income", [](auto& table) {
+            table.data = {{1, 4000, 2000, 4000}, {2, 9000, 3500, 7000}, {3, 20000, 6000, 12000}};
+          }));
   });
 }
 
@@ -125,6 +133,12 @@ BusinessData& HospitalBusinessData() {
 BusinessData& SalonBusinessData() {
   for (const Row& row : kBusinesses)
     if (row.key == LocationKey::BS_Beauty_Salon) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
+
+BusinessData& CinemaBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::CN_Cinema) return BusinessAsset(row);
   return BusinessAsset(kBusinesses[0]);
 }
 
@@ -166,6 +180,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   AddPostOfficeSpendAreas(areas);
   AddHospitalSpendAreas(areas);
   AddSalonSpendAreas(areas);
+  AddCinemaSpendAreas(areas);
   AddZooSpendAreas(areas);
 }
 

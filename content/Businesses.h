@@ -21,6 +21,8 @@ Core::Businesses::BusinessData& PostOfficeBusinessData();
 Core::Businesses::BusinessData& HospitalBusinessData();
 // The beauty salon's entry of the catalogue.
 Core::Businesses::BusinessData& SalonBusinessData();
+// The cinema's entry of the catalogue.
+Core::Businesses::BusinessData& CinemaBusinessData();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

@@ -4,6 +4,7 @@
 #include "content/Cars.h"
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
+#include "content/Cinema.h"
 #include "content/HotDogTruck.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
     RegisterPostOffice();
     RegisterHospital();
     RegisterBeautySalon();
+    RegisterCinema();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

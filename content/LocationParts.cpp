@@ -36,6 +36,16 @@
 #include "game/Infrastructure/EntryPoint/InitializationQueue.h"
 #include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
 
+#include <memory>
+#include <utility>
+
+#include "content/Progression.h"
+#include "game/Core/Businesses/StuffBuilder.h"
+#include "game/Core/Businesses/UpgradableStuff.h"
+#include "game/Core/Characters/Actors/ActorSpawner.h"
+#include "game/Core/Characters/Actors/ActorsPresetsData.h"
+#include "game/Core/Characters/Actors/AutoActorSpawn.h"
+
 namespace Content {
 
 using Core::Businesses::SpendArea;
@@ -309,5 +319,45 @@ Ptr<ItemProvider> ZonedProvider(ItemHolder& holder, ProviderType type, Vector3 a
   return provider;
 }
 
+
+CustomerSpawn BuildCustomerSpawn(Vector3 at) {
+  CustomerSpawn parts;
+  parts.root = Root("Customers", at);
+  parts.root->SetActive(false);
+  parts.spawnPoint = Child("Customers Spawn Point", *parts.root);
+  auto spawner = parts.root->AddComponent<Core::Spawners::ActorSpawner>();
+  spawner->spawnPointsParent = parts.root->transform();
+  spawner->spawnPoints = {parts.spawnPoint->transform()};
+  spawner->actorsPresetsData = Engine::Ptr<Core::ActorsPresetsData>(&ActorsPresets());
+  spawner->actorTemplate = CustomerTemplate();
+  parts.autoSpawn = parts.root->AddComponent<Core::Spawners::AutoActorSpawn>();
+  return parts;
+}
+
+Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(GameObject& owner, const std::string& id, uint64_t income,
+                                                 uint64_t upgradedIncome) {
+  auto stuff = owner.AddComponent<Core::UpgradableStuff>();
+  stuff->uniqueID = id;
+  stuff->defaultLevel = 1;
+  for (auto [number, pays] : {std::pair{1, income}, std::pair{2, upgradedIncome}}) {
+    auto level = std::make_shared<Core::StuffUpgrade>();
+    level->level = number;
+    for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
+      level->settings.push_back({style, pays, 0, nullptr});
+    stuff->upgrades.push_back(level);
+  }
+  return stuff;
+}
+
+Engine::Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std::string& id, int stars,
+                                               const Engine::Ptr<GameObject>& shown) {
+  auto builder = builderGo.AddComponent<Core::StuffBuilder>();
+  builder->uniqueID = id;
+  builder->starsCount = stars;
+  builder->objectsToShow = {shown};
+  builder->startScale = Vector3(0.0f);
+  AddStarsSpawner(builderGo);
+  return builder;
+}
 
 }  // namespace Content

@@ -47,6 +47,14 @@ namespace Infrastructure {
 class InitializationQueue;
 }
 
+namespace Core {
+class StuffBuilder;
+class UpgradableStuff;
+}  // namespace Core
+namespace Core::Spawners {
+class AutoActorSpawn;
+}
+
 namespace Content {
 
 // A scene root object at `at`.
@@ -152,5 +160,21 @@ Engine::Ptr<Core::Interactable::DespawnPlace> BuildExit(Engine::Vector3 at, int 
 Engine::Ptr<Core::InteractableItems::ItemProvider> ZonedProvider(Core::InteractableItems::ItemHolder& holder,
                                                                  Core::InteractableItems::ProviderType type,
                                                                  Engine::Vector3 at, Engine::Vector3 size);
+
+// The customers' spawner at `at` with one spawn point, left inactive: the caller lists its places
+// and pace, then wakes it.
+struct CustomerSpawn {
+  Engine::Ptr<Engine::GameObject> root;
+  Engine::Ptr<Engine::GameObject> spawnPoint;
+  Engine::Ptr<Core::Spawners::AutoActorSpawn> autoSpawn;
+};
+CustomerSpawn BuildCustomerSpawn(Engine::Vector3 at);
+// Equipment put up at its first level; the second, bought through a spend area, offers the three
+// styles. Each level pays the same in every style.
+Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(Engine::GameObject& owner, const std::string& id, uint64_t income,
+                                                 uint64_t upgradedIncome);
+// The builder on `builderGo` that shows `shown` (growing from nothing) and sends out `stars`.
+Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, const std::string& id, int stars,
+                                               const Engine::Ptr<Engine::GameObject>& shown);
 
 }  // namespace Content

@@ -13,6 +13,7 @@
 #include "content/Income.h"
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
+#include "content/Cinema.h"
 #include "content/HotDogTruck.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
@@ -90,6 +91,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(PostOfficeLocationData());
   scenes.data.push_back(HospitalLocationData());
   scenes.data.push_back(BeautySalonLocationData());
+  scenes.data.push_back(CinemaLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -232,17 +232,31 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
     return found;
   };
 
-  for (const Want& want : Wants()) {
+  const auto wants = Wants();
+  // The hero carries one kind at a time and drops what it holds when it takes another: while
+  // some place still takes the carried kind, no other kind is fetched.
+  const auto first = carried->GetFirstItem();
+  const ItemType carriedKind = first ? first->Type() : ItemType::None;
+  bool carriedWanted = false;
+  for (const Want& want : wants)
+    for (const auto& task : want.tasks)
+      carriedWanted |= carriedKind != ItemType::None && task.needItem == carriedKind &&
+                       (!task.targetHolder || task.targetHolder->FreeSlotCount() > 0);
+
+  for (const Want& want : wants) {
     const auto& tasks = want.tasks;
     for (const auto& task : tasks) {
       if (task.needItem == ItemType::None) continue;
-      // A place asks once for a kind while its holder has room; the room says how many it takes.
+      // A place asks once for a kind while its holder has room, and the room it has now says how
+      // many it takes: a machine's input that is full or held closed (a soda fountain while its
+      // drink waits) takes none. Without a holder, each task is one item.
       int wanted = static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [&](const auto& other) {
         return other.needItem == task.needItem;
       }));
-      if (const ItemHolderBase* target = task.targetHolder) wanted = std::max(wanted, target->FreeSlotCount());
+      const ItemHolderBase* target = task.targetHolder;
+      if (target) wanted = target->FreeSlotCount();
       const int held = carried->GetItemCount(task.needItem);
-      const bool room = carried->FreeSlotCount() > 0;
+      const bool room = carried->FreeSlotCount() > 0 && !(carriedWanted && carriedKind != task.needItem);
       // Once at the counter the whole stack goes on before the next trip to the shelf.
       const bool delivering = current && current->kind == Kind::DeliverItems && current->subject.get() == want.owner && held > 0;
       auto from = room && held < wanted && !delivering ? source(task.needItem) : std::nullopt;
@@ -255,6 +269,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         return t;
       }
       if (held <= 0 || IsGivenUp(want.owner, now)) continue;
+      if (target && target->FreeSlotCount() <= 0) continue;
       auto spot = HolderSpot(task.targetHolder, ProviderType::Input, want.assistantPoint);
       if (!spot) continue;
       AutopilotTarget t;

@@ -200,6 +200,61 @@ TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
   EXPECT_EQ(chooser.Choose(situation, world->time().time, &delivering)->kind, Kind::DeliverItems);
 }
 
+// The hero carries one kind at a time (taking another drops what it holds), so a kind some place
+// still takes is delivered before another is fetched; and it fetches no more than the taking holder
+// has room for, a holder held closed taking none.
+TEST_F(AutopilotTest, OneKindIsCarriedAtATimeAndNoMoreThanTheTakingHolderHasRoomFor) {
+  ItemData glass, cola;
+  TestSupport::DefineItemKind(glass, {.type = ItemType::CN_EmptyColaGlass, .key = "autopilot_glass", .takeable = true});
+  TestSupport::DefineItemKind(cola, {.type = ItemType::CN_ColaInGlass, .key = "autopilot_cola", .takeable = true});
+  auto place = [](const std::string& name, Vector3 at) {
+    auto go = Engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto ordering = go->AddComponent<OrderingPlace>();
+    ordering->holder = TestSupport::BuildItemHolder(name + " Cells", 1, go->transform());
+    TestSupport::BuildItemProvider(*ordering->holder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, 1.5f),
+                                   Vector3(2, 2, 1));
+    return ordering;
+  };
+  // A seat asking for cola is looked at first; the fountain with one cell asks for a glass for
+  // each of three such seats.
+  auto seat = place("Seat", Vector3(-6, 0, 0));
+  seat->orders = {ItemType::CN_ColaInGlass};
+  auto fountain = place("Fountain", Vector3(6, 0, 0));
+  fountain->orders = {ItemType::CN_EmptyColaGlass, ItemType::CN_EmptyColaGlass, ItemType::CN_EmptyColaGlass};
+  auto glasses = TestSupport::BuildShelf("Glasses", glass, 3, Vector3(6, 0, 6), Vector3(0, 0, -1.5f));
+  auto drinks = TestSupport::BuildShelf("Drinks", cola, 3, Vector3(-6, 0, 6), Vector3(0, 0, -1.5f));
+  ASSERT_TRUE(RunUntil([&] { return glasses.holder->GetItemCount(glass.type) > 0 && drinks.holder->GetItemCount(cola.type) > 0; }, 3.0));
+  auto hands = TestSupport::BuildItemHolder("Hands", 3);
+  situation.carried = hands.get();
+
+  TestSupport::DropItem(*hands, glass);
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), fountain.get()) << "the cola would cost the glass still wanted";
+
+  seat->orders.clear();
+  hands->RemoveItem(hands->slots.front()->item.get());
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::FetchItems);
+  EXPECT_EQ(choice->subject.get(), glasses.autoSpawn.get());
+  TestSupport::DropItem(*hands, glass);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems) << "one glass is all the fountain's cell takes; " << choice->label;
+
+  // The fountain's cell held closed while its drink waits: the glass is not taken there, and the
+  // drink is fetched.
+  seat->orders = {ItemType::CN_ColaInGlass};
+  fountain->holder->slots.front()->Reserve(nullptr);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::FetchItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), drinks.autoSpawn.get());
+}
+
 TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusinessBackWhenTheCityOffersABuilding) {
   Infrastructure::Services::GlobalData global;
   global.saveData->purchasedBusinesses.Add(LocationKey::C1_Coffee_House);

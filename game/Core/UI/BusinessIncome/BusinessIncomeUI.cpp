@@ -46,9 +46,6 @@ void BusinessIncomeUI::Show() {
   ::Extensions::RebuildWithDisable(*layoutGroup, [self] {
     if (!self) return;
     if (self->contentSizeFitter) self->contentSizeFitter->SetEnabled(false);
-    // The window's own layout may have resized the viewport since the rows were filled in; rows
-    // are judged against the viewport as it is shown, or the top rows of a taller one stay hidden.
-    if (self->scrollRect && self->scrollRect->viewport) self->viewPortRect = self->scrollRect->viewport->rect();
     self->UpdateViewsVisibility();
   });
 }
