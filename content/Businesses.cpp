@@ -7,6 +7,7 @@
 #include "content/City.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Zoo.h"
 #include "game/Core/Businesses/CompletedBusinessRewardsData.h"
@@ -37,7 +38,7 @@ const Row kBusinesses[] = {
     {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", false},
     {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", false},
     {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", false},
-    {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", false},
+    {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
     {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", false},
     {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", false},
     // Bought by their buildings made of parts; disabled until their locations exist.
@@ -75,6 +76,11 @@ BusinessData& BusinessAsset(const Row& row) {
           "H1_HotDog_Truck_Income", [](auto& table) {
             table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
           }));
+    if (row.key == LocationKey::PO_Post_Office)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "PO_Post_Office_Income", [](auto& table) {
+            table.data = {{1, 6000, 3600, 7200}, {2, 12000, 5400, 10800}, {3, 24000, 7200, 14400}};
+          }));
     if (row.key == LocationKey::HS_Hospital)
       b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
           "HS_Hospital_Income", [](auto& table) {
@@ -102,6 +108,7 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
 }
 
 BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
+BusinessData& PostOfficeBusinessData() { return BusinessAsset(kBusinesses[6]); }
 
 BusinessData& HospitalBusinessData() {
   for (const Row& row : kBusinesses)
@@ -144,6 +151,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
     areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
   }
   AddTruckSpendAreas(areas);
+  AddPostOfficeSpendAreas(areas);
   AddHospitalSpendAreas(areas);
   AddZooSpendAreas(areas);
 }

@@ -4,6 +4,7 @@
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
+#include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Income.h"
 #include "content/Items.h"
@@ -39,6 +40,7 @@ void RegisterAll() {
     RegisterIncomeAssets();
     RegisterScenes();
     RegisterHotDogTruck();
+    RegisterPostOffice();
     RegisterHospital();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();

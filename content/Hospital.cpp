@@ -387,17 +387,14 @@ Ptr<SpendArea> Area(GameObject& parent, const char* id, Vector3 at, bool open) {
 }
 
 void BuildHospitalScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
+  auto queue = BuildSceneEntry();
 
   // ---- Ground: a lot of 28 by 36 metres; a fence on the left and one between the lot and the
   // ambulance's road on the right.
-  BuildLot("HospitalGround", Engine::Vector2(28.0f, 36.0f), {-14.5f, 10.8f});
+  BuildFencedLot("HospitalGround", Engine::Vector2(28.0f, 36.0f), {-14.5f, 10.8f});
   auto [location, rooms] = BuildLocationRoot(HospitalBusinessData(), "HS_Hospital_Location");
   // Treated patients walk out past the gate.
-  auto exit = BuildExit("HS_Exit", Vector3(6.0f, 0.0f, -16.0f), 3, Vector3(-1.5f, 0.0f, 0.0f));
+  auto exit = BuildExit(Vector3(6.0f, 0.0f, -16.0f), 3, [](int i) { return Vector3(-1.5f * static_cast<float>(i), 0.0f, 0.0f); });
 
   // ---- Rooms, each a row: supply shelf, machine (input, output), the bed's tray and the bed.
   auto site = GameObject::Create("Site");
@@ -489,8 +486,8 @@ void AddHospitalSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
 
 ItemData& HospitalItemData(ItemType kind) {
   for (const Kind& k : kKinds)
-    if (k.type == kind) return ProductItemData(k.address, k.name, k.type, kItemHeight);
-  return ProductItemData(kKinds[0].address, kKinds[0].name, kKinds[0].type, kItemHeight);
+    if (k.type == kind) return ProductData({k.address, k.name, k.type, kItemHeight});
+  return ProductData({kKinds[0].address, kKinds[0].name, kKinds[0].type, kItemHeight});
 }
 
 Infrastructure::Services::LocationData HospitalLocationData() {
@@ -505,7 +502,7 @@ Infrastructure::Services::LocationData HospitalLocationData() {
 }
 
 void RegisterHospital() {
-  for (const Kind& k : kKinds) RegisterProductItem(k.address, k.name, k.type, kItemHeight);
+  for (const Kind& k : kKinds) RegisterProduct({k.address, k.name, k.type, kItemHeight});
   Engine::Template::Register(kAmbulanceTemplate, BuildAmbulance);
   Engine::Template::Register(kStretcherTemplate, BuildStretcher);
   Engine::Template::Register(kPatientTemplate, BuildPatient);

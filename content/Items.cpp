@@ -18,13 +18,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-struct ItemLook {
-  const char* address;
-  const char* name;
-  ItemType kind;
-  // The item's height in a stack.
-  float height;
-};
+using ItemLook = ProductLook;
 
 constexpr ItemLook kHotDog{kHotDogItem, "HotDog", ItemType::HotDog, 0.2f};
 constexpr ItemLook kBread{kBreadItem, "Bread", ItemType::Bread, 0.25f};
@@ -76,13 +70,9 @@ void RegisterItemTemplates() {
 ItemData& HotDogItemData() { return DataOf(kHotDog); }
 ItemData& BreadItemData() { return DataOf(kBread); }
 
-// Another venue's product kinds, built and described as the truck's are.
-void RegisterProductItem(const char* address, const char* name, ItemType kind, float height) {
-  const ItemLook look{address, name, kind, height};
-  Engine::Template::Register(address, [look](GameObject& root) { BuildProduct(root, look); });
+void RegisterProduct(const ProductLook& look) {
+  Engine::Template::Register(look.address, [look](GameObject& root) { BuildProduct(root, look); });
 }
-ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height) {
-  return DataOf(ItemLook{address, name, kind, height});
-}
+ItemData& ProductData(const ProductLook& look) { return DataOf(look); }
 
 }  // namespace Content

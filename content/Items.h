@@ -14,9 +14,17 @@ void RegisterItemTemplates();
 ItemData& HotDogItemData();
 ItemData& BreadItemData();
 
-// Another venue's kind at `address`, shown as `name` and `height` high in a stack: its pooled
-// template (registered once) and its data asset of the current world, made on first use.
-void RegisterProductItem(const char* address, const char* name, ItemType kind, float height);
-ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height);
+// A carryable product of a venue's own, built and described as the city's products are.
+struct ProductLook {
+  const char* address;
+  const char* name;
+  ItemType kind;
+  // The item's height in a stack.
+  float height;
+};
+// Registers the product's template at its address.
+void RegisterProduct(const ProductLook& look);
+// The product's data asset of the current world, made on first use.
+ItemData& ProductData(const ProductLook& look);
 
 }  // namespace Content

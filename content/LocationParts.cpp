@@ -7,12 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "content/Customers.h"
-#include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
-#include "game/Core/Businesses/RoomsController.h"
-#include "game/Core/Interactable/DespawnPlace.h"
-#include "game/Core/Locations/LocationController.h"
 #include "game/Core/Businesses/RoomBuilder.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Interactable/ActorHolder.h"
@@ -24,6 +19,13 @@
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Infrastructure/Services/LocationAnalyticsHelper.h"
+#include "content/Customers.h"
+#include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/Businesses/RoomsController.h"
+#include "game/Core/Interactable/DespawnPlace.h"
+#include "game/Core/Locations/LocationController.h"
+#include "game/Infrastructure/EntryPoint/InitializationQueue.h"
+#include "game/Infrastructure/EntryPoint/SceneEntryPoint.h"
 
 namespace Content {
 
@@ -177,6 +179,54 @@ Arrival BuildArrival(LocationKey location, Vector3 defaultPoint) {
   return arrival;
 }
 
+Ptr<Infrastructure::InitializationQueue> BuildSceneEntry() {
+  auto entry = GameObject::Create("SceneEntryPoint");
+  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
+  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
+  entryPoint->initializationQueue = queue;
+  return queue;
+}
+
+void BuildFencedLot(const std::string& name, Engine::Vector2 size) {
+  BuildFencedLot(name, size, {-(size.x * 0.5f + 0.5f), size.x * 0.5f + 0.5f});
+}
+
+void BuildFencedLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs) {
+  auto ground = GameObject::Create(name);
+  auto paving = ground->AddComponent<Engine::BoxCollider>();
+  paving->SetSize(Vector3(size.x, 1.0f, size.y));
+  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
+  std::vector<GameObject*> walkable = {ground.get()};
+  for (float x : fenceXs) {
+    auto fence = GameObject::Create(name + " Fence");
+    fence->transform()->SetPosition(Vector3(x, 1.0f, 0.0f));
+    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, size.y));
+    walkable.push_back(fence.get());
+  }
+  BuildStreetNavMesh(walkable);
+}
+
+LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const std::string& saveId) {
+  LocationRoot root;
+  root.object = GameObject::Create("Location");
+  auto controller = root.object->AddComponent<Core::Locations::LocationController>();
+  controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
+  controller->saveData.uniqueID = saveId;
+  root.rooms = root.object->AddComponent<Core::Businesses::RoomsController>();
+  controller->roomsController = root.rooms;
+  return root;
+}
+
+Ptr<Core::Interactable::DespawnPlace> BuildExit(Vector3 at, int slots, const std::function<Vector3(int)>& slotAt) {
+  auto exitGo = Root("Exit", at);
+  exitGo->SetActive(false);
+  auto exitLine = Line(*exitGo, "Exit", slots, slotAt);
+  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
+  exit->actorsHolder = exitLine;
+  exitGo->SetActive(true);
+  return exit;
+}
+
 Ptr<ItemProvider> ZonedProvider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
   auto go = GameObject::Create(holder.gameObject()->name() + " Provider");
   go->SetActive(false);
@@ -195,42 +245,6 @@ std::vector<std::string> AreaIds(std::span<const AreaRow> rows) {
   std::vector<std::string> ids;
   for (const AreaRow& row : rows) ids.emplace_back(row.id);
   return ids;
-}
-
-void BuildLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs) {
-  auto ground = GameObject::Create(name);
-  auto paving = ground->AddComponent<Engine::BoxCollider>();
-  paving->SetSize(Vector3(size.x, 1.0f, size.y));
-  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float x : fenceXs) {
-    auto fence = GameObject::Create(name + " Fence");
-    fence->transform()->SetPosition(Vector3(x, 1.0f, 0.0f));
-    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, size.y));
-    walkable.push_back(fence.get());
-  }
-  BuildStreetNavMesh(walkable);
-}
-
-LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const std::string& saveId) {
-  LocationRoot made;
-  made.root = GameObject::Create("Location");
-  auto controller = made.root->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&business);
-  controller->saveData.uniqueID = saveId;
-  made.rooms = made.root->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = made.rooms;
-  return made;
-}
-
-Ptr<Core::Interactable::DespawnPlace> BuildExit(const std::string& name, Vector3 at, int count, Vector3 step) {
-  auto go = Root(name, at);
-  go->SetActive(false);
-  auto line = Line(*go, name, count, [step](int i) { return step * static_cast<float>(i); });
-  auto exit = go->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = line;
-  go->SetActive(true);
-  return exit;
 }
 
 }  // namespace Content

@@ -17,12 +17,7 @@
 namespace Core {
 class Room;
 }
-namespace Core::Interactable {
-class DespawnPlace;
-}
 namespace Core::Businesses {
-class BusinessData;
-class RoomsController;
 class SpendArea;
 }
 namespace Core::InteractableItems {
@@ -30,6 +25,16 @@ class ItemHolder;
 }
 namespace Core::Interactions {
 class ActorHolder;
+}
+namespace Core::Businesses {
+class BusinessData;
+class RoomsController;
+}
+namespace Core::Interactable {
+class DespawnPlace;
+}
+namespace Infrastructure {
+class InitializationQueue;
 }
 
 namespace Content {
@@ -88,6 +93,22 @@ struct Arrival {
 };
 Arrival BuildArrival(LocationKey location, Engine::Vector3 defaultPoint);
 
+// The scene's entry point; the queue it returns wakes the scene's owners.
+Engine::Ptr<Infrastructure::InitializationQueue> BuildSceneEntry();
+// Ground of `size` metres (x by z) with a fence along either side; customers walk its navigation mesh.
+void BuildFencedLot(const std::string& name, Engine::Vector2 size);
+// The same ground with fences along z at the given x positions instead of its sides.
+void BuildFencedLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs);
+// The location object: its controller for `business`, saved as `saveId`, and its rooms controller.
+struct LocationRoot {
+  Engine::Ptr<Engine::GameObject> object;
+  Engine::Ptr<Core::Businesses::RoomsController> rooms;
+};
+LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const std::string& saveId);
+// Where served customers leave: `slots` places in a line, slot i at slotAt(i) from `at`.
+Engine::Ptr<Core::Interactable::DespawnPlace> BuildExit(Engine::Vector3 at, int slots,
+                                                        const std::function<Engine::Vector3(int)>& slotAt);
+
 // A provider like Provider's whose zone is a child object of its own: a place that hides the zone
 // between uses leaves the provider working, so an item already in flight still lands.
 Engine::Ptr<Core::InteractableItems::ItemProvider> ZonedProvider(Core::InteractableItems::ItemHolder& holder,
@@ -96,20 +117,5 @@ Engine::Ptr<Core::InteractableItems::ItemProvider> ZonedProvider(Core::Interacta
 
 // The ids of the table's areas, in table order.
 std::vector<std::string> AreaIds(std::span<const AreaRow> rows);
-
-// A business location's ground: paving of `size` (x by z) centred on the origin, with fences along z
-// at the given x positions, all under the navigation mesh customers walk.
-void BuildLot(const std::string& name, Engine::Vector2 size, const std::vector<float>& fenceXs);
-
-// The location's controller of `business`, saved as `saveId`, with its rooms' controller.
-struct LocationRoot {
-  Engine::Ptr<Engine::GameObject> root;
-  Engine::Ptr<Core::Businesses::RoomsController> rooms;
-};
-LocationRoot BuildLocationRoot(Core::Businesses::BusinessData& business, const std::string& saveId);
-
-// Where served customers leave the location: a despawn place with `count` slots `step` apart.
-Engine::Ptr<Core::Interactable::DespawnPlace> BuildExit(const std::string& name, Engine::Vector3 at, int count,
-                                                        Engine::Vector3 step);
 
 }  // namespace Content

@@ -13,6 +13,7 @@
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Managers.h"
 #include "content/PlayerContent.h"
@@ -85,6 +86,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   city.locationSplash = splash;
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
+  scenes.data.push_back(PostOfficeLocationData());
   scenes.data.push_back(HospitalLocationData());
 }
 

@@ -25,6 +25,7 @@
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 
 namespace App {
@@ -42,6 +43,7 @@ using Core::Interactions::INeedInteraction;
 using Core::Interactions::INeedInteraction_Item;
 using Core::Interactions::InteractableArea;
 using Core::Locations::LocationLoadTrigger;
+using Core::Locations::PO_PostOffice::ColorParcelItemSpawner;
 using Kind = AutopilotTarget::Kind;
 
 
@@ -94,6 +96,7 @@ std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s
   if (auto t = SpendAreaTarget(s, now)) return t;
   if (auto t = CarriedCustomerTarget(s, now)) return t;
   if (auto t = OrderTarget(s, now, current)) return t;
+  if (auto t = UnloadTarget(s, now)) return t;
   if (auto t = WorkerAreaTarget(s, now)) return t;
   if (auto t = MoneyTarget(s, now)) return t;
   return WayTarget(s, now);
@@ -201,6 +204,20 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         found = std::make_pair(component, *spot);
       }
     }
+    // A shelf the player takes items from, when no spawner holding the kind is nearer.
+    for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
+      if (!IsLive(provider.get()) || provider->ProviderType() != ProviderType::Output) continue;
+      const InteractableArea* area = provider->InteractableArea();
+      const ItemHolderBase* holder = provider->itemsHolder.get();
+      if (!area || !AdmitsPlayer(*area) || !holder || holder->GetItemCount(kind) <= 0) continue;
+      if (IsGivenUp(provider.get(), now)) continue;
+      const Engine::Vector3 spot = AreaSpot(area, *provider);
+      const float d = PathSteering::FlatDistance(s.position, spot);
+      if (d < nearest) {
+        nearest = d;
+        found = std::make_pair(static_cast<Engine::Component*>(provider.get()), spot);
+      }
+    }
     return found;
   };
 
@@ -239,6 +256,52 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       t.label = "deliver " + ToString(task.needItem) + " to " + component->gameObject()->name();
       return t;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituation& s, double now) const {
+  const ItemHolderBase* carried = s.carried;
+  if (!carried) return std::nullopt;
+  for (const auto& intake : Engine::FindObjectsOfType<ColorParcelItemSpawner>()) {
+    if (!IsLive(intake.get())) continue;
+    // The shelves it supplies that take the kind in and have room for it.
+    auto shelfFor = [&](ItemType kind) -> const ItemHolderBase* {
+      for (const auto& shelf : intake->controllItemsHolder) {
+        if (!IsLive(shelf.get()) || IsGivenUp(shelf.get(), now) || shelf->FreeSlotCount() <= 0) continue;
+        const auto& filter = shelf->inputItemsFilter;
+        if (std::find(filter.begin(), filter.end(), kind) != filter.end()) return shelf.get();
+      }
+      return nullptr;
+    };
+    // What the arms hold goes onto its shelf first.
+    for (const auto& item : carried->RealItems()) {
+      if (!item) continue;
+      const ItemHolderBase* shelf = shelfFor(item->Type());
+      if (!shelf) continue;
+      auto spot = HolderSpot(shelf, ProviderType::Input, nullptr);
+      if (!spot) continue;
+      AutopilotTarget t;
+      t.kind = Kind::DeliverItems;
+      t.subject = Engine::Ptr<Engine::Component>(const_cast<ItemHolderBase*>(shelf));
+      t.point = *spot;
+      t.label = "stock " + ToString(item->Type()) + " on " + shelf->gameObject()->name();
+      return t;
+    }
+    // Then the docked truck is unloaded while its parcels have room on the shelves.
+    const ItemHolderBase* cargo = intake->SpawnedItemsHolder();
+    if (!cargo || carried->FreeSlotCount() <= 0 || IsGivenUp(intake.get(), now)) continue;
+    bool room = false;
+    for (ItemType kind : intake->SpawnedItem()) room = room || (cargo->GetItemCount(kind) > 0 && shelfFor(kind));
+    if (!room) continue;
+    auto spot = HolderSpot(cargo, ProviderType::Output, intake->AssistantPoint());
+    if (!spot) continue;
+    AutopilotTarget t;
+    t.kind = Kind::FetchItems;
+    t.subject = Engine::Ptr<Engine::Component>(intake.get());
+    t.point = *spot;
+    t.label = "unload " + intake->gameObject()->name();
+    return t;
   }
   return std::nullopt;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The autopilot's choice of what to do next, in a fixed order: the cheapest affordable spend area,
-// a carried customer waiting to be taken to a place with room, an open order it can fill, a place whose service waits for a worker or that asks for one, money
-// lying about, then the way between the city and the businesses (a business still being built up
+// a carried customer waiting to be taken to a place with room, an open order it can fill (from a
+// spawner or a shelf), a docked truck to unload onto its shelves, a place whose service waits for
+// a worker or that asks for one, money lying about, then
+// the way between the city and the businesses (a business still being built up
 // before a completed one). Targets given up on are skipped for a while.
 #include <optional>
 #include <vector>
@@ -35,6 +37,8 @@ class TargetChooser {
   // A carried customer (a patient on a stretcher) taken to a place that lays it down and has room.
   std::optional<AutopilotTarget> CarriedCustomerTarget(const AutopilotSituation& s, double now) const;
   std::optional<AutopilotTarget> OrderTarget(const AutopilotSituation& s, double now, const AutopilotTarget* current) const;
+  // A parcel truck at an intake's dock: its parcels carried onto the shelves the intake supplies.
+  std::optional<AutopilotTarget> UnloadTarget(const AutopilotSituation& s, double now) const;
   std::optional<AutopilotTarget> WorkerAreaTarget(const AutopilotSituation& s, double now) const;
   // A published worker need: a dirty table, a car at a pump, a broken machine.
   std::optional<AutopilotTarget> NeedTarget(const AutopilotSituation& s, double now) const;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ShippedConfig.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Customers.h"
@@ -37,11 +38,7 @@ namespace {
 using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
 
-RemoteGameConfig ShippedGameConfig() {
-  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
-  EXPECT_TRUE(config && config->game_config);
-  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
-}
+using ContentTest::ShippedGameConfig;
 
 class TruckContentTest : public TestSupport::WorldTest {
  protected:
@@ -71,7 +68,7 @@ TEST_F(TruckContentTest, TheLevelTableCoversEveryRequiredStarsOfTheCatalogueAndT
 TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
   const RemoteGameConfig game = ShippedGameConfig();
 
-  // The businesses rows repeat the catalogue: same slot, same stars, only the truck enabled.
+  // The businesses rows repeat the catalogue: same slot, same stars, enabled alike.
   AllBusinessesData::RemoteData remote;
   ASSERT_TRUE(game.BusinessesData && Engine::RecordJson::FromJsonOverwrite(*game.BusinessesData, remote));
   ASSERT_EQ(remote.businessesRemote.size(), catalogue.businesses.size());
@@ -86,28 +83,8 @@ TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
   }
 
   // The price table has a full row for every area of the truck, with the authored price.
-  using namespace Core::Businesses::RemoteTableText;
   ASSERT_TRUE(game.SpendAreaOpenCost);
-  std::set<std::string> priced;
-  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
-  for (size_t r = 1; r < rows.size(); ++r) {
-    const auto cells = Split(rows[r], ',');
-    ASSERT_EQ(cells.size(), 6u) << rows[r];
-    // Other locations' rows are checked with their content.
-    if (cells[0] != "H1_HotDog_Truck") continue;
-    const auto& area = Content::TruckAreaData(cells[1]);
-    uint64_t cost = 0;
-    float percent = 0.0f;
-    int gemMin = 0, gemMax = 0;
-    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
-                ParseWhole(cells[5], gemMax))
-        << rows[r];
-    EXPECT_EQ(cost, area.openCost) << cells[1];
-    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
-    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
-    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
-    priced.insert(cells[1]);
-  }
+  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "H1_HotDog_Truck", Content::TruckAreaData);
   EXPECT_EQ(priced, std::set<std::string>(Content::TruckAreaIds().begin(), Content::TruckAreaIds().end()));
 
   // The truck's piles have their limit, and business income is on.

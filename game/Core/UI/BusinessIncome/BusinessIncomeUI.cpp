@@ -46,8 +46,8 @@ void BusinessIncomeUI::Show() {
   ::Extensions::RebuildWithDisable(*layoutGroup, [self] {
     if (!self) return;
     if (self->contentSizeFitter) self->contentSizeFitter->SetEnabled(false);
-    // The viewport as laid out now: the one saved when the window was filled can predate the
-    // window's own layout and leave the top row outside it, out of the player's reach.
+    // The window's own layout may have resized the viewport since the rows were filled in; rows
+    // are judged against the viewport as it is shown, or the top rows of a taller one stay hidden.
     if (self->scrollRect && self->scrollRect->viewport) self->viewPortRect = self->scrollRect->viewport->rect();
     self->UpdateViewsVisibility();
   });
