@@ -344,8 +344,8 @@ struct Entrance {
 // the pick-up point in front of it; ambulances come once `building` (the emergency room) stands.
 Entrance BuildEntrance(GameObject& building) {
   Entrance e;
-  const Vector3 dock(12.0f, 0.0f, 4.0f);
-  const Vector3 kerb(9.6f, 0.0f, 4.0f);
+  const Vector3 dock(12.0f, 0.0f, 2.0f);
+  const Vector3 kerb(9.6f, 0.0f, 2.0f);
   auto go = Root("AmbulanceEntrance", dock);
   go->SetActive(false);
   auto spawner = go->AddComponent<HS::AmbulanceTrackSpawner>();

@@ -1,8 +1,8 @@
 // The real game on a phone whose player finished the hot dog truck and bought the hospital: the
 // autopilot walks from the city into the hospital through its building's entrance, pays the
 // emergency room, carries the ambulance's patients from the stretcher to the beds, keeps the pill
-// press supplied and collects what the treatments pay. Closed and opened again, the hospital keeps
-// its paid areas and the ambulance comes again.
+// press and then the ward's mixer supplied and collects what the treatments pay. Closed and opened
+// again, the hospital keeps its paid areas and the ambulance comes again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +74,10 @@ TEST_F(HospitalPlayTest, TheAutopilotWalksInTreatsTheAmbulancesPatientsAndPaysAr
     // The takings pay the ward, whose mixer makes the second bed's medicine.
     ASSERT_TRUE(Play(pilot, [this] { return PaidAreas() >= 2; }, 400.0)) << last() << pilot.StatusLine();
     ASSERT_TRUE(Named<SpendArea>(Content::kHospitalAreaWard)->IsComplete());
+    // A patient laid in the ward's bed gets the mixture the autopilot has the mixer make.
+    auto wardPile = Named<Core::Income::IncomeHolder>("Ward Bed Money");
+    ASSERT_TRUE(wardPile);
+    ASSERT_TRUE(Play(pilot, [&] { return wardPile->TotalIncome() > 0; }, 400.0)) << last() << pilot.StatusLine();
   }
   const int paid = PaidAreas();
 
