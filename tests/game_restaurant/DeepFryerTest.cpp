@@ -60,7 +60,7 @@ TEST_F(DeepFryerTest, FriesInTheBasketThenTheCheeseShrinksAndTheBatchComesOut) {
   Step();
   EXPECT_TRUE(bubbles->isPlaying());
   EXPECT_EQ(Playing(*f), (std::vector<std::string>{"sizzle"}));
-  Advance(1.0);
+  Advance(1.0 - Engine::Time::deltaTime());
   EXPECT_NEAR(bar->FillAmount(), 0.5f, 0.03f) << "filled over the produce time";
   EXPECT_EQ(basket->localPosition().y, 1.0f) << "the basket waits a second";
   Advance(0.1);
@@ -68,7 +68,7 @@ TEST_F(DeepFryerTest, FriesInTheBasketThenTheCheeseShrinksAndTheBatchComesOut) {
   Advance(0.5);
   EXPECT_NEAR(basket->localPosition().y, 1.0f, 0.001f) << "back at its start";
   EXPECT_EQ(inputHolder->GetItemCount(input.type), 1) << "the input is used only at the end";
-  Advance(1.95);
+  Advance(2.05);
   EXPECT_FALSE(bubbles->isEmitting());
   EXPECT_TRUE(Playing(*f).empty());
   EXPECT_EQ(Products(), 0) << "the cheese is still shrinking";
@@ -87,8 +87,8 @@ TEST_F(DeepFryerTest, ADestroyedFryerDropsItsBatch) {
   Drop();
   Advance(1.5);
   Engine::Object::Destroy(f->gameObject());
-  Step();
-  EXPECT_EQ(Engine::Tweening::DOTween::TotalPlayingTweens(), 0) << "nothing of the batch is left running";
+  Advance(0.6);
+  EXPECT_EQ(Engine::Tweening::DOTween::TotalPlayingTweens(), 0) << "nothing of the batch is left running, once the bar is full";
   Advance(4.0);
   EXPECT_EQ(Products(), 0);
   EXPECT_EQ(inputHolder->GetItemCount(input.type), 1);

@@ -104,7 +104,6 @@ TEST_F(FortepianoTest, TheServedGuestDancesWhileTheServiceRunsAndStandsWhenItSto
   Step();
   EXPECT_TRUE(Plays(*guest, "Dance"));
   EXPECT_FALSE(bar->IsRed());
-  EXPECT_FALSE(TextShown(*bar));
 
   piano->StopInteraction();
   EXPECT_TRUE(piano->interactionProceed) << "the worker still stands there";

@@ -54,16 +54,20 @@ class OvenTest : public KitchenTest {
   }
   bool DoorOpen() const { return std::abs(flap->localEulerAngles().y - 90.0f) < 1.0f; }
   bool DoorShut() const { return std::abs(flap->localEulerAngles().y) < 1.0f; }
-};
-
-TEST_F(OvenTest, TheDoorOpensForWhoeverWalksUpAndClosesAsTheyLeave) {
-  MakeOven();
+  // The cook walks up and away: open while there, shut once gone.
+  void VisitAndLeave() {
   area->Interact(cook.get());
   Advance(0.4);
   EXPECT_TRUE(DoorOpen());
   area->StopInteract(cook.get());
   Advance(0.4);
   EXPECT_TRUE(DoorShut());
+  }
+};
+
+TEST_F(OvenTest, TheDoorOpensForWhoeverWalksUpAndClosesAsTheyLeave) {
+  MakeOven();
+  VisitAndLeave();
 }
 
 TEST_F(OvenTest, ABatchShutsTheDoorHumsAndShakesThenOpensItWithNobodyThere) {
@@ -86,12 +90,7 @@ TEST_F(OvenTest, ABatchShutsTheDoorHumsAndShakesThenOpensItWithNobodyThere) {
   ExpectWaiting();
 
   // It stays open until the next visitor leaves.
-  area->Interact(cook.get());
-  Advance(0.4);
-  EXPECT_TRUE(DoorOpen());
-  area->StopInteract(cook.get());
-  Advance(0.4);
-  EXPECT_TRUE(DoorShut());
+  VisitAndLeave();
 }
 
 TEST_F(OvenTest, ADestroyedOvenDropsItsBatchAndLeavesTheArea) {

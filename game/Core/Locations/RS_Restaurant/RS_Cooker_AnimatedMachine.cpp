@@ -20,6 +20,9 @@ void RS_Cooker_AnimatedMachine::Awake() {
 // An unloaded cooker must not leave its loop playing.
 void RS_Cooker_AnimatedMachine::OnDestroy() {
   sequence_.Kill(false);
+  // A player under the cooker goes with it; moving it back to its pool now would pull it out of
+  // the tree being destroyed.
+  if (cookingSound_ && cookingSound_->transform()->IsChildOf(transform())) cookingSound_ = nullptr;
   StopCooking();
 }
 

@@ -20,7 +20,11 @@ void RS_FortepianoAudioSpot::OnDisable() {
 }
 
 // An unloaded spot must not leave its music playing.
-void RS_FortepianoAudioSpot::OnDestroy() { StopSound(); }
+void RS_FortepianoAudioSpot::OnDestroy() {
+  // A player under the spot goes with it and must not be moved out of the tree being destroyed.
+  if (soundPlayer_ && soundPlayer_->transform()->IsChildOf(transform())) soundPlayer_ = nullptr;
+  StopSound();
+}
 
 void RS_FortepianoAudioSpot::Area_OnEnter(Character* character) {
   if (interactionProceed_) return;

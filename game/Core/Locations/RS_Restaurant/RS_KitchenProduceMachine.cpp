@@ -12,6 +12,9 @@ void RS_KitchenProduceMachine::Awake() {
 
 // A machine unloaded mid-batch must not leave its loop playing.
 void RS_KitchenProduceMachine::OnDestroy() {
+  // A player under the machine goes with it; moving it back to its pool now would pull it out of
+  // the tree being destroyed.
+  if (loop_ && loop_->transform()->IsChildOf(transform())) loop_ = nullptr;
   StopLoop();
   Recept_ProduceMachine::OnDestroy();
 }
@@ -41,6 +44,8 @@ void RS_KitchenProduceMachine::TryToMoveItemsToMachine() {
 void RS_KitchenProduceMachine::CheckToShowBars() {
   auto* bar = ProgressBar();
   if (!bar) return;
+  // At once, and a fill still running from a batch that just ended is stopped too.
+  bar->Fill(0.0f, 0.0f);
   bar->ResetFill();
   bar->Show();
   bar->SetIcon(inputs.front().item ? inputs.front().item->icon : nullptr);
