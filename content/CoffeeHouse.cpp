@@ -171,7 +171,7 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   auto builderGo = Child(name + " Builder", parent, at);
   t.root = Child(name, *builderGo);
   t.root->SetActive(false);
-  t.stuff = TableStuff(*t.root, name, kCoffeeTableIncome, kCoffeeUpgradedTableIncome);
+  t.stuff = TwoLevelStuff(*t.root, name, kCoffeeTableIncome, kCoffeeUpgradedTableIncome);
 
   auto seatGo = Child(name + " Seat", *t.root, Vector3(0.0f, 0.0f, 1.0f));
   auto line = Line(*seatGo, name, 1, [](int) { return Vector3(0.0f); });
@@ -209,12 +209,7 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.seat->nextPlaces = {Ptr<Core::Interactable::InteractablePlace>(&exit)};
   t.seat->despawnPlace = Ptr<Core::Interactable::DespawnPlace>(&exit);
 
-  t.builder = builderGo->AddComponent<Core::StuffBuilder>();
-  t.builder->uniqueID = name + "_Builder";
-  t.builder->starsCount = stars;
-  t.builder->objectsToShow = {t.root};
-  t.builder->startScale = Vector3(0.0f);
-  AddStarsSpawner(*builderGo);
+  t.builder = ShowingBuilder(*builderGo, name + "_Builder", stars, t.root);
   Ptr<GameObject> seatLine(line->gameObject());
   Ptr<C1_SitPlace> seat = t.seat;
   auto stands = [seatLine, seat] {
@@ -244,16 +239,16 @@ Ptr<Core::Interactions::InteractableQueue> BuildQueue(const std::string& name, V
 }
 
 void BuildCoffeeHouseScene(Engine::Scene) {
-  auto queue = SceneEntry();
+  auto queue = BuildSceneEntry();
 
   // ---- Ground: a floor of 24 by 30 metres between two walls; customers walk its navigation mesh.
-  BuildFloor("C1_Ground", "C1_WallLeft", "C1_WallRight", 24.0f, 30.0f);
+  BuildFencedLot("C1_Ground", Engine::Vector2(24.0f, 30.0f));
 
   // ---- The location and its business.
-  auto [location, rooms] = BuildLocation(CoffeeHouseBusinessData(), "C1_Coffee_House_Location");
+  auto [location, rooms] = BuildLocationRoot(CoffeeHouseBusinessData(), "C1_Coffee_House_Location");
 
   // Served customers leave through the door on the right of the entrance.
-  auto exit = BuildExit("C1_Exit", Vector3(8.0f, 0.0f, -13.0f), 2.0f);
+  auto exit = BuildExit(Vector3(8.0f, 0.0f, -13.0f), 3, [](int i) { return Vector3(2.0f * static_cast<float>(i), 0.0f, 0.0f); });
 
   auto site = GameObject::Create("C1_Site");
   Machines machines = BuildMachines(*site, Vector3(0.0f, 0.0f, 11.0f));
@@ -279,7 +274,7 @@ void BuildCoffeeHouseScene(Engine::Scene) {
   Child("C1_CounterDesk", *counter->gameObject(), Vector3(-1.5f, 0.0f, 0.0f));
   auto line = BuildQueue("C1_Queue", Vector3(-9.0f, 0.0f, -3.0f), 4, {Ptr<Core::Interactable::InteractablePlace>(counter.get())});
 
-  auto [customersGo, spawnPoint, autoSpawn] = BuildCustomers("C1_Customers", Vector3(-9.0f, 0.0f, -13.0f));
+  auto [customersGo, spawnPoint, autoSpawn] = BuildCustomerSpawn(Vector3(-9.0f, 0.0f, -13.0f));
   autoSpawn->startPlaces = {Ptr<Core::Interactable::InteractablePlace>(line.get())};
   autoSpawn->firstSpawnRandomDelay = Engine::Vector2(0.5f, 1.0f);
   autoSpawn->spawnRandomDelay = Engine::Vector2(1.5f, 3.0f);
@@ -308,11 +303,10 @@ void BuildCoffeeHouseScene(Engine::Scene) {
 
   // ---- The hero's arrival: from the city inside the entrance; back in the coffee house at the
   // point nearest where it was. The entrance is where the way back to the city starts.
-  auto defaultPoint = Root("C1_PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::C1_Coffee_House, Vector3(0.0f, 0.0f, -11.0f));
   Root("C1_PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("C1_PlayerSpawnPoint_Counter", Vector3(0.0f, 0.0f, 7.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  auto [spawnPoints, analytics, spawn] = BuildArrival(LocationKey::C1_Coffee_House, kCoffeeHouseCityEntrance,
-                                                      Vector3(0.0f, 0.0f, -14.5f), *defaultPoint);
+  CityGate(kCoffeeHouseCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn};
@@ -323,29 +317,18 @@ void BuildCoffeeHouseScene(Engine::Scene) {
 }  // namespace
 
 const std::vector<std::string>& CoffeeHouseAreaIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> list;
-    for (const AreaRow& row : kAreas) list.emplace_back(row.id);
-    return list;
-  }();
+  static const std::vector<std::string> ids = AreaIds(kAreas);
   return ids;
 }
 
-SpendAreaData& CoffeeHouseAreaData(const std::string& id) { return LinkedAreaData(kAreas, id); }
+SpendAreaData& CoffeeHouseAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
 void AddCoffeeHouseSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
-  for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&CoffeeHouseAreaData(row.id));
+  AddAreas(kAreas, areas);
 }
 
 Infrastructure::Services::LocationData CoffeeHouseLocationData() {
-  Infrastructure::Services::LocationData house;
-  house.locationKey = LocationKey::C1_Coffee_House;
-  house.sceneBuildName = kCoffeeHouseScene;
-  house.locationName = "Coffee House";
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = "C1_Coffee_House_Splash";
-  house.locationSplash = splash;
-  return house;
+  return LocationRow(LocationKey::C1_Coffee_House, kCoffeeHouseScene, "Coffee House", "C1_Coffee_House_Splash");
 }
 
 void RegisterCoffeeHouse() { Engine::SceneManager::Register(kCoffeeHouseScene, BuildCoffeeHouseScene); }

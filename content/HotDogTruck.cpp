@@ -108,6 +108,22 @@ Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, GameObject& parent
 
 namespace {
 
+Ptr<Core::UpgradableStuff> TableStuff(GameObject& table, const std::string& id) {
+  auto stuff = table.AddComponent<Core::UpgradableStuff>();
+  stuff->uniqueID = id;
+  // Put up as soon as its builder shows it; what it pays comes from its first level in any style.
+  // The second level is bought through a spend area, whose upgrade offers the three styles.
+  stuff->defaultLevel = 1;
+  for (auto [number, income] : {std::pair{1, kTruckTableIncome}, std::pair{2, kTruckUpgradedTableIncome}}) {
+    auto level = std::make_shared<Core::StuffUpgrade>();
+    level->level = number;
+    for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
+      level->settings.push_back({style, income, 0, nullptr});
+    stuff->upgrades.push_back(level);
+  }
+  return stuff;
+}
+
 // ---- The truck's parts.
 
 struct Kitchen {
@@ -236,7 +252,7 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   auto builderGo = Child(name + " Builder", parent, at);
   t.root = Child(name, *builderGo);
   t.root->SetActive(false);
-  t.stuff = TableStuff(*t.root, "H1_Table_" + std::to_string(number), kTruckTableIncome, kTruckUpgradedTableIncome);
+  t.stuff = TableStuff(*t.root, "H1_Table_" + std::to_string(number));
   Seat seat = BuildSeat(*t.root, name, Vector3(0.0f), *t.stuff, exit);
   t.seat = seat.seat;
   t.pile = seat.pile;
@@ -333,16 +349,11 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
 }
 
 void BuildTruckScene(Engine::Scene) {
-  auto queue = SceneEntry();
-
-  // ---- Ground: a lot of 24 by 32 metres with a low fence; customers walk its navigation mesh.
-  BuildFloor("TruckGround", "FenceLeft", "FenceRight", 24.0f, 32.0f);
-
-  // ---- The location and its business.
-  auto [location, rooms] = BuildLocation(TruckBusinessData(), "H1_HotDog_Truck_Location");
-
-  // Served customers leave through the gate behind the hero's arrival.
-  auto exit = BuildExit("Exit", Vector3(8.0f, 0.0f, -13.0f), -2.0f);
+  // A lot of 24 by 32 metres with a low fence; served customers leave through the gate behind the
+  // hero's arrival.
+  auto [queue, location, rooms, exit] =
+      BuildLocationBase({"TruckGround", Vector3(24.0f, 1.0f, 32.0f), {"FenceLeft", "FenceRight"}, &TruckBusinessData(),
+                         "H1_HotDog_Truck_Location", Vector3(8.0f, 0.0f, -13.0f)});
 
   auto site = GameObject::Create("Site");
   Kitchen kitchen = BuildKitchen(*site, Vector3(0.0f, 0.0f, 11.0f));
@@ -371,7 +382,15 @@ void BuildTruckScene(Engine::Scene) {
   BuildTruckManager(*site);
 
   // ---- Customers come in at the gate on the left and sit at whichever table has room.
-  auto [customersGo, spawnPoint, autoSpawn] = BuildCustomers("Customers", Vector3(-8.0f, 0.0f, -13.0f));
+  auto customersGo = Root("Customers", Vector3(-8.0f, 0.0f, -13.0f));
+  customersGo->SetActive(false);
+  auto spawnPoint = Child("Customers Spawn Point", *customersGo);
+  auto spawner = customersGo->AddComponent<Core::Spawners::ActorSpawner>();
+  spawner->spawnPointsParent = customersGo->transform();
+  spawner->spawnPoints = {spawnPoint->transform()};
+  spawner->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
+  spawner->actorTemplate = CustomerTemplate();
+  auto autoSpawn = customersGo->AddComponent<Core::Spawners::AutoActorSpawn>();
   for (Table* t : {&table1, &table2, &table3, &table4})
     autoSpawn->startPlaces.emplace_back(t->seat.get());
   // The seats the upgrades add, once shown.
@@ -414,13 +433,13 @@ void BuildTruckScene(Engine::Scene) {
 
   // ---- The hero's arrival: coming from the city it stands inside the gate; back in the truck it
   // stands at the point nearest where it was. The gate is where the way back to the city starts.
-  auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::H1_HotDog_Truck, Vector3(0.0f, 0.0f, -11.0f));
   Root("PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("PlayerSpawnPoint_Truck", Vector3(0.0f, 0.0f, 6.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  // The gate back to the city, where the hero comes out at the hot dog building's entrance point.
+  // The gate back to the city: walking into it loads the city, where the hero comes out at the
+  // hot dog building's entrance point.
+  CityGate(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
   // Arrivals from the city stand at the default point, inside the gate and clear of its zone.
-  auto [spawnPoints, analytics, spawn] = BuildArrival(LocationKey::H1_HotDog_Truck, kTruckCityEntrance,
-                                                      Vector3(0.0f, 0.0f, -14.5f), *defaultPoint);
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps for a new player point at the customers, the hatch and the first table; they
@@ -446,29 +465,16 @@ void BuildBill(GameObject& root) {
 }  // namespace
 
 const std::vector<std::string>& TruckAreaIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> list;
-    for (const AreaRow& row : kAreas) list.emplace_back(row.id);
-    return list;
-  }();
+  static const std::vector<std::string> ids = AreaIds(kAreas);
   return ids;
 }
 
-SpendAreaData& TruckAreaData(const std::string& id) { return LinkedAreaData(kAreas, id); }
+SpendAreaData& TruckAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
-void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
-  for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&TruckAreaData(row.id));
-}
+void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) { AddAreas(kAreas, areas); }
 
 Infrastructure::Services::LocationData HotDogTruckLocationData() {
-  Infrastructure::Services::LocationData truck;
-  truck.locationKey = LocationKey::H1_HotDog_Truck;
-  truck.sceneBuildName = kTruckScene;
-  truck.locationName = "Hot Dog Truck";
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = "H1_HotDog_Truck_Splash";
-  truck.locationSplash = splash;
-  return truck;
+  return LocationRow(LocationKey::H1_HotDog_Truck, kTruckScene, "Hot Dog Truck", "H1_HotDog_Truck_Splash");
 }
 
 void RegisterHotDogTruck() {

@@ -234,12 +234,6 @@ void BuildIncomeWindow(GameObject& root) {
   window->content->SetAlpha(0.0f);
   window->config.disablePlayerInput = true;
   window->config.disableInterstitial = true;
-  // The scroll keeps its own size: the window judges which rows are in view against the viewport as
-  // it was when the rows were filled, so a scroll the panel stretched later would hide the top rows.
-  if (auto layout = panel->GetComponent<Engine::UI::VerticalLayoutGroup>()) {
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-  }
   window->totalIncomeText = DataText("TotalIncome", panel->transform());
   auto scrollGo = Engine::UI::CreateUIObject("Scroll", panel->transform());
   RectOf(*scrollGo)->SetSizeDelta({960.0f, 1200.0f});

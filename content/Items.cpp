@@ -18,13 +18,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-struct ItemLook {
-  const char* address;
-  const char* name;
-  ItemType kind;
-  // The item's height in a stack.
-  float height;
-};
+using ItemLook = ProductLook;
 
 constexpr ItemLook kHotDog{kHotDogItem, "HotDog", ItemType::HotDog, 0.2f};
 constexpr ItemLook kBread{kBreadItem, "Bread", ItemType::Bread, 0.25f};
@@ -33,6 +27,12 @@ constexpr ItemLook kCoffeeCup{kCoffeeCupItem, "CoffeeCup", ItemType::CoffeeCup, 
 constexpr ItemLook kCroissant{kCroissantItem, "Croissant", ItemType::Croissant, 0.15f};
 constexpr ItemLook kCoffee{kCoffeeItem, "Coffee", ItemType::Coffee, 0.25f};
 constexpr ItemLook kFlour{kFlourItem, "Flour", ItemType::Flour, 0.3f};
+constexpr ItemLook kCinemaItems[] = {
+    {kCornItem, "Corn", ItemType::CN_Corn, 0.2f},
+    {kPopcornItem, "Popcorn", ItemType::CN_Popcorn, 0.3f},
+    {kEmptyGlassItem, "EmptyColaGlass", ItemType::CN_EmptyColaGlass, 0.25f},
+    {kColaItem, "ColaInGlass", ItemType::CN_ColaInGlass, 0.25f},
+};
 
 // A carryable product: it pops in when spawned, pulses when it starts and ends a flight, can be
 // put into a customer's hand and goes back to its pool when used up.
@@ -76,6 +76,8 @@ void RegisterItemTemplates() {
   for (const ItemLook* look : {&kHotDog, &kBread, &kWaterBottle, &kCoffeeCup, &kCroissant, &kCoffee, &kFlour}) {
     Engine::Template::Register(look->address, [look](GameObject& root) { BuildProduct(root, *look); });
   }
+  for (const ItemLook& look : kCinemaItems)
+    Engine::Template::Register(look.address, [&look](GameObject& root) { BuildProduct(root, look); });
 }
 
 ItemData& HotDogItemData() { return DataOf(kHotDog); }
@@ -85,5 +87,19 @@ ItemData& CoffeeCupItemData() { return DataOf(kCoffeeCup); }
 ItemData& CroissantItemData() { return DataOf(kCroissant); }
 ItemData& CoffeeItemData() { return DataOf(kCoffee); }
 ItemData& FlourItemData() { return DataOf(kFlour); }
+ItemData& CornItemData() { return DataOf(kCinemaItems[0]); }
+ItemData& PopcornItemData() { return DataOf(kCinemaItems[1]); }
+ItemData& EmptyGlassItemData() { return DataOf(kCinemaItems[2]); }
+ItemData& ColaItemData() { return DataOf(kCinemaItems[3]); }
+
+void RegisterProduct(const ProductLook& look) {
+  Engine::Template::Register(look.address, [look](GameObject& root) { BuildProduct(root, look); });
+}
+ItemData& ProductData(const ProductLook& look) { return DataOf(look); }
+ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height) {
+  const ProductLook look{address, name, kind, height};
+  if (!Engine::Template::IsRegistered(address)) RegisterProduct(look);
+  return ProductData(look);
+}
 
 }  // namespace Content

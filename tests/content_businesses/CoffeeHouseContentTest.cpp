@@ -27,7 +27,8 @@
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaRemoteJSONConfig.h"
 #include "test_support/WorldFixture.h"
-#include "ShippedTables.h"
+#include "LocationSceneFixture.h"
+#include "ShippedConfig.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ using Core::Businesses::SpendArea;
 
 class CoffeeHouseContentTest : public ContentTests::LocationSceneTest {
  protected:
+  void RegisterScenes() override {
+    static bool registered = false;
+    // The bill its piles pay in comes with the truck.
+    if (!registered) {
+      Content::RegisterHotDogTruck();
+      Content::RegisterCoffeeHouse();
+    }
+    registered = true;
+  }
   void TearDown() override {
     Core::Income::IncomeHoldersLimits::Reset();
     LocationSceneTest::TearDown();
@@ -43,9 +53,9 @@ class CoffeeHouseContentTest : public ContentTests::LocationSceneTest {
 };
 
 TEST_F(CoffeeHouseContentTest, TheShippedTablesPriceEveryAreaAsAuthoredAndLimitItsPiles) {
-  const RemoteGameConfig game = ContentTests::ShippedGameConfig();
+  const RemoteGameConfig game = ContentTest::ShippedGameConfig();
   ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentTests::PricedAreas(*game.SpendAreaOpenCost, "C1_Coffee_House", &Content::CoffeeHouseAreaData);
+  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "C1_Coffee_House", Content::CoffeeHouseAreaData);
   EXPECT_EQ(priced, std::set<std::string>(Content::CoffeeHouseAreaIds().begin(), Content::CoffeeHouseAreaIds().end()));
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
   Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
@@ -65,7 +75,7 @@ TEST_F(CoffeeHouseContentTest, TheShippedTablesPriceEveryAreaAsAuthoredAndLimitI
 TEST_F(CoffeeHouseContentTest, TheSceneOpensWithItsHallAndEverySeatAndPileIsReachedFromTheArrival) {
   ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kCoffeeHouseScene));
   EXPECT_EQ(Content::CoffeeHouseLocationData().sceneBuildName, Content::kCoffeeHouseScene);
-  Orvanta::remoteConfig() = ContentTests::ShippedGameConfig();
+  Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
   Engine::SceneManager::LoadScene(Content::kCoffeeHouseScene);
   Step(2);
   auto* progress = Core::Locations::ProgressManager::Current();

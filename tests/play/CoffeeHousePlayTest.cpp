@@ -60,7 +60,7 @@ TEST_F(CoffeeHousePlayTest, TheAutopilotWalksInServesTheSeatsCleansTheTablesAndT
   {
     App::Autopilot pilot(*world, quiet);
     ASSERT_TRUE(Play(pilot, [this] { return InVenue(); }, 120.0)) << pilot.StatusLine();
-    const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("C1_PlayerSpawnPoint")->transform()->position();
+    const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
     EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f) << "the hero comes in at the entrance";
     WatchSeats();
 
