@@ -15,6 +15,8 @@ namespace Content {
 void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue);
 // The truck's entry of the catalogue.
 Core::Businesses::BusinessData& TruckBusinessData();
+// The gas station's entry of the catalogue.
+Core::Businesses::BusinessData& GasStationBusinessData();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

@@ -4,6 +4,7 @@
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
+#include "content/GasStation.h"
 #include "content/Income.h"
 #include "content/Items.h"
 #include "content/Progression.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
     RegisterIncomeAssets();
     RegisterScenes();
     RegisterHotDogTruck();
+    RegisterGasStation();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

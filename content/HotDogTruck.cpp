@@ -104,13 +104,17 @@ const AreaRow* RowOf(const std::string& id) {
   return nullptr;
 }
 
-// ---- Building blocks of the scene.
+}  // namespace
 
+// ---- Building blocks of the scene, shared with the other venues.
+
+namespace {
 Ptr<GameObject> Root(const std::string& name, Vector3 at) {
   auto go = GameObject::Create(name);
   go->transform()->SetPosition(at);
   return go;
 }
+}  // namespace
 
 // A floor zone the hero walks into: a trigger box standing on the ground.
 Ptr<InteractableArea> FloorArea(GameObject& go, Vector3 size, InteractableArea::InteractionType type) {
@@ -125,7 +129,7 @@ Ptr<InteractableArea> FloorArea(GameObject& go, Vector3 size, InteractableArea::
 }
 
 // An item holder whose cells stand in a row along x, or stacked when `stacked`.
-Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked = false) {
+Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked) {
   auto go = Child(name, parent, at);
   auto holder = go->AddComponent<ItemHolder>();
   for (int i = 0; i < count; ++i) {
@@ -158,8 +162,6 @@ Ptr<Core::Interactions::ActorHolder> Line(GameObject& parent, const std::string&
     Child(name + " Slot" + std::to_string(i), *line, slotAt(i))->AddComponent<Core::Interactions::ActorSlot>();
   return line->AddComponent<Core::Interactions::ActorHolder>();
 }
-
-}  // namespace
 
 // A money pile of two rows of bills, `at` under `parent`.
 Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, GameObject& parent, Vector3 at) {

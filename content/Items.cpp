@@ -76,4 +76,15 @@ void RegisterItemTemplates() {
 ItemData& HotDogItemData() { return DataOf(kHotDog); }
 ItemData& BreadItemData() { return DataOf(kBread); }
 
+// The gas station's snack, stocked into its vending machine.
+namespace {
+constexpr ItemLook kChips{kChipsItem, "Chips", ItemType::Chips, 0.2f};
+}  // namespace
+
+void RegisterGasStationItemTemplates() {
+  Engine::Template::Register(kChips.address, [](GameObject& root) { BuildProduct(root, kChips); });
+}
+
+ItemData& ChipsItemData() { return DataOf(kChips); }
+
 }  // namespace Content

@@ -14,4 +14,9 @@ void RegisterItemTemplates();
 ItemData& HotDogItemData();
 ItemData& BreadItemData();
 
+inline constexpr const char* kChipsItem = "Items/Chips";
+// Registers the gas station's item templates.
+void RegisterGasStationItemTemplates();
+ItemData& ChipsItemData();
+
 }  // namespace Content

@@ -13,6 +13,7 @@
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/GasStation.h"
 #include "content/Managers.h"
 #include "content/PlayerContent.h"
 #include "content/Progression.h"
@@ -84,6 +85,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   city.locationSplash = splash;
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
+  scenes.data.push_back(GasStationLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -337,6 +337,69 @@ TEST_F(AutopilotTest, AStepAskingForAWorkerIsWorkedInItsAreaOrAtItsAssistantPoin
   EXPECT_FALSE(Choose()) << "given up for a while";
 }
 
+// A place that publishes its worker needs (a pump with a car waiting, a broken machine), with a
+// timed service the test switches on and off.
+class NeedingPlace : public Core::Interactable::InteractablePlace, public Core::Interactions::INeedInteraction {
+ public:
+  bool asking = false;
+  bool available = false;
+
+  bool IsInteractionAvailable() override { return available; }
+  Engine::Transform* AssistantPoint() const override { return InteractablePlace::AssistantPoint(); }
+  Engine::Event<InteractionAssistantTask>& OnInteractionNeed() override { return need; }
+  Engine::Event<InteractionAssistantTask>& OnInteractionComplete() override { return complete; }
+  bool TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) override {
+    tasks.clear();
+    if (asking) tasks.emplace_back(Ptr<Core::Interactions::INeedInteraction>(this));
+    return !tasks.empty();
+  }
+
+ private:
+  Engine::Event<InteractionAssistantTask> need, complete;
+};
+
+TEST_F(AutopilotTest, APlaceAskingForAWorkerIsServedInItsOwnAreaAndOneWithNothingToDoIsLeftAlone) {
+  auto parts = TestSupport::BuildPlace<NeedingPlace>({.name = "Machine", .at = Vector3(6, 0, 0), .slots = 1,
+                                                      .areaAt = Vector3(2, 0, 0)});
+  auto* machine = parts.As<NeedingPlace>();
+  machine->interactionTime = 1.0f;
+  auto stand = Engine::GameObject::Create("Machine Assistant Point");
+  stand->transform()->SetPosition(Vector3(6, 0, 5));
+  machine->assistantPoint = stand->transform();
+  const Vector3 area = parts.area->transform()->position();
+  ASSERT_NE(area, Vector3(6, 0, 5));
+
+  struct Case {
+    const char* name;
+    bool customer, asking, available, standing;
+    bool chosen;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"a car waiting at a pump: no customer at the front, a need", false, true, false, false, true, "work at Machine"},
+      {"a broken machine with its customer waiting", true, true, false, false, true, "serve at Machine"},
+      {"a customer at a cashier that never publishes a need", true, false, true, false, true, "serve at Machine"},
+      {"a working machine pouring for its customer", true, false, false, false, false, nullptr},
+      {"the same while the hero already works there", true, false, false, true, true, "serve at Machine"},
+      {"nothing at all", false, false, false, false, false, nullptr},
+  };
+  auto customer = TestSupport::NewCustomer("Customer", Vector3(6, 0, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    machine->currentActor = c.customer ? customer : nullptr;
+    machine->asking = c.asking;
+    machine->available = c.available;
+    situation.position = c.standing ? area : Vector3(0.0f);
+    auto choice = Choose();
+    ASSERT_EQ(choice.has_value(), c.chosen);
+    if (!choice) continue;
+    EXPECT_EQ(choice->kind, Kind::WorkerArea);
+    EXPECT_EQ(choice->subject.get(), machine);
+    EXPECT_EQ(choice->point, area) << "where the player serves it, not where an assistant waits";
+    EXPECT_EQ(choice->label, c.label);
+  }
+}
+
 TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsWhileInputIsOff) {
   currency.SetValue(CurrencyType::BlueMoney, 1000);
   auto near = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});

@@ -36,7 +36,7 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
     ASSERT_TRUE(match);
     EXPECT_EQ(match->cityPlacementKey, row.cityPlacementKey);
     EXPECT_EQ(match->requiredStars, row.requiredStars);
-    EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1");
+    EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1" || row.businessUniqueID == "CT_building_GS");
     ASSERT_TRUE(match->spendAreaData);
     EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
   }

@@ -93,7 +93,8 @@ TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
   for (size_t r = 1; r < rows.size(); ++r) {
     const auto cells = Split(rows[r], ',');
     ASSERT_EQ(cells.size(), 6u) << rows[r];
-    EXPECT_EQ(cells[0], "H1_HotDog_Truck");
+    // The other venues' rows are checked with their scenes.
+    if (cells[0] != "H1_HotDog_Truck") continue;
     const auto& area = Content::TruckAreaData(cells[1]);
     uint64_t cost = 0;
     float percent = 0.0f;
