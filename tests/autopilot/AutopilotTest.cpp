@@ -499,4 +499,45 @@ TEST_F(SteeringTest, TheStickPointsAtTheNextCornerOfThePathNotAtTheGoal) {
   EXPECT_NEAR(straight.y, 1.0f, 1e-3f);
 }
 
+TEST_F(SteeringTest, AWalkGoesAroundAnotherDoorwayOnTheWayButIntoOneItEndsIn) {
+  // A doorway's zone on the open ground south of the wall, straight between the two points.
+  const App::PathSteering::KeepOut door{Vector3(-1, 0, -8.5f), Vector3(1, 0, -7.5f)};
+  auto clear = [&door](const std::vector<Vector3>& corners, Vector3 from) {
+    // Walked in small steps, no point of the route lies in the zone.
+    for (const Vector3& corner : corners) {
+      for (int i = 0; i <= 50; ++i) {
+        const Vector3 p = from + (corner - from) * (static_cast<float>(i) / 50.0f);
+        if (p.x > door.min.x && p.x < door.max.x && p.z > door.min.z && p.z < door.max.z) return false;
+      }
+      from = corner;
+    }
+    return true;
+  };
+  struct Case {
+    const char* name;
+    Vector3 from, to;
+    bool detour;
+  };
+  const Case cases[] = {
+      {"across the zone from west to east", Vector3(-6, 0, -8), Vector3(6, 0, -8), true},
+      {"across it from south to north", Vector3(0, 0, -9.8f), Vector3(0, 0, -6.5f), true},
+      {"beside it", Vector3(-6, 0, -5), Vector3(6, 0, -5), false},
+      {"into it: the walk ends there", Vector3(-6, 0, -8), Vector3(0, 0, -8), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App::PathSteering plain, steering;
+    steering.SetKeepOut({door});
+    plain.Steer(c.from, c.to, 0.0f, 0.0);
+    steering.Steer(c.from, c.to, 0.0f, 0.0);
+    const auto& corners = steering.Corners();
+    ASSERT_FALSE(corners.empty());
+    EXPECT_LT(App::PathSteering::FlatDistance(corners.back(), c.to), 0.05f) << "the walk still ends at its goal";
+    EXPECT_EQ(corners.size() > plain.Corners().size(), c.detour);
+    if (c.detour) {
+      EXPECT_TRUE(clear(corners, c.from));
+    }
+  }
+}
+
 }  // namespace
