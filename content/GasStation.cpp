@@ -122,8 +122,9 @@ Ptr<Core::UpgradableStuff> Equipment(GameObject& go, const std::string& id, uint
   return stuff;
 }
 
-// The builder that shows `shown`, with the stars it hands out.
-Ptr<Core::StuffBuilder> Builder(GameObject& go, const std::string& id, const Ptr<GameObject>& shown, int stars) {
+// The builder that shows `shown` and its equipment `stuff`, with the stars it hands out.
+Ptr<Core::StuffBuilder> Builder(GameObject& go, const std::string& id, const Ptr<GameObject>& shown,
+                                const Ptr<Core::UpgradableStuff>& stuff, int stars) {
   auto builder = go.AddComponent<Core::StuffBuilder>();
   builder->uniqueID = id;
   builder->starsCount = stars;
@@ -132,6 +133,11 @@ Ptr<Core::StuffBuilder> Builder(GameObject& go, const std::string& id, const Ptr
   builder->isAutoBuildOnRoomBuilded = true;
   builder->roomBuildStage = Core::RoomBuildStage::Complete;
   AddStarsSpawner(go);
+  // The equipment reported itself shown as the location started, while its place was still hidden
+  // and not listening: shown now, it reports again so that the pump or machine opens.
+  builder->OnBuildComplete().Add([stuff](Core::IBuildedCallbackOwner*) {
+    if (stuff) stuff->Build();
+  });
   return builder;
 }
 
@@ -170,7 +176,7 @@ Pump BuildPump(GameObject& parent, const std::string& name, float x, Core::Traff
   p.pump->shakeScale = Vector3(0.15f);
   p.pump->initDelay = 1.0f;
   p.fill = p.root->AddComponent<Core::LocationFillSystem::GasStationPlaceFillHelper>();
-  p.builder = Builder(*builderGo, "GS_" + name + "_Builder", p.root, stars);
+  p.builder = Builder(*builderGo, "GS_" + name + "_Builder", p.root, p.stuff, stars);
   return p;
 }
 
@@ -194,8 +200,8 @@ Ptr<Core::Interactable::GasStationRegistry> BuildCashier(GameObject& parent, Vec
 Core::Generation::Bool_WeightedGenerator& BreakdownDraw() {
   return ContentAssets::Current().Get<Core::Generation::Bool_WeightedGenerator>(
       "GS_SodaBreakdown", [](Core::Generation::Bool_WeightedGenerator& draw) {
-        // About one customer in four finds the machine broken.
-        draw.default_DataToGeneration->emplace_back(true, 1.0f);
+        // About two customers in five find the machine broken.
+        draw.default_DataToGeneration->emplace_back(true, 2.0f);
         draw.default_DataToGeneration->emplace_back(false, 3.0f);
       });
 }
@@ -276,7 +282,7 @@ Shop BuildShop(GameObject& parent, Vector3 at) {
   s.vending->takeDelay = 0.4f;
   s.vending->leaveDelay = 0.8f;
   s.vending->itemDestroyDelay = 1.2f;
-  s.builder = Builder(*builderGo, "GS_VendingMachine_Builder", s.root, 3);
+  s.builder = Builder(*builderGo, "GS_VendingMachine_Builder", s.root, s.stuff, 3);
   return s;
 }
 

@@ -17,7 +17,6 @@
 #include "game/Core/Locations/GS_GasStation/GasStationLocationFillHelper.h"
 #include "game/Core/Locations/GS_GasStation/GasStationRegistry.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
-#include "game/Core/Locations/Player/PlayerSpawnSetup.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarSlot.h"
 
@@ -34,14 +33,19 @@ class GasStationPlayTest : public VenueFixture {
     int repairs = 0;
     int paidAtCashier = 0;
     int collected = 0;
+    int sodaVisits = 0;
+    int breakdowns = 0;
   };
 
   void Watch() {
     for (const char* name : {Content::kGasBackPump, Content::kGasFrontPump})
       if (auto pump = Named<GasStation>(name))
         pump->OnInteractionComplete().Add([this](const auto&) { ++work.refuels; });
-    if (auto soda = Named<Core::Interactable::GS_SodaMachine>(Content::kGasSodaMachine))
+    if (auto soda = Named<Core::Interactable::GS_SodaMachine>(Content::kGasSodaMachine)) {
       soda->OnInteractionComplete().Add([this](const auto&) { ++work.repairs; });
+      soda->OnActorEnter.Add([this](auto*) { ++work.sodaVisits; });
+      soda->OnInteractionNeed().Add([this](const auto&) { ++work.breakdowns; });
+    }
     if (auto pile = Named<Core::Income::IncomeHolder>("Cashier Money"))
       pile->OnGetItemAtSlot.Add([this](Core::Income::IncomeHolder*) { ++work.paidAtCashier; });
     for (const auto& pile : Engine::FindObjectsOfType<Core::Income::IncomeHolder>(true))
@@ -80,28 +84,31 @@ TEST_F(GasStationPlayTest, TheAutopilotWalksInRefuelsServesRepairsAndCollectsAnd
   auto entrance = Entrance();
   ASSERT_TRUE(entrance && entrance->gameObject()->activeInHierarchy()) << "the bought building's entrance is open";
   std::vector<std::string> said;
-  auto lastLines = [&said] {
+  auto told = [&said] {
     std::string all;
     for (size_t i = 0; i < said.size() && i < 10; ++i) all += said[i] + "\n";
     all += "...\n";
-    all += "loaded " + ToString(Service::Get<Svc::SceneLoader>()->loadedLocation) + " last " + ToString(Save().lastLocation.value()) + "\n";
-    for (const auto& c : Engine::FindObjectsOfType<Core::Locations::PlayerSpawnSetup>()) all += "spawn setup " + ToString(c->currentLocationKey) + "\n";
     for (size_t i = said.size() > 30 ? said.size() - 30 : 10; i < said.size(); ++i) all += said[i] + "\n";
     return all;
   };
   {
     App::Autopilot pilot(*world, quiet);
     pilot.print = [&said](const std::string& line) { said.push_back(line); };
-    // Into the station through the city building's entrance, not the truck's.
+    // Into the station through the city building's entrance, past the truck's without going in.
+    std::vector<LocationKey> loaded;
+    auto* loader = Service::Get<Svc::SceneLoader>();
+    const auto heard = loader->OnLocationLoadEnd.Add([&loaded](LocationKey key) { loaded.push_back(key); });
     ASSERT_TRUE(Play(pilot, [&] {
       hero = Service::Get<Svc::GameFactory>()->Player();
       return InVenue();
-    }, 120.0)) << lastLines();
+    }, 120.0)) << told();
+    loader->OnLocationLoadEnd.Remove(heard);
+    EXPECT_EQ(loaded, std::vector<LocationKey>{LocationKey::GS_Gas_Station});
     const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
     EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f);
     Watch();
     // The station's area is paid from the money brought along; its pumps open and the cars come.
-    ASSERT_TRUE(Play(pilot, [] { return PaidAreas() >= 1; }, 120.0)) << lastLines();
+    ASSERT_TRUE(Play(pilot, [] { return PaidAreas() >= 1; }, 120.0)) << told();
     EXPECT_TRUE(Named<Core::Businesses::SpendArea>(Content::kGasAreaStation)->IsComplete());
     // Then it works the station until a pile's bills are in the balance: refuelling, serving the
     // drivers at the cashier and repairing the soda machine when it breaks.
@@ -109,8 +116,8 @@ TEST_F(GasStationPlayTest, TheAutopilotWalksInRefuelsServesRepairsAndCollectsAnd
                      [&] { return work.refuels >= 2 && work.paidAtCashier >= 1 && work.repairs >= 1 && work.collected >= 1; },
                      900.0))
         << "refuels " << work.refuels << ", paid at the cashier " << work.paidAtCashier << ", repairs " << work.repairs
-        << ", piles collected " << work.collected << "\n"
-        << lastLines() << pilot.StatusLine();
+        << ", piles collected " << work.collected << ", soda visits " << work.sodaVisits << ", breakdowns " << work.breakdowns << "\n"
+        << told() << pilot.StatusLine();
   }
   const int paid = PaidAreas();
 
