@@ -307,19 +307,6 @@ Ptr<Core::Room> PavedRoom(GameObject& parent, const std::string& name, Vector3 a
   return room;
 }
 
-Ptr<SpendArea> GasSpendArea(GameObject& parent, const std::string& id, Vector3 at, bool open) {
-  auto go = Child(id, parent, at);
-  auto zone = Child(id + " Zone", *go);
-  auto area = go->AddComponent<SpendArea>();
-  area->areaData = Ptr<SpendAreaData>(&GasStationAreaData(id));
-  area->saveData.isEnabled = open;
-  area->interactableArea = FloorArea(*zone, Vector3(2.0f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenStopped);
-  area->currencyPrefab = Engine::Template::Find(kBillTemplate);
-  area->cost.type = Infrastructure::Currencies::CurrencyType::BlueMoney;
-  AddSpendAreaCompanions(*area);
-  return area;
-}
-
 void BuildSodaGlass(GameObject& root) {
   root.SetName("SodaGlass");
   auto cup = root.AddComponent<Core::InteractableItems::Other::SodaGlass>();
@@ -445,9 +432,9 @@ void BuildGasStationScene(Engine::Scene) {
   // ---- Spend areas, under the progress manager that finds them.
   auto progressGo = Child("Progress", *location);
   progressGo->AddComponent<Core::Locations::ProgressManager>();
-  auto stationArea = GasSpendArea(*progressGo, kGasAreaStation, Vector3(0.0f, 0.0f, -6.0f), true);
-  auto shopArea = GasSpendArea(*progressGo, kGasAreaShop, Vector3(12.0f, 0.0f, -6.0f), false);
-  auto upgradeArea = GasSpendArea(*progressGo, kGasAreaPumpUpgrade, Vector3(-4.0f, 0.0f, 4.5f), false);
+  auto stationArea = VenueSpendArea(*progressGo, GasStationAreaData(kGasAreaStation), Vector3(0.0f, 0.0f, -6.0f), true);
+  auto shopArea = VenueSpendArea(*progressGo, GasStationAreaData(kGasAreaShop), Vector3(12.0f, 0.0f, -6.0f), false);
+  auto upgradeArea = VenueSpendArea(*progressGo, GasStationAreaData(kGasAreaPumpUpgrade), Vector3(-4.0f, 0.0f, 4.5f), false);
   for (auto [area, room] : {std::pair{stationArea, station}, std::pair{shopArea, shopRoom}})
     area->onComplete.Add([room] {
       if (room) room->StartBuilding();

@@ -442,10 +442,17 @@ Ptr<Core::Room> BuildRoom(GameObject& parent, const std::string& name, Vector3 a
 }
 
 Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3 at, bool open) {
+  return VenueSpendArea(parent, TruckAreaData(id), at, open);
+}
+
+}  // namespace
+
+Ptr<SpendArea> VenueSpendArea(GameObject& parent, SpendAreaData& data, Vector3 at, bool open) {
+  const std::string& id = data.uniqueID;
   auto go = Child(id, parent, at);
   auto zone = Child(id + " Zone", *go);
   auto area = go->AddComponent<SpendArea>();
-  area->areaData = Ptr<SpendAreaData>(&TruckAreaData(id));
+  area->areaData = Ptr<SpendAreaData>(&data);
   area->saveData.isEnabled = open;
   area->interactableArea = FloorArea(*zone, Vector3(2.0f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenStopped);
   area->currencyPrefab = Engine::Template::Find(kBillTemplate);
@@ -453,6 +460,8 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
   AddSpendAreaCompanions(*area);
   return area;
 }
+
+namespace {
 
 void BuildTruckScene(Engine::Scene) {
   auto entry = GameObject::Create("SceneEntryPoint");

@@ -22,6 +22,9 @@ class ItemHolder;
 namespace Core::Interactions {
 class ActorHolder;
 }
+namespace Core::Businesses {
+class SpendArea;
+}
 
 namespace Content {
 
@@ -53,6 +56,10 @@ Engine::Ptr<Core::InteractableItems::ItemHolder> Cells(const std::string& name, 
 Engine::Ptr<Core::InteractableItems::ItemProvider> Provider(Core::InteractableItems::ItemHolder& holder,
                                                             Core::InteractableItems::ProviderType type,
                                                             Engine::Vector3 at, Engine::Vector3 size);
+// A venue's spend area for `data` (named by its id) at `at` under `parent`, open from the start when
+// `open`, with its floor zone, the bill it flies and its companions.
+Engine::Ptr<Core::Businesses::SpendArea> VenueSpendArea(Engine::GameObject& parent, Core::Businesses::SpendAreaData& data,
+                                                        Engine::Vector3 at, bool open);
 // A line of customer slots under `parent`, slot i at slotAt(i); the holder finds them as it wakes.
 Engine::Ptr<Core::Interactions::ActorHolder> Line(Engine::GameObject& parent, const std::string& name, int count,
                                                   const std::function<Engine::Vector3(int)>& slotAt);

@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "content/ContentAssets.h"
 #include "content/Services.h"
+#include "PriceRows.h"
 #include "content/Customers.h"
 #include "content/GasStation.h"
 #include "content/HotDogTruck.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Core.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMesh.h"
-#include "game/Core/Businesses/RemoteTableText.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/Income/IncomeHoldersLimits.h"
@@ -65,28 +65,10 @@ TEST_F(GasStationContentTest, TheCatalogueRowIsOpenWithItsIncomeAndTheShippedTab
   ASSERT_TRUE(station->incomeData);
   EXPECT_FALSE(station->incomeData->data.empty());
 
-  using namespace Core::Businesses::RemoteTableText;
   const RemoteGameConfig game = ShippedConfig();
   ASSERT_TRUE(game.SpendAreaOpenCost);
-  std::set<std::string> priced;
-  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
-  for (size_t r = 1; r < rows.size(); ++r) {
-    const auto cells = Split(rows[r], ',');
-    ASSERT_EQ(cells.size(), 6u) << rows[r];
-    if (cells[0] != "GS_Gas_Station") continue;
-    const auto& area = Content::GasStationAreaData(cells[1]);
-    uint64_t cost = 0;
-    float percent = 0.0f;
-    int gemMin = 0, gemMax = 0;
-    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
-                ParseWhole(cells[5], gemMax))
-        << rows[r];
-    EXPECT_EQ(cost, area.openCost) << cells[1];
-    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
-    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
-    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
-    priced.insert(cells[1]);
-  }
+  const auto priced = ContentChecks::CheckPriceRows(*game.SpendAreaOpenCost, "GS_Gas_Station",
+                                                    [](const std::string& id) -> const auto& { return Content::GasStationAreaData(id); });
   EXPECT_EQ(priced, std::set<std::string>(Content::GasStationAreaIds().begin(), Content::GasStationAreaIds().end()));
 
   ASSERT_TRUE(game.IncomeHoldersLimitsData);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "PriceRows.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Customers.h"
@@ -86,28 +87,9 @@ TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
   }
 
   // The price table has a full row for every area of the truck, with the authored price.
-  using namespace Core::Businesses::RemoteTableText;
   ASSERT_TRUE(game.SpendAreaOpenCost);
-  std::set<std::string> priced;
-  const auto rows = Split(*game.SpendAreaOpenCost, '\n');
-  for (size_t r = 1; r < rows.size(); ++r) {
-    const auto cells = Split(rows[r], ',');
-    ASSERT_EQ(cells.size(), 6u) << rows[r];
-    // The other venues' rows are checked with their scenes.
-    if (cells[0] != "H1_HotDog_Truck") continue;
-    const auto& area = Content::TruckAreaData(cells[1]);
-    uint64_t cost = 0;
-    float percent = 0.0f;
-    int gemMin = 0, gemMax = 0;
-    ASSERT_TRUE(ParseWhole(cells[2], cost) && ParseFraction(cells[3], percent) && ParseWhole(cells[4], gemMin) &&
-                ParseWhole(cells[5], gemMax))
-        << rows[r];
-    EXPECT_EQ(cost, area.openCost) << cells[1];
-    EXPECT_FLOAT_EQ(percent, area.moneyCasePercent) << cells[1];
-    EXPECT_EQ(gemMin, area.minMaxGemOpenCost.x) << cells[1];
-    EXPECT_EQ(gemMax, area.minMaxGemOpenCost.y) << cells[1];
-    priced.insert(cells[1]);
-  }
+  const auto priced = ContentChecks::CheckPriceRows(*game.SpendAreaOpenCost, "H1_HotDog_Truck",
+                                                    [](const std::string& id) -> const auto& { return Content::TruckAreaData(id); });
   EXPECT_EQ(priced, std::set<std::string>(Content::TruckAreaIds().begin(), Content::TruckAreaIds().end()));
 
   // The truck's piles have their limit, and business income is on.
