@@ -506,14 +506,7 @@ void AddGasStationSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
 }
 
 Infrastructure::Services::LocationData GasStationLocationData() {
-  Infrastructure::Services::LocationData station;
-  station.locationKey = LocationKey::GS_Gas_Station;
-  station.sceneBuildName = kGasStationScene;
-  station.locationName = "Gas Station";
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = "GS_Gas_Station_Splash";
-  station.locationSplash = splash;
-  return station;
+  return VenueLocationData(LocationKey::GS_Gas_Station, kGasStationScene, "Gas Station");
 }
 
 void RegisterGasStation() {

@@ -658,15 +658,19 @@ void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
   for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&TruckAreaData(row.id));
 }
 
-Infrastructure::Services::LocationData HotDogTruckLocationData() {
-  Infrastructure::Services::LocationData truck;
-  truck.locationKey = LocationKey::H1_HotDog_Truck;
-  truck.sceneBuildName = kTruckScene;
-  truck.locationName = "Hot Dog Truck";
+Infrastructure::Services::LocationData VenueLocationData(LocationKey key, const std::string& scene, const std::string& name) {
+  Infrastructure::Services::LocationData row;
+  row.locationKey = key;
+  row.sceneBuildName = scene;
+  row.locationName = name;
   auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = "H1_HotDog_Truck_Splash";
-  truck.locationSplash = splash;
-  return truck;
+  splash->name = ToString(key) + "_Splash";
+  row.locationSplash = splash;
+  return row;
+}
+
+Infrastructure::Services::LocationData HotDogTruckLocationData() {
+  return VenueLocationData(LocationKey::H1_HotDog_Truck, kTruckScene, "Hot Dog Truck");
 }
 
 void RegisterHotDogTruck() {

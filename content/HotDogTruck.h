@@ -73,6 +73,8 @@ inline constexpr uint64_t kTruckPileLimit = 1000;
 
 // Registers the truck's scene and the bill template.
 void RegisterHotDogTruck();
+// A venue's row of the location table: its scene, its name and its splash, named after the key.
+Infrastructure::Services::LocationData VenueLocationData(LocationKey key, const std::string& scene, const std::string& name);
 // The truck's row of the location table.
 Infrastructure::Services::LocationData HotDogTruckLocationData();
 // The definition of one of the truck's areas, with its place in the graph, made on first use.
