@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "content/BeautySalon.h"
+#include "content/Cinema.h"
 #include "content/City.h"
 #include "content/GasStation.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/PostOffice.h"
+#include "content/Hospital.h"
 #include "content/Zoo.h"
 #include "game/Core/Businesses/CompletedBusinessRewardsData.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
@@ -36,20 +40,24 @@ const Row kBusinesses[] = {
     {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", true},
     {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", false},
     {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", false},
-    {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", false},
-    {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", false},
+    {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true},
+    {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
     {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", false},
     {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", false},
     // Bought by their buildings made of parts; disabled until their locations exist.
     {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
     {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
+    {"CT_building_HS", LocationKey::HS_Hospital, CityPlacementKey::Placement_10, 240, "Hospital", true},
+    {"CT_building_CN", LocationKey::CN_Cinema, CityPlacementKey::Placement_11, 328, "Cinema", true},
 };
 
 SpendAreaData& CityArea(const std::string& businessId) {
   // "CT_building_H1" is bought through "CT_SA_building_H1".
   const std::string id = "CT_SA_" + businessId.substr(3);
   // The hot dog building leaves the new game's 200 money enough for the truck's first area.
-  const uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
+  uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
+  if (businessId == "CT_building_HS") price = kHospitalBuildingPrice;
+  if (businessId == "CT_building_CN") price = 6000;
   return ContentAssets::Current().Get<SpendAreaData>(id, [id, price](SpendAreaData& area) {
     area.uniqueID = id;
     area.openCost = price;
@@ -78,6 +86,26 @@ BusinessData& BusinessAsset(const Row& row) {
           "GS_Gas_Station_Income", [](auto& table) {
             table.data = {{1, 2000, 1500, 3000}, {2, 5000, 3000, 6000}, {3, 12000, 6000, 12000}};
           }));
+    if (row.key == LocationKey::PO_Post_Office)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "PO_Post_Office_Income", [](auto& table) {
+            table.data = {{1, 6000, 3600, 7200}, {2, 12000, 5400, 10800}, {3, 24000, 7200, 14400}};
+          }));
+    if (row.key == LocationKey::HS_Hospital)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "HS_Hospital_Income", [](auto& table) {
+            table.data = {{1, 3000, 1800, 3600}, {2, 8000, 3600, 7200}, {3, 20000, 7200, 14400}};
+          }));
+    if (row.key == LocationKey::BS_Beauty_Salon)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "BS_Beauty_Salon_Income", [](auto& table) {
+            table.data = {{1, 2000, 1200, 2400}, {2, 5000, 2400, 4800}, {3, 12000, 4800, 9600}};
+          }));
+    if (row.key == LocationKey::CN_Cinema)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "CN_Cinema_Income", [](auto& table) {
+            table.data = {{1, 4000, 2000, 4000}, {2, 9000, 3500, 7000}, {3, 20000, 6000, 12000}};
+          }));
   });
 }
 
@@ -100,6 +128,25 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
 }
 
 BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
+BusinessData& PostOfficeBusinessData() { return BusinessAsset(kBusinesses[6]); }
+
+BusinessData& HospitalBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::HS_Hospital) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
+
+BusinessData& SalonBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::BS_Beauty_Salon) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
+
+BusinessData& CinemaBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::CN_Cinema) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
 
 BusinessData& GasStationBusinessData() { return BusinessAsset(kBusinesses[2]); }
 
@@ -138,6 +185,10 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
     areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
   }
   AddTruckSpendAreas(areas);
+  AddPostOfficeSpendAreas(areas);
+  AddHospitalSpendAreas(areas);
+  AddSalonSpendAreas(areas);
+  AddCinemaSpendAreas(areas);
   AddZooSpendAreas(areas);
   AddGasStationSpendAreas(areas);
 }

@@ -17,6 +17,14 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue);
 Core::Businesses::BusinessData& TruckBusinessData();
 // The gas station's entry of the catalogue.
 Core::Businesses::BusinessData& GasStationBusinessData();
+// The post office's entry of the catalogue.
+Core::Businesses::BusinessData& PostOfficeBusinessData();
+// The hospital's entry of the catalogue.
+Core::Businesses::BusinessData& HospitalBusinessData();
+// The beauty salon's entry of the catalogue.
+Core::Businesses::BusinessData& SalonBusinessData();
+// The cinema's entry of the catalogue.
+Core::Businesses::BusinessData& CinemaBusinessData();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

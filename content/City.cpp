@@ -187,6 +187,12 @@ const SlotPlace kSlots[] = {
     // The zoo's two halves in the middle of the square, facing the street.
     {CityPlacementKey::Placement_Zoo_1, Vector3(-7.0f, 0.0f, 54.0f), 0.0f},
     {CityPlacementKey::Placement_Zoo_2, Vector3(7.0f, 0.0f, 54.0f), 0.0f},
+    // The far right corner, behind the side row and facing the square like it; the walk there from
+    // the street passes clear of the first two buildings' doors.
+    {CityPlacementKey::Placement_10, Vector3(16.0f, 0.0f, 65.0f), 90.0f},
+    // The near right corner, in front of the side row and facing the square like it; the walk there
+    // from the street stays clear of the truck building's door on the left.
+    {CityPlacementKey::Placement_11, Vector3(16.0f, 0.0f, 36.0f), 90.0f},
 };
 
 Ptr<GameObject> Slab(const std::string& name, const Vector3& center, const Vector3& size) {

@@ -1,10 +1,14 @@
 #include "content/Content.h"
 
+#include "content/BeautySalon.h"
 #include "content/Cars.h"
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
+#include "content/Cinema.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
+#include "content/PostOffice.h"
+#include "content/Hospital.h"
 #include "content/Income.h"
 #include "content/Items.h"
 #include "content/Progression.h"
@@ -40,6 +44,10 @@ void RegisterAll() {
     RegisterScenes();
     RegisterHotDogTruck();
     RegisterGasStation();
+    RegisterPostOffice();
+    RegisterHospital();
+    RegisterBeautySalon();
+    RegisterCinema();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

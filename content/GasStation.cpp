@@ -10,6 +10,7 @@
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
+#include "content/LocationParts.h"
 #include "content/LocationSetup.h"
 #include "content/Progression.h"
 #include "engine/core/GameObject.h"
@@ -73,20 +74,11 @@ namespace {
 
 // ---- The progression: the price of each area and the areas that open it.
 
-struct GasArea {
-  const char* id;
-  uint64_t openCost;
-  float moneyCasePercent;
-  Engine::Vector2Int gems;
-  // The area whose completion shows this one; none for the open first area.
-  const char* after;
-};
-
-const GasArea kGasAreas[] = {
+const AreaRow kGasAreas[] = {
     // Bought on arrival from what is left after the building; the shop needs the pumps' takings.
-    {kGasAreaStation, 100, 0.5f, {4, 12}, nullptr},
-    {kGasAreaShop, 240, 0.6f, {6, 16}, kGasAreaStation},
-    {kGasAreaPumpUpgrade, 320, 0.7f, {8, 20}, kGasAreaShop},
+    {kGasAreaStation, 100, 0.5f, {4, 12}, {kGasAreaShop}},
+    {kGasAreaShop, 240, 0.6f, {6, 16}, {kGasAreaPumpUpgrade}},
+    {kGasAreaPumpUpgrade, 320, 0.7f, {8, 20}, {}},
 };
 
 // ---- The road: cars come in from the west, stop at the back pump or drive on to the front one,
@@ -106,33 +98,12 @@ RoadNetwork BuildRoad() {
                           "In", "Out");
 }
 
-// A piece of equipment shown by its builder, paying `income` at its first level and `upgraded`
-// at its second in every style.
-Ptr<Core::UpgradableStuff> Equipment(GameObject& go, const std::string& id, uint64_t income, uint64_t upgraded) {
-  auto stuff = go.AddComponent<Core::UpgradableStuff>();
-  stuff->uniqueID = id;
-  stuff->defaultLevel = 1;
-  for (int number : {1, 2}) {
-    auto level = std::make_shared<Core::StuffUpgrade>();
-    level->level = number;
-    for (StyleType style : {StyleType::Style_1, StyleType::Style_2, StyleType::Style_3})
-      level->settings.push_back({style, number == 1 ? income : upgraded, 0, nullptr});
-    stuff->upgrades.push_back(level);
-  }
-  return stuff;
-}
-
 // The builder that shows `shown` and its equipment `stuff`, with the stars it hands out.
 Ptr<Core::StuffBuilder> Builder(GameObject& go, const std::string& id, const Ptr<GameObject>& shown,
                                 const Ptr<Core::UpgradableStuff>& stuff, int stars) {
-  auto builder = go.AddComponent<Core::StuffBuilder>();
-  builder->uniqueID = id;
-  builder->starsCount = stars;
-  builder->objectsToShow = {shown};
-  builder->startScale = Vector3(0.0f);
+  auto builder = ShowingBuilder(go, id, stars, shown);
   builder->isAutoBuildOnRoomBuilded = true;
   builder->roomBuildStage = Core::RoomBuildStage::Complete;
-  AddStarsSpawner(go);
   // The equipment reported itself shown as the location started, while its place was still hidden
   // and not listening: shown now, it reports again so that the pump or machine opens.
   builder->OnBuildComplete().Add([stuff](Core::IBuildedCallbackOwner*) {
@@ -156,7 +127,7 @@ Pump BuildPump(GameObject& parent, const std::string& name, float x, Core::Traff
   auto builderGo = Child(name + " Builder", parent, Vector3(x, 0.0f, kRoadZ - 3.0f));
   p.root = Child(name, *builderGo);
   p.root->SetActive(false);
-  p.stuff = Equipment(*p.root, "GS_" + name, kGasPumpIncome, kGasUpgradedPumpIncome);
+  p.stuff = TwoLevelStuff(*p.root, "GS_" + name, kGasPumpIncome, kGasUpgradedPumpIncome);
   auto body = Child(name + " Body", *p.root, Vector3(0.0f, 0.0f, 0.5f));
   body->transform()->SetLocalScale(Vector3(0.8f, 1.8f, 0.6f));
   auto slotGo = Child(name + " Car Slot", *p.root, Vector3(0.0f, 0.0f, 3.0f));
@@ -249,7 +220,7 @@ Shop BuildShop(GameObject& parent, Vector3 at) {
   auto builderGo = Child("VendingMachine Builder", parent, at);
   s.root = Child("Shop", *builderGo);
   s.root->SetActive(false);
-  s.stuff = Equipment(*s.root, "GS_VendingMachine", 15, 25);
+  s.stuff = TwoLevelStuff(*s.root, "GS_VendingMachine", 15, 25);
 
   auto shelf = Cells("SnackShelf", *s.root, Vector3(4.0f, 1.0f, -3.0f), 4, true);
   auto snacks = shelf->gameObject()->AddComponent<ItemSpawner>();
@@ -286,27 +257,6 @@ Shop BuildShop(GameObject& parent, Vector3 at) {
   return s;
 }
 
-// A paved room that lays its floor and flies its equipment in when built.
-Ptr<Core::Room> PavedRoom(GameObject& parent, const std::string& name, Vector3 at, Vector3 size,
-                          const std::vector<Ptr<GameObject>>& held) {
-  auto go = Child(name, parent, at);
-  auto builder = go->AddComponent<Core::RoomBuilder>();
-  builder->buildStartPoint = go->transform();
-  builder->floorParent = Child("Floor", *go)->transform();
-  builder->wallsParent = Child("Walls", *go)->transform();
-  builder->stuffParent = Child("Stuff", *go)->transform();
-  Child("Paving", *builder->floorParent->gameObject())->transform()->SetLocalScale(Vector3(size.x, 0.05f, size.z));
-  Child("Kerb", *builder->wallsParent->gameObject(), Vector3(0.0f, 0.1f, -size.z * 0.5f))
-      ->transform()
-      ->SetLocalScale(Vector3(size.x, 0.2f, 0.2f));
-  for (const auto& object : held) object->transform()->SetParent(builder->stuffParent.get(), true);
-  builder->FindAllBuildingGroups();
-  auto room = go->AddComponent<Core::Room>();
-  room->builder = builder;
-  room->saveData.uniqueID = "GS_Room_" + name;
-  return room;
-}
-
 void BuildSodaGlass(GameObject& root) {
   root.SetName("SodaGlass");
   auto cup = root.AddComponent<Core::InteractableItems::Other::SodaGlass>();
@@ -324,10 +274,7 @@ void BuildSodaGlass(GameObject& root) {
 }
 
 void BuildGasStationScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
+  auto queue = BuildSceneEntry();
 
   // ---- Ground: a forecourt of 40 by 32 metres, the road along its back; fenced at the sides.
   auto ground = GameObject::Create("GasGround");
@@ -348,12 +295,7 @@ void BuildGasStationScene(Engine::Scene) {
   BuildStreetNavMesh(walkable);
 
   // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&GasStationBusinessData());
-  controller->saveData.uniqueID = "GS_Gas_Station_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
+  auto [location, rooms] = BuildLocationRoot(GasStationBusinessData(), "GS_Gas_Station_Location");
 
   const RoadNetwork road = BuildRoad();
 
@@ -379,11 +321,12 @@ void BuildGasStationScene(Engine::Scene) {
   for (const auto& go : {cashier->gameObject(), soda->gameObject()}) go->SetActive(true);
   shop.root->SetActive(true);
 
-  auto station = PavedRoom(*site, "Station", Vector3(0.0f, 0.0f, 3.0f), Vector3(26.0f, 1.0f, 10.0f),
-                           {Ptr<GameObject>(cashier->gameObject()), Ptr<GameObject>(soda->gameObject())});
+  auto station = BuildRoom(*site, "Station", Vector3(0.0f, 0.0f, 3.0f), Vector3(26.0f, 1.0f, 10.0f),
+                           {Ptr<GameObject>(cashier->gameObject()), Ptr<GameObject>(soda->gameObject())}, "GS_Room_Station");
   station->stuffBuilders = {backPump.builder, frontPump.builder};
   station->upgradableStuff = {backPump.stuff, frontPump.stuff};
-  auto shopRoom = PavedRoom(*site, "ShopRoom", Vector3(14.0f, 0.0f, -2.0f), Vector3(8.0f, 1.0f, 8.0f), {});
+  auto shopRoom = BuildRoom(*site, "ShopRoom", Vector3(14.0f, 0.0f, -2.0f), Vector3(8.0f, 1.0f, 8.0f), {},
+                            "GS_Room_ShopRoom");
   shopRoom->stuffBuilders = {shop.builder};
   shopRoom->upgradableStuff = {shop.stuff};
   rooms->rooms = {station, shopRoom};
@@ -432,9 +375,9 @@ void BuildGasStationScene(Engine::Scene) {
   // ---- Spend areas, under the progress manager that finds them.
   auto progressGo = Child("Progress", *location);
   progressGo->AddComponent<Core::Locations::ProgressManager>();
-  auto stationArea = VenueSpendArea(*progressGo, GasStationAreaData(kGasAreaStation), Vector3(0.0f, 0.0f, -6.0f), true);
-  auto shopArea = VenueSpendArea(*progressGo, GasStationAreaData(kGasAreaShop), Vector3(12.0f, 0.0f, -6.0f), false);
-  auto upgradeArea = VenueSpendArea(*progressGo, GasStationAreaData(kGasAreaPumpUpgrade), Vector3(-4.0f, 0.0f, 4.5f), false);
+  auto stationArea = BuildSpendArea(*progressGo, GasStationAreaData(kGasAreaStation), Vector3(0.0f, 0.0f, -6.0f), true);
+  auto shopArea = BuildSpendArea(*progressGo, GasStationAreaData(kGasAreaShop), Vector3(12.0f, 0.0f, -6.0f), false);
+  auto upgradeArea = BuildSpendArea(*progressGo, GasStationAreaData(kGasAreaPumpUpgrade), Vector3(-4.0f, 0.0f, 4.5f), false);
   for (auto [area, room] : {std::pair{stationArea, station}, std::pair{shopArea, shopRoom}})
     area->onComplete.Add([room] {
       if (room) room->StartBuilding();
@@ -444,25 +387,9 @@ void BuildGasStationScene(Engine::Scene) {
   });
 
   // ---- The hero's arrival: from the city it stands inside the gate, which leads back there.
-  auto defaultPoint = GameObject::Create("PlayerSpawnPoint");
-  defaultPoint->transform()->SetPosition(Vector3(0.0f, 0.0f, -12.0f));
-  auto arrival = defaultPoint->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  auto pumpsPoint = GameObject::Create("PlayerSpawnPoint_Pumps");
-  pumpsPoint->transform()->SetPosition(Vector3(4.0f, 0.0f, 4.0f));
-  pumpsPoint->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  auto gate = GameObject::Create(kGasCityEntrance);
-  gate->transform()->SetPosition(Vector3(0.0f, 0.0f, -15.5f));
-  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
-  toCity->locationToLoad = LocationKey::CT_City;
-  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  auto analytics = GameObject::Create("LocationAnalyticsHelper");
-  analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
-  auto spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = LocationKey::GS_Gas_Station;
-  spawnSetup->defaultSpawnPoint = arrival;
+  auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::GS_Gas_Station, Vector3(0.0f, 0.0f, -12.0f));
+  Root("PlayerSpawnPoint_Pumps", Vector3(4.0f, 0.0f, 4.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  CityGate(kGasCityEntrance, Vector3(0.0f, 0.0f, -15.5f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The fill starts once the rooms have started, so it finds the pumps of a built station.
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, driversGo, spawnPoints, spawn};
@@ -473,40 +400,16 @@ void BuildGasStationScene(Engine::Scene) {
 }  // namespace
 
 const std::vector<std::string>& GasStationAreaIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> list;
-    for (const GasArea& row : kGasAreas) list.emplace_back(row.id);
-    return list;
-  }();
+  static const std::vector<std::string> ids = AreaIds(kGasAreas);
   return ids;
 }
 
-SpendAreaData& GasStationAreaData(const std::string& id) {
-  auto& assets = ContentAssets::Current();
-  const GasArea* found = nullptr;
-  for (const GasArea& row : kGasAreas)
-    if (id == row.id) found = &row;
-  if (!found) return assets.Get<SpendAreaData>(id, [&id](SpendAreaData& area) { area.uniqueID = id; });
-  return assets.Get<SpendAreaData>(found->id, [found](SpendAreaData& area) {
-    area.uniqueID = found->id;
-    area.openCost = found->openCost;
-    area.moneyCasePercent = found->moneyCasePercent;
-    area.minMaxGemOpenCost = found->gems;
-    // Each area links itself to the one before it as it is made; that one is made first.
-    if (found->after) {
-      SpendAreaData& before = GasStationAreaData(found->after);
-      before.nextAreas.emplace_back(&area);
-      area.prewAreas.emplace_back(&before);
-    }
-  });
-}
+SpendAreaData& GasStationAreaData(const std::string& id) { return AreaData(kGasAreas, id); }
 
-void AddGasStationSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
-  for (const GasArea& row : kGasAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&GasStationAreaData(row.id));
-}
+void AddGasStationSpendAreas(Core::Businesses::AllSpendAreaData& areas) { AddAreas(kGasAreas, areas); }
 
 Infrastructure::Services::LocationData GasStationLocationData() {
-  return VenueLocationData(LocationKey::GS_Gas_Station, kGasStationScene, "Gas Station");
+  return LocationRow(LocationKey::GS_Gas_Station, kGasStationScene, "Gas Station", "GS_Gas_Station_Splash");
 }
 
 void RegisterGasStation() {

@@ -13,6 +13,7 @@
 #include "content/HotDogTruckManager.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/Items.h"
+#include "content/LocationParts.h"
 #include "content/LocationSetup.h"
 #include "content/Progression.h"
 #include "engine/core/GameObject.h"
@@ -78,14 +79,6 @@ namespace {
 
 // ---- The progression: every area's price, and which areas open which.
 
-struct AreaRow {
-  const char* id;
-  uint64_t openCost;
-  float moneyCasePercent;
-  Engine::Vector2Int gems;
-  std::vector<const char*> next;
-};
-
 const AreaRow kAreas[] = {
     // The new game's money buys the truck with room to spare; later areas need what it earns.
     {kTruckAreaTruck, 50, 0.5f, {3, 10}, {kTruckAreaTable2, kTruckAreaTable3}},
@@ -98,70 +91,7 @@ const AreaRow kAreas[] = {
     {kTruckAreaAssistant, 350, 0.7f, {8, 20}, {}},
 };
 
-const AreaRow* RowOf(const std::string& id) {
-  for (const AreaRow& row : kAreas)
-    if (id == row.id) return &row;
-  return nullptr;
-}
-
 }  // namespace
-
-// ---- Building blocks of the scene, shared with the other venues.
-
-namespace {
-Ptr<GameObject> Root(const std::string& name, Vector3 at) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetPosition(at);
-  return go;
-}
-}  // namespace
-
-// A floor zone the hero walks into: a trigger box standing on the ground.
-Ptr<InteractableArea> FloorArea(GameObject& go, Vector3 size, InteractableArea::InteractionType type) {
-  auto box = go.AddComponent<Engine::BoxCollider>();
-  box->SetSize(size);
-  box->SetCenter(Vector3(0.0f, size.y * 0.5f, 0.0f));
-  box->SetIsTrigger(true);
-  auto area = go.AddComponent<InteractableArea>();
-  area->interactionType = type;
-  area->interactableCharacters = Core::Characters::CharacterType::Player;
-  return area;
-}
-
-// An item holder whose cells stand in a row along x, or stacked when `stacked`.
-Ptr<ItemHolder> Cells(const std::string& name, GameObject& parent, Vector3 at, int count, bool stacked) {
-  auto go = Child(name, parent, at);
-  auto holder = go->AddComponent<ItemHolder>();
-  for (int i = 0; i < count; ++i) {
-    const float step = static_cast<float>(i);
-    auto cell = Child(name + "_slot", *go, stacked ? Vector3(0.0f, 0.25f * step, 0.0f) : Vector3(0.4f * step, 0.0f, 0.0f));
-    holder->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
-  }
-  return holder;
-}
-
-// The zone where the hero hands items to the holder or takes them from it, `at` from the holder.
-Ptr<ItemProvider> Provider(ItemHolder& holder, ProviderType type, Vector3 at, Vector3 size) {
-  auto go = GameObject::Create(holder.gameObject()->name() + " Provider");
-  go->SetActive(false);
-  go->transform()->SetParent(holder.transform(), false);
-  go->transform()->SetPosition(holder.transform()->position() + at);
-  auto provider = go->AddComponent<ItemProvider>();
-  provider->interactableArea = FloorArea(*go, size, InteractableArea::InteractionType::InteractWhenTriggered);
-  provider->providerType = type;
-  go->SetActive(true);
-  holder.AddProvider(provider.get());
-  return provider;
-}
-
-// A line of customer slots under `parent`, slot i at slotAt(i); the holder finds them as it wakes.
-Ptr<Core::Interactions::ActorHolder> Line(GameObject& parent, const std::string& name, int count,
-                                          const std::function<Vector3(int)>& slotAt) {
-  auto line = Child(name + " Slots", parent);
-  for (int i = 0; i < count; ++i)
-    Child(name + " Slot" + std::to_string(i), *line, slotAt(i))->AddComponent<Core::Interactions::ActorSlot>();
-  return line->AddComponent<Core::Interactions::ActorHolder>();
-}
 
 // A money pile of two rows of bills, `at` under `parent`.
 Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, GameObject& parent, Vector3 at) {
@@ -414,90 +344,16 @@ void AddUpgradeReactions(Table& t, int number, float side, GameObject& site, Cor
   effects->effects = {Core::UpgradableNode<Core::Effects::UpgradableEffect::EffectNode>(2, {node})};
 }
 
-// A room of floor tiles and low walls; what it holds flies in with its stuff.
-Ptr<Core::Room> BuildRoom(GameObject& parent, const std::string& name, Vector3 at, Vector3 size,
-                          const std::vector<Ptr<GameObject>>& stuff) {
-  auto go = Child(name, parent, at);
-  auto builder = go->AddComponent<Core::RoomBuilder>();
-  builder->buildStartPoint = go->transform();
-  builder->floorParent = Child("Floor", *go)->transform();
-  builder->wallsParent = Child("Walls", *go)->transform();
-  builder->stuffParent = Child("Stuff", *go)->transform();
-  for (int x = 0; x < 2; ++x)
-    for (int z = 0; z < 2; ++z) {
-      auto tile = Child("Tile", *builder->floorParent->gameObject(),
-                        Vector3((static_cast<float>(x) - 0.5f) * size.x * 0.5f, 0.0f, (static_cast<float>(z) - 0.5f) * size.z * 0.5f));
-      tile->transform()->SetLocalScale(Vector3(size.x * 0.5f, 0.05f, size.z * 0.5f));
-    }
-  for (float side : {-1.0f, 1.0f}) {
-    auto wall = Child("Wall", *builder->wallsParent->gameObject(), Vector3(side * size.x * 0.5f, 0.5f, 0.0f));
-    wall->transform()->SetLocalScale(Vector3(0.1f, 1.0f, size.z));
-  }
-  for (const auto& held : stuff) held->transform()->SetParent(builder->stuffParent.get(), true);
-  builder->FindAllBuildingGroups();
-  auto room = go->AddComponent<Core::Room>();
-  room->builder = builder;
-  room->saveData.uniqueID = "H1_Room_" + name;
-  return room;
-}
-
 Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3 at, bool open) {
-  return VenueSpendArea(parent, TruckAreaData(id), at, open);
+  return Content::BuildSpendArea(parent, TruckAreaData(id), at, open);
 }
-
-}  // namespace
-
-Ptr<SpendArea> VenueSpendArea(GameObject& parent, SpendAreaData& data, Vector3 at, bool open) {
-  const std::string& id = data.uniqueID;
-  auto go = Child(id, parent, at);
-  auto zone = Child(id + " Zone", *go);
-  auto area = go->AddComponent<SpendArea>();
-  area->areaData = Ptr<SpendAreaData>(&data);
-  area->saveData.isEnabled = open;
-  area->interactableArea = FloorArea(*zone, Vector3(2.0f, 2.0f, 2.0f), InteractableArea::InteractionType::InteractWhenStopped);
-  area->currencyPrefab = Engine::Template::Find(kBillTemplate);
-  area->cost.type = Infrastructure::Currencies::CurrencyType::BlueMoney;
-  AddSpendAreaCompanions(*area);
-  return area;
-}
-
-namespace {
 
 void BuildTruckScene(Engine::Scene) {
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  auto queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = queue;
-
-  // ---- Ground: a lot of 24 by 32 metres with a low fence; customers walk its navigation mesh.
-  auto ground = GameObject::Create("TruckGround");
-  auto paving = ground->AddComponent<Engine::BoxCollider>();
-  paving->SetSize(Vector3(24.0f, 1.0f, 32.0f));
-  paving->SetCenter(Vector3(0.0f, -0.5f, 0.0f));
-  std::vector<GameObject*> walkable = {ground.get()};
-  for (float side : {-1.0f, 1.0f}) {
-    auto fence = GameObject::Create(side < 0.0f ? "FenceLeft" : "FenceRight");
-    fence->transform()->SetPosition(Vector3(side * 12.5f, 1.0f, 0.0f));
-    fence->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.0f, 2.0f, 32.0f));
-    walkable.push_back(fence.get());
-  }
-  BuildStreetNavMesh(walkable);
-
-  // ---- The location and its business.
-  auto location = GameObject::Create("Location");
-  auto controller = location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(&TruckBusinessData());
-  controller->saveData.uniqueID = "H1_HotDog_Truck_Location";
-  auto rooms = location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = rooms;
-
-  // Served customers leave through the gate behind the hero's arrival.
-  auto exitGo = Root("Exit", Vector3(8.0f, 0.0f, -13.0f));
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
-  auto exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  // A lot of 24 by 32 metres with a low fence; served customers leave through the gate behind the
+  // hero's arrival.
+  auto [queue, location, rooms, exit] =
+      BuildLocationBase({"TruckGround", Vector3(24.0f, 1.0f, 32.0f), {"FenceLeft", "FenceRight"}, &TruckBusinessData(),
+                         "H1_HotDog_Truck_Location", Vector3(8.0f, 0.0f, -13.0f)});
 
   auto site = GameObject::Create("Site");
   Kitchen kitchen = BuildKitchen(*site, Vector3(0.0f, 0.0f, 11.0f));
@@ -515,10 +371,10 @@ void BuildTruckScene(Engine::Scene) {
   kitchen.root->SetActive(true);
   for (Table* t : {&table1, &table2, &table3, &table4}) t->root->SetActive(true);
 
-  auto kitchenRoom = BuildRoom(*site, "Kitchen", Vector3(0.0f, 0.0f, 8.0f), Vector3(8.0f, 1.0f, 8.0f), {kitchen.root});
+  auto kitchenRoom = BuildRoom(*site, "Kitchen", Vector3(0.0f, 0.0f, 8.0f), Vector3(8.0f, 1.0f, 8.0f), {kitchen.root}, "H1_Room_Kitchen");
   kitchenRoom->stuffBuilders = {table1.builder, table2.builder, table3.builder};
   kitchenRoom->upgradableStuff = {table1.stuff, table2.stuff, table3.stuff};
-  auto terrace = BuildRoom(*site, "Terrace", Vector3(5.0f, 0.0f, -4.0f), Vector3(6.0f, 1.0f, 5.0f), {});
+  auto terrace = BuildRoom(*site, "Terrace", Vector3(5.0f, 0.0f, -4.0f), Vector3(6.0f, 1.0f, 5.0f), {}, "H1_Room_Terrace");
   terrace->stuffBuilders = {table4.builder};
   terrace->upgradableStuff = {table4.stuff};
   rooms->rooms = {kitchenRoom, terrace};
@@ -577,24 +433,12 @@ void BuildTruckScene(Engine::Scene) {
 
   // ---- The hero's arrival: coming from the city it stands inside the gate; back in the truck it
   // stands at the point nearest where it was. The gate is where the way back to the city starts.
-  auto defaultPoint = Root("PlayerSpawnPoint", Vector3(0.0f, 0.0f, -11.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
+  auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::H1_HotDog_Truck, Vector3(0.0f, 0.0f, -11.0f));
   Root("PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("PlayerSpawnPoint_Truck", Vector3(0.0f, 0.0f, 6.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   // The gate back to the city: walking into it loads the city, where the hero comes out at the
   // hot dog building's entrance point.
-  auto gate = Root(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f));
-  auto toCity = gate->AddComponent<Core::Locations::LocationLoadTrigger>();
-  toCity->locationToLoad = LocationKey::CT_City;
-  toCity->interactableArea = FloorArea(*gate, Vector3(3.0f, 2.0f, 1.0f), InteractableArea::InteractionType::InteractWhenTriggered);
-  auto spawnPoints = GameObject::Create("PlayerSpawnPointsHelper");
-  spawnPoints->AddComponent<Core::Locations::PlayerSpawnPointsHelper>();
-  // The analytics levels follow the spend areas: registered before anything of the location wakes.
-  auto analytics = GameObject::Create("LocationAnalyticsHelper");
-  analytics->AddComponent<Infrastructure::Services::LocationAnalyticsHelper>();
-  auto spawn = GameObject::Create("PlayerSpawnSetup");
-  auto spawnSetup = spawn->AddComponent<Core::Locations::PlayerSpawnSetup>();
-  spawnSetup->currentLocationKey = LocationKey::H1_HotDog_Truck;
-  spawnSetup->defaultSpawnPoint = defaultPoint;
+  CityGate(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
   // Arrivals from the city stand at the default point, inside the gate and clear of its zone.
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
@@ -621,56 +465,16 @@ void BuildBill(GameObject& root) {
 }  // namespace
 
 const std::vector<std::string>& TruckAreaIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> list;
-    for (const AreaRow& row : kAreas) list.emplace_back(row.id);
-    return list;
-  }();
+  static const std::vector<std::string> ids = AreaIds(kAreas);
   return ids;
 }
 
-SpendAreaData& TruckAreaData(const std::string& id) {
-  auto& assets = ContentAssets::Current();
-  auto make = [&assets](const AreaRow& row) -> SpendAreaData& {
-    return assets.Get<SpendAreaData>(row.id, [&row](SpendAreaData& area) {
-      area.uniqueID = row.id;
-      area.openCost = row.openCost;
-      area.moneyCasePercent = row.moneyCasePercent;
-      area.minMaxGemOpenCost = row.gems;
-    });
-  };
-  // The graph is linked once, when the first area is made.
-  SpendAreaData& first = make(kAreas[0]);
-  if (first.nextAreas.empty()) {
-    for (const AreaRow& row : kAreas)
-      for (const char* next : row.next) {
-        SpendAreaData& from = make(row);
-        SpendAreaData& to = make(*RowOf(next));
-        from.nextAreas.emplace_back(&to);
-        to.prewAreas.emplace_back(&from);
-      }
-  }
-  if (const AreaRow* row = RowOf(id)) return make(*row);
-  return assets.Get<SpendAreaData>(id, [&id](SpendAreaData& area) { area.uniqueID = id; });
-}
+SpendAreaData& TruckAreaData(const std::string& id) { return AreaData(kAreas, id); }
 
-void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) {
-  for (const AreaRow& row : kAreas) areas.allSpendAreaDataMap[row.id] = Ptr<SpendAreaData>(&TruckAreaData(row.id));
-}
-
-Infrastructure::Services::LocationData VenueLocationData(LocationKey key, const std::string& scene, const std::string& name) {
-  Infrastructure::Services::LocationData row;
-  row.locationKey = key;
-  row.sceneBuildName = scene;
-  row.locationName = name;
-  auto splash = std::make_shared<Engine::UI::Sprite>();
-  splash->name = ToString(key) + "_Splash";
-  row.locationSplash = splash;
-  return row;
-}
+void AddTruckSpendAreas(Core::Businesses::AllSpendAreaData& areas) { AddAreas(kAreas, areas); }
 
 Infrastructure::Services::LocationData HotDogTruckLocationData() {
-  return VenueLocationData(LocationKey::H1_HotDog_Truck, kTruckScene, "Hot Dog Truck");
+  return LocationRow(LocationKey::H1_HotDog_Truck, kTruckScene, "Hot Dog Truck", "H1_HotDog_Truck_Splash");
 }
 
 void RegisterHotDogTruck() {

@@ -1,13 +1,10 @@
 #pragma once
 // The hot dog truck, the first business a new game builds: its location scene, its spend areas and
 // the bill its money piles and spend areas fly.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/Core/Businesses/AllSpendAreaData.h"
-#include "game/Core/InteractableItems/ItemProvider.h"
-#include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
@@ -15,15 +12,6 @@
 
 namespace Core::Income {
 class IncomeHolder;
-}
-namespace Core::InteractableItems {
-class ItemHolder;
-}
-namespace Core::Interactions {
-class ActorHolder;
-}
-namespace Core::Businesses {
-class SpendArea;
 }
 
 namespace Content {
@@ -46,23 +34,6 @@ const std::vector<std::string>& TruckAreaIds();
 
 // A money pile of two rows of bills, `at` under `parent`.
 Engine::Ptr<Core::Income::IncomeHolder> Pile(const std::string& name, Engine::GameObject& parent, Engine::Vector3 at);
-// A floor zone the hero walks into: a trigger box standing on the ground.
-Engine::Ptr<Core::Interactions::InteractableArea> FloorArea(Engine::GameObject& go, Engine::Vector3 size,
-                                                            Core::Interactions::InteractableArea::InteractionType type);
-// An item holder whose cells stand in a row along x, or stacked when `stacked`.
-Engine::Ptr<Core::InteractableItems::ItemHolder> Cells(const std::string& name, Engine::GameObject& parent,
-                                                       Engine::Vector3 at, int count, bool stacked = false);
-// The zone where the hero hands items to the holder or takes them from it, `at` from the holder.
-Engine::Ptr<Core::InteractableItems::ItemProvider> Provider(Core::InteractableItems::ItemHolder& holder,
-                                                            Core::InteractableItems::ProviderType type,
-                                                            Engine::Vector3 at, Engine::Vector3 size);
-// A venue's spend area for `data` (named by its id) at `at` under `parent`, open from the start when
-// `open`, with its floor zone, the bill it flies and its companions.
-Engine::Ptr<Core::Businesses::SpendArea> VenueSpendArea(Engine::GameObject& parent, Core::Businesses::SpendAreaData& data,
-                                                        Engine::Vector3 at, bool open);
-// A line of customer slots under `parent`, slot i at slotAt(i); the holder finds them as it wakes.
-Engine::Ptr<Core::Interactions::ActorHolder> Line(Engine::GameObject& parent, const std::string& name, int count,
-                                                  const std::function<Engine::Vector3(int)>& slotAt);
 
 // What a table pays for each customer served at it.
 inline constexpr uint64_t kTruckTableIncome = 25;
@@ -73,8 +44,6 @@ inline constexpr uint64_t kTruckPileLimit = 1000;
 
 // Registers the truck's scene and the bill template.
 void RegisterHotDogTruck();
-// A venue's row of the location table: its scene, its name and its splash, named after the key.
-Infrastructure::Services::LocationData VenueLocationData(LocationKey key, const std::string& scene, const std::string& name);
 // The truck's row of the location table.
 Infrastructure::Services::LocationData HotDogTruckLocationData();
 // The definition of one of the truck's areas, with its place in the graph, made on first use.

@@ -255,9 +255,6 @@ void BuildIncomeWindow(GameObject& root) {
   window->scrollRect->content = Ptr<Engine::UI::RectTransform>(rowsRect);
   window->layoutGroup = rows->AddComponent<Engine::UI::VerticalLayoutGroup>();
   window->contentSizeFitter = rows->AddComponent<Engine::UI::ContentSizeFitter>();
-  // The list grows with its rows, so that a second business's row stacks under the first instead
-  // of squeezing both into the top edge, where the first fell out of view.
-  window->contentSizeFitter->SetVerticalFit(Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
   window->closeButton = WindowButton("Close", panel->transform());
   window->viewPrefab = Engine::UI::UITemplate("BusinessIncomeView", BuildIncomeRow);
 }

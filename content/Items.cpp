@@ -18,16 +18,16 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-struct ItemLook {
-  const char* address;
-  const char* name;
-  ItemType kind;
-  // The item's height in a stack.
-  float height;
-};
+using ItemLook = ProductLook;
 
 constexpr ItemLook kHotDog{kHotDogItem, "HotDog", ItemType::HotDog, 0.2f};
 constexpr ItemLook kBread{kBreadItem, "Bread", ItemType::Bread, 0.25f};
+constexpr ItemLook kCinemaItems[] = {
+    {kCornItem, "Corn", ItemType::CN_Corn, 0.2f},
+    {kPopcornItem, "Popcorn", ItemType::CN_Popcorn, 0.3f},
+    {kEmptyGlassItem, "EmptyColaGlass", ItemType::CN_EmptyColaGlass, 0.25f},
+    {kColaItem, "ColaInGlass", ItemType::CN_ColaInGlass, 0.25f},
+};
 
 // A carryable product: it pops in when spawned, pulses when it starts and ends a flight, can be
 // put into a customer's hand and goes back to its pool when used up.
@@ -71,20 +71,33 @@ void RegisterItemTemplates() {
   for (const ItemLook* look : {&kHotDog, &kBread}) {
     Engine::Template::Register(look->address, [look](GameObject& root) { BuildProduct(root, *look); });
   }
+  for (const ItemLook& look : kCinemaItems)
+    Engine::Template::Register(look.address, [&look](GameObject& root) { BuildProduct(root, look); });
 }
 
 ItemData& HotDogItemData() { return DataOf(kHotDog); }
 ItemData& BreadItemData() { return DataOf(kBread); }
+ItemData& CornItemData() { return DataOf(kCinemaItems[0]); }
+ItemData& PopcornItemData() { return DataOf(kCinemaItems[1]); }
+ItemData& EmptyGlassItemData() { return DataOf(kCinemaItems[2]); }
+ItemData& ColaItemData() { return DataOf(kCinemaItems[3]); }
+
+void RegisterProduct(const ProductLook& look) {
+  Engine::Template::Register(look.address, [look](GameObject& root) { BuildProduct(root, look); });
+}
+ItemData& ProductData(const ProductLook& look) { return DataOf(look); }
+ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height) {
+  const ProductLook look{address, name, kind, height};
+  if (!Engine::Template::IsRegistered(address)) RegisterProduct(look);
+  return ProductData(look);
+}
 
 // The gas station's snack, stocked into its vending machine.
 namespace {
-constexpr ItemLook kChips{kChipsItem, "Chips", ItemType::Chips, 0.2f};
+constexpr ProductLook kChips{kChipsItem, "Chips", ItemType::Chips, 0.2f};
 }  // namespace
 
-void RegisterGasStationItemTemplates() {
-  Engine::Template::Register(kChips.address, [](GameObject& root) { BuildProduct(root, kChips); });
-}
-
-ItemData& ChipsItemData() { return DataOf(kChips); }
+void RegisterGasStationItemTemplates() { RegisterProduct(kChips); }
+ItemData& ChipsItemData() { return ProductData(kChips); }
 
 }  // namespace Content

@@ -6,14 +6,18 @@
 #include <memory>
 
 #include "content/Audio.h"
+#include "content/BeautySalon.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Localization.h"
 #include "content/Income.h"
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
+#include "content/Cinema.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
+#include "content/PostOffice.h"
+#include "content/Hospital.h"
 #include "content/Managers.h"
 #include "content/PlayerContent.h"
 #include "content/Progression.h"
@@ -86,6 +90,10 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
   scenes.data.push_back(GasStationLocationData());
+  scenes.data.push_back(PostOfficeLocationData());
+  scenes.data.push_back(HospitalLocationData());
+  scenes.data.push_back(BeautySalonLocationData());
+  scenes.data.push_back(CinemaLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

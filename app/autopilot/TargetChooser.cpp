@@ -14,6 +14,8 @@
 #include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Interactable/InteractionBehavior/TimeInteractionBehaviorBase.h"
 #include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
+#include "game/Core/Interactable/TransferableCharacter_ChainInteractablePlace.h"
+#include "game/Core/InteractableItems/TransferableCharacter.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
@@ -22,7 +24,9 @@
 #include "game/Core/Interactions/INeedInteraction.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/Locations/BS_BeautySalon/SaunaProcess_InteractionBehavior.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 
 namespace App {
@@ -33,6 +37,7 @@ using Core::Businesses::SpendArea;
 using Core::InteractableItems::ItemHolderBase;
 using Core::InteractableItems::ItemProvider;
 using Core::InteractableItems::ProviderType;
+using Core::Interactable::InteractionBehavior::SaunaProcess_InteractionBehavior;
 using Core::Interactable::InteractionBehavior::TimeInteractionBehaviorBase;
 using Core::Interactable::InteractionBehavior::WaitTimeInArea_InteractionBehavior;
 using Core::Interactions::IItemSpawner;
@@ -40,6 +45,7 @@ using Core::Interactions::INeedInteraction;
 using Core::Interactions::INeedInteraction_Item;
 using Core::Interactions::InteractableArea;
 using Core::Locations::LocationLoadTrigger;
+using Core::Locations::PO_PostOffice::ColorParcelItemSpawner;
 using Kind = AutopilotTarget::Kind;
 
 
@@ -90,7 +96,9 @@ bool TargetChooser::IsGivenUp(const Engine::Component* subject, double now) cons
 std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s, double now,
                                                      const AutopilotTarget* current) const {
   if (auto t = SpendAreaTarget(s, now)) return t;
+  if (auto t = CarriedCustomerTarget(s, now)) return t;
   if (auto t = OrderTarget(s, now, current)) return t;
+  if (auto t = UnloadTarget(s, now)) return t;
   if (auto t = WorkerAreaTarget(s, now)) return t;
   if (auto t = MoneyTarget(s, now)) return t;
   return WayTarget(s, now);
@@ -114,12 +122,75 @@ std::optional<AutopilotTarget> TargetChooser::SpendAreaTarget(const AutopilotSit
   return t;
 }
 
+std::optional<AutopilotTarget> TargetChooser::CarriedCustomerTarget(const AutopilotSituation& s, double now) const {
+  using Core::Interactable::TransferableCharacter_ChainInteractablePlace;
+  using Core::InteractableItems::Tools::TransferableCharacter;
+  const ItemHolderBase* carried = s.carried;
+  if (!carried) return std::nullopt;
+  // The places that would take a customer of the kind now: live, with a free slot, their drop-off
+  // holder admitting the kind.
+  std::vector<TransferableCharacter_ChainInteractablePlace*> open;
+  for (const auto& place : Engine::FindObjectsOfType<TransferableCharacter_ChainInteractablePlace>()) {
+    if (!IsLive(place.get()) || IsGivenUp(place.get(), now) || !place->charactersItemsHolder) continue;
+    Engine::Ptr<Core::Interactions::ActorSlot> slot;
+    if (place->TryGetAvailableSlot(slot) && place->charactersItemsHolder->HasEmptySlot()) open.push_back(place.get());
+  }
+  auto takes = [](const TransferableCharacter_ChainInteractablePlace& place, ItemType kind) {
+    const auto& filter = place.charactersItemsHolder->InputItemsFilter();
+    return std::find(filter.begin(), filter.end(), kind) != filter.end() ||
+           std::find(filter.begin(), filter.end(), ItemType::Any) != filter.end();
+  };
+  auto nearest = [&](ItemType kind) -> TransferableCharacter_ChainInteractablePlace* {
+    TransferableCharacter_ChainInteractablePlace* best = nullptr;
+    float shortest = std::numeric_limits<float>::max();
+    for (auto* place : open) {
+      if (!takes(*place, kind)) continue;
+      const float d = PathSteering::FlatDistance(s.position, AreaSpot(place->interactableArea.get(), *place));
+      if (d < shortest) {
+        shortest = d;
+        best = place;
+      }
+    }
+    return best;
+  };
+  // One in the arms goes down first; walking up to the place shows where.
+  for (const auto& item : carried->Items()) {
+    if (!dynamic_cast<const TransferableCharacter*>(item.get())) continue;
+    auto* place = nearest(item->Type());
+    if (!place) continue;
+    AutopilotTarget t;
+    t.kind = Kind::DeliverItems;
+    t.subject = Engine::Ptr<Engine::Component>(place);
+    t.point = AreaSpot(place->interactableArea.get(), *place);
+    t.label = "lay down " + ToString(item->Type()) + " at " + place->gameObject()->name();
+    return t;
+  }
+  if (carried->FreeSlotCount() <= 0) return std::nullopt;
+  // One waiting at a pick-up that shows, when a place has room for it.
+  for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
+    if (!IsLive(provider.get()) || IsGivenUp(provider.get(), now) || provider->ProviderType() != ProviderType::Output) continue;
+    const ItemHolderBase* holder = provider->itemsHolder.get();
+    if (!holder || !holder->IsWork()) continue;
+    for (const auto& item : holder->Items()) {
+      if (!dynamic_cast<const TransferableCharacter*>(item.get()) || !nearest(item->Type())) continue;
+      AutopilotTarget t;
+      t.kind = Kind::FetchItems;
+      t.subject = Engine::Ptr<Engine::Component>(provider.get());
+      t.point = AreaSpot(provider->InteractableArea(), *provider);
+      t.label = "pick up " + ToString(item->Type()) + " at " + provider->gameObject()->name();
+      return t;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituation& s, double now,
                                                           const AutopilotTarget* current) const {
   const ItemHolderBase* carried = s.carried;
   if (!carried) return std::nullopt;
   auto spawners = Engine::FindObjectsOfType<IItemSpawner>();
-  // The nearest source holding the kind that is not given up.
+  // The nearest source holding the kind that is not given up. What the holder holds counts: a spot
+  // whose customers wait there as items names no kind of its own.
   auto source = [&](ItemType kind) -> std::optional<std::pair<Engine::Component*, Engine::Vector3>> {
     std::optional<std::pair<Engine::Component*, Engine::Vector3>> found;
     float nearest = std::numeric_limits<float>::max();
@@ -127,7 +198,11 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       auto* component = dynamic_cast<Engine::Component*>(spawner.get());
       if (!IsLive(component) || IsGivenUp(component, now)) continue;
       const ItemHolderBase* holder = spawner->SpawnedItemsHolder();
-      if (!holder || !spawner->SpawnedItem().count(kind) || holder->GetItemCount(kind) <= 0) continue;
+      if (!holder || holder->GetItemCount(kind) <= 0) continue;
+      // Such a spot hands its front customer over only while a station has room and the change is
+      // over; it decides as the carrier steps in, so the carrier goes only then.
+      if (auto* spot = dynamic_cast<Core::Interactable::InteractablePlace*>(component); spot && !spot->IsInteractionAvailable())
+        continue;
       auto spot = HolderSpot(holder, ProviderType::Output, spawner->AssistantPoint());
       if (!spot) continue;
       const float d = PathSteering::FlatDistance(s.position, *spot);
@@ -136,25 +211,54 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         found = std::make_pair(component, *spot);
       }
     }
+    // A shelf the player takes items from, when no spawner holding the kind is nearer. A spawner's
+    // own holder is not a shelf: the spawner says when it hands its items out.
+    auto spawnersHolder = [&](const ItemHolderBase* holder) {
+      return std::any_of(spawners.begin(), spawners.end(), [holder](const auto& sp) { return sp && sp->SpawnedItemsHolder() == holder; });
+    };
+    for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
+      if (!IsLive(provider.get()) || provider->ProviderType() != ProviderType::Output) continue;
+      const InteractableArea* area = provider->InteractableArea();
+      const ItemHolderBase* holder = provider->itemsHolder.get();
+      if (!area || !AdmitsPlayer(*area) || !holder || holder->GetItemCount(kind) <= 0 || spawnersHolder(holder)) continue;
+      if (IsGivenUp(provider.get(), now)) continue;
+      const Engine::Vector3 spot = AreaSpot(area, *provider);
+      const float d = PathSteering::FlatDistance(s.position, spot);
+      if (d < nearest) {
+        nearest = d;
+        found = std::make_pair(static_cast<Engine::Component*>(provider.get()), spot);
+      }
+    }
     return found;
   };
 
-  for (const auto& place : Engine::FindObjectsOfType<INeedInteraction_Item>()) {
-    auto* component = dynamic_cast<Engine::Component*>(place.get());
-    if (!IsLive(component)) continue;
-    std::vector<INeedInteraction_Item::ItemsCarrierTask> tasks;
-    if (!place->TryGetNeedItem(tasks)) continue;
+  const auto wants = Wants();
+  // The hero carries one kind at a time and drops what it holds when it takes another: while
+  // some place still takes the carried kind, no other kind is fetched.
+  const auto first = carried->GetFirstItem();
+  const ItemType carriedKind = first ? first->Type() : ItemType::None;
+  bool carriedWanted = false;
+  for (const Want& want : wants)
+    for (const auto& task : want.tasks)
+      carriedWanted |= carriedKind != ItemType::None && task.needItem == carriedKind &&
+                       (!task.targetHolder || task.targetHolder->FreeSlotCount() > 0);
+
+  for (const Want& want : wants) {
+    const auto& tasks = want.tasks;
     for (const auto& task : tasks) {
       if (task.needItem == ItemType::None) continue;
-      // A place asks once for a kind while its holder has room; the room says how many it takes.
+      // A place asks once for a kind while its holder has room, and the room it has now says how
+      // many it takes: a machine's input that is full or held closed (a soda fountain while its
+      // drink waits) takes none. Without a holder, each task is one item.
       int wanted = static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [&](const auto& other) {
         return other.needItem == task.needItem;
       }));
-      if (const ItemHolderBase* target = task.targetHolder.get()) wanted = std::max(wanted, target->FreeSlotCount());
+      const ItemHolderBase* target = task.targetHolder;
+      if (target) wanted = target->FreeSlotCount();
       const int held = carried->GetItemCount(task.needItem);
-      const bool room = carried->FreeSlotCount() > 0;
+      const bool room = carried->FreeSlotCount() > 0 && !(carriedWanted && carriedKind != task.needItem);
       // Once at the counter the whole stack goes on before the next trip to the shelf.
-      const bool delivering = current && current->kind == Kind::DeliverItems && current->subject.get() == component && held > 0;
+      const bool delivering = current && current->kind == Kind::DeliverItems && current->subject.get() == want.owner && held > 0;
       auto from = room && held < wanted && !delivering ? source(task.needItem) : std::nullopt;
       if (from) {
         AutopilotTarget t;
@@ -164,18 +268,88 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         t.label = "fetch " + ToString(task.needItem) + " from " + from->first->gameObject()->name();
         return t;
       }
-      if (held <= 0 || IsGivenUp(component, now)) continue;
-      auto spot = HolderSpot(task.targetHolder.get(), ProviderType::Input, place->AssistantPoint());
+      if (held <= 0 || IsGivenUp(want.owner, now)) continue;
+      if (target && target->FreeSlotCount() <= 0) continue;
+      auto spot = HolderSpot(task.targetHolder, ProviderType::Input, want.assistantPoint);
       if (!spot) continue;
       AutopilotTarget t;
       t.kind = Kind::DeliverItems;
-      t.subject = Engine::Ptr<Engine::Component>(component);
+      t.subject = Engine::Ptr<Engine::Component>(want.owner);
       t.point = *spot;
-      t.label = "deliver " + ToString(task.needItem) + " to " + component->gameObject()->name();
+      t.label = "deliver " + ToString(task.needItem) + " to " + want.owner->gameObject()->name();
       return t;
     }
   }
   return std::nullopt;
+}
+
+std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituation& s, double now) const {
+  const ItemHolderBase* carried = s.carried;
+  if (!carried) return std::nullopt;
+  for (const auto& intake : Engine::FindObjectsOfType<ColorParcelItemSpawner>()) {
+    if (!IsLive(intake.get())) continue;
+    // The shelves it supplies that take the kind in and have room for it.
+    auto shelfFor = [&](ItemType kind) -> const ItemHolderBase* {
+      for (const auto& shelf : intake->controllItemsHolder) {
+        if (!IsLive(shelf.get()) || IsGivenUp(shelf.get(), now) || shelf->FreeSlotCount() <= 0) continue;
+        const auto& filter = shelf->inputItemsFilter;
+        if (std::find(filter.begin(), filter.end(), kind) != filter.end()) return shelf.get();
+      }
+      return nullptr;
+    };
+    // What the arms hold goes onto its shelf first.
+    for (const auto& item : carried->RealItems()) {
+      if (!item) continue;
+      const ItemHolderBase* shelf = shelfFor(item->Type());
+      if (!shelf) continue;
+      auto spot = HolderSpot(shelf, ProviderType::Input, nullptr);
+      if (!spot) continue;
+      AutopilotTarget t;
+      t.kind = Kind::DeliverItems;
+      t.subject = Engine::Ptr<Engine::Component>(const_cast<ItemHolderBase*>(shelf));
+      t.point = *spot;
+      t.label = "stock " + ToString(item->Type()) + " on " + shelf->gameObject()->name();
+      return t;
+    }
+    // Then the docked truck is unloaded while its parcels have room on the shelves.
+    const ItemHolderBase* cargo = intake->SpawnedItemsHolder();
+    if (!cargo || carried->FreeSlotCount() <= 0 || IsGivenUp(intake.get(), now)) continue;
+    bool room = false;
+    for (ItemType kind : intake->SpawnedItem()) room = room || (cargo->GetItemCount(kind) > 0 && shelfFor(kind));
+    if (!room) continue;
+    auto spot = HolderSpot(cargo, ProviderType::Output, intake->AssistantPoint());
+    if (!spot) continue;
+    AutopilotTarget t;
+    t.kind = Kind::FetchItems;
+    t.subject = Engine::Ptr<Engine::Component>(intake.get());
+    t.point = *spot;
+    t.label = "unload " + intake->gameObject()->name();
+    return t;
+  }
+  return std::nullopt;
+}
+
+std::vector<TargetChooser::Want> TargetChooser::Wants() {
+  std::vector<Want> wants;
+  for (const auto& place : Engine::FindObjectsOfType<INeedInteraction_Item>()) {
+    auto* component = dynamic_cast<Engine::Component*>(place.get());
+    if (!IsLive(component)) continue;
+    std::vector<INeedInteraction_Item::ItemsCarrierTask> tasks;
+    if (!place->TryGetNeedItem(tasks)) continue;
+    Want want{component, place->AssistantPoint(), {}};
+    for (const auto& task : tasks) want.tasks.push_back({task.needItem, task.targetHolder.get()});
+    wants.push_back(std::move(want));
+  }
+  // A holder a step uses up without asking for it (the sauna's water), while it has room for the one
+  // kind it takes.
+  for (const auto& steam : Engine::FindObjectsOfType<SaunaProcess_InteractionBehavior>()) {
+    const ItemHolderBase* holder = steam->waterItemsHolder.get();
+    if (!IsLive(steam.get()) || !IsLive(holder) || holder->FreeSlotCount() <= 0) continue;
+    const auto& kinds = holder->InputItemsFilter();
+    if (kinds.size() != 1 || kinds.front() == ItemType::Any || kinds.front() == ItemType::None) continue;
+    wants.push_back({steam.get(), nullptr, {{kinds.front(), holder}}});
+  }
+  return wants;
 }
 
 std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSituation& s, double now) const {

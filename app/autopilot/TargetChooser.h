@@ -1,16 +1,25 @@
 #pragma once
 // The autopilot's choice of what to do next, in a fixed order: the cheapest affordable spend area,
-// an open order it can fill, a place whose service waits for a worker or that asks for one, money
-// lying about, then the way between the city and the businesses (a business still being built up
+// a carried customer waiting to be taken to a place with room, an open order it can fill (from a
+// spawner or a shelf), a docked truck to unload onto its shelves, a place whose service waits for
+// a worker or that asks for one, money lying about, then
+// the way between the city and the businesses (a business still being built up
 // before a completed one). Targets given up on are skipped for a while.
 #include <optional>
 #include <vector>
 
 #include "app/autopilot/AutopilotSituation.h"
 #include "app/autopilot/AutopilotTarget.h"
+#include "game/Core/InteractableItems/ItemType.h"
 
+namespace Engine {
+class Transform;
+}
 namespace Core::Businesses {
 class SpendArea;
+}
+namespace Core::InteractableItems {
+class ItemHolderBase;
 }
 
 namespace App {
@@ -32,7 +41,23 @@ class TargetChooser {
  private:
   bool IsGivenUp(const Engine::Component* subject, double now) const;
   std::optional<AutopilotTarget> SpendAreaTarget(const AutopilotSituation& s, double now) const;
+  // A carried customer (a patient on a stretcher) taken to a place that lays it down and has room.
+  std::optional<AutopilotTarget> CarriedCustomerTarget(const AutopilotSituation& s, double now) const;
   std::optional<AutopilotTarget> OrderTarget(const AutopilotSituation& s, double now, const AutopilotTarget* current) const;
+  // A parcel truck at an intake's dock: its parcels carried onto the shelves the intake supplies.
+  std::optional<AutopilotTarget> UnloadTarget(const AutopilotSituation& s, double now) const;
+  // What a place or a step wants carried into one of its holders: a place's open orders, then the
+  // holders steps use up without asking.
+  struct Want {
+    Engine::Component* owner = nullptr;
+    const Engine::Transform* assistantPoint = nullptr;
+    struct Task {
+      ItemType needItem = ItemType::None;
+      const Core::InteractableItems::ItemHolderBase* targetHolder = nullptr;
+    };
+    std::vector<Task> tasks;
+  };
+  static std::vector<Want> Wants();
   std::optional<AutopilotTarget> WorkerAreaTarget(const AutopilotSituation& s, double now) const;
   // A published worker need: a dirty table, a car at a pump, a broken machine.
   std::optional<AutopilotTarget> NeedTarget(const AutopilotSituation& s, double now) const;

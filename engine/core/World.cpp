@@ -562,6 +562,17 @@ void World::DestroyGameObjectNow(GameObject* root) {
   for (size_t i = 0; i < subtree.size(); ++i) {
     GameObject* go = subtree[i];
     if (!lives[i]->alive) continue;
+    // A callback may have moved it under a parent that stays (a pooled child sent back to its
+    // pool); that parent must not keep a child whose memory is about to go.
+    if (i > 0) {
+      if (Transform* p = go->transform_->parent_; p && p->gameObject()->IsAlive()) {
+        std::erase(p->children_, go->transform_);
+        go->transform_->parent_ = nullptr;
+        p->OnChildrenChanged();
+      } else if (!p) {
+        DetachRoot(go);
+      }
+    }
     for (auto& c : go->components_) {
       if (!c->IsAlive()) continue;
       ForEachSystem([&](WorldSystem* sys) { sys->OnObjectDestroyed(*c); });

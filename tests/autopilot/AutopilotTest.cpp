@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/autopilot/Autopilot.h"
@@ -15,6 +16,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
+#include "game/Core/Interactions/IItemSpawner.h"
+#include "game/Core/Locations/BS_BeautySalon/SaunaProcess_InteractionBehavior.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
@@ -195,6 +198,61 @@ TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
   hands->RemoveItem(hands->slots.front()->item.get());
   EXPECT_EQ(Choose()->kind, Kind::FetchItems) << "room again and hot dogs on the shelf";
   EXPECT_EQ(chooser.Choose(situation, world->time().time, &delivering)->kind, Kind::DeliverItems);
+}
+
+// The hero carries one kind at a time (taking another drops what it holds), so a kind some place
+// still takes is delivered before another is fetched; and it fetches no more than the taking holder
+// has room for, a holder held closed taking none.
+TEST_F(AutopilotTest, OneKindIsCarriedAtATimeAndNoMoreThanTheTakingHolderHasRoomFor) {
+  ItemData glass, cola;
+  TestSupport::DefineItemKind(glass, {.type = ItemType::CN_EmptyColaGlass, .key = "autopilot_glass", .takeable = true});
+  TestSupport::DefineItemKind(cola, {.type = ItemType::CN_ColaInGlass, .key = "autopilot_cola", .takeable = true});
+  auto place = [](const std::string& name, Vector3 at) {
+    auto go = Engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto ordering = go->AddComponent<OrderingPlace>();
+    ordering->holder = TestSupport::BuildItemHolder(name + " Cells", 1, go->transform());
+    TestSupport::BuildItemProvider(*ordering->holder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, 1.5f),
+                                   Vector3(2, 2, 1));
+    return ordering;
+  };
+  // A seat asking for cola is looked at first; the fountain with one cell asks for a glass for
+  // each of three such seats.
+  auto seat = place("Seat", Vector3(-6, 0, 0));
+  seat->orders = {ItemType::CN_ColaInGlass};
+  auto fountain = place("Fountain", Vector3(6, 0, 0));
+  fountain->orders = {ItemType::CN_EmptyColaGlass, ItemType::CN_EmptyColaGlass, ItemType::CN_EmptyColaGlass};
+  auto glasses = TestSupport::BuildShelf("Glasses", glass, 3, Vector3(6, 0, 6), Vector3(0, 0, -1.5f));
+  auto drinks = TestSupport::BuildShelf("Drinks", cola, 3, Vector3(-6, 0, 6), Vector3(0, 0, -1.5f));
+  ASSERT_TRUE(RunUntil([&] { return glasses.holder->GetItemCount(glass.type) > 0 && drinks.holder->GetItemCount(cola.type) > 0; }, 3.0));
+  auto hands = TestSupport::BuildItemHolder("Hands", 3);
+  situation.carried = hands.get();
+
+  TestSupport::DropItem(*hands, glass);
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), fountain.get()) << "the cola would cost the glass still wanted";
+
+  seat->orders.clear();
+  hands->RemoveItem(hands->slots.front()->item.get());
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::FetchItems);
+  EXPECT_EQ(choice->subject.get(), glasses.autoSpawn.get());
+  TestSupport::DropItem(*hands, glass);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems) << "one glass is all the fountain's cell takes; " << choice->label;
+
+  // The fountain's cell held closed while its drink waits: the glass is not taken there, and the
+  // drink is fetched.
+  seat->orders = {ItemType::CN_ColaInGlass};
+  fountain->holder->slots.front()->Reserve(nullptr);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::FetchItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), drinks.autoSpawn.get());
 }
 
 TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusinessBackWhenTheCityOffersABuilding) {
@@ -398,6 +456,98 @@ TEST_F(AutopilotTest, APlaceAskingForAWorkerIsServedInItsOwnAreaAndOneWithNothin
     EXPECT_EQ(choice->point, area) << "where the player serves it, not where an assistant waits";
     EXPECT_EQ(choice->label, c.label);
   }
+}
+
+// A spot whose customers wait there as items: it names no kind of its own and hands its front
+// customer over only when it says so.
+class WaitingSpot : public Core::Interactable::InteractablePlace, public Core::Interactions::IItemSpawner {
+ public:
+  Ptr<Core::InteractableItems::ItemHolder> waiting;
+  bool handsOver = false;
+
+  bool IsInteractionAvailable() override { return handsOver; }
+  Core::InteractableItems::ItemHolderBase* SpawnedItemsHolder() const override { return waiting.get(); }
+  const std::unordered_set<ItemType>& SpawnedItem() const override { return none; }
+  bool IsEmpty() const override { return !waiting || waiting->IsEmpty(); }
+  Engine::Event<Core::Interactions::IItemSpawner*, ItemType>& OnItemSpawned() override { return spawned; }
+  Engine::Transform* AssistantPoint() const override { return nullptr; }
+
+ private:
+  std::unordered_set<ItemType> none;
+  Engine::Event<Core::Interactions::IItemSpawner*, ItemType> spawned;
+};
+
+TEST_F(AutopilotTest, ACustomerWaitingAsAnItemIsFetchedFromItsSpotOnlyWhileTheSpotHandsItOver) {
+  ItemData massage;
+  TestSupport::DefineItemKind(massage, {.type = ItemType::MassageCharacter, .key = "autopilot_massage", .takeable = true});
+  auto parts = TestSupport::BuildPlace<WaitingSpot>({.name = "Undressing", .at = Vector3(-6, 0, 0), .slots = 2, .areaAndPile = false});
+  auto spot = parts.As<WaitingSpot>();
+  spot->waiting = TestSupport::BuildItemHolder("Waiting", 2, parts.root->transform());
+  auto pickUp = TestSupport::BuildItemProvider(*spot->waiting, Core::InteractableItems::ProviderType::Output,
+                                               Vector3(1.5f, 0, 0), Vector3(1.5f, 2, 2));
+  TestSupport::DropItem(*spot->waiting, massage);
+  // The massage table wants a customer of its treatment on its couch.
+  auto tableGo = Engine::GameObject::Create("Massage Table");
+  tableGo->transform()->SetPosition(Vector3(6, 0, 0));
+  auto table = tableGo->AddComponent<OrderingPlace>();
+  table->holder = TestSupport::BuildItemHolder("Couch", 1, tableGo->transform());
+  auto drop = TestSupport::BuildItemProvider(*table->holder, Core::InteractableItems::ProviderType::Input,
+                                             Vector3(0, 0, -2), Vector3(2, 2, 1.5f));
+  table->orders = {ItemType::MassageCharacter};
+  auto hands = TestSupport::BuildItemHolder("Hands", 2);
+  situation.carried = hands.get();
+
+  EXPECT_FALSE(Choose()) << "the customer is still changing, or no table has room";
+  spot->handsOver = true;
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::FetchItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), spot);
+  EXPECT_EQ(choice->point, pickUp->transform()->position()) << "where the spot hands its customers out";
+  EXPECT_EQ(choice->label, "fetch MassageCharacter from Undressing");
+
+  TestSupport::DropItem(*hands, massage);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems) << "one customer fills the couch";
+  EXPECT_EQ(choice->point, drop->transform()->position());
+}
+
+TEST_F(AutopilotTest, TheWaterASaunaStepUsesUpIsBroughtWhileItsHolderHasRoomForItsOneKind) {
+  using Core::Interactable::InteractionBehavior::SaunaProcess_InteractionBehavior;
+  ItemData water;
+  TestSupport::DefineItemKind(water, {.type = ItemType::WaterCup, .key = "autopilot_water", .takeable = true});
+  auto steam = Engine::GameObject::Create("Steam")->AddComponent<SaunaProcess_InteractionBehavior>();
+  steam->transform()->SetPosition(Vector3(6, 0, 0));
+  steam->waterItemsHolder = TestSupport::BuildItemHolder("Sauna Water", 2, steam->transform());
+  auto intake = TestSupport::BuildItemProvider(*steam->waterItemsHolder, Core::InteractableItems::ProviderType::Input,
+                                               Vector3(0, 0, -2), Vector3(2, 2, 1.5f));
+  auto cooler = TestSupport::BuildShelf("Cooler", water, 3, Vector3(0, 0, 6), Vector3(0, 0, -1.5f));
+  ASSERT_TRUE(RunUntil([&] { return cooler.holder->GetItemCount(ItemType::WaterCup) > 0; }, 3.0));
+  auto hands = TestSupport::BuildItemHolder("Hands", 3);
+  situation.carried = hands.get();
+
+  EXPECT_FALSE(Choose()) << "a holder that takes anything says nothing of what it waits for";
+  steam->waterItemsHolder->SetItemsFilter(ItemType::WaterCup);
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::FetchItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), cooler.autoSpawn.get());
+
+  // Room for two: one cup in the arms fetches another, two go in.
+  TestSupport::DropItem(*hands, water);
+  EXPECT_EQ(Choose()->kind, Kind::FetchItems);
+  TestSupport::DropItem(*hands, water);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems);
+  EXPECT_EQ(choice->subject.get(), steam.get());
+  EXPECT_EQ(choice->point, intake->transform()->position());
+  EXPECT_EQ(choice->label, "deliver WaterCup to Steam");
+
+  TestSupport::DropItem(*steam->waterItemsHolder, water);
+  TestSupport::DropItem(*steam->waterItemsHolder, water);
+  EXPECT_FALSE(Choose()) << "a full holder wants nothing";
 }
 
 TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsWhileInputIsOff) {

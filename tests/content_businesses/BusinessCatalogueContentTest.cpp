@@ -14,7 +14,7 @@ using Core::Businesses::AllBusinessesData;
 
 class BusinessCatalogueContentTest : public TestSupport::WorldTest {};
 
-TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInItsSlotAndOnlyTheTruckIsOpen) {
+TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInItsSlotAndOnlyTheBuiltBusinessesAreOpen) {
   AllBusinessesData catalogue;
   Content::FillAllBusinessesData(catalogue);
   Core::Businesses::AllSpendAreaData areas;
@@ -22,11 +22,15 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
   areas.OnServiceCreated();
   AllBusinessesData::RemoteData frozen;
   ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(Infrastructure::Services::GlobalData::kRemoteBusinessFreezeDefault, frozen));
-  // The zoo's two businesses, bought by their buildings made of parts, have no frozen row.
+  // The zoo's two businesses, bought by their buildings made of parts, have no frozen row; nor has
+  // the hospital, catalogued after the rows were frozen.
   size_t sold = 0;
   for (const auto& b : catalogue.businesses)
-    sold += b->locationKey == LocationKey::Z1_Zoo_Part_1 || b->locationKey == LocationKey::Z1_Zoo_Part_2 ? 0 : 1;
-  ASSERT_EQ(catalogue.businesses.size(), sold + 2);
+    sold += b->locationKey == LocationKey::Z1_Zoo_Part_1 || b->locationKey == LocationKey::Z1_Zoo_Part_2 ||
+                    b->locationKey == LocationKey::HS_Hospital
+                ? 0
+                : 1;
+  ASSERT_EQ(catalogue.businesses.size(), sold + 3);
   ASSERT_EQ(frozen.businessesRemote.size(), sold);
   for (const auto& row : frozen.businessesRemote) {
     SCOPED_TRACE(row.businessUniqueID);
@@ -36,7 +40,10 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
     ASSERT_TRUE(match);
     EXPECT_EQ(match->cityPlacementKey, row.cityPlacementKey);
     EXPECT_EQ(match->requiredStars, row.requiredStars);
-    EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1" || row.businessUniqueID == "CT_building_GS");
+    EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1" || row.businessUniqueID == "CT_building_PO" ||
+                                           row.businessUniqueID == "CT_building_BS" ||
+                                           row.businessUniqueID == "CT_building_CN" ||
+                                           row.businessUniqueID == "CT_building_GS");
     ASSERT_TRUE(match->spendAreaData);
     EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
   }

@@ -10,7 +10,7 @@
 #include "content/Content.h"
 #include "content/ContentAssets.h"
 #include "content/Services.h"
-#include "PriceRows.h"
+#include "ShippedConfig.h"
 #include "content/Customers.h"
 #include "content/GasStation.h"
 #include "content/HotDogTruck.h"
@@ -42,12 +42,6 @@ using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
 using Core::Interactable::GasStation;
 
-RemoteGameConfig ShippedConfig() {
-  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
-  EXPECT_TRUE(config && config->game_config);
-  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
-}
-
 class GasStationContentTest : public TestSupport::WorldTest {};
 
 TEST_F(GasStationContentTest, TheCatalogueRowIsOpenWithItsIncomeAndTheShippedTablesPriceEveryAreaAndThePiles) {
@@ -65,10 +59,9 @@ TEST_F(GasStationContentTest, TheCatalogueRowIsOpenWithItsIncomeAndTheShippedTab
   ASSERT_TRUE(station->incomeData);
   EXPECT_FALSE(station->incomeData->data.empty());
 
-  const RemoteGameConfig game = ShippedConfig();
+  const RemoteGameConfig game = ContentTest::ShippedGameConfig();
   ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentChecks::CheckPriceRows(*game.SpendAreaOpenCost, "GS_Gas_Station",
-                                                    [](const std::string& id) -> const auto& { return Content::GasStationAreaData(id); });
+  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "GS_Gas_Station", Content::GasStationAreaData);
   EXPECT_EQ(priced, std::set<std::string>(Content::GasStationAreaIds().begin(), Content::GasStationAreaIds().end()));
 
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
@@ -98,7 +91,7 @@ class GasStationSceneTest : public TestSupport::WorldTest {
     locator->Register(&catalogue);
     Content::AddCustomerSkins(skins);
     locator->Register(&skins);
-    Orvanta::remoteConfig() = ShippedConfig();
+    Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
     Engine::SceneManager::LoadScene(Content::kGasStationScene);
     Step(2);
   }

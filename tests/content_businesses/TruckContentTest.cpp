@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "PriceRows.h"
+#include "ShippedConfig.h"
+#include "content/BeautySalon.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Customers.h"
@@ -25,6 +26,7 @@
 #include "game/Core/Income/IncomeHoldersLimits.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "engine/nav/NavMesh.h"
+#include "game/Core/Locations/BS_BeautySalon/BS_UndressingSpot.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -38,11 +40,7 @@ namespace {
 using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
 
-RemoteGameConfig ShippedGameConfig() {
-  auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
-  EXPECT_TRUE(config && config->game_config);
-  return config && config->game_config ? *config->game_config : RemoteGameConfig{};
-}
+using ContentTest::ShippedGameConfig;
 
 class TruckContentTest : public TestSupport::WorldTest {
  protected:
@@ -72,7 +70,7 @@ TEST_F(TruckContentTest, TheLevelTableCoversEveryRequiredStarsOfTheCatalogueAndT
 TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
   const RemoteGameConfig game = ShippedGameConfig();
 
-  // The businesses rows repeat the catalogue: same slot, same stars, only the truck enabled.
+  // The businesses rows repeat the catalogue: same slot, same stars, enabled alike.
   AllBusinessesData::RemoteData remote;
   ASSERT_TRUE(game.BusinessesData && Engine::RecordJson::FromJsonOverwrite(*game.BusinessesData, remote));
   ASSERT_EQ(remote.businessesRemote.size(), catalogue.businesses.size());
@@ -88,14 +86,16 @@ TEST_F(TruckContentTest, TheShippedSectionsSayWhatTheContentAuthors) {
 
   // The price table has a full row for every area of the truck, with the authored price.
   ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentChecks::CheckPriceRows(*game.SpendAreaOpenCost, "H1_HotDog_Truck",
-                                                    [](const std::string& id) -> const auto& { return Content::TruckAreaData(id); });
+  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "H1_HotDog_Truck", Content::TruckAreaData);
   EXPECT_EQ(priced, std::set<std::string>(Content::TruckAreaIds().begin(), Content::TruckAreaIds().end()));
+  const auto salonPriced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "BS_Beauty_Salon", Content::SalonAreaData);
+  EXPECT_EQ(salonPriced, std::set<std::string>(Content::SalonAreaIds().begin(), Content::SalonAreaIds().end()));
 
   // The truck's piles have their limit, and business income is on.
   ASSERT_TRUE(game.IncomeHoldersLimitsData);
   Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
   EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::H1_HotDog_Truck), Content::kTruckPileLimit);
+  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::BS_Beauty_Salon), Content::kSalonPileLimit);
   Core::Income::BusinessIncomeService::RemoteData income;
   ASSERT_TRUE(game.BusinessesIncomeData);
   income.SetJson(*game.BusinessesIncomeData, income);
@@ -126,6 +126,7 @@ class TruckSceneTest : public TruckContentTest {
       Content::RegisterItemTemplates();
       Content::RegisterCustomerTemplates();
       Content::RegisterHotDogTruck();
+      Content::RegisterBeautySalon();
       registered = true;
     }
     locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
@@ -199,6 +200,31 @@ TEST_F(TruckSceneTest, EveryPileSpotLiesOnTheGroundTheHeroWalksFromItsArrival) {
       ++spots;
     }
   EXPECT_EQ(spots, (4 + 2) * 8) << "four tables and the two seats their upgrades add, eight bills each";
+}
+
+// The salon, bought later, in the same world: its hall is for sale, and the stations the undressing
+// spot sends its customers to are the four tables of the two treatments it draws.
+TEST_F(TruckSceneTest, TheSalonOpensWithItsHallAndItsSpotKnowsEveryStationOfItsTreatments) {
+  ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kSalonScene));
+  EXPECT_EQ(Content::BeautySalonLocationData().locationKey, LocationKey::BS_Beauty_Salon);
+  Orvanta::remoteConfig() = ShippedGameConfig();
+  Engine::SceneManager::LoadScene(Content::kSalonScene);
+  Step(2);
+  std::set<std::string> held;
+  for (const auto& area : Engine::FindObjectsOfType<SpendArea>(true)) held.insert(area->ID());
+  EXPECT_EQ(held, std::set<std::string>(Content::SalonAreaIds().begin(), Content::SalonAreaIds().end()));
+  std::vector<std::string> open;
+  for (const auto& area : Core::Locations::ProgressManager::Current()->GetActiveSpendAreas()) open.push_back(area->ID());
+  EXPECT_EQ(open, std::vector<std::string>{Content::kSalonAreaHall});
+
+  auto spot = Engine::FindObjectOfType<Core::Interactable::BS_UndressingSpot>(true);
+  ASSERT_TRUE(spot);
+  std::multiset<ItemType> treatments;
+  for (const auto& [place, tag] : spot->NextPlaceActions()) treatments.insert(tag->WorkActorType());
+  EXPECT_EQ(treatments, (std::multiset<ItemType>{ItemType::MassageCharacter, ItemType::MassageCharacter,
+                                                 ItemType::SolariumCharacter, ItemType::SolariumCharacter}));
+  for (const auto& part : spot->visualSettings) EXPECT_TRUE(part.sprite) << ToString(part.actorActionType);
+  EXPECT_EQ(globalData.saveData->lastLocation.value(), LocationKey::BS_Beauty_Salon);
 }
 
 }  // namespace

@@ -209,6 +209,41 @@ TEST_F(LifecycleTest, DestroyImmediateDestroysChildrenAndEveryReferenceReadsAbse
   EXPECT_EQ(Journal(), (Strings{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
 }
 
+// A destroy callback that moves a child elsewhere (a pooled sound handed back to its pool) does
+// not save it: the child goes with its old parent, and its new parent no longer lists it.
+struct HandsChildAway : Behaviour {
+  Transform* child = nullptr;
+  Transform* elsewhere = nullptr;
+  void OnDestroy() override { child->SetParent(elsewhere, false); }
+};
+TEST_F(LifecycleTest, AChildMovedAwayByADestroyCallbackGoesWithItsParentAndLeavesNoTrace) {
+  auto keeper = GameObject::Create("keeper");
+  auto parent = GameObject::Create("parent");
+  auto child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform(), false);
+  auto mover = parent->AddComponent<HandsChildAway>();
+  mover->child = child->transform();
+  mover->elsewhere = keeper->transform();
+  Ptr<GameObject> childObject(child.get());
+  Object::Destroy(parent.get());
+  Step();
+  EXPECT_FALSE(childObject);
+  EXPECT_EQ(keeper->transform()->childCount(), 0);
+  Object::DestroyImmediate(keeper.get());
+}
+TEST_F(LifecycleTest, AChildMadeARootByADestroyCallbackGoesWithItsParentAndLeavesNoRoot) {
+  auto parent = GameObject::Create("parent");
+  auto child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform(), false);
+  auto mover = parent->AddComponent<HandsChildAway>();
+  mover->child = child->transform();
+  Ptr<GameObject> childObject(child.get());
+  Object::Destroy(parent.get());
+  Step();
+  EXPECT_FALSE(childObject);
+  for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootGameObjects()) EXPECT_NE(root->name(), "child");
+}
+
 TEST_F(LifecycleTest, AnObjectDestroyedBeforeItsFirstStartIsPassedOverSafely) {
   auto gone = Make("gone");
   gone->order = 5;

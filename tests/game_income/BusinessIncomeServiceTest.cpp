@@ -342,4 +342,19 @@ TEST_F(BusinessIncomeTest, ARowStaysActiveWhileAnyOfItsNinePointsIsInTheViewport
   }
 }
 
+TEST_F(BusinessIncomeTest, RowsAreCheckedAgainstTheViewportAsItIsLaidOutNotAsItWasWhenTheRowsWereMade) {
+  store->SetString("CompletedBusinesses", R"({"items":[5]})");
+  coffee.incomeData = Ptr<Core::Income::BusinessIncomeTable>(&table);
+  Start(0.0, false);
+  BusinessIncomeUIProvider::ShowRequest.Invoke();
+  auto* window = windows.Window();
+  ASSERT_EQ(window->views.size(), 2u);
+  // The window's layout grows the viewport after the rows were made: a row in its new upper part shows.
+  window->scrollRect->viewport->SetSizeDelta({400.0f, 600.0f});
+  auto* rect = Engine::UI::RectOf(*window->views[0]->gameObject());
+  rect->SetAnchoredPosition({0.0f, 240.0f});
+  window->UpdateViewsVisibility();
+  EXPECT_TRUE(window->views[0]->gameObject()->activeSelf());
+}
+
 }  // namespace

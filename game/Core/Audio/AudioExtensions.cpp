@@ -25,4 +25,12 @@ Engine::Ptr<AudioPlayer> Play(const std::vector<AudioKey>& sounds, Engine::Trans
   return AudioService::PlaySound(present[Engine::Random::Range(0, static_cast<int>(present.size()))], soundOwner);
 }
 
+void Stop(Engine::Ptr<AudioPlayer>& player) {
+  if (!player) return;
+  // Forgotten first: despawning may call back into the owner.
+  auto kept = player;
+  player = nullptr;
+  kept->Despawn();
+}
+
 }  // namespace Audio::AudioExtensions

@@ -13,5 +13,7 @@ namespace Audio::AudioExtensions {
 Engine::Ptr<AudioPlayer> Play(const std::vector<Engine::Ptr<AudioData>>& sounds, Engine::Transform* soundOwner = nullptr);
 // A random entry other than None; no player when there is none.
 Engine::Ptr<AudioPlayer> Play(const std::vector<AudioKey>& sounds, Engine::Transform* soundOwner = nullptr);
+// Returns a kept player (a loop, say) to its pool and forgets it; nothing when none is kept.
+void Stop(Engine::Ptr<AudioPlayer>& player);
 
 }  // namespace Audio::AudioExtensions

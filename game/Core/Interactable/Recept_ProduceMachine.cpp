@@ -196,11 +196,12 @@ void Recept_ProduceMachine::MoveItemsToMachine() {
 
 void Recept_ProduceMachine::RemoveItem(ItemHolderBase* holder, Item* item) { ShrinkAndDespawn(holder, item, 0.5f, true); }
 
-void Recept_ProduceMachine::ShrinkAndDespawn(ItemHolderBase* holder, Item* item, float duration, bool withVFX) {
+void Recept_ProduceMachine::ShrinkAndDespawn(ItemHolderBase* holder, Item* item, float duration, bool withVFX,
+                                             float toScale) {
   if (!holder || !item) return;
   holder->RemoveItem(item, true, true, true);
   Engine::Ptr<Item> consumed = item;
-  Engine::Tweening::DOScale(*item->transform(), 0.1f, duration).OnComplete([consumed, withVFX] {
+  Engine::Tweening::DOScale(*item->transform(), toScale, duration).OnComplete([consumed, withVFX] {
     if (consumed) DespawnItemBehavior(consumed.get(), withVFX);
   });
 }

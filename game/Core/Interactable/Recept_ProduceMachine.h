@@ -96,9 +96,9 @@ class Recept_ProduceMachine : public ProduceMachine, public virtual Interactions
 
   // Disposes of a consumed item: its effect when asked, then back to its pool.
   static void DespawnItemBehavior(Item* item, bool withVFX);
-  // Takes a consumed item out of its holder (events raised), shrinks it to 0.1 over `duration`
-  // and then disposes of it.
-  static void ShrinkAndDespawn(ItemHolderBase* holder, Item* item, float duration, bool withVFX);
+  // Takes a consumed item out of its holder (events raised), shrinks it to `toScale` over
+  // `duration` and then disposes of it.
+  static void ShrinkAndDespawn(ItemHolderBase* holder, Item* item, float duration, bool withVFX, float toScale = 0.1f);
 
   void InitReceptCheckPlaces();
   void ValidateReceptCheckPlaces();

@@ -11,7 +11,7 @@ using Core::Characters::Actors::Helpers::ItemActorHelper;
 using Core::InteractableItems::ItemActorTypeActionHelper;
 using Core::InteractableItems::Tools::TransferableCharacter;
 
-ItemType ActorToItemGeneratorSpot::GetOutputItemType(const Actor* actor) const {
+ItemType ActorToItemGeneratorSpot::OutputTypeFor(const std::vector<GeneratorNode>& nodes, const Actor* actor) {
   ItemType type = ItemType::None;
   for (const auto& node : nodes) {
     if (node.InputType == ItemType::Any) {

@@ -26,7 +26,9 @@ class ActorToItemGeneratorSpot : public CarriedCustomerSpot<InteractablePlace> {
   Engine::Ptr<Core::Characters::Actors::Helpers::ItemActorHelper> workActorHelper;
 
   // The treatment for the customer: its own kind's node, else the Any node's; None without either.
-  ItemType GetOutputItemType(const Actor* actor) const;
+  ItemType GetOutputItemType(const Actor* actor) const { return OutputTypeFor(nodes, actor); }
+  // The same lookup over any list of nodes.
+  static ItemType OutputTypeFor(const std::vector<GeneratorNode>& nodes, const Actor* actor);
   // Shows the treatment's icon on the latest reserving customer and the spot, and gives the type
   // to that customer's item.
   void GenerateItem(ItemType type);

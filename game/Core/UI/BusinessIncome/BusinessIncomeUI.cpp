@@ -52,6 +52,8 @@ void BusinessIncomeUI::Show() {
 
 void BusinessIncomeUI::UpdateViewsVisibility() {
   if (!scrollRect || !scrollRect->viewport) return;
+  // The viewport as laid out now: the one read when the rows were made predates the window's layout.
+  viewPortRect = scrollRect->viewport->rect();
   for (auto& view : views) {
     if (!view) continue;
     auto* rect = dynamic_cast<Engine::UI::RectTransform*>(view->transform());
