@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "content/ContentAssets.h"
 #include "content/Services.h"
+#include "LocationSceneFixture.h"
 #include "ShippedConfig.h"
 #include "content/Customers.h"
 #include "content/GasStation.h"
@@ -71,34 +72,23 @@ TEST_F(GasStationContentTest, TheCatalogueRowIsOpenWithItsIncomeAndTheShippedTab
 }
 
 // The gas station built in a world with the services a location reads.
-class GasStationSceneTest : public TestSupport::WorldTest {
+class GasStationSceneTest : public ContentTests::LocationSceneTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      Content::RegisterItemTemplates();
-      Content::RegisterCustomerTemplates();
-      Content::RegisterCarTemplates();
-      Content::RegisterHotDogTruck();
-      Content::RegisterGasStation();
-      registered = true;
-    }
-    Content::FillAllBusinessesData(catalogue);
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    locator->Register(&globalData);
-    locator->Register(&catalogue);
-    Content::AddCustomerSkins(skins);
-    locator->Register(&skins);
+    LocationSceneTest::SetUp();
     Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
     Engine::SceneManager::LoadScene(Content::kGasStationScene);
     Step(2);
   }
-  void TearDown() override {
-    Orvanta::remoteConfig() = RemoteGameConfig{};
-    locator.reset();
-    WorldTest::TearDown();
+  void RegisterScenes() override {
+    static bool registered = false;
+    // Its piles pay in the truck's bill; its drivers come in cars.
+    if (!registered) {
+      Content::RegisterCarTemplates();
+      Content::RegisterHotDogTruck();
+      Content::RegisterGasStation();
+    }
+    registered = true;
   }
   template <class T>
   static Engine::Ptr<T> Named(const std::string& name) {
@@ -106,10 +96,6 @@ class GasStationSceneTest : public TestSupport::WorldTest {
       if (t->gameObject()->name() == name) return t->gameObject()->GetComponent<T>();
     return {};
   }
-  AllBusinessesData catalogue;
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  Infrastructure::Services::GlobalData globalData;
-  AllSkinsData skins;
 };
 
 TEST_F(GasStationSceneTest, TheStationOpensWithItsFirstAreaItsPumpsInARowOnTheRoadAndTheFillOverThePumps) {
