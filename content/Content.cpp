@@ -6,6 +6,7 @@
 #include "content/Customers.h"
 #include "content/Cinema.h"
 #include "content/HotDogTruck.h"
+#include "content/GasStation.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Income.h"
@@ -42,6 +43,7 @@ void RegisterAll() {
     RegisterIncomeAssets();
     RegisterScenes();
     RegisterHotDogTruck();
+    RegisterGasStation();
     RegisterPostOffice();
     RegisterHospital();
     RegisterBeautySalon();

@@ -15,6 +15,7 @@
 #include "content/ContentAssets.h"
 #include "content/Cinema.h"
 #include "content/HotDogTruck.h"
+#include "content/GasStation.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Managers.h"
@@ -88,6 +89,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   city.locationSplash = splash;
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
+  scenes.data.push_back(GasStationLocationData());
   scenes.data.push_back(PostOfficeLocationData());
   scenes.data.push_back(HospitalLocationData());
   scenes.data.push_back(BeautySalonLocationData());
