@@ -8,6 +8,7 @@
 #include "content/Cinema.h"
 #include "content/City.h"
 #include "content/CoffeeHouse.h"
+#include "content/GasStation.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
 #include "content/PostOffice.h"
@@ -37,7 +38,7 @@ struct Row {
 const Row kBusinesses[] = {
     {"CT_building_H1", LocationKey::H1_HotDog_Truck, CityPlacementKey::Placement_1, 0, "Hot Dog Truck", true},
     {"CT_building_C1", LocationKey::C1_Coffee_House, CityPlacementKey::Placement_2, 9, "Coffee House", true},
-    {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", false},
+    {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", true},
     {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", false},
     {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", false},
     {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true},
@@ -85,6 +86,11 @@ BusinessData& BusinessAsset(const Row& row) {
       b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
           "C1_Coffee_House_Income", [](auto& table) {
             table.data = {{1, 1000, 1200, 2400}, {2, 3000, 2400, 4800}, {3, 8000, 4800, 9600}};
+          }));
+    if (row.key == LocationKey::GS_Gas_Station)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "GS_Gas_Station_Income", [](auto& table) {
+            table.data = {{1, 2000, 1500, 3000}, {2, 5000, 3000, 6000}, {3, 12000, 6000, 12000}};
           }));
     if (row.key == LocationKey::PO_Post_Office)
       b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
@@ -149,6 +155,8 @@ BusinessData& CinemaBusinessData() {
   return BusinessAsset(kBusinesses[0]);
 }
 
+BusinessData& GasStationBusinessData() { return BusinessAsset(kBusinesses[2]); }
+
 namespace {
 Core::Businesses::CompletedBusinessRewardsData& RewardsData() {
   return ContentAssets::Current().Get<Core::Businesses::CompletedBusinessRewardsData>(
@@ -190,6 +198,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   AddSalonSpendAreas(areas);
   AddCinemaSpendAreas(areas);
   AddZooSpendAreas(areas);
+  AddGasStationSpendAreas(areas);
 }
 
 }  // namespace Content

@@ -17,6 +17,8 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue);
 Core::Businesses::BusinessData& TruckBusinessData();
 // The coffee house's entry of the catalogue.
 Core::Businesses::BusinessData& CoffeeHouseBusinessData();
+// The gas station's entry of the catalogue.
+Core::Businesses::BusinessData& GasStationBusinessData();
 // The post office's entry of the catalogue.
 Core::Businesses::BusinessData& PostOfficeBusinessData();
 // The hospital's entry of the catalogue.

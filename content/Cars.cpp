@@ -65,6 +65,10 @@ void BuildCarParts(GameObject& root, const CarBodySize& body) {
   auto backward = Child("BackwardTrigger", root.transform(), Vector3(0.0f, size.y * 0.5f, -halfLength - 1.1f));
   auto forwardBox = Box(*forward, triggerSize, true);
   auto backwardBox = Box(*backward, triggerSize, true);
+  // A new car faces forward: only the check ahead is on until the car first backs up. The checker
+  // files whatever its triggers touch under the way it moves, so a car put straight into a slot
+  // (which starts no move) would otherwise take a car pulling up behind it for one in its way.
+  backward->SetActive(false);
 
   auto seat = Child("SitPlace", gfx->transform(), Vector3(-0.4f, -0.2f, 0.3f));
   auto actorSlot = seat->AddComponent<Traffic::CarActorSlot>();

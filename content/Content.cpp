@@ -7,6 +7,7 @@
 #include "content/CoffeeHouse.h"
 #include "content/Cinema.h"
 #include "content/HotDogTruck.h"
+#include "content/GasStation.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Income.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
     RegisterScenes();
     RegisterHotDogTruck();
     RegisterCoffeeHouse();
+    RegisterGasStation();
     RegisterPostOffice();
     RegisterHospital();
     RegisterBeautySalon();

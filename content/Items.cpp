@@ -102,4 +102,12 @@ ItemData& ProductItemData(const char* address, const char* name, ItemType kind, 
   return ProductData(look);
 }
 
+// The gas station's snack, stocked into its vending machine.
+namespace {
+constexpr ProductLook kChips{kChipsItem, "Chips", ItemType::Chips, 0.2f};
+}  // namespace
+
+void RegisterGasStationItemTemplates() { RegisterProduct(kChips); }
+ItemData& ChipsItemData() { return ProductData(kChips); }
+
 }  // namespace Content

@@ -51,4 +51,9 @@ ItemData& ProductData(const ProductLook& look);
 // kind's data asset of the current world, as the ones above.
 ItemData& ProductItemData(const char* address, const char* name, ItemType kind, float height);
 
+inline constexpr const char* kChipsItem = "Items/Chips";
+// Registers the gas station's item templates.
+void RegisterGasStationItemTemplates();
+ItemData& ChipsItemData();
+
 }  // namespace Content

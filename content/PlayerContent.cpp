@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/ContentAssets.h"
@@ -173,6 +174,13 @@ std::shared_ptr<const Engine::AnimatorController> CharacterAnimator() {
     walk.speedParameter = "Speed";
     walk.AddEvent(0.2f, "OnFootStepEventInvoke").AddEvent(0.6f, "OnFootStepEventInvoke");
     walk.AddTransition("Idle", 0.15f).When(Engine::AnimatorConditionMode::IfNot, "IsMoving");
+    // A driver getting out of or into a car: the clip's last event lets the driver's next step run.
+    for (auto [trigger, end, after] : {std::tuple{"ExitFromCar", "InvokeExitCarAnimationEnd", "Idle"},
+                                       std::tuple{"EnterToCar", "InvokeEnterCarAnimationEnd", "IdleCar"}}) {
+      base.AddState(trigger, 0.8f).AddEvent(0.75f, end).AddTransition(after, 0.1f).hasExitTime = true;
+      base.AddAnyStateTransition(trigger, 0.1f).When(Engine::AnimatorConditionMode::If, trigger).canTransitionToSelf = false;
+    }
+    base.AddState("IdleCar", 1.0f, true);
     auto& carry = c->AddLayer("Carry", 1.0f);
     carry.ikPass = true;
     carry.AddState("Empty", 1.0f, true).AddTransition("Carry", 0.2f).When(Engine::AnimatorConditionMode::If, "IsCarrying");

@@ -16,6 +16,7 @@
 #include "content/CoffeeHouse.h"
 #include "content/Cinema.h"
 #include "content/HotDogTruck.h"
+#include "content/GasStation.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Managers.h"
@@ -90,6 +91,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
   scenes.data.push_back(CoffeeHouseLocationData());
+  scenes.data.push_back(GasStationLocationData());
   scenes.data.push_back(PostOfficeLocationData());
   scenes.data.push_back(HospitalLocationData());
   scenes.data.push_back(BeautySalonLocationData());

@@ -33,6 +33,7 @@ run physics_triggers "${repeat[@]}" "$@"
 run localization "${repeat[@]}" "$@"
 run cars "${repeat[@]}" "$@"
 run truck "$@"
+run gas_station "$@"
 run city_birds "$@"
 
 python3 - "$out" <<'EOF'
@@ -182,6 +183,12 @@ for label, name in (("truck frame, seats busy, piles filling", "BM_TruckServing"
     ns = ns_per_frame(name)
     if ns:
         print(f"{label + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
+
+# The gas station (shown, no goal): a frame with every pump busy, workers at the pumps, the cashier
+# and the soda machine.
+ns = ns_per_frame("BM_GasStationPumpsBusy")
+if ns:
+    print(f"{'gas station frame, every pump busy (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
 
 # The city's pigeons (shown, no goal): a frame with five flocks settled around the standing hero.
 ns = ns_per_frame("BM_CityBirds")

@@ -1,9 +1,14 @@
 #include "app/autopilot/Autopilot.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/World.h"
+#include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -93,6 +98,17 @@ void Autopilot::Decide(const AutopilotSituation& situation, double now) {
 void Autopilot::Take(AutopilotTarget next, const AutopilotSituation& situation, double now) {
   target = std::move(next);
   steering.Reset();
+  // Another doorway on the way would load its business as the hero passes: the walk goes around.
+  std::vector<PathSteering::KeepOut> doorways;
+  for (const auto& trigger : Engine::FindObjectsOfType<Core::Locations::LocationLoadTrigger>()) {
+    if (!trigger || static_cast<Engine::Component*>(trigger.get()) == target->subject.get()) continue;
+    const auto* area = trigger->interactableArea ? trigger->interactableArea.get()
+                                                 : trigger->GetComponentInChildren<Core::Interactions::InteractableArea>().get();
+    if (!area || !area->gameObject()->activeInHierarchy()) continue;
+    if (auto box = area->gameObject()->GetComponent<Engine::Collider>())
+      doorways.push_back({box->bounds().min(), box->bounds().max()});
+  }
+  steering.SetKeepOut(std::move(doorways));
   watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
   char at[64];
   std::snprintf(at, sizeof at, " at (%.1f, %.1f)", target->point.x, target->point.z);

@@ -368,8 +368,15 @@ std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSi
     const InteractableArea* area = place->interactableArea.get();
     if (!area || !area->gameObject()->activeInHierarchy() || !AdmitsPlayer(*area)) continue;
     const Engine::Vector3 spot = area->transform()->position();
+    const bool standsThere = PathSteering::FlatDistance(s.position, spot) <= 1.5f;
     // Someone else already works there.
-    if (area->IsCharactersInside() && PathSteering::FlatDistance(s.position, spot) > 1.5f) continue;
+    if (area->IsCharactersInside() && !standsThere) continue;
+    // A place that publishes its worker needs, publishes none and has no service to start (a
+    // working soda machine pouring for its customer) needs no one; one being worked keeps its worker.
+    std::vector<INeedInteraction::InteractionAssistantTask> asks;
+    if (auto* publisher = dynamic_cast<INeedInteraction*>(place.get());
+        publisher && !publisher->TryGetNeedInteractionPlaces(asks) && !place->IsInteractionAvailable() && !standsThere)
+      continue;
     AutopilotTarget t;
     t.kind = Kind::WorkerArea;
     t.subject = Engine::Ptr<Engine::Component>(place.get());
@@ -390,11 +397,12 @@ std::optional<AutopilotTarget> TargetChooser::NeedTarget(const AutopilotSituatio
       auto* need = dynamic_cast<Engine::Component*>(task.needPlace.get());
       if (!need || !need->IsAlive() || IsGivenUp(need, now)) continue;
       std::optional<Engine::Vector3> spot;
-      // A step or place worked by standing in its own area: that area, when it takes the player.
-      const InteractableArea* area = nullptr;
-      if (auto* timed = dynamic_cast<WaitTimeInArea_InteractionBehavior*>(need)) area = timed->interactableArea.get();
-      else if (auto* place = dynamic_cast<Core::Interactable::InteractablePlace*>(need)) area = place->interactableArea.get();
-      if (area && area->gameObject()->activeInHierarchy() && AdmitsPlayer(*area)) {
+      // A step or a place worked by standing in its own area (a pump's refuelling, a machine's
+      // repair): that area, when it takes the player.
+      const InteractableArea* own = nullptr;
+      if (auto* timed = dynamic_cast<WaitTimeInArea_InteractionBehavior*>(need)) own = timed->interactableArea.get();
+      else if (auto* place = dynamic_cast<Core::Interactable::InteractablePlace*>(need)) own = place->interactableArea.get();
+      if (const InteractableArea* area = own; area && area->gameObject()->activeInHierarchy() && AdmitsPlayer(*area)) {
         if (area->IsCharactersInside() && PathSteering::FlatDistance(s.position, area->transform()->position()) > 1.5f)
           continue;
         spot = area->transform()->position();

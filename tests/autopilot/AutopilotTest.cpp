@@ -16,7 +16,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
-#include "game/Core/Interactions/INeedInteraction.h"
 #include "game/Core/Interactions/IItemSpawner.h"
 #include "game/Core/Locations/BS_BeautySalon/SaunaProcess_InteractionBehavior.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
@@ -396,52 +395,67 @@ TEST_F(AutopilotTest, AStepAskingForAWorkerIsWorkedInItsAreaOrAtItsAssistantPoin
   EXPECT_FALSE(Choose()) << "given up for a while";
 }
 
-// A table that asks for cleaning once its customer has gone, as the coffee house's seats do.
-class TableToClean : public Core::Interactable::InteractablePlace, public Core::Interactions::INeedInteraction {
+// A place that publishes its worker needs (a pump with a car waiting, a broken machine), with a
+// timed service the test switches on and off.
+class NeedingPlace : public Core::Interactable::InteractablePlace, public Core::Interactions::INeedInteraction {
  public:
-  bool dirty = false;
+  bool asking = false;
+  bool available = false;
 
+  bool IsInteractionAvailable() override { return available; }
   Engine::Transform* AssistantPoint() const override { return InteractablePlace::AssistantPoint(); }
   Engine::Event<InteractionAssistantTask>& OnInteractionNeed() override { return need; }
   Engine::Event<InteractionAssistantTask>& OnInteractionComplete() override { return complete; }
   bool TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) override {
     tasks.clear();
-    if (dirty) tasks.emplace_back(Ptr<Core::Interactions::INeedInteraction>(this));
+    if (asking) tasks.emplace_back(Ptr<Core::Interactions::INeedInteraction>(this));
     return !tasks.empty();
   }
-  bool IsInteractionAvailable() override { return dirty && !interactionProceed; }
 
  private:
   Engine::Event<InteractionAssistantTask> need, complete;
 };
 
-TEST_F(AutopilotTest, ATableIsLeftAloneWhileItsCustomerSitsAndCleanedInItsOwnAreaOnceLeft) {
-  auto parts = TestSupport::BuildPlace<TableToClean>({.name = "Table", .at = Vector3(4, 0, 0), .slots = 1, .areaAt = Vector3(0, 0, -2)});
-  auto* table = parts.As<TableToClean>();
-  table->interactionTime = 1.5f;
-  auto stand = Engine::GameObject::Create("Table Assistant Point");
-  stand->transform()->SetPosition(Vector3(4, 0, 3));
-  table->assistantPoint = stand->transform();
-  // Seated and consuming: no order open, no cleaning asked for, nothing a worker could start.
-  auto guest = TestSupport::NewCustomer("Guest", Vector3(4, 0, 0));
-  table->currentActor = guest;
-  EXPECT_FALSE(Choose()) << "a seated customer needs no worker";
+TEST_F(AutopilotTest, APlaceAskingForAWorkerIsServedInItsOwnAreaAndOneWithNothingToDoIsLeftAlone) {
+  auto parts = TestSupport::BuildPlace<NeedingPlace>({.name = "Machine", .at = Vector3(6, 0, 0), .slots = 1,
+                                                      .areaAt = Vector3(2, 0, 0)});
+  auto* machine = parts.As<NeedingPlace>();
+  machine->interactionTime = 1.0f;
+  auto stand = Engine::GameObject::Create("Machine Assistant Point");
+  stand->transform()->SetPosition(Vector3(6, 0, 5));
+  machine->assistantPoint = stand->transform();
+  const Vector3 area = parts.area->transform()->position();
+  ASSERT_NE(area, Vector3(6, 0, 5));
 
-  // Gone, leaving the table dirty: cleaned standing in the table's own area.
-  table->currentActor.reset();
-  table->dirty = true;
-  auto choice = Choose();
-  ASSERT_TRUE(choice);
-  EXPECT_EQ(choice->kind, Kind::WorkerArea);
-  EXPECT_EQ(choice->subject.get(), static_cast<Engine::Component*>(table));
-  EXPECT_EQ(choice->point, Vector3(4, 0, -2));
-  EXPECT_EQ(choice->label, "work at Table");
-
-  // A customer who sat down while the table still waits for its cleaning does not hide it.
-  table->currentActor = guest;
-  choice = Choose();
-  ASSERT_TRUE(choice);
-  EXPECT_EQ(choice->point, Vector3(4, 0, -2));
+  struct Case {
+    const char* name;
+    bool customer, asking, available, standing;
+    bool chosen;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"a car waiting at a pump: no customer at the front, a need", false, true, false, false, true, "work at Machine"},
+      {"a broken machine with its customer waiting", true, true, false, false, true, "serve at Machine"},
+      {"a customer at a cashier that never publishes a need", true, false, true, false, true, "serve at Machine"},
+      {"a working machine pouring for its customer", true, false, false, false, false, nullptr},
+      {"the same while the hero already works there", true, false, false, true, true, "serve at Machine"},
+      {"nothing at all", false, false, false, false, false, nullptr},
+  };
+  auto customer = TestSupport::NewCustomer("Customer", Vector3(6, 0, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    machine->currentActor = c.customer ? customer : nullptr;
+    machine->asking = c.asking;
+    machine->available = c.available;
+    situation.position = c.standing ? area : Vector3(0.0f);
+    auto choice = Choose();
+    ASSERT_EQ(choice.has_value(), c.chosen);
+    if (!choice) continue;
+    EXPECT_EQ(choice->kind, Kind::WorkerArea);
+    EXPECT_EQ(choice->subject.get(), machine);
+    EXPECT_EQ(choice->point, area) << "where the player serves it, not where an assistant waits";
+    EXPECT_EQ(choice->label, c.label);
+  }
 }
 
 // A spot whose customers wait there as items: it names no kind of its own and hands its front
@@ -633,6 +647,95 @@ TEST_F(SteeringTest, TheStickPointsAtTheNextCornerOfThePathNotAtTheGoal) {
   const Engine::Vector2 straight = App::PathSteering().Steer(Vector3(-50, 0, 0), Vector3(-50, 0, 10), 0.0f, 0.0);
   EXPECT_NEAR(straight.x, 0.0f, 1e-3f);
   EXPECT_NEAR(straight.y, 1.0f, 1e-3f);
+}
+
+TEST_F(SteeringTest, AWalkGoesAroundAnotherDoorwayOnTheWayButIntoOneItEndsIn) {
+  // A doorway's zone on the open ground south of the wall, straight between the two points.
+  const App::PathSteering::KeepOut door{Vector3(-1, 0, -8.5f), Vector3(1, 0, -7.5f)};
+  auto clear = [&door](const std::vector<Vector3>& corners, Vector3 from) {
+    // Walked in small steps, no point of the route lies in the zone.
+    for (const Vector3& corner : corners) {
+      for (int i = 0; i <= 50; ++i) {
+        const Vector3 p = from + (corner - from) * (static_cast<float>(i) / 50.0f);
+        if (p.x > door.min.x && p.x < door.max.x && p.z > door.min.z && p.z < door.max.z) return false;
+      }
+      from = corner;
+    }
+    return true;
+  };
+  struct Case {
+    const char* name;
+    Vector3 from, to;
+    bool detour;
+  };
+  const Case cases[] = {
+      {"across the zone from west to east", Vector3(-6, 0, -8), Vector3(6, 0, -8), true},
+      {"across it from south to north", Vector3(0, 0, -9.8f), Vector3(0, 0, -6.5f), true},
+      {"beside it", Vector3(-6, 0, -5), Vector3(6, 0, -5), false},
+      {"into it: the walk ends there", Vector3(-6, 0, -8), Vector3(0, 0, -8), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App::PathSteering plain, steering;
+    steering.SetKeepOut({door});
+    plain.Steer(c.from, c.to, 0.0f, 0.0);
+    steering.Steer(c.from, c.to, 0.0f, 0.0);
+    const auto& corners = steering.Corners();
+    ASSERT_FALSE(corners.empty());
+    EXPECT_LT(App::PathSteering::FlatDistance(corners.back(), c.to), 0.05f) << "the walk still ends at its goal";
+    EXPECT_EQ(corners.size() > plain.Corners().size(), c.detour);
+    if (c.detour) {
+      EXPECT_TRUE(clear(corners, c.from));
+    }
+  }
+}
+
+// A table that asks for cleaning once its customer has gone, as the coffee house's seats do.
+class TableToClean : public Core::Interactable::InteractablePlace, public Core::Interactions::INeedInteraction {
+ public:
+  bool dirty = false;
+
+  Engine::Transform* AssistantPoint() const override { return InteractablePlace::AssistantPoint(); }
+  Engine::Event<InteractionAssistantTask>& OnInteractionNeed() override { return need; }
+  Engine::Event<InteractionAssistantTask>& OnInteractionComplete() override { return complete; }
+  bool TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) override {
+    tasks.clear();
+    if (dirty) tasks.emplace_back(Ptr<Core::Interactions::INeedInteraction>(this));
+    return !tasks.empty();
+  }
+  bool IsInteractionAvailable() override { return dirty && !interactionProceed; }
+
+ private:
+  Engine::Event<InteractionAssistantTask> need, complete;
+};
+
+TEST_F(AutopilotTest, ATableIsLeftAloneWhileItsCustomerSitsAndCleanedInItsOwnAreaOnceLeft) {
+  auto parts = TestSupport::BuildPlace<TableToClean>({.name = "Table", .at = Vector3(4, 0, 0), .slots = 1, .areaAt = Vector3(0, 0, -2)});
+  auto* table = parts.As<TableToClean>();
+  table->interactionTime = 1.5f;
+  auto stand = Engine::GameObject::Create("Table Assistant Point");
+  stand->transform()->SetPosition(Vector3(4, 0, 3));
+  table->assistantPoint = stand->transform();
+  // Seated and consuming: no order open, no cleaning asked for, nothing a worker could start.
+  auto guest = TestSupport::NewCustomer("Guest", Vector3(4, 0, 0));
+  table->currentActor = guest;
+  EXPECT_FALSE(Choose()) << "a seated customer needs no worker";
+
+  // Gone, leaving the table dirty: cleaned standing in the table's own area.
+  table->currentActor.reset();
+  table->dirty = true;
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::WorkerArea);
+  EXPECT_EQ(choice->subject.get(), static_cast<Engine::Component*>(table));
+  EXPECT_EQ(choice->point, Vector3(4, 0, -2));
+  EXPECT_EQ(choice->label, "work at Table");
+
+  // A customer who sat down while the table still waits for its cleaning does not hide it.
+  table->currentActor = guest;
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->point, Vector3(4, 0, -2));
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
   AllBusinessesData::RemoteData frozen;
   ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(Infrastructure::Services::GlobalData::kRemoteBusinessFreezeDefault, frozen));
   // The zoo's two businesses, bought by their buildings made of parts, have no frozen row; nor has
-  // the hospital, catalogued after the rows were frozen.
+  // the hospital or the cinema, catalogued after the rows were frozen.
   size_t sold = 0;
   for (const auto& b : catalogue.businesses)
     sold += b->locationKey == LocationKey::Z1_Zoo_Part_1 || b->locationKey == LocationKey::Z1_Zoo_Part_2 ||
-                    b->locationKey == LocationKey::HS_Hospital
+                    b->locationKey == LocationKey::HS_Hospital || b->locationKey == LocationKey::CN_Cinema
                 ? 0
                 : 1;
-  ASSERT_EQ(catalogue.businesses.size(), sold + 3);
+  ASSERT_EQ(catalogue.businesses.size(), sold + 4);
   ASSERT_EQ(frozen.businessesRemote.size(), sold);
   for (const auto& row : frozen.businessesRemote) {
     SCOPED_TRACE(row.businessUniqueID);
@@ -43,7 +43,8 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
     EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1" || row.businessUniqueID == "CT_building_C1" ||
                                            row.businessUniqueID == "CT_building_PO" ||
                                            row.businessUniqueID == "CT_building_BS" ||
-                                           row.businessUniqueID == "CT_building_CN");
+                                           row.businessUniqueID == "CT_building_CN" ||
+                                           row.businessUniqueID == "CT_building_GS");
     ASSERT_TRUE(match->spendAreaData);
     EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
   }

@@ -93,18 +93,6 @@ TEST_F(CinemaContentTest, TheShippedTablesPriceEveryCinemaAreaAsAuthoredAndLimit
   Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
   EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::CN_Cinema), Content::kCinemaPileLimit);
   Core::Income::IncomeHoldersLimits::Reset();
-
-  // A bought cinema keeps the row it was bought with.
-  AllBusinessesData::RemoteData frozen;
-  ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(Infrastructure::Services::GlobalData::kRemoteBusinessFreezeDefault, frozen));
-  int frozenRows = 0;
-  for (const auto& row : frozen.businessesRemote)
-    if (row.businessUniqueID == "CT_building_CN") {
-      ++frozenRows;
-      EXPECT_EQ(row.cityPlacementKey, CityPlacementKey::Placement_11);
-      EXPECT_EQ(row.requiredStars, Cinema()->requiredStars);
-    }
-  EXPECT_EQ(frozenRows, 1);
 }
 
 // The cinema built in a world with the services a location reads.

@@ -21,8 +21,7 @@ const char* const GlobalData::kRemoteBusinessFreezeDefault =
     R"({"businessUniqueID":"CT_building_BS","cityPlacementKey":6,"requiredStars":152},)"
     R"({"businessUniqueID":"CT_building_PO","cityPlacementKey":7,"requiredStars":203},)"
     R"({"businessUniqueID":"CT_building_RS","cityPlacementKey":8,"requiredStars":286},)"
-    R"({"businessUniqueID":"CT_building_CF","cityPlacementKey":9,"requiredStars":373},)"
-    R"({"businessUniqueID":"CT_building_CN","cityPlacementKey":11,"requiredStars":328})"
+    R"({"businessUniqueID":"CT_building_CF","cityPlacementKey":9,"requiredStars":373})"
     R"(]})";
 
 // Out of line: destroying every stored entry (and their JSON code) is compiled once, here.
