@@ -359,12 +359,6 @@ std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSi
     // A customer waiting for an ordered item waits for the item, not for a worker.
     std::vector<INeedInteraction_Item::ItemsCarrierTask> needs;
     if (auto* orders = dynamic_cast<INeedInteraction_Item*>(place.get()); orders && orders->TryGetNeedItem(needs)) continue;
-    // A place that publishes its own worker needs (a table to clean once the customer is gone) has
-    // nothing for a worker while it asks for none and cannot start: its customer is still busy.
-    if (auto* publisher = dynamic_cast<INeedInteraction*>(place.get()); publisher && !place->interactionProceed) {
-      std::vector<INeedInteraction::InteractionAssistantTask> open;
-      if (!publisher->TryGetNeedInteractionPlaces(open) && !place->IsInteractionAvailable()) continue;
-    }
     const InteractableArea* area = place->interactableArea.get();
     if (!area || !area->gameObject()->activeInHierarchy() || !AdmitsPlayer(*area)) continue;
     const Engine::Vector3 spot = area->transform()->position();
