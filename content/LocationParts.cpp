@@ -178,10 +178,7 @@ SpendAreaData& AreaData(std::span<const AreaRow> rows, const std::string& id) {
 
 LocationBase BuildLocationBase(const LocationBaseDesc& desc) {
   LocationBase base;
-  auto entry = GameObject::Create("SceneEntryPoint");
-  auto entryPoint = entry->AddComponent<Infrastructure::SceneEntryPoint>();
-  base.queue = entry->AddComponent<Infrastructure::InitializationQueue>();
-  entryPoint->initializationQueue = base.queue;
+  base.queue = BuildSceneEntry();
 
   auto ground = GameObject::Create(desc.ground);
   auto floor = ground->AddComponent<Engine::BoxCollider>();
@@ -197,19 +194,10 @@ LocationBase BuildLocationBase(const LocationBaseDesc& desc) {
   }
   BuildStreetNavMesh(walkable);
 
-  base.location = GameObject::Create("Location");
-  auto controller = base.location->AddComponent<Core::Locations::LocationController>();
-  controller->businessData = Ptr<Core::Businesses::BusinessData>(desc.business);
-  controller->saveData.uniqueID = desc.saveId;
-  base.rooms = base.location->AddComponent<Core::Businesses::RoomsController>();
-  controller->roomsController = base.rooms;
-
-  auto exitGo = Root("Exit", desc.exitAt);
-  exitGo->SetActive(false);
-  auto exitLine = Line(*exitGo, "Exit", 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
-  base.exit = exitGo->AddComponent<Core::Interactable::DespawnPlace>();
-  base.exit->actorsHolder = exitLine;
-  exitGo->SetActive(true);
+  auto [location, rooms] = BuildLocationRoot(*desc.business, desc.saveId);
+  base.location = location;
+  base.rooms = rooms;
+  base.exit = BuildExit(desc.exitAt, 3, [](int i) { return Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f); });
   return base;
 }
 
