@@ -144,6 +144,9 @@ Machines BuildMachines(GameObject& parent, Vector3 at) {
   m.bakery = bakeryGo->AddComponent<C1_BakeryMachine>();
   WireMachine(*m.bakery, *bakeryGo, "BakeryMachine", FlourItemData(), WaterBottleItemData(), CroissantItemData());
   m.bakery->bakeryMachine = Ptr<Engine::Transform>(Child("BakeryMachine_Body", *bakeryGo, Vector3(0.0f, 0.5f, 0.0f))->transform());
+
+  // Beside the bakery, for what the hero took and nobody orders any more.
+  BuildTrashCan(*m.root, "C1_TrashCan", Vector3(8.5f, 0.0f, -3.5f));
   return m;
 }
 

@@ -178,3 +178,13 @@ Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, co
                                                const Engine::Ptr<Engine::GameObject>& shown);
 
 }  // namespace Content
+
+namespace Core::Interactable {
+class TrashCan;
+}
+namespace Content {
+// A bin on the floor at `at` under `parent`: what the hero hands into it from the zone in front
+// is destroyed, so hands full of a kind nobody orders are freed for the next one.
+Engine::Ptr<Core::Interactable::TrashCan> BuildTrashCan(Engine::GameObject& parent, const std::string& name,
+                                                        Engine::Vector3 at);
+}  // namespace Content
