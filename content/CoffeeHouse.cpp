@@ -74,21 +74,6 @@ const AreaRow kAreas[] = {
     {kCoffeeAreaTable3, 280, 0.6f, {6, 18}, {}},
 };
 
-// An item supply that fills itself again, one item a second after one was taken: `holder`'s cells
-// hold `kind`. Its holder is either a shelf the hero takes from or a machine's input.
-Ptr<AutoItemSpawn> Supply(ItemHolder& holder, const ItemData& kind) {
-  auto spawner = holder.gameObject()->AddComponent<ItemSpawner>();
-  spawner->itemsHolder = Ptr<ItemHolder>(&holder);
-  spawner->itemTemplate = kind.itemTemplate;
-  spawner->spawnAllAtStart = true;
-  // A machine waiting for an input hears of each one that lands.
-  spawner->invokeItemAvailable = true;
-  auto refill = holder.gameObject()->AddComponent<AutoItemSpawn>();
-  refill->itemsSpawner = spawner;
-  refill->spawnDelay = 1.0f;
-  return refill;
-}
-
 // Where the hero stands to take a counter's goods: 1.8 m in front of its cells.
 constexpr Vector3 kTakeAt(0.0f, -1.0f, -1.8f);
 const Vector3 kZone(2.5f, 2.0f, 1.5f);
@@ -107,8 +92,8 @@ void WireMachine(Machine& machine, GameObject& go, const std::string& name, cons
   auto firstInput = Cells(name + "_Input1", go, Vector3(-0.5f, 1.0f, 0.6f), 2, true);
   auto secondInput = Cells(name + "_Input2", go, Vector3(0.5f, 1.0f, 0.6f), 2, true);
   // Supplied on their own: the hero only takes what the machine makes.
-  Supply(*firstInput, first);
-  Supply(*secondInput, second);
+  Refill(*firstInput, first, 1.0f, true);
+  Refill(*secondInput, second, 1.0f, true);
   machine.firstInput_ItemsHolder = firstInput;
   machine.firstInput_ItemType = first.type;
   machine.secondInput_ItemsHolder = secondInput;
@@ -132,7 +117,7 @@ Machines BuildMachines(GameObject& parent, Vector3 at) {
   m.root->SetActive(false);
 
   m.water = Cells("WaterFridge", *m.root, Vector3(-4.6f, 1.0f, 0.0f), 4);
-  Supply(*m.water, WaterBottleItemData());
+  Refill(*m.water, WaterBottleItemData(), 1.0f, true);
   Provider(*m.water, ProviderType::Output, kTakeAt + Vector3(0.6f, 0.0f, 0.0f), kZone);
 
   auto coffeeGo = Child("CoffeeMachine", *m.root, Vector3(0.0f, 0.0f, 0.0f));

@@ -46,6 +46,9 @@
 #include "game/Core/Characters/Actors/ActorsPresetsData.h"
 #include "game/Core/Characters/Actors/AutoActorSpawn.h"
 #include "game/Core/Locations/General/TrashCan.h"
+#include "game/Core/InteractableItems/AutoItemSpawn.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
+#include "game/Core/InteractableItems/ItemData.h"
 
 namespace Content {
 
@@ -370,6 +373,19 @@ Engine::Ptr<Core::Interactable::TrashCan> BuildTrashCan(GameObject& parent, cons
   can->assistantPoint = Ptr<Engine::Transform>(provider->transform());
   go->SetActive(true);
   return can;
+}
+
+Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> Refill(ItemHolder& holder, const ItemData& kind, float delay,
+                                                                  bool announce) {
+  auto spawner = holder.gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
+  spawner->itemsHolder = Ptr<ItemHolder>(&holder);
+  spawner->itemTemplate = kind.itemTemplate;
+  spawner->spawnAllAtStart = true;
+  spawner->invokeItemAvailable = announce;
+  auto refill = holder.gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
+  refill->itemsSpawner = spawner;
+  refill->spawnDelay = delay;
+  return refill;
 }
 
 }  // namespace Content

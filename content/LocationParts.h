@@ -188,3 +188,16 @@ namespace Content {
 Engine::Ptr<Core::Interactable::TrashCan> BuildTrashCan(Engine::GameObject& parent, const std::string& name,
                                                         Engine::Vector3 at);
 }  // namespace Content
+
+class ItemData;
+namespace Core::InteractableItems::Items {
+class AutoItemSpawn;
+}
+namespace Content {
+// The kind's spawner on `holder`: its cells filled at start and again, one item `delay` seconds
+// after one was taken. `announce`: a machine reading the holder as its input hears of each one that
+// lands.
+Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> Refill(Core::InteractableItems::ItemHolder& holder,
+                                                                  const ItemData& kind, float delay = 1.0f,
+                                                                  bool announce = false);
+}  // namespace Content
