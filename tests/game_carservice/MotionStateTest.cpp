@@ -3,14 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "../game_traffic/CarLooksFixture.h"
 #include "../game_traffic/TrafficFixtures.h"
 #include "engine/core/Core.h"
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarHoodCloseState.h"
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarHoodOpenState.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarLiftState.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarRotateState.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
+using Core::CarService::CarHoodCloseState;
+using Core::CarService::CarHoodOpenState;
 using Core::CarService::CarLiftState;
 using Core::CarService::CarRotateState;
 using Core::CarService::CarServiceState;
@@ -137,6 +142,43 @@ TEST_F(MotionStateTest, ADisabledStateStopsItsMotionAndADestroyedOneDropsItsComp
   Object::DestroyImmediate(lift->gameObject());
   Advance(2.0);
   EXPECT_EQ((std::vector<std::string>{"start Car", "start Car"}), journal) << "no completion after destruction";
+}
+
+TEST_F(MotionStateTest, TheHoodStatesRaiseTheirStartBeforeTheMotionAndCompleteOneSecondAfterIt) {
+  auto car = Ptr<Car>(CarLooksFixtures::SpawnLookingCar());
+  car->gameObject()->SetName("Car");
+  Transform* hood = car->Animator()->hood.get();
+  auto open = NewState<CarHoodOpenState>("Open");
+  auto close = NewState<CarHoodCloseState>("Close");
+  float angleAtStart = -1.0f;
+  open->OnStateStart().Add([&](CarServiceState*, Car*) { angleAtStart = hood->localEulerAngles().x; });
+  struct Case {
+    CarServiceState* state;
+    float openness;  // the hood's angle off shut when done
+  };
+  for (const Case& c : {Case{open.get(), 60.0f}, Case{close.get(), 0.0f}}) {
+    SCOPED_TRACE(c.state->gameObject()->name());
+    journal.clear();
+    times.clear();
+    c.state->Setup(car.get());
+    const double entered = Time::timeAsDouble();
+    c.state->EnterState(car.get());
+    EXPECT_EQ((std::vector<std::string>{"start Car"}), journal);
+    ASSERT_TRUE(RunUntil([&] { return journal.back() == "complete Car"; }, 3.0));
+    EXPECT_NEAR(1.5, times.back() - entered, 0.03) << "the hood's 0.5 s motion, then 1 s";
+    EXPECT_NEAR(c.openness, Mathf::DeltaAngle(hood->localEulerAngles().x, 0.0f), 0.5f);
+    EXPECT_FALSE(c.state->LastInteractedObject()) << "no worker";
+  }
+  EXPECT_NEAR(0.0f, angleAtStart, 1e-3f) << "the start comes before the motion";
+}
+
+TEST_F(MotionStateTest, AHoodStateOnACarWithoutAnAnimatorStillCompletesAfterItsDelay) {
+  auto car = NewCar("Plain");
+  auto open = NewState<CarHoodOpenState>("Open");
+  const double entered = Time::timeAsDouble();
+  open->EnterState(car.get());
+  ASSERT_TRUE(RunUntil([&] { return journal.back() == "complete Plain"; }, 3.0));
+  EXPECT_NEAR(1.0, times.back() - entered, 0.03);
 }
 
 }  // namespace
