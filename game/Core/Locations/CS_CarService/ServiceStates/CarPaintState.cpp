@@ -1,0 +1,109 @@
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarPaintState.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Core/TrafficSystem/Cars/Car.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/tween/DOTween.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
+#include "game/Extensions/Extensions.h"
+
+namespace Core::CarService {
+
+void CarPaintState::Awake() {
+  OnValidate();
+  if (progressBar) progressBar->HideImmediately();
+}
+
+void CarPaintState::OnValidate() {
+  if (!progressBar) progressBar = GetComponentInChildren<::Core::UI::ProgressBar>(true);
+  if (!itemsHolder) itemsHolder = GetComponentInChildren<::Core::InteractableItems::ItemHolder>(true);
+}
+
+void CarPaintState::Setup(Car* car) {
+  currentCar = car;
+  paintPreset = Extensions::GetRandom(paintPresets);
+  if (!paintPreset) return;
+  paintMeshes = PaintBoothWork::ApplyPresetStart(car, *paintPreset);
+  for (const auto& vfx : paintVfx) {
+    if (vfx) vfx->main.startColor = paintPreset->paintColor;
+  }
+}
+
+void CarPaintState::EnterState(Car* car) {
+  // Guarded, like every timer here: a booth destroyed meanwhile calls nothing.
+  exitCall_ = Engine::Tweening::DOVirtual::DelayedCall(stateDuration, [this, car = Engine::Ptr<Car>(car)] {
+                ExitState(car.get());
+              }).AddGuard(*this);
+  if (progressBar) {
+    progressBar->Show();
+    progressBar->Fill(stateDuration, 1.0f);
+  }
+  StartCoroutine(PaintBoothWork::SpendItems(itemsHolder, spendItemsCount,
+                                            stateDuration / static_cast<float>(spendItemsCount)));
+  ChangeCarMaterialsProperty();
+  StartAnimation();
+}
+
+void CarPaintState::ChangeCarMaterialsProperty() { StartCoroutine(MaterialRoutine()); }
+
+Engine::Routine CarPaintState::MaterialRoutine() {
+  if (!paintPreset) co_return;
+  const Engine::Ptr<CarPaintPreset> preset = paintPreset;
+  const PaintBoothWork::Meshes meshes = paintMeshes;
+  const float half = stateDuration * 0.5f;
+  for (float t = 0.0f; t < half; t += Engine::Time::deltaTime()) {
+    const float k = Engine::Mathf::Clamp01(materialChangeCurve.Evaluate(t / half));
+    PaintBoothWork::SetValue(meshes, preset->paintValueProperty, preset->paintStartValue, preset->paintEndValue, k);
+    PaintBoothWork::SetValue(meshes, preset->dirtValueProperty, preset->dirtStartValue, preset->dirtEndValue, k);
+    co_await Engine::NextFrame{};
+  }
+  PaintBoothWork::SetValue(meshes, preset->paintValueProperty, preset->paintStartValue, preset->paintEndValue, 1.0f);
+  PaintBoothWork::SetValue(meshes, preset->dirtValueProperty, preset->dirtStartValue, preset->dirtEndValue, 1.0f);
+  for (float t = 0.0f; t < half; t += Engine::Time::deltaTime()) {
+    const float k = Engine::Mathf::Clamp01(materialChangeCurve.Evaluate(t / half));
+    PaintBoothWork::SetValue(meshes, preset->specularValueProperty, preset->specularStartValue,
+                             preset->specularEndValue, k);
+    co_await Engine::NextFrame{};
+  }
+  PaintBoothWork::SetValue(meshes, preset->specularValueProperty, preset->specularStartValue, preset->specularEndValue,
+                           1.0f);
+}
+
+void CarPaintState::StartAnimation() {
+  animationRunning_ = true;
+  moveSequence = PaintBoothWork::MoveBackAndForth(movers, moveOffset, stateDuration / static_cast<float>(moveCycles),
+                                                  moveCycles, moveCurve);
+  rotateAnimationRoutine =
+      StartCoroutine(PaintBoothWork::Spin({{screws, screwRotateDirection * screwRotateSpeed}}));
+  PaintBoothWork::Play(paintVfx);
+  paintSfxLoop = PaintBoothWork::PlayRandom(paintSfx, transform());
+  moveSequence.OnComplete([this] { StopAnimation(); }).AddGuard(*this);
+  moveSequence.Play();
+}
+
+void CarPaintState::StopAnimation() {
+  // The sequence's end and the exit both stop it; the completing kill below ends the sequence too.
+  if (!animationRunning_) return;
+  animationRunning_ = false;
+  PaintBoothWork::Stop(paintVfx);
+  PaintBoothWork::Return(paintSfxLoop);
+  StopCoroutine(rotateAnimationRoutine);
+  // Completing puts the movers at the sequence's end pose: the start after an even cycle count.
+  moveSequence.Kill(true);
+}
+
+void CarPaintState::ExitState(Car* car) {
+  if (progressBar) progressBar->Hide(true);
+  StopAnimation();
+  completeCall_ = Engine::Tweening::DOVirtual::DelayedCall(delayToCompleteEvent, [this, car = Engine::Ptr<Car>(car)] {
+                    onStateComplete.Invoke(this, car.get());
+                  }).AddGuard(*this);
+}
+
+void CarPaintState::OnDisable() {
+  moveSequence.Kill();
+  StopCoroutine(rotateAnimationRoutine);
+}
+
+}  // namespace Core::CarService

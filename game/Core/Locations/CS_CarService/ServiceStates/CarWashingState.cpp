@@ -1,0 +1,90 @@
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarWashingState.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Core/TrafficSystem/Cars/Car.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/tween/DOTween.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
+#include "game/Extensions/Extensions.h"
+
+namespace Core::CarService {
+
+void CarWashingState::Awake() {
+  if (progressBar) progressBar->HideImmediately();
+}
+
+void CarWashingState::Setup(Car* car) {
+  currentCar = car;
+  paintPreset = Extensions::GetRandom(paintPresets);
+  paintMeshes = paintPreset ? PaintBoothWork::ApplyPresetStart(car, *paintPreset) : PaintBoothWork::Meshes{};
+}
+
+void CarWashingState::EnterState(Car* car) {
+  // Guarded, like every timer here: a wash destroyed meanwhile calls nothing.
+  exitCall_ = Engine::Tweening::DOVirtual::DelayedCall(stateDuration, [this, car = Engine::Ptr<Car>(car)] {
+                ExitState(car.get());
+              }).AddGuard(*this);
+  if (progressBar) {
+    progressBar->Show();
+    progressBar->Fill(stateDuration, 1.0f);
+  }
+  StartCoroutine(PaintBoothWork::SpendItems(itemsHolder, spendItemsCount,
+                                            stateDuration / static_cast<float>(spendItemsCount)));
+  StartCoroutine(CleanUpRoutine());
+  StartMachinery();
+}
+
+Engine::Routine CarWashingState::CleanUpRoutine() {
+  if (!paintPreset) co_return;
+  const Engine::Ptr<CarPaintPreset> preset = paintPreset;
+  const PaintBoothWork::Meshes meshes = paintMeshes;
+  auto apply = [&](float k) {
+    PaintBoothWork::SetValue(meshes, preset->paintValueProperty, preset->paintStartValue, preset->paintEndValue, k);
+    PaintBoothWork::SetValue(meshes, preset->dirtValueProperty, preset->dirtStartValue, preset->dirtEndValue, k);
+    PaintBoothWork::SetValue(meshes, preset->specularValueProperty, preset->specularStartValue,
+                             preset->specularEndValue, k);
+  };
+  for (float t = 0.0f; t < stateDuration; t += Engine::Time::deltaTime()) {
+    apply(Engine::Mathf::Clamp01(materialChangeCurve.Evaluate(t / stateDuration)));
+    co_await Engine::NextFrame{};
+  }
+  apply(1.0f);
+}
+
+void CarWashingState::StartMachinery() {
+  machineryRunning_ = true;
+  moveSequence = PaintBoothWork::MoveBackAndForth(movers, moveOffset, stateDuration / static_cast<float>(moveCycles),
+                                                  moveCycles, moveCurve);
+  rotateAnimationRoutine = StartCoroutine(PaintBoothWork::Spin(
+      {{screws, screwRotateDirection * screwRotateSpeed}, {brushes, brushRotateDirection * brushRotateSpeed}}));
+  PaintBoothWork::Play(washingVfx);
+  washingSfxLoop = PaintBoothWork::PlayRandom(washingSfx, transform());
+  moveSequence.OnComplete([this] { StopMachinery(); }).AddGuard(*this);
+  moveSequence.Play();
+}
+
+void CarWashingState::StopMachinery() {
+  // The sequence's end and the exit both stop it; the completing kill below ends the sequence too.
+  if (!machineryRunning_) return;
+  machineryRunning_ = false;
+  PaintBoothWork::Stop(washingVfx);
+  PaintBoothWork::Return(washingSfxLoop);
+  StopCoroutine(rotateAnimationRoutine);
+  moveSequence.Kill(true);
+}
+
+void CarWashingState::ExitState(Car* car) {
+  if (progressBar) progressBar->Hide(true);
+  StopMachinery();
+  completeCall_ = Engine::Tweening::DOVirtual::DelayedCall(delayToCompleteEvent, [this, car = Engine::Ptr<Car>(car)] {
+                    onStateComplete.Invoke(this, car.get());
+                  }).AddGuard(*this);
+}
+
+void CarWashingState::OnDisable() {
+  moveSequence.Kill();
+  StopCoroutine(rotateAnimationRoutine);
+}
+
+}  // namespace Core::CarService

@@ -1,0 +1,60 @@
+#pragma once
+// What the paint booth and the wash have in common: the preset's start look put on the car's
+// body, the stock used up one item per interval, the movers sliding back and forth, the spinning
+// parts, and the looped effects and sound.
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/routines/Routine.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/Core/Audio/AudioData.h"
+#include "game/Core/Audio/AudioPlayer.h"
+#include "game/Core/InteractableItems/ItemHolder.h"
+#include "game/Core/TrafficSystem/Cars/CarPaintPreset.h"
+
+namespace Core::TrafficSystem {
+class Car;
+}
+
+namespace Core::CarService::PaintBoothWork {
+
+using Meshes = std::vector<Engine::Ptr<Engine::MeshRenderer>>;
+using Transforms = std::vector<Engine::Ptr<Engine::Transform>>;
+using Effects = std::vector<Engine::Ptr<Engine::ParticleSystem>>;
+using Sounds = std::vector<Engine::Ptr<::Audio::AudioData>>;
+
+// The preset's material on the car's body, one instance per renderer, with its colours and its
+// start values; the renderers changed.
+Meshes ApplyPresetStart(::Core::TrafficSystem::Car* car, const ::Core::TrafficSystem::CarPaintPreset& preset);
+// start + (end - start) x k on each renderer's own material.
+void SetValue(const Meshes& meshes, const std::string& property, float start, float end, float k);
+
+// `count` times: the holder's last item despawned and taken out, then `interval` seconds; an
+// empty holder gives nothing up.
+Engine::Routine SpendItems(Engine::Ptr<::Core::InteractableItems::ItemHolder> holder, int count, float interval);
+
+// Each mover out by `offset` and back, `cycles` times over `cycleTime` each, all together; built
+// paused.
+Engine::Tweening::Sequence MoveBackAndForth(const Transforms& movers, const Engine::Vector3& offset, float cycleTime,
+                                            int cycles, Engine::Tweening::Ease ease);
+
+struct Spinner {
+  Transforms parts;
+  // Degrees per second about each part's own axes.
+  Engine::Vector3 speed;
+};
+// Every frame until stopped.
+Engine::Routine Spin(std::vector<Spinner> spinners);
+
+void Play(const Effects& effects);
+void Stop(const Effects& effects);
+// A random one of the list at the owner; none when the list is empty or sounds are off.
+Engine::Ptr<::Audio::AudioPlayer> PlayRandom(const Sounds& sounds, Engine::Transform* owner);
+// Only a player that was started goes back, and only once.
+void Return(Engine::Ptr<::Audio::AudioPlayer>& player);
+
+}  // namespace Core::CarService::PaintBoothWork
