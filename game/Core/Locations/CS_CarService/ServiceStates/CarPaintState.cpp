@@ -71,27 +71,19 @@ Engine::Routine CarPaintState::MaterialRoutine() {
 }
 
 void CarPaintState::StartAnimation() {
-  animationRunning_ = true;
-  moveSequence = PaintBoothWork::MoveBackAndForth(movers, moveOffset, stateDuration / static_cast<float>(moveCycles),
-                                                  moveCycles, moveCurve);
-  rotateAnimationRoutine =
-      StartCoroutine(PaintBoothWork::Spin({{screws, screwRotateDirection * screwRotateSpeed}}));
-  PaintBoothWork::Play(paintVfx);
-  paintSfxLoop = PaintBoothWork::PlayRandom(paintSfx, transform());
-  moveSequence.OnComplete([this] { StopAnimation(); }).AddGuard(*this);
-  moveSequence.Play();
+  PaintBoothWork::StartMachinery(*this,
+                                 {.movers = movers,
+                                  .moveOffset = moveOffset,
+                                  .duration = stateDuration,
+                                  .moveCycles = moveCycles,
+                                  .moveCurve = moveCurve,
+                                  .spinners = {{screws, screwRotateDirection * screwRotateSpeed}},
+                                  .effects = paintVfx,
+                                  .sounds = paintSfx},
+                                 Run(), [this] { StopAnimation(); });
 }
 
-void CarPaintState::StopAnimation() {
-  // The sequence's end and the exit both stop it; the completing kill below ends the sequence too.
-  if (!animationRunning_) return;
-  animationRunning_ = false;
-  PaintBoothWork::Stop(paintVfx);
-  PaintBoothWork::Return(paintSfxLoop);
-  StopCoroutine(rotateAnimationRoutine);
-  // Completing puts the movers at the sequence's end pose: the start after an even cycle count.
-  moveSequence.Kill(true);
-}
+void CarPaintState::StopAnimation() { PaintBoothWork::StopMachinery(*this, paintVfx, Run()); }
 
 void CarPaintState::ExitState(Car* car) {
   if (progressBar) progressBar->Hide(true);

@@ -67,6 +67,7 @@ class CarPaintState : public CarServiceState {
   Engine::Routine MaterialRoutine();
   void StartAnimation();
   void StopAnimation();
+  PaintBoothWork::Running Run() { return {moveSequence, rotateAnimationRoutine, paintSfxLoop, animationRunning_}; }
 
   bool animationRunning_ = false;
   Engine::Tweening::Tween exitCall_;

@@ -29,8 +29,8 @@ void CarWashingState::EnterState(Car* car) {
     progressBar->Show();
     progressBar->Fill(stateDuration, 1.0f);
   }
-  StartCoroutine(PaintBoothWork::SpendItems(itemsHolder, spendItemsCount,
-                                            stateDuration / static_cast<float>(spendItemsCount)));
+  const float spendDelay = stateDuration / static_cast<float>(spendItemsCount);
+  StartCoroutine(PaintBoothWork::SpendItems(itemsHolder, spendItemsCount, spendDelay));
   StartCoroutine(CleanUpRoutine());
   StartMachinery();
 }
@@ -53,26 +53,20 @@ Engine::Routine CarWashingState::CleanUpRoutine() {
 }
 
 void CarWashingState::StartMachinery() {
-  machineryRunning_ = true;
-  moveSequence = PaintBoothWork::MoveBackAndForth(movers, moveOffset, stateDuration / static_cast<float>(moveCycles),
-                                                  moveCycles, moveCurve);
-  rotateAnimationRoutine = StartCoroutine(PaintBoothWork::Spin(
-      {{screws, screwRotateDirection * screwRotateSpeed}, {brushes, brushRotateDirection * brushRotateSpeed}}));
-  PaintBoothWork::Play(washingVfx);
-  washingSfxLoop = PaintBoothWork::PlayRandom(washingSfx, transform());
-  moveSequence.OnComplete([this] { StopMachinery(); }).AddGuard(*this);
-  moveSequence.Play();
+  PaintBoothWork::StartMachinery(*this,
+                                 {.movers = movers,
+                                  .moveOffset = moveOffset,
+                                  .duration = stateDuration,
+                                  .moveCycles = moveCycles,
+                                  .moveCurve = moveCurve,
+                                  .spinners = {{screws, screwRotateDirection * screwRotateSpeed},
+                                               {brushes, brushRotateDirection * brushRotateSpeed}},
+                                  .effects = washingVfx,
+                                  .sounds = washingSfx},
+                                 Run(), [this] { StopMachinery(); });
 }
 
-void CarWashingState::StopMachinery() {
-  // The sequence's end and the exit both stop it; the completing kill below ends the sequence too.
-  if (!machineryRunning_) return;
-  machineryRunning_ = false;
-  PaintBoothWork::Stop(washingVfx);
-  PaintBoothWork::Return(washingSfxLoop);
-  StopCoroutine(rotateAnimationRoutine);
-  moveSequence.Kill(true);
-}
+void CarWashingState::StopMachinery() { PaintBoothWork::StopMachinery(*this, washingVfx, Run()); }
 
 void CarWashingState::ExitState(Car* car) {
   if (progressBar) progressBar->Hide(true);

@@ -64,6 +64,7 @@ class CarWashingState : public CarServiceState {
   Engine::Routine CleanUpRoutine();
   void StartMachinery();
   void StopMachinery();
+  PaintBoothWork::Running Run() { return {moveSequence, rotateAnimationRoutine, washingSfxLoop, machineryRunning_}; }
 
   bool machineryRunning_ = false;
   Engine::Tweening::Tween exitCall_;

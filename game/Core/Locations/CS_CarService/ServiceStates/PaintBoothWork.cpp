@@ -84,6 +84,29 @@ void Stop(const Effects& effects) {
   }
 }
 
+void StartMachinery(Engine::Behaviour& host, const Machinery& machinery, Running run,
+                    std::function<void()> onSequenceEnd) {
+  run.running = true;
+  run.moveSequence = MoveBackAndForth(machinery.movers, machinery.moveOffset,
+                                      machinery.duration / static_cast<float>(machinery.moveCycles), machinery.moveCycles,
+                                      machinery.moveCurve);
+  run.rotateAnimationRoutine = host.StartCoroutine(Spin(machinery.spinners));
+  Play(machinery.effects);
+  run.soundLoop = PlayRandom(machinery.sounds, host.transform());
+  run.moveSequence.OnComplete(std::move(onSequenceEnd)).AddGuard(host);
+  run.moveSequence.Play();
+}
+
+void StopMachinery(Engine::Behaviour& host, const Effects& effects, Running run) {
+  // The sequence's end and the exit both stop it; the completing kill below ends the sequence too.
+  if (!run.running) return;
+  run.running = false;
+  Stop(effects);
+  Return(run.soundLoop);
+  host.StopCoroutine(run.rotateAnimationRoutine);
+  run.moveSequence.Kill(true);
+}
+
 Engine::Ptr<::Audio::AudioPlayer> PlayRandom(const Sounds& sounds, Engine::Transform* owner) {
   if (sounds.empty()) return {};
   return ::Infrastructure::Services::AudioService::PlaySound(Extensions::GetRandom(sounds).get(), owner);

@@ -2,8 +2,10 @@
 // What the paint booth and the wash have in common: the preset's start look put on the car's
 // body, the stock used up one item per interval, the movers sliding back and forth, the spinning
 // parts, and the looped effects and sound.
+#include <functional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/render/ParticleSystem.h"
@@ -52,6 +54,32 @@ Engine::Routine Spin(std::vector<Spinner> spinners);
 
 void Play(const Effects& effects);
 void Stop(const Effects& effects);
+
+// What a booth runs while it works.
+struct Machinery {
+  const Transforms& movers;
+  Engine::Vector3 moveOffset;
+  // The whole run, over every cycle.
+  float duration = 0.0f;
+  int moveCycles = 1;
+  Engine::Tweening::Ease moveCurve = Engine::Tweening::Ease::InOutCubic;
+  std::vector<Spinner> spinners;
+  const Effects& effects;
+  const Sounds& sounds;
+};
+// The state's own fields for its running machinery.
+struct Running {
+  Engine::Tweening::Sequence& moveSequence;
+  Engine::RoutineHandle& rotateAnimationRoutine;
+  Engine::Ptr<::Audio::AudioPlayer>& soundLoop;
+  bool& running;
+};
+// Movers, spinners, effects and the sound at the host; `onSequenceEnd` runs when the movers are done.
+void StartMachinery(Engine::Behaviour& host, const Machinery& machinery, Running run,
+                    std::function<void()> onSequenceEnd);
+// Once per run: effects and sound off, spinning stopped, the movers' sequence completed (its end
+// pose is the start after an even cycle count).
+void StopMachinery(Engine::Behaviour& host, const Effects& effects, Running run);
 // A random one of the list at the owner; none when the list is empty or sounds are off.
 Engine::Ptr<::Audio::AudioPlayer> PlayRandom(const Sounds& sounds, Engine::Transform* owner);
 // Only a player that was started goes back, and only once.
