@@ -31,16 +31,9 @@ void CarPaintState::Setup(Car* car) {
 }
 
 void CarPaintState::EnterState(Car* car) {
-  // Guarded, like every timer here: a booth destroyed meanwhile calls nothing.
-  exitCall_ = Engine::Tweening::DOVirtual::DelayedCall(stateDuration, [this, car = Engine::Ptr<Car>(car)] {
-                ExitState(car.get());
-              }).AddGuard(*this);
-  if (progressBar) {
-    progressBar->Show();
-    progressBar->Fill(stateDuration, 1.0f);
-  }
-  StartCoroutine(PaintBoothWork::SpendItems(itemsHolder, spendItemsCount,
-                                            stateDuration / static_cast<float>(spendItemsCount)));
+  exitCall_ =
+      PaintBoothWork::After(*this, stateDuration, [this, car = Engine::Ptr<Car>(car)] { ExitState(car.get()); });
+  PaintBoothWork::BeginRun(*this, progressBar.get(), stateDuration, itemsHolder, spendItemsCount);
   ChangeCarMaterialsProperty();
   StartAnimation();
 }
@@ -88,14 +81,12 @@ void CarPaintState::StopAnimation() { PaintBoothWork::StopMachinery(*this, paint
 void CarPaintState::ExitState(Car* car) {
   if (progressBar) progressBar->Hide(true);
   StopAnimation();
-  completeCall_ = Engine::Tweening::DOVirtual::DelayedCall(delayToCompleteEvent, [this, car = Engine::Ptr<Car>(car)] {
-                    onStateComplete.Invoke(this, car.get());
-                  }).AddGuard(*this);
+  completeCall_ = PaintBoothWork::After(*this, delayToCompleteEvent,
+                                        [this, car = Engine::Ptr<Car>(car)] { onStateComplete.Invoke(this, car.get()); });
 }
 
 void CarPaintState::OnDisable() {
-  moveSequence.Kill();
-  StopCoroutine(rotateAnimationRoutine);
+  PaintBoothWork::HaltMachinery(*this, Run());
 }
 
 }  // namespace Core::CarService

@@ -21,16 +21,9 @@ void CarWashingState::Setup(Car* car) {
 }
 
 void CarWashingState::EnterState(Car* car) {
-  // Guarded, like every timer here: a wash destroyed meanwhile calls nothing.
-  exitCall_ = Engine::Tweening::DOVirtual::DelayedCall(stateDuration, [this, car = Engine::Ptr<Car>(car)] {
-                ExitState(car.get());
-              }).AddGuard(*this);
-  if (progressBar) {
-    progressBar->Show();
-    progressBar->Fill(stateDuration, 1.0f);
-  }
-  const float spendDelay = stateDuration / static_cast<float>(spendItemsCount);
-  StartCoroutine(PaintBoothWork::SpendItems(itemsHolder, spendItemsCount, spendDelay));
+  exitCall_ =
+      PaintBoothWork::After(*this, stateDuration, [this, car = Engine::Ptr<Car>(car)] { ExitState(car.get()); });
+  PaintBoothWork::BeginRun(*this, progressBar.get(), stateDuration, itemsHolder, spendItemsCount);
   StartCoroutine(CleanUpRoutine());
   StartMachinery();
 }
@@ -71,14 +64,12 @@ void CarWashingState::StopMachinery() { PaintBoothWork::StopMachinery(*this, was
 void CarWashingState::ExitState(Car* car) {
   if (progressBar) progressBar->Hide(true);
   StopMachinery();
-  completeCall_ = Engine::Tweening::DOVirtual::DelayedCall(delayToCompleteEvent, [this, car = Engine::Ptr<Car>(car)] {
-                    onStateComplete.Invoke(this, car.get());
-                  }).AddGuard(*this);
+  completeCall_ = PaintBoothWork::After(*this, delayToCompleteEvent,
+                                        [this, car = Engine::Ptr<Car>(car)] { onStateComplete.Invoke(this, car.get()); });
 }
 
 void CarWashingState::OnDisable() {
-  moveSequence.Kill();
-  StopCoroutine(rotateAnimationRoutine);
+  PaintBoothWork::HaltMachinery(*this, Run());
 }
 
 }  // namespace Core::CarService

@@ -7,6 +7,7 @@
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarMaterialChanger.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
 #include "game/Extensions/Extensions.h"
 
 namespace Core::CarService::PaintBoothWork {
@@ -105,6 +106,25 @@ void StopMachinery(Engine::Behaviour& host, const Effects& effects, Running run)
   Return(run.soundLoop);
   host.StopCoroutine(run.rotateAnimationRoutine);
   run.moveSequence.Kill(true);
+}
+
+void HaltMachinery(Engine::Behaviour& host, Running run) {
+  run.moveSequence.Kill();
+  host.StopCoroutine(run.rotateAnimationRoutine);
+}
+
+void BeginRun(Engine::Behaviour& host, ::Core::UI::ProgressBar* bar, float duration,
+              const Engine::Ptr<::Core::InteractableItems::ItemHolder>& holder, int spendCount) {
+  if (bar) {
+    bar->Show();
+    bar->Fill(duration, 1.0f);
+  }
+  const float spendDelay = duration / static_cast<float>(spendCount);
+  host.StartCoroutine(SpendItems(holder, spendCount, spendDelay));
+}
+
+Engine::Tweening::Tween After(Engine::Behaviour& host, float delay, std::function<void()> call) {
+  return Engine::Tweening::DOVirtual::DelayedCall(delay, std::move(call)).AddGuard(host);
 }
 
 Engine::Ptr<::Audio::AudioPlayer> PlayRandom(const Sounds& sounds, Engine::Transform* owner) {

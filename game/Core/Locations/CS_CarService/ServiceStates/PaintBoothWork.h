@@ -21,6 +21,9 @@
 namespace Core::TrafficSystem {
 class Car;
 }
+namespace Core::UI {
+class ProgressBar;
+}
 
 namespace Core::CarService::PaintBoothWork {
 
@@ -77,6 +80,16 @@ struct Running {
 // Movers, spinners, effects and the sound at the host; `onSequenceEnd` runs when the movers are done.
 void StartMachinery(Engine::Behaviour& host, const Machinery& machinery, Running run,
                     std::function<void()> onSequenceEnd);
+// Disabled mid-run: the movers stay where they are and the spinning stops.
+void HaltMachinery(Engine::Behaviour& host, Running run);
+
+// The first steps of a run: the bar fills over the whole run and the stock goes one item per
+// equal share of it.
+void BeginRun(Engine::Behaviour& host, ::Core::UI::ProgressBar* bar, float duration,
+              const Engine::Ptr<::Core::InteractableItems::ItemHolder>& holder, int spendCount);
+// A delayed call in game time tied to the host: a host destroyed meanwhile calls nothing.
+Engine::Tweening::Tween After(Engine::Behaviour& host, float delay, std::function<void()> call);
+
 // Once per run: effects and sound off, spinning stopped, the movers' sequence completed (its end
 // pose is the start after an even cycle count).
 void StopMachinery(Engine::Behaviour& host, const Effects& effects, Running run);
