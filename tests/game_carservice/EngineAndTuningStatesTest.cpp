@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "BoothFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "game/Core/Characters/Actors/CharacterAnimatorController.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarEngineFixState.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarTuningSetupState.h"
@@ -18,6 +21,13 @@ using Core::CarService::CarServiceState;
 using Core::CarService::CarTuningSetupState;
 using Core::TrafficSystem::Car;
 using Engine::Vector3;
+
+// An assistant with a wrench-work animation.
+class Mechanic : public StepKit::Carrier {
+ public:
+  Engine::Ptr<Core::Characters::Actors::CharacterAnimatorController> animation;
+  Core::Characters::Actors::CharacterAnimatorController* AnimatorController() const override { return animation.get(); }
+};
 
 // A repair of one second with a fixed wrench, its area, bars, an idle and a work effect; the car
 // stands with its engine part at (0, 0, 2) and its assembly at (0, 1, 0).
@@ -46,7 +56,16 @@ class EngineFixTest : public StateTest {
     Listen(*state);
     go->SetActive(true);
     Step();
-    worker = Engine::GameObject::Create("Worker")->AddComponent<StepKit::Carrier>();
+    auto workerGo = Engine::GameObject::Create("Worker");
+    workerGo->SetActive(false);
+    worker = workerGo->AddComponent<Mechanic>();
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->parameters.push_back({"WorkWrench", Engine::AnimatorControllerParameterType::Bool, 0.0f, 0, false});
+    controller->AddLayer("Base Layer").AddState("Idle", 1.0f, true);
+    auto animator = workerGo->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    worker->animation = workerGo->AddComponent<Core::Characters::Actors::CharacterAnimatorController>();
+    workerGo->SetActive(true);
     worker->stack = TestSupport::BuildItemHolder("Hands", 2, worker->transform());
     TestSupport::DropItem(*worker->stack, wrench);
   }
@@ -58,12 +77,23 @@ class EngineFixTest : public StateTest {
   }
 
   Engine::Ptr<CarEngineFixState> state;
-  Engine::Ptr<StepKit::Carrier> worker;
+  bool Wrenching() const { return worker->animation->animator->GetBool("WorkWrench"); }
+
+  Engine::Ptr<Mechanic> worker;
 };
+
+TEST_F(EngineFixTest, AnAssistantWorksWithTheWrenchUntilItLeaves) {
+  EnterAndWork();
+  EXPECT_TRUE(Wrenching());
+  EXPECT_TRUE(state->interactVfx->isPlaying());
+  state->interactableArea->StopInteract(worker.get());
+  EXPECT_FALSE(Wrenching());
+  EXPECT_FALSE(state->interactVfx->isPlaying());
+  EXPECT_TRUE(state->idleVfx->isPlaying());
+}
 
 TEST_F(EngineFixTest, CompletesOneSecondAfterTheRepairTimeWithTheCarSetUp) {
   EnterAndWork();
-  EXPECT_TRUE(state->interactVfx->isPlaying());
   const double from = Engine::Time::timeAsDouble();
   ASSERT_TRUE(RunUntil([this] { return state->isStateComplete; }, 2.0));
   EXPECT_NEAR(Since(from), 1.0, 0.02);
@@ -74,6 +104,7 @@ TEST_F(EngineFixTest, CompletesOneSecondAfterTheRepairTimeWithTheCarSetUp) {
   EXPECT_NEAR(completedAt[0] - from, 2.0, 0.02);
   EXPECT_EQ(completedCar, car);
   EXPECT_FALSE(worker->stack->HasItem(ItemType::Wrench)) << "the wrench is used up";
+  EXPECT_FALSE(Wrenching()) << "the area let the worker go";
 }
 
 TEST_F(EngineFixTest, TheAreaStandsBesideTheAssemblyOnTheGroundAndTheEffectsAtTheEngine) {
