@@ -7,6 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
+#include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/Characters/Player/PlayerMoveController.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarEngineFixState.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarTuningSetupState.h"
@@ -90,6 +92,26 @@ TEST_F(EngineFixTest, AnAssistantWorksWithTheWrenchUntilItLeaves) {
   EXPECT_FALSE(Wrenching());
   EXPECT_FALSE(state->interactVfx->isPlaying());
   EXPECT_TRUE(state->idleVfx->isPlaying());
+}
+
+TEST_F(EngineFixTest, TheHeroAlsoTurnsToTheEngineWhileItWorks) {
+  auto heroGo = Engine::GameObject::Create("Hero");
+  heroGo->SetActive(false);
+  auto hero = heroGo->AddComponent<Core::Characters::Player::Hero>();
+  auto legs = heroGo->AddComponent<Core::Characters::Player::PlayerMoveController>();
+  hero->moveController = legs.get();
+  hero->itemsHolder = TestSupport::BuildCharacterItemHolder("Hero Hands", 2, heroGo->transform());
+  heroGo->SetActive(true);
+  TestSupport::DropItem(*hero->itemsHolder, wrench);
+  state->Setup(car);
+  state->EnterState(car);
+  Advance(0.5);
+  state->interactableArea->Interact(hero.get());
+  ASSERT_TRUE(state->interactionProceed);
+  EXPECT_TRUE(legs->isLookAtTargetEnabled);
+  EXPECT_EQ(legs->currentLookAtTarget.get(), car->Assembly()->GetCarPart(ItemType::Engine)->transform());
+  state->interactableArea->StopInteract(hero.get());
+  EXPECT_FALSE(legs->isLookAtTargetEnabled);
 }
 
 TEST_F(EngineFixTest, CompletesOneSecondAfterTheRepairTimeWithTheCarSetUp) {
