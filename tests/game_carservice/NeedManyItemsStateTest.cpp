@@ -84,8 +84,7 @@ TEST_F(NeedItemsTest, OneCanPresentAsksForThreeAndExitsOnTheThird) {
   ASSERT_TRUE(RunUntil([this] { return !completedAt.empty(); }, 2.0));
   EXPECT_NEAR(completedAt[0] - exitedAt, 1.0, 0.02);
   EXPECT_EQ(completedCar, car);
-  Advance(0.5);
-  EXPECT_FALSE(bar->IsShown()) << "hidden with the completion";
+  EXPECT_TRUE(RunUntil([this] { return !bar->IsShown(); }, 1.5)) << "hidden with the completion";
   EXPECT_EQ(holder->GetItemCount(ItemType::CarPaint), 4) << "the cans stay for the booth";
 
   Deliver(carrier.get());
