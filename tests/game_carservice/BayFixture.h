@@ -69,16 +69,7 @@ class BayTest : public TestSupport::WorldTest {
     paths = Engine::GameObject::Create("Road")->AddComponent<Core::TrafficSystem::PathCreator>();
     paths->startNode = road.nodes["In"];
 
-    auto drivers = Engine::GameObject::Create("Drivers")->AddComponent<Core::Spawners::ActorSpawner>();
-    drivers->actorTemplate = GasFixtures::CustomerTemplate();
-    drivers->spawnPoints.emplace_back(Engine::GameObject::Create("Door")->transform());
-    auto factoryGo = Engine::GameObject::Create("Factory");
-    factoryGo->SetActive(false);
-    factory = factoryGo->AddComponent<Core::TrafficSystem::CarFactory>();
-    factory->carTemplates = {GasFixtures::CarTemplate()};
-    factory->actorSpawner = drivers;
-    factoryGo->transform()->SetPosition(Engine::Vector3(0, 0, -40));
-    factoryGo->SetActive(true);
+    factory = GasFixtures::BuildFactory(Engine::Vector3(0, 0, -40));
 
     waitPlace = TestSupport::BuildPlaceParts({.name = "Bay Wait", .at = Engine::Vector3(6, 0, 0), .slots = 1});
     hero = Engine::GameObject::Create("Hero")->AddComponent<TestSupport::TestWorker>();
@@ -139,12 +130,7 @@ class BayTest : public TestSupport::WorldTest {
       Write("spawned");
     });
     spawnerGo->SetActive(true);
-    if (!withQueue) return;
-    auto queueGo = Engine::GameObject::Create("Queue");
-    queueGo->SetActive(false);
-    queue = queueGo->AddComponent<Core::TrafficSystem::CarsSpawnQueue>();
-    queue->carSpawnersEditor = {spawnerGo};
-    queueGo->SetActive(true);
+    if (withQueue) queue = GasFixtures::BuildQueue(spawnerGo.get());
   }
   void Display() { stuff->onStuffDisplayed.Invoke(true); }
   uint64_t Paid() const { return waitPlace.pile->TotalIncome(); }

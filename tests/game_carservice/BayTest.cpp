@@ -250,14 +250,33 @@ TEST_F(BayTest, ASlotTakenDuringTheAnnouncementDelayRaisesNeitherEvent) {
   EXPECT_FALSE(Has("available"));
 }
 
-TEST_F(BayTest, ADestroyedBayDropsItsPendingAnnouncement) {
-  bay->possibleChains = {{"Repair", Chain({NewState("Hood")})}};
-  Open(false);
-  Display();
-  Advance(0.1);
-  Engine::Object::DestroyImmediate(root.get());
-  Advance(0.5);
-  EXPECT_TRUE(journal.empty());
+TEST_F(BayTest, ADestroyedBayDropsItsPendingAnnouncementAndItsWaitForAnUpgrade) {
+  for (const bool waiting : {false, true}) {
+    SCOPED_TRACE(waiting ? "waiting for an upgrade" : "announcing");
+    if (waiting) SetUp();
+    bay->possibleChains = {{"Repair", Chain({NewState("Hood")})}};
+    Open(waiting);
+    Engine::Ptr<Actor> driver;
+    if (waiting) {
+      stuff->StartUpgrade();
+      Display();
+      ASSERT_TRUE(RunUntilParked());
+      driver = Parked()->Actor();
+      Advance(0.5);
+    } else {
+      Display();
+      Advance(0.1);
+    }
+    journal.clear();
+    Engine::Object::DestroyImmediate(root.get());
+    if (waiting) stuff->CompleteUpgrade(StyleType::Style_1);
+    Advance(0.5);
+    EXPECT_TRUE(journal.empty());
+    // The parked car went with the bay; a driver still about is not let out.
+    if (driver) {
+      EXPECT_FALSE(GasFixtures::Triggered(*driver, "ExitFromCar"));
+    }
+  }
 }
 
 TEST_F(BayTest, ACarSentToABayTakenMeanwhileIsDespawnedAndNotReported) {

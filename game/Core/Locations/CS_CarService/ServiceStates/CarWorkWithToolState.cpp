@@ -71,14 +71,8 @@ bool CarWorkWithToolState::TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) 
 }
 
 bool CarWorkWithToolState::CheckTool(::Core::Characters::ICharacter* character) {
-  if (Steps::ToolStepParts::Carries(character, needItem_.get())) {
-    if (messageBar) messageBar->Hide();
-    if (progressBar) progressBar->ChangeToRedBar(false);
-    return true;
-  }
-  if (messageBar) messageBar->Show(localizationText);
-  if (progressBar) progressBar->ChangeToRedBar(true);
-  return false;
+  return Steps::StepWaitBars::ShowToolCheck(Steps::ToolStepParts::Carries(character, needItem_.get()), progressBar.get(),
+                                            messageBar.get(), localizationText);
 }
 
 void CarWorkWithToolState::InteractableArea_OnEnterArea(Character* object) {
