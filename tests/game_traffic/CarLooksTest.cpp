@@ -6,7 +6,10 @@
 
 #include "CarLooksFixture.h"
 #include "TrafficFixtures.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
+#include "game/Core/Audio/AudioPlayer.h"
+#include "game/Core/Audio/AudioService.h"
 #include "engine/core/Pool.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -242,6 +245,35 @@ TEST_F(CarLooksTest, TheHoodSwingsAndCallsBackWhenItHasArrived) {
   animator->CloseHood([&] { calls.push_back("close"); });
   Advance(0.6);
   EXPECT_EQ(calls, (std::vector<std::string>{"open", "close"}));
+}
+
+TEST_F(CarLooksTest, EachSoundPlaysAtItsSpotAndAnEmptyListPlaysNothing) {
+  ::Infrastructure::Services::AudioService audio;
+  ::Infrastructure::Services::AudioService::Instance = &audio;
+  auto* sounds = car->AudioPlayer();
+  sounds->doors = CarLooksFixtures::Child(*car->gameObject(), "Doors")->transform();
+  sounds->hood = CarLooksFixtures::Child(*car->gameObject(), "HoodSpot")->transform();
+  auto clip = std::make_shared<::Audio::AudioData>();
+  clip->audioClip = Engine::AudioClip::Create("clunk", 60.0f);
+  using Audio = Core::TrafficSystem::CarAudio;
+  struct Case {
+    void (Audio::*play)();
+    Audio::Sounds* list;
+    Engine::Transform* spot;
+  };
+  for (const Case& c : {Case{&Audio::PlayEnterToCarSound, &sounds->enterSounds, sounds->doors.get()},
+                        Case{&Audio::PlayExitFromCarSound, &sounds->exitSounds, sounds->doors.get()},
+                        Case{&Audio::PlayOpenHoodSound, &sounds->openHoodSounds, sounds->hood.get()},
+                        Case{&Audio::PlayCloseHoodSound, &sounds->closeHoodSounds, sounds->hood.get()}}) {
+    auto playing = [&] { return c.spot->gameObject()->GetComponentsInChildren<::Audio::AudioPlayer>().size(); };
+    const size_t before = playing();
+    (sounds->*c.play)();
+    EXPECT_EQ(playing(), before);
+    c.list->push_back(clip.get());
+    (sounds->*c.play)();
+    EXPECT_EQ(playing(), before + 1);
+  }
+  ::Infrastructure::Services::AudioService::Instance = nullptr;
 }
 
 }  // namespace
