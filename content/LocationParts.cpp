@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
+
 #include "content/Child.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
@@ -346,6 +350,17 @@ Engine::Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std:
   builder->startScale = Vector3(0.0f);
   AddStarsSpawner(builderGo);
   return builder;
+}
+
+Engine::Ptr<Core::UI::ProgressBar> OrderBar(GameObject& seat, const std::string& name) {
+  auto go = Child(name + " OrderBar", seat, Vector3(0.0f, 2.3f, 0.0f));
+  auto bar = go->AddComponent<Core::UI::ProgressBar>();
+  auto content = Child(name + " OrderBar Content", *go);
+  content->SetActive(false);
+  bar->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  bar->fillBar = Child(name + " OrderBar Fill", *content)->AddComponent<Engine::UI::Image>();
+  bar->icon = Child(name + " OrderBar Icon", *content)->AddComponent<Engine::UI::Image>();
+  return bar;
 }
 
 }  // namespace Content

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LocationSceneFixture.h"
+#include "ShippedConfig.h"
+#include "content/Businesses.h"
+#include "content/HotDogTruck.h"
+#include "content/JewelryStore.h"
+#include "content/Progression.h"
+#include "engine/core/Core.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Json.h"
+#include "game/Core/Businesses/CompletedBusinessRewardsData.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Income/IncomeHoldersLimits.h"
+#include "game/Core/Interactable/ChainedInteractablePlace.h"
+#include "game/Core/Interactable/Helper/GroupProduceMachine/ProduceMachineGroup.h"
+#include "game/Core/Locations/JS_Jewelry/JS_Foundry_ProduceMachine.h"
+#include "game/Core/Locations/JS_Jewelry/JS_Form_ProduceMachine.h"
+#include "game/Core/Locations/JS_Jewelry/JS_Jewelry_ProduceMachine.h"
+#include "game/Core/Locations/JS_Jewelry/JS_Miner_ProduceMachine.h"
+#include "game/Core/Locations/JS_Jewelry/JS_Polish_ProduceMachine.h"
+#include "game/Core/Locations/ProgressManager.h"
+#include "game/Core/Stars/LevelUpData.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using Core::Businesses::AllBusinessesData;
+using Core::Businesses::BusinessData;
+using Core::Businesses::SpendArea;
+using ContentTest::ShippedGameConfig;
+namespace JS = Core::Locations::JS_Jewelry;
+
+class JewelryStoreContentTest : public TestSupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Content::FillAllBusinessesData(catalogue);
+  }
+  const BusinessData* Store() const {
+    for (const auto& b : catalogue.businesses)
+      if (b->locationKey == LocationKey::JS_JewerlyStore) return b.get();
+    return nullptr;
+  }
+  AllBusinessesData catalogue;
+};
+
+TEST_F(JewelryStoreContentTest, TheStoreIsCataloguedOpenInTheNewSlotWithALevelStartAPriceAnIncomeTableAndARewardEach) {
+  const BusinessData* store = Store();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->uniqueID, "CT_building_JS");
+  EXPECT_EQ(store->cityPlacementKey, CityPlacementKey::Placement_12);
+  EXPECT_TRUE(store->isEnableBusiness);
+  for (const auto& other : catalogue.businesses) {
+    if (other.get() == store) continue;
+    EXPECT_NE(other->cityPlacementKey, store->cityPlacementKey) << other->uniqueID;
+  }
+  Core::Stars::LevelUpData levels;
+  Content::FillLevelUpData(levels);
+  const auto* level = levels.GetDataForProgress(store->requiredStars);
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->minProgress, store->requiredStars) << "the requirement starts a level";
+  ASSERT_TRUE(store->spendAreaData);
+  EXPECT_EQ(store->spendAreaData->uniqueID, "CT_SA_building_JS");
+  EXPECT_EQ(store->OpenCost(), 8000u);
+  ASSERT_TRUE(store->incomeData);
+  EXPECT_EQ(store->incomeData->data.size(), 3u);
+  EXPECT_EQ(&Content::JewelryStoreBusinessData(), store);
+
+  Core::Businesses::BusinessesService service;
+  Content::FillBusinessesService(service);
+  const auto& tables = *service.completedBusinessRewardsData;
+  for (const auto* table : {&tables.rewardsData, &tables.rewardsDataWithDemand}) {
+    int rows = 0;
+    for (const auto& row : *table)
+      if (row.locationKey == LocationKey::JS_JewerlyStore) rows += row.consumableItems.empty() ? 0 : 1;
+    EXPECT_EQ(rows, 1);
+  }
+}
+
+TEST_F(JewelryStoreContentTest, TheShippedRowsSayWhatTheCatalogueSaysPriceEveryAreaAsAuthoredAndLimitItsPiles) {
+  const RemoteGameConfig game = ShippedGameConfig();
+  ASSERT_TRUE(game.BusinessesData);
+  AllBusinessesData::RemoteData shipped;
+  ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(*game.BusinessesData, shipped));
+  int rows = 0;
+  for (const auto& row : shipped.businessesRemote) {
+    if (row.businessUniqueID != "CT_building_JS") continue;
+    ++rows;
+    EXPECT_EQ(row.cityPlacementKey, Store()->cityPlacementKey);
+    EXPECT_EQ(row.requiredStars, Store()->requiredStars);
+    EXPECT_EQ(row.isEnableBusiness, Store()->isEnableBusiness);
+  }
+  EXPECT_EQ(rows, 1);
+
+  ASSERT_TRUE(game.SpendAreaOpenCost);
+  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "JS_JewerlyStore", Content::JewelryAreaData);
+  EXPECT_EQ(priced, std::set<std::string>(Content::JewelryAreaIds().begin(), Content::JewelryAreaIds().end()));
+
+  ASSERT_TRUE(game.IncomeHoldersLimitsData);
+  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
+  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::JS_JewerlyStore), Content::kJewelryPileLimit);
+  Core::Income::IncomeHoldersLimits::Reset();
+}
+
+// The store built in a world with the services a location reads.
+class JewelryStoreSceneTest : public ContentTests::LocationSceneTest {
+ protected:
+  void RegisterScenes() override {
+    static bool registered = false;
+    // The bill its piles pay in comes with the truck.
+    if (!registered) {
+      Content::RegisterHotDogTruck();
+      Content::RegisterJewelryStore();
+    }
+    registered = true;
+  }
+};
+
+TEST_F(JewelryStoreSceneTest, TheStoreOpensWithItsWorkshopAreaAndItsLineWiredFromTheCountersBackToTheMine) {
+  ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kJewelryScene));
+  EXPECT_EQ(Content::JewelryStoreLocationData().sceneBuildName, Content::kJewelryScene);
+  Orvanta::remoteConfig() = ShippedGameConfig();
+  Engine::SceneManager::LoadScene(Content::kJewelryScene);
+  Step(2);
+  auto* progress = Core::Locations::ProgressManager::Current();
+  ASSERT_TRUE(progress);
+  std::set<std::string> held;
+  for (const auto& area : Engine::FindObjectsOfType<SpendArea>(true)) held.insert(area->ID());
+  EXPECT_EQ(held, std::set<std::string>(Content::JewelryAreaIds().begin(), Content::JewelryAreaIds().end()));
+  std::vector<std::string> open;
+  for (const auto& area : progress->GetActiveSpendAreas()) open.push_back(area->ID());
+  EXPECT_EQ(open, std::vector<std::string>{Content::kJewelryAreaWorkshop});
+  EXPECT_EQ(globalData.saveData->lastLocation.value(), LocationKey::JS_JewerlyStore);
+
+  // Each machine once, but the foundry twice; the two foundries and the press make one group that
+  // the workbench asks, the polisher answers the four places at the counters.
+  auto groups = Engine::FindObjectsOfType<Core::Interactable::ProduceMachineGroup>(true);
+  auto foundries = Engine::FindObjectsOfType<JS::JS_Foundry_ProduceMachine>(true);
+  auto presses = Engine::FindObjectsOfType<JS::JS_Form_ProduceMachine>(true);
+  auto benches = Engine::FindObjectsOfType<JS::JS_Jewelry_ProduceMachine>(true);
+  auto polishers = Engine::FindObjectsOfType<JS::JS_Polish_ProduceMachine>(true);
+  ASSERT_EQ(groups.size(), 1u);
+  ASSERT_EQ(foundries.size(), 2u);
+  ASSERT_EQ(presses.size(), 1u);
+  ASSERT_EQ(benches.size(), 1u);
+  ASSERT_EQ(polishers.size(), 1u);
+  EXPECT_EQ(Engine::FindObjectsOfType<JS::JS_Miner_ProduceMachine>(true).size(), 1u);
+  EXPECT_EQ(groups.front()->produceMachines_Group.size(), 3u) << "every member works in the group's lifecycle";
+  EXPECT_EQ(groups.front()->receptCheckPlaces, std::vector<Engine::Ptr<Engine::GameObject>>{benches.front()->gameObject()});
+  for (const auto& foundry : foundries)
+    EXPECT_EQ(foundry->receptCheckPlaces, std::vector<Engine::Ptr<Engine::GameObject>>{groups.front()->gameObject()});
+  EXPECT_EQ(benches.front()->receptCheckPlaces, std::vector<Engine::Ptr<Engine::GameObject>>{polishers.front()->gameObject()});
+  EXPECT_EQ(Engine::FindObjectsOfType<Core::Interactable::ChainedInteractablePlace>(true).size(), 4u);
+  EXPECT_EQ(polishers.front()->receptCheckPlaces.size(), 4u);
+}
+
+}  // namespace
