@@ -135,7 +135,6 @@ Ptr<JS::JS_Miner_ProduceMachine> BuildMiner(GameObject& line, Vector3 at) {
   auto miner = station->AddComponent<JS::JS_Miner_ProduceMachine>();
   miner->outputItem = &OreData();
   miner->itemSpawner = Products(*station, "Miner", OreData(), 4);
-  miner->upgradableStuff = TwoLevelStuff(*station, "JS_Miner", 0, 0);
   miner->assistantPoint = Child("Miner AssistantPoint", *station, Vector3(0.0f, 0.0f, -1.8f))->transform();
   miner->machine = Part(*station, "Miner Body", Vector3(0.0f, 1.0f, 0.6f));
   miner->boer = Part(*miner->machine->gameObject(), "Miner Arm", Vector3(0.0f, 0.8f, 0.0f));
@@ -354,16 +353,18 @@ void BuildJewelryScene(Engine::Scene) {
   for (const Counter* c : {&counter1, &counter2})
     for (const auto& place : c->places) polisher->receptCheckPlaces.emplace_back(place->gameObject());
 
-  // The line and the first counter come with the workshop; the miner starts once it stands.
+  // The line and the first counter come with the workshop. The miner starts once its line stands,
+  // built now or on an earlier visit; it has no equipment of its own to be shown by.
   auto lineBuilder = ShowingBuilder(*lineBuilderGo, "JS_Line_Builder", 0, line);
   auto foundry2Builder = ShowingBuilder(*foundry2Go, "JS_Foundry_2_Builder", 3, foundry2Root);
   for (const auto& builder : {lineBuilder, counter1.builder}) {
     builder->isAutoBuildOnRoomBuilded = true;
     builder->roomBuildStage = Core::RoomBuildStage::Complete;
   }
-  lineBuilder->OnBuildComplete().Add([miner](Core::IBuildedCallbackOwner*) {
-    if (miner) miner->TryStartProduce();
-  });
+  for (auto* built : {&lineBuilder->OnBuildComplete(), &lineBuilder->OnBuildImmediately()})
+    built->Add([miner](Core::IBuildedCallbackOwner*) {
+      if (miner) miner->TryStartProduce();
+    });
   foundry2Root->SetActive(true);
   line->SetActive(true);
   counter1.root->SetActive(true);
@@ -371,8 +372,7 @@ void BuildJewelryScene(Engine::Scene) {
 
   auto workshop = BuildRoom(*site, "Workshop", Vector3(0.0f, 0.0f, 2.0f), Vector3(24.0f, 1.0f, 20.0f), {}, "JS_Room_Workshop");
   workshop->stuffBuilders = {lineBuilder, counter1.builder, counter2.builder, foundry2Builder};
-  // The miner's stand shows it again on every start, which starts it.
-  workshop->upgradableStuff = {miner->upgradableStuff, counter1.stuff, counter2.stuff};
+  workshop->upgradableStuff = {counter1.stuff, counter2.stuff};
   rooms->rooms = {workshop};
 
   // ---- Customers come in at the door on the left and take any free place at a counter.
