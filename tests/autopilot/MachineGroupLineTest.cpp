@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../game_jewelry/JewelryFixture.h"
+#include "OrderingPlace.h"
 #include "app/autopilot/TargetChooser.h"
 #include "engine/core/Time.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/ProduceMachineGroup.h"
@@ -25,23 +26,8 @@ using Core::Locations::JS_Jewelry::JS_Foundry_ProduceMachine;
 using Core::Locations::JS_Jewelry::JS_Form_ProduceMachine;
 using Kind = AutopilotTarget::Kind;
 
-// A counter that orders the kinds the test says into its own cells.
-class Counter : public Engine::Behaviour, public Core::Interactions::INeedInteraction_Item {
- public:
-  Engine::Ptr<ItemHolder> holder;
-  std::vector<ItemType> orders;
-  Engine::Transform* AssistantPoint() const override { return transform(); }
-  Engine::Event<ItemsCarrierTask>& OnInteractionNeed_Item() override { return need; }
-  Engine::Event<ItemsCarrierTask>& OnInteractionComplete_Item() override { return complete; }
-  bool TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) override {
-    tasks.clear();
-    for (ItemType kind : orders) tasks.emplace_back(this, holder, kind);
-    return !tasks.empty();
-  }
-
- private:
-  Engine::Event<ItemsCarrierTask> need, complete;
-};
+// The counter at the end of the line orders the kinds the test says into its own cells.
+using Counter = AutopilotTests::OrderingPlace;
 
 class MachineGroupLineTest : public JewelryTest {
  protected:

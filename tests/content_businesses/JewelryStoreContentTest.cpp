@@ -108,34 +108,13 @@ TEST_F(JewelryStoreContentTest, TheShippedRowsSayWhatTheCatalogueSaysPriceEveryA
 }
 
 // The store built in a world with the services a location reads.
-class JewelryStoreSceneTest : public ContentTests::LocationSceneTest {
- protected:
-  void RegisterScenes() override {
-    static bool registered = false;
-    // The bill its piles pay in comes with the truck.
-    if (!registered) {
-      Content::RegisterHotDogTruck();
-      Content::RegisterJewelryStore();
-    }
-    registered = true;
-  }
-};
+using JewelryStoreSceneTest = ContentTests::VenueSceneTest<&Content::RegisterJewelryStore>;
 
 TEST_F(JewelryStoreSceneTest, TheStoreOpensWithItsWorkshopAreaAndItsLineWiredFromTheCountersBackToTheMine) {
-  ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kJewelryScene));
   EXPECT_EQ(Content::JewelryStoreLocationData().sceneBuildName, Content::kJewelryScene);
-  Orvanta::remoteConfig() = ShippedGameConfig();
-  Engine::SceneManager::LoadScene(Content::kJewelryScene);
-  Step(2);
-  auto* progress = Core::Locations::ProgressManager::Current();
-  ASSERT_TRUE(progress);
-  std::set<std::string> held;
-  for (const auto& area : Engine::FindObjectsOfType<SpendArea>(true)) held.insert(area->ID());
-  EXPECT_EQ(held, std::set<std::string>(Content::JewelryAreaIds().begin(), Content::JewelryAreaIds().end()));
-  std::vector<std::string> open;
-  for (const auto& area : progress->GetActiveSpendAreas()) open.push_back(area->ID());
-  EXPECT_EQ(open, std::vector<std::string>{Content::kJewelryAreaWorkshop});
-  EXPECT_EQ(globalData.saveData->lastLocation.value(), LocationKey::JS_JewerlyStore);
+  LoadOpeningWith(Content::kJewelryScene, Content::JewelryAreaIds(), Content::kJewelryAreaWorkshop,
+                  LocationKey::JS_JewerlyStore);
+  ASSERT_FALSE(HasFatalFailure());
 
   // Each machine once, but the foundry twice; the two foundries and the press make one group that
   // the workbench asks, the polisher answers the four places at the counters.

@@ -28,16 +28,7 @@ class JewelryStorePlayTest : public VenueFixture {
     Engine::Random::InitState(45);
   }
 
-  int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::JewelryAreaIds())
-      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
-  bool Paid(const char* id) {
-    auto area = Named<SpendArea>(id);
-    return area && area->IsComplete();
-  }
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::JewelryAreaIds()); }
 
   // Counts what lands in each machine's input (as the hero hands it over), the necklaces served,
   // and every pile's payouts and collections, from now on in this scene.
@@ -77,14 +68,8 @@ class JewelryStorePlayTest : public VenueFixture {
     out += "\nserved " + std::to_string(necklacesServed) + ", payouts " + std::to_string(payouts);
     return out;
   }
-  std::string Said() const {
-    std::string all;
-    for (size_t i = said.size() > 30 ? said.size() - 30 : 0; i < said.size(); ++i) all += said[i] + "\n";
-    return all;
-  }
 
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
-  std::vector<std::string> said;
   std::map<std::string, int> delivered;
   int necklacesServed = 0, payouts = 0, collections = 0;
 };
