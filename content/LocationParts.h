@@ -184,3 +184,26 @@ Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, co
 Engine::Ptr<Core::UI::ProgressBar> OrderBar(Engine::GameObject& seat, const std::string& name);
 
 }  // namespace Content
+
+namespace Core::Interactable {
+class TrashCan;
+}
+namespace Content {
+// A bin on the floor at `at` under `parent`: what the hero hands into it from the zone in front
+// is destroyed, so hands full of a kind nobody orders are freed for the next one.
+Engine::Ptr<Core::Interactable::TrashCan> BuildTrashCan(Engine::GameObject& parent, const std::string& name,
+                                                        Engine::Vector3 at);
+}  // namespace Content
+
+class ItemData;
+namespace Core::InteractableItems::Items {
+class AutoItemSpawn;
+}
+namespace Content {
+// The kind's spawner on `holder`: its cells filled at start and again, one item `delay` seconds
+// after one was taken. `announce`: a machine reading the holder as its input hears of each one that
+// lands.
+Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> Refill(Core::InteractableItems::ItemHolder& holder,
+                                                                  const ItemData& kind, float delay = 1.0f,
+                                                                  bool announce = false);
+}  // namespace Content
