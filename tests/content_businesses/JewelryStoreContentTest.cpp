@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "LocationSceneFixture.h"
+#include "CatalogueRowChecks.h"
 #include "ShippedConfig.h"
 #include "content/Businesses.h"
 #include "content/HotDogTruck.h"
 #include "content/JewelryStore.h"
-#include "content/Progression.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Json.h"
-#include "game/Core/Businesses/CompletedBusinessRewardsData.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Income/IncomeHoldersLimits.h"
 #include "game/Core/Interactable/ChainedInteractablePlace.h"
@@ -24,7 +23,6 @@
 #include "game/Core/Locations/JS_Jewelry/JS_Miner_ProduceMachine.h"
 #include "game/Core/Locations/JS_Jewelry/JS_Polish_ProduceMachine.h"
 #include "game/Core/Locations/ProgressManager.h"
-#include "game/Core/Stars/LevelUpData.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -59,27 +57,8 @@ TEST_F(JewelryStoreContentTest, TheStoreIsCataloguedOpenInTheNewSlotWithALevelSt
     if (other.get() == store) continue;
     EXPECT_NE(other->cityPlacementKey, store->cityPlacementKey) << other->uniqueID;
   }
-  Core::Stars::LevelUpData levels;
-  Content::FillLevelUpData(levels);
-  const auto* level = levels.GetDataForProgress(store->requiredStars);
-  ASSERT_TRUE(level);
-  EXPECT_EQ(level->minProgress, store->requiredStars) << "the requirement starts a level";
-  ASSERT_TRUE(store->spendAreaData);
-  EXPECT_EQ(store->spendAreaData->uniqueID, "CT_SA_building_JS");
-  EXPECT_EQ(store->OpenCost(), 8000u);
-  ASSERT_TRUE(store->incomeData);
-  EXPECT_EQ(store->incomeData->data.size(), 3u);
+  ContentTest::ExpectCataloguedForSale(*store, "CT_SA_building_JS", 8000);
   EXPECT_EQ(&Content::JewelryStoreBusinessData(), store);
-
-  Core::Businesses::BusinessesService service;
-  Content::FillBusinessesService(service);
-  const auto& tables = *service.completedBusinessRewardsData;
-  for (const auto* table : {&tables.rewardsData, &tables.rewardsDataWithDemand}) {
-    int rows = 0;
-    for (const auto& row : *table)
-      if (row.locationKey == LocationKey::JS_JewerlyStore) rows += row.consumableItems.empty() ? 0 : 1;
-    EXPECT_EQ(rows, 1);
-  }
 }
 
 TEST_F(JewelryStoreContentTest, TheShippedRowsSayWhatTheCatalogueSaysPriceEveryAreaAsAuthoredAndLimitItsPiles) {
