@@ -11,6 +11,7 @@
 #include "content/GasStation.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
+#include "content/JewelryStore.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Zoo.h"
@@ -50,6 +51,7 @@ const Row kBusinesses[] = {
     {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
     {"CT_building_HS", LocationKey::HS_Hospital, CityPlacementKey::Placement_10, 240, "Hospital", true},
     {"CT_building_CN", LocationKey::CN_Cinema, CityPlacementKey::Placement_11, 328, "Cinema", true},
+    {"CT_building_JS", LocationKey::JS_JewerlyStore, CityPlacementKey::Placement_12, 430, "Jewelry Store", true},
 };
 
 SpendAreaData& CityArea(const std::string& businessId) {
@@ -59,6 +61,7 @@ SpendAreaData& CityArea(const std::string& businessId) {
   uint64_t price = businessId == "CT_building_H1" ? 120 : 200;
   if (businessId == "CT_building_HS") price = kHospitalBuildingPrice;
   if (businessId == "CT_building_CN") price = 6000;
+  if (businessId == "CT_building_JS") price = 8000;
   return ContentAssets::Current().Get<SpendAreaData>(id, [id, price](SpendAreaData& area) {
     area.uniqueID = id;
     area.openCost = price;
@@ -112,6 +115,11 @@ BusinessData& BusinessAsset(const Row& row) {
           "CN_Cinema_Income", [](auto& table) {
             table.data = {{1, 4000, 2000, 4000}, {2, 9000, 3500, 7000}, {3, 20000, 6000, 12000}};
           }));
+    if (row.key == LocationKey::JS_JewerlyStore)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "JS_JewerlyStore_Income", [](auto& table) {
+            table.data = {{1, 5000, 2500, 5000}, {2, 11000, 4500, 9000}, {3, 25000, 8000, 16000}};
+          }));
   });
 }
 
@@ -152,6 +160,12 @@ BusinessData& SalonBusinessData() {
 BusinessData& CinemaBusinessData() {
   for (const Row& row : kBusinesses)
     if (row.key == LocationKey::CN_Cinema) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
+
+BusinessData& JewelryStoreBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::JS_JewerlyStore) return BusinessAsset(row);
   return BusinessAsset(kBusinesses[0]);
 }
 
@@ -197,6 +211,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   AddHospitalSpendAreas(areas);
   AddSalonSpendAreas(areas);
   AddCinemaSpendAreas(areas);
+  AddJewelrySpendAreas(areas);
   AddZooSpendAreas(areas);
   AddGasStationSpendAreas(areas);
 }

@@ -156,18 +156,6 @@ Ptr<Core::Interactable::CN_SodaProduceMachine> BuildSoda(GameObject& root) {
   return machine;
 }
 
-// The bubble over a seat that shows what its customer ordered.
-Ptr<Core::UI::ProgressBar> OrderBar(GameObject& seat, const std::string& name) {
-  auto go = Child(name + " OrderBar", seat, Vector3(0.0f, 2.3f, 0.0f));
-  auto bar = go->AddComponent<Core::UI::ProgressBar>();
-  auto content = Child(name + " OrderBar Content", *go);
-  content->SetActive(false);
-  bar->content = content->AddComponent<Engine::UI::CanvasGroup>();
-  bar->fillBar = Child(name + " OrderBar Fill", *content)->AddComponent<Engine::UI::Image>();
-  bar->icon = Child(name + " OrderBar Icon", *content)->AddComponent<Engine::UI::Image>();
-  return bar;
-}
-
 struct Row {
   Ptr<GameObject> root;
   Ptr<Core::StuffBuilder> builder;

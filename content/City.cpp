@@ -193,6 +193,9 @@ const SlotPlace kSlots[] = {
     // The near right corner, in front of the side row and facing the square like it; the walk there
     // from the street stays clear of the truck building's door on the left.
     {CityPlacementKey::Placement_11, Vector3(16.0f, 0.0f, 36.0f), 90.0f},
+    // The far left corner, across the square from the tenth slot and facing the square like the
+    // left row; the walk there from the street passes clear of the doors on the left.
+    {CityPlacementKey::Placement_12, Vector3(-16.0f, 0.0f, 65.0f), -90.0f},
 };
 
 Ptr<GameObject> Slab(const std::string& name, const Vector3& center, const Vector3& size) {

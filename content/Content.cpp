@@ -6,6 +6,7 @@
 #include "content/Customers.h"
 #include "content/CoffeeHouse.h"
 #include "content/Cinema.h"
+#include "content/JewelryStore.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -50,6 +51,7 @@ void RegisterAll() {
     RegisterHospital();
     RegisterBeautySalon();
     RegisterCinema();
+    RegisterJewelryStore();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
+
 #include "content/Child.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
@@ -386,6 +390,17 @@ Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> Refill(ItemHolder& ho
   refill->itemsSpawner = spawner;
   refill->spawnDelay = delay;
   return refill;
+}
+
+Engine::Ptr<Core::UI::ProgressBar> OrderBar(GameObject& seat, const std::string& name) {
+  auto go = Child(name + " OrderBar", seat, Vector3(0.0f, 2.3f, 0.0f));
+  auto bar = go->AddComponent<Core::UI::ProgressBar>();
+  auto content = Child(name + " OrderBar Content", *go);
+  content->SetActive(false);
+  bar->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  bar->fillBar = Child(name + " OrderBar Fill", *content)->AddComponent<Engine::UI::Image>();
+  bar->icon = Child(name + " OrderBar Icon", *content)->AddComponent<Engine::UI::Image>();
+  return bar;
 }
 
 }  // namespace Content

@@ -54,6 +54,9 @@ class UpgradableStuff;
 namespace Core::Spawners {
 class AutoActorSpawn;
 }
+namespace Core::UI {
+class ProgressBar;
+}
 
 namespace Content {
 
@@ -176,6 +179,9 @@ Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(Engine::GameObject& owner, cons
 // The builder on `builderGo` that shows `shown` (growing from nothing) and sends out `stars`.
 Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, const std::string& id, int stars,
                                                const Engine::Ptr<Engine::GameObject>& shown);
+
+// The bubble over a customer's place that shows what it ordered, shown by the step that waits for it.
+Engine::Ptr<Core::UI::ProgressBar> OrderBar(Engine::GameObject& seat, const std::string& name);
 
 }  // namespace Content
 

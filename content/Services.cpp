@@ -15,6 +15,7 @@
 #include "content/ContentAssets.h"
 #include "content/CoffeeHouse.h"
 #include "content/Cinema.h"
+#include "content/JewelryStore.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -96,6 +97,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(HospitalLocationData());
   scenes.data.push_back(BeautySalonLocationData());
   scenes.data.push_back(CinemaLocationData());
+  scenes.data.push_back(JewelryStoreLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -35,6 +35,7 @@ run cars "${repeat[@]}" "$@"
 run truck "$@"
 run gas_station "$@"
 run city_birds "$@"
+run venues "$@"
 
 python3 - "$out" <<'EOF'
 import json, os, resource, shutil, subprocess, sys, time
@@ -190,6 +191,12 @@ ns = ns_per_frame("BM_GasStationPumpsBusy")
 if ns:
     print(f"{'gas station frame, every pump busy (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
 
+# Every venue and the city with every business bought (shown, no goal): a frame of each scene.
+for name in sorted(n for n in results if n.startswith("BM_VenueFrame/") or n == "BM_CityFrame"):
+    where = name.split("/", 1)[1] if "/" in name else "city, every business bought"
+    ns = ns_per_frame(name)
+    if ns:
+        print(f"{'scene frame, ' + where + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
 # The city's pigeons (shown, no goal): a frame with five flocks settled around the standing hero.
 ns = ns_per_frame("BM_CityBirds")
 if ns:

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "OrderingPlace.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/PathSteering.h"
 #include "app/autopilot/TargetChooser.h"
@@ -41,24 +42,7 @@ using Engine::Vector3;
 using Infrastructure::Currencies::CurrencyType;
 using Kind = AutopilotTarget::Kind;
 
-// A place that orders what the test says, into its own holder with an input area beside it.
-class OrderingPlace : public Engine::Behaviour, public Core::Interactions::INeedInteraction_Item {
- public:
-  Ptr<Core::InteractableItems::ItemHolder> holder;
-  std::vector<ItemType> orders;
-
-  Engine::Transform* AssistantPoint() const override { return transform(); }
-  Engine::Event<ItemsCarrierTask>& OnInteractionNeed_Item() override { return need; }
-  Engine::Event<ItemsCarrierTask>& OnInteractionComplete_Item() override { return complete; }
-  bool TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) override {
-    tasks.clear();
-    for (ItemType kind : orders) tasks.emplace_back(this, holder, kind);
-    return !tasks.empty();
-  }
-
- private:
-  Engine::Event<ItemsCarrierTask> need, complete;
-};
+using AutopilotTests::OrderingPlace;
 
 class AutopilotTest : public TestSupport::WorldTest {
  protected:

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "../game_postoffice/PostOfficeFixture.h"
+#include "OrderingPlace.h"
 #include "app/autopilot/TargetChooser.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
@@ -18,23 +19,7 @@ using App::AutopilotTarget;
 using Core::Locations::PO_PostOffice::ColorParcelItemSpawner;
 using Kind = AutopilotTarget::Kind;
 
-// A place that orders what the test says into its own holder.
-class OrderingPlace : public Behaviour, public Core::Interactions::INeedInteraction_Item {
- public:
-  Ptr<ItemHolder> holder;
-  std::vector<ItemType> orders;
-  Transform* AssistantPoint() const override { return transform(); }
-  Event<ItemsCarrierTask>& OnInteractionNeed_Item() override { return need; }
-  Event<ItemsCarrierTask>& OnInteractionComplete_Item() override { return complete; }
-  bool TryGetNeedItem(std::vector<ItemsCarrierTask>& tasks) override {
-    tasks.clear();
-    for (ItemType kind : orders) tasks.emplace_back(this, holder, kind);
-    return !tasks.empty();
-  }
-
- private:
-  Event<ItemsCarrierTask> need, complete;
-};
+using AutopilotTests::OrderingPlace;
 
 class ParcelShelvesTest : public PostOfficeScene {
  protected:

@@ -23,14 +23,15 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
   AllBusinessesData::RemoteData frozen;
   ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(Infrastructure::Services::GlobalData::kRemoteBusinessFreezeDefault, frozen));
   // The zoo's two businesses, bought by their buildings made of parts, have no frozen row; nor has
-  // the hospital or the cinema, catalogued after the rows were frozen.
+  // the hospital, the cinema or the jewelry store, catalogued after the rows were frozen.
   size_t sold = 0;
   for (const auto& b : catalogue.businesses)
     sold += b->locationKey == LocationKey::Z1_Zoo_Part_1 || b->locationKey == LocationKey::Z1_Zoo_Part_2 ||
-                    b->locationKey == LocationKey::HS_Hospital || b->locationKey == LocationKey::CN_Cinema
+                    b->locationKey == LocationKey::HS_Hospital || b->locationKey == LocationKey::CN_Cinema ||
+                    b->locationKey == LocationKey::JS_JewerlyStore
                 ? 0
                 : 1;
-  ASSERT_EQ(catalogue.businesses.size(), sold + 4);
+  ASSERT_EQ(catalogue.businesses.size(), sold + 5);
   ASSERT_EQ(frozen.businessesRemote.size(), sold);
   for (const auto& row : frozen.businessesRemote) {
     SCOPED_TRACE(row.businessUniqueID);

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "ShippedConfig.h"
 #include "content/Businesses.h"
 #include "content/Content.h"
 #include "content/Customers.h"
+#include "content/HotDogTruck.h"
 #include "content/Items.h"
+#include "engine/core/Scene.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Businesses/RemoteTableText.h"
 #include "game/Core/Businesses/SpendAreaData.h"
@@ -54,6 +59,38 @@ class LocationSceneTest : public TestSupport::WorldTest {
   std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
   Infrastructure::Services::GlobalData globalData;
   AllSkinsData skins;
+};
+
+// A venue's scene, registered once per process with the truck, whose bill its piles pay in.
+template <void (*RegisterVenue)()>
+class VenueSceneTest : public LocationSceneTest {
+ protected:
+  void RegisterScenes() override {
+    static bool registered = false;
+    if (!registered) {
+      Content::RegisterHotDogTruck();
+      RegisterVenue();
+    }
+    registered = true;
+  }
+  // Loads `scene` with the shipped configuration: it holds exactly the areas `ids`, of which only
+  // `open` is for sale, and the save now says the player is at `location`.
+  void LoadOpeningWith(const std::string& scene, const std::vector<std::string>& ids, const std::string& open,
+                       LocationKey location) {
+    ASSERT_TRUE(Engine::SceneManager::IsRegistered(scene));
+    Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
+    Engine::SceneManager::LoadScene(scene);
+    Step(2);
+    auto* progress = Core::Locations::ProgressManager::Current();
+    ASSERT_TRUE(progress);
+    std::set<std::string> held;
+    for (const auto& area : Engine::FindObjectsOfType<Core::Businesses::SpendArea>(true)) held.insert(area->ID());
+    EXPECT_EQ(held, std::set<std::string>(ids.begin(), ids.end()));
+    std::vector<std::string> forSale;
+    for (const auto& area : progress->GetActiveSpendAreas()) forSale.push_back(area->ID());
+    EXPECT_EQ(forSale, std::vector<std::string>{open});
+    EXPECT_EQ(globalData.saveData->lastLocation.value(), location);
+  }
 };
 
 }  // namespace ContentTests

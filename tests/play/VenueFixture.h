@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "TruckFixture.h"
 #include "app/autopilot/Autopilot.h"
@@ -52,8 +53,26 @@ class VenueFixture : public TruckFixture {
     return Svc::Service::Get<Svc::SceneLoader>()->loadedLocation == venue && hero && hero->IsWork();
   }
 
+  // How many of the venue's areas `ids` are paid, and whether the one is.
+  int PaidAreas(const std::vector<std::string>& ids) {
+    int paid = 0;
+    for (const auto& id : ids) paid += Paid(id) ? 1 : 0;
+    return paid;
+  }
+  bool Paid(const std::string& id) {
+    auto area = Named<SpendArea>(id);
+    return area && area->IsComplete();
+  }
+  // The last lines the autopilot said into `said`, for a failure's message.
+  std::string Said() const {
+    std::string all;
+    for (size_t i = said.size() > 30 ? said.size() - 30 : 0; i < said.size(); ++i) all += said[i] + "\n";
+    return all;
+  }
+
   LocationKey venue = LocationKey::None;
   std::string venueBuildingId;
+  std::vector<std::string> said;
 };
 
 }  // namespace PlayTest
