@@ -25,6 +25,7 @@ Core::Businesses::BusinessData& HospitalBusinessData();
 Core::Businesses::BusinessData& SalonBusinessData();
 // The cinema's entry of the catalogue.
 Core::Businesses::BusinessData& CinemaBusinessData();
+Core::Businesses::BusinessData& RestaurantBusinessData();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

@@ -349,3 +349,25 @@ Engine::Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std:
 }
 
 }  // namespace Content
+
+#include "game/Core/InteractableItems/AutoItemSpawn.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
+
+namespace Content {
+
+Ptr<Core::InteractableItems::Items::AutoItemSpawn> SupplyShelf(GameObject& parent, const std::string& name, Vector3 at,
+                                                               ItemData& kind, int cells, float delay, Vector3 front) {
+  auto holder = Cells(name, parent, at, cells, true);
+  auto spawner = holder->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
+  spawner->itemsHolder = holder;
+  spawner->itemTemplate = kind.itemTemplate;
+  spawner->spawnAllAtStart = true;
+  Provider(*holder, ProviderType::Output, front, Vector3(1.4f, 2.0f, 1.5f));
+  auto refill = holder->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
+  refill->itemsSpawner = spawner;
+  refill->spawnDelay = delay;
+  refill->assistantPoint = Child(name + " AssistantPoint", *holder->gameObject(), front)->transform();
+  return refill;
+}
+
+}  // namespace Content

@@ -178,3 +178,14 @@ Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, co
                                                const Engine::Ptr<Engine::GameObject>& shown);
 
 }  // namespace Content
+
+namespace Core::InteractableItems::Items {
+class AutoItemSpawn;
+}
+namespace Content {
+// A shelf of `cells` stacked cells the hero takes `kind` from, full at the start and refilled one
+// item every `delay` seconds; the hero (or an assistant) stands `front` from it.
+Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> SupplyShelf(Engine::GameObject& parent, const std::string& name,
+                                                                       Engine::Vector3 at, ItemData& kind, int cells,
+                                                                       float delay, Engine::Vector3 front);
+}  // namespace Content
