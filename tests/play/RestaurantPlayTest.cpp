@@ -1,11 +1,13 @@
 // The restaurant from a player's phone: the truck is complete, the restaurant was bought in the city
 // and the money left pays its first areas. The autopilot walks in through the building's entrance,
-// pays the hall and the grill, plays the fortepiano for the arriving guests, keeps the fryer in
-// cheese, carries the cheese sticks to the seated guests and picks up what a table's pile paid out.
+// pays the hall and the grill, plays the fortepiano for the arriving guests, keeps the kitchen in
+// cheese, meat and dough, carries the dishes to the seated guests and picks up what a table's pile
+// paid out, and buys the oven and the soup cookers from the takings.
 // Then the player carries the water barrels into the tank by hand, and the water rises a step for
 // each. Closed and opened again, the restaurant keeps its paid areas.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,10 @@ class RestaurantPlayTest : public VenueFixture {
       if (dynamic_cast<Core::Locations::RS_Restaurant::RS_DeepFryer_ProduceMachine*>(machine.get()))
         machine->OnItemSpawned().Add([this](Core::Interactions::IItemSpawner*, ItemType) { ++fried; });
     for (const auto& seat : Engine::FindObjectsOfType<Core::Interactable::ChainedInteractablePlace>(true))
-      seat->OnInteractionComplete_Item().Add([this](const INeedInteraction_Item::ItemsCarrierTask&) { ++served; });
+      seat->OnInteractionComplete_Item().Add([this](const INeedInteraction_Item::ItemsCarrierTask& task) {
+        ++served;
+        ++dishes[task.needItem];
+      });
     for (const auto& pile : Engine::FindObjectsOfType<IncomeHolder>(true)) {
       pile->OnGetItemAtSlot.Add([this](IncomeHolder*) { ++payouts; });
       pile->OnIncomeCollect.Add([this](IncomeHolder*) { collections += payouts > 0; });
@@ -67,6 +72,7 @@ class RestaurantPlayTest : public VenueFixture {
 
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
   int greeted = 0, fried = 0, served = 0, payouts = 0, collections = 0;
+  std::map<ItemType, int> dishes;
 };
 
 TEST_F(RestaurantPlayTest, TheAutopilotServesTheGuestsThenTheHeroFillsTheTankBarrelByBarrelAndARestartKeepsTheAreas) {
@@ -92,13 +98,20 @@ TEST_F(RestaurantPlayTest, TheAutopilotServesTheGuestsThenTheHeroFillsTheTankBar
     Watch();
 
     ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaHall); }, 60.0)) << lastLines() << pilot.StatusLine();
-    // A guest is played in at the fortepiano, seated, fed with cheese sticks from the fryer, and
-    // the table's pile pays out; the payout is picked up.
+    // Guests are played in at the fortepiano and seated; what they order reaches them, a table's
+    // pile pays out and the payout is picked up.
     ASSERT_TRUE(Play(pilot, [&] { return greeted > 0; }, 120.0)) << lastLines() << pilot.StatusLine();
     ASSERT_TRUE(Play(pilot, [&] { return served > 0 && payouts > 0; }, 300.0)) << lastLines() << pilot.StatusLine();
-    EXPECT_GT(fried, 0);
     ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << lastLines() << pilot.StatusLine();
+    // The fryer's cheese sticks and the grill's steaks both reach the tables; from the takings the
+    // oven and the soup cookers are bought, and their pizza and soup reach the third table.
     ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaGrill); }, 300.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return dishes[ItemType::CheeseSticks] > 0 && dishes[ItemType::Steak] > 0; }, 600.0))
+        << lastLines() << pilot.StatusLine();
+    EXPECT_GT(fried, 0);
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaOven); }, 900.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return dishes[ItemType::Pizza] > 0 && dishes[ItemType::CheeseSoup] > 0; }, 900.0))
+        << lastLines() << pilot.StatusLine();
   }
 
   // The player fills the tank by hand: a barrel or two from the shelf at a time, carried into the
@@ -125,13 +138,14 @@ TEST_F(RestaurantPlayTest, TheAutopilotServesTheGuestsThenTheHeroFillsTheTankBar
   }
 
   const int paid = PaidAreas();
-  ASSERT_GE(paid, 2);
+  ASSERT_GE(paid, 3);
   // Closed and opened again: back in the restaurant with the same areas paid.
   Reopen(60.0, false, LocationKey::RS_Restaurant);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(PaidAreas(), paid);
   EXPECT_TRUE(Paid(Content::kRestaurantAreaHall));
   EXPECT_TRUE(Paid(Content::kRestaurantAreaGrill));
+  EXPECT_TRUE(Paid(Content::kRestaurantAreaOven));
 }
 
 }  // namespace
