@@ -82,18 +82,6 @@ const AreaRow kAreas[] = {
 // A supply's cells stand a metre up; the hero takes from a zone in front of them, on the floor.
 const Vector3 kFront(0.0f, -1.0f, -1.8f);
 
-// The bubble over a seat or a machine that shows what it waits for and how far it is.
-Ptr<Core::UI::ProgressBar> Bubble(GameObject& owner, const std::string& name, float height) {
-  auto go = Child(name + " Bar", owner, Vector3(0.0f, height, 0.0f));
-  auto bar = go->AddComponent<Core::UI::ProgressBar>();
-  auto content = Child(name + " Bar Content", *go);
-  content->SetActive(false);
-  bar->content = content->AddComponent<Engine::UI::CanvasGroup>();
-  bar->fillBar = Child(name + " Bar Fill", *content)->AddComponent<Engine::UI::Image>();
-  bar->icon = Child(name + " Bar Icon", *content)->AddComponent<Engine::UI::Image>();
-  return bar;
-}
-
 // The cells a kitchen machine is fed through (on its right, filled from the front, with its bar)
 // and the cells its products come out into (on its left, taken from the front).
 struct KitchenCells {
@@ -112,7 +100,7 @@ KitchenCells FeedAndTake(GameObject& root, const std::string& name, ItemData& in
   cells.output->itemsHolder = output;
   cells.output->itemTemplate = product.itemTemplate;
   Provider(*output, ProviderType::Output, kFront, Vector3(1.4f, 2.0f, 1.5f));
-  cells.bar = Bubble(root, name, 2.5f);
+  cells.bar = BubbleBar(root, name + " Bar", 2.5f);
   return cells;
 }
 
@@ -258,7 +246,7 @@ Fortepiano BuildFortepiano(GameObject& parent, Vector3 at, Core::Interactable::D
   f.place->interactionTime = 1.5f;
   f.place->assistantSlot = keys->transform();
   f.place->despawnPlace = Ptr<Core::Interactable::DespawnPlace>(&exit);
-  f.place->progressBar = Bubble(*f.root, "Fortepiano", 2.3f);
+  f.place->progressBar = BubbleBar(*f.root, "Fortepiano Bar", 2.3f);
   f.place->dancingAnimation.StateName = "Dance";
   f.place->stayingAnimatin.StateName = "Idle";
   f.place->transitionSettings.TransitionDuration = 0.2f;
@@ -281,50 +269,6 @@ struct Table {
   std::vector<Ptr<ChainedInteractablePlace>> seats;
 };
 
-template <class T>
-Ptr<T> StepOn(GameObject& seat, const std::string& name) {
-  return Child(seat.name() + " " + name, seat)->AddComponent<T>();
-}
-
-// A seat: its guest orders one of `orders`, waits for it on the plate (the hero serves from in
-// front of the table), eats, pays into the table's pile and leaves for the exit.
-Ptr<ChainedInteractablePlace> BuildSeat(GameObject& table, const std::string& name, Vector3 at, Table& owner,
-                                        Core::Income::IncomeHolder& pile, Core::Interactable::DespawnPlace& exit,
-                                        Core::Generation::ItemData_WeightedGenerator& orders) {
-  auto go = Child(name, table, at);
-  auto line = Line(*go, name, 1, [](int) { return Vector3(0.0f); });
-  auto plate = Cells(name + " Plate", *go, Vector3(0.0f, 0.8f, 0.6f), 1);
-  auto serve = Provider(*plate, ProviderType::Input, Vector3(0.0f, -0.8f, -2.1f), Vector3(1.4f, 2.0f, 1.0f));
-  auto seat = go->AddComponent<ChainedInteractablePlace>();
-  seat->actorsHolder = line;
-  seat->incomeProvider = Ptr<Core::Income::IncomeHolder>(&pile);
-  seat->upgradableStuff = owner.stuff;
-  seat->nextPlaces = {Ptr<Core::Interactable::InteractablePlace>(&exit)};
-  seat->despawnPlace = Ptr<Core::Interactable::DespawnPlace>(&exit);
-
-  auto order = StepOn<Steps::GenerateItem_InteractionBehavior>(*go, "Order");
-  order->itemType_WeightedGenerator = Ptr<Core::Generation::ItemData_WeightedGenerator>(&orders);
-  auto wait = StepOn<Steps::NeedItem_InteractionBehavior>(*go, "WaitOrder");
-  wait->generatedNeedItem = order;
-  wait->itemsHolder = plate;
-  wait->progressBar = Bubble(*go, name + " Order", 2.3f);
-  wait->assistantPoint = serve->transform();
-  auto eat = StepOn<Steps::AutoWaitTime_InteractionBehavior>(*go, "Eat");
-  eat->interactionTime = 3.0f;
-  eat->useProgressBar = false;
-  auto finish = StepOn<Steps::RemoveAllItemsFromHolder_InteractionBehavior>(*go, "Finish");
-  finish->itemsHolder = plate;
-  auto pay = StepOn<Steps::AddIncome_InteractionBehavior>(*go, "Pay");
-  pay->workPlace = seat;
-  auto findExit = StepOn<Steps::GetNextPlace_InteractionBehavior>(*go, "FindExit");
-  auto leave = StepOn<Steps::ActorLeave_InteractionBehavior>(*go, "Leave");
-  leave->workPlace = seat;
-  leave->useGetter = true;
-  leave->getter = findExit;
-  seat->possibleInteractionChain = {{"dine", {order, wait, eat, finish, pay, findExit, leave}}};
-  return seat;
-}
-
 // A table of two seats facing the kitchen, its money pile at its front, put up by its builder.
 Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable::DespawnPlace& exit,
                  Core::Generation::ItemData_WeightedGenerator& orders, int stars) {
@@ -335,9 +279,21 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.root->SetActive(false);
   t.stuff = TwoLevelStuff(*t.root, "RS_Table_" + std::to_string(number), kRestaurantTableIncome, kRestaurantUpgradedTableIncome);
   auto pile = Pile(name + " Money", *t.root, Vector3(0.0f, 0.0f, -3.2f));
+  // A guest orders, waits for the dish on the plate (the hero serves from in front of the table),
+  // eats, pays into the table's pile and leaves for the exit.
   for (int i = 0; i < 2; ++i)
-    t.seats.push_back(BuildSeat(*t.root, name + " Seat_" + std::to_string(i + 1), Vector3(i == 0 ? -1.5f : 1.5f, 0.0f, 0.0f),
-                                t, *pile, exit, orders));
+    t.seats.push_back(BuildOrderingSeat(*t.root, {.name = name + " Seat_" + std::to_string(i + 1),
+                                                  .at = Vector3(i == 0 ? -1.5f : 1.5f, 0.0f, 0.0f),
+                                                  .plateAt = Vector3(0.0f, 0.8f, 0.6f),
+                                                  .serveAt = Vector3(0.0f, -0.8f, -2.1f),
+                                                  .serveSize = Vector3(1.4f, 2.0f, 1.0f),
+                                                  .stuff = t.stuff,
+                                                  .pile = pile.get(),
+                                                  .exit = &exit,
+                                                  .orders = &orders,
+                                                  .chain = "dine",
+                                                  .stayStep = "Eat",
+                                                  .stay = 3.0f}));
   t.builder = ShowingBuilder(*builderGo, "RS_Table_" + std::to_string(number) + "_Builder", stars, t.root);
   // A new seat is a free slot the fortepiano hears of.
   std::vector<Ptr<ChainedInteractablePlace>> seats = t.seats;
