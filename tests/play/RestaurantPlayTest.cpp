@@ -2,7 +2,7 @@
 // and the money left pays its first areas. The autopilot walks in through the building's entrance,
 // pays the hall and the grill, plays the fortepiano for the arriving guests, keeps the kitchen in
 // cheese, meat and dough, carries the dishes to the seated guests and picks up what a table's pile
-// paid out, and buys the oven and the soup cookers from the takings.
+// paid out, and buys the oven, the soup cookers and the fortepiano's new look from the takings.
 // Then the player carries the water barrels into the tank by hand, and the water rises a step for
 // each. Closed and opened again, the restaurant keeps its paid areas.
 #include <gtest/gtest.h>
@@ -112,6 +112,11 @@ TEST_F(RestaurantPlayTest, TheAutopilotServesTheGuestsThenTheHeroFillsTheTankBar
     ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaOven); }, 900.0)) << lastLines() << pilot.StatusLine();
     ASSERT_TRUE(Play(pilot, [&] { return dishes[ItemType::Pizza] > 0 && dishes[ItemType::CheeseSoup] > 0; }, 900.0))
         << lastLines() << pilot.StatusLine();
+    // The fortepiano's new look is bought last, and guests are still played in after it.
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaFortepianoUpgrade); }, 900.0))
+        << lastLines() << pilot.StatusLine();
+    const int greetedBefore = greeted;
+    ASSERT_TRUE(Play(pilot, [&] { return greeted > greetedBefore; }, 300.0)) << lastLines() << pilot.StatusLine();
   }
 
   // The player fills the tank by hand: a barrel or two from the shelf at a time, carried into the
@@ -138,7 +143,7 @@ TEST_F(RestaurantPlayTest, TheAutopilotServesTheGuestsThenTheHeroFillsTheTankBar
   }
 
   const int paid = PaidAreas();
-  ASSERT_GE(paid, 3);
+  ASSERT_EQ(paid, 4);
   // Closed and opened again: back in the restaurant with the same areas paid.
   Reopen(60.0, false, LocationKey::RS_Restaurant);
   ASSERT_FALSE(HasFatalFailure());
