@@ -6,6 +6,7 @@
 
 #include "content/BeautySalon.h"
 #include "content/Cinema.h"
+#include "content/Restaurant.h"
 #include "content/City.h"
 #include "content/CoffeeHouse.h"
 #include "content/GasStation.h"
@@ -44,7 +45,7 @@ const Row kBusinesses[] = {
     {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", false},
     {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true},
     {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
-    {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", false},
+    {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", true},
     {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", false},
     // Bought by their buildings made of parts; disabled until their locations exist.
     {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
@@ -120,6 +121,11 @@ BusinessData& BusinessAsset(const Row& row) {
           "JS_JewerlyStore_Income", [](auto& table) {
             table.data = {{1, 5000, 2500, 5000}, {2, 11000, 4500, 9000}, {3, 25000, 8000, 16000}};
           }));
+    if (row.key == LocationKey::RS_Restaurant)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "RS_Restaurant_Income", [](auto& table) {
+            table.data = {{1, 3500, 1800, 3600}, {2, 8000, 3200, 6400}, {3, 18000, 5600, 11200}};
+          }));
   });
 }
 
@@ -169,6 +175,12 @@ BusinessData& JewelryStoreBusinessData() {
   return BusinessAsset(kBusinesses[0]);
 }
 
+BusinessData& RestaurantBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::RS_Restaurant) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
+
 BusinessData& GasStationBusinessData() { return BusinessAsset(kBusinesses[2]); }
 
 namespace {
@@ -212,6 +224,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   AddSalonSpendAreas(areas);
   AddCinemaSpendAreas(areas);
   AddJewelrySpendAreas(areas);
+  AddRestaurantSpendAreas(areas);
   AddZooSpendAreas(areas);
   AddGasStationSpendAreas(areas);
 }

@@ -29,6 +29,8 @@ Core::Businesses::BusinessData& SalonBusinessData();
 Core::Businesses::BusinessData& CinemaBusinessData();
 // The jewelry store's entry of the catalogue.
 Core::Businesses::BusinessData& JewelryStoreBusinessData();
+// The restaurant's entry of the catalogue.
+Core::Businesses::BusinessData& RestaurantBusinessData();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

@@ -163,11 +163,6 @@ struct Row {
   std::vector<Ptr<ChainedInteractablePlace>> chairs;
 };
 
-template <class T>
-Ptr<T> StepOn(GameObject& chair, const std::string& name) {
-  return Child(chair.name() + " " + name, chair)->AddComponent<T>();
-}
-
 // A chair: its customer orders one of `orders`, waits for it on the tray at the armrest (the hero
 // serves from in front of the row), watches once the chair's gate is open, pays into the row's pile
 // and leaves for the exit when it has room.
@@ -175,42 +170,26 @@ Ptr<ChainedInteractablePlace> BuildChair(GameObject& row, const std::string& nam
                                          Core::Income::IncomeHolder& pile, Core::Interactable::DespawnPlace& exit,
                                          Core::Generation::ItemData_WeightedGenerator& orders,
                                          Steps::Transistor_InteractionBehavior*& gate) {
-  auto go = Child(name, row, at);
-  auto line = Line(*go, name, 1, [](int) { return Vector3(0.0f); });
-  auto tray = Cells(name + " Tray", *go, Vector3(0.5f, 0.8f, 0.0f), 1);
-  auto trayProvider = Provider(*tray, ProviderType::Input, Vector3(-0.5f, -0.8f, -1.5f), Vector3(1.6f, 2.0f, 1.0f));
-  auto chair = go->AddComponent<ChainedInteractablePlace>();
-  chair->actorsHolder = line;
-  chair->incomeProvider = Ptr<Core::Income::IncomeHolder>(&pile);
-  chair->upgradableStuff = owner.stuff;
-  chair->nextPlaces = {Ptr<Core::Interactable::InteractablePlace>(&exit)};
-  chair->despawnPlace = Ptr<Core::Interactable::DespawnPlace>(&exit);
-
-  auto order = StepOn<Steps::GenerateItem_InteractionBehavior>(*go, "Order");
-  order->itemType_WeightedGenerator = Ptr<Core::Generation::ItemData_WeightedGenerator>(&orders);
-  auto wait = StepOn<Steps::NeedItem_InteractionBehavior>(*go, "WaitOrder");
-  wait->generatedNeedItem = order;
-  wait->itemsHolder = tray;
-  wait->progressBar = OrderBar(*go, name);
-  wait->assistantPoint = trayProvider->transform();
-  // Closed until the row's look says otherwise: a chair not yet put up shows no film.
-  auto screen = StepOn<Steps::Transistor_InteractionBehavior>(*go, "Gate");
-  screen->defaultActiveState = false;
-  gate = screen.get();
-  auto watch = StepOn<Steps::AutoWaitTime_InteractionBehavior>(*go, "Watch");
-  watch->interactionTime = 4.0f;
-  watch->useProgressBar = false;
-  auto finish = StepOn<Steps::RemoveAllItemsFromHolder_InteractionBehavior>(*go, "Finish");
-  finish->itemsHolder = tray;
-  auto pay = StepOn<Steps::AddIncome_InteractionBehavior>(*go, "Pay");
-  pay->workPlace = chair;
-  auto findExit = StepOn<Steps::GetNextPlace_InteractionBehavior>(*go, "FindExit");
-  auto leave = StepOn<Steps::ActorLeave_InteractionBehavior>(*go, "Leave");
-  leave->workPlace = chair;
-  leave->useGetter = true;
-  leave->getter = findExit;
-  chair->possibleInteractionChain = {{"watch", {order, wait, screen, watch, finish, pay, findExit, leave}}};
-  return chair;
+  return BuildOrderingSeat(
+      row, {.name = name,
+            .at = at,
+            .plateAt = Vector3(0.5f, 0.8f, 0.0f),
+            .serveAt = Vector3(-0.5f, -0.8f, -1.5f),
+            .serveSize = Vector3(1.6f, 2.0f, 1.0f),
+            .stuff = owner.stuff,
+            .pile = &pile,
+            .exit = &exit,
+            .orders = &orders,
+            .chain = "watch",
+            .stayStep = "Watch",
+            .stay = 4.0f,
+            // Closed until the row's look says otherwise: a chair not yet put up shows no film.
+            .afterServed = [&gate](GameObject& chair) -> std::vector<Ptr<Steps::InteractionBehaviorBase>> {
+              auto screen = Child(chair.name() + " Gate", chair)->AddComponent<Steps::Transistor_InteractionBehavior>();
+              screen->defaultActiveState = false;
+              gate = screen.get();
+              return {screen};
+            }});
 }
 
 // A row of three chairs with its money pile at the aisle, put up by its builder; `orders` says

@@ -7,6 +7,7 @@
 #include "content/CoffeeHouse.h"
 #include "content/Cinema.h"
 #include "content/JewelryStore.h"
+#include "content/Restaurant.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -52,6 +53,7 @@ void RegisterAll() {
     RegisterBeautySalon();
     RegisterCinema();
     RegisterJewelryStore();
+    RegisterRestaurant();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

@@ -393,14 +393,94 @@ Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> Refill(ItemHolder& ho
 }
 
 Engine::Ptr<Core::UI::ProgressBar> OrderBar(GameObject& seat, const std::string& name) {
-  auto go = Child(name + " OrderBar", seat, Vector3(0.0f, 2.3f, 0.0f));
+  return BubbleBar(seat, name + " OrderBar", 2.3f);
+}
+
+}  // namespace Content
+
+#include "game/Core/InteractableItems/AutoItemSpawn.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
+
+namespace Content {
+
+Ptr<Core::InteractableItems::Items::AutoItemSpawn> SupplyShelf(GameObject& parent, const std::string& name, Vector3 at,
+                                                               ItemData& kind, int cells, float delay, Vector3 front) {
+  auto holder = Cells(name, parent, at, cells, true);
+  auto refill = Refill(*holder, kind, delay);
+  Provider(*holder, ProviderType::Output, front, Vector3(1.4f, 2.0f, 1.5f));
+  refill->assistantPoint = Child(name + " AssistantPoint", *holder->gameObject(), front)->transform();
+  return refill;
+}
+
+}  // namespace Content
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/Core/Generation/ItemData_WeightedGenerator.h"
+#include "game/Core/Income/IncomeHolder.h"
+#include "game/Core/Interactable/ChainedInteractablePlace.h"
+#include "game/Core/Interactable/InteractionBehavior/ActorLeave_InteractionBehavior.h"
+#include "game/Core/Interactable/InteractionBehavior/AddIncome_InteractionBehavior.h"
+#include "game/Core/Interactable/InteractionBehavior/AutoWaitTime_InteractionBehavior.h"
+#include "game/Core/Interactable/InteractionBehavior/GenerateItem_InteractionBehavior.h"
+#include "game/Core/Interactable/InteractionBehavior/GetNextPlace_InteractionBehavior.h"
+#include "game/Core/Interactable/InteractionBehavior/NeedItem_InteractionBehavior.h"
+#include "game/Core/Interactable/InteractionBehavior/RemoveAllItemsFromHolder_InteractionBehavior.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
+
+namespace Content {
+
+Ptr<Core::UI::ProgressBar> BubbleBar(GameObject& owner, const std::string& name, float height) {
+  auto go = Child(name, owner, Vector3(0.0f, height, 0.0f));
   auto bar = go->AddComponent<Core::UI::ProgressBar>();
-  auto content = Child(name + " OrderBar Content", *go);
+  auto content = Child(name + " Content", *go);
   content->SetActive(false);
   bar->content = content->AddComponent<Engine::UI::CanvasGroup>();
-  bar->fillBar = Child(name + " OrderBar Fill", *content)->AddComponent<Engine::UI::Image>();
-  bar->icon = Child(name + " OrderBar Icon", *content)->AddComponent<Engine::UI::Image>();
+  bar->fillBar = Child(name + " Fill", *content)->AddComponent<Engine::UI::Image>();
+  bar->icon = Child(name + " Icon", *content)->AddComponent<Engine::UI::Image>();
   return bar;
+}
+
+Ptr<Core::Interactable::ChainedInteractablePlace> BuildOrderingSeat(GameObject& parent, const OrderingSeatDesc& desc) {
+  namespace Steps = Core::Interactable::InteractionBehavior;
+  auto go = Child(desc.name, parent, desc.at);
+  auto step = [&go]<class T>(const char* name) { return Child(go->name() + " " + name, *go)->AddComponent<T>(); };
+  auto line = Line(*go, desc.name, 1, [](int) { return Vector3(0.0f); });
+  auto plate = Cells(desc.name + " Tray", *go, desc.plateAt, 1);
+  auto serve = Provider(*plate, ProviderType::Input, desc.serveAt, desc.serveSize);
+  auto seat = go->AddComponent<Core::Interactable::ChainedInteractablePlace>();
+  seat->actorsHolder = line;
+  seat->incomeProvider = Ptr<Core::Income::IncomeHolder>(desc.pile);
+  seat->upgradableStuff = desc.stuff;
+  seat->nextPlaces = {Ptr<Core::Interactable::InteractablePlace>(desc.exit)};
+  seat->despawnPlace = Ptr<Core::Interactable::DespawnPlace>(desc.exit);
+
+  auto order = step.template operator()<Steps::GenerateItem_InteractionBehavior>("Order");
+  order->itemType_WeightedGenerator = Ptr<Core::Generation::ItemData_WeightedGenerator>(desc.orders);
+  auto wait = step.template operator()<Steps::NeedItem_InteractionBehavior>("WaitOrder");
+  wait->generatedNeedItem = order;
+  wait->itemsHolder = plate;
+  wait->progressBar = BubbleBar(*go, desc.name + " OrderBar", 2.3f);
+  wait->assistantPoint = serve->transform();
+  std::vector<Ptr<Steps::InteractionBehaviorBase>> chain = {order, wait};
+  if (desc.afterServed)
+    for (auto& own : desc.afterServed(*go)) chain.push_back(own);
+  auto stay = step.template operator()<Steps::AutoWaitTime_InteractionBehavior>(desc.stayStep);
+  stay->interactionTime = desc.stay;
+  stay->useProgressBar = false;
+  auto finish = step.template operator()<Steps::RemoveAllItemsFromHolder_InteractionBehavior>("Finish");
+  finish->itemsHolder = plate;
+  auto pay = step.template operator()<Steps::AddIncome_InteractionBehavior>("Pay");
+  pay->workPlace = seat;
+  auto findExit = step.template operator()<Steps::GetNextPlace_InteractionBehavior>("FindExit");
+  auto leave = step.template operator()<Steps::ActorLeave_InteractionBehavior>("Leave");
+  leave->workPlace = seat;
+  leave->useGetter = true;
+  leave->getter = findExit;
+  for (const auto& s : std::initializer_list<Ptr<Steps::InteractionBehaviorBase>>{stay, finish, pay, findExit, leave})
+    chain.push_back(s);
+  seat->possibleInteractionChain = {{desc.chain, chain}};
+  return seat;
 }
 
 }  // namespace Content

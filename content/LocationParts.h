@@ -180,7 +180,8 @@ Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(Engine::GameObject& owner, cons
 Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, const std::string& id, int stars,
                                                const Engine::Ptr<Engine::GameObject>& shown);
 
-// The bubble over a customer's place that shows what it ordered, shown by the step that waits for it.
+// The bubble over a customer's place that shows what it ordered, shown by the step that waits for it
+// (a BubbleBar 2.3 m up).
 Engine::Ptr<Core::UI::ProgressBar> OrderBar(Engine::GameObject& seat, const std::string& name);
 
 }  // namespace Content
@@ -206,4 +207,58 @@ namespace Content {
 Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> Refill(Core::InteractableItems::ItemHolder& holder,
                                                                   const ItemData& kind, float delay = 1.0f,
                                                                   bool announce = false);
+}  // namespace Content
+
+namespace Core::InteractableItems::Items {
+class AutoItemSpawn;
+}
+namespace Content {
+// A shelf of `cells` stacked cells the hero takes `kind` from, full at the start and refilled one
+// item every `delay` seconds; the hero (or an assistant) stands `front` from it.
+Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> SupplyShelf(Engine::GameObject& parent, const std::string& name,
+                                                                       Engine::Vector3 at, ItemData& kind, int cells,
+                                                                       float delay, Engine::Vector3 front);
+}  // namespace Content
+
+namespace Core::Generation {
+class ItemData_WeightedGenerator;
+}
+namespace Core::Income {
+class IncomeHolder;
+}
+namespace Core::Interactable {
+class ChainedInteractablePlace;
+}
+namespace Core::Interactable::InteractionBehavior {
+class InteractionBehaviorBase;
+}
+namespace Core::UI {
+class ProgressBar;
+}
+namespace Content {
+// The bubble `height` above `owner` that shows what it waits for and how far it is; its parts are
+// named after `name`.
+Engine::Ptr<Core::UI::ProgressBar> BubbleBar(Engine::GameObject& owner, const std::string& name, float height);
+
+// A seat whose customer orders one of `orders`, waits for it in the seat's one cell (served from a
+// zone `serveAt` from the cell), runs the seat's own steps, stays `stay` seconds, pays into `pile`
+// by the seat's equipment and leaves for `exit`.
+struct OrderingSeatDesc {
+  std::string name;
+  Engine::Vector3 at{0.0f};
+  // The cell, from the seat; the serving zone, from the cell.
+  Engine::Vector3 plateAt{0.0f}, serveAt{0.0f}, serveSize{1.0f};
+  Engine::Ptr<Core::UpgradableStuff> stuff;
+  Core::Income::IncomeHolder* pile = nullptr;
+  Core::Interactable::DespawnPlace* exit = nullptr;
+  Core::Generation::ItemData_WeightedGenerator* orders = nullptr;
+  // The chain's name and the stay step's.
+  const char* chain = "";
+  const char* stayStep = "";
+  float stay = 0.0f;
+  // Steps made on the seat's object, run once the order has arrived and before the stay.
+  std::function<std::vector<Engine::Ptr<Core::Interactable::InteractionBehavior::InteractionBehaviorBase>>(Engine::GameObject&)>
+      afterServed;
+};
+Engine::Ptr<Core::Interactable::ChainedInteractablePlace> BuildOrderingSeat(Engine::GameObject& parent, const OrderingSeatDesc& desc);
 }  // namespace Content

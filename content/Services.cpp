@@ -16,6 +16,7 @@
 #include "content/CoffeeHouse.h"
 #include "content/Cinema.h"
 #include "content/JewelryStore.h"
+#include "content/Restaurant.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -98,6 +99,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(BeautySalonLocationData());
   scenes.data.push_back(CinemaLocationData());
   scenes.data.push_back(JewelryStoreLocationData());
+  scenes.data.push_back(RestaurantLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

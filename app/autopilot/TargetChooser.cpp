@@ -12,6 +12,7 @@
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Income/LocationResourceHelper.h"
 #include "game/Core/Interactable/InteractablePlace.h"
+#include "game/Core/Interactable/RegistrySpot.h"
 #include "game/Core/Interactable/InteractionBehavior/TimeInteractionBehaviorBase.h"
 #include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
 #include "game/Core/Interactable/TransferableCharacter_ChainInteractablePlace.h"
@@ -367,6 +368,11 @@ std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSi
     const bool standsThere = PathSteering::FlatDistance(s.position, spot) <= 1.5f;
     // Someone else already works there.
     if (area->IsCharactersInside() && !standsThere) continue;
+    // A desk that sends its served customer straight on (the restaurant's fortepiano seating its
+    // guests) has nothing to do while no next place has room, unless its service is under way.
+    if (dynamic_cast<Core::Interactable::RegistrySpot*>(place.get()) && !place->interactionProceed && !standsThere &&
+        !place->IsHasAvailableSlotInNextPlace())
+      continue;
     // A place that publishes its worker needs, publishes none and has no service to start (a
     // working soda machine pouring for its customer) needs no one; one being worked keeps its worker.
     std::vector<INeedInteraction::InteractionAssistantTask> asks;

@@ -1,8 +1,9 @@
 #pragma once
 // The autopilot's choice of what to do next, in a fixed order: the cheapest affordable spend area,
 // a carried customer waiting to be taken to a place with room, an open order it can fill (from a
-// spawner or a shelf), a docked truck to unload onto its shelves, unwanted items into a bin, a place whose service waits for
-// a worker or that asks for one, money lying about, then
+// spawner or a shelf), a docked truck to unload onto its shelves, unwanted items into a bin, a
+// place whose service waits for a worker or that asks for one (a desk that sends its customer on
+// only while a next place has room), money lying about, then
 // the way between the city and the businesses (a business still being built up
 // before a completed one). Targets given up on are skipped for a while.
 #include <optional>

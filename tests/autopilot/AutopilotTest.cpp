@@ -19,6 +19,7 @@
 #include "game/Core/Interactable/InteractionBehavior/WaitTimeInArea_InteractionBehavior.h"
 #include "game/Core/Interactions/IItemSpawner.h"
 #include "game/Core/Locations/BS_BeautySalon/SaunaProcess_InteractionBehavior.h"
+#include "game/Core/Locations/RS_Restaurant/RS_Fortepiano.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
@@ -485,6 +486,48 @@ TEST_F(AutopilotTest, APlaceAskingForAWorkerIsServedInItsOwnAreaAndOneWithNothin
     EXPECT_EQ(choice->point, area) << "where the player serves it, not where an assistant waits";
     EXPECT_EQ(choice->label, c.label);
   }
+}
+
+// The restaurant's fortepiano greets a guest and sends it straight on to a seat: the hero plays
+// there while a seat ahead has room, or while the service it started runs.
+TEST_F(AutopilotTest, ADeskThatSendsItsGuestOnIsServedOnlyWhileANextPlaceHasRoom) {
+  using Core::Locations::RS_Restaurant::RS_Fortepiano;
+  auto parts = TestSupport::BuildPlace<RS_Fortepiano>({.name = "Fortepiano", .at = Vector3(-6, 0, 0), .slots = 2,
+                                                        .areaAt = Vector3(2, 0, 0)});
+  auto* piano = parts.As<RS_Fortepiano>();
+  piano->interactionTime = 1.5f;
+  auto seat = TestSupport::BuildPlace({.name = "Seat", .at = Vector3(6, 0, 6), .slots = 1, .areaAndPile = false});
+  piano->nextPlaces = {seat.place};
+  const Vector3 keys = parts.area->transform()->position();
+  auto guest = TestSupport::NewCustomer("Guest", Vector3(-6, 0, 0));
+
+  struct Case {
+    const char* name;
+    bool guest, seatFree, standing, playing;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"a guest and a free seat", true, true, false, false, true},
+      {"a guest and no seat built yet", true, false, false, false, false},
+      {"the same while the hero stands at the keys", true, false, true, false, true},
+      {"the same while the music it started plays on", true, false, false, true, true},
+      {"a free seat and no guest", false, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    piano->currentActor = c.guest ? guest : nullptr;
+    seat.holder->gameObject()->SetActive(c.seatFree);
+    piano->interactionProceed = c.playing;
+    situation.position = c.standing ? keys : Vector3(0.0f);
+    auto choice = Choose();
+    ASSERT_EQ(choice.has_value(), c.chosen) << (choice ? choice->label : "");
+    if (!choice) continue;
+    EXPECT_EQ(choice->kind, Kind::WorkerArea);
+    EXPECT_EQ(choice->subject.get(), piano);
+    EXPECT_EQ(choice->point, keys);
+    EXPECT_EQ(choice->label, "serve at Fortepiano");
+  }
+  piano->interactionProceed = false;
 }
 
 // A spot whose customers wait there as items: it names no kind of its own and hands its front
