@@ -6,6 +6,7 @@
 
 #include "content/BeautySalon.h"
 #include "content/Cinema.h"
+#include "content/ClothingFactory.h"
 #include "content/City.h"
 #include "content/GasStation.h"
 #include "content/ContentAssets.h"
@@ -43,7 +44,7 @@ const Row kBusinesses[] = {
     {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true},
     {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
     {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", false},
-    {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", false},
+    {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", true},
     // Bought by their buildings made of parts; disabled until their locations exist.
     {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
     {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
@@ -106,6 +107,12 @@ BusinessData& BusinessAsset(const Row& row) {
           "CN_Cinema_Income", [](auto& table) {
             table.data = {{1, 4000, 2000, 4000}, {2, 9000, 3500, 7000}, {3, 20000, 6000, 12000}};
           }));
+    if (row.key == LocationKey::CF_Clothing_Factory) {
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "CF_Clothing_Factory_Income", [](auto& table) {
+            table.data = {{1, 6000, 3000, 6000}, {2, 14000, 5000, 10000}, {3, 30000, 8000, 16000}};
+          }));
+    }
   });
 }
 
@@ -145,6 +152,12 @@ BusinessData& SalonBusinessData() {
 BusinessData& CinemaBusinessData() {
   for (const Row& row : kBusinesses)
     if (row.key == LocationKey::CN_Cinema) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
+
+BusinessData& ClothingFactoryBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::CF_Clothing_Factory) return BusinessAsset(row);
   return BusinessAsset(kBusinesses[0]);
 }
 
@@ -191,6 +204,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   AddCinemaSpendAreas(areas);
   AddZooSpendAreas(areas);
   AddGasStationSpendAreas(areas);
+  AddFactorySpendAreas(areas);
 }
 
 }  // namespace Content

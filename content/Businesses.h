@@ -25,6 +25,8 @@ Core::Businesses::BusinessData& HospitalBusinessData();
 Core::Businesses::BusinessData& SalonBusinessData();
 // The cinema's entry of the catalogue.
 Core::Businesses::BusinessData& CinemaBusinessData();
+// The clothing factory's entry of the catalogue.
+Core::Businesses::BusinessData& ClothingFactoryBusinessData();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

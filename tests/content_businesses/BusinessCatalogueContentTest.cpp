@@ -43,6 +43,7 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
     EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1" || row.businessUniqueID == "CT_building_PO" ||
                                            row.businessUniqueID == "CT_building_BS" ||
                                            row.businessUniqueID == "CT_building_CN" ||
+                                           row.businessUniqueID == "CT_building_CF" ||
                                            row.businessUniqueID == "CT_building_GS");
     ASSERT_TRUE(match->spendAreaData);
     EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
