@@ -52,6 +52,7 @@
 #include "game/Core/Locations/CF_ClothingFactory/CottonLoomResources.h"
 #include "game/Core/Locations/CF_ClothingFactory/CottonThread.h"
 #include "game/Core/Locations/CF_ClothingFactory/DyeMixerMachine.h"
+#include "game/Core/Locations/General/TrashCan.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
@@ -353,7 +354,8 @@ Stand BuildStand(GameObject& parent, const std::string& name, Vector3 at, ItemDa
   Stand s;
   s.root = Child(name, parent, at);
   s.root->SetActive(false);
-  s.stock = InputCells(*s.root, name + " Rack", Vector3(0.0f, 1.0f, 0.0f), 3, garment);
+  // One garment on show at a time: what the line makes beyond it goes on to the next machine.
+  s.stock = InputCells(*s.root, name + " Rack", Vector3(0.0f, 1.0f, 0.0f), 1, garment);
   auto line = Line(*s.root, name, 2, [](int i) { return Vector3(0.0f, 0.0f, 1.5f + 1.6f * static_cast<float>(i)); });
   s.place = s.root->AddComponent<CF::CF_StandSpot>();
   s.place->actorsHolder = line;
@@ -433,6 +435,26 @@ Counter BuildCounter(GameObject& parent, Vector3 at, Core::Interactable::Despawn
   return c;
 }
 
+// The bin where goods nobody asks for any more go, so the hands are free for the next load.
+Ptr<GameObject> BuildBin(GameObject& parent, Vector3 at) {
+  auto root = Child("Bin", parent, at);
+  root->SetActive(false);
+  auto bin = Cells("Bin Items", *root, Vector3(0.0f, 1.0f, 0.0f), 1);
+  auto zone = Provider(*bin, ProviderType::Input, kFront, kFrontSize);
+  auto can = root->AddComponent<Core::Interactable::TrashCan>();
+  can->itemsHolder = bin;
+  can->interactableArea = Ptr<InteractableArea>(zone->InteractableArea());
+  can->assistantPoint = zone->transform();
+  auto body = Child("Bin Body", *root);
+  can->canParent = body->transform();
+  can->canBody = Part(*body, "Bin Shell");
+  can->canLid = Part(*body, "Bin Lid", Vector3(0.0f, 1.0f, 0.0f));
+  can->lidTargetRotation = Vector3(-80.0f, 0.0f, 0.0f);
+  can->openScale = Vector3(1.1f);
+  can->closeScale = Vector3(1.0f);
+  return root;
+}
+
 void BuildFactoryScene(Engine::Scene) {
   // ---- A hall of 28 by 32 metres between two walls; customers who paid leave on the right.
   auto [queue, location, rooms, exit] =
@@ -477,10 +499,11 @@ void BuildFactoryScene(Engine::Scene) {
   mixer->receptCheckPlaces = {dyer->gameObject()};
   dyer->receptCheckPlaces = {blueStand.root};
 
-  for (const auto& root : {workshop, dyeShop, counter.root, whiteStand.root, blueStand.root}) root->SetActive(true);
+  auto bin = BuildBin(*site, Vector3(0.0f, 0.0f, 1.0f));
+  for (const auto& root : {workshop, dyeShop, counter.root, whiteStand.root, blueStand.root, bin}) root->SetActive(true);
 
   auto workshopRoom = BuildRoom(*site, "Workshop", Vector3(-3.0f, 0.0f, 1.0f), Vector3(20.0f, 1.0f, 16.0f),
-                                {workshop, counter.root, whiteStand.root}, "CF_Room_Workshop");
+                                {workshop, counter.root, whiteStand.root, bin}, "CF_Room_Workshop");
   workshopRoom->upgradableStuff = {loom.stuff, cutterStuff};
   auto dyeRoom = BuildRoom(*site, "DyeShop", Vector3(9.0f, 0.0f, 5.0f), Vector3(8.0f, 1.0f, 16.0f),
                            {dyeShop, blueStand.root}, "CF_Room_DyeShop");

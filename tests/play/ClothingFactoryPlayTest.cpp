@@ -2,7 +2,8 @@
 // city and the money left pays its first areas. The autopilot walks in through the building's
 // entrance, pays the workshop, carries cotton to the looms and the fabric on through the cutter and
 // the sewing machine to the stand, registers the customers and picks up what the parcel output's
-// pile paid out. Closed and opened again, the factory keeps its paid areas.
+// pile paid out; the takings buy the dye shop and the looms' second level, whose cotton holder
+// grows its slots. Closed and opened again, the factory keeps its paid areas and its looms' level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "content/ClothingFactory.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/Locations/CF_ClothingFactory/CF_ClotherDyeing_ProduceMachine.h"
+#include "game/Core/Locations/CF_ClothingFactory/CF_CottonLoom.h"
 #include "game/Core/Locations/CF_ClothingFactory/CF_CottonLoom_ProducePlace.h"
 #include "game/Core/Locations/CF_ClothingFactory/CF_FabricCutter_ProduceMachine.h"
 #include "game/Core/Locations/CF_ClothingFactory/CF_RegistrySpot.h"
@@ -53,16 +55,21 @@ class ClothingFactoryPlayTest : public VenueFixture {
       if (dynamic_cast<CF::CF_ClotherDyeing_ProduceMachine*>(machine.get())) count = &dyed;
       if (count) machine->OnItemSpawned().Add([count](Core::Interactions::IItemSpawner*, ItemType) { ++*count; });
     }
-    for (const auto& stand : Engine::FindObjectsOfType<CF::CF_StandSpot>(true))
-      stand->itemsHolder->OnItemRemoved.Add([this](Core::InteractableItems::ItemHolderBase*, Core::InteractableItems::Items::Item*) {
-        ++taken;
-      });
+    for (const auto& stand : Engine::FindObjectsOfType<CF::CF_StandSpot>(true)) {
+      stand->itemsHolder->OnItemRemoved.Add(
+          [this](Core::InteractableItems::ItemHolderBase*, Core::InteractableItems::Items::Item*) { ++taken; });
+    }
     for (const auto& registry : Engine::FindObjectsOfType<CF::CF_RegistrySpot>(true))
       registry->OnInteractionComplete.Add([this] { ++registered; });
     for (const auto& pile : Engine::FindObjectsOfType<IncomeHolder>(true)) {
       pile->OnGetItemAtSlot.Add([this](IncomeHolder*) { ++payouts; });
       pile->OnIncomeCollect.Add([this](IncomeHolder*) { collections += payouts > 0; });
     }
+  }
+
+  int LoomSlots() {
+    auto looms = Engine::FindObjectsOfType<CF::CF_CottonLoom>(true);
+    return looms.empty() ? 0 : static_cast<int>(looms.front()->subjectHolder->slots.size());
   }
 
   // What the hands and the counters show, for a failure's message.
@@ -72,6 +79,21 @@ class ClothingFactoryPlayTest : public VenueFixture {
     out += "\nwoven " + std::to_string(woven) + ", cut " + std::to_string(cut) + ", sewn " + std::to_string(sewn) +
            ", dyed " + std::to_string(dyed) + ", taken " + std::to_string(taken) + ", registered " +
            std::to_string(registered) + ", payouts " + std::to_string(payouts);
+    for (const char* name : {"Dyer Shirt", "Dyer Dye", "Dyer Shirts", "BlueStand Rack", "WhiteStand Rack", "Mixer Dye"}) {
+      auto holder = Named<Core::InteractableItems::ItemHolder>(name);
+      out += std::string("\n") + name + ":";
+      if (holder)
+        for (const auto& slot : holder->slots)
+          out += slot->item ? " " + ToString(slot->item->Type()) : (slot->IsReserved() ? " R" : " -");
+    }
+    for (const auto& need : Engine::FindObjectsOfType<Core::Interactions::INeedInteraction_Item>()) {
+      std::vector<Core::Interactions::INeedInteraction_Item::ItemsCarrierTask> tasks;
+      if (!need->TryGetNeedItem(tasks)) continue;
+      out += "\nwants " + dynamic_cast<Engine::Component*>(need.get())->gameObject()->name() + ":";
+      for (const auto& t : tasks) out += " " + ToString(t.needItem);
+    }
+    for (const auto& stand : Engine::FindObjectsOfType<CF::CF_StandSpot>(true))
+      out += "\n" + stand->gameObject()->name() + (stand->CurrentActor() ? " serving" : " idle");
     return out;
   }
 
@@ -110,15 +132,23 @@ TEST_F(ClothingFactoryPlayTest, TheAutopilotWalksInPaysAreasRunsTheLineServesThe
     EXPECT_GT(sewn, 0);
     EXPECT_GT(taken, 0);
     ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Line();
+    // The takings buy the dye shop, then the looms' second level, which weaves on more cotton slots.
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kFactoryAreaDyeShop); }, 900.0))
+        << lastLines() << pilot.StatusLine() << Line();
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kFactoryAreaLoomUpgrade); }, 900.0))
+        << lastLines() << pilot.StatusLine() << Line();
+    ASSERT_TRUE(Play(pilot, [&] { return LoomSlots() == Content::kFactoryLoomSlots[1]; }, 120.0))
+        << lastLines() << pilot.StatusLine() << Line();
   }
   const int paid = PaidAreas();
-  ASSERT_GE(paid, 1);
+  ASSERT_EQ(paid, 3);
 
   // Closed and opened again: back in the factory with the same areas paid.
   Reopen(60.0, false, LocationKey::CF_Clothing_Factory);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(PaidAreas(), paid);
   EXPECT_TRUE(Paid(Content::kFactoryAreaWorkshop));
+  EXPECT_EQ(LoomSlots(), Content::kFactoryLoomSlots[1]) << "the looms keep their level";
 }
 
 }  // namespace
