@@ -103,20 +103,6 @@ ItemData& BlueDyeData() { return ProductItemData("Items/CF_BlueDye", "BlueDye", 
 constexpr Vector3 kFront(0.0f, -1.0f, -1.8f);
 constexpr Vector3 kFrontSize(1.4f, 2.0f, 1.5f);
 
-// A shelf of `kind` the hero takes from; it refills one item a second.
-void Supply(GameObject& parent, const std::string& name, Vector3 at, ItemData& kind) {
-  auto cells = Cells(name, parent, at + Vector3(0.0f, 1.0f, 0.0f), 4, true);
-  auto spawner = cells->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
-  spawner->itemsHolder = cells;
-  spawner->itemTemplate = kind.itemTemplate;
-  spawner->spawnAllAtStart = true;
-  Provider(*cells, ProviderType::Output, kFront, kFrontSize);
-  auto refill = cells->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
-  refill->itemsSpawner = spawner;
-  refill->spawnDelay = 1.0f;
-  refill->assistantPoint = Child(name + " AssistantPoint", parent, at + Vector3(0.0f, 0.0f, -1.8f))->transform();
-}
-
 // A holder of `count` cells taking only `kind`, filled by the hero from its front.
 Ptr<ItemHolder> InputCells(GameObject& parent, const std::string& name, Vector3 at, int count, ItemData& kind) {
   auto cells = Cells(name, parent, at, count, true);
@@ -465,7 +451,7 @@ void BuildFactoryScene(Engine::Scene) {
   // The workshop's line along the back wall: cotton, looms, cutter, sewing machine.
   auto workshop = Child("WorkshopLine", *site, Vector3(0.0f, 0.0f, 6.0f));
   workshop->SetActive(false);
-  Supply(*workshop, "CottonSupply", Vector3(-12.0f, 0.0f, 0.0f), CottonData());
+  RefillingShelf(*workshop, "CottonSupply", Vector3(-12.0f, 0.0f, 0.0f), CottonData(), 1.0f);
   auto loomRoot = Child("LoomCorner", *workshop, Vector3(-7.0f, 0.0f, 0.0f));
   Loom loom = BuildLoom(*loomRoot);
   auto cutterRoot = Child("CutterCorner", *workshop, Vector3(-1.5f, 0.0f, 0.0f));
@@ -480,7 +466,7 @@ void BuildFactoryScene(Engine::Scene) {
   auto dyer = BuildDyer(*dyeShop);
   auto mixerRoot = Child("MixerCorner", *dyeShop, Vector3(0.0f, 0.0f, 5.0f));
   auto mixer = BuildMixer(*mixerRoot);
-  Supply(*mixerRoot, "PowderSupply", Vector3(3.5f, 0.0f, 0.0f), BluePowderData());
+  RefillingShelf(*mixerRoot, "PowderSupply", Vector3(3.5f, 0.0f, 0.0f), BluePowderData(), 1.0f);
 
   // The stands in the middle of the hall, the counter in front of them.
   Counter counter = BuildCounter(*site, Vector3(-2.0f, 0.0f, -6.0f), *exit);

@@ -23,6 +23,8 @@
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
+#include "game/Core/InteractableItems/AutoItemSpawn.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
@@ -346,6 +348,21 @@ Engine::Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std:
   builder->startScale = Vector3(0.0f);
   AddStarsSpawner(builderGo);
   return builder;
+}
+
+Ptr<Core::InteractableItems::Items::AutoItemSpawn> RefillingShelf(GameObject& parent, const std::string& name, Vector3 at,
+                                                                   ItemData& kind, float delay) {
+  auto cells = Cells(name, parent, at + Vector3(0.0f, 1.0f, 0.0f), 4, true);
+  auto spawner = cells->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
+  spawner->itemsHolder = cells;
+  spawner->itemTemplate = kind.itemTemplate;
+  spawner->spawnAllAtStart = true;
+  Provider(*cells, ProviderType::Output, Vector3(0.0f, -1.0f, -1.8f), Vector3(1.4f, 2.0f, 1.5f));
+  auto refill = cells->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
+  refill->itemsSpawner = spawner;
+  refill->spawnDelay = delay;
+  refill->assistantPoint = Child(name + " AssistantPoint", parent, at + Vector3(0.0f, 0.0f, -1.8f))->transform();
+  return refill;
 }
 
 }  // namespace Content

@@ -13,6 +13,7 @@
 #include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "game/Infrastructure/Services/LocationData.h"
+#include "game/Core/InteractableItems/ItemData.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Interactions/InteractableArea.h"
 
@@ -53,6 +54,9 @@ class UpgradableStuff;
 }  // namespace Core
 namespace Core::Spawners {
 class AutoActorSpawn;
+}
+namespace Core::InteractableItems::Items {
+class AutoItemSpawn;
 }
 
 namespace Content {
@@ -176,5 +180,12 @@ Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(Engine::GameObject& owner, cons
 // The builder on `builderGo` that shows `shown` (growing from nothing) and sends out `stars`.
 Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, const std::string& id, int stars,
                                                const Engine::Ptr<Engine::GameObject>& shown);
+
+// A shelf of `kind` the hero takes from at its front: four stacked cells 1 m above `at`, filled at
+// the start and refilled one item every `delay` seconds; an assistant stands at its front.
+Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> RefillingShelf(Engine::GameObject& parent,
+                                                                          const std::string& name,
+                                                                          Engine::Vector3 at, ItemData& kind,
+                                                                          float delay);
 
 }  // namespace Content
