@@ -7,6 +7,7 @@
 #include "content/BeautySalon.h"
 #include "content/Cinema.h"
 #include "content/Restaurant.h"
+#include "content/ClothingFactory.h"
 #include "content/City.h"
 #include "content/CoffeeHouse.h"
 #include "content/GasStation.h"
@@ -46,7 +47,7 @@ const Row kBusinesses[] = {
     {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true},
     {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
     {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", true},
-    {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", false},
+    {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", true},
     // Bought by their buildings made of parts; disabled until their locations exist.
     {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
     {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
@@ -126,6 +127,12 @@ BusinessData& BusinessAsset(const Row& row) {
           "RS_Restaurant_Income", [](auto& table) {
             table.data = {{1, 3500, 1800, 3600}, {2, 8000, 3200, 6400}, {3, 18000, 5600, 11200}};
           }));
+    if (row.key == LocationKey::CF_Clothing_Factory) {
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "CF_Clothing_Factory_Income", [](auto& table) {
+            table.data = {{1, 6000, 3000, 6000}, {2, 14000, 5000, 10000}, {3, 30000, 8000, 16000}};
+          }));
+    }
   });
 }
 
@@ -181,6 +188,12 @@ BusinessData& RestaurantBusinessData() {
   return BusinessAsset(kBusinesses[0]);
 }
 
+BusinessData& ClothingFactoryBusinessData() {
+  for (const Row& row : kBusinesses)
+    if (row.key == LocationKey::CF_Clothing_Factory) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
+
 BusinessData& GasStationBusinessData() { return BusinessAsset(kBusinesses[2]); }
 
 namespace {
@@ -227,6 +240,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   AddRestaurantSpendAreas(areas);
   AddZooSpendAreas(areas);
   AddGasStationSpendAreas(areas);
+  AddFactorySpendAreas(areas);
 }
 
 }  // namespace Content

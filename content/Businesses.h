@@ -31,6 +31,8 @@ Core::Businesses::BusinessData& CinemaBusinessData();
 Core::Businesses::BusinessData& JewelryStoreBusinessData();
 // The restaurant's entry of the catalogue.
 Core::Businesses::BusinessData& RestaurantBusinessData();
+// The clothing factory's entry of the catalogue.
+Core::Businesses::BusinessData& ClothingFactoryBusinessData();
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

@@ -8,6 +8,7 @@
 #include "content/Cinema.h"
 #include "content/JewelryStore.h"
 #include "content/Restaurant.h"
+#include "content/ClothingFactory.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
     RegisterCinema();
     RegisterJewelryStore();
     RegisterRestaurant();
+    RegisterClothingFactory();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

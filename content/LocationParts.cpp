@@ -27,6 +27,8 @@
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
+#include "game/Core/InteractableItems/AutoItemSpawn.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"

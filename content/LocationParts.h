@@ -13,6 +13,7 @@
 #include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "game/Infrastructure/Services/LocationData.h"
+#include "game/Core/InteractableItems/ItemData.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Interactions/InteractableArea.h"
 

@@ -17,6 +17,7 @@
 #include "content/Cinema.h"
 #include "content/JewelryStore.h"
 #include "content/Restaurant.h"
+#include "content/ClothingFactory.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -100,6 +101,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(CinemaLocationData());
   scenes.data.push_back(JewelryStoreLocationData());
   scenes.data.push_back(RestaurantLocationData());
+  scenes.data.push_back(ClothingFactoryLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -25,7 +25,9 @@
 #include "game/Core/Interactions/INeedInteraction.h"
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/Interactable/Recept_ProduceMachine.h"
 #include "game/Core/Locations/BS_BeautySalon/SaunaProcess_InteractionBehavior.h"
+#include "game/Core/Locations/CF_ClothingFactory/CF_RegistrySpot.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/General/TrashCan.h"
 #include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
@@ -46,6 +48,7 @@ using Core::Interactions::IItemSpawner;
 using Core::Interactions::INeedInteraction;
 using Core::Interactions::INeedInteraction_Item;
 using Core::Interactions::InteractableArea;
+using Core::Locations::CF_ClothingFactory::CF_RegistrySpot;
 using Core::Locations::LocationLoadTrigger;
 using Core::Locations::PO_PostOffice::ColorParcelItemSpawner;
 using Kind = AutopilotTarget::Kind;
@@ -99,6 +102,7 @@ std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s
                                                      const AutopilotTarget* current) const {
   if (auto t = SpendAreaTarget(s, now)) return t;
   if (auto t = CarriedCustomerTarget(s, now)) return t;
+  if (auto t = RegistryTarget(s, now)) return t;
   if (auto t = OrderTarget(s, now, current)) return t;
   if (auto t = UnloadTarget(s, now)) return t;
   if (auto t = TrashTarget(s, now)) return t;
@@ -332,6 +336,20 @@ std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituat
   return std::nullopt;
 }
 
+int TargetChooser::MachineDepth(const INeedInteraction_Item* place, int guard) {
+  const auto* machine = dynamic_cast<const Core::Interactable::Recept_ProduceMachine*>(place);
+  if (!machine) return 0;
+  // A chain no longer than this; a loop of machines asking each other ends here too.
+  if (guard >= 8) return guard;
+  int depth = -1;
+  for (const auto& asking : machine->receptCheckPlaces_NeedItems) {
+    if (!asking) continue;
+    const int d = MachineDepth(asking.get(), guard + 1) + 1;
+    if (depth < 0 || d < depth) depth = d;
+  }
+  return depth < 0 ? 1 : depth;
+}
+
 std::vector<TargetChooser::Want> TargetChooser::Wants() {
   std::vector<Want> wants;
   for (const auto& place : Engine::FindObjectsOfType<INeedInteraction_Item>()) {
@@ -341,8 +359,13 @@ std::vector<TargetChooser::Want> TargetChooser::Wants() {
     if (!place->TryGetNeedItem(tasks)) continue;
     Want want{component, place->AssistantPoint(), {}};
     for (const auto& task : tasks) want.tasks.push_back({task.needItem, task.targetHolder.get()});
+    want.depth = MachineDepth(place.get());
     wants.push_back(std::move(want));
   }
+  // What a customer waits for comes before what the machines making it need, and those before the
+  // machines supplying them: the goods already made move on first and nothing upstream is fed
+  // while a product waits for its carrier.
+  std::stable_sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) { return a.depth < b.depth; });
   // A holder a step uses up without asking for it (the sauna's water), while it has room for the one
   // kind it takes.
   for (const auto& steam : Engine::FindObjectsOfType<SaunaProcess_InteractionBehavior>()) {
@@ -355,37 +378,49 @@ std::vector<TargetChooser::Want> TargetChooser::Wants() {
   return wants;
 }
 
+std::optional<AutopilotTarget> TargetChooser::PlaceWorkTarget(Core::Interactable::InteractablePlace& place,
+                                                             const AutopilotSituation& s, double now) const {
+  if (!IsLive(&place) || IsGivenUp(&place, now)) return std::nullopt;
+  if (place.interactionTime <= 0.0f || !place.CurrentActor()) return std::nullopt;
+  // A customer waiting for an ordered item waits for the item, not for a worker.
+  std::vector<INeedInteraction_Item::ItemsCarrierTask> needs;
+  if (auto* orders = dynamic_cast<INeedInteraction_Item*>(&place); orders && orders->TryGetNeedItem(needs)) return std::nullopt;
+  const InteractableArea* area = place.interactableArea.get();
+  if (!area || !area->gameObject()->activeInHierarchy() || !AdmitsPlayer(*area)) return std::nullopt;
+  const Engine::Vector3 spot = area->transform()->position();
+  const bool standsThere = PathSteering::FlatDistance(s.position, spot) <= 1.5f;
+  // Someone else already works there.
+  if (area->IsCharactersInside() && !standsThere) return std::nullopt;
+  // A desk that sends its served customer straight on (the restaurant's fortepiano seating its
+  // guests) has nothing to do while no next place has room, unless its service is under way.
+  if (dynamic_cast<Core::Interactable::RegistrySpot*>(&place) && !place.interactionProceed && !standsThere &&
+      !place.IsHasAvailableSlotInNextPlace())
+    return std::nullopt;
+  // A place that publishes its worker needs, publishes none and has no service to start (a
+  // working soda machine pouring for its customer) needs no one; one being worked keeps its worker.
+  std::vector<INeedInteraction::InteractionAssistantTask> asks;
+  if (auto* publisher = dynamic_cast<INeedInteraction*>(&place);
+      publisher && !publisher->TryGetNeedInteractionPlaces(asks) && !place.IsInteractionAvailable() && !standsThere)
+    return std::nullopt;
+  AutopilotTarget t;
+  t.kind = Kind::WorkerArea;
+  t.subject = Engine::Ptr<Engine::Component>(&place);
+  t.point = spot;
+  t.label = "serve at " + place.gameObject()->name();
+  return t;
+}
+
+std::optional<AutopilotTarget> TargetChooser::RegistryTarget(const AutopilotSituation& s, double now) const {
+  for (const auto& registry : Engine::FindObjectsOfType<CF_RegistrySpot>())
+    if (registry)
+      if (auto t = PlaceWorkTarget(*registry, s, now)) return t;
+  return std::nullopt;
+}
+
 std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSituation& s, double now) const {
-  for (const auto& place : Engine::FindObjectsOfType<Core::Interactable::InteractablePlace>()) {
-    if (!IsLive(place.get()) || IsGivenUp(place.get(), now)) continue;
-    if (place->interactionTime <= 0.0f || !place->CurrentActor()) continue;
-    // A customer waiting for an ordered item waits for the item, not for a worker.
-    std::vector<INeedInteraction_Item::ItemsCarrierTask> needs;
-    if (auto* orders = dynamic_cast<INeedInteraction_Item*>(place.get()); orders && orders->TryGetNeedItem(needs)) continue;
-    const InteractableArea* area = place->interactableArea.get();
-    if (!area || !area->gameObject()->activeInHierarchy() || !AdmitsPlayer(*area)) continue;
-    const Engine::Vector3 spot = area->transform()->position();
-    const bool standsThere = PathSteering::FlatDistance(s.position, spot) <= 1.5f;
-    // Someone else already works there.
-    if (area->IsCharactersInside() && !standsThere) continue;
-    // A desk that sends its served customer straight on (the restaurant's fortepiano seating its
-    // guests) has nothing to do while no next place has room, unless its service is under way.
-    if (dynamic_cast<Core::Interactable::RegistrySpot*>(place.get()) && !place->interactionProceed && !standsThere &&
-        !place->IsHasAvailableSlotInNextPlace())
-      continue;
-    // A place that publishes its worker needs, publishes none and has no service to start (a
-    // working soda machine pouring for its customer) needs no one; one being worked keeps its worker.
-    std::vector<INeedInteraction::InteractionAssistantTask> asks;
-    if (auto* publisher = dynamic_cast<INeedInteraction*>(place.get());
-        publisher && !publisher->TryGetNeedInteractionPlaces(asks) && !place->IsInteractionAvailable() && !standsThere)
-      continue;
-    AutopilotTarget t;
-    t.kind = Kind::WorkerArea;
-    t.subject = Engine::Ptr<Engine::Component>(place.get());
-    t.point = spot;
-    t.label = "serve at " + place->gameObject()->name();
-    return t;
-  }
+  for (const auto& place : Engine::FindObjectsOfType<Core::Interactable::InteractablePlace>())
+    if (place)
+      if (auto t = PlaceWorkTarget(*place, s, now)) return t;
   return NeedTarget(s, now);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The autopilot's choice of what to do next, in a fixed order: the cheapest affordable spend area,
-// a carried customer waiting to be taken to a place with room, an open order it can fill (from a
-// spawner or a shelf), a docked truck to unload onto its shelves, unwanted items into a bin, a
-// place whose service waits for a worker or that asks for one (a desk that sends its customer on
-// only while a next place has room), money lying about, then
+// a carried customer waiting to be taken to a place with room, a factory registry's customer, an
+// open order it can fill, nearest the customer first (from a spawner or a shelf), a docked truck to
+// unload onto its shelves, unwanted items into a bin, a place whose service waits for a worker or
+// that asks for one (a desk that sends its customer on only while a next place has room), money
+// lying about, then
 // the way between the city and the businesses (a business still being built up
 // before a completed one). Targets given up on are skipped for a while.
 #include <optional>
@@ -21,6 +22,12 @@ class SpendArea;
 }
 namespace Core::InteractableItems {
 class ItemHolderBase;
+}
+namespace Core::Interactable {
+class InteractablePlace;
+}
+namespace Core::Interactions {
+class INeedInteraction_Item;
 }
 
 namespace App {
@@ -60,8 +67,17 @@ class TargetChooser {
       const Core::InteractableItems::ItemHolderBase* targetHolder = nullptr;
     };
     std::vector<Task> tasks;
+    // 0 for a place serving customers; a machine is one more than the nearest place it makes for.
+    int depth = 0;
   };
   static std::vector<Want> Wants();
+  static int MachineDepth(const Core::Interactions::INeedInteraction_Item* place, int guard = 0);
+  // A place whose customer waits for a worker standing in its area.
+  std::optional<AutopilotTarget> PlaceWorkTarget(Core::Interactable::InteractablePlace& place, const AutopilotSituation& s,
+                                                 double now) const;
+  // A clothing factory registry with a customer to register: served before the line is fed, or
+  // the line's customers would wait there while the hero keeps the looms in cotton.
+  std::optional<AutopilotTarget> RegistryTarget(const AutopilotSituation& s, double now) const;
   std::optional<AutopilotTarget> WorkerAreaTarget(const AutopilotSituation& s, double now) const;
   // A published worker need: a dirty table, a car at a pump, a broken machine.
   std::optional<AutopilotTarget> NeedTarget(const AutopilotSituation& s, double now) const;

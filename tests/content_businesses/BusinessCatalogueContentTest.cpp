@@ -46,7 +46,8 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
                                            row.businessUniqueID == "CT_building_BS" ||
                                            row.businessUniqueID == "CT_building_CN" ||
                                            row.businessUniqueID == "CT_building_GS" ||
-                                           row.businessUniqueID == "CT_building_RS");
+                                           row.businessUniqueID == "CT_building_RS" ||
+                                           row.businessUniqueID == "CT_building_CF");
     ASSERT_TRUE(match->spendAreaData);
     EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
   }
