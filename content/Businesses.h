@@ -25,6 +25,8 @@ Core::Businesses::BusinessData& HospitalBusinessData();
 Core::Businesses::BusinessData& SalonBusinessData();
 // The cinema's entry of the catalogue.
 Core::Businesses::BusinessData& CinemaBusinessData();
+// The catalogue entry of one of the zoo's two businesses.
+Core::Businesses::BusinessData& ZooBusinessData(LocationKey part);
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

@@ -5,6 +5,7 @@
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
 #include "content/Cinema.h"
+#include "content/ZooLocations.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -48,6 +49,7 @@ void RegisterAll() {
     RegisterHospital();
     RegisterBeautySalon();
     RegisterCinema();
+    RegisterZooLocations();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

@@ -45,6 +45,12 @@
 #include "game/Core/Characters/Actors/ActorSpawner.h"
 #include "game/Core/Characters/Actors/ActorsPresetsData.h"
 #include "game/Core/Characters/Actors/AutoActorSpawn.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/Core/InteractableItems/AutoItemSpawn.h"
+#include "game/Core/InteractableItems/ItemData.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
 
 namespace Content {
 
@@ -346,6 +352,31 @@ Engine::Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std:
   builder->startScale = Vector3(0.0f);
   AddStarsSpawner(builderGo);
   return builder;
+}
+
+Engine::Ptr<Core::InteractableItems::ItemHolder> SupplyShelf(GameObject& parent, const std::string& name, Vector3 at,
+                                                             ItemData& kind, int count, float delay) {
+  auto cells = Cells(name, parent, at + Vector3(0.0f, 1.0f, 0.0f), count, true);
+  auto spawner = cells->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
+  spawner->itemsHolder = cells;
+  spawner->itemTemplate = kind.itemTemplate;
+  spawner->spawnAllAtStart = true;
+  auto refill = cells->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
+  refill->itemsSpawner = spawner;
+  refill->spawnDelay = delay;
+  Provider(*cells, Core::InteractableItems::ProviderType::Output, Vector3(0.0f, -1.0f, -1.8f), Vector3(1.6f, 2.0f, 1.5f));
+  return cells;
+}
+
+Engine::Ptr<Core::UI::ProgressBar> IconBar(GameObject& owner, const std::string& name, Vector3 at) {
+  auto go = Child(name, owner, at);
+  auto bar = go->AddComponent<Core::UI::ProgressBar>();
+  auto content = Child(name + " Content", *go);
+  content->SetActive(false);
+  bar->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  bar->fillBar = Child(name + " Fill", *content)->AddComponent<Engine::UI::Image>();
+  bar->icon = Child(name + " Icon", *content)->AddComponent<Engine::UI::Image>();
+  return bar;
 }
 
 }  // namespace Content

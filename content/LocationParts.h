@@ -54,6 +54,10 @@ class UpgradableStuff;
 namespace Core::Spawners {
 class AutoActorSpawn;
 }
+namespace Core::UI {
+class ProgressBar;
+}
+class ItemData;
 
 namespace Content {
 
@@ -176,5 +180,12 @@ Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(Engine::GameObject& owner, cons
 // The builder on `builderGo` that shows `shown` (growing from nothing) and sends out `stars`.
 Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, const std::string& id, int stars,
                                                const Engine::Ptr<Engine::GameObject>& shown);
+
+// A shelf of `count` stacked cells, filled with `kind` at start and refilled one item every `delay`
+// seconds; the hero takes from the zone in front of it (towards -z).
+Engine::Ptr<Core::InteractableItems::ItemHolder> SupplyShelf(Engine::GameObject& parent, const std::string& name,
+                                                             Engine::Vector3 at, ItemData& kind, int count, float delay);
+// The bubble above `owner` (hidden until shown) that shows an icon and a fill.
+Engine::Ptr<Core::UI::ProgressBar> IconBar(Engine::GameObject& owner, const std::string& name, Engine::Vector3 at);
 
 }  // namespace Content

@@ -14,6 +14,7 @@
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
 #include "content/Cinema.h"
+#include "content/ZooLocations.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -94,6 +95,8 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(HospitalLocationData());
   scenes.data.push_back(BeautySalonLocationData());
   scenes.data.push_back(CinemaLocationData());
+  scenes.data.push_back(ZooLocationData(LocationKey::Z1_Zoo_Part_1));
+  scenes.data.push_back(ZooLocationData(LocationKey::Z1_Zoo_Part_2));
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {
