@@ -55,7 +55,7 @@ class ZooPlayTest : public VenueFixture {
     for (const auto& machine : Engine::FindObjectsOfType<Core::Locations::Z1_Zoo::Z1_AppleStick_ProduceMachine>(true))
       machine->OnItemSpawned().Add([this](Core::Interactions::IItemSpawner*, ItemType) { ++sticksMade; });
     for (const auto& vet : Engine::FindObjectsOfType<Core::Interactable::TransferableCharacter_ChainInteractablePlace>(true))
-      vet->charactersItemsHolder->OnItemAdded().Add([this](auto*, auto*) { ++atVet; });
+      vet->charactersItemsHolder->OnItemAdded.Add([this](Core::InteractableItems::ItemHolderBase*, Core::InteractableItems::Items::Item*) { ++atVet; });
     for (const auto& pile : Engine::FindObjectsOfType<IncomeHolder>(true)) {
       pile->OnGetItemAtSlot.Add([this](IncomeHolder*) { ++payouts; });
       pile->OnIncomeCollect.Add([this](IncomeHolder*) { collections += payouts > 0; });
