@@ -290,10 +290,11 @@ struct Terrarium {
 };
 
 // A terrarium for `accepts` under a builder that shows it: the hand-in zone in front, the animal's
-// spot inside, the cell it waits in to be carried on at the side, its food tray and its pile.
-// Mostly it is fed one `food` and leaves as `leavesAs`; now and then it rests first and is fed after.
+// spot inside, the cell it waits in to be carried on at the side and its pile. With a `food` it has
+// a tray: mostly the animal is fed and leaves as `leavesAs`, now and then it rests first and is fed
+// after. Without, the animal is washed and leaves, its chain needing no setting of what follows.
 Terrarium BuildTerrarium(GameObject& parent, const std::string& name, Vector3 at, ItemType accepts, ItemType leavesAs,
-                         ItemData& food, int stars) {
+                         ItemData* food, int stars) {
   Terrarium t;
   auto builderGo = Child(name + " Builder", parent, at);
   t.root = Child(name, *builderGo);
@@ -306,8 +307,6 @@ Terrarium BuildTerrarium(GameObject& parent, const std::string& name, Vector3 at
   auto handIn = ZonedProvider(*input, ProviderType::Input, Vector3(0.0f, -0.8f, -kReach), kZone);
   auto output = Cells(name + " Output", *t.root, Vector3(2.6f, 0.8f, 0.0f), 1);
   Provider(*output, ProviderType::Output, Vector3(0.0f, -0.8f, -kReach), kZone);
-  auto tray = Cells(name + " Tray", *t.root, Vector3(-2.6f, 1.0f, 0.0f), 1);
-  auto trayZone = Provider(*tray, ProviderType::Input, Vector3(0.0f, -1.0f, -kReach), kZone);
 
   auto place = t.root->AddComponent<Z1_TerrariumPlace>();
   t.place = place;
@@ -327,33 +326,42 @@ Terrarium BuildTerrarium(GameObject& parent, const std::string& name, Vector3 at
   place->nodes = {{ItemType::Any, leavesAs}};
   for (ItemType shown : {accepts, leavesAs}) place->visualSettings.push_back({shown, Icon(shown)});
 
-  auto order = StepOn<Steps::GenerateItem_InteractionBehavior>(*t.root, "Food");
-  order->isUsedItemGenerator = false;
-  order->itemData = Ptr<ItemData>(&food);
-  auto wait = StepOn<Steps::NeedItem_InteractionBehavior>(*t.root, "WaitFood");
-  wait->generatedNeedItem = order;
-  wait->itemsHolder = tray;
-  wait->progressBar = IconBar(*t.root, name + " FoodBar", Vector3(-2.6f, 2.3f, 0.0f));
-  wait->assistantPoint = trayZone->transform();
-  auto eat = StepOn<Steps::RemoveAllItemsFromHolder_InteractionBehavior>(*t.root, "Eat");
-  eat->itemsHolder = tray;
-  auto digest = StepOn<Steps::AutoWaitTime_InteractionBehavior>(*t.root, "Digest");
-  digest->interactionTime = 1.5f;
-  digest->useProgressBar = false;
   auto pay = StepOn<Steps::AddIncome_InteractionBehavior>(*t.root, "Pay");
   pay->workPlace = place;
-  auto rest = StepOn<Steps::AutoWaitTime_InteractionBehavior>(*t.root, "Rest");
-  rest->interactionTime = 1.0f;
-  rest->useProgressBar = false;
-  place->possibleInteractionChain = {{"Feed", {order, wait, eat, digest, pay}}, {"Rest", {rest}}};
-  place->transitions = {{"Feed", Z1_TerrariumPlace::TransitionAction::Exit, {}},
-                        {"Rest", Z1_TerrariumPlace::TransitionAction::Restart, {}}};
-  auto& chains = ContentAssets::Current().Get<Core::Generation::String_WeightedGenerator>(
-      "Z1_TerrariumChains", [](Core::Generation::String_WeightedGenerator& g) {
-        g.default_DataToGeneration->emplace_back(std::string("Feed"), 3.0f);
-        g.default_DataToGeneration->emplace_back(std::string("Rest"), 1.0f);
-      });
-  place->chain_WeightedGenerator = Ptr<Core::Generation::String_WeightedGenerator>(&chains);
+  if (!food) {
+    auto wash = StepOn<Steps::AutoWaitTime_InteractionBehavior>(*t.root, "Wash");
+    wash->interactionTime = 1.5f;
+    wash->useProgressBar = false;
+    place->possibleInteractionChain = {{"Wash", {wash, pay}}};
+  } else {
+    auto tray = Cells(name + " Tray", *t.root, Vector3(-2.6f, 1.0f, 0.0f), 1);
+    auto trayZone = Provider(*tray, ProviderType::Input, Vector3(0.0f, -1.0f, -kReach), kZone);
+    auto order = StepOn<Steps::GenerateItem_InteractionBehavior>(*t.root, "Food");
+    order->isUsedItemGenerator = false;
+    order->itemData = Ptr<ItemData>(food);
+    auto wait = StepOn<Steps::NeedItem_InteractionBehavior>(*t.root, "WaitFood");
+    wait->generatedNeedItem = order;
+    wait->itemsHolder = tray;
+    wait->progressBar = IconBar(*t.root, name + " FoodBar", Vector3(-2.6f, 2.3f, 0.0f));
+    wait->assistantPoint = trayZone->transform();
+    auto eat = StepOn<Steps::RemoveAllItemsFromHolder_InteractionBehavior>(*t.root, "Eat");
+    eat->itemsHolder = tray;
+    auto digest = StepOn<Steps::AutoWaitTime_InteractionBehavior>(*t.root, "Digest");
+    digest->interactionTime = 1.5f;
+    digest->useProgressBar = false;
+    auto rest = StepOn<Steps::AutoWaitTime_InteractionBehavior>(*t.root, "Rest");
+    rest->interactionTime = 1.0f;
+    rest->useProgressBar = false;
+    place->possibleInteractionChain = {{"Feed", {order, wait, eat, digest, pay}}, {"Rest", {rest}}};
+    place->transitions = {{"Feed", Z1_TerrariumPlace::TransitionAction::Exit, {}},
+                          {"Rest", Z1_TerrariumPlace::TransitionAction::Restart, {}}};
+    auto& chains = ContentAssets::Current().Get<Core::Generation::String_WeightedGenerator>(
+        "Z1_TerrariumChains", [](Core::Generation::String_WeightedGenerator& g) {
+          g.default_DataToGeneration->emplace_back(std::string("Feed"), 3.0f);
+          g.default_DataToGeneration->emplace_back(std::string("Rest"), 1.0f);
+        });
+    place->chain_WeightedGenerator = Ptr<Core::Generation::String_WeightedGenerator>(&chains);
+  }
 
   t.builder = ShowingBuilder(*builderGo, "Z1_" + name + "_Builder", stars, t.root);
   // A new terrarium is a free slot the pen hears of.
@@ -451,22 +459,25 @@ void FinishScene(LocationKey key, LocationBase& base, const Ptr<GameObject>& pro
   AddLocationSetup(*base.queue, {.businessTasks = true, .taskCompass = true});
 }
 
-// ---- The first part: turtles fed with apples on sticks, then with caramel apples; the vet sends
-// them home.
+// ---- The first part: turtles fed with apples on sticks, then with caramel apples, washed in the
+// shower terrarium, and sent home by the vet.
 
 void BuildZoo1Scene(Engine::Scene) {
   LocationBase base = BuildLocationBase({"ZooGround", Vector3(28.0f, 1.0f, 32.0f), {"ZooWallLeft", "ZooWallRight"},
                                          &ZooBusinessData(LocationKey::Z1_Zoo_Part_1), "Z1_Zoo_Part_1_Location",
                                          Vector3(9.0f, 0.0f, -13.0f)});
   auto site = GameObject::Create("Site");
-  Terrarium turtles1 = BuildTerrarium(*site, "Terrarium_1", Vector3(-8.0f, 0.0f, 2.0f), ItemType::TurtleCharacter,
-                                      ItemType::MedicalCharacter, Food(ItemType::AppleStick), 0);
-  Terrarium turtles2 = BuildTerrarium(*site, "Terrarium_2", Vector3(-8.0f, 0.0f, 9.0f), ItemType::TurtleCharacter,
-                                      ItemType::MedicalCharacter, Food(ItemType::AppleCaramel), 3);
-  turtles1.builder->isAutoBuildOnRoomBuilded = true;
-  turtles1.builder->roomBuildStage = Core::RoomBuildStage::Complete;
-  Care vet = BuildCare(*site, "Vet", Vector3(7.0f, 0.0f, 4.0f), ItemType::MedicalCharacter, *base.exit);
-  Pen pen = BuildPen(*site, Vector3(-7.0f, 0.0f, -7.0f), ItemType::TurtleCharacter, {&turtles1, &turtles2});
+  // A fed turtle goes on to the shower, and a washed one to the vet.
+  const ItemType turtle = ItemType::TurtleCharacter, fed = ItemType::ShowerCharacter, washed = ItemType::MedicalCharacter;
+  Terrarium turtles1 = BuildTerrarium(*site, "Terrarium_1", Vector3(-8.0f, 0.0f, 2.0f), turtle, fed, &Food(ItemType::AppleStick), 0);
+  Terrarium turtles2 = BuildTerrarium(*site, "Terrarium_2", Vector3(-8.0f, 0.0f, 9.0f), turtle, fed, &Food(ItemType::AppleCaramel), 3);
+  Terrarium shower = BuildTerrarium(*site, "Shower", Vector3(4.0f, 0.0f, -3.0f), fed, washed, nullptr, 0);
+  for (Terrarium* t : {&turtles1, &shower}) {
+    t->builder->isAutoBuildOnRoomBuilded = true;
+    t->builder->roomBuildStage = Core::RoomBuildStage::Complete;
+  }
+  Care vet = BuildCare(*site, "Vet", Vector3(7.0f, 0.0f, 4.0f), washed, *base.exit);
+  Pen pen = BuildPen(*site, Vector3(-7.0f, 0.0f, -7.0f), turtle, {&turtles1, &turtles2});
 
   auto kitchen = Child("Kitchen", *site, Vector3(4.0f, 0.0f, 10.0f));
   kitchen->SetActive(false);
@@ -484,16 +495,16 @@ void BuildZoo1Scene(Engine::Scene) {
   // machine also feeds the caramel machine.
   sticks->receptCheckPlaces = {turtles1.root, Ptr<GameObject>(caramel->gameObject())};
   caramel->receptCheckPlaces = {turtles2.root};
-  for (GameObject* go : {turtles1.root.get(), turtles2.root.get(), vet.root.get(), pen.root.get(), sticks->gameObject(),
-                         caramel->gameObject()})
+  for (GameObject* go : {turtles1.root.get(), turtles2.root.get(), shower.root.get(), vet.root.get(), pen.root.get(),
+                         sticks->gameObject(), caramel->gameObject()})
     go->SetActive(true);
   kitchen->SetActive(true);
   caramelCorner->SetActive(true);
 
   auto hall = BuildRoom(*site, "Turtles", Vector3(-1.0f, 0.0f, 1.0f), Vector3(24.0f, 1.0f, 22.0f),
                         {pen.root, vet.root, kitchen}, "Z1P1_Room_Turtles");
-  hall->stuffBuilders = {turtles1.builder, caramelBuilder, turtles2.builder};
-  hall->upgradableStuff = {turtles1.stuff, turtles2.stuff};
+  hall->stuffBuilders = {turtles1.builder, shower.builder, caramelBuilder, turtles2.builder};
+  hall->upgradableStuff = {turtles1.stuff, shower.stuff, turtles2.stuff};
   base.rooms->rooms = {hall};
 
   auto animals = BuildAnimalGate(pen, turtles1.builder);
@@ -523,10 +534,10 @@ void BuildZoo2Scene(Engine::Scene) {
                                          Vector3(9.0f, 0.0f, -13.0f)});
   auto site = GameObject::Create("Site");
   const ItemType penguin = ItemType::PenguinCharacter, washed = ItemType::ShowerCharacter;
-  Terrarium pool1 = BuildTerrarium(*site, "Terrarium_1", Vector3(-8.0f, 0.0f, 0.0f), penguin, washed, Food(ItemType::MeatCutted), 0);
+  Terrarium pool1 = BuildTerrarium(*site, "Terrarium_1", Vector3(-8.0f, 0.0f, 0.0f), penguin, washed, &Food(ItemType::MeatCutted), 0);
   Terrarium pool2 = BuildTerrarium(*site, "Terrarium_2", Vector3(-8.0f, 0.0f, 6.0f), penguin, washed,
-                                   Food(ItemType::PinkSprinkleDonut), 3);
-  Terrarium pool3 = BuildTerrarium(*site, "Terrarium_3", Vector3(-8.0f, 0.0f, 12.0f), penguin, washed, Food(ItemType::CottonCandy), 3);
+                                   &Food(ItemType::PinkSprinkleDonut), 3);
+  Terrarium pool3 = BuildTerrarium(*site, "Terrarium_3", Vector3(-8.0f, 0.0f, 12.0f), penguin, washed, &Food(ItemType::CottonCandy), 3);
   pool1.builder->isAutoBuildOnRoomBuilded = true;
   pool1.builder->roomBuildStage = Core::RoomBuildStage::Complete;
   Care shower = BuildCare(*site, "Shower", Vector3(7.0f, 0.0f, -4.0f), washed, *base.exit);

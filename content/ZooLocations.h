@@ -1,8 +1,9 @@
 #pragma once
 // The zoo's two locations, each a scene of its own behind its city building: animals come in at a
 // pen, where they wait to be carried; the hero hands each into a terrarium of its kind, which feeds
-// it with what the food machines make and lets it out as a patient for the vet (first part) or the
-// shower (second part), who sends it home. Each part's spend areas, its row of the location table
+// it with what the food machines make and lets it out as a new kind the hero carries on: in the
+// first part to the shower terrarium and from there to the vet, in the second part to the shower,
+// where it is sent home. Each part's spend areas, its row of the location table
 // and the pile limit its remote row says.
 #include <cstdint>
 #include <string>
@@ -20,8 +21,8 @@ inline constexpr const char* kZoo2Scene = "Z1_Zoo_Part_2";
 // Where the hero arrives from the city and leaves for it, in either part.
 inline constexpr const char* kZooCityEntrance = "ZooCityEntrance";
 
-// The first part: the turtles' corner (open from the start: the pen, the first terrarium, the vet,
-// the apples and the stick machine), the caramel corner with the second terrarium, and the first
+// The first part: the turtles' corner (open from the start: the pen, the first terrarium, the
+// shower terrarium, the vet, the apples and the stick machine), the caramel corner with the second terrarium, and the first
 // terrarium's new look.
 inline constexpr const char* kZoo1AreaTurtles = "Z1P1_SA_Turtles";
 inline constexpr const char* kZoo1AreaCaramel = "Z1P1_SA_Caramel";

@@ -29,13 +29,14 @@ struct Part {
   const char* scene;
   const char* firstArea;
   ItemType animal;
-  ItemType leavesAs;
+  // What the way home takes.
+  ItemType home;
   size_t terrariums;
   size_t machines;
 };
 const Part kParts[] = {
     {LocationKey::Z1_Zoo_Part_1, Content::kZoo1Scene, Content::kZoo1AreaTurtles, ItemType::TurtleCharacter,
-     ItemType::MedicalCharacter, 2, 2},
+     ItemType::MedicalCharacter, 3, 2},
     {LocationKey::Z1_Zoo_Part_2, Content::kZoo2Scene, Content::kZoo2AreaPenguins, ItemType::PenguinCharacter,
      ItemType::ShowerCharacter, 3, 4},
 };
@@ -88,34 +89,42 @@ TEST_F(ZooSceneTest, EachPartOpensWithItsFirstAreaItsPenItsTerrariumsFedByItsMac
     EXPECT_EQ(open, std::vector<std::string>{part.firstArea});
     EXPECT_EQ(globalData.saveData->lastLocation.value(), part.key);
 
-    // The pen makes the part's animal and sends it to the terrariums, which take only that kind, let
-    // it out as the kind the way home takes, and show an icon for both.
+    // The pen makes the part's animal and sends it to the terrariums of that kind; each terrarium
+    // lets its animal out as a kind another terrarium or the way home takes, shows an icon for what
+    // it takes and what it lets out, and names only its own chains in what follows them.
     auto pens = Engine::FindObjectsOfType<Core::Interactable::ActorToItemGeneratorSpot>(true);
     ASSERT_EQ(pens.size(), 1u);
     EXPECT_EQ(pens.front()->GetOutputItemType(nullptr), part.animal);
     auto terrariums = Engine::FindObjectsOfType<Z1_TerrariumPlace>(true);
     ASSERT_EQ(terrariums.size(), part.terrariums);
-    EXPECT_EQ(pens.front()->nextPlaces.size(), part.terrariums);
+    std::set<ItemType> taken = {part.home};
+    size_t firstStop = 0;
     for (const auto& terrarium : terrariums) {
-      EXPECT_EQ(terrarium->WorkActorType(), part.animal);
+      taken.insert(terrarium->WorkActorType());
+      firstStop += terrarium->WorkActorType() == part.animal;
+    }
+    EXPECT_EQ(pens.front()->nextPlaces.size(), firstStop);
+    for (const auto& terrarium : terrariums) {
+      SCOPED_TRACE(terrarium->gameObject()->name());
       ASSERT_EQ(terrarium->nodes.size(), 1u);
       EXPECT_EQ(terrarium->nodes.front().InputType, ItemType::Any);
-      EXPECT_EQ(terrarium->nodes.front().OutputType, part.leavesAs);
+      const ItemType out = terrarium->nodes.front().OutputType;
+      EXPECT_TRUE(taken.count(out)) << ToString(out) << " is taken nowhere";
+      EXPECT_NE(out, terrarium->WorkActorType());
       std::set<ItemType> icons;
       for (const auto& shown : terrarium->visualSettings)
         if (shown.sprite) icons.insert(shown.actorActionType);
-      EXPECT_EQ(icons, (std::set<ItemType>{part.animal, part.leavesAs}));
-      // Fed, it leaves; rested, it is fed next.
-      ASSERT_EQ(terrarium->transitions.size(), 2u);
-      EXPECT_EQ(terrarium->transitions[0].Key, "Feed");
-      EXPECT_EQ(terrarium->transitions[0].Transition, Z1_TerrariumPlace::TransitionAction::Exit);
-      EXPECT_EQ(terrarium->transitions[1].Key, "Rest");
-      EXPECT_EQ(terrarium->transitions[1].Transition, Z1_TerrariumPlace::TransitionAction::Restart);
+      EXPECT_EQ(icons, (std::set<ItemType>{terrarium->WorkActorType(), out}));
+      for (const auto& setting : terrarium->transitions) {
+        bool known = false;
+        for (const auto& chain : terrarium->possibleInteractionChain) known |= chain.chainID == setting.Key;
+        EXPECT_TRUE(known) << setting.Key;
+      }
       EXPECT_TRUE(terrarium->incomeProvider);
     }
     auto homes = Engine::FindObjectsOfType<Core::Interactable::TransferableCharacter_ChainInteractablePlace>(true);
     ASSERT_EQ(homes.size(), 1u);
-    EXPECT_EQ(homes.front()->charactersItemsHolder->InputItemsFilter(), std::vector<ItemType>{part.leavesAs});
+    EXPECT_EQ(homes.front()->charactersItemsHolder->InputItemsFilter(), std::vector<ItemType>{part.home});
     // Every machine makes for a terrarium or for the machine after it.
     auto machines = Engine::FindObjectsOfType<Core::Interactable::Recept_ProduceMachine>(true);
     EXPECT_EQ(machines.size(), part.machines);

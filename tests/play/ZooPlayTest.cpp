@@ -2,8 +2,8 @@
 // part in the city and so bought the zoo, and the money left pays its first areas. The autopilot
 // walks in through the building's entrance, pays the turtles' corner, carries the turtles from the
 // pen into the terrarium, keeps the stick machine in apples and the terrarium in apples on sticks,
-// carries each fed turtle on to the vet as the patient it has become, and picks up what a pile paid
-// out. Closed and opened again, the zoo keeps its paid areas.
+// carries each fed turtle on to the shower terrarium as the kind it has become and from there on to
+// the vet, and picks up what a pile paid out. Closed and opened again, the zoo keeps its paid areas.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,16 +40,18 @@ class ZooPlayTest : public VenueFixture {
     return area && area->IsComplete();
   }
 
-  // Counts the turtles handed in and let out as patients, the sticks made and fed, the patients
-  // laid down at the vet, and every pile's payouts and collections, from now on in this scene.
+  // Counts the turtles handed in and let out fed, the fed ones handed into the shower and let out
+  // washed, the sticks made and fed, the washed laid down at the vet, and every pile's payouts and collections, from now on in this scene.
   void Watch() {
     for (const auto& terrarium : Engine::FindObjectsOfType<Core::Interactable::Z1_TerrariumPlace>(true)) {
       terrarium->OnInteractionComplete_Item().Add([this](const INeedInteraction_Item::ItemsCarrierTask& task) {
         handedIn += task.needItem == ItemType::TurtleCharacter;
+        showered += task.needItem == ItemType::ShowerCharacter;
         fed += task.needItem == ItemType::AppleStick;
       });
       terrarium->OnItemSpawned().Add([this](Core::Interactions::IItemSpawner*, ItemType kind) {
-        patients += kind == ItemType::MedicalCharacter;
+        letOutFed += kind == ItemType::ShowerCharacter;
+        washed += kind == ItemType::MedicalCharacter;
       });
     }
     for (const auto& machine : Engine::FindObjectsOfType<Core::Locations::Z1_Zoo::Z1_AppleStick_ProduceMachine>(true))
@@ -67,7 +69,7 @@ class ZooPlayTest : public VenueFixture {
     std::string out = "\nhero:";
     for (const auto& slot : hero->ItemsHolder()->slots) out += slot && slot->item ? " " + ToString(slot->item->Type()) : " -";
     for (const char* name : {"AnimalPen Waiting", "Terrarium_1 Input", "Terrarium_1 Output", "Terrarium_1 Tray",
-                             "AppleStickMachine Input", "AppleStickMachine Output", "Vet Spot"}) {
+                             "Shower Input", "Shower Output", "AppleStickMachine Input", "AppleStickMachine Output", "Vet Spot"}) {
       auto holder = Named<Core::InteractableItems::ItemHolder>(name);
       out += std::string("\n") + name + ":";
       if (!holder) continue;
@@ -75,12 +77,13 @@ class ZooPlayTest : public VenueFixture {
         out += slot->item ? " " + ToString(slot->item->Type()) : (slot->IsReserved() ? " R" : " -");
     }
     out += "\nhanded in " + std::to_string(handedIn) + ", sticks made " + std::to_string(sticksMade) + " fed " +
-           std::to_string(fed) + ", patients " + std::to_string(patients) + " at the vet " + std::to_string(atVet);
+           std::to_string(fed) + ", let out fed " + std::to_string(letOutFed) + ", showered " + std::to_string(showered) +
+           " washed " + std::to_string(washed) + ", at the vet " + std::to_string(atVet);
     return out;
   }
 
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
-  int handedIn = 0, sticksMade = 0, fed = 0, patients = 0, atVet = 0, payouts = 0, collections = 0;
+  int handedIn = 0, sticksMade = 0, fed = 0, letOutFed = 0, showered = 0, washed = 0, atVet = 0, payouts = 0, collections = 0;
 };
 
 TEST_F(ZooPlayTest, TheAutopilotWalksInPaysAreasCarriesTheAnimalsThroughFeedsThemAndCollectsAcrossARestart) {
@@ -106,11 +109,13 @@ TEST_F(ZooPlayTest, TheAutopilotWalksInPaysAreasCarriesTheAnimalsThroughFeedsThe
     Watch();
 
     ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kZoo1AreaTurtles); }, 60.0)) << lastLines() << pilot.StatusLine();
-    // A turtle from the pen goes into the terrarium, is fed an apple on a stick and comes out a
-    // patient, whom the hero carries to the vet.
+    // A turtle from the pen goes into the terrarium, is fed an apple on a stick and comes out fed;
+    // the hero carries it into the shower terrarium, from which it comes out washed, and on to the
+    // vet.
     ASSERT_TRUE(Play(pilot, [&] { return handedIn > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Cells();
-    ASSERT_TRUE(Play(pilot, [&] { return fed > 0 && patients > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Cells();
+    ASSERT_TRUE(Play(pilot, [&] { return fed > 0 && letOutFed > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Cells();
     EXPECT_GT(sticksMade, 0);
+    ASSERT_TRUE(Play(pilot, [&] { return showered > 0 && washed > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Cells();
     ASSERT_TRUE(Play(pilot, [&] { return atVet > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Cells();
     // A pile pays out and is picked up.
     ASSERT_TRUE(Play(pilot, [&] { return payouts > 0 && collections > 0; }, 600.0)) << lastLines() << pilot.StatusLine() << Cells();
