@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <tuple>
 #include <utility>
 
 #include "content/Businesses.h"
@@ -98,29 +97,25 @@ const AreaRow kZoo2Areas[] = {
 
 // ---- Item kinds: the food and what it is made of, and the animals' kinds as icons.
 
-struct FoodKind {
-  ItemType type;
-  const char* address;
-  const char* name;
-};
-const FoodKind kFoods[] = {
-    {ItemType::Apple, "Items/Z1_Apple", "Apple"},
-    {ItemType::AppleStick, "Items/Z1_AppleStick", "AppleStick"},
-    {ItemType::AppleCaramel, "Items/Z1_AppleCaramel", "AppleCaramel"},
-    {ItemType::FoodMeat, "Items/Z1_FoodMeat", "FoodMeat"},
-    {ItemType::MeatCutted, "Items/Z1_MeatCutted", "MeatCutted"},
-    {ItemType::DonutTray, "Items/Z1_DonutTray", "DonutTray"},
-    {ItemType::Donut, "Items/Z1_Donut", "Donut"},
-    {ItemType::PinkSprinkleDonut, "Items/Z1_PinkSprinkleDonut", "PinkSprinkleDonut"},
-    {ItemType::SugarBag, "Items/Z1_SugarBag", "SugarBag"},
-    {ItemType::CottonCandy, "Items/Z1_CottonCandy", "CottonCandy"},
-};
 constexpr float kFoodHeight = 0.25f;
+const ProductLook kFoods[] = {
+    {"Items/Z1_Apple", "Apple", ItemType::Apple, kFoodHeight},
+    {"Items/Z1_AppleStick", "AppleStick", ItemType::AppleStick, kFoodHeight},
+    {"Items/Z1_AppleCaramel", "AppleCaramel", ItemType::AppleCaramel, kFoodHeight},
+    {"Items/Z1_FoodMeat", "FoodMeat", ItemType::FoodMeat, kFoodHeight},
+    {"Items/Z1_MeatCutted", "MeatCutted", ItemType::MeatCutted, kFoodHeight},
+    {"Items/Z1_DonutTray", "DonutTray", ItemType::DonutTray, kFoodHeight},
+    {"Items/Z1_Donut", "Donut", ItemType::Donut, kFoodHeight},
+    {"Items/Z1_PinkSprinkleDonut", "PinkSprinkleDonut", ItemType::PinkSprinkleDonut, kFoodHeight},
+    {"Items/Z1_SugarBag", "SugarBag", ItemType::SugarBag, kFoodHeight},
+    {"Items/Z1_CottonCandy", "CottonCandy", ItemType::CottonCandy, kFoodHeight},
+};
 
 ItemData& Food(ItemType kind) {
-  for (const FoodKind& food : kFoods)
-    if (food.type == kind) return ProductItemData(food.address, food.name, kind, kFoodHeight);
-  return ProductItemData(kFoods[0].address, kFoods[0].name, kFoods[0].type, kFoodHeight);
+  const ProductLook* look = &kFoods[0];
+  for (const ProductLook& food : kFoods)
+    if (food.kind == kind) look = &food;
+  return ProductItemData(look->address, look->name, look->kind, look->height);
 }
 
 std::shared_ptr<Engine::Rendering::Sprite> Icon(ItemType kind) {
@@ -444,8 +439,23 @@ Ptr<GameObject> BuildAnimalGate(Pen& pen, const Ptr<Core::StuffBuilder>& first) 
   return gate.root;
 }
 
-void OnPaid(const Ptr<Core::Businesses::SpendArea>& area, std::function<void()> then) {
-  area->onComplete.Add(std::move(then));
+// The progress manager under the location, with the part's first area, open from the start, which
+// puts up `hall`.
+Ptr<GameObject> BuildProgress(LocationBase& base, const char* firstArea, const Ptr<Core::Room>& hall) {
+  auto progress = Child("Progress", *base.location);
+  progress->AddComponent<Core::Locations::ProgressManager>();
+  BuildSpendArea(*progress, ZooLocationAreaData(firstArea), Vector3(0.0f, 0.0f, -5.0f), true)->onComplete.Add([hall] {
+    if (hall) hall->StartBuilding();
+  });
+  return progress;
+}
+
+// An area that, once paid, puts up a corner and the terrarium it feeds.
+void AreaPutsUp(GameObject& progress, const char* id, Vector3 at, std::vector<Ptr<Core::StuffBuilder>> builders) {
+  BuildSpendArea(progress, ZooLocationAreaData(id), at, false)->onComplete.Add([builders] {
+    for (const auto& builder : builders)
+      if (builder) builder->Build();
+  });
 }
 
 // What both parts end with: the hero's arrival inside the gate, the gate back to the city, and the
@@ -509,19 +519,12 @@ void BuildZoo1Scene(Engine::Scene) {
 
   auto animals = BuildAnimalGate(pen, turtles1.builder);
 
-  auto progress = Child("Progress", *base.location);
-  progress->AddComponent<Core::Locations::ProgressManager>();
-  auto area = [&](const char* id, Vector3 at, bool open) { return BuildSpendArea(*progress, ZooLocationAreaData(id), at, open); };
-  OnPaid(area(kZoo1AreaTurtles, Vector3(0.0f, 0.0f, -5.0f), true), [hall] {
-    if (hall) hall->StartBuilding();
-  });
-  OnPaid(area(kZoo1AreaCaramel, Vector3(2.0f, 0.0f, 6.0f), false), [caramelBuilder, builder = turtles2.builder] {
-    if (caramelBuilder) caramelBuilder->Build();
-    if (builder) builder->Build();
-  });
-  OnPaid(area(kZoo1AreaUpgrade, Vector3(-3.0f, 0.0f, -1.0f), false), [stuff = turtles1.stuff] {
-    if (stuff) stuff->StartUpgrade();
-  });
+  auto progress = BuildProgress(base, kZoo1AreaTurtles, hall);
+  AreaPutsUp(*progress, kZoo1AreaCaramel, Vector3(2.0f, 0.0f, 6.0f), {caramelBuilder, turtles2.builder});
+  BuildSpendArea(*progress, ZooLocationAreaData(kZoo1AreaUpgrade), Vector3(-3.0f, 0.0f, -1.0f), false)
+      ->onComplete.Add([stuff = turtles1.stuff] {
+        if (stuff) stuff->StartUpgrade();
+      });
   FinishScene(LocationKey::Z1_Zoo_Part_1, base, progress, animals);
 }
 
@@ -584,18 +587,9 @@ void BuildZoo2Scene(Engine::Scene) {
 
   auto animals = BuildAnimalGate(pen, pool1.builder);
 
-  auto progress = Child("Progress", *base.location);
-  progress->AddComponent<Core::Locations::ProgressManager>();
-  auto area = [&](const char* id, Vector3 at, bool open) { return BuildSpendArea(*progress, ZooLocationAreaData(id), at, open); };
-  OnPaid(area(kZoo2AreaPenguins, Vector3(0.0f, 0.0f, -5.0f), true), [hall] {
-    if (hall) hall->StartBuilding();
-  });
-  for (auto [id, at, corner, pool] : {std::tuple{kZoo2AreaDonuts, Vector3(-3.0f, 0.0f, 4.0f), donutsBuilder, pool2.builder},
-                                      std::tuple{kZoo2AreaCandy, Vector3(-3.0f, 0.0f, 10.0f), candyBuilder, pool3.builder}})
-    OnPaid(area(id, at, false), [corner, pool] {
-      if (corner) corner->Build();
-      if (pool) pool->Build();
-    });
+  auto progress = BuildProgress(base, kZoo2AreaPenguins, hall);
+  AreaPutsUp(*progress, kZoo2AreaDonuts, Vector3(-3.0f, 0.0f, 4.0f), {donutsBuilder, pool2.builder});
+  AreaPutsUp(*progress, kZoo2AreaCandy, Vector3(-3.0f, 0.0f, 10.0f), {candyBuilder, pool3.builder});
   FinishScene(LocationKey::Z1_Zoo_Part_2, base, progress, animals);
 }
 

@@ -14,6 +14,7 @@
 #include "game/Core/Interactable/Recept_ProduceMachine.h"
 #include "game/Core/Interactable/TransferableCharacter_ChainInteractablePlace.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
 #include "game/Core/Locations/BS_BeautySalon/ActorToItemGeneratorSpot.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/Locations/Z1_Zoo/Z1_TerrariumPlace.h"
@@ -129,6 +130,9 @@ TEST_F(ZooSceneTest, EachPartOpensWithItsFirstAreaItsPenItsTerrariumsFedByItsMac
     auto machines = Engine::FindObjectsOfType<Core::Interactable::Recept_ProduceMachine>(true);
     EXPECT_EQ(machines.size(), part.machines);
     for (const auto& machine : machines) EXPECT_FALSE(machine->receptCheckPlaces.empty()) << machine->gameObject()->name();
+    // Every shelf and machine output has a kind it can make.
+    for (const auto& spawner : Engine::FindObjectsOfType<Core::InteractableItems::Items::ItemSpawner>(true))
+      EXPECT_TRUE(spawner->itemTemplate.valid()) << spawner->gameObject()->name();
   }
 }
 
