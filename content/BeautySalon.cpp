@@ -298,13 +298,7 @@ Station BuildSolarium(GameObject& parent, const std::string& name, Vector3 at, i
 // takes from it.
 Ptr<ItemHolder> Shelf(GameObject& parent, const std::string& name, Vector3 at, ItemData& kind, int count) {
   auto cells = Cells(name, parent, at, count, true);
-  auto spawner = cells->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
-  spawner->itemsHolder = cells;
-  spawner->itemTemplate = kind.itemTemplate;
-  spawner->spawnAllAtStart = true;
-  auto refill = cells->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
-  refill->itemsSpawner = spawner;
-  refill->spawnDelay = 1.0f;
+  Refill(*cells, kind);
   Provider(*cells, ProviderType::Output, Vector3(0.0f, 0.0f, -1.8f), Vector3(2.0f, 2.0f, 1.5f));
   return cells;
 }

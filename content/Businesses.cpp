@@ -7,6 +7,7 @@
 #include "content/BeautySalon.h"
 #include "content/Cinema.h"
 #include "content/City.h"
+#include "content/CoffeeHouse.h"
 #include "content/GasStation.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
@@ -37,7 +38,7 @@ struct Row {
 // The default frozen rows: slot and star requirement of every business of the city.
 const Row kBusinesses[] = {
     {"CT_building_H1", LocationKey::H1_HotDog_Truck, CityPlacementKey::Placement_1, 0, "Hot Dog Truck", true},
-    {"CT_building_C1", LocationKey::C1_Coffee_House, CityPlacementKey::Placement_2, 9, "Coffee House", false},
+    {"CT_building_C1", LocationKey::C1_Coffee_House, CityPlacementKey::Placement_2, 9, "Coffee House", true},
     {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", true},
     {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", false},
     {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", false},
@@ -81,6 +82,11 @@ BusinessData& BusinessAsset(const Row& row) {
       b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
           "H1_HotDog_Truck_Income", [](auto& table) {
             table.data = {{1, 500, 600, 1200}, {2, 1500, 1200, 2400}, {3, 4000, 2400, 4800}};
+          }));
+    if (row.key == LocationKey::C1_Coffee_House)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "C1_Coffee_House_Income", [](auto& table) {
+            table.data = {{1, 1000, 1200, 2400}, {2, 3000, 2400, 4800}, {3, 8000, 4800, 9600}};
           }));
     if (row.key == LocationKey::GS_Gas_Station)
       b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
@@ -139,6 +145,7 @@ void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue) {
 }
 
 BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
+BusinessData& CoffeeHouseBusinessData() { return BusinessAsset(kBusinesses[1]); }
 BusinessData& PostOfficeBusinessData() { return BusinessAsset(kBusinesses[6]); }
 
 BusinessData& HospitalBusinessData() {
@@ -202,6 +209,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
     areas.allSpendAreaDataMap[area.uniqueID] = Engine::Ptr<SpendAreaData>(&area);
   }
   AddTruckSpendAreas(areas);
+  AddCoffeeHouseSpendAreas(areas);
   AddPostOfficeSpendAreas(areas);
   AddHospitalSpendAreas(areas);
   AddSalonSpendAreas(areas);

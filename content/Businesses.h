@@ -15,6 +15,8 @@ namespace Content {
 void FillAllBusinessesData(Core::Businesses::AllBusinessesData& catalogue);
 // The truck's entry of the catalogue.
 Core::Businesses::BusinessData& TruckBusinessData();
+// The coffee house's entry of the catalogue.
+Core::Businesses::BusinessData& CoffeeHouseBusinessData();
 // The gas station's entry of the catalogue.
 Core::Businesses::BusinessData& GasStationBusinessData();
 // The post office's entry of the catalogue.

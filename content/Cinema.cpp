@@ -78,14 +78,8 @@ const AreaRow kAreas[] = {
 Ptr<Core::InteractableItems::Items::AutoItemSpawn> Supply(GameObject& parent, const std::string& name, Vector3 at,
                                                           ItemData& kind, float delay) {
   auto cells = Cells(name, parent, at + Vector3(0.0f, 1.0f, 0.0f), 4, true);
-  auto spawner = cells->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
-  spawner->itemsHolder = cells;
-  spawner->itemTemplate = kind.itemTemplate;
-  spawner->spawnAllAtStart = true;
+  auto refill = Refill(*cells, kind, delay);
   Provider(*cells, ProviderType::Output, Vector3(0.0f, -1.0f, -1.8f), Vector3(1.4f, 2.0f, 1.5f));
-  auto refill = cells->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
-  refill->itemsSpawner = spawner;
-  refill->spawnDelay = delay;
   refill->assistantPoint = Child(name + " AssistantPoint", parent, at + Vector3(0.0f, 0.0f, -1.8f))->transform();
   return refill;
 }

@@ -4,6 +4,7 @@
 #include "content/Cars.h"
 #include "content/ConsentPopup.h"
 #include "content/Customers.h"
+#include "content/CoffeeHouse.h"
 #include "content/Cinema.h"
 #include "content/ZooLocations.h"
 #include "content/HotDogTruck.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
     RegisterIncomeAssets();
     RegisterScenes();
     RegisterHotDogTruck();
+    RegisterCoffeeHouse();
     RegisterGasStation();
     RegisterPostOffice();
     RegisterHospital();

@@ -119,16 +119,9 @@ constexpr float kReach = 1.5f;
 // A supply shelf that refills itself with `kind`, the hero taking from its front.
 Ptr<Core::InteractableItems::Items::ItemSpawner> Supply(GameObject& parent, const std::string& name, Vector3 at, ItemType kind) {
   auto shelf = Cells(name, parent, at + Vector3(0.0f, 1.0f, 0.0f), 4, true);
-  auto spawner = shelf->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
-  spawner->itemsHolder = shelf;
-  spawner->itemTemplate = HospitalItemData(kind).itemTemplate;
-  spawner->spawnAllAtStart = true;
-  spawner->invokeItemAvailable = true;
-  auto refill = shelf->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
-  refill->itemsSpawner = spawner;
-  refill->spawnDelay = 1.0f;
+  auto refill = Refill(*shelf, HospitalItemData(kind), 1.0f, true);
   Provider(*shelf, ProviderType::Output, Vector3(0.0f, -1.0f, -kReach), kZone);
-  return spawner;
+  return refill->itemsSpawner;
 }
 
 // The parts every hospital machine has: its input tray (filled by the hero from the front), its

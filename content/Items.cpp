@@ -22,6 +22,11 @@ using ItemLook = ProductLook;
 
 constexpr ItemLook kHotDog{kHotDogItem, "HotDog", ItemType::HotDog, 0.2f};
 constexpr ItemLook kBread{kBreadItem, "Bread", ItemType::Bread, 0.25f};
+constexpr ItemLook kWaterBottle{kWaterBottleItem, "WaterBottle", ItemType::WaterBottle, 0.3f};
+constexpr ItemLook kCoffeeCup{kCoffeeCupItem, "CoffeeCup", ItemType::CoffeeCup, 0.2f};
+constexpr ItemLook kCroissant{kCroissantItem, "Croissant", ItemType::Croissant, 0.15f};
+constexpr ItemLook kCoffee{kCoffeeItem, "Coffee", ItemType::Coffee, 0.25f};
+constexpr ItemLook kFlour{kFlourItem, "Flour", ItemType::Flour, 0.3f};
 constexpr ItemLook kCinemaItems[] = {
     {kCornItem, "Corn", ItemType::CN_Corn, 0.2f},
     {kPopcornItem, "Popcorn", ItemType::CN_Popcorn, 0.3f},
@@ -68,7 +73,7 @@ ItemData& DataOf(const ItemLook& look) {
 }  // namespace
 
 void RegisterItemTemplates() {
-  for (const ItemLook* look : {&kHotDog, &kBread}) {
+  for (const ItemLook* look : {&kHotDog, &kBread, &kWaterBottle, &kCoffeeCup, &kCroissant, &kCoffee, &kFlour}) {
     Engine::Template::Register(look->address, [look](GameObject& root) { BuildProduct(root, *look); });
   }
   for (const ItemLook& look : kCinemaItems)
@@ -77,6 +82,11 @@ void RegisterItemTemplates() {
 
 ItemData& HotDogItemData() { return DataOf(kHotDog); }
 ItemData& BreadItemData() { return DataOf(kBread); }
+ItemData& WaterBottleItemData() { return DataOf(kWaterBottle); }
+ItemData& CoffeeCupItemData() { return DataOf(kCoffeeCup); }
+ItemData& CroissantItemData() { return DataOf(kCroissant); }
+ItemData& CoffeeItemData() { return DataOf(kCoffee); }
+ItemData& FlourItemData() { return DataOf(kFlour); }
 ItemData& CornItemData() { return DataOf(kCinemaItems[0]); }
 ItemData& PopcornItemData() { return DataOf(kCinemaItems[1]); }
 ItemData& EmptyGlassItemData() { return DataOf(kCinemaItems[2]); }

@@ -6,6 +6,12 @@ namespace Content {
 
 inline constexpr const char* kHotDogItem = "Items/HotDog";
 inline constexpr const char* kBreadItem = "Items/Bread";
+// The coffee house's: what its seats order and what its machines take.
+inline constexpr const char* kWaterBottleItem = "Items/WaterBottle";
+inline constexpr const char* kCoffeeCupItem = "Items/CoffeeCup";
+inline constexpr const char* kCroissantItem = "Items/Croissant";
+inline constexpr const char* kCoffeeItem = "Items/Coffee";
+inline constexpr const char* kFlourItem = "Items/Flour";
 // The cinema's: corn for the popcorn machine and its popcorn, empty glasses for the soda machine and
 // the cola it fills them with.
 inline constexpr const char* kCornItem = "Items/CN_Corn";
@@ -19,6 +25,11 @@ void RegisterItemTemplates();
 // The kind's data asset of the current world, made on first use; its template names it as data.
 ItemData& HotDogItemData();
 ItemData& BreadItemData();
+ItemData& WaterBottleItemData();
+ItemData& CoffeeCupItemData();
+ItemData& CroissantItemData();
+ItemData& CoffeeItemData();
+ItemData& FlourItemData();
 ItemData& CornItemData();
 ItemData& PopcornItemData();
 ItemData& EmptyGlassItemData();

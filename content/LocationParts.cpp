@@ -45,12 +45,13 @@
 #include "game/Core/Characters/Actors/ActorSpawner.h"
 #include "game/Core/Characters/Actors/ActorsPresetsData.h"
 #include "game/Core/Characters/Actors/AutoActorSpawn.h"
+#include "game/Core/Locations/General/TrashCan.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "game/Core/InteractableItems/AutoItemSpawn.h"
-#include "game/Core/InteractableItems/ItemData.h"
-#include "game/Core/InteractableItems/ItemSpawner.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
+#include "game/Core/InteractableItems/AutoItemSpawn.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
+#include "game/Core/InteractableItems/ItemData.h"
 
 namespace Content {
 
@@ -354,18 +355,40 @@ Engine::Ptr<Core::StuffBuilder> ShowingBuilder(GameObject& builderGo, const std:
   return builder;
 }
 
-Engine::Ptr<Core::InteractableItems::ItemHolder> SupplyShelf(GameObject& parent, const std::string& name, Vector3 at,
-                                                             ItemData& kind, int count, float delay) {
-  auto cells = Cells(name, parent, at + Vector3(0.0f, 1.0f, 0.0f), count, true);
-  auto spawner = cells->gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
-  spawner->itemsHolder = cells;
+Engine::Ptr<Core::Interactable::TrashCan> BuildTrashCan(GameObject& parent, const std::string& name, Vector3 at) {
+  auto go = Child(name, parent, at);
+  go->SetActive(false);
+  auto body = Child(name + "_Body", *go);
+  auto shell = Child(name + "_Shell", *body);
+  auto lid = Child(name + "_Lid", *body, Vector3(0.0f, 0.9f, 0.0f));
+  auto holder = Cells(name + "_Items", *go, Vector3(0.0f, 0.8f, 0.0f), 1);
+  // The zone in front, on the side the hero comes from.
+  auto provider = Provider(*holder, ProviderType::Input, Vector3(0.0f, -0.8f, -1.2f), Vector3(1.5f, 2.0f, 1.2f));
+  auto can = go->AddComponent<Core::Interactable::TrashCan>();
+  can->itemsHolder = holder;
+  can->interactableArea = Ptr<InteractableArea>(provider->InteractableArea());
+  can->canParent = body->transform();
+  can->canBody = shell->transform();
+  can->canLid = lid->transform();
+  can->lidTargetRotation = Vector3(-80.0f, 0.0f, 0.0f);
+  can->openScale = Vector3(1.1f);
+  can->closeScale = Vector3(1.0f);
+  can->assistantPoint = Ptr<Engine::Transform>(provider->transform());
+  go->SetActive(true);
+  return can;
+}
+
+Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> Refill(ItemHolder& holder, const ItemData& kind, float delay,
+                                                                  bool announce) {
+  auto spawner = holder.gameObject()->AddComponent<Core::InteractableItems::Items::ItemSpawner>();
+  spawner->itemsHolder = Ptr<ItemHolder>(&holder);
   spawner->itemTemplate = kind.itemTemplate;
   spawner->spawnAllAtStart = true;
-  auto refill = cells->gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
+  spawner->invokeItemAvailable = announce;
+  auto refill = holder.gameObject()->AddComponent<Core::InteractableItems::Items::AutoItemSpawn>();
   refill->itemsSpawner = spawner;
   refill->spawnDelay = delay;
-  Provider(*cells, Core::InteractableItems::ProviderType::Output, Vector3(0.0f, -1.0f, -1.8f), Vector3(1.6f, 2.0f, 1.5f));
-  return cells;
+  return refill;
 }
 
 Engine::Ptr<Core::UI::ProgressBar> IconBar(GameObject& owner, const std::string& name, Vector3 at) {

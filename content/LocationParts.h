@@ -181,11 +181,29 @@ Engine::Ptr<Core::UpgradableStuff> TwoLevelStuff(Engine::GameObject& owner, cons
 Engine::Ptr<Core::StuffBuilder> ShowingBuilder(Engine::GameObject& builderGo, const std::string& id, int stars,
                                                const Engine::Ptr<Engine::GameObject>& shown);
 
-// A shelf of `count` stacked cells, filled with `kind` at start and refilled one item every `delay`
-// seconds; the hero takes from the zone in front of it (towards -z).
-Engine::Ptr<Core::InteractableItems::ItemHolder> SupplyShelf(Engine::GameObject& parent, const std::string& name,
-                                                             Engine::Vector3 at, ItemData& kind, int count, float delay);
+}  // namespace Content
+
+namespace Core::Interactable {
+class TrashCan;
+}
+namespace Content {
+// A bin on the floor at `at` under `parent`: what the hero hands into it from the zone in front
+// is destroyed, so hands full of a kind nobody orders are freed for the next one.
+Engine::Ptr<Core::Interactable::TrashCan> BuildTrashCan(Engine::GameObject& parent, const std::string& name,
+                                                        Engine::Vector3 at);
+}  // namespace Content
+
+class ItemData;
+namespace Core::InteractableItems::Items {
+class AutoItemSpawn;
+}
+namespace Content {
+// The kind's spawner on `holder`: its cells filled at start and again, one item `delay` seconds
+// after one was taken. `announce`: a machine reading the holder as its input hears of each one that
+// lands.
+Engine::Ptr<Core::InteractableItems::Items::AutoItemSpawn> Refill(Core::InteractableItems::ItemHolder& holder,
+                                                                  const ItemData& kind, float delay = 1.0f,
+                                                                  bool announce = false);
 // The bubble above `owner` (hidden until shown) that shows an icon and a fill.
 Engine::Ptr<Core::UI::ProgressBar> IconBar(Engine::GameObject& owner, const std::string& name, Engine::Vector3 at);
-
 }  // namespace Content

@@ -13,6 +13,7 @@
 #include "content/Income.h"
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
+#include "content/CoffeeHouse.h"
 #include "content/Cinema.h"
 #include "content/ZooLocations.h"
 #include "content/HotDogTruck.h"
@@ -90,6 +91,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   city.locationSplash = splash;
   scenes.data.push_back(city);
   scenes.data.push_back(HotDogTruckLocationData());
+  scenes.data.push_back(CoffeeHouseLocationData());
   scenes.data.push_back(GasStationLocationData());
   scenes.data.push_back(PostOfficeLocationData());
   scenes.data.push_back(HospitalLocationData());

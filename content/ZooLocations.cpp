@@ -153,6 +153,13 @@ Ptr<T> StepOn(GameObject& owner, const std::string& name) {
 constexpr float kReach = 1.6f;
 const Vector3 kZone(1.6f, 2.0f, 1.5f);
 
+// A crate of `count` stacked `kind` the hero takes from the front; it refills itself.
+void Shelf(GameObject& parent, const std::string& name, Vector3 at, ItemData& kind, int count, float delay) {
+  auto cells = Cells(name, parent, at + Vector3(0.0f, 1.0f, 0.0f), count, true);
+  Refill(*cells, kind, delay);
+  Provider(*cells, ProviderType::Output, Vector3(0.0f, -1.0f, -kReach), kZone);
+}
+
 // ---- The food machines: an input of one kind filled from the front on the right, an output taken
 // from the front on the left, one input to one product; `tune` adds the moving parts.
 
@@ -491,9 +498,11 @@ void BuildZoo1Scene(Engine::Scene) {
 
   auto kitchen = Child("Kitchen", *site, Vector3(4.0f, 0.0f, 10.0f));
   kitchen->SetActive(false);
-  SupplyShelf(*kitchen, "AppleCrate", Vector3(-3.5f, 0.0f, 0.0f), Food(ItemType::Apple), 4, 1.0f);
+  Shelf(*kitchen, "AppleCrate", Vector3(-3.5f, 0.0f, 0.0f), Food(ItemType::Apple), 4, 1.0f);
   auto sticks = Machine<Zoo::Z1_AppleStick_ProduceMachine>(*kitchen, "AppleStickMachine", Vector3(0.0f), Food(ItemType::Apple), 1,
                                                            Food(ItemType::AppleStick), TuneAppleStick);
+  // Apples the machines have no room for go into the bin.
+  BuildTrashCan(*kitchen, "TrashCan", Vector3(-6.0f, 0.0f, 0.0f));
   auto caramelBuilderGo = Child("CaramelCorner Builder", *site, Vector3(8.0f, 0.0f, 10.0f));
   auto caramelCorner = Child("CaramelCorner", *caramelBuilderGo);
   caramelCorner->SetActive(false);
@@ -548,14 +557,16 @@ void BuildZoo2Scene(Engine::Scene) {
 
   auto butcher = Child("Butcher", *site, Vector3(4.0f, 0.0f, 1.0f));
   butcher->SetActive(false);
-  SupplyShelf(*butcher, "MeatFridge", Vector3(-3.5f, 0.0f, 0.0f), Food(ItemType::FoodMeat), 4, 1.0f);
+  Shelf(*butcher, "MeatFridge", Vector3(-3.5f, 0.0f, 0.0f), Food(ItemType::FoodMeat), 4, 1.0f);
   auto meat = Machine<Zoo::Z1_MeatCut_ProduceMachine>(*butcher, "MeatCutMachine", Vector3(0.0f), Food(ItemType::FoodMeat), 2,
                                                       Food(ItemType::MeatCutted), TuneMeatCut);
 
+  // Food the machines have no room for goes into the bin.
+  BuildTrashCan(*butcher, "TrashCan", Vector3(-6.0f, 0.0f, 0.0f));
   auto donutsBuilderGo = Child("DonutKitchen Builder", *site, Vector3(3.0f, 0.0f, 7.0f));
   auto donuts = Child("DonutKitchen", *donutsBuilderGo);
   donuts->SetActive(false);
-  SupplyShelf(*donuts, "DoughTrays", Vector3(-3.5f, 0.0f, 0.0f), Food(ItemType::DonutTray), 3, 1.5f);
+  Shelf(*donuts, "DoughTrays", Vector3(-3.5f, 0.0f, 0.0f), Food(ItemType::DonutTray), 3, 1.5f);
   auto fryer = Machine<Zoo::Z1_DonutFryer_ProduceMachine>(*donuts, "DonutFryer", Vector3(0.0f), Food(ItemType::DonutTray), 1,
                                                           Food(ItemType::Donut), TuneDonutFryer);
   auto icing = Machine<Zoo::Z1_Icing_ProduceMachine>(*donuts, "IcingMachine", Vector3(5.0f, 0.0f, 0.0f), Food(ItemType::Donut), 2,
@@ -565,7 +576,7 @@ void BuildZoo2Scene(Engine::Scene) {
   auto candyBuilderGo = Child("CandyStand Builder", *site, Vector3(3.0f, 0.0f, 13.0f));
   auto candy = Child("CandyStand", *candyBuilderGo);
   candy->SetActive(false);
-  SupplyShelf(*candy, "SugarBags", Vector3(-3.5f, 0.0f, 0.0f), Food(ItemType::SugarBag), 3, 1.5f);
+  Shelf(*candy, "SugarBags", Vector3(-3.5f, 0.0f, 0.0f), Food(ItemType::SugarBag), 3, 1.5f);
   auto cotton = Machine<Zoo::Z1_CandyCotton_ProduceMachine>(*candy, "CandyCottonMachine", Vector3(0.0f), Food(ItemType::SugarBag), 1,
                                                             Food(ItemType::CottonCandy), TuneCandyCotton);
   auto candyBuilder = ShowingBuilder(*candyBuilderGo, "Z1_CandyStand_Builder", 2, candy);

@@ -26,6 +26,7 @@
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Locations/BS_BeautySalon/SaunaProcess_InteractionBehavior.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Locations/General/TrashCan.h"
 #include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
 #include "game/Core/Locations/Z1_Zoo/Z1_TerrariumPlace.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
@@ -100,6 +101,7 @@ std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s
   if (auto t = CarriedCustomerTarget(s, now)) return t;
   if (auto t = OrderTarget(s, now, current)) return t;
   if (auto t = UnloadTarget(s, now)) return t;
+  if (auto t = TrashTarget(s, now)) return t;
   if (auto t = WorkerAreaTarget(s, now)) return t;
   if (auto t = MoneyTarget(s, now)) return t;
   return WayTarget(s, now);
@@ -469,6 +471,46 @@ std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation
   t.point = AreaSpot(area, *chosen);
   t.radius = 0.2f;
   t.label = (inCity ? "enter " : "go back to ") + ToString(chosen->locationToLoad);
+  return t;
+}
+
+std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituation& s, double now) const {
+  using Core::InteractableItems::Tools::TransferableCharacter;
+  const ItemHolderBase* carried = s.carried;
+  if (!carried) return std::nullopt;
+  const auto first = carried->GetFirstItem();
+  // A carried customer is never binned.
+  if (!first || dynamic_cast<const TransferableCharacter*>(first.get())) return std::nullopt;
+  const ItemType kind = first->Type();
+  bool otherWanted = false;
+  for (const Want& want : Wants())
+    for (const auto& task : want.tasks) {
+      if (task.needItem == ItemType::None) continue;
+      const bool room = !task.targetHolder || task.targetHolder->FreeSlotCount() > 0;
+      if (task.needItem == kind && room) return std::nullopt;
+      otherWanted |= room;
+    }
+  if (!otherWanted) return std::nullopt;
+  Core::Interactable::TrashCan* best = nullptr;
+  Engine::Vector3 bestSpot{0.0f};
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& can : Engine::FindObjectsOfType<Core::Interactable::TrashCan>()) {
+    if (!IsLive(can.get()) || IsGivenUp(can.get(), now)) continue;
+    auto spot = HolderSpot(can->ItemsHolder(), ProviderType::Input, can->AssistantPoint());
+    if (!spot) continue;
+    const float d = PathSteering::FlatDistance(s.position, *spot);
+    if (d < nearest) {
+      nearest = d;
+      best = can.get();
+      bestSpot = *spot;
+    }
+  }
+  if (!best) return std::nullopt;
+  AutopilotTarget t;
+  t.kind = Kind::DeliverItems;
+  t.subject = Engine::Ptr<Engine::Component>(best);
+  t.point = bestSpot;
+  t.label = "throw " + ToString(kind) + " into " + best->gameObject()->name();
   return t;
 }
 

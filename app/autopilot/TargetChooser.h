@@ -1,7 +1,7 @@
 #pragma once
 // The autopilot's choice of what to do next, in a fixed order: the cheapest affordable spend area,
 // a carried customer waiting to be taken to a place with room, an open order it can fill (from a
-// spawner or a shelf), a docked truck to unload onto its shelves, a place whose service waits for
+// spawner or a shelf), a docked truck to unload onto its shelves, unwanted items into a bin, a place whose service waits for
 // a worker or that asks for one, money lying about, then
 // the way between the city and the businesses (a business still being built up
 // before a completed one). Targets given up on are skipped for a while.
@@ -46,6 +46,9 @@ class TargetChooser {
   std::optional<AutopilotTarget> OrderTarget(const AutopilotSituation& s, double now, const AutopilotTarget* current) const;
   // A parcel truck at an intake's dock: its parcels carried onto the shelves the intake supplies.
   std::optional<AutopilotTarget> UnloadTarget(const AutopilotSituation& s, double now) const;
+  // Hands full of a kind no place takes, while a place waits for another kind: emptied into the
+  // nearest bin.
+  std::optional<AutopilotTarget> TrashTarget(const AutopilotSituation& s, double now) const;
   // What a place or a step wants carried into one of its holders: a place's open orders, then the
   // holders steps use up without asking.
   struct Want {

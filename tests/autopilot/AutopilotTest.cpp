@@ -21,6 +21,7 @@
 #include "game/Core/Interactions/INeedInteraction_Item.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Locations/General/TrashCan.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -253,6 +254,50 @@ TEST_F(AutopilotTest, OneKindIsCarriedAtATimeAndNoMoreThanTheTakingHolderHasRoom
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->kind, Kind::FetchItems) << choice->label;
   EXPECT_EQ(choice->subject.get(), drinks.autoSpawn.get());
+}
+
+TEST_F(AutopilotTest, HandsFullOfAKindNoPlaceTakesAreEmptiedIntoTheNearestBinWhileAnotherKindIsWanted) {
+  ItemData water, cola;
+  TestSupport::DefineItemKind(water, {.type = ItemType::WaterBottle, .key = "autopilot_water", .takeable = true});
+  TestSupport::DefineItemKind(cola, {.type = ItemType::CN_ColaInGlass, .key = "autopilot_cola", .takeable = true});
+  auto seatGo = Engine::GameObject::Create("Seat");
+  seatGo->transform()->SetPosition(Vector3(-6, 0, 0));
+  auto seat = seatGo->AddComponent<OrderingPlace>();
+  seat->holder = TestSupport::BuildItemHolder("Seat Cells", 1, seatGo->transform());
+  TestSupport::BuildItemProvider(*seat->holder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, 1.5f), Vector3(2, 2, 1));
+  auto drinks = TestSupport::BuildShelf("Drinks", cola, 3, Vector3(-6, 0, 6), Vector3(0, 0, -1.5f));
+  ASSERT_TRUE(RunUntil([&] { return drinks.holder->GetItemCount(cola.type) > 0; }, 3.0));
+  auto bin = [](const std::string& name, Vector3 at) {
+    auto go = Engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto can = go->AddComponent<Core::Interactable::TrashCan>();
+    can->itemsHolder = TestSupport::BuildItemHolder(name + " Items", 1, go->transform());
+    TestSupport::BuildItemProvider(*can->itemsHolder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, -1.2f), Vector3(2, 2, 1));
+    return can;
+  };
+  auto hands = TestSupport::BuildItemHolder("Hands", 3);
+  situation.carried = hands.get();
+  for (int i = 0; i < 3; ++i) TestSupport::DropItem(*hands, water);
+
+  // No bin: the full hands wait.
+  seat->orders = {ItemType::CN_ColaInGlass};
+  EXPECT_FALSE(Choose());
+
+  auto farBin = bin("Far bin", Vector3(20, 0, 0));
+  auto nearBin = bin("Near bin", Vector3(2, 0, 0));
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::DeliverItems) << choice->label;
+  EXPECT_EQ(choice->subject.get(), nearBin.get()) << choice->label;
+
+  // Water still ordered is delivered, not thrown away; nothing ordered, nothing is thrown away.
+  seat->orders = {ItemType::WaterBottle};
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), seat.get()) << choice->label;
+  seat->orders.clear();
+  choice = Choose();
+  EXPECT_TRUE(!choice || choice->kind != Kind::DeliverItems) << choice->label;
 }
 
 TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusinessBackWhenTheCityOffersABuilding) {
@@ -688,6 +733,54 @@ TEST_F(SteeringTest, AWalkGoesAroundAnotherDoorwayOnTheWayButIntoOneItEndsIn) {
       EXPECT_TRUE(clear(corners, c.from));
     }
   }
+}
+
+// A table that asks for cleaning once its customer has gone, as the coffee house's seats do.
+class TableToClean : public Core::Interactable::InteractablePlace, public Core::Interactions::INeedInteraction {
+ public:
+  bool dirty = false;
+
+  Engine::Transform* AssistantPoint() const override { return InteractablePlace::AssistantPoint(); }
+  Engine::Event<InteractionAssistantTask>& OnInteractionNeed() override { return need; }
+  Engine::Event<InteractionAssistantTask>& OnInteractionComplete() override { return complete; }
+  bool TryGetNeedInteractionPlaces(std::vector<InteractionAssistantTask>& tasks) override {
+    tasks.clear();
+    if (dirty) tasks.emplace_back(Ptr<Core::Interactions::INeedInteraction>(this));
+    return !tasks.empty();
+  }
+  bool IsInteractionAvailable() override { return dirty && !interactionProceed; }
+
+ private:
+  Engine::Event<InteractionAssistantTask> need, complete;
+};
+
+TEST_F(AutopilotTest, ATableIsLeftAloneWhileItsCustomerSitsAndCleanedInItsOwnAreaOnceLeft) {
+  auto parts = TestSupport::BuildPlace<TableToClean>({.name = "Table", .at = Vector3(4, 0, 0), .slots = 1, .areaAt = Vector3(0, 0, -2)});
+  auto* table = parts.As<TableToClean>();
+  table->interactionTime = 1.5f;
+  auto stand = Engine::GameObject::Create("Table Assistant Point");
+  stand->transform()->SetPosition(Vector3(4, 0, 3));
+  table->assistantPoint = stand->transform();
+  // Seated and consuming: no order open, no cleaning asked for, nothing a worker could start.
+  auto guest = TestSupport::NewCustomer("Guest", Vector3(4, 0, 0));
+  table->currentActor = guest;
+  EXPECT_FALSE(Choose()) << "a seated customer needs no worker";
+
+  // Gone, leaving the table dirty: cleaned standing in the table's own area.
+  table->currentActor.reset();
+  table->dirty = true;
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::WorkerArea);
+  EXPECT_EQ(choice->subject.get(), static_cast<Engine::Component*>(table));
+  EXPECT_EQ(choice->point, Vector3(4, 0, -2));
+  EXPECT_EQ(choice->label, "work at Table");
+
+  // A customer who sat down while the table still waits for its cleaning does not hide it.
+  table->currentActor = guest;
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->point, Vector3(4, 0, -2));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
     ASSERT_TRUE(match);
     EXPECT_EQ(match->cityPlacementKey, row.cityPlacementKey);
     EXPECT_EQ(match->requiredStars, row.requiredStars);
-    EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1" || row.businessUniqueID == "CT_building_PO" ||
+    EXPECT_EQ(match->isEnableBusiness, row.businessUniqueID == "CT_building_H1" || row.businessUniqueID == "CT_building_C1" ||
+                                           row.businessUniqueID == "CT_building_PO" ||
                                            row.businessUniqueID == "CT_building_BS" ||
                                            row.businessUniqueID == "CT_building_CN" ||
                                            row.businessUniqueID == "CT_building_GS");

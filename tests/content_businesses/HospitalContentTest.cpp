@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LocationSceneFixture.h"
+
 #include <memory>
 #include <set>
 #include <sstream>
@@ -108,33 +110,18 @@ TEST_F(HospitalContentTest, TheShippedPriceAndLimitTablesHoldTheHospitalsRows) {
 }
 
 // The hospital's scene in a world with the services a location reads.
-class HospitalSceneTest : public HospitalContentTest {
+class HospitalSceneTest : public ContentTests::LocationSceneTest {
  protected:
-  void SetUp() override {
-    HospitalContentTest::SetUp();
+  void RegisterScenes() override {
     static bool registered = false;
-    if (!registered) {
-      Content::RegisterItemTemplates();
-      Content::RegisterCustomerTemplates();
-      Content::RegisterHospital();
-      registered = true;
-    }
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    locator->Register(&globalData);
-    locator->Register(&catalogue);
-    Content::AddCustomerSkins(skins);
-    locator->Register(&skins);
+    if (!registered) Content::RegisterHospital();
+    registered = true;
+  }
+  void SetUp() override {
+    LocationSceneTest::SetUp();
     Engine::SceneManager::LoadScene(Content::kHospitalScene);
     Step(2);
   }
-  void TearDown() override {
-    locator.reset();
-    HospitalContentTest::TearDown();
-  }
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  Infrastructure::Services::GlobalData globalData;
-  AllSkinsData skins;
 };
 
 TEST_F(HospitalSceneTest, TheHospitalOpensWithTheEmergencyRoomsAreaAndItsGraphNamesOnlyItsOwnAreas) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LocationSceneFixture.h"
+
 #include <memory>
 #include <set>
 #include <string>
@@ -62,36 +64,17 @@ TEST_F(PostOfficeContentTest, ThePostOfficeIsOpenInItsSlotWithAnIncomeTableAndTh
   Core::Income::IncomeHoldersLimits::Reset();
 }
 
-class PostOfficeSceneTest : public PostOfficeContentTest {
+class PostOfficeSceneTest : public ContentTests::LocationSceneTest {
  protected:
-  void SetUp() override {
-    PostOfficeContentTest::SetUp();
+  void RegisterScenes() override {
     static bool registered = false;
+    // The bill its piles pay in comes with the truck.
     if (!registered) {
-      Content::RegisterItemTemplates();
-      Content::RegisterCustomerTemplates();
       Content::RegisterHotDogTruck();
       Content::RegisterPostOffice();
-      registered = true;
     }
-    Content::FillAllBusinessesData(catalogue);
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    globalData.OnServiceCreated();
-    locator->Register(&globalData);
-    locator->Register(&catalogue);
-    Content::AddCustomerSkins(skins);
-    locator->Register(&skins);
+    registered = true;
   }
-  void TearDown() override {
-    Orvanta::remoteConfig() = RemoteGameConfig{};
-    locator.reset();
-    PostOfficeContentTest::TearDown();
-  }
-  AllBusinessesData catalogue;
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  Infrastructure::Services::GlobalData globalData;
-  AllSkinsData skins;
 };
 
 TEST_F(PostOfficeSceneTest, ItOpensWithTheHallAreaAndEveryPileAndDockIsReachedOnFootFromTheArrival) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LocationSceneFixture.h"
+
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -117,33 +119,16 @@ TEST_F(TruckContentTest, EveryBusinessHasACompletionRewardInBothTables) {
 }
 
 // The truck built in a world with the services a location reads.
-class TruckSceneTest : public TruckContentTest {
+class TruckSceneTest : public ContentTests::LocationSceneTest {
  protected:
-  void SetUp() override {
-    TruckContentTest::SetUp();
+  void RegisterScenes() override {
     static bool registered = false;
     if (!registered) {
-      Content::RegisterItemTemplates();
-      Content::RegisterCustomerTemplates();
       Content::RegisterHotDogTruck();
       Content::RegisterBeautySalon();
-      registered = true;
     }
-    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
-    locator->Init();
-    locator->Register(&globalData);
-    locator->Register(&catalogue);
-    Content::AddCustomerSkins(skins);
-    locator->Register(&skins);
+    registered = true;
   }
-  void TearDown() override {
-    Orvanta::remoteConfig() = RemoteGameConfig{};
-    locator.reset();
-    TruckContentTest::TearDown();
-  }
-  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
-  Infrastructure::Services::GlobalData globalData;
-  AllSkinsData skins;
 };
 
 TEST_F(TruckSceneTest, TheTruckOpensWithItsFirstAreaAndItsGraphNamesOnlyItsOwnAreas) {

@@ -91,6 +91,31 @@ inline void EndEnterCarClip(Actor& actor) {
   actor.gameObject()->GetComponent<Core::Characters::Actors::AnimationEventsHandler>()->InvokeEnterCarAnimationEnd();
 }
 
+// The location's spawn queue over one car spawner's object.
+inline Engine::Ptr<Core::TrafficSystem::CarsSpawnQueue> BuildQueue(Engine::GameObject* spawnerGo) {
+  auto queueGo = Engine::GameObject::Create("Queue");
+  queueGo->SetActive(false);
+  auto queue = queueGo->AddComponent<Core::TrafficSystem::CarsSpawnQueue>();
+  queue->carSpawnersEditor = {spawnerGo};
+  queueGo->SetActive(true);
+  return queue;
+}
+
+// A car factory at `at` making cars of CarTemplate with CustomerTemplate drivers.
+inline Engine::Ptr<Core::TrafficSystem::CarFactory> BuildFactory(Engine::Vector3 at) {
+  auto drivers = Engine::GameObject::Create("Drivers")->AddComponent<Core::Spawners::ActorSpawner>();
+  drivers->actorTemplate = CustomerTemplate();
+  drivers->spawnPoints.emplace_back(Engine::GameObject::Create("Door")->transform());
+  auto factoryGo = Engine::GameObject::Create("Factory");
+  factoryGo->SetActive(false);
+  auto factory = factoryGo->AddComponent<Core::TrafficSystem::CarFactory>();
+  factory->carTemplates = {CarTemplate()};
+  factory->actorSpawner = drivers;
+  factoryGo->transform()->SetPosition(at);
+  factoryGo->SetActive(true);
+  return factory;
+}
+
 struct PumpParts {
   TestSupport::PlaceParts parts;
   Engine::Ptr<GasStation> pump;
@@ -114,17 +139,8 @@ class GasStationTest : public TestSupport::WorldTest {
     paths->startNode = road.nodes["In"];
     paths->endNode = road.nodes["Out"];
 
-    auto driversGo = Engine::GameObject::Create("Drivers");
-    drivers = driversGo->AddComponent<Core::Spawners::ActorSpawner>();
-    drivers->actorTemplate = CustomerTemplate();
-    drivers->spawnPoints.emplace_back(Engine::GameObject::Create("Door")->transform());
-    auto factoryGo = Engine::GameObject::Create("Factory");
-    factoryGo->SetActive(false);
-    factory = factoryGo->AddComponent<Core::TrafficSystem::CarFactory>();
-    factory->carTemplates = {CarTemplate()};
-    factory->actorSpawner = drivers;
-    factoryGo->transform()->SetPosition(Engine::Vector3(0, 0, -40));
-    factoryGo->SetActive(true);
+    factory = BuildFactory(Engine::Vector3(0, 0, -40));
+    drivers = factory->actorSpawner;
 
     cashier = TestSupport::BuildPlace<GasStationRegistry>(
         {.name = "Cashier", .at = Engine::Vector3(10, 0, -5), .slots = 2, .active = false});
@@ -187,12 +203,7 @@ class GasStationTest : public TestSupport::WorldTest {
     for (auto& p : pumps) spawner->gasStations.push_back(p.pump);
     spawner->OnCarSpawned().Add([this](Core::TrafficSystem::ICarSpawner*, Car* car) { spawned.emplace_back(car); });
     spawnerGo->SetActive(true);
-    if (!withQueue) return;
-    auto queueGo = Engine::GameObject::Create("Queue");
-    queueGo->SetActive(false);
-    queue = queueGo->AddComponent<Core::TrafficSystem::CarsSpawnQueue>();
-    queue->carSpawnersEditor = {spawnerGo};
-    queueGo->SetActive(true);
+    if (withQueue) queue = BuildQueue(spawnerGo.get());
   }
 
   static void Display(PumpParts& p) { p.stuff->onStuffDisplayed.Invoke(true); }

@@ -56,14 +56,8 @@ void AnimatedTool_InteractionBehavior::DoNeedInteraction() {
 }
 
 bool AnimatedTool_InteractionBehavior::CheckTool(Character* character) {
-  if (ToolStepParts::Carries(character, NeedItem.get())) {
-    if (messageBar) messageBar->Hide();
-    if (progressBar) progressBar->ChangeToRedBar(false);
-    return true;
-  }
-  if (messageBar) messageBar->Show(localizationText);
-  if (progressBar) progressBar->ChangeToRedBar(true);
-  return false;
+  return StepWaitBars::ShowToolCheck(ToolStepParts::Carries(character, NeedItem.get()), progressBar.get(), messageBar.get(),
+                                     localizationText);
 }
 
 void AnimatedTool_InteractionBehavior::InteractableArea_OnEnterArea(Character* character) {

@@ -27,6 +27,19 @@ inline void ShowWaiting(Core::UI::ProgressBar* progressBar, Core::UI::MessageBar
   if (progressBar) progressBar->Show();
 }
 
+// The tool steps' check: without the tool, the warning and a red bar; with it, neither. Returns
+// whether the character carries the tool.
+inline bool ShowToolCheck(bool carriesTool, Core::UI::ProgressBar* progressBar, Core::UI::MessageBar* messageBar,
+                          Core::Localization::LocalizationTextSetter& warning) {
+  if (carriesTool) {
+    if (messageBar) messageBar->Hide();
+  } else if (messageBar) {
+    messageBar->Show(warning);
+  }
+  if (progressBar) progressBar->ChangeToRedBar(!carriesTool);
+  return carriesTool;
+}
+
 inline void Hide(Core::UI::ProgressBar* progressBar, Core::UI::MessageBar* messageBar) {
   if (progressBar) progressBar->Hide(true);
   if (messageBar) messageBar->Hide();
