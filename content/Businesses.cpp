@@ -17,6 +17,7 @@
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Zoo.h"
+#include "content/ZooLocations.h"
 #include "game/Core/Businesses/CompletedBusinessRewardsData.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
 #include "game/Core/Income/BusinessIncomeTable.h"
@@ -48,9 +49,9 @@ const Row kBusinesses[] = {
     {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
     {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", true},
     {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", true},
-    // Bought by their buildings made of parts; disabled until their locations exist.
-    {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", false},
-    {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", false},
+    // Bought by their buildings made of parts.
+    {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", true},
+    {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", true},
     {"CT_building_HS", LocationKey::HS_Hospital, CityPlacementKey::Placement_10, 240, "Hospital", true},
     {"CT_building_CN", LocationKey::CN_Cinema, CityPlacementKey::Placement_11, 328, "Cinema", true},
     {"CT_building_JS", LocationKey::JS_JewerlyStore, CityPlacementKey::Placement_12, 430, "Jewelry Store", true},
@@ -133,6 +134,16 @@ BusinessData& BusinessAsset(const Row& row) {
             table.data = {{1, 6000, 3000, 6000}, {2, 14000, 5000, 10000}, {3, 30000, 8000, 16000}};
           }));
     }
+    if (row.key == LocationKey::Z1_Zoo_Part_1)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "Z1_Zoo_Part_1_Income", [](auto& table) {
+            table.data = {{1, 1500, 1000, 2000}, {2, 4000, 2000, 4000}, {3, 9000, 4000, 8000}};
+          }));
+    if (row.key == LocationKey::Z1_Zoo_Part_2)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "Z1_Zoo_Part_2_Income", [](auto& table) {
+            table.data = {{1, 2500, 1500, 3000}, {2, 6000, 3000, 6000}, {3, 14000, 6000, 12000}};
+          }));
   });
 }
 
@@ -196,6 +207,12 @@ BusinessData& ClothingFactoryBusinessData() {
 
 BusinessData& GasStationBusinessData() { return BusinessAsset(kBusinesses[2]); }
 
+BusinessData& ZooBusinessData(LocationKey part) {
+  for (const Row& row : kBusinesses)
+    if (row.key == part && IsZooBusiness(part)) return BusinessAsset(row);
+  return BusinessAsset(kBusinesses[0]);
+}
+
 namespace {
 Core::Businesses::CompletedBusinessRewardsData& RewardsData() {
   return ContentAssets::Current().Get<Core::Businesses::CompletedBusinessRewardsData>(
@@ -239,6 +256,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   AddJewelrySpendAreas(areas);
   AddRestaurantSpendAreas(areas);
   AddZooSpendAreas(areas);
+  AddZooLocationSpendAreas(areas);
   AddGasStationSpendAreas(areas);
   AddFactorySpendAreas(areas);
 }

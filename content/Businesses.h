@@ -33,6 +33,8 @@ Core::Businesses::BusinessData& JewelryStoreBusinessData();
 Core::Businesses::BusinessData& RestaurantBusinessData();
 // The clothing factory's entry of the catalogue.
 Core::Businesses::BusinessData& ClothingFactoryBusinessData();
+// The catalogue entry of one of the zoo's two businesses.
+Core::Businesses::BusinessData& ZooBusinessData(LocationKey part);
 // Every spend area the catalogue names, and those of the locations.
 void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas);
 // The rewards of a completed business.

@@ -9,6 +9,7 @@
 #include "content/JewelryStore.h"
 #include "content/Restaurant.h"
 #include "content/ClothingFactory.h"
+#include "content/ZooLocations.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -56,6 +57,7 @@ void RegisterAll() {
     RegisterJewelryStore();
     RegisterRestaurant();
     RegisterClothingFactory();
+    RegisterZooLocations();
     RegisterRvBoosts();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

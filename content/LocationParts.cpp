@@ -52,6 +52,9 @@
 #include "game/Core/Characters/Actors/ActorsPresetsData.h"
 #include "game/Core/Characters/Actors/AutoActorSpawn.h"
 #include "game/Core/Locations/General/TrashCan.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
 #include "game/Core/InteractableItems/AutoItemSpawn.h"
 #include "game/Core/InteractableItems/ItemSpawner.h"
 #include "game/Core/InteractableItems/ItemData.h"
@@ -433,7 +436,11 @@ Ptr<Core::InteractableItems::Items::AutoItemSpawn> SupplyShelf(GameObject& paren
 namespace Content {
 
 Ptr<Core::UI::ProgressBar> BubbleBar(GameObject& owner, const std::string& name, float height) {
-  auto go = Child(name, owner, Vector3(0.0f, height, 0.0f));
+  return BubbleBar(owner, name, Vector3(0.0f, height, 0.0f));
+}
+
+Ptr<Core::UI::ProgressBar> BubbleBar(GameObject& owner, const std::string& name, Vector3 at) {
+  auto go = Child(name, owner, at);
   auto bar = go->AddComponent<Core::UI::ProgressBar>();
   auto content = Child(name + " Content", *go);
   content->SetActive(false);

@@ -58,6 +58,7 @@ class AutoActorSpawn;
 namespace Core::UI {
 class ProgressBar;
 }
+class ItemData;
 
 namespace Content {
 
@@ -240,6 +241,8 @@ namespace Content {
 // The bubble `height` above `owner` that shows what it waits for and how far it is; its parts are
 // named after `name`.
 Engine::Ptr<Core::UI::ProgressBar> BubbleBar(Engine::GameObject& owner, const std::string& name, float height);
+// The same bubble at `at` from `owner`.
+Engine::Ptr<Core::UI::ProgressBar> BubbleBar(Engine::GameObject& owner, const std::string& name, Engine::Vector3 at);
 
 // A seat whose customer orders one of `orders`, waits for it in the seat's one cell (served from a
 // zone `serveAt` from the cell), runs the seat's own steps, stays `stay` seconds, pays into `pile`

@@ -18,6 +18,7 @@
 #include "content/JewelryStore.h"
 #include "content/Restaurant.h"
 #include "content/ClothingFactory.h"
+#include "content/ZooLocations.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
 #include "content/PostOffice.h"
@@ -102,6 +103,8 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(JewelryStoreLocationData());
   scenes.data.push_back(RestaurantLocationData());
   scenes.data.push_back(ClothingFactoryLocationData());
+  scenes.data.push_back(ZooLocationData(LocationKey::Z1_Zoo_Part_1));
+  scenes.data.push_back(ZooLocationData(LocationKey::Z1_Zoo_Part_2));
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -31,6 +31,7 @@
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/General/TrashCan.h"
 #include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
+#include "game/Core/Locations/Z1_Zoo/Z1_TerrariumPlace.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 
 namespace App {
@@ -207,8 +208,10 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       const ItemHolderBase* holder = spawner->SpawnedItemsHolder();
       if (!holder || holder->GetItemCount(kind) <= 0) continue;
       // Such a spot hands its front customer over only while a station has room and the change is
-      // over; it decides as the carrier steps in, so the carrier goes only then.
-      if (auto* spot = dynamic_cast<Core::Interactable::InteractablePlace*>(component); spot && !spot->IsInteractionAvailable())
+      // over; it decides as the carrier steps in, so the carrier goes only then. A terrarium's
+      // animal, let out as its new kind, waits in its output free to be taken on.
+      if (auto* spot = dynamic_cast<Core::Interactable::InteractablePlace*>(component);
+          spot && !spot->IsInteractionAvailable() && !dynamic_cast<Core::Interactable::Z1_TerrariumPlace*>(component))
         continue;
       auto spot = HolderSpot(holder, ProviderType::Output, spawner->AssistantPoint());
       if (!spot) continue;

@@ -21,7 +21,7 @@ using Core::BuildSystem::PartialBusinessBuilding;
 
 class ZooContentTest : public TestSupport::WorldTest {};
 
-TEST_F(ZooContentTest, BothZooBusinessesAreCataloguedDisabledInTheirSlotsWithALevelStartAndARewardEach) {
+TEST_F(ZooContentTest, BothZooBusinessesAreCataloguedEnabledInTheirSlotsWithAnIncomeTableALevelStartAndARewardEach) {
   Core::Businesses::AllBusinessesData catalogue;
   Content::FillAllBusinessesData(catalogue);
   Core::Stars::LevelUpData levels;
@@ -40,7 +40,9 @@ TEST_F(ZooContentTest, BothZooBusinessesAreCataloguedDisabledInTheirSlotsWithALe
       if (b->locationKey == c.key) zoo = b.get();
     ASSERT_TRUE(zoo);
     EXPECT_EQ(zoo->cityPlacementKey, c.slot);
-    EXPECT_FALSE(zoo->isEnableBusiness) << "no location of its own yet";
+    EXPECT_TRUE(zoo->isEnableBusiness) << "its building leads to its location";
+    ASSERT_TRUE(zoo->incomeData);
+    EXPECT_FALSE(zoo->incomeData->data.empty());
     const auto* level = levels.GetDataForProgress(zoo->requiredStars);
     ASSERT_TRUE(level);
     EXPECT_EQ(level->minProgress, zoo->requiredStars) << "the requirement starts a level";

@@ -44,6 +44,15 @@ class VenueFixture : public TruckFixture {
     return {};
   }
 
+  // What the save holds once the zoo's building made of parts `partId` (e.g. "Z1_Zoo_Part_1") was
+  // built in the city, part after part, and so bought `business` by itself.
+  void WriteZooBuilt(LocationKey business, const std::string& partId, const std::string& buildingId, uint64_t money) {
+    WriteVenueBought(business, buildingId, money);
+    store->SetString(partId, R"({"isBuildCompleted":true})");
+    for (const char* part : {"_1", "_2"})
+      store->SetString(partId + part, R"({"isPurchased":true,"isBuildCompleted":true,"selectedStyle":1})");
+  }
+
   static Infrastructure::Services::GlobalData::SaveData& Save() {
     return *Infrastructure::Services::Service::Get<Infrastructure::Services::GlobalData>()->saveData;
   }

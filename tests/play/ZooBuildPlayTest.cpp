@@ -5,8 +5,8 @@
 // shop is not open yet, so a tap on the panel's skip button plays a rewarded video, and the timer
 // loses the skip's minutes. The game is closed and opened again once the UTC clock has passed the
 // saved end: the apply button is up at start, and a tap on it shows the finished part in the chosen
-// style and offers the next part. Building that last part buys the zoo's business by itself; the
-// business has no location yet, so no entrance shows.
+// style and offers the next part. Building that last part buys the zoo's business by itself, and
+// the building shows the entrance to the zoo's location.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -232,7 +232,7 @@ TEST_F(ZooBuildPlayTest, TheZoosFirstPartIsPaidStyledTimedOnlineSkippedByVideoAp
   ASSERT_TRUE(building);
   EXPECT_TRUE(building->IsPurchased());
   Advance(3.0);
-  EXPECT_FALSE(Active(building->locationLoadTrigger.get())) << "the zoo has no location to enter yet";
+  EXPECT_TRUE(Active(building->locationLoadTrigger.get())) << "the bought zoo shows its entrance";
 }
 
 }  // namespace
