@@ -9,7 +9,13 @@
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/TrafficSystem/Cars/CarActorSlot.h"
+#include "game/Core/TrafficSystem/Cars/CarAnimator.h"
+#include "game/Core/TrafficSystem/Cars/CarAssembly.h"
+#include "game/Core/TrafficSystem/Cars/CarAudio.h"
+#include "game/Core/TrafficSystem/Cars/CarMaterialChanger.h"
 #include "game/Core/TrafficSystem/Cars/CarMovePathChecker.h"
+#include "game/Core/TrafficSystem/Cars/CarVfxHolder.h"
+#include "game/Core/TrafficSystem/Cars/CarWheelsRotator.h"
 
 namespace Core::TrafficSystem {
 
@@ -26,7 +32,13 @@ void Car::Awake() {
 
 void Car::OnValidate() {
   CarBase::OnValidate();
+  if (!animator) animator = GetComponentInChildren<CarAnimator>(true);
+  if (!audioPlayer) audioPlayer = GetComponentInChildren<CarAudio>(true);
+  if (!vfxHolder) vfxHolder = GetComponentInChildren<CarVfxHolder>(true);
   if (!actorSlot) actorSlot = GetComponentInChildren<CarActorSlot>(true);
+  if (!materialChanger) materialChanger = GetComponentInChildren<CarMaterialChanger>(true);
+  if (!carWheelsRotator) carWheelsRotator = GetComponentInChildren<CarWheelsRotator>(true);
+  if (!assembly) assembly = GetComponentInChildren<CarAssembly>(true);
   if (!movePathChecker) movePathChecker = GetComponentInChildren<CarMovePathChecker>(true);
   if (!actorsHolder) actorsHolder = GetComponentInChildren<::Core::Interactions::ActorHolder>(true);
   if (!interactor) interactor = GetComponentInChildren<::Core::Interactions::Interactor>(true);
@@ -59,6 +71,8 @@ void Car::InitCharacter(ActorT* actor) {
 
 void Car::EnterToCar(ActorT* actor) {
   if (!actor) return;
+  if (animator) animator->PlayEnterToCarAnimation();
+  if (audioPlayer) audioPlayer->PlayEnterToCarSound();
   // The seat is the driver's seat; a car without one seats the customer at its holder's first spot.
   Engine::Transform* seat = actorSlot && actorSlot->sitPlace ? actorSlot->sitPlace.get() : nullptr;
   if (!seat && actorsHolder && !actorsHolder->Slots().empty() && actorsHolder->Slots().front()) {
@@ -72,6 +86,8 @@ void Car::EnterToCar(ActorT* actor) {
 
 void Car::ExitFromCar(ActorT* actor) {
   if (!actor) return;
+  if (animator) animator->PlayExitFromCarAnimation();
+  if (audioPlayer) audioPlayer->PlayExitFromCarSound();
   actor->transform()->SetParent(nullptr, true);
   Engine::Tweening::DOScale(*actor->transform(), 1.0f, 1.0f).SetEase(Engine::Tweening::Ease::Linear);
   if (ActorT* driver = actor_.get(); driver && driver->Interactor()) driver->Interactor()->Enable();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
+#include "game/Core/TrafficSystem/Cars/CarWheelsRotator.h"
 
 namespace Core::TrafficSystem {
 
@@ -15,10 +16,13 @@ Engine::Vector3 CarMoveController::CenterMass() const {
   return car ? car->CenterMass() : CarMoveControllerBase::CenterMass();
 }
 
-// The wheels are part of the car's looks, which this car does not carry yet: there is nothing to
-// turn at these ratios.
-void CarMoveController::OnMoveForwardWithAcceleration(float /*ratio*/) {}
+// The ratio handed in is not used: the wheels follow the controller's own speed.
+void CarMoveController::OnMoveForwardWithAcceleration(float /*ratio*/) {
+  if (CarWheelsRotator* wheels = car ? car->WheelsRotator() : nullptr) wheels->RotateForward(ForwardWheelsRatio());
+}
 
-void CarMoveController::OnMoveBackwardWithAcceleration(float /*ratio*/) {}
+void CarMoveController::OnMoveBackwardWithAcceleration(float /*ratio*/) {
+  if (CarWheelsRotator* wheels = car ? car->WheelsRotator() : nullptr) wheels->RotateBackward(BackwardWheelsRatio());
+}
 
 }  // namespace Core::TrafficSystem
