@@ -108,6 +108,12 @@ class CarMachinesTest : public TestSupport::WorldTest {
     return m;
   }
 
+  // The charger or the tuning machine, both taking an old part.
+  Engine::Ptr<CarService_ProduceMachine> ChargerOrTuning(bool tuning) {
+    if (tuning) return MakeMachine<CarTuning_ProduceMachine>(oldPart, rawPart);
+    return MakeMachine<BatteryCharge_ProduceMachine>(oldPart, newPart);
+  }
+
   Engine::Ptr<Item> Drop(ItemData& data) { return TestSupport::DropItem(*input, data); }
 
   static Engine::Ptr<Item_ChangableMeshBehavior> LookOf(const Engine::Ptr<Item>& item) {
@@ -224,9 +230,7 @@ TEST_F(CarMachinesTest, WithTheTimeScaleAtZeroOnlyTheChargerWaits) {
 TEST_F(CarMachinesTest, ThePulseReturnsToItsStartScaleWhenProductionEndsAndOnDisable) {
   for (int tuning = 0; tuning < 2; ++tuning) {
     SCOPED_TRACE(tuning ? "tuning" : "charger");
-    Engine::Ptr<CarService_ProduceMachine> m;
-    if (tuning) m = MakeMachine<CarTuning_ProduceMachine>(oldPart, rawPart);
-    else m = MakeMachine<BatteryCharge_ProduceMachine>(oldPart, newPart);
+    auto m = ChargerOrTuning(tuning);
     auto pulse = m->animatedObject;
     Drop(oldPart);
     Advance(0.4);
@@ -262,9 +266,7 @@ TEST_F(CarMachinesTest, TheChargerKeepsHearingItsHoldersWhileDisabledTheTuningMa
 TEST_F(CarMachinesTest, ADestroyedMachineDropsItsProduction) {
   for (int tuning = 0; tuning < 2; ++tuning) {
     SCOPED_TRACE(tuning ? "tuning" : "charger");
-    Engine::Ptr<CarService_ProduceMachine> m;
-    if (tuning) m = MakeMachine<CarTuning_ProduceMachine>(oldPart, rawPart);
-    else m = MakeMachine<BatteryCharge_ProduceMachine>(oldPart, newPart);
+    auto m = ChargerOrTuning(tuning);
     auto pulse = m->animatedObject;
     Drop(oldPart);
     Advance(0.5);

@@ -31,10 +31,7 @@ void CarBatteryAddState::Setup(Car* car) { ListenToDespawn(car); }
 
 void CarBatteryAddState::EnterState(Car* car) {
   currentCar = car;
-  if (progressBar) {
-    progressBar->ResetFill();
-    progressBar->Show();
-  }
+  ShowEmptyBar(progressBar.get());
   CarPart* engine = PartOf(car, ::ItemType::Engine);
   CarPart* battery = PartOf(car, ::ItemType::Battery);
   if (!engine || !battery || !itemsHolder) {
@@ -44,10 +41,8 @@ void CarBatteryAddState::EnterState(Car* car) {
     return;
   }
   itemsHolder->gameObject()->SetActive(true);
-  itemsHolder->transform()->SetPosition(Ground(engine->transform()->position()) + interactableAreaOffset);
-  if (!itemsHolder->slots.empty() && itemsHolder->slots.front()) {
-    itemsHolder->slots.front()->transform()->SetPosition(battery->transform()->position());
-  }
+  PlaceHolder(*itemsHolder, Ground(engine->transform()->position()) + interactableAreaOffset,
+              battery->transform()->position());
   itemsHolder->ShowInteractableAreas();
   itemsHolder->SetItemsFilter(Kind());
   PublishTask(itemsHolder.get(), Kind());

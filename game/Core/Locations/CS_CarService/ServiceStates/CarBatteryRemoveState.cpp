@@ -39,10 +39,7 @@ void CarBatteryRemoveState::Setup(Car* car) {
 
 void CarBatteryRemoveState::EnterState(Car* car) {
   currentCar = car;
-  if (progressBar) {
-    progressBar->ResetFill();
-    progressBar->Show();
-  }
+  ShowEmptyBar(progressBar.get());
   CarPart* engine = PartOf(car, ::ItemType::Engine);
   CarPart* battery = PartOf(car, ::ItemType::Battery);
   auto* holder = ItemsHolder();
@@ -51,10 +48,7 @@ void CarBatteryRemoveState::EnterState(Car* car) {
     ExitState(car);
     return;
   }
-  holder->transform()->SetPosition(Ground(engine->transform()->position()) + interactableAreaOffset);
-  if (!holder->slots.empty() && holder->slots.front()) {
-    holder->slots.front()->transform()->SetPosition(battery->transform()->position());
-  }
+  PlaceHolder(*holder, Ground(engine->transform()->position()) + interactableAreaOffset, battery->transform()->position());
   holder->ShowInteractableAreas();
   holder->SetItemsFilter(Kind());
   // The car's own battery is what the player sees until somebody takes the item.

@@ -30,10 +30,7 @@ void CarEngineAddState::Setup(Car* car) { ListenToDespawn(car); }
 
 void CarEngineAddState::EnterState(Car* car) {
   currentCar = car;
-  if (progressBar) {
-    progressBar->ResetFill();
-    progressBar->Show();
-  }
+  ShowEmptyBar(progressBar.get());
   CarPart* engine = PartOf(car, ::ItemType::Engine);
   if (!engine || !itemsHolder) {
     LogMissingPart(car, "engine");

@@ -9,6 +9,7 @@
 #include "game/Core/Locations/CS_CarService/ServiceStates/StateCompletion.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarAssembly.h"
+#include "game/Core/UI/ProgressBar/ProgressBar.h"
 
 namespace Core::CarService {
 
@@ -26,6 +27,17 @@ void CarPartState::LogMissingPart(Car* car, const std::string& what) {
   const std::string name = car ? car->gameObject()->name() : std::string("none");
   Engine::Log::Info("<color=red>Something went wrong with car: " + name + ". Car hasn't " + what + ".</color>",
                     car ? car->gameObject() : nullptr);
+}
+
+void CarPartState::ShowEmptyBar(::Core::UI::ProgressBar* bar) {
+  if (!bar) return;
+  bar->ResetFill();
+  bar->Show();
+}
+
+void CarPartState::PlaceHolder(ItemHolderBase& holder, const Engine::Vector3& holderAt, const Engine::Vector3& slotAt) {
+  holder.transform()->SetPosition(holderAt);
+  if (!holder.slots.empty() && holder.slots.front()) holder.slots.front()->transform()->SetPosition(slotAt);
 }
 
 void CarPartState::DespawnItem(ItemHolderBase* holder, Item* item, bool withVfx) {

@@ -13,6 +13,10 @@
 #include "game/Core/Interactions/ItemNeedEvents.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarServiceState.h"
 
+namespace Core::UI {
+class ProgressBar;
+}
+
 namespace Core::TrafficSystem {
 class CarBase;
 class CarPart;
@@ -45,6 +49,11 @@ class CarPartState : public CarServiceState {
     at.y = 0.0f;
     return at;
   }
+  // The bar emptied and shown, when there is one.
+  static void ShowEmptyBar(::Core::UI::ProgressBar* bar);
+  // The holder at `holderAt` and its first slot at `slotAt`.
+  static void PlaceHolder(::Core::InteractableItems::ItemHolderBase& holder, const Engine::Vector3& holderAt,
+                          const Engine::Vector3& slotAt);
   // Takes the item out of its holder and sends it back to its pool, with its effect when asked.
   static void DespawnItem(ItemHolderBase* holder, Item* item, bool withVfx);
 

@@ -50,10 +50,7 @@ void CarSparkPlugsAddState::EnterState(Car* car) {
   }
   const Engine::Vector3 at = engine->transform()->position();
   itemsHolder->gameObject()->SetActive(true);
-  itemsHolder->transform()->SetPosition(Ground(at) + interactableAreaOffset);
-  if (!itemsHolder->slots.empty() && itemsHolder->slots.front()) {
-    itemsHolder->slots.front()->transform()->SetPosition(at + Engine::Vector3(0.0f, 1.0f, 0.0f));
-  }
+  PlaceHolder(*itemsHolder, Ground(at) + interactableAreaOffset, at + Engine::Vector3(0.0f, 1.0f, 0.0f));
   itemsHolder->ShowInteractableAreas();
   itemsHolder->SetItemsFilter(Kind());
   soundSpawnPosition = at;

@@ -33,20 +33,15 @@ void CarSpoilerAddState::Setup(Car* car) {
 
 void CarSpoilerAddState::EnterState(Car* car) {
   currentCar = car;
-  if (progressBar) {
-    progressBar->ResetFill();
-    progressBar->Show();
-  }
+  ShowEmptyBar(progressBar.get());
   CarPart* spoiler = PartOf(car, ::ItemType::Spoiler);
   if (!spoiler || !itemsHolder) {
     LogMissingPart(car, "spoiler");
     ExitState(car);
     return;
   }
-  itemsHolder->transform()->SetPosition(Ground(spoiler->transform()->position()) + interactableAreaOffset);
-  if (!itemsHolder->slots.empty() && itemsHolder->slots.front()) {
-    itemsHolder->slots.front()->transform()->SetPosition(spoiler->transform()->position());
-  }
+  PlaceHolder(*itemsHolder, Ground(spoiler->transform()->position()) + interactableAreaOffset,
+              spoiler->transform()->position());
   itemsHolder->ShowInteractableAreas();
   itemsHolder->SetItemsFilter(itemData ? itemData->Type() : ::ItemType::None);
 }

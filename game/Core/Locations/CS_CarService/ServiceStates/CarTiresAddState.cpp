@@ -50,14 +50,8 @@ void CarTiresAddState::Setup(Car* car) {
 }
 
 void CarTiresAddState::EnterState(Car* car) {
-  if (transparencyInteractableArea) transparencyInteractableArea->Show();
-  itemHoldersMap.clear();
-  const auto wheels = UsedWheels(car);
-  if (wheels.empty()) {
-    LogMissingPart(car, "wheels");
-    ExitState(car);
-    return;
-  }
+  const auto wheels = BeginEntry(car);
+  if (wheels.empty()) return;
   for (size_t i = 0; i < wheels.size(); ++i) {
     ItemHolder* holder = PlaceWheel(i, wheels[i]);
     if (!holder) continue;

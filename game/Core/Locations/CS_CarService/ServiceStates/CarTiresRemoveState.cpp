@@ -47,14 +47,8 @@ void CarTiresRemoveState::Setup(Car* car) {
 
 void CarTiresRemoveState::EnterState(Car* car) {
   currentCar = car;
-  if (transparencyInteractableArea) transparencyInteractableArea->Show();
-  itemHoldersMap.clear();
-  const auto wheels = UsedWheels(car);
-  if (wheels.empty()) {
-    LogMissingPart(car, "wheels");
-    ExitState(car);
-    return;
-  }
+  const auto wheels = BeginEntry(car);
+  if (wheels.empty()) return;
   for (size_t i = 0; i < wheels.size(); ++i) {
     CarPart* wheel = wheels[i];
     ItemHolder* holder = PlaceWheel(i, wheel, [&](ItemHolder&) {

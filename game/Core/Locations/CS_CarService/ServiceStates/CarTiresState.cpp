@@ -30,6 +30,17 @@ void CarTiresState::OnDestroy() {
   transparencyInteractableArea->OnExitArea.Remove(this, &CarTiresState::TransparencyArea_OnExit);
 }
 
+std::vector<CarPartState::CarPart*> CarTiresState::BeginEntry(Car* car) {
+  if (transparencyInteractableArea) transparencyInteractableArea->Show();
+  itemHoldersMap.clear();
+  auto wheels = UsedWheels(car);
+  if (wheels.empty()) {
+    LogMissingPart(car, "wheels");
+    ExitState(car);
+  }
+  return wheels;
+}
+
 std::vector<CarPartState::CarPart*> CarTiresState::UsedWheels(Car* car) const {
   std::vector<CarPart*> wheels = PartsOf(car, ::ItemType::Wheel);
   if (wheels.size() > itemsSpawners.size()) {

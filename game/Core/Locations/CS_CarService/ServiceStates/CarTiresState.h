@@ -48,6 +48,9 @@ class CarTiresState : public CarPartTaskState {
   void OnDestroy() override;
 
   ::ItemType Kind() const { return itemData ? itemData->Type() : ::ItemType::None; }
+  // Shows the see-through area and empties the wheel map; the wheels to serve, or none after the
+  // wheels line and the exit when the car has none.
+  std::vector<CarPart*> BeginEntry(Car* car);
   // The car's wheels that have a spawner, in the assembly's order; says so when some have none.
   std::vector<CarPart*> UsedWheels(Car* car) const;
   // Steps 1 to 4 for wheel i; `between` runs after the spawner is placed (the removal spawns there).

@@ -36,10 +36,7 @@ void CarTuningPartAddState::Setup(Car* car) { currentCar = car; }
 
 void CarTuningPartAddState::EnterState(Car* car) {
   currentCar = car;
-  if (progressBar) {
-    progressBar->ResetFill();
-    progressBar->Show();
-  }
+  ShowEmptyBar(progressBar.get());
   CarPart* part = PartOf(car, Kind());
   if (!part || !itemsHolder) {
     LogMissingPart(car, ToString(Kind()));
@@ -48,9 +45,8 @@ void CarTuningPartAddState::EnterState(Car* car) {
   }
   const Engine::Vector3 at = part->transform()->position();
   // From the authored spot each time, so the holder does not creep car after car.
-  itemsHolder->transform()->SetPosition(
-      Engine::Vector3(at.x, authoredHolderPosition_.y, authoredHolderPosition_.z) + interactableAreaOffset);
-  if (!itemsHolder->slots.empty() && itemsHolder->slots.front()) itemsHolder->slots.front()->transform()->SetPosition(at);
+  PlaceHolder(*itemsHolder, Engine::Vector3(at.x, authoredHolderPosition_.y, authoredHolderPosition_.z) + interactableAreaOffset,
+              at);
   itemsHolder->ShowInteractableAreas();
   itemsHolder->SetItemsFilter(Kind());
   PublishTask(itemsHolder.get(), Kind());

@@ -41,10 +41,7 @@ void CarTuningPartRemoveState::Setup(Car* car) { currentCar = car; }
 
 void CarTuningPartRemoveState::EnterState(Car* car) {
   currentCar = car;
-  if (progressBar) {
-    progressBar->ResetFill();
-    progressBar->Show();
-  }
+  ShowEmptyBar(progressBar.get());
   CarPart* part = PartOf(car, Kind());
   auto* holder = ItemsHolder();
   if (!part || !holder) {
@@ -54,9 +51,7 @@ void CarTuningPartRemoveState::EnterState(Car* car) {
   }
   const Engine::Vector3 at = part->transform()->position();
   // From the authored spot each time, so the holder does not creep car after car.
-  holder->transform()->SetPosition(
-      Engine::Vector3(at.x, authoredHolderPosition_.y, authoredHolderPosition_.z) + interactableAreaOffset);
-  if (!holder->slots.empty() && holder->slots.front()) holder->slots.front()->transform()->SetPosition(at);
+  PlaceHolder(*holder, Engine::Vector3(at.x, authoredHolderPosition_.y, authoredHolderPosition_.z) + interactableAreaOffset, at);
   holder->ShowInteractableAreas();
   holder->SetItemsFilter(Kind());
   if (auto item = itemsSpawner->SpawnItem(itemData.get(), false)) item->gameObject()->SetActive(false);
