@@ -163,6 +163,25 @@ TEST_F(CarMachinesTest, TheChargerWaitsWithTheInputIconAndDownArrowAndChargesWit
   EXPECT_FALSE(up->activeSelf());
 }
 
+// The tuning and painting machines' bar waits shown and empty, and fills over the production time.
+TEST_F(CarMachinesTest, ThePartMachinesBarFillsWhileProducingAndWaitsEmptyForTheNextPart) {
+  for (int painting = 0; painting < 2; ++painting) {
+    SCOPED_TRACE(painting ? "painting" : "tuning");
+    if (painting) MakeMachine<CarPainting_ProduceMachine>(oldPart, newPart);
+    else MakeMachine<CarTuning_ProduceMachine>(oldPart, rawPart);
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->FillAmount(), 0.0f);
+    Drop(oldPart);
+    Advance(1.0);
+    EXPECT_NEAR(bar->FillAmount(), 0.5f, 0.05f);
+    Advance(1.1);
+    ASSERT_EQ(output->ItemCount(), 1);
+    output->RemoveItem(output->GetFirstItem().get());
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->FillAmount(), 0.0f);
+  }
+}
+
 // While a made part waits, assistants cannot put the next input in; the player can by walking up.
 template <class Machine>
 void CheckBlockedSlot(CarMachinesTest& t, const Engine::Ptr<Machine>& m, const Engine::Ptr<ItemHolder>& input,
