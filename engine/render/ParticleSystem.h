@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 
 namespace Engine {
 
@@ -22,6 +23,8 @@ class ParticleSystem : public Component {
     bool playOnAwake = true;
     int maxParticles = 1000;
     bool useUnscaledTime = false;
+    // The colour new particles are born with.
+    Color startColor = Color::white();
     // With constant values the multipliers are the values themselves.
     float startDelayMultiplier() const { return startDelay; }
     void SetStartDelayMultiplier(float v) { startDelay = v; }
