@@ -82,6 +82,17 @@ TEST_F(FlightTest, FlightGoesAlongTheHeadingAndTurnsTowardsTheStickRelativeToThe
   }
 }
 
+TEST_F(FlightTest, ParkedItsCameraIsDetachedAndOffAndItsTriggerHangsRiseHeightBelow) {
+  EXPECT_EQ(heli.controller->helicopterCamera->transform()->parent(), nullptr);
+  EXPECT_FALSE(heli.controller->helicopterCamera->gameObject()->activeSelf());
+  EXPECT_FALSE(heli.controller->interactor->gameObject()->activeSelf());
+  EXPECT_FALSE(heli.move->characterController->enabled());
+  EXPECT_EQ(heli.controller->Interactor()->transform()->position(), Vector3(0, 0, 0));
+  EXPECT_EQ(heli.seat->helicopterController.get(), heli.controller.get());
+  EXPECT_FLOAT_EQ(heli.move->autoMoveRotateSpeed, 6.0f);
+  EXPECT_FALSE(heli.controller->IsControlled);
+}
+
 TEST_F(FlightTest, WithoutControlTheStickDoesNothing) {
   Stick({0, 1});
   Advance(1.0);
