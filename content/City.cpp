@@ -38,7 +38,7 @@
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/TaskSystem/BusinessTutorialMigration.h"
 #include "game/Core/TaskSystem/TaskController.h"
-#include "game/Core/TrafficSystem/Helicopters/HelicopterSpotsController.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
 #include "game/Core/TaskSystem/Tasks/Area_Task/WaitEnterInAreaTask.h"
 #include "game/Core/TaskSystem/Tasks/General_Task/FTUEAnalyticsEventTask.h"
 #include "game/Core/UI/Markers/TextMarker.h"

@@ -11,7 +11,7 @@
 #include "game/Core/Requirements/CurrencyRequirement.h"
 #include "game/Core/Requirements/RequirementBase.h"
 #include "game/Core/Shop/ShopController.h"
-#include "game/Core/TrafficSystem/Helicopters/HelicopterSpotsController.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Helpers/Timer/SavableTimer.h"
