@@ -10,13 +10,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Core.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CharacterController.h"
 #include "game/Core/Characters/CharacterItemHolder.h"
 #include "game/Core/Characters/Player/Hero.h"
-#include "game/Core/Characters/Player/PlayerMoveController.h"
 #include "game/Core/InteractableItems/ItemSlot.h"
-#include "game/Core/Interactions/Interactor.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
@@ -24,6 +20,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
+#include "test_support/HeroBuilder.h"
 #include "test_support/WorldFixture.h"
 
 namespace VehicleTests {
@@ -63,25 +60,16 @@ class VehicleFixture : public TestSupport::WorldTest {
 
   // The player on legs with a trigger and a stack of `cells` cells, initialised.
   Engine::Ptr<Hero> MakeHero(int cells = 4) {
-    auto go = Engine::GameObject::Create("Player");
-    go->SetActive(false);
-    go->AddComponent<Engine::CharacterController>()->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
-    go->AddComponent<Core::Characters::Player::PlayerMoveController>();
-    auto touch = Engine::GameObject::Create("Interactor");
-    touch->transform()->SetParent(go->transform(), false);
-    touch->AddComponent<Engine::CapsuleCollider>()->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
-    touch->AddComponent<Core::Interactions::Interactor>();
-    auto hands = Engine::GameObject::Create("Hands");
-    hands->transform()->SetParent(go->transform(), false);
-    auto stack = hands->AddComponent<Core::Characters::CharacterItemHolder>();
-    for (int i = 0; i < cells; ++i) {
-      auto cell = Engine::GameObject::Create("cell");
-      cell->transform()->SetParent(hands->transform(), false);
-      stack->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
-    }
-    auto hero = go->AddComponent<Hero>();
-    hero->playerStatsReference = Engine::Assets::AssetReference("T/PlayerStats");
-    go->SetActive(true);
+    auto hero = TestSupport::BuildHero([cells](Engine::GameObject& go) {
+      auto hands = Engine::GameObject::Create("Hands");
+      hands->transform()->SetParent(go.transform(), false);
+      auto stack = hands->AddComponent<Core::Characters::CharacterItemHolder>();
+      for (int i = 0; i < cells; ++i) {
+        auto cell = Engine::GameObject::Create("cell");
+        cell->transform()->SetParent(hands->transform(), false);
+        stack->slots.push_back(cell->AddComponent<Core::InteractableItems::ItemSlot>());
+      }
+    });
     bool ready = false;
     hero->Init([&] { ready = true; });
     EXPECT_TRUE(RunUntil([&] { return ready; }, 1.0));
