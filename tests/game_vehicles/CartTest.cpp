@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/Characters/IInteractorOwner.h"
 #include "game/Core/InteractableItems/Item.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Interactions/InteractableAreaFillHelper.h"
@@ -41,6 +42,22 @@ constexpr ItemType kB = static_cast<ItemType>(102);
 constexpr ItemType kC = static_cast<ItemType>(103);
 constexpr float kWait = 0.5f;
 const Vector3 kHome(8.0f, 0.0f, 0.0f);
+
+// A cart-carrier assistant as the cart sees one: its kind, its body and its trigger.
+class Pusher : public Engine::Behaviour, public ICharacter, public Core::Characters::IInteractorOwner {
+ public:
+  Engine::Ptr<Core::Interactions::Interactor> trigger;
+  CharacterType Type() const override { return CharacterType::Assistant; }
+  Engine::GameObject* SceneObject() const override { return gameObject(); }
+  bool IsMoving() const override { return false; }
+  Core::InteractableItems::ItemHolderBase* ItemsHolder() const override { return nullptr; }
+  Core::Characters::CharacterModel* Visual() const override { return nullptr; }
+  Engine::Object* StatHolder() const override { return nullptr; }
+  Core::InteractableItems::Tools::CharacterToolController* ToolController() const override { return nullptr; }
+  Core::Characters::Actors::CharacterAnimatorController* AnimatorController() const override { return nullptr; }
+  Core::Characters::CharacterIKController* IkController() const override { return nullptr; }
+  Core::Interactions::Interactor* Interactor() const override { return trigger.get(); }
+};
 
 class CartTest : public VehicleFixture {
  protected:
@@ -353,6 +370,47 @@ TEST_F(CartTest, AFullCartShowsTheWarningAndARemovalHidesIt) {
   holder->RemoveItem(last.get());
   Advance(0.5);
   EXPECT_FALSE(warning->IsShown());
+}
+
+TEST_F(CartTest, AnAssistantPullsTheCartInFrontOfItselfAndOnDismountTheCartGoesHome) {
+  auto go = Engine::GameObject::Create("Assistant");
+  go->transform()->SetPosition(Vector3(0.0f, 0.0f, -6.0f));
+  go->transform()->SetRotation(Engine::Euler(0.0f, 180.0f, 0.0f));
+  auto pusher = go->AddComponent<Pusher>();
+  pusher->trigger = Child(go->transform(), "Trigger")->gameObject()->AddComponent<Core::Interactions::Interactor>();
+  cart->OnMounted.Clear();
+  cart->OnDismounted.Clear();
+  cart->OnMounted.Add([&](ICharacter* who) {
+    EXPECT_EQ(who, static_cast<ICharacter*>(pusher.get()));
+    journal.push_back("mounted");
+  });
+  cart->OnDismounted.Add([&](ICharacter*) {
+    journal.push_back(Engine::Distance(cart->transform()->position(), kHome) < 1e-3f ? "dismounted at home" : "dismounted away");
+  });
+  auto mount = spot->Mount(pusher.get());
+  EXPECT_EQ(journal, (std::vector<std::string>{"mounted", "mounted (all carts)"}));
+  EXPECT_TRUE(cart->IsBussy());
+  EXPECT_EQ(cart->Type(), CharacterType::Cart_Assistant);
+  EXPECT_FALSE(pusher->trigger->gameObject()->activeSelf()) << "the cart's trigger speaks for it";
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_FALSE(cart->cartMoveController->IsWork());
+  ASSERT_TRUE(RunUntil([&] { return !mount.IsRunning(); }, 1.0));
+  // In front of the assistant at the 2 units that separated the cart from its mount spot.
+  EXPECT_NEAR(Engine::Distance(cart->transform()->position(), Vector3(0.0f, 0.0f, -8.0f)), 0.0f, 1e-3f);
+  EXPECT_EQ(cart->transform()->parent(), go->transform());
+  EXPECT_TRUE(mounted->enabled());
+  EXPECT_FALSE(DropVehicleUIProvider::IsShown()) << "no leave button for an assistant";
+
+  journal.clear();
+  spot->Dismount(pusher.get());
+  Step(1);
+  EXPECT_EQ(cart->transform()->parent(), nullptr) << "let go once the hands are off";
+  EXPECT_TRUE(cart->IsBussy()) << "busy until home";
+  ASSERT_TRUE(RunUntil([&] { return !journal.empty(); }, 3.0));
+  EXPECT_EQ(journal, (std::vector<std::string>{"dismounted at home", "dismounted (all carts)"}));
+  EXPECT_FALSE(cart->IsBussy());
+  EXPECT_FALSE(body->isKinematic());
+  EXPECT_EQ(cart->Type(), CharacterType::Cart_Assistant) << "a dismount keeps the kind";
 }
 
 }  // namespace
