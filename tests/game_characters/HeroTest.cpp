@@ -64,11 +64,7 @@ class HeroUnitTest : public CharacterFixture {
       stats.defaultMoveSpeed = 4.0f;
       g_stats = &stats;
     });
-    Add(currencies);
-    locator.Register(&input);
-    Add(skins);
-    locator.Register(&scenes);
-    locator.Register(&loader);
+    TestSupport::RegisterPlayerServices(locator, currencies, input, skins, scenes, loader);
   }
   void TearDown() override {
     CharacterFixture::TearDown();

@@ -40,11 +40,7 @@ class VehicleFixture : public TestSupport::WorldTest {
     Engine::Assets::AssetRegistry::RegisterDataAsset<PlayerStatsHolder>("T/PlayerStats", [this](PlayerStatsHolder& s) {
       stats = &s;
     });
-    Add(currencies);
-    locator.Register(&input);
-    Add(skins);
-    locator.Register(&scenes);
-    locator.Register(&loader);
+    TestSupport::RegisterPlayerServices(locator, currencies, input, skins, scenes, loader);
   }
   void TearDown() override {
     WorldTest::TearDown();

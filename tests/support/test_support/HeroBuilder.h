@@ -12,8 +12,29 @@
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Characters/Player/PlayerMoveController.h"
 #include "game/Core/Interactions/Interactor.h"
+#include "game/Core/Skins/AllSkinsData.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
 
 namespace TestSupport {
+
+// What the player's initialisation fetches, registered as the start-up queue would (the input
+// service must already be declared: its header goes first in a test).
+template <class Input>
+void RegisterPlayerServices(Infrastructure::Services::ServiceLocator& locator,
+                            Infrastructure::Currencies::CurrencyDataStore& currencies, Input& input,
+                            AllSkinsData& skins, Infrastructure::Services::AllScenesData& scenes,
+                            Infrastructure::Services::SceneLoader& loader) {
+  locator.Register(&currencies);
+  currencies.OnServiceCreated();
+  locator.Register(&input);
+  locator.Register(&skins);
+  skins.OnServiceCreated();
+  locator.Register(&scenes);
+  locator.Register(&loader);
+}
 
 inline Engine::Ptr<Core::Characters::Player::Hero> BuildHero(const std::function<void(Engine::GameObject&)>& extra = {},
                                                              const std::string& statsKey = "T/PlayerStats") {
