@@ -190,7 +190,7 @@ TEST_F(CartCarrierTest, ACartSomebodyElseDrivesKeepsItAtTheHireSpotUntilTheCartI
   EXPECT_TRUE(carrier->isCanStartNewTask);
   EXPECT_TRUE(ArrivesAt(*assistant, 0.0f)) << "it waits at the hire spot";
   EXPECT_FALSE(carrier->isHasCart);
-  cart->Dismount(nullptr);
+  cart->DismountImmediately();
   EXPECT_FALSE(cart->IsBussy());
   EXPECT_TRUE(carrier->isHasTarget) << "the dismount sends it to the cart";
   ASSERT_TRUE(RunUntil([&] { return carrier->isHasCart; }, 10.0));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CharacterFixture.h"
+#include "test_support/HeroBuilder.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -63,11 +64,7 @@ class HeroUnitTest : public CharacterFixture {
       stats.defaultMoveSpeed = 4.0f;
       g_stats = &stats;
     });
-    Add(currencies);
-    locator.Register(&input);
-    Add(skins);
-    locator.Register(&scenes);
-    locator.Register(&loader);
+    TestSupport::RegisterPlayerServices(locator, currencies, input, skins, scenes, loader);
   }
   void TearDown() override {
     CharacterFixture::TearDown();
@@ -76,17 +73,7 @@ class HeroUnitTest : public CharacterFixture {
   }
   // A hero on legs with a trigger and a body model, initialised.
   Engine::Ptr<Hero> MakeHero() {
-    auto go = Engine::GameObject::Create("Player");
-    go->SetActive(false);
-    go->AddComponent<Engine::CharacterController>()->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
-    go->AddComponent<PlayerMoveController>();
-    auto touch = Engine::GameObject::Create("Interactor");
-    touch->transform()->SetParent(go->transform(), false);
-    touch->AddComponent<Engine::CapsuleCollider>()->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
-    touch->AddComponent<Core::Interactions::Interactor>();
-    auto hero = go->AddComponent<Hero>();
-    hero->playerStatsReference = Engine::Assets::AssetReference("T/PlayerStats");
-    go->SetActive(true);
+    auto hero = TestSupport::BuildHero();
     bool ready = false;
     hero->Init([&] { ready = true; });
     EXPECT_TRUE(RunUntil([&] { return ready; }, 1.0));
