@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "MonowheelFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
@@ -135,6 +136,35 @@ TEST_F(MarkersTest, ACameraFocusFadesTheMarkersOutAndMakesThemUnpressableUntilTh
   EXPECT_TRUE(group->interactable());
   Marker(a.get())->landButton->Press();
   EXPECT_EQ(landings, 1);
+}
+
+TEST_F(MarkersTest, OnScreenAndReachedTheMarkerTurnsIntoTheLandingButtonOffScreenAnArrowPointsOut) {
+  auto cameraObject = Engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<Engine::Camera>();
+  auto pad = Pad("A", Vector3(0.0f, 0.0f, 20.0f));
+  auto* marker = Marker(pad.get());
+  for (const char* name : {"Arrow", "TargetState", "ButtonState"}) {
+    auto go = Engine::GameObject::Create(name);
+    go->transform()->SetParent(marker->transform(), false);
+  }
+  marker->targetArrow = marker->transform()->Find("Arrow");
+  marker->targetStateContent = marker->transform()->Find("TargetState");
+  marker->buttonStateContent = marker->transform()->Find("ButtonState");
+  marker->buttonStateContent->gameObject()->SetActive(false);
+  marker->Init(pad.get());
+  Step();
+  EXPECT_FALSE(marker->isLandButtonNow) << "still far from the pad's screen point";
+  Advance(1.5);
+  EXPECT_TRUE(marker->isLandButtonNow);
+  EXPECT_TRUE(marker->buttonStateContent->gameObject()->activeSelf());
+  EXPECT_FALSE(marker->targetStateContent->gameObject()->activeSelf());
+
+  pad->transform()->SetPosition(Vector3(500.0f, 0.0f, 20.0f));
+  Advance(1.0);
+  EXPECT_FALSE(marker->isLandButtonNow);
+  EXPECT_TRUE(marker->targetStateContent->gameObject()->activeSelf());
+  EXPECT_GT(marker->targetArrow->up().x, 0.5f) << "the pad lies to the right";
 }
 
 class ZoneTest : public TestSupport::WorldTest {};

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/camera/Camera.h"
 #include "engine/dotnet/Format.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/UITweens.h"
 #include "game/Core/UI/TargetUI/HelicopterSpot_TargetUITarget.h"
 
@@ -44,6 +46,39 @@ void HelicopterSpot_TargetUIPart::HideVisible() {
   visibilityTween.Kill();
   canvasGroup->SetInteractable(false);
   visibilityTween = Engine::UI::DOFade(*canvasGroup, 0.0f, kVisibilityTime);
+}
+
+void HelicopterSpot_TargetUIPart::UpdateMarkerPosition() {
+  if (!target || !workCamera) return;
+  const Engine::Vector3 world = target->transform()->position();
+  const Engine::Vector3 s = workCamera->WorldToScreenPoint(world);
+  const Engine::Vector3 v = workCamera->WorldToViewportPoint(world);
+  Engine::Vector2 probe(s.x, s.y);
+  if (v.x < 0.5f) probe.x += xScreenBoderOffset.x;
+  if (v.x > 0.5f) probe.x += xScreenBoderOffset.y;
+  if (v.y < 0.5f) probe.y += yScreenBoderOffset.x;
+  if (v.y > 0.5f) probe.y += yScreenBoderOffset.y;
+  if (ParentContains(probe)) {
+    Engine::Vector3 position = MarkerPosition();
+    if (Engine::Distance(s, position) <= transformStateDistance) ChangeState(true);
+    position += (s - position) * Engine::Mathf::Clamp01(moveToLandTargetSpeed * Engine::Time::deltaTime());
+    SetMarkerPosition(position);
+    return;
+  }
+  Engine::Vector3 own = workCamera->ScreenToViewportPoint(MarkerPosition());
+  own.z = 0.0f;
+  const Engine::Vector3 out = own - Engine::Vector3(0.5f, 0.5f, 0.0f);
+  const float length = Engine::Magnitude(out);
+  if (targetArrow && length > 0.00001f) targetArrow->SetUp(out / length);
+  ChangeState(false);
+  TargetUIPartBase::UpdateMarkerPosition();
+}
+
+void HelicopterSpot_TargetUIPart::ChangeState(bool toButton) {
+  if (isLandButtonNow == toButton) return;
+  isLandButtonNow = toButton;
+  if (buttonStateContent) buttonStateContent->gameObject()->SetActive(toButton);
+  if (targetStateContent) targetStateContent->gameObject()->SetActive(!toButton);
 }
 
 void HelicopterSpot_TargetUIPart::LandButton_OnClick() { OnLandingButtonClick.Invoke(this); }

@@ -20,9 +20,20 @@ class HelicopterSpot_TargetUIPart : public TargetUIPartBase {
   Engine::Ptr<Engine::UI::Button> landButton;
   Engine::Ptr<Engine::UI::Text> distanceText;
   Engine::Ptr<Engine::UI::Text> nameText;
+  // Points outward, at the pad, while the pad is off screen.
+  Engine::Ptr<Engine::Transform> targetArrow;
+  Engine::Ptr<Engine::Transform> targetStateContent;
+  Engine::Ptr<Engine::Transform> buttonStateContent;
+  float transformStateDistance = 10.0f;
+  float moveToLandTargetSpeed = 8.0f;
+  float transformStateTime = 0.5f;
+  Engine::Vector2 xScreenBoderOffset{100.0f, 100.0f};
+  Engine::Vector2 yScreenBoderOffset{100.0f, 100.0f};
+  bool isLandButtonNow = false;
 
   void Init(TargetUITargetBase* followed) override;
   void OnDestroy() override;
+  void UpdateMarkerPosition() override;
   // Rounded up to whole units: 24.2 shows "25m".
   void UpdateDistance(float distance);
   // Fades in, then can be pressed.
@@ -32,6 +43,7 @@ class HelicopterSpot_TargetUIPart : public TargetUIPartBase {
 
  private:
   void LandButton_OnClick();
+  void ChangeState(bool toButton);
 
   Engine::Tweening::Tween visibilityTween;
 };
