@@ -157,13 +157,17 @@ TEST_F(MarkersTest, OnScreenAndReachedTheMarkerTurnsIntoTheLandingButtonOffScree
   EXPECT_FALSE(marker->isLandButtonNow) << "still far from the pad's screen point";
   Advance(1.5);
   EXPECT_TRUE(marker->isLandButtonNow);
+  Advance(0.5);
   EXPECT_TRUE(marker->buttonStateContent->gameObject()->activeSelf());
+  EXPECT_EQ(marker->buttonStateContent->localScale(), Vector3(1.0f));
   EXPECT_FALSE(marker->targetStateContent->gameObject()->activeSelf());
+  EXPECT_EQ(marker->targetStateContent->localScale(), Vector3(1.0f)) << "put back for its next showing";
 
   pad->transform()->SetPosition(Vector3(500.0f, 0.0f, 20.0f));
   Advance(1.0);
   EXPECT_FALSE(marker->isLandButtonNow);
   EXPECT_TRUE(marker->targetStateContent->gameObject()->activeSelf());
+  EXPECT_FALSE(marker->buttonStateContent->gameObject()->activeSelf());
   EXPECT_GT(marker->targetArrow->up().x, 0.5f) << "the pad lies to the right";
 }
 

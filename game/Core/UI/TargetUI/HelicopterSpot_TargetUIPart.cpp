@@ -5,6 +5,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/dotnet/Format.h"
 #include "engine/math/Mathf.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/UITweens.h"
 #include "game/Core/UI/TargetUI/HelicopterSpot_TargetUITarget.h"
 
@@ -77,8 +79,31 @@ void HelicopterSpot_TargetUIPart::UpdateMarkerPosition() {
 void HelicopterSpot_TargetUIPart::ChangeState(bool toButton) {
   if (isLandButtonNow == toButton) return;
   isLandButtonNow = toButton;
-  if (buttonStateContent) buttonStateContent->gameObject()->SetActive(toButton);
-  if (targetStateContent) targetStateContent->gameObject()->SetActive(!toButton);
+  namespace Tw = Engine::Tweening;
+  Engine::Transform* leaving = toButton ? targetStateContent.get() : buttonStateContent.get();
+  Engine::Transform* coming = toButton ? buttonStateContent.get() : targetStateContent.get();
+  for (Engine::Transform* content : {leaving, coming}) {
+    if (!content) continue;
+    Tw::DOTween::Complete(content);
+    // One full turn about the screen axis on top of the present rotation.
+    Tw::DOLocalRotate(*content, Engine::Vector3(0.0f, 0.0f, 360.0f), transformStateTime, Tw::RotateMode::LocalAxisAdd)
+        .SetEase(Tw::Ease::OutBack);
+  }
+  if (leaving) {
+    Engine::Ptr<Engine::Transform> t(leaving);
+    Tw::DOScale(*leaving, 0.0f, transformStateTime * 0.5f).SetEase(Tw::Ease::InBack).OnComplete([t] {
+      if (!t) return;
+      t->SetLocalScale(Engine::Vector3(1.0f));
+      t->gameObject()->SetActive(false);
+    });
+  }
+  if (coming) {
+    Engine::Ptr<Engine::Transform> t(coming);
+    // Shown from nothing as the growth starts.
+    t->SetLocalScale(Engine::Vector3(0.0f));
+    t->gameObject()->SetActive(true);
+    Tw::DOScale(*coming, 1.0f, transformStateTime).SetEase(Tw::Ease::OutBack);
+  }
 }
 
 void HelicopterSpot_TargetUIPart::LandButton_OnClick() { OnLandingButtonClick.Invoke(this); }
