@@ -86,6 +86,33 @@ TEST_F(RidingTest, ItTurnsTowardsTheStickOnlyWhileItRolls) {
   EXPECT_GT(Where().x, 5.0f);
 }
 
+TEST_F(RidingTest, ItLeansForwardWithSpeedLessAsItSlowsAndSpinsItsWheelWithTheSpeed) {
+  auto& move = Ride();
+  Engine::Transform* body = service->currentUnicycle->transform();
+  for (const char* name : {"Tilt", "Wheel"}) Engine::GameObject::Create(name)->transform()->SetParent(body, false);
+  move.tiltTarget = body->Find("Tilt");
+  move.wheel = body->Find("Wheel");
+  move.forwardTiltDirection = Vector3(1.0f, 0.0f, 0.0f);
+  move.maxForwardTilt = 20.0f;
+  move.sideTiltEnable = false;
+  move.wheelRotateDirection = Vector3(1.0f, 0.0f, 0.0f);
+  move.wheelRotateSpeed = 90.0f;
+  auto lean = [&] { return Engine::Angle(move.tiltTarget->localRotation(), Engine::Quat::identity); };
+  Stick(Engine::Vector2(0.0f, 1.0f));
+  Advance(2.0);
+  EXPECT_NEAR(lean(), 20.0f, 0.5f);
+  const Engine::Quaternion spun = move.wheel->localRotation();
+  Step();
+  EXPECT_NEAR(Engine::Angle(move.wheel->localRotation(), spun), 90.0f / 60.0f, 0.05f) << "full speed: 90 degrees a second";
+  ReleaseStick();
+  Advance(0.6);
+  const float slowing = lean();
+  EXPECT_LT(slowing, 18.0f);
+  EXPECT_GT(slowing, 5.0f);
+  Advance(2.0);
+  EXPECT_NEAR(lean(), 0.0f, 0.5f);
+}
+
 TEST_F(RidingTest, PlacedElsewhereTheHeroTakesTheMonowheelAlongAndStaysSeated) {
   Ride();
   hero->ChangePosition(Vector3(20.0f, 0.0f, -4.0f), Engine::Quat::identity, false);
