@@ -10,11 +10,11 @@ TEST_F(IAPTest, RideTimeAddsUpFromNowAndIsSavedAsTheEndOnTheGameClock) {
   MonowheelService monowheel;
   locator->Register(&monowheel);
   std::vector<int> added;
-  const auto sub = MonowheelService::OnTimeAdded.Add([&](int s) { added.push_back(s); });
+  const auto sub = MonowheelService::OnTimeAdded_static.Add([&](int s) { added.push_back(s); });
   const int64_t now = world->clock().UtcNowTicks();
   MonowheelService::AddTime(120);
   MonowheelService::AddTime(30);
-  MonowheelService::OnTimeAdded.Remove(sub);
+  MonowheelService::OnTimeAdded_static.Remove(sub);
   EXPECT_EQ(added, (std::vector<int>{120, 30}));
   EXPECT_EQ(monowheel.saveData.endTime, now + 150 * Engine::kTicksPerSecond);
   EXPECT_EQ(store->GetString("MonowheelService", ""), "{\"endTime\":" + std::to_string(now + 150 * Engine::kTicksPerSecond) + "}");

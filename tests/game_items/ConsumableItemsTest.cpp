@@ -235,10 +235,10 @@ TEST_F(ConsumableItemsTest, UsingAnItemGrantsItsReward) {
   Core::Monowheel::MonowheelService monowheel;
   locator->Register(&monowheel);
   std::vector<int> added;
-  auto sub = Core::Monowheel::MonowheelService::OnTimeAdded.Add([&](int seconds) { added.push_back(seconds); });
+  auto sub = Core::Monowheel::MonowheelService::OnTimeAdded_static.Add([&](int seconds) { added.push_back(seconds); });
   ride.SetDuration_seconds(90.9f);
   ride.Use();
-  Core::Monowheel::MonowheelService::OnTimeAdded.Remove(sub);
+  Core::Monowheel::MonowheelService::OnTimeAdded_static.Remove(sub);
   EXPECT_EQ(added, std::vector<int>{90});
   EXPECT_EQ(monowheel.RemainingSeconds(), 90);
 

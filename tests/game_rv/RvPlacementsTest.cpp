@@ -263,7 +263,7 @@ TEST_F(RvTest, ASpeedBoostGrantsItsRideAndItsWindowClosesWhenItRunsOut) {
   AddSpawners(1'000.0f, 1'000.0f);
   StartLocation();
   std::vector<int> added;
-  const auto sub = Core::Monowheel::MonowheelService::OnTimeAdded.Add([&](int s) { added.push_back(s); });
+  const auto sub = Core::Monowheel::MonowheelService::OnTimeAdded_static.Add([&](int s) { added.push_back(s); });
   speedSpawner->TrySpawnTest();
   auto* boost = dynamic_cast<RvSpeedBoost*>(holders[0]->currentPlacement.get());
   ASSERT_TRUE(boost);
@@ -294,7 +294,7 @@ TEST_F(RvTest, ASpeedBoostGrantsItsRideAndItsWindowClosesWhenItRunsOut) {
   Advance(kLifeTime + 1.0);
   EXPECT_FALSE(SpeedWindow()) << "the window goes with its pick-up";
   EXPECT_EQ(added.size(), 1u);
-  Core::Monowheel::MonowheelService::OnTimeAdded.Remove(sub);
+  Core::Monowheel::MonowheelService::OnTimeAdded_static.Remove(sub);
 }
 
 TEST_F(RvTest, TheCountdownShowsMinutesAndSecondsAndCallsBackOnceAtZero) {
@@ -390,7 +390,7 @@ TEST_F(RvTest, ASpeedBoostVideoThatEndsAfterItsPickupGrantsTheRideAndLeavesTheNe
   AddSpawners(1'000.0f, 1'000.0f);
   StartLocation();
   std::vector<int> added;
-  const auto sub = Core::Monowheel::MonowheelService::OnTimeAdded.Add([&](int s) { added.push_back(s); });
+  const auto sub = Core::Monowheel::MonowheelService::OnTimeAdded_static.Add([&](int s) { added.push_back(s); });
   speedSpawner->TrySpawnTest();
   auto first = Ptr<RvSpeedBoost>(dynamic_cast<RvSpeedBoost*>(holders[0]->currentPlacement.get()));
   ASSERT_TRUE(first);
@@ -408,7 +408,7 @@ TEST_F(RvTest, ASpeedBoostVideoThatEndsAfterItsPickupGrantsTheRideAndLeavesTheNe
   EXPECT_EQ(speedRewardCount, 1);
   EXPECT_TRUE(next->IsOut());
   EXPECT_TRUE(speedSpawner->isSpawned);
-  Core::Monowheel::MonowheelService::OnTimeAdded.Remove(sub);
+  Core::Monowheel::MonowheelService::OnTimeAdded_static.Remove(sub);
 }
 
 }  // namespace RvTesting
