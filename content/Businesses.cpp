@@ -169,49 +169,25 @@ BusinessData& TruckBusinessData() { return BusinessAsset(kBusinesses[0]); }
 BusinessData& CoffeeHouseBusinessData() { return BusinessAsset(kBusinesses[1]); }
 BusinessData& PostOfficeBusinessData() { return BusinessAsset(kBusinesses[6]); }
 
-BusinessData& HospitalBusinessData() {
+namespace {
+// The catalogue row of `key`, or the truck's when the catalogue has none.
+BusinessData& RowAsset(LocationKey key) {
   for (const Row& row : kBusinesses)
-    if (row.key == LocationKey::HS_Hospital) return BusinessAsset(row);
+    if (row.key == key) return BusinessAsset(row);
   return BusinessAsset(kBusinesses[0]);
 }
+}  // namespace
 
-BusinessData& SalonBusinessData() {
-  for (const Row& row : kBusinesses)
-    if (row.key == LocationKey::BS_Beauty_Salon) return BusinessAsset(row);
-  return BusinessAsset(kBusinesses[0]);
-}
-
-BusinessData& CinemaBusinessData() {
-  for (const Row& row : kBusinesses)
-    if (row.key == LocationKey::CN_Cinema) return BusinessAsset(row);
-  return BusinessAsset(kBusinesses[0]);
-}
-
-BusinessData& JewelryStoreBusinessData() {
-  for (const Row& row : kBusinesses)
-    if (row.key == LocationKey::JS_JewerlyStore) return BusinessAsset(row);
-  return BusinessAsset(kBusinesses[0]);
-}
-
-BusinessData& RestaurantBusinessData() {
-  for (const Row& row : kBusinesses)
-    if (row.key == LocationKey::RS_Restaurant) return BusinessAsset(row);
-  return BusinessAsset(kBusinesses[0]);
-}
-
-BusinessData& ClothingFactoryBusinessData() {
-  for (const Row& row : kBusinesses)
-    if (row.key == LocationKey::CF_Clothing_Factory) return BusinessAsset(row);
-  return BusinessAsset(kBusinesses[0]);
-}
+BusinessData& HospitalBusinessData() { return RowAsset(LocationKey::HS_Hospital); }
+BusinessData& SalonBusinessData() { return RowAsset(LocationKey::BS_Beauty_Salon); }
+BusinessData& CinemaBusinessData() { return RowAsset(LocationKey::CN_Cinema); }
+BusinessData& JewelryStoreBusinessData() { return RowAsset(LocationKey::JS_JewerlyStore); }
+BusinessData& RestaurantBusinessData() { return RowAsset(LocationKey::RS_Restaurant); }
+BusinessData& ClothingFactoryBusinessData() { return RowAsset(LocationKey::CF_Clothing_Factory); }
 
 BusinessData& GasStationBusinessData() { return BusinessAsset(kBusinesses[2]); }
 
-BusinessData& ZooBusinessData(LocationKey part) {
-  for (const Row& row : kBusinesses)
-    if (row.key == part && IsZooBusiness(part)) return BusinessAsset(row);
-  return BusinessAsset(kBusinesses[0]);
-}
+BusinessData& ZooBusinessData(LocationKey part) { return RowAsset(IsZooBusiness(part) ? part : LocationKey::H1_HotDog_Truck); }
 
 namespace {
 Core::Businesses::CompletedBusinessRewardsData& RewardsData() {
