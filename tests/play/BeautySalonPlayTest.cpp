@@ -33,12 +33,7 @@ class BeautySalonPlayTest : public VenueFixture {
     Engine::Random::InitState(44);
   }
 
-  int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::SalonAreaIds())
-      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::SalonAreaIds()); }
 
   // What the player saw happen in the salon, watched every frame.
   struct Seen {

@@ -28,16 +28,7 @@ class CinemaPlayTest : public VenueFixture {
     Engine::Random::InitState(44);
   }
 
-  int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::CinemaAreaIds())
-      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
-  bool Paid(const char* id) {
-    auto area = Named<SpendArea>(id);
-    return area && area->IsComplete();
-  }
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::CinemaAreaIds()); }
 
   // Counts what the machines make and what the audience is served, and every pile's payouts and
   // collections, from now on in this scene.
@@ -86,29 +77,23 @@ TEST_F(CinemaPlayTest, TheAutopilotWalksInPaysAreasSuppliesBothMachinesServesThe
   auto entrance = Entrance();
   ASSERT_TRUE(entrance && entrance->isActiveAndEnabled()) << "the bought cinema's building stands with its entrance";
 
-  std::vector<std::string> said;
-  auto lastLines = [&said] {
-    std::string all;
-    for (size_t i = said.size() > 30 ? said.size() - 30 : 0; i < said.size(); ++i) all += said[i] + "\n";
-    return all;
-  };
   {
     App::Autopilot pilot(*world, quiet);
-    pilot.print = [&said](const std::string& line) { said.push_back(line); };
-    ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << lastLines() << pilot.StatusLine();
+    pilot.print = [this](const std::string& line) { said.push_back(line); };
+    ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << Said() << pilot.StatusLine();
     const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
     EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f) << "the hero arrives inside the entrance";
     Watch();
 
-    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kCinemaAreaHall); }, 60.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kCinemaAreaHall); }, 60.0)) << Said() << pilot.StatusLine();
     // The corn goes into the machine and its popcorn to the first row, whose pile pays out.
-    ASSERT_TRUE(Play(pilot, [&] { return popcornServed > 0 && payouts > 0; }, 300.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return popcornServed > 0 && payouts > 0; }, 300.0)) << Said() << pilot.StatusLine();
     EXPECT_GT(popcornMade, 0);
-    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kCinemaAreaSoda); }, 300.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kCinemaAreaSoda); }, 300.0)) << Said() << pilot.StatusLine();
     // A pile's payout is picked up; glasses filled at the soda machine reach the second row's
     // audience once it is bought from the takings.
-    ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << lastLines() << pilot.StatusLine();
-    ASSERT_TRUE(Play(pilot, [&] { return colaServed > 0; }, 900.0)) << lastLines() << pilot.StatusLine() << Machines();
+    ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << Said() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return colaServed > 0; }, 900.0)) << Said() << pilot.StatusLine() << Machines();
     EXPECT_GT(colaMade, 0);
   }
   const int paid = PaidAreas();

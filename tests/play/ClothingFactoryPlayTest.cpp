@@ -33,16 +33,7 @@ class ClothingFactoryPlayTest : public VenueFixture {
     Engine::Random::InitState(45);
   }
 
-  int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::FactoryAreaIds())
-      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
-  bool Paid(const char* id) {
-    auto area = Named<SpendArea>(id);
-    return area && area->IsComplete();
-  }
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::FactoryAreaIds()); }
 
   // Counts what each machine makes, what the customers take off the stands and are registered, and
   // every pile's payouts and collections, from now on in this scene.
@@ -109,36 +100,30 @@ TEST_F(ClothingFactoryPlayTest, TheAutopilotWalksInPaysAreasRunsTheLineServesThe
   auto entrance = Entrance();
   ASSERT_TRUE(entrance && entrance->isActiveAndEnabled()) << "the bought factory's building stands with its entrance";
 
-  std::vector<std::string> said;
-  auto lastLines = [&said] {
-    std::string all;
-    for (size_t i = said.size() > 30 ? said.size() - 30 : 0; i < said.size(); ++i) all += said[i] + "\n";
-    return all;
-  };
   {
     App::Autopilot pilot(*world, quiet);
-    pilot.print = [&said](const std::string& line) { said.push_back(line); };
-    ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << lastLines() << pilot.StatusLine();
+    pilot.print = [this](const std::string& line) { said.push_back(line); };
+    ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << Said() << pilot.StatusLine();
     const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
     EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f) << "the hero arrives inside the entrance";
     Watch();
 
-    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kFactoryAreaWorkshop); }, 60.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kFactoryAreaWorkshop); }, 60.0)) << Said() << pilot.StatusLine();
     // Cotton becomes a white T-shirt on the stand, a customer takes it, is registered and pays.
     ASSERT_TRUE(Play(pilot, [&] { return registered > 0 && payouts > 0; }, 600.0))
-        << lastLines() << pilot.StatusLine() << Line();
+        << Said() << pilot.StatusLine() << Line();
     EXPECT_GT(woven, 0);
     EXPECT_GT(cut, 0);
     EXPECT_GT(sewn, 0);
     EXPECT_GT(taken, 0);
-    ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Line();
+    ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << Said() << pilot.StatusLine() << Line();
     // The takings buy the dye shop, then the looms' second level, which weaves on more cotton slots.
     ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kFactoryAreaDyeShop); }, 900.0))
-        << lastLines() << pilot.StatusLine() << Line();
+        << Said() << pilot.StatusLine() << Line();
     ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kFactoryAreaLoomUpgrade); }, 900.0))
-        << lastLines() << pilot.StatusLine() << Line();
+        << Said() << pilot.StatusLine() << Line();
     ASSERT_TRUE(Play(pilot, [&] { return LoomSlots() == Content::kFactoryLoomSlots[1]; }, 120.0))
-        << lastLines() << pilot.StatusLine() << Line();
+        << Said() << pilot.StatusLine() << Line();
   }
   const int paid = PaidAreas();
   ASSERT_EQ(paid, 3);

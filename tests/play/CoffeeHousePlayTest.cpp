@@ -29,12 +29,7 @@ class CoffeeHousePlayTest : public VenueFixture {
   // The hall and the second table.
   static constexpr uint64_t kMoney = 350;
 
-  int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::CoffeeHouseAreaIds())
-      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::CoffeeHouseAreaIds()); }
   // What the seats were served and how often their tables were cleaned, over this run.
   void WatchSeats() {
     for (const auto& seat : Engine::FindObjectsOfType<C1_SitPlace>(true)) {

@@ -24,12 +24,7 @@ using Core::Locations::HS_Hospital::AmbulanceTrackSpawner;
 
 class HospitalPlayTest : public VenueFixture {
  protected:
-  int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::HospitalAreaIds())
-      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::HospitalAreaIds()); }
   Engine::Ptr<AmbulanceTrackSpawner> Ambulances() { return Named<AmbulanceTrackSpawner>("AmbulanceEntrance"); }
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
 };

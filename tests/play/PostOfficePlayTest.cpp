@@ -30,16 +30,7 @@ class PostOfficePlayTest : public VenueFixture {
     Engine::Random::InitState(43);
   }
 
-  int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::PostOfficeAreaIds())
-      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
-  bool Paid(const char* id) {
-    auto area = Named<SpendArea>(id);
-    return area && area->IsComplete();
-  }
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::PostOfficeAreaIds()); }
   int OnShelves() {
     int held = 0;
     for (const char* name : {"GreenShelf", "PurpleShelf"})

@@ -33,16 +33,7 @@ class RestaurantPlayTest : public VenueFixture {
     Engine::Random::InitState(46);
   }
 
-  int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::RestaurantAreaIds())
-      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
-  bool Paid(const char* id) {
-    auto area = Named<SpendArea>(id);
-    return area && area->IsComplete();
-  }
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::RestaurantAreaIds()); }
 
   // Counts the guests greeted at the fortepiano, what the fryer makes and what the seats are
   // served, and every pile's payouts and collections, from now on in this scene.
@@ -83,40 +74,34 @@ TEST_F(RestaurantPlayTest, TheAutopilotServesTheGuestsThenTheHeroFillsTheTankBar
   auto entrance = Entrance();
   ASSERT_TRUE(entrance && entrance->isActiveAndEnabled()) << "the bought restaurant's building stands with its entrance";
 
-  std::vector<std::string> said;
-  auto lastLines = [&said] {
-    std::string all;
-    for (size_t i = said.size() > 30 ? said.size() - 30 : 0; i < said.size(); ++i) all += said[i] + "\n";
-    return all;
-  };
   {
     App::Autopilot pilot(*world, quiet);
-    pilot.print = [&said](const std::string& line) { said.push_back(line); };
-    ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << lastLines() << pilot.StatusLine();
+    pilot.print = [this](const std::string& line) { said.push_back(line); };
+    ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << Said() << pilot.StatusLine();
     const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
     EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f) << "the hero arrives inside the entrance";
     Watch();
 
-    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaHall); }, 60.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaHall); }, 60.0)) << Said() << pilot.StatusLine();
     // Guests are played in at the fortepiano and seated; what they order reaches them, a table's
     // pile pays out and the payout is picked up.
-    ASSERT_TRUE(Play(pilot, [&] { return greeted > 0; }, 120.0)) << lastLines() << pilot.StatusLine();
-    ASSERT_TRUE(Play(pilot, [&] { return served > 0 && payouts > 0; }, 300.0)) << lastLines() << pilot.StatusLine();
-    ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return greeted > 0; }, 120.0)) << Said() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return served > 0 && payouts > 0; }, 300.0)) << Said() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << Said() << pilot.StatusLine();
     // The fryer's cheese sticks and the grill's steaks both reach the tables; from the takings the
     // oven and the soup cookers are bought, and their pizza and soup reach the third table.
-    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaGrill); }, 300.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaGrill); }, 300.0)) << Said() << pilot.StatusLine();
     ASSERT_TRUE(Play(pilot, [&] { return dishes[ItemType::CheeseSticks] > 0 && dishes[ItemType::Steak] > 0; }, 600.0))
-        << lastLines() << pilot.StatusLine();
+        << Said() << pilot.StatusLine();
     EXPECT_GT(fried, 0);
-    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaOven); }, 900.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaOven); }, 900.0)) << Said() << pilot.StatusLine();
     ASSERT_TRUE(Play(pilot, [&] { return dishes[ItemType::Pizza] > 0 && dishes[ItemType::CheeseSoup] > 0; }, 900.0))
-        << lastLines() << pilot.StatusLine();
+        << Said() << pilot.StatusLine();
     // The fortepiano's new look is bought last, and guests are still played in after it.
     ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kRestaurantAreaFortepianoUpgrade); }, 900.0))
-        << lastLines() << pilot.StatusLine();
+        << Said() << pilot.StatusLine();
     const int greetedBefore = greeted;
-    ASSERT_TRUE(Play(pilot, [&] { return greeted > greetedBefore; }, 300.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return greeted > greetedBefore; }, 300.0)) << Said() << pilot.StatusLine();
   }
 
   // The player fills the tank by hand: a barrel or two from the shelf at a time, carried into the

@@ -29,16 +29,7 @@ class ZooPlayTest : public VenueFixture {
     Engine::Random::InitState(45);
   }
 
-  int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::ZooAreaIds(LocationKey::Z1_Zoo_Part_1))
-      if (auto area = Named<SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
-  bool Paid(const char* id) {
-    auto area = Named<SpendArea>(id);
-    return area && area->IsComplete();
-  }
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::ZooAreaIds(LocationKey::Z1_Zoo_Part_1)); }
 
   // Counts the turtles handed in and let out fed, the fed ones handed into the shower and let out
   // washed, the sticks made and fed, the washed laid down at the vet, and every pile's payouts and collections, from now on in this scene.
@@ -94,32 +85,26 @@ TEST_F(ZooPlayTest, TheAutopilotWalksInPaysAreasCarriesTheAnimalsThroughFeedsThe
   auto entrance = Entrance();
   ASSERT_TRUE(entrance && entrance->isActiveAndEnabled()) << "the bought zoo's building stands with its entrance";
 
-  std::vector<std::string> said;
-  auto lastLines = [&said] {
-    std::string all;
-    for (size_t i = said.size() > 30 ? said.size() - 30 : 0; i < said.size(); ++i) all += said[i] + "\n";
-    return all;
-  };
   {
     App::Autopilot pilot(*world, quiet);
-    pilot.print = [&said](const std::string& line) { said.push_back(line); };
-    ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << lastLines() << pilot.StatusLine();
+    pilot.print = [this](const std::string& line) { said.push_back(line); };
+    ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << Said() << pilot.StatusLine();
     const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
     EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f) << "the hero arrives inside the entrance";
     Watch();
 
-    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kZoo1AreaTurtles); }, 60.0)) << lastLines() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kZoo1AreaTurtles); }, 60.0)) << Said() << pilot.StatusLine();
     // A turtle from the pen goes into the terrarium, is fed an apple on a stick and comes out fed;
     // the hero carries it into the shower terrarium, from which it comes out washed, and on to the
     // vet.
-    ASSERT_TRUE(Play(pilot, [&] { return handedIn > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Cells();
-    ASSERT_TRUE(Play(pilot, [&] { return fed > 0 && letOutFed > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Cells();
+    ASSERT_TRUE(Play(pilot, [&] { return handedIn > 0; }, 300.0)) << Said() << pilot.StatusLine() << Cells();
+    ASSERT_TRUE(Play(pilot, [&] { return fed > 0 && letOutFed > 0; }, 300.0)) << Said() << pilot.StatusLine() << Cells();
     EXPECT_GT(sticksMade, 0);
-    ASSERT_TRUE(Play(pilot, [&] { return showered > 0 && washed > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Cells();
-    ASSERT_TRUE(Play(pilot, [&] { return atVet > 0; }, 300.0)) << lastLines() << pilot.StatusLine() << Cells();
+    ASSERT_TRUE(Play(pilot, [&] { return showered > 0 && washed > 0; }, 300.0)) << Said() << pilot.StatusLine() << Cells();
+    ASSERT_TRUE(Play(pilot, [&] { return atVet > 0; }, 300.0)) << Said() << pilot.StatusLine() << Cells();
     // A pile pays out and is picked up.
-    ASSERT_TRUE(Play(pilot, [&] { return payouts > 0 && collections > 0; }, 600.0)) << lastLines() << pilot.StatusLine() << Cells();
-    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kZoo1AreaCaramel); }, 600.0)) << lastLines() << pilot.StatusLine() << Cells();
+    ASSERT_TRUE(Play(pilot, [&] { return payouts > 0 && collections > 0; }, 600.0)) << Said() << pilot.StatusLine() << Cells();
+    ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kZoo1AreaCaramel); }, 600.0)) << Said() << pilot.StatusLine() << Cells();
   }
   const int paid = PaidAreas();
   ASSERT_GE(paid, 2);
