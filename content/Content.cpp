@@ -8,6 +8,7 @@
 #include "content/Cinema.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
+#include "content/CarService.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Income.h"
@@ -46,6 +47,7 @@ void RegisterAll() {
     RegisterHotDogTruck();
     RegisterCoffeeHouse();
     RegisterGasStation();
+    RegisterCarService();
     RegisterPostOffice();
     RegisterHospital();
     RegisterBeautySalon();

@@ -17,6 +17,7 @@
 #include "content/Cinema.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
+#include "content/CarService.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Managers.h"
@@ -96,6 +97,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(HospitalLocationData());
   scenes.data.push_back(BeautySalonLocationData());
   scenes.data.push_back(CinemaLocationData());
+  scenes.data.push_back(CarServiceLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -44,7 +44,8 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
                                            row.businessUniqueID == "CT_building_PO" ||
                                            row.businessUniqueID == "CT_building_BS" ||
                                            row.businessUniqueID == "CT_building_CN" ||
-                                           row.businessUniqueID == "CT_building_GS");
+                                           row.businessUniqueID == "CT_building_GS" ||
+                                           row.businessUniqueID == "CT_building_CS");
     ASSERT_TRUE(match->spendAreaData);
     EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
   }
