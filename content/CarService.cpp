@@ -77,10 +77,10 @@ constexpr float kLiftBayX = 6.0f;
 RoadNetwork BuildRoad() {
   return BuildRoadNetwork(
       "CS_Road",
-      {{"In", {{-26.0f, 0.0f, kRoadZ}, {-14.0f, 0.0f, kRoadZ}}, {"Bay_1", "Mid"}},
-       {"Bay_1", {{-14.0f, 0.0f, kRoadZ}, {kRepairBayX, 0.0f, 7.5f}, {kRepairBayX, 0.0f, kBayZ}}, {"Exit_1"}},
-       {"Mid", {{-14.0f, 0.0f, kRoadZ}, {-2.0f, 0.0f, kRoadZ}}, {"Bay_2"}},
-       {"Bay_2", {{-2.0f, 0.0f, kRoadZ}, {kLiftBayX, 0.0f, 7.5f}, {kLiftBayX, 0.0f, kBayZ}}, {"Exit_2"}},
+      {{"In", {{-26.0f, 0.0f, kRoadZ}, {-14.0f, 0.0f, kRoadZ}}, {"Lane_1", "Mid"}},
+       {"Lane_1", {{-14.0f, 0.0f, kRoadZ}, {kRepairBayX, 0.0f, 7.5f}, {kRepairBayX, 0.0f, kBayZ}}, {"Exit_1"}},
+       {"Mid", {{-14.0f, 0.0f, kRoadZ}, {-2.0f, 0.0f, kRoadZ}}, {"Lane_2"}},
+       {"Lane_2", {{-2.0f, 0.0f, kRoadZ}, {kLiftBayX, 0.0f, 7.5f}, {kLiftBayX, 0.0f, kBayZ}}, {"Exit_2"}},
        // Driven backwards: from the bay to the road.
        {"Exit_1", {{-1.0f, 0.0f, kRoadZ}, {kRepairBayX, 0.0f, 7.5f}, {kRepairBayX, 0.0f, kBayZ}}, {"Out"}},
        {"Exit_2", {{11.0f, 0.0f, kRoadZ}, {kLiftBayX, 0.0f, 7.5f}, {kLiftBayX, 0.0f, kBayZ}}, {"Out"}},
@@ -192,8 +192,8 @@ void BuildCarServiceScene(Engine::Scene) {
   const RoadNetwork road = BuildRoad();
 
   auto site = GameObject::Create("Site");
-  Bay repair = BuildBay(*site, kCarRepairBay, kRepairBayX, road, "Bay_1", "Exit_1", 3);
-  Bay lift = BuildBay(*site, kCarLiftBay, kLiftBayX, road, "Bay_2", "Exit_2", 0);
+  Bay repair = BuildBay(*site, kCarRepairBay, kRepairBayX, road, "Lane_1", "Exit_1", 3);
+  Bay lift = BuildBay(*site, kCarLiftBay, kLiftBayX, road, "Lane_2", "Exit_2", 0);
   AddRepairChain(repair);
   AddLiftChain(lift);
   auto rack = BuildWrenchRack(*site, Vector3(-12.0f, 0.0f, 0.0f));
