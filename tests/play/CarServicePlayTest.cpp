@@ -1,6 +1,7 @@
 // The real game for a player who finished the hot dog truck and bought the car service: the
 // autopilot walks in through the city building's entrance and pays the lift bay through the
-// joystick only; cars come in through the queue and park in the bay. Closed and opened again, the
+// joystick only; cars come in through the queue, park in the bay, are lifted, switched over and
+// lowered, the bay pays and the autopilot collects the bill. Closed and opened again, the
 // service keeps its paid areas and opens with a car already in its bay.
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ class CarServicePlayTest : public VenueFixture {
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
 };
 
-TEST_F(CarServicePlayTest, TheAutopilotWalksInPaysTheLiftBayACarParksAndARestartKeepsTheAreasWithACarInTheBay) {
+TEST_F(CarServicePlayTest, TheAutopilotWalksInPaysTheLiftBayACarIsServicedItsBillCollectedAndARestartKeepsTheAreasWithACarInTheBay) {
   // Enough for the service's first area and no more.
   WriteVenueBought(LocationKey::CS_Car_Service, "CT_building_CS", 150);
   BootToCityAsPlayer();
@@ -78,6 +79,12 @@ TEST_F(CarServicePlayTest, TheAutopilotWalksInPaysTheLiftBayACarParksAndARestart
     // Cars come in through the queue and park in the bay the area opened.
     ASSERT_TRUE(Play(pilot, [] { return BaysWithCars() >= 1; }, 120.0)) << told() << pilot.StatusLine();
     EXPECT_TRUE(Named<CarServicePlace>(Content::kCarRepairBay)->carSlot->IsEmpty()) << "the repair bay is not bought";
+    // The lift runs on its own: the car goes up, is switched over and comes down, the bay pays into
+    // its pile, the car backs out, and the autopilot collects the bill.
+    int collections = 0;
+    for (const auto& pile : Engine::FindObjectsOfType<Core::Income::IncomeHolder>(true))
+      pile->OnIncomeCollect.Add([&collections](Core::Income::IncomeHolder*) { ++collections; });
+    ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << told() << pilot.StatusLine();
   }
   const int paid = PaidAreas();
 
