@@ -11,6 +11,7 @@
 #include "content/City.h"
 #include "content/CoffeeHouse.h"
 #include "content/GasStation.h"
+#include "content/CarService.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruck.h"
 #include "content/JewelryStore.h"
@@ -44,7 +45,7 @@ const Row kBusinesses[] = {
     {"CT_building_C1", LocationKey::C1_Coffee_House, CityPlacementKey::Placement_2, 9, "Coffee House", true},
     {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", true},
     {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", false},
-    {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", false},
+    {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", true},
     {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true},
     {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
     {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", true},
@@ -97,6 +98,11 @@ BusinessData& BusinessAsset(const Row& row) {
       b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
           "GS_Gas_Station_Income", [](auto& table) {
             table.data = {{1, 2000, 1500, 3000}, {2, 5000, 3000, 6000}, {3, 12000, 6000, 12000}};
+          }));
+    if (row.key == LocationKey::CS_Car_Service)
+      b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
+          "CS_Car_Service_Income", [](auto& table) {
+            table.data = {{1, 2500, 1500, 3000}, {2, 6000, 3000, 6000}, {3, 14000, 6000, 12000}};
           }));
     if (row.key == LocationKey::PO_Post_Office)
       b.incomeData = Engine::Ptr<Core::Income::BusinessIncomeTable>(&assets.Get<Core::Income::BusinessIncomeTable>(
@@ -188,6 +194,7 @@ BusinessData& ClothingFactoryBusinessData() { return RowAsset(LocationKey::CF_Cl
 BusinessData& GasStationBusinessData() { return BusinessAsset(kBusinesses[2]); }
 
 BusinessData& ZooBusinessData(LocationKey part) { return RowAsset(IsZooBusiness(part) ? part : LocationKey::H1_HotDog_Truck); }
+BusinessData& CarServiceBusinessData() { return RowAsset(LocationKey::CS_Car_Service); }
 
 namespace {
 Core::Businesses::CompletedBusinessRewardsData& RewardsData() {
@@ -235,6 +242,7 @@ void FillAllSpendAreaData(Core::Businesses::AllSpendAreaData& areas) {
   AddZooLocationSpendAreas(areas);
   AddGasStationSpendAreas(areas);
   AddFactorySpendAreas(areas);
+  AddCarServiceSpendAreas(areas);
 }
 
 }  // namespace Content

@@ -19,6 +19,7 @@ Core::Businesses::BusinessData& TruckBusinessData();
 Core::Businesses::BusinessData& CoffeeHouseBusinessData();
 // The gas station's entry of the catalogue.
 Core::Businesses::BusinessData& GasStationBusinessData();
+Core::Businesses::BusinessData& CarServiceBusinessData();
 // The post office's entry of the catalogue.
 Core::Businesses::BusinessData& PostOfficeBusinessData();
 // The hospital's entry of the catalogue.

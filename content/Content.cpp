@@ -12,6 +12,7 @@
 #include "content/ZooLocations.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
+#include "content/CarService.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Income.h"
@@ -50,6 +51,7 @@ void RegisterAll() {
     RegisterHotDogTruck();
     RegisterCoffeeHouse();
     RegisterGasStation();
+    RegisterCarService();
     RegisterPostOffice();
     RegisterHospital();
     RegisterBeautySalon();

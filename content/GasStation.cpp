@@ -334,24 +334,7 @@ void BuildGasStationScene(Engine::Scene) {
   // ---- Cars: drivers come from a door by the road's start; the factory seats them in cars that
   // appear there, the spawner sends a car to each pump that announces itself, one at a time
   // through the queue.
-  auto driversGo = GameObject::Create("Drivers");
-  driversGo->transform()->SetPosition(Vector3(-18.0f, 0.0f, 13.0f));
-  driversGo->SetActive(false);
-  auto door = Child("Drivers Spawn Point", *driversGo);
-  auto drivers = driversGo->AddComponent<Core::Spawners::ActorSpawner>();
-  drivers->spawnPointsParent = driversGo->transform();
-  drivers->spawnPoints = {door->transform()};
-  drivers->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
-  drivers->actorTemplate = CustomerTemplate();
-  driversGo->SetActive(true);
-
-  auto factoryGo = GameObject::Create("CarFactory");
-  factoryGo->transform()->SetPosition(Vector3(-26.0f, 0.0f, kRoadZ));
-  factoryGo->SetActive(false);
-  auto factory = factoryGo->AddComponent<Core::TrafficSystem::CarFactory>();
-  factory->actorSpawner = drivers;
-  factory->carTemplates = CustomerCarTemplates();
-  factoryGo->SetActive(true);
+  auto [driversGo, factory] = BuildCarArrivals(Vector3(-18.0f, 0.0f, 13.0f), Vector3(-26.0f, 0.0f, kRoadZ));
 
   auto carsGo = GameObject::Create("PumpCars");
   carsGo->SetActive(false);
@@ -360,10 +343,7 @@ void BuildGasStationScene(Engine::Scene) {
   cars->pathCreator = road.creator;
   cars->gasStations = {backPump.pump, frontPump.pump};
   carsGo->SetActive(true);
-  auto queueGo = GameObject::Create("CarsSpawnQueue");
-  queueGo->SetActive(false);
-  queueGo->AddComponent<Core::TrafficSystem::CarsSpawnQueue>()->carSpawnersEditor = {carsGo};
-  queueGo->SetActive(true);
+  BuildCarsSpawnQueue(*carsGo);
 
   // The forecourt is busy from the first moment: a share of the open pumps gets a car at once.
   auto fillGo = GameObject::Create("LocationFill");

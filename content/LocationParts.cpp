@@ -493,3 +493,43 @@ Ptr<Core::Interactable::ChainedInteractablePlace> BuildOrderingSeat(GameObject& 
 }
 
 }  // namespace Content
+
+#include "content/Cars.h"
+#include "game/Core/Characters/Actors/ActorSpawner.h"
+#include "game/Core/Characters/Actors/ActorsPresetsData.h"
+#include "game/Core/TrafficSystem/Cars/CarFactory.h"
+#include "game/Core/TrafficSystem/Cars/CarsSpawnQueue.h"
+
+namespace Content {
+
+CarArrivals BuildCarArrivals(Engine::Vector3 driversAt, Engine::Vector3 factoryAt) {
+  CarArrivals arrivals;
+  arrivals.drivers = GameObject::Create("Drivers");
+  arrivals.drivers->transform()->SetPosition(driversAt);
+  arrivals.drivers->SetActive(false);
+  auto door = Child("Drivers Spawn Point", *arrivals.drivers);
+  auto drivers = arrivals.drivers->AddComponent<Core::Spawners::ActorSpawner>();
+  drivers->spawnPointsParent = arrivals.drivers->transform();
+  drivers->spawnPoints = {door->transform()};
+  drivers->actorsPresetsData = Ptr<Core::ActorsPresetsData>(&ActorsPresets());
+  drivers->actorTemplate = CustomerTemplate();
+  arrivals.drivers->SetActive(true);
+
+  auto factoryGo = GameObject::Create("CarFactory");
+  factoryGo->transform()->SetPosition(factoryAt);
+  factoryGo->SetActive(false);
+  arrivals.factory = factoryGo->AddComponent<Core::TrafficSystem::CarFactory>();
+  arrivals.factory->actorSpawner = drivers;
+  arrivals.factory->carTemplates = CustomerCarTemplates();
+  factoryGo->SetActive(true);
+  return arrivals;
+}
+
+void BuildCarsSpawnQueue(GameObject& spawnerGo) {
+  auto queueGo = GameObject::Create("CarsSpawnQueue");
+  queueGo->SetActive(false);
+  queueGo->AddComponent<Core::TrafficSystem::CarsSpawnQueue>()->carSpawnersEditor = {Ptr<GameObject>(&spawnerGo)};
+  queueGo->SetActive(true);
+}
+
+}  // namespace Content

@@ -266,3 +266,18 @@ struct OrderingSeatDesc {
 };
 Engine::Ptr<Core::Interactable::ChainedInteractablePlace> BuildOrderingSeat(Engine::GameObject& parent, const OrderingSeatDesc& desc);
 }  // namespace Content
+
+namespace Core::TrafficSystem {
+class CarFactory;
+}
+namespace Content {
+// A location's customer cars: the drivers' spawner with its door at `driversAt`, and the factory
+// at the road's start `factoryAt` that seats them in cars drawn from the customer car templates.
+struct CarArrivals {
+  Engine::Ptr<Engine::GameObject> drivers;
+  Engine::Ptr<Core::TrafficSystem::CarFactory> factory;
+};
+CarArrivals BuildCarArrivals(Engine::Vector3 driversAt, Engine::Vector3 factoryAt);
+// The location's spawn queue, which runs the requests of the car spawner on `spawnerGo` one at a time.
+void BuildCarsSpawnQueue(Engine::GameObject& spawnerGo);
+}  // namespace Content

@@ -21,6 +21,7 @@
 #include "content/ZooLocations.h"
 #include "content/HotDogTruck.h"
 #include "content/GasStation.h"
+#include "content/CarService.h"
 #include "content/PostOffice.h"
 #include "content/Hospital.h"
 #include "content/Managers.h"
@@ -105,6 +106,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(ClothingFactoryLocationData());
   scenes.data.push_back(ZooLocationData(LocationKey::Z1_Zoo_Part_1));
   scenes.data.push_back(ZooLocationData(LocationKey::Z1_Zoo_Part_2));
+  scenes.data.push_back(CarServiceLocationData());
 }
 
 void FillCurrencySpender(Cur::CurrencySpender& spender) {

@@ -47,7 +47,8 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
                                            row.businessUniqueID == "CT_building_CN" ||
                                            row.businessUniqueID == "CT_building_GS" ||
                                            row.businessUniqueID == "CT_building_RS" ||
-                                           row.businessUniqueID == "CT_building_CF");
+                                           row.businessUniqueID == "CT_building_CF" ||
+                                           row.businessUniqueID == "CT_building_CS");
     ASSERT_TRUE(match->spendAreaData);
     EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
   }

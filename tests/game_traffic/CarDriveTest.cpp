@@ -88,6 +88,16 @@ TEST_F(DriveTest, AStopPointHaltsTheBodyThere) {
   EXPECT_LT(X(), 28.0f + 7.0f / 60.0f) << "2 units short of the end, give or take the last frame's step";
 }
 
+TEST_F(DriveTest, AStopPointAtTheEndOfThePathIsReachedThoughTheBodysCentreIsAhead) {
+  car->gfx->SetLocalPosition(Vector3(0.0f, 0.0f, 1.0f));
+  auto stop = Engine::GameObject::Create("StopPoint");
+  stop->transform()->SetPosition(Vector3(30, 0, 0));  // the path's end
+  Forward({"A", "B", "C"}, stop->transform());
+  Advance(8.0);
+  EXPECT_EQ(events, (std::vector<std::string>{"stop forward", "arrived"}));
+  EXPECT_NEAR(X(), 30.0f, 0.01f);
+}
+
 TEST_F(DriveTest, WithinATenthOfAUnitOfTheEndTheSpeedIsLeftAlone) {
   Forward({"A"});
   Advance(4.0);

@@ -1,5 +1,7 @@
 #include "game/Core/TrafficSystem/Cars/CarMoveControllerBase.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "engine/core/Time.h"
@@ -28,6 +30,10 @@ void CarMoveControllerBase::MoveByPathForward(const std::vector<PathNode*>& path
                      Engine::Distance(transform()->position(), CenterMass());
     }
   }
+  // A stop point the body could reach only past the path's end (one at the end, with the body's
+  // centre ahead of the controller) stops the car at the end: the path goes no further, and the
+  // car would never arrive.
+  stopDistance = std::max(stopDistance, 0.0f);
   StartDrive(MoveByPathRoutine(path, std::move(callback), stopDistance), TotalLength(path));
 }
 
