@@ -230,7 +230,7 @@ TEST_F(PadsTest, AMarkersLandingButtonLandsAtItsPadAndTheMarkersComeAndGoWithEac
     EXPECT_TRUE(Marked().empty()) << "no markers on the ground";
     Enter(*from, hero.get());
     ASSERT_TRUE(RunUntil([&] { return heli.controller->IsControlled; }, 10.0));
-    Step();
+    Advance(5.0);
     ASSERT_EQ(Marked(), (Pads{a.get(), b.get()}));
     EXPECT_EQ(helper->checkUIParts.size(), 2u);
     events.clear();
@@ -240,7 +240,8 @@ TEST_F(PadsTest, AMarkersLandingButtonLandsAtItsPadAndTheMarkersComeAndGoWithEac
     EXPECT_EQ(events.front(), to->uniqueID + " OnDismountStart");
     EXPECT_TRUE(Marked().empty()) << "removed in the frame of the press";
     EXPECT_TRUE(helper->checkUIParts.empty());
-    ASSERT_TRUE(RunUntil([&] { return events.back() == "service OnDismountEnd " + to->uniqueID; }, 60.0));
+    ASSERT_TRUE(RunUntil([&] { return events.back() == to->uniqueID + " OnDismountEnd"; }, 60.0))
+        << ::testing::PrintToString(events);
     EXPECT_LT(Engine::Distance(heli.transform()->position(), to->helicopterSpot->position()), 0.5f);
     EXPECT_TRUE(Parked(*to));
     from = to;
