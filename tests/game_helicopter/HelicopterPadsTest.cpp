@@ -6,13 +6,20 @@
 
 #include "HelicopterFixture.h"
 #include "engine/render/Material.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Interactions/InteractableAreaFillHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterBlockCollider.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsTargetUIHelper.h"
+#include "game/Core/UI/TargetUI/HelicopterSpot_TargetUIPart.h"
+#include "game/Core/UI/TargetUI/HelicopterSpot_TargetUITarget.h"
+#include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
+#include "engine/ui/Selectable.h"
 #include "game/Infrastructure/Services/Service.h"
 #include "test_support/GameTestDoubles.h"
 
@@ -24,7 +31,12 @@ using Core::Interactions::InteractableArea;
 using Core::Interactions::InteractableAreaFillHelper;
 using Core::TrafficSystem::HelicopterMountSpot;
 using Core::TrafficSystem::HelicopterSpotsController;
+using Core::TrafficSystem::HelicopterSpotsTargetUIHelper;
+using Core::UI::Providers::ScreenMarkersUIProvider;
+using Core::UI::TargetUI::HelicopterSpot_TargetUIPart;
+using Core::UI::TargetUI::HelicopterSpot_TargetUITarget;
 using Events = std::vector<std::string>;
+using Pads = std::vector<HelicopterMountSpot*>;
 
 class PadsTest : public HelicopterTest {
  protected:
@@ -32,6 +44,13 @@ class PadsTest : public HelicopterTest {
     HelicopterTest::SetUp();
     heli = NewHelicopter(Vector3(0, 0, -50));
     hero = NewHero(Vector3(0, 0, 5));
+    markers.ManualAwake();
+    Engine::Template::Register("T/HeliPadMarker", [](Engine::GameObject& root) {
+      auto marker = root.AddComponent<HelicopterSpot_TargetUIPart>();
+      auto button = Engine::GameObject::Create("Land");
+      button->transform()->SetParent(root.transform(), false);
+      marker->landButton = button->AddComponent<Engine::UI::Button>();
+    });
   }
 
   // A pad at `at` with its helicopter spot, boarding area and fill ring, parked collider, spawn
@@ -55,6 +74,9 @@ class PadsTest : public HelicopterTest {
     pad->groundSmokeParticle = Part("Smoke", root.get())->gameObject()->AddComponent<Engine::ParticleSystem>();
     pad->groundWindParticle = Part("Wind", root.get())->gameObject()->AddComponent<Engine::ParticleSystem>();
     pad->groundSmokeParticle->main.playOnAwake = pad->groundWindParticle->main.playOnAwake = false;
+    auto target = Part("Marker", root.get(), Vector3(0, 4, 0));
+    pad->helicopterSpotTarget = target->gameObject()->AddComponent<HelicopterSpot_TargetUITarget>();
+    pad->helicopterSpotTarget->previewCamera = Part("PreviewCamera", target.get())->gameObject();
     pads.push_back(pad);
     return pad;
   }
@@ -68,6 +90,7 @@ class PadsTest : public HelicopterTest {
     controller->light = Part("Light", nullptr);
     controller->onHelicopterLightRotation = Part("FlightLight", nullptr);
     controller->onHelicopterLightRotation->SetRotation(Engine::Euler(50, 30, 0));
+    controller->helicopterTargetUIPrefab = Engine::Template::Find("T/HeliPadMarker");
     controller->ManualAwake();
     Step();
     return controller;
@@ -106,6 +129,17 @@ class PadsTest : public HelicopterTest {
   static float Fill(HelicopterMountSpot& pad) {
     return pad.helicopterMountAreaFillHelper->WorkMaterial()->GetFloat(InteractableAreaFillHelper::shaderFillAmountKey);
   }
+  // The pads whose targets have a screen marker now.
+  Pads Marked() const {
+    Pads marked;
+    for (const auto& pad : pads) {
+      if (markers.MarkerOf(pad->HelicopterSpotTarget())) marked.push_back(pad.get());
+    }
+    return marked;
+  }
+  HelicopterSpot_TargetUIPart* MarkerOf(HelicopterMountSpot& pad) const {
+    return dynamic_cast<HelicopterSpot_TargetUIPart*>(markers.MarkerOf(pad.HelicopterSpotTarget()));
+  }
   static bool Offers(HelicopterMountSpot& pad) { return pad.helicopterMountArea->gameObject()->activeSelf(); }
   static bool Parked(HelicopterMountSpot& pad) { return pad.helicopterCollider->activeSelf(); }
   std::string SavedIsland() const { return store->GetString("PlayerIsland"); }
@@ -114,6 +148,7 @@ class PadsTest : public HelicopterTest {
     return std::string(R"({"currentValue":)") + value + R"(,"uniqueID":")" + key + "\"}";
   }
 
+  ScreenMarkersUIProvider markers;
   Helicopter heli;
   Ptr<Hero> hero;
   std::vector<Ptr<HelicopterMountSpot>> pads;
@@ -137,8 +172,7 @@ TEST_F(PadsTest, AFlightFromOnePadToAnotherRaisesEveryEventInOrderAndSavesTheDes
   EXPECT_EQ(events, (Events{"A OnMountStart", "service OnMountStart A", "A OnMountEnd", "service OnMountEnd A",
                             "A OnHelicopterRisedStart", "service OnRiseStart A", "A OnHelicopterRisedEnd",
                             "service OnRiseEnd A"}));
-  EXPECT_EQ(controller->ShownTargets(), (std::vector<HelicopterMountSpot*>{a.get(), b.get()}))
-      << "the departure pad's marker too";
+  EXPECT_EQ(Marked(), (Pads{a.get(), b.get()})) << "the departure pad's marker too";
   EXPECT_FALSE(Parked(*a));
   EXPECT_FALSE(Offers(*a));
   EXPECT_EQ(SavedSpawnpoint(), Json("PlayerSpawnpoint", "{\"x\":3.0,\"y\":0.0,\"z\":0.0}"));
@@ -152,7 +186,7 @@ TEST_F(PadsTest, AFlightFromOnePadToAnotherRaisesEveryEventInOrderAndSavesTheDes
   EXPECT_EQ(events, (Events{"B OnDismountStart", "service OnDismountStart B", "B OnHelicopterLandedStart",
                             "service OnLandStart B"}))
       << "in the frame of the press";
-  EXPECT_TRUE(controller->ShownTargets().empty());
+  EXPECT_TRUE(Marked().empty());
   EXPECT_EQ(globalData.saveData->playerIsland.value(), IslandTypes::Island_B);
   EXPECT_EQ(SavedIsland(), Json("PlayerIsland", "5"));
   EXPECT_EQ(SavedSpawnpoint(), Json("PlayerSpawnpoint", "{\"x\":43.0,\"y\":0.0,\"z\":0.0}"));
@@ -177,6 +211,79 @@ TEST_F(PadsTest, AFlightFromOnePadToAnotherRaisesEveryEventInOrderAndSavesTheDes
   Enter(*b, hero.get());
   ASSERT_TRUE(RunUntil([&] { return !events.empty(); }, 2.0));
   EXPECT_EQ(events.front(), "B OnMountStart");
+}
+
+TEST_F(PadsTest, AMarkersLandingButtonLandsAtItsPadAndTheMarkersComeAndGoWithEachFlight) {
+  auto a = Pad("A", IslandTypes::Island_A, Vector3(0, 0, 0), 0.0f);
+  auto b = Pad("B", IslandTypes::Island_B, Vector3(40, 0, 0), 0.0f);
+  Record(*a);
+  Record(*b);
+  auto controller = Controller();
+  auto helper = Engine::GameObject::Create("Markers")->AddComponent<HelicopterSpotsTargetUIHelper>();
+  Step();
+  ASSERT_TRUE(Parked(*a));
+
+  // B from A, B again from B itself, then back to A.
+  HelicopterMountSpot* from = a.get();
+  for (HelicopterMountSpot* to : {b.get(), b.get(), a.get()}) {
+    SCOPED_TRACE(from->uniqueID + " to " + to->uniqueID);
+    EXPECT_TRUE(Marked().empty()) << "no markers on the ground";
+    Enter(*from, hero.get());
+    ASSERT_TRUE(RunUntil([&] { return heli.controller->IsControlled; }, 10.0));
+    Advance(5.0);
+    ASSERT_EQ(Marked(), (Pads{a.get(), b.get()}));
+    EXPECT_EQ(helper->checkUIParts.size(), 2u);
+    events.clear();
+    ASSERT_NE(MarkerOf(*to), nullptr);
+    MarkerOf(*to)->landButton->Press();
+    ASSERT_GE(events.size(), 1u);
+    EXPECT_EQ(events.front(), to->uniqueID + " OnDismountStart");
+    EXPECT_TRUE(Marked().empty()) << "removed in the frame of the press";
+    EXPECT_TRUE(helper->checkUIParts.empty());
+    ASSERT_TRUE(RunUntil([&] { return events.back() == to->uniqueID + " OnDismountEnd"; }, 60.0))
+        << ::testing::PrintToString(events);
+    EXPECT_LT(Engine::Distance(heli.transform()->position(), to->helicopterSpot->position()), 0.5f);
+    EXPECT_TRUE(Parked(*to));
+    from = to;
+  }
+}
+
+TEST_F(PadsTest, TheBlockZoneFollowsRiseAndLandingAndOnlyTheHelicopterMakesItOpaque) {
+  auto a = Pad("A", IslandTypes::Island_A, Vector3(0, 0, 0), 0.0f);
+  auto controller = Controller();
+  auto zone = Engine::GameObject::Create("Zone")->AddComponent<Core::TrafficSystem::HelicopterBlockCollider>();
+  zone->controllRenderers.push_back(Part("Wall", nullptr)->gameObject()->AddComponent<Engine::MeshRenderer>());
+  Step();
+  auto alpha = [&] { return zone->AlphaOf(zone->controllRenderers[0].get()); };
+  EXPECT_FLOAT_EQ(alpha(), 0.0f);
+
+  Enter(*a, hero.get());
+  ASSERT_TRUE(RunUntil([&] { return heli.controller->IsControlled; }, 10.0));
+  Advance(zone->showHideTime + 0.1);
+  EXPECT_FLOAT_EQ(alpha(), zone->showAlpha) << "faded in after take-off";
+
+  struct Contact {
+    const char* what;
+    Engine::Collider* collider;
+    float inside;
+  };
+  auto* heroCollider = hero->gameObject()->AddComponent<Engine::SphereCollider>().get();
+  auto* interactor = heli.controller->interactor->GetComponent<Engine::Collider>().get();
+  for (const Contact& c : {Contact{"the helicopter", heli.move->characterController.get(), zone->collisionAlpha},
+                           Contact{"the player", heroCollider, zone->showAlpha},
+                           Contact{"the helicopter's interactor", interactor, zone->showAlpha}}) {
+    zone->OnTriggerEnter(c.collider);
+    Advance(zone->collisionAlphaChangeTime + 0.1);
+    EXPECT_FLOAT_EQ(alpha(), c.inside) << c.what;
+    zone->OnTriggerExit(c.collider);
+    Advance(zone->collisionAlphaChangeTime + 0.1);
+    EXPECT_FLOAT_EQ(alpha(), zone->showAlpha) << c.what;
+  }
+
+  a->Dismount();
+  ASSERT_TRUE(RunUntil([&] { return Parked(*a) && !heli.controller->IsControlled && alpha() < zone->showAlpha; }, 60.0));
+  Advance(zone->showHideTime + 0.1);
+  EXPECT_FLOAT_EQ(alpha(), 0.0f) << "faded out after landing";
 }
 
 TEST_F(PadsTest, LeavingTheAreaEarlyCancelsBoardingAndDrainsTheRingInHalfTheWait) {
@@ -260,7 +367,14 @@ TEST_F(PadsTest, InactivePadsGetNoMarkerUntilATaskSwitchesThemOn) {
   b->gameObject()->SetActive(false);
   auto controller = Controller();
   EXPECT_EQ(controller->helicopterSpots.size(), 2u) << "inactive pads are the service's too";
-  EXPECT_EQ(controller->TargetSpots(), (std::vector<HelicopterMountSpot*>{a.get()}));
+  for (const auto& pad : {a, b}) {
+    EXPECT_EQ(pad->HelicopterSpotTarget()->HelicopterMountSpot(), pad.get()) << pad->uniqueID;
+    EXPECT_FALSE(pad->HelicopterSpotTarget()->previewCamera->activeSelf()) << pad->uniqueID;
+  }
+  controller->ShowTargets();
+  EXPECT_EQ(Marked(), (Pads{a.get()}));
+  controller->HideTargets();
+  EXPECT_TRUE(Marked().empty());
 
   struct Lookup {
     const char* id;
@@ -273,7 +387,8 @@ TEST_F(PadsTest, InactivePadsGetNoMarkerUntilATaskSwitchesThemOn) {
   controller->SetActiveSpot("b");
   EXPECT_FALSE(b->gameObject()->activeSelf());
   controller->SetActiveSpot("B");
-  EXPECT_EQ(controller->TargetSpots(), (std::vector<HelicopterMountSpot*>{a.get(), b.get()}));
+  controller->ShowTargets();
+  EXPECT_EQ(Marked(), (Pads{a.get(), b.get()}));
   EXPECT_EQ(::Infrastructure::Services::Service::Get<HelicopterSpotsController>(), controller.get());
 }
 

@@ -10,6 +10,7 @@
 #include "game/Core/Camera/CameraController.h"
 #include "engine/render/Renderer.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterBlockCollider.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterPurshaseHelp.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsTargetUIHelper.h"
 #include "game/Core/UI/TargetUI/HelicopterSpot_TargetUIPart.h"
@@ -50,14 +51,24 @@ class MarkersTest : public MonowheelTest {
     helperObject->SetActive(false);
     helper = helperObject->AddComponent<HelicopterSpotsTargetUIHelper>();
     helper->cameraController = Engine::Ptr<Svc::CameraController>(&camera);
-    helper->startLanding = [this](Core::TrafficSystem::HelicopterMountSpot*) { ++landings; };
     helperObject->SetActive(true);
     Step();
   }
+  // A pad with its marker's target two levels below it, so the target has to search its parents.
   Engine::Ptr<HelicopterSpot_TargetUITarget> Pad(const std::string& name, const Vector3& at) {
-    auto target = Engine::GameObject::Create(name)->AddComponent<HelicopterSpot_TargetUITarget>();
+    auto pad = Engine::GameObject::Create(name)->AddComponent<Core::TrafficSystem::HelicopterMountSpot>();
+    pad->uniqueID = name;
+    pad->OnDismountStart.Add([this](Core::TrafficSystem::HelicopterMountSpot* landing) {
+      ++landings;
+      landedAt = landing->uniqueID;
+    });
+    auto holder = Engine::GameObject::Create("Holder");
+    holder->transform()->SetParent(pad->transform(), false);
+    auto target = Engine::GameObject::Create("Target")->AddComponent<HelicopterSpot_TargetUITarget>();
+    target->transform()->SetParent(holder->transform(), false);
     target->targetName = name;
     target->transform()->SetPosition(at);
+    target->Init();
     ScreenMarkersUIProvider::AddTarget(target.get(), Engine::Template::Find("T/PadMarker"));
     return target;
   }
@@ -70,6 +81,7 @@ class MarkersTest : public MonowheelTest {
   Hero* hero = nullptr;
   Engine::Ptr<HelicopterSpotsTargetUIHelper> helper;
   int landings = 0;
+  std::string landedAt;
 };
 
 TEST_F(MarkersTest, EachPadMarkerShowsItsNameAndTheGroundDistanceRoundedUp) {
@@ -105,9 +117,11 @@ TEST_F(MarkersTest, MarkersOfOtherKindsAreNotTracked) {
 TEST_F(MarkersTest, TheLandingButtonLandsOnceAndRemovedMarkersAreDropped) {
   auto a = Pad("A", Vector3(10.0f, 0.0f, 0.0f));
   auto b = Pad("B", Vector3(-10.0f, 0.0f, 0.0f));
+  EXPECT_EQ(a->HelicopterMountSpot()->uniqueID, "A");
   Marker(a.get())->landButton->Press();
   Marker(a.get())->landButton->Press();
   EXPECT_EQ(landings, 1);
+  EXPECT_EQ(landedAt, "A") << "the pad the pressed marker stands for";
   ScreenMarkersUIProvider::RemoveTarget(a.get());
   ScreenMarkersUIProvider::RemoveTarget(b.get());
   EXPECT_TRUE(helper->checkUIParts.empty());
@@ -187,7 +201,7 @@ TEST_F(ZoneTest, TheZoneFadesInAfterTakeOffTurnsOpaqueOnContactAndFadesOutAfterL
     return block.GetFloat("_Alpha");
   };
   EXPECT_FLOAT_EQ(alpha(0), 0.0f);
-  zone->HelicopterSpotsController_OnRiseEnd();
+  zone->HelicopterSpotsController_OnRiseEnd(nullptr);
   Advance(1.5);
   const float midway = alpha(0);
   EXPECT_GT(midway, 0.0f);
@@ -203,7 +217,7 @@ TEST_F(ZoneTest, TheZoneFadesInAfterTakeOffTurnsOpaqueOnContactAndFadesOutAfterL
   zone->HelicopterExit();
   Advance(0.55);
   EXPECT_FLOAT_EQ(alpha(0), 0.35f);
-  zone->HelicopterSpotsController_OnLandEnd();
+  zone->HelicopterSpotsController_OnLandEnd(nullptr);
   Advance(2.9);
   EXPECT_GT(alpha(1), 0.0f);
   Advance(0.2);

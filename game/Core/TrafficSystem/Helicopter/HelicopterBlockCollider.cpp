@@ -1,7 +1,11 @@
 #include "game/Core/TrafficSystem/Helicopter/HelicopterBlockCollider.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/DOTween.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterController.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
+#include "game/Infrastructure/Services/Service.h"
 
 namespace Core::TrafficSystem {
 
@@ -12,11 +16,28 @@ void HelicopterBlockCollider::Start() {
     block.SetFloat(kAlphaProperty, 0.0f);
     renderer->SetPropertyBlock(block);
   }
+  if (auto* service = ::Infrastructure::Services::Service::Find<HelicopterSpotsController>()) {
+    helicopterSpotsController = Engine::Ptr<HelicopterSpotsController>(service);
+    service->OnRiseEnd.Add(this, &HelicopterBlockCollider::HelicopterSpotsController_OnRiseEnd);
+    service->OnLandEnd.Add(this, &HelicopterBlockCollider::HelicopterSpotsController_OnLandEnd);
+  }
 }
 
 void HelicopterBlockCollider::OnDestroy() {
+  if (helicopterSpotsController) {
+    helicopterSpotsController->OnRiseEnd.Remove(this, &HelicopterBlockCollider::HelicopterSpotsController_OnRiseEnd);
+    helicopterSpotsController->OnLandEnd.Remove(this, &HelicopterBlockCollider::HelicopterSpotsController_OnLandEnd);
+  }
   for (auto& tween : fadeTweens) tween.Kill();
   fadeTweens.clear();
+}
+
+void HelicopterBlockCollider::OnTriggerEnter(Engine::Collider* other) {
+  if (other && other->GetComponent<HelicopterController>()) HelicopterEnter();
+}
+
+void HelicopterBlockCollider::OnTriggerExit(Engine::Collider* other) {
+  if (other && other->GetComponent<HelicopterController>()) HelicopterExit();
 }
 
 float HelicopterBlockCollider::AlphaOf(const Engine::MeshRenderer* renderer) const {

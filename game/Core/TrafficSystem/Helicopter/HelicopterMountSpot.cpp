@@ -10,6 +10,7 @@
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterAnimationController.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterController.h"
+#include "game/Core/UI/TargetUI/HelicopterSpot_TargetUITarget.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/Service.h"
 
@@ -24,6 +25,7 @@ void HelicopterMountSpot::Init(Hero* player, HelicopterController* helicopterCon
   if (!playerSpawnpoint) playerSpawnpoint = GetComponentInChildren<::Core::Locations::PlayerSpawnpoint>(true);
   if (playerSpawnpoint) playerSpawnpoint->SetIslandType(islandType);
   if (Service::Has<GlobalData>()) globalData = Engine::Ptr<GlobalData>(Service::Get<GlobalData>());
+  if (helicopterSpotTarget) helicopterSpotTarget->Init();
   Subscribe();
   if (helicopterCollider) helicopterCollider->SetActive(false);
   // Only the pad where the helicopter is parked offers boarding.

@@ -25,6 +25,9 @@ class PlayerSpawnpoint;
 namespace Infrastructure::Services {
 class GlobalData;
 }
+namespace Core::UI::TargetUI {
+class HelicopterSpot_TargetUITarget;
+}
 
 namespace Core::TrafficSystem {
 
@@ -59,6 +62,8 @@ class HelicopterMountSpot : public Engine::Behaviour {
   Engine::Ptr<Engine::Transform> helicopterSpot;
   Engine::Ptr<::Core::Interactions::InteractableArea> helicopterMountArea;
   Engine::Ptr<::Core::Interactions::InteractableAreaFillHelper> helicopterMountAreaFillHelper;
+  // What this pad's screen marker follows while the helicopter flies.
+  Engine::Ptr<::Core::UI::TargetUI::HelicopterSpot_TargetUITarget> helicopterSpotTarget;
   // The parked helicopter's collider, on only while the helicopter stands here.
   Engine::Ptr<Engine::GameObject> helicopterCollider;
   // The player's respawn point at this pad; the one among the pad's children when left empty.
@@ -71,6 +76,7 @@ class HelicopterMountSpot : public Engine::Behaviour {
   Engine::Ptr<Hero> playerController;
   Engine::Ptr<::Infrastructure::Services::GlobalData> globalData;
 
+  ::Core::UI::TargetUI::HelicopterSpot_TargetUITarget* HelicopterSpotTarget() const { return helicopterSpotTarget.get(); }
   IslandTypes IslandType() const { return islandType; }
   ::Core::Interactions::InteractableArea* InteractableArea() const { return helicopterMountArea.get(); }
   const std::string& UniqueID() const { return uniqueID; }

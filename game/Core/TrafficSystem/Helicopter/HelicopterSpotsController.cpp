@@ -6,12 +6,15 @@
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterController.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
+#include "game/Core/UI/TargetUI/HelicopterSpot_TargetUITarget.h"
+#include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/Service.h"
 
 namespace Core::TrafficSystem {
 
+using ::Core::UI::Providers::ScreenMarkersUIProvider;
 using ::Infrastructure::Services::GameFactory;
 using ::Infrastructure::Services::GlobalData;
 using ::Infrastructure::Services::Service;
@@ -82,18 +85,20 @@ void HelicopterSpotsController::SetActiveSpot(const std::string& id) {
   if (auto* spot = GetSpotById(id)) spot->gameObject()->SetActive(true);
 }
 
-std::vector<HelicopterMountSpot*> HelicopterSpotsController::TargetSpots() const {
-  std::vector<HelicopterMountSpot*> spots;
+void HelicopterSpotsController::ShowTargets() {
   for (const auto& spot : helicopterSpots) {
-    if (spot && spot->isActiveAndEnabled()) spots.push_back(spot.get());
+    if (spot && spot->isActiveAndEnabled() && spot->HelicopterSpotTarget()) {
+      ScreenMarkersUIProvider::AddTarget(spot->HelicopterSpotTarget(), helicopterTargetUIPrefab);
+    }
   }
-  return spots;
 }
 
-void HelicopterSpotsController::ShowTargets() { shownTargets = TargetSpots(); }
-
 void HelicopterSpotsController::HideTargets() {
-  for (auto* spot : TargetSpots()) std::erase(shownTargets, spot);
+  for (const auto& spot : helicopterSpots) {
+    if (spot && spot->isActiveAndEnabled() && spot->HelicopterSpotTarget()) {
+      ScreenMarkersUIProvider::RemoveTarget(spot->HelicopterSpotTarget());
+    }
+  }
 }
 
 void HelicopterSpotsController::TurnLight(const Engine::Quaternion& rotation) {

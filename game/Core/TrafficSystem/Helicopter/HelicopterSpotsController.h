@@ -64,10 +64,6 @@ class HelicopterSpotsController : public Engine::Behaviour,
   void SetActiveSpot(const std::string& id);
   void ShowTargets();
   void HideTargets();
-  // The pads that get a marker: those active and enabled.
-  std::vector<HelicopterMountSpot*> TargetSpots() const;
-  // The pads whose markers were asked for on the last take-off and not yet removed.
-  const std::vector<HelicopterMountSpot*>& ShownTargets() const { return shownTargets; }
   void ChangeSettingsToFly();
   void ChangeSettingsToLand();
 
@@ -87,8 +83,6 @@ class HelicopterSpotsController : public Engine::Behaviour,
   void Spot_OnHelicopterRisedEnd(HelicopterMountSpot* spot);
   void Spot_OnHelicopterLandedStart(HelicopterMountSpot* spot);
   void Spot_OnHelicopterLandedEnd(HelicopterMountSpot* spot);
-
-  std::vector<HelicopterMountSpot*> shownTargets;
 };
 
 }  // namespace Core::TrafficSystem

@@ -4,6 +4,7 @@
 
 #include "game/Core/Camera/CameraController.h"
 #include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
 #include "game/Core/UI/TargetUI/HelicopterSpot_TargetUIPart.h"
 #include "game/Core/UI/TargetUI/HelicopterSpot_TargetUITarget.h"
 #include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
@@ -81,7 +82,8 @@ void HelicopterSpotsTargetUIHelper::Marker_OnLandingButtonClick(Marker* marker) 
   if (it == checkUIParts.end()) return;
   HelicopterMountSpot* spot = it->second ? it->second->HelicopterMountSpot() : nullptr;
   marker->OnLandingButtonClick.Remove(this, &HelicopterSpotsTargetUIHelper::Marker_OnLandingButtonClick);
-  if (startLanding) startLanding(spot);
+  // The landing removes every marker in this frame, so no second press can reach a pad.
+  if (spot) spot->Dismount();
 }
 
 void HelicopterSpotsTargetUIHelper::Camera_OnFocusOnTargetStart() {

@@ -2,7 +2,6 @@
 // Ties the landing pads' screen markers to their pads while the helicopter flies: writes each
 // marker's ground distance every frame, hides the markers while the camera shows something
 // else, and turns a marker's landing button into that pad's landing.
-#include <functional>
 #include <map>
 
 #include "engine/core/Component.h"
@@ -32,8 +31,6 @@ class HelicopterSpotsTargetUIHelper : public Engine::Behaviour {
   std::map<Marker*, Engine::Ptr<PadTarget>> checkUIParts;
   Engine::Ptr<::Core::Characters::Player::Hero> player;
   Engine::Ptr<::Infrastructure::Services::CameraController> cameraController;
-  // The pad's landing-and-exit sequence, run when its marker's landing button is pressed.
-  std::function<void(HelicopterMountSpot*)> startLanding;
 
   void Awake() override;
   void Start() override;

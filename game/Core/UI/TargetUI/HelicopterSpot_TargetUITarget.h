@@ -2,6 +2,7 @@
 // A landing pad as a marker target: the name its marker shows and the pad it stands for.
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "game/Core/UI/TargetUI/TargetUITargetBase.h"
 
 namespace Core::TrafficSystem {
@@ -13,8 +14,12 @@ namespace Core::UI::TargetUI {
 class HelicopterSpot_TargetUITarget : public TargetUITargetBase {
  public:
   std::string targetName;
-  // Set by the pad when it initialises its target.
+  // The camera that renders the pad's preview while authoring; never on in play.
+  Engine::Ptr<Engine::GameObject> previewCamera;
+  // The pad among this target's parents, found by Init.
   ::Core::TrafficSystem::HelicopterMountSpot* helicopterMountSpot = nullptr;
+
+  void Init() override;
 
   const std::string& TargetName() const { return targetName; }
   ::Core::TrafficSystem::HelicopterMountSpot* HelicopterMountSpot() const { return helicopterMountSpot; }
