@@ -1,7 +1,8 @@
 // The real game for a player who finished the hot dog truck and bought the car service: the
 // autopilot walks in through the city building's entrance and pays the lift bay through the
 // joystick only; cars come in through the queue, park in the bay, are lifted, switched over and
-// lowered, the bay pays and the autopilot collects the bill. Closed and opened again, the
+// lowered, the bay pays and the autopilot collects the bill; the takings buy the repair bay, whose
+// engine repair the autopilot works with a wrench from the rack. Closed and opened again, the
 // service keeps its paid areas and opens with a car already in its bay.
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ class CarServicePlayTest : public VenueFixture {
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
 };
 
-TEST_F(CarServicePlayTest, TheAutopilotWalksInPaysTheLiftBayACarIsServicedItsBillCollectedAndARestartKeepsTheAreasWithACarInTheBay) {
+TEST_F(CarServicePlayTest, TheAutopilotWalksInServesTheLiftAndWithAWrenchTheRepairBayCollectsAndARestartKeepsTheAreasWithACarInTheBay) {
   // Enough for the service's first area and no more.
   WriteVenueBought(LocationKey::CS_Car_Service, "CT_building_CS", 150);
   BootToCityAsPlayer();
@@ -85,6 +86,11 @@ TEST_F(CarServicePlayTest, TheAutopilotWalksInPaysTheLiftBayACarIsServicedItsBil
     for (const auto& pile : Engine::FindObjectsOfType<Core::Income::IncomeHolder>(true))
       pile->OnIncomeCollect.Add([&collections](Core::Income::IncomeHolder*) { ++collections; });
     ASSERT_TRUE(Play(pilot, [&] { return collections > 0; }, 300.0)) << told() << pilot.StatusLine();
+    // The takings buy the repair bay; its engine repair waits for a worker holding a wrench.
+    auto repair = Named<CarServicePlace>(Content::kCarRepairBay);
+    int repaired = 0;
+    repair->OnServiceComplete.Add([&repaired](auto*) { ++repaired; });
+    ASSERT_TRUE(Play(pilot, [&] { return repaired > 0; }, 900.0)) << told() << pilot.StatusLine();
   }
   const int paid = PaidAreas();
 
