@@ -50,14 +50,7 @@ TEST_F(CarServiceContentTest, TheCatalogueRowIsOpenWithItsIncomeAndTheShippedTab
   EXPECT_FALSE(service->incomeData->data.empty());
 
   const RemoteGameConfig game = ContentTest::ShippedGameConfig();
-  ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "CS_Car_Service", Content::CarServiceAreaData);
-  EXPECT_EQ(priced, std::set<std::string>(Content::CarServiceAreaIds().begin(), Content::CarServiceAreaIds().end()));
-
-  ASSERT_TRUE(game.IncomeHoldersLimitsData);
-  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
-  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::CS_Car_Service), Content::kCarPileLimit);
-  Core::Income::IncomeHoldersLimits::Reset();
+  ContentTest::ExpectShippedRows(game, "CS_Car_Service", LocationKey::CS_Car_Service, Content::CarServiceAreaIds(), Content::CarServiceAreaData, Content::kCarPileLimit);
 }
 
 // The car service built in a world with the services a location reads.

@@ -85,14 +85,7 @@ TEST_F(CinemaContentTest, TheCinemaIsCataloguedOpenInTheNewSlotWithALevelStartAP
 
 TEST_F(CinemaContentTest, TheShippedTablesPriceEveryCinemaAreaAsAuthoredAndLimitItsPiles) {
   const RemoteGameConfig game = ShippedGameConfig();
-  ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "CN_Cinema", Content::CinemaAreaData);
-  EXPECT_EQ(priced, std::set<std::string>(Content::CinemaAreaIds().begin(), Content::CinemaAreaIds().end()));
-
-  ASSERT_TRUE(game.IncomeHoldersLimitsData);
-  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
-  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::CN_Cinema), Content::kCinemaPileLimit);
-  Core::Income::IncomeHoldersLimits::Reset();
+  ContentTest::ExpectShippedRows(game, "CN_Cinema", LocationKey::CN_Cinema, Content::CinemaAreaIds(), Content::CinemaAreaData, Content::kCinemaPileLimit);
 }
 
 // The cinema built in a world with the services a location reads.

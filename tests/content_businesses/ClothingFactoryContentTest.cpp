@@ -74,14 +74,7 @@ TEST_F(ClothingFactoryContentTest, TheShippedTablesOpenTheFactoryPriceEveryAreaA
     if (row.businessUniqueID == "CT_building_CF") open += row.isEnableBusiness && row.requiredStars == 373 ? 1 : 0;
   EXPECT_EQ(open, 1);
 
-  ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "CF_Clothing_Factory", Content::FactoryAreaData);
-  EXPECT_EQ(priced, std::set<std::string>(Content::FactoryAreaIds().begin(), Content::FactoryAreaIds().end()));
-
-  ASSERT_TRUE(game.IncomeHoldersLimitsData);
-  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
-  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::CF_Clothing_Factory), Content::kFactoryPileLimit);
-  Core::Income::IncomeHoldersLimits::Reset();
+  ContentTest::ExpectShippedRows(game, "CF_Clothing_Factory", LocationKey::CF_Clothing_Factory, Content::FactoryAreaIds(), Content::FactoryAreaData, Content::kFactoryPileLimit);
 }
 
 class ClothingFactorySceneTest : public ContentTests::LocationSceneTest {

@@ -61,14 +61,7 @@ TEST_F(GasStationContentTest, TheCatalogueRowIsOpenWithItsIncomeAndTheShippedTab
   EXPECT_FALSE(station->incomeData->data.empty());
 
   const RemoteGameConfig game = ContentTest::ShippedGameConfig();
-  ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "GS_Gas_Station", Content::GasStationAreaData);
-  EXPECT_EQ(priced, std::set<std::string>(Content::GasStationAreaIds().begin(), Content::GasStationAreaIds().end()));
-
-  ASSERT_TRUE(game.IncomeHoldersLimitsData);
-  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
-  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::GS_Gas_Station), Content::kGasPileLimit);
-  Core::Income::IncomeHoldersLimits::Reset();
+  ContentTest::ExpectShippedRows(game, "GS_Gas_Station", LocationKey::GS_Gas_Station, Content::GasStationAreaIds(), Content::GasStationAreaData, Content::kGasPileLimit);
 }
 
 // The gas station built in a world with the services a location reads.

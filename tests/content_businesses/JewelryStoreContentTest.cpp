@@ -76,14 +76,7 @@ TEST_F(JewelryStoreContentTest, TheShippedRowsSayWhatTheCatalogueSaysPriceEveryA
   }
   EXPECT_EQ(rows, 1);
 
-  ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "JS_JewerlyStore", Content::JewelryAreaData);
-  EXPECT_EQ(priced, std::set<std::string>(Content::JewelryAreaIds().begin(), Content::JewelryAreaIds().end()));
-
-  ASSERT_TRUE(game.IncomeHoldersLimitsData);
-  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
-  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::JS_JewerlyStore), Content::kJewelryPileLimit);
-  Core::Income::IncomeHoldersLimits::Reset();
+  ContentTest::ExpectShippedRows(game, "JS_JewerlyStore", LocationKey::JS_JewerlyStore, Content::JewelryAreaIds(), Content::JewelryAreaData, Content::kJewelryPileLimit);
 }
 
 // The store built in a world with the services a location reads.

@@ -54,14 +54,7 @@ TEST_F(PostOfficeContentTest, ThePostOfficeIsOpenInItsSlotWithAnIncomeTableAndTh
   EXPECT_FALSE(office.incomeData->data.empty());
 
   const RemoteGameConfig game = ShippedGameConfig();
-  ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "PO_Post_Office", Content::PostOfficeAreaData);
-  EXPECT_EQ(priced, std::set<std::string>(Content::PostOfficeAreaIds().begin(), Content::PostOfficeAreaIds().end()));
-
-  ASSERT_TRUE(game.IncomeHoldersLimitsData);
-  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
-  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::PO_Post_Office), Content::kPostOfficePileLimit);
-  Core::Income::IncomeHoldersLimits::Reset();
+  ContentTest::ExpectShippedRows(game, "PO_Post_Office", LocationKey::PO_Post_Office, Content::PostOfficeAreaIds(), Content::PostOfficeAreaData, Content::kPostOfficePileLimit);
 }
 
 class PostOfficeSceneTest : public ContentTests::LocationSceneTest {

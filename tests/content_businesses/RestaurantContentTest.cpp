@@ -64,13 +64,7 @@ TEST_F(RestaurantContentTest, TheCatalogueAndTheShippedRowsOpenTheRestaurantAtIt
   }
   EXPECT_EQ(rows, 1);
 
-  ASSERT_TRUE(game.SpendAreaOpenCost);
-  const auto priced = ContentTest::PricedAsAuthored(*game.SpendAreaOpenCost, "RS_Restaurant", Content::RestaurantAreaData);
-  EXPECT_EQ(priced, std::set<std::string>(Content::RestaurantAreaIds().begin(), Content::RestaurantAreaIds().end()));
-  ASSERT_TRUE(game.IncomeHoldersLimitsData);
-  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
-  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(LocationKey::RS_Restaurant), Content::kRestaurantPileLimit);
-  Core::Income::IncomeHoldersLimits::Reset();
+  ContentTest::ExpectShippedRows(game, "RS_Restaurant", LocationKey::RS_Restaurant, Content::RestaurantAreaIds(), Content::RestaurantAreaData, Content::kRestaurantPileLimit);
 }
 
 // The restaurant built in a world with the services a location reads.

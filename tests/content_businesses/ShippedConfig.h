@@ -6,8 +6,10 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
+#include "game/Core/Income/IncomeHoldersLimits.h"
 #include "game/Core/Businesses/RemoteTableText.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "sdk/Orvanta.h"
@@ -46,6 +48,20 @@ inline std::set<std::string> PricedAsAuthored(const std::string& table, const st
     priced.insert(cells[1]);
   }
   return priced;
+}
+
+// The shipped price table repeats every authored area of `location` (and no other), and the
+// shipped pile limits give `key` its authored limit.
+inline void ExpectShippedRows(const RemoteGameConfig& game, const std::string& location, LocationKey key,
+                              const std::vector<std::string>& areaIds,
+                              const std::function<Core::Businesses::SpendAreaData&(const std::string&)>& area,
+                              uint64_t pileLimit) {
+  ASSERT_TRUE(game.SpendAreaOpenCost);
+  EXPECT_EQ(PricedAsAuthored(*game.SpendAreaOpenCost, location, area), std::set<std::string>(areaIds.begin(), areaIds.end()));
+  ASSERT_TRUE(game.IncomeHoldersLimitsData);
+  Core::Income::IncomeHoldersLimits::Initialize(*game.IncomeHoldersLimitsData);
+  EXPECT_EQ(Core::Income::IncomeHoldersLimits::GetLimits(key), pileLimit);
+  Core::Income::IncomeHoldersLimits::Reset();
 }
 
 }  // namespace ContentTest

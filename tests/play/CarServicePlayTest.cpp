@@ -26,19 +26,8 @@ using Core::CarService::CarServicePlace;
 
 class CarServicePlayTest : public VenueFixture {
  protected:
-  static int PaidAreas() {
-    int paid = 0;
-    for (const auto& id : Content::CarServiceAreaIds())
-      if (auto area = Named<Core::Businesses::SpendArea>(id); area && area->IsComplete()) ++paid;
-    return paid;
-  }
-  template <class T>
-  static Engine::Ptr<T> Named(const std::string& name) {
-    for (const auto& t : Engine::FindObjectsOfType<Engine::Transform>(true))
-      if (t->gameObject()->name() == name) return t->gameObject()->GetComponent<T>();
-    return {};
-  }
-  static int BaysWithCars() {
+  int PaidAreas() { return VenueFixture::PaidAreas(Content::CarServiceAreaIds()); }
+  int BaysWithCars() {
     int parked = 0;
     for (const char* name : {Content::kCarRepairBay, Content::kCarLiftBay})
       if (auto bay = Named<CarServicePlace>(name); bay && !bay->carSlot->IsEmpty()) ++parked;
@@ -73,12 +62,11 @@ TEST_F(CarServicePlayTest, TheAutopilotWalksInServesTheLiftAndWithAWrenchTheRepa
     }, 120.0)) << told();
     loader->OnLocationLoadEnd.Remove(heard);
     EXPECT_EQ(loaded, std::vector<LocationKey>{LocationKey::CS_Car_Service});
-    const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
-    EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f);
-    ASSERT_TRUE(Play(pilot, [] { return PaidAreas() >= 1; }, 120.0)) << told();
+    EXPECT_LT(FromArrival(), 1.0f);
+    ASSERT_TRUE(Play(pilot, [this] { return PaidAreas() >= 1; }, 120.0)) << told();
     EXPECT_TRUE(Named<Core::Businesses::SpendArea>(Content::kCarAreaLift)->IsComplete());
     // Cars come in through the queue and park in the bay the area opened.
-    ASSERT_TRUE(Play(pilot, [] { return BaysWithCars() >= 1; }, 120.0)) << told() << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [this] { return BaysWithCars() >= 1; }, 120.0)) << told() << pilot.StatusLine();
     EXPECT_TRUE(Named<CarServicePlace>(Content::kCarRepairBay)->carSlot->IsEmpty()) << "the repair bay is not bought";
     // The lift runs on its own: the car goes up, is switched over and comes down, the bay pays into
     // its pile, the car backs out, and the autopilot collects the bill.
@@ -103,7 +91,7 @@ TEST_F(CarServicePlayTest, TheAutopilotWalksInServesTheLiftAndWithAWrenchTheRepa
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(PaidAreas(), paid);
   ASSERT_TRUE(fill);
-  ASSERT_TRUE(RunUntil([] { return BaysWithCars() > 0; }, 3.0)) << "the fill puts a car in the bay as the service opens";
+  ASSERT_TRUE(RunUntil([this] { return BaysWithCars() > 0; }, 3.0)) << "the fill puts a car in the bay as the service opens";
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ TEST_F(CoffeeHousePlayTest, TheAutopilotWalksInServesTheSeatsCleansTheTablesAndT
   {
     App::Autopilot pilot(*world, quiet);
     ASSERT_TRUE(Play(pilot, [this] { return InVenue(); }, 120.0)) << pilot.StatusLine();
-    const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
-    EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f) << "the hero comes in at the entrance";
+    EXPECT_LT(FromArrival(), 1.0f) << "the hero comes in at the entrance";
     WatchSeats();
 
     // The hall and the second table are paid from the money the truck left; the tables' takings

@@ -104,8 +104,7 @@ TEST_F(GasStationPlayTest, TheAutopilotWalksInRefuelsServesRepairsAndCollectsAnd
     }, 120.0)) << told();
     loader->OnLocationLoadEnd.Remove(heard);
     EXPECT_EQ(loaded, std::vector<LocationKey>{LocationKey::GS_Gas_Station});
-    const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
-    EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f);
+    EXPECT_LT(FromArrival(), 1.0f);
     Watch();
     // The station's area is paid from the money brought along; its pumps open and the cars come.
     ASSERT_TRUE(Play(pilot, [] { return PaidAreas() >= 1; }, 120.0)) << told();

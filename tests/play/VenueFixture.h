@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "TruckFixture.h"
 #include "app/autopilot/Autopilot.h"
 #include "game/Core/Businesses/BusinessBuilding.h"
@@ -71,6 +72,11 @@ class VenueFixture : public TruckFixture {
   bool Paid(const std::string& id) {
     auto area = Named<SpendArea>(id);
     return area && area->IsComplete();
+  }
+  // How far the hero stands from where a player arrives in the venue.
+  float FromArrival() {
+    auto point = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint");
+    return point ? Engine::Distance(hero->transform()->position(), point->transform()->position()) : 1.0e9f;
   }
   // The last lines the autopilot said into `said`, for a failure's message.
   std::string Said() const {

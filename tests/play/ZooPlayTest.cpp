@@ -89,8 +89,7 @@ TEST_F(ZooPlayTest, TheAutopilotWalksInPaysAreasCarriesTheAnimalsThroughFeedsThe
     App::Autopilot pilot(*world, quiet);
     pilot.print = [this](const std::string& line) { said.push_back(line); };
     ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << Said() << pilot.StatusLine();
-    const Vector3 arrival = Named<Core::Locations::PlayerSpawnpoint>("PlayerSpawnPoint")->transform()->position();
-    EXPECT_LT(Engine::Distance(hero->transform()->position(), arrival), 1.0f) << "the hero arrives inside the entrance";
+    EXPECT_LT(FromArrival(), 1.0f) << "the hero arrives inside the entrance";
     Watch();
 
     ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kZoo1AreaTurtles); }, 60.0)) << Said() << pilot.StatusLine();
