@@ -311,8 +311,8 @@ TEST_F(VisualStepTest, AFullCounterShowsTheCompleteColourAndTheCheckMark) {
   auto textGo = GameObject::Create("CounterText");
   textGo->transform()->SetParent(counter->transform(), false);
   counter->counterText = textGo->AddComponent<UI::Text>();
-  counter->checkMark = GameObject::Create("Check");
-  counter->checkMark->SetActive(false);
+  counter->checkMark = GameObject::Create("Check")->AddComponent<UI::Image>();
+  counter->checkMark->gameObject()->SetActive(false);
   auto storage = GameObject::Create("Storage")->AddComponent<ProgressCounterStorage>();
   storage->maxCount = 3;
   storage->currentCount = 2;
@@ -321,12 +321,12 @@ TEST_F(VisualStepTest, AFullCounterShowsTheCompleteColourAndTheCheckMark) {
   step->counterStorage = storage;
   step->DoNeedInteraction();
   EXPECT_EQ("2/3", counter->counterText->text());
-  EXPECT_FALSE(counter->checkMark->activeSelf());
+  EXPECT_FALSE(counter->checkMark->gameObject()->activeSelf());
   storage->currentCount = 3;
   step->CompleteImmediately();
   EXPECT_EQ("3/3", counter->counterText->text());
-  EXPECT_TRUE(counter->checkMark->activeSelf());
-  EXPECT_EQ(counter->completeColor, counter->counterText->color());
+  EXPECT_TRUE(counter->checkMark->gameObject()->activeSelf());
+  EXPECT_EQ(counter->counterCompleteColor, counter->counterText->color());
 }
 
 TEST_F(VisualStepTest, BarsAreShownAndHiddenOnLoadAndOnRun) {

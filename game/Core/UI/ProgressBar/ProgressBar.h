@@ -1,11 +1,15 @@
 #pragma once
 // A world-space bar over a machine or place: a filling bar with an icon, red warning overlays, a
-// short pop-in text and an attention bounce. Its owner drives it entirely through these calls.
+// short pop-in text and an attention bounce. Its owner drives it entirely through these calls. A
+// bar can also keep a percentage it raises in steps and saves under its own id.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Json.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +17,12 @@
 #include "game/Localization/Core/LocalizationSetData.h"
 
 namespace Core::UI {
+
+// The saved percentage, {"progressValue":N} under the bar's id: bars on one id share it.
+struct ProgressSaveData {
+  int32_t progressValue = 0;
+  ENGINE_JSON_FIELDS(ProgressSaveData, progressValue)
+};
 
 class ProgressBar : public Engine::Behaviour {
  public:
@@ -36,8 +46,16 @@ class ProgressBar : public Engine::Behaviour {
   Ease bounceCurve = Ease::InOutSine;
   bool disableIconChange = false;
   float textScaleDuration = 0.3f;
+  bool saveProgress = false;
+  std::string progressBarID = "progressBarID";
+  int32_t percentValue = 0;
+  // 99, not 100: a stepped bar never shows itself done.
+  int32_t maxPercentValue = 99;
+  int32_t stepPercentValue = 5;
+  float fillDuration = 0.5f;
 
   void Awake() override;
+  void OnDisable() override;
 
   virtual void Show();
   virtual void Hide(bool withReset);
@@ -52,6 +70,9 @@ class ProgressBar : public Engine::Behaviour {
   // A localized text: its font and material are applied when they differ from the field's.
   void ShowText(const Core::Localization::LocalizationSetData& setData);
   void HideText();
+  // Raises the percentage by one step (up to the cap), shows and fills it, and saves it when the
+  // bar keeps its progress. Meant for a scene's control or animation event.
+  void ShowTextAndFill();
   void StartBounce();
   void StopBounce();
   std::shared_ptr<const Engine::UI::FontAsset> GetTextFont() const;
@@ -61,14 +82,21 @@ class ProgressBar : public Engine::Behaviour {
   bool IsShown() const { return content && content->gameObject()->activeSelf(); }
   bool IsRed() const;
 
+ protected:
+  // The start scales every bar records at wake-up.
+  void RecordStartScales();
+
+  Engine::Tweening::Tween fillingTween;
+  Engine::Tweening::Tween showTween;
+  Engine::Tweening::Tween bounceTween;
+  Engine::Vector3 startScale{1.0f};
+  Engine::Vector3 _additionalTextStartScale{1.0f};
+
  private:
   void PopInText();
+  void ShowPercent();
 
-  Engine::Tweening::Tween fillingTween_;
-  Engine::Tweening::Tween showTween_;
-  Engine::Tweening::Tween bounceTween_;
-  Engine::Vector3 startScale_{1.0f};
-  Engine::Vector3 additionalTextStartScale_{1.0f};
+  std::optional<ProgressSaveData> _progressSaveData;
 };
 
 }  // namespace Core::UI
