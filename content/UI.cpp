@@ -51,6 +51,8 @@
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
 #include "game/Core/UI/VIPActor/VIPActorUI.h"
+#include "game/Core/UI/Warnings/NotEnoughMoneyWarning.h"
+#include "game/Core/UI/Warnings/NotEnoughMoneyWarningUIProvider.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Helpers/SafeArea/SafeAreaLayout.h"
 #include "game/Localization/TextSetter/LocalizationSelfInitializer.h"
@@ -361,6 +363,22 @@ void BuildCompleteSpendAreaPanel(GameObject& root) {
   panel->config = {};
 }
 
+// The short "not enough money" warning over the character in a spend area: it follows them,
+// waits 2 s and shrinks to half in 0.5 s before it goes.
+void BuildNotEnoughMoneyWarning(GameObject& root) {
+  auto warning = root.AddComponent<NotEnoughMoneyWarning>();
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  content->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  Engine::UI::CreateUIObject("Icon", content->transform())->AddComponent<Engine::UI::Image>();
+  LocalizedLabel("Text", content->transform(), "not_enough_money_warning", "Not enough money!");
+  content->SetActive(false);
+  warning->content = Ptr<Engine::Transform>(content->transform());
+  warning->displayTime = 2.0f;
+  warning->hideTime = 0.5f;
+  warning->hideScale = Engine::Vector3(0.5f);
+  warning->hideCurve = Engine::Tweening::Ease::InBack;
+}
+
 void FillCompleteSpendAreaProvider(P::CompleteSpendAreaUIProvider& provider) {
   provider.completeSpendAreaUIPrefab = Engine::UI::UITemplate("CompleteSpendAreaUI", BuildCompleteSpendAreaPanel);
   provider.generalOrder = 0;
@@ -486,6 +504,11 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   queue.push_back(Engine::Ptr<Engine::DataAsset>(
       &assets.Get<P::CompleteSpendAreaUIProvider>("CompleteSpendAreaUIProvider", FillCompleteSpendAreaProvider)));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ShopUIProvider>("ShopUIProvider")));
+  queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::NotEnoughMoneyWarningUIProvider>(
+      "NotEnoughMoneyWarningUIProvider", [](P::NotEnoughMoneyWarningUIProvider& provider) {
+        provider.generalOrder = 10;
+        provider.prefabUI = Engine::UI::UITemplate("NotEnoughMoneyWarning", BuildNotEnoughMoneyWarning);
+      })));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }

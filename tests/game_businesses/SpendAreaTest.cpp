@@ -14,6 +14,7 @@
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Currency/CurrencySpender.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
+#include "game/Core/UI/Warnings/NotEnoughMoneyWarning.h"
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaManager.h"
 #include "test_support/WorldFixture.h"
@@ -49,6 +50,11 @@ class SpendAreaTest : public TestSupport::WorldTest {
     data.openCost = 300;
     ux.remoteData.isNotEnoughMoneyWarningEnabled = true;
     Infrastructure::Services::UserExperienceData::Instance = &ux;
+    warning.prefabUI = Engine::Template("test_not_enough_money", [](Engine::GameObject& root) {
+      auto widget = root.AddComponent<NotEnoughMoneyWarning>();
+      widget->content = Engine::GameObject::Create("Content")->transform();
+      widget->content->SetParent(root.transform(), false);
+    });
     warning.ManualAwake();
     sent = Orvanta::OnEventSent().Add([this](const std::string& name, const std::string& context) {
       events.push_back("analytics " + name + " " + context);

@@ -25,7 +25,8 @@ class TapWarning : public Engine::Behaviour, public ::Core::UI::Foundation::ICon
   const ::Core::UI::Foundation::UIConfig& Config() const override { return config; }
   Engine::UI::RectTransform* RectTransform() const override;
 
-  // Grows in at the position; when grown, OnGrown.
+  // Grows in at the position; when grown, OnGrown. A show during a running cycle drops that
+  // cycle's pending shrink and end, so the new warning stays its full time.
   void Show(const Engine::Vector3& position);
   // Waits displayTime, shrinks, deactivates the content, then runs `onEnd`.
   void Hide(std::function<void()> onEnd);
@@ -35,5 +36,10 @@ class TapWarning : public Engine::Behaviour, public ::Core::UI::Foundation::ICon
 
  private:
   mutable Engine::Ptr<Engine::UI::RectTransform> myRectTransform;
+  bool InCycle() const;
+  void StopCycle();
+
+  Engine::Tweening::Tween growTween;
   Engine::Tweening::Tween delayedHide;
+  Engine::Tweening::Tween shrinkTween;
 };
