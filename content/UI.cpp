@@ -372,7 +372,7 @@ void BuildNotEnoughMoneyWarning(GameObject& root) {
   Engine::UI::CreateUIObject("Icon", content->transform())->AddComponent<Engine::UI::Image>();
   LocalizedLabel("Text", content->transform(), "not_enough_money_warning", "Not enough money!");
   content->SetActive(false);
-  warning->content = Ptr<Engine::Transform>(content->transform());
+  warning->content = Engine::Ptr<Engine::Transform>(content->transform());
   warning->displayTime = 2.0f;
   warning->hideTime = 0.5f;
   warning->hideScale = Engine::Vector3(0.5f);
