@@ -7,8 +7,15 @@
 #include "game/Core/Characters/Assistants/Assistant.h"
 #include "game/Core/Characters/Assistants/AssistantBehavior.h"
 #include "game/Core/Characters/Assistants/AssistantData.h"
+#include "engine/ui/Selectable.h"
+#include "game/Core/TaskSystem/Tasks/Screen_Task/BusinessIncomeTargets.h"
 #include "game/Core/TaskSystem/Tasks/Screen_Task/WaitAssistantSelectTasks.h"
 #include "game/Core/TaskSystem/Tasks/Screen_Task/WaitBusinessNameTasks.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeButton.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeCollectButton.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeUI.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeUIProvider.h"
+#include "game/Core/UI/BusinessIncome/BusinessIncomeView.h"
 
 namespace {
 
@@ -83,6 +90,52 @@ TEST_F(ScreenTasksTest, TheHireWaitEndsWithTheSpawnOrAtOnceWhenTheSpotHasItsAssi
     if (!hiredBefore) spawner->SpawnAssistant(AssistantType::Default);
     EXPECT_TRUE(NextStarted());
     EXPECT_EQ(spawner->OnAssistantSpawned.Count(), 0u);
+  }
+}
+
+TEST_F(ScreenTasksTest, TheIncomeScreenTargetsFollowWhatTheProviderHasSpawnedNow) {
+  namespace BI = Core::UI::BusinessIncome;
+  Core::UI::Providers::BusinessIncomeUIProvider provider;
+  provider.ManualAwake();
+  // Switched off: the targets only read the objects.
+  auto Part = [](const char* name) {
+    auto go = Engine::GameObject::Create(name);
+    go->SetActive(false);
+    return go;
+  };
+  auto button = Part("OpenButton")->AddComponent<BI::BusinessIncomeButton>();
+  auto window = Part("Window")->AddComponent<BI::BusinessIncomeUI>();
+  window->closeButton = Part("Close")->AddComponent<Engine::UI::Button>();
+  std::vector<Engine::Ptr<BI::BusinessIncomeView>> rows;
+  for (const char* name : {"Row1", "Row2"}) {
+    auto row = Part(name)->AddComponent<BI::BusinessIncomeView>();
+    row->collectButton = Part("Collect")->AddComponent<BI::BusinessIncomeCollectButton>();
+    rows.push_back(row);
+  }
+  auto open = Part("Targets")->AddComponent<BusinessIncomeOpenButtonTarget>();
+  auto collect = open->gameObject()->AddComponent<BusinessIncomeCollectButtonTarget>();
+  auto close = open->gameObject()->AddComponent<BusinessIncomeCloseButtonTarget>();
+
+  struct Case {
+    const char* name;
+    bool button, window;
+    size_t rows;
+    Engine::Transform *open, *collect, *close;
+  };
+  const Case cases[] = {
+      {"nothing spawned", false, false, 0, nullptr, nullptr, nullptr},
+      {"the button only (the window closed)", true, false, 2, button->transform(), nullptr, nullptr},
+      {"a window without rows", true, true, 0, button->transform(), nullptr, window->closeButton->transform()},
+      {"a window with two rows", false, true, 2, nullptr, rows[0]->collectButton->transform(), window->closeButton->transform()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    provider.spawnedButton = c.button ? button : nullptr;
+    provider.spawnedUI = c.window ? window : nullptr;
+    window->views.assign(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(c.rows));
+    EXPECT_EQ(open->GetTarget(), c.open);
+    EXPECT_EQ(collect->GetTarget(), c.collect);
+    EXPECT_EQ(close->GetTarget(), c.close);
   }
 }
 

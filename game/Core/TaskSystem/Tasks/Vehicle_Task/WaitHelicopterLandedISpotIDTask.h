@@ -6,13 +6,12 @@
 // the identifier spells it with the Latin I.
 #include <string>
 
-#include "game/Core/TaskSystem/BasicTask.h"
-#include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
+#include "game/Core/TaskSystem/Tasks/Vehicle_Task/WaitHelicopterLandedTask.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitHelicopterLandedISpotIDTask : public BasicTask {
+class WaitHelicopterLandedISpotIDTask : public WaitSpotLandedTaskBase {
  public:
   static constexpr const char* kKindName = "WaitHelicopterLanded\u0406SpotIDTask";
 
@@ -21,22 +20,9 @@ class WaitHelicopterLandedISpotIDTask : public BasicTask {
   Engine::Ptr<::Core::TrafficSystem::HelicopterMountSpot> helicopterMountSpot;
 
   void Init() override;
-  void StartTask() override {
-    if (helicopterMountSpot)
-      helicopterMountSpot->OnHelicopterLandedEnd.Add(this, &WaitHelicopterLandedISpotIDTask::Spot_OnHelicopterLandedEnd);
-  }
-  void CompleteTask() override { Unsubscribe(); }
-  void ManualOnDestroy() override { Unsubscribe(); }
 
- private:
-  void Spot_OnHelicopterLandedEnd(::Core::TrafficSystem::HelicopterMountSpot*) {
-    Unsubscribe();
-    RaiseComplete();
-  }
-  void Unsubscribe() {
-    if (helicopterMountSpot)
-      helicopterMountSpot->OnHelicopterLandedEnd.Remove(this, &WaitHelicopterLandedISpotIDTask::Spot_OnHelicopterLandedEnd);
-  }
+ protected:
+  ::Core::TrafficSystem::HelicopterMountSpot* WatchedSpot() const override { return helicopterMountSpot.get(); }
 };
 
 }  // namespace Core::TaskSystem::Tasks

@@ -6,15 +6,17 @@
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitHelicopterLandedTask : public BasicTask {
+// The landing wait itself; a kind names the pad.
+class WaitSpotLandedTaskBase : public BasicTask {
  public:
-  Engine::Ptr<::Core::TrafficSystem::HelicopterMountSpot> targetSpot;
-
   void StartTask() override {
-    if (targetSpot) targetSpot->OnHelicopterLandedEnd.Add(this, &WaitHelicopterLandedTask::Spot_OnHelicopterLandedEnd);
+    if (auto* spot = WatchedSpot()) spot->OnHelicopterLandedEnd.Add(this, &WaitSpotLandedTaskBase::Spot_OnHelicopterLandedEnd);
   }
   void CompleteTask() override { Unsubscribe(); }
   void ManualOnDestroy() override { Unsubscribe(); }
+
+ protected:
+  virtual ::Core::TrafficSystem::HelicopterMountSpot* WatchedSpot() const = 0;
 
  private:
   void Spot_OnHelicopterLandedEnd(::Core::TrafficSystem::HelicopterMountSpot*) {
@@ -22,8 +24,16 @@ class WaitHelicopterLandedTask : public BasicTask {
     RaiseComplete();
   }
   void Unsubscribe() {
-    if (targetSpot) targetSpot->OnHelicopterLandedEnd.Remove(this, &WaitHelicopterLandedTask::Spot_OnHelicopterLandedEnd);
+    if (auto* spot = WatchedSpot()) spot->OnHelicopterLandedEnd.Remove(this, &WaitSpotLandedTaskBase::Spot_OnHelicopterLandedEnd);
   }
+};
+
+class WaitHelicopterLandedTask : public WaitSpotLandedTaskBase {
+ public:
+  Engine::Ptr<::Core::TrafficSystem::HelicopterMountSpot> targetSpot;
+
+ protected:
+  ::Core::TrafficSystem::HelicopterMountSpot* WatchedSpot() const override { return targetSpot.get(); }
 };
 
 }  // namespace Core::TaskSystem::Tasks
