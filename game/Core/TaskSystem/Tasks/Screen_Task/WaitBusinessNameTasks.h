@@ -9,49 +9,39 @@
 
 namespace Core::TaskSystem::Tasks {
 
-class WaitBusinessNameShowTask : public BasicTask {
+// Completes at the next raise of one of the provider's events after the start.
+template <class... Args>
+class WaitBusinessNameEventTask : public BasicTask {
  public:
-  using Provider = ::Core::UI::Providers::BusinessNameUIProvider;
-
-  void StartTask() override { Provider::OnBusinessNameShow.Add(this, &WaitBusinessNameShowTask::OnBusinessNameShow); }
+  void StartTask() override { event_.Add(this, &WaitBusinessNameEventTask::OnEvent); }
   void ManualOnDestroy() override { Unsubscribe(); }
 
+ protected:
+  explicit WaitBusinessNameEventTask(Engine::Event<Args...>& event) : event_(event) {}
+
  private:
-  void OnBusinessNameShow() {
+  void OnEvent(Args... /*unused*/) {
     Unsubscribe();
     RaiseComplete();
   }
-  void Unsubscribe() { Provider::OnBusinessNameShow.Remove(this, &WaitBusinessNameShowTask::OnBusinessNameShow); }
+  void Unsubscribe() { event_.Remove(this, &WaitBusinessNameEventTask::OnEvent); }
+
+  Engine::Event<Args...>& event_;
 };
 
-class WaitBusinessNameInputTask : public BasicTask {
+class WaitBusinessNameShowTask : public WaitBusinessNameEventTask<> {
  public:
-  using Provider = ::Core::UI::Providers::BusinessNameUIProvider;
-
-  void StartTask() override { Provider::OnBusinessNameInput.Add(this, &WaitBusinessNameInputTask::OnBusinessNameInput); }
-  void ManualOnDestroy() override { Unsubscribe(); }
-
- private:
-  void OnBusinessNameInput() {
-    Unsubscribe();
-    RaiseComplete();
-  }
-  void Unsubscribe() { Provider::OnBusinessNameInput.Remove(this, &WaitBusinessNameInputTask::OnBusinessNameInput); }
+  WaitBusinessNameShowTask() : WaitBusinessNameEventTask(::Core::UI::Providers::BusinessNameUIProvider::OnBusinessNameShow) {}
 };
 
-class WaitBusinessNameHideTask : public BasicTask {
+class WaitBusinessNameInputTask : public WaitBusinessNameEventTask<> {
  public:
-  using Provider = ::Core::UI::Providers::BusinessNameUIProvider;
+  WaitBusinessNameInputTask() : WaitBusinessNameEventTask(::Core::UI::Providers::BusinessNameUIProvider::OnBusinessNameInput) {}
+};
 
-  void StartTask() override { Provider::OnBusinessNameHide.Add(this, &WaitBusinessNameHideTask::OnBusinessNameHide); }
-  void ManualOnDestroy() override { Unsubscribe(); }
-
- private:
-  void OnBusinessNameHide(const std::string& /*name*/) {
-    Unsubscribe();
-    RaiseComplete();
-  }
-  void Unsubscribe() { Provider::OnBusinessNameHide.Remove(this, &WaitBusinessNameHideTask::OnBusinessNameHide); }
+class WaitBusinessNameHideTask : public WaitBusinessNameEventTask<const std::string&> {
+ public:
+  WaitBusinessNameHideTask() : WaitBusinessNameEventTask(::Core::UI::Providers::BusinessNameUIProvider::OnBusinessNameHide) {}
 };
 
 }  // namespace Core::TaskSystem::Tasks
