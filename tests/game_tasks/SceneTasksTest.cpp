@@ -323,6 +323,39 @@ TEST_F(SceneTasksTest, TheCompletionWaitCountsEachStepOnceFromWakeUpOrFromItsSta
   }
 }
 
+TEST_F(SceneTasksTest, ACompletionWaitLetsGoOfItsStepsWhenReplayedOrDestroyed) {
+  struct Case {
+    const char* name;
+    CheckType check;
+    bool resumed;
+  };
+  const Case cases[] = {
+      {"before-start mode replayed", CheckType::CheckBeforeTaskStart, true},
+      {"before-start mode destroyed while waiting", CheckType::CheckBeforeTaskStart, false},
+      {"after-start mode destroyed while waiting", CheckType::CheckAfterTaskStart, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshStart();
+    if (c.resumed) Resume({"wait"});
+    auto worker = Engine::GameObject::Create("Worker")->AddComponent<InteractionBehaviorBase>();
+    NewController();
+    auto wait = AddTask<WaitInteractionBehaviorCompleteTask>("Wait", "wait");
+    wait->isGroupMode = true;
+    wait->checkType = c.check;
+    wait->interactionBehaviors = {worker};
+    AddTask("Next", "next");
+    Run();
+    EXPECT_EQ(NextStarted(), c.resumed);
+    if (!c.resumed) {
+      EXPECT_EQ(worker->OnCompleteInteraction.Count(), 1u);
+      Engine::Object::Destroy(controller->gameObject());
+      Step();
+    }
+    EXPECT_EQ(worker->OnCompleteInteraction.Count(), 0u);
+  }
+}
+
 TEST_F(SceneTasksTest, SkippingFinishesTheListedStepsOnlyWhileATargetWaitsAndAnnouncesTheFirst) {
   struct Case {
     const char* name;
