@@ -4,6 +4,9 @@
 #include "game/Core/Income/ResourceItem.h"
 #include "game/Core/Locations/PO_PostOffice/OutputParcelStorage.h"
 #include "game/Core/Locations/PO_PostOffice/PO_OutputTrackTeleporter.h"
+#include "game/Core/TaskSystem/TaskController.h"
+#include "game/Core/TaskSystem/Tasks/Vehicle_Task/LeaveCarTask.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace PostOfficeTest {
 namespace {
@@ -243,6 +246,29 @@ TEST_F(DispatchTest, SendingTheTruckAwayByHandWorksOnceAndTheNextTruckComesAfter
   EXPECT_NEAR(Time::time() - gone, 3.0, 1.5 / 60.0);
   EXPECT_EQ(point->finished, 1);
   EXPECT_FALSE(point->storage->isLeaving);
+}
+
+TEST_F(DispatchTest, ALeaveStepSendsTheWaitingTruckAwayWhenDoneOnceAndNotOnAResumedList) {
+  auto point = Dispatch("Dispatch", Vector3(0.0f));
+  Dock(*point);
+  auto List = [&](const std::string& id) {
+    auto list = GameObject::Create(id)->AddComponent<Core::TaskSystem::TaskController>();
+    list->uniqueID = id;
+    for (const char* name : {"leave", "leave_again"}) {
+      auto step = GameObject::Create(name)->AddComponent<Core::TaskSystem::Tasks::LeaveCarTask>();
+      step->outputParcelStorage = point->storage;
+      list->tasks.push_back({step, name});
+    }
+    list->ManualAwake();
+    list->ManualStart();
+    EXPECT_TRUE(list->IsAllTasksCompleted());
+  };
+  Core::Infrastructure::Saves::SaveLoadSystem::Save("resumed_tasks", Core::TaskSystem::TaskController::SaveData{{"leave_again"}});
+  List("resumed_tasks");
+  EXPECT_EQ(point->leaves, 0);
+  List("dispatch_tasks");
+  EXPECT_EQ(point->leaves, 1) << "the second step finds the truck leaving";
+  EXPECT_TRUE(point->storage->isLeaving);
 }
 
 TEST_F(DispatchTest, CarryJobsArePublishedPerEmptySlotAndKindAndEndWithTheLandingOrTheLeave) {
