@@ -1,0 +1,20 @@
+#include "game/Core/TaskSystem/Tasks/Player_Task/ShowHelicopterPlayerPathTask.h"
+
+#include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
+#include "game/Infrastructure/Services/Service.h"
+
+namespace Core::TaskSystem::Tasks {
+
+void ShowHelicopterPlayerPathTask::Init() {
+  ::Infrastructure::Services::Service::SetTo(helicopterSpotsController);
+  helicopterMountSpot = helicopterSpotsController->GetSpotById(targetSpotID);
+}
+
+Engine::Transform* ShowHelicopterPlayerPathTask::PathEnd() const {
+  auto* area = helicopterMountSpot ? helicopterMountSpot->InteractableArea() : nullptr;
+  return area ? area->transform() : nullptr;
+}
+
+}  // namespace Core::TaskSystem::Tasks
