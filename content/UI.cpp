@@ -22,6 +22,7 @@
 #include "content/Progression.h"
 #include "content/RvBoosts.h"
 #include "content/Wardrobe.h"
+#include "content/TutorialScreens.h"
 #include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
@@ -472,6 +473,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   // ---- The manager offer and its countdown (content/Managers.cpp).
   chained.push_back(ManagerUIProviderAsset());
   // ----
+  // The steps tutorial window waits its turn too (content/TutorialScreens.cpp).
+  chained.push_back(StepsTutorialUIProviderAsset());
   // The restore offer, the offline-income window and the business income window (content/Income.cpp).
   for (const auto& provider : IncomeUIProviders()) chained.push_back(provider);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
@@ -486,6 +489,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   queue.push_back(Engine::Ptr<Engine::DataAsset>(
       &assets.Get<P::CompleteSpendAreaUIProvider>("CompleteSpendAreaUIProvider", FillCompleteSpendAreaProvider)));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ShopUIProvider>("ShopUIProvider")));
+  // The tutorial overlays that steps switch directly: the drag-to-move hint.
+  queue.push_back(TutorialUIProviderAsset());
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }
