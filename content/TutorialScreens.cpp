@@ -43,17 +43,23 @@ Engine::Ptr<Engine::UI::RectTransform> Part(const char* name, Engine::Transform*
   return Engine::Ptr<Engine::UI::RectTransform>(rect);
 }
 
+// The window's full-screen content under its stretched root, switched off until shown.
+Engine::Ptr<Engine::UI::CanvasGroup> HiddenContent(GameObject& root) {
+  Stretched(root);
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  Stretched(*content);
+  content->SetActive(false);
+  return content->AddComponent<Engine::UI::CanvasGroup>();
+}
+
 // Hidden until its provider shows it: the dimmed background with its mask, the frame put over the
 // target, the hand and the parent of an extra element, all off.
 void BuildTutorialUnmaskUI(GameObject& root) {
   auto overlay = root.AddComponent<Core::UI::TutorialUnmaskUI>();
-  Stretched(root);
-  auto content = Engine::UI::CreateUIObject("Content", root.transform());
-  Stretched(*content);
-  overlay->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  overlay->content = HiddenContent(root);
+  auto content = overlay->content->gameObject();
   content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
   content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
-  content->SetActive(false);
   overlay->unmaskGroup = Part("UnmaskGroup", content->transform(), {0.0f, 0.0f}, false);
   Stretched(*overlay->unmaskGroup->gameObject());
   auto background = Part("Background", overlay->unmaskGroup.get(), {0.0f, 0.0f}, true);
@@ -72,15 +78,12 @@ void BuildTutorialUnmaskUI(GameObject& root) {
 // interstitials back itself while it has its turn.
 void BuildStepsTutorialUI(GameObject& root) {
   auto window = root.AddComponent<Core::UI::StepsTutorialUI>();
-  Stretched(root);
-  auto content = Engine::UI::CreateUIObject("Content", root.transform());
-  Stretched(*content);
-  window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  window->content = HiddenContent(root);
   window->content->SetAlpha(0.0f);
   window->content->SetInteractable(false);
+  auto content = window->content->gameObject();
   content->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.8f));
   content->AddComponent<Engine::UI::VerticalLayoutGroup>();
-  content->SetActive(false);
   auto cards = Part("Cards", content->transform(), {1000.0f, 900.0f}, true);
   cards->gameObject()->AddComponent<Engine::UI::HorizontalLayoutGroup>();
   window->cardParrent = Engine::Ptr<Engine::Transform>(cards.get());
@@ -93,11 +96,8 @@ void BuildStepsTutorialUI(GameObject& root) {
 // player is meant to drag under it.
 void BuildDragToMoveTutorialUI(GameObject& root) {
   auto hint = root.AddComponent<Core::TaskSystem::DragToMoveTutorialUI>();
-  Stretched(root);
-  auto content = Engine::UI::CreateUIObject("Content", root.transform());
-  Stretched(*content);
-  hint->content = content->AddComponent<Engine::UI::CanvasGroup>();
-  content->SetActive(false);
+  hint->content = HiddenContent(root);
+  auto content = hint->content->gameObject();
   auto hand = Part("Hand", content->transform(), {160.0f, 160.0f}, true);
   hand->gameObject()->AddComponent<Engine::UI::Image>();
   hint->tutorialHand = Engine::Ptr<Engine::Transform>(hand.get());
