@@ -485,12 +485,12 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
                                                        rvBoosts.front()};
   queue.insert(queue.end(), chained.begin(), chained.end());
   for (const auto& provider : OfferUIProviders()) queue.push_back(provider);
+  // The tutorial overlays that steps switch directly: the drag-to-move hint.
+  queue.push_back(TutorialUIProviderAsset());
   // The gem offer of a stalled spend area, and the shop's gem offer it opens when gems are short.
   queue.push_back(Engine::Ptr<Engine::DataAsset>(
       &assets.Get<P::CompleteSpendAreaUIProvider>("CompleteSpendAreaUIProvider", FillCompleteSpendAreaProvider)));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ShopUIProvider>("ShopUIProvider")));
-  // The tutorial overlays that steps switch directly: the drag-to-move hint.
-  queue.push_back(TutorialUIProviderAsset());
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }
