@@ -28,6 +28,7 @@
 #include "content/PlayerContent.h"
 #include "content/Progression.h"
 #include "content/UI.h"
+#include "content/TutorialScreens.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Template.h"
@@ -189,6 +190,9 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Core::Income::BusinessIncomeService>("BusinessIncomeService")),
         // Before any location: tutorial lists report their funnel steps through it.
         Direct(assets.Get<Svc::FTUEAnalyticsHelper>("FTUEAnalyticsHelper")),
+        // The one guide line that tutorial steps and the buy hint draw; hidden at every location
+        // load, so after the scene loader (content/TutorialScreens.cpp).
+        Direct(PathRendererAsset()),
         // ---- Managers: every location's manager, and the remote switch of the spots, before any
         // location's spot wakes (content/Managers.cpp).
         Direct(assets.Get<Svc::AllManagersData>("AllManagersData", FillAllManagersData)),

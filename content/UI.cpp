@@ -22,6 +22,7 @@
 #include "content/Progression.h"
 #include "content/RvBoosts.h"
 #include "content/Wardrobe.h"
+#include "content/TutorialScreens.h"
 #include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
@@ -490,6 +491,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   // ---- The manager offer and its countdown (content/Managers.cpp).
   chained.push_back(ManagerUIProviderAsset());
   // ----
+  // The steps tutorial window waits its turn too (content/TutorialScreens.cpp).
+  chained.push_back(StepsTutorialUIProviderAsset());
   // The restore offer, the offline-income window and the business income window (content/Income.cpp).
   for (const auto& provider : IncomeUIProviders()) chained.push_back(provider);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
@@ -500,6 +503,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
                                                        rvBoosts.front()};
   queue.insert(queue.end(), chained.begin(), chained.end());
   for (const auto& provider : OfferUIProviders()) queue.push_back(provider);
+  // The tutorial overlays that steps switch directly: the drag-to-move hint.
+  queue.push_back(TutorialUIProviderAsset());
   // The gem offer of a stalled spend area, and the shop's gem offer it opens when gems are short.
   queue.push_back(Engine::Ptr<Engine::DataAsset>(
       &assets.Get<P::CompleteSpendAreaUIProvider>("CompleteSpendAreaUIProvider", FillCompleteSpendAreaProvider)));

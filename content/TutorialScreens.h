@@ -1,0 +1,28 @@
+#pragma once
+// The tutorial screens and the guide line as authored: the overlay, the steps window, the
+// drag-to-move hint, their providers, and the guide line's template.
+#include "engine/core/DataAsset.h"
+#include "engine/core/Object.h"
+#include "game/Infrastructure/Services/PathRenderer.h"
+
+namespace Core::UI::Providers {
+class TutorialUnmaskUIProvider;
+}
+
+namespace Content {
+
+inline constexpr const char* kTutorialUnmaskUITemplate = "TutorialUnmaskUI";
+inline constexpr const char* kStepsTutorialUITemplate = "StepsTutorialUI";
+inline constexpr const char* kDragToMoveTutorialUITemplate = "DragToMoveTutorialUI";
+inline constexpr const char* kGuideLineTemplate = "GuideLine";
+
+// For a location that shows the overlay: its provider's draw order and template.
+void FillTutorialUnmaskUIProvider(Core::UI::Providers::TutorialUnmaskUIProvider& provider);
+// The run's guide line, for the main service queue.
+Infrastructure::Services::PathRenderer& PathRendererAsset();
+// The providers of the drag hint and of the steps window, for the Boot scene's awake queue; the
+// steps window's provider also waits its turn in the popup chain.
+Engine::Ptr<Engine::DataAsset> TutorialUIProviderAsset();
+Engine::Ptr<Engine::DataAsset> StepsTutorialUIProviderAsset();
+
+}  // namespace Content
