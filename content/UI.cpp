@@ -48,6 +48,7 @@
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
+#include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
 #include "game/Core/UI/VIPActor/VIPActorUI.h"
@@ -486,6 +487,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   queue.push_back(Engine::Ptr<Engine::DataAsset>(
       &assets.Get<P::CompleteSpendAreaUIProvider>("CompleteSpendAreaUIProvider", FillCompleteSpendAreaProvider)));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ShopUIProvider>("ShopUIProvider")));
+  // The landing pads' markers while the helicopter flies.
+  queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ScreenMarkersUIProvider>("ScreenMarkersUIProvider")));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }
