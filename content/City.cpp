@@ -202,6 +202,8 @@ const SlotPlace kSlots[] = {
     {CityPlacementKey::Placement_12, Vector3(-16.0f, 0.0f, 65.0f), -90.0f},
 };
 
+}  // namespace
+
 Ptr<GameObject> Slab(const std::string& name, const Vector3& center, const Vector3& size) {
   auto go = GameObject::Create(name);
   go->transform()->SetPosition(center);
@@ -210,8 +212,6 @@ Ptr<GameObject> Slab(const std::string& name, const Vector3& center, const Vecto
   box->SetCenter(Vector3(0.0f, -size.y * 0.5f, 0.0f));
   return go;
 }
-
-}  // namespace
 
 Engine::Template CityBuildingTemplate(Core::Businesses::BusinessData& business) {
   Core::Businesses::BusinessData* data = &business;

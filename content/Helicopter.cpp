@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Child.h"
+#include "content/City.h"
 #include "content/ContentAssets.h"
 #include "content/LocationParts.h"
 #include "engine/anim/Animator.h"
@@ -102,16 +103,6 @@ Ptr<Audio::AudioData> Sound(const char* clip, float seconds, bool loop = false) 
     d.volume = 0.7f;
   });
   return Ptr<Audio::AudioData>(&data);
-}
-
-// A flat slab whose top is ground at `center`.
-Ptr<GameObject> Ground(const std::string& name, Vector3 center, Vector3 size) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetPosition(center);
-  auto box = go->AddComponent<Engine::BoxCollider>();
-  box->SetSize(size);
-  box->SetCenter(Vector3(0.0f, -size.y * 0.5f, 0.0f));
-  return go;
 }
 
 // The marker a pad shows while the helicopter flies: its name and distance with the arrow, which
@@ -272,8 +263,8 @@ void SwitchOnHelicopter() {
 }  // namespace
 
 void AddHelicopterGround(std::vector<GameObject*>& walkable) {
-  walkable.push_back(Ground("HelicopterPadGround", kPadGroundA, kPadGroundASize).get());
-  walkable.push_back(Ground("Island_B_Ground", kIslandB, kIslandBSize).get());
+  walkable.push_back(Slab("HelicopterPadGround", kPadGroundA, kPadGroundASize).get());
+  walkable.push_back(Slab("Island_B_Ground", kIslandB, kIslandBSize).get());
   // More places to stand on the island than its pad's.
   for (float dz : {-8.0f, 8.0f}) {
     auto point = GameObject::Create("Island_B_Spawnpoint")->AddComponent<Core::Locations::PlayerSpawnpoint>();
