@@ -44,7 +44,7 @@ const Row kBusinesses[] = {
     {"CT_building_H1", LocationKey::H1_HotDog_Truck, CityPlacementKey::Placement_1, 0, "Hot Dog Truck", true},
     {"CT_building_C1", LocationKey::C1_Coffee_House, CityPlacementKey::Placement_2, 9, "Coffee House", true},
     {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", true},
-    {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", false},
+    {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", true},
     {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", true},
     {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true},
     {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/Customers.h"
+#include "content/Helicopter.h"
 #include "content/LocationSetup.h"
 #include "content/Zoo.h"
 #include "engine/core/Core.h"
@@ -38,7 +39,6 @@
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/TaskSystem/BusinessTutorialMigration.h"
 #include "game/Core/TaskSystem/TaskController.h"
-#include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
 #include "game/Core/TaskSystem/Tasks/Area_Task/WaitEnterInAreaTask.h"
 #include "game/Core/TaskSystem/Tasks/General_Task/FTUEAnalyticsEventTask.h"
 #include "game/Core/UI/Markers/TextMarker.h"
@@ -104,11 +104,14 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   building->data = Ptr<Core::Businesses::BusinessData>(&business);
   auto body = Child("Body", root);
 
-  auto entrance = Child("Entrance", root, Vector3(0.0f, 0.0f, kEntranceZ));
-  building->locationLoadTrigger = entrance->AddComponent<Core::Locations::LocationLoadTrigger>();
-  building->locationLoadTrigger->locationToLoad = business.locationKey;
-  building->locationLoadTrigger->interactableArea =
-      Zone(*entrance, Vector3(2.0f, 2.0f, 1.5f), InteractableArea::InteractionType::InteractWhenTriggered);
+  // The helicopter has no location to enter.
+  if (business.locationKey != LocationKey::Helicopter) {
+    auto entrance = Child("Entrance", root, Vector3(0.0f, 0.0f, kEntranceZ));
+    building->locationLoadTrigger = entrance->AddComponent<Core::Locations::LocationLoadTrigger>();
+    building->locationLoadTrigger->locationToLoad = business.locationKey;
+    building->locationLoadTrigger->interactableArea =
+        Zone(*entrance, Vector3(2.0f, 2.0f, 1.5f), InteractableArea::InteractionType::InteractWhenTriggered);
+  }
 
   auto areaGo = Child("SpendArea", root, Vector3(0.0f, 0.0f, kFrontZ));
   auto area = areaGo->AddComponent<Core::Businesses::SpendArea>();
@@ -159,6 +162,7 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   effects->shakeCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.4f, 1.0f}, {1.0f, 0.0f}});
 
   if (business.locationKey == LocationKey::H1_HotDog_Truck) BuildPurchaseTutorial(root, *building, business);
+  if (business.locationKey == LocationKey::Helicopter) AddHelicopterBuildingParts(root, *building);
   BuildCityIncome(root, business);
   if (IsZooBusiness(business.locationKey)) {
     // Its parts sell it: the building's own area and lock text are authored off.
@@ -198,6 +202,8 @@ const SlotPlace kSlots[] = {
     {CityPlacementKey::Placement_12, Vector3(-16.0f, 0.0f, 65.0f), -90.0f},
 };
 
+}  // namespace
+
 Ptr<GameObject> Slab(const std::string& name, const Vector3& center, const Vector3& size) {
   auto go = GameObject::Create(name);
   go->transform()->SetPosition(center);
@@ -206,8 +212,6 @@ Ptr<GameObject> Slab(const std::string& name, const Vector3& center, const Vecto
   box->SetCenter(Vector3(0.0f, -size.y * 0.5f, 0.0f));
   return go;
 }
-
-}  // namespace
 
 Engine::Template CityBuildingTemplate(Core::Businesses::BusinessData& business) {
   Core::Businesses::BusinessData* data = &business;
@@ -300,6 +304,7 @@ void BuildCityScene(Engine::Scene) {
   // The square at the street's far end, where the business buildings stand.
   auto square = Slab("SquareGround", Vector3(0.0f, 0.0f, 50.0f), Vector3(40.0f, 1.0f, 40.0f));
   walkable.push_back(square.get());
+  AddHelicopterGround(walkable);
   // Customers walk the same ground over its navigation mesh.
   BuildStreetNavMesh(walkable);
   // ----
@@ -322,9 +327,7 @@ void BuildCityScene(Engine::Scene) {
   // The buildings come first in the awake pass, so their spawn points are known to the registry
   // and the set-up below.
   // The pads' service registers first: the zoo's building parts listen to its mount events.
-  auto helicopters = GameObject::Create("HelicopterSpotsController");
-  helicopters->AddComponent<Core::TrafficSystem::HelicopterSpotsController>();
-  queue.manualAwakeOwnersEditor.push_back(helicopters);
+  BuildHelicopterSpots(queue);
   auto placementGo = GameObject::Create("CityBusinessPlacement");
   placementGo->AddComponent<Core::Businesses::CityBusinessPlacement>();
   queue.manualAwakeOwnersEditor.push_back(placementGo);

@@ -49,6 +49,7 @@
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
+#include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
 #include "game/Core/UI/VIPActor/VIPActorUI.h"
@@ -514,6 +515,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
         provider.generalOrder = 10;
         provider.prefabUI = Engine::UI::UITemplate("NotEnoughMoneyWarning", BuildNotEnoughMoneyWarning);
       })));
+  // The landing pads' markers while the helicopter flies.
+  queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ScreenMarkersUIProvider>("ScreenMarkersUIProvider")));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }

@@ -48,7 +48,8 @@ TEST_F(BusinessCatalogueContentTest, EveryFrozenRowNamesACataloguedBusinessInIts
                                            row.businessUniqueID == "CT_building_GS" ||
                                            row.businessUniqueID == "CT_building_RS" ||
                                            row.businessUniqueID == "CT_building_CF" ||
-                                           row.businessUniqueID == "CT_building_CS");
+                                           row.businessUniqueID == "CT_building_CS" ||
+                                           row.businessUniqueID == "CT_Helicopter");
     ASSERT_TRUE(match->spendAreaData);
     EXPECT_EQ(Core::Businesses::AllSpendAreaData::GetSpendAreaData(match->spendAreaData->uniqueID), match->spendAreaData.get());
   }

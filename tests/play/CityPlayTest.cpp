@@ -42,13 +42,18 @@ TEST_F(CityPlayTest, AFreshCityShowsEveryCataloguedBusinessInItsSlotAndLocksTheD
     used.insert(business->cityPlacementKey);
     EXPECT_EQ(building->IsLocked(), !business->isEnableBusiness);
     EXPECT_FALSE(building->IsPurchased());
+    // The helicopter is bought to fly, not entered.
+    ASSERT_EQ(!building->locationLoadTrigger, business->locationKey == LocationKey::Helicopter);
     EXPECT_FALSE(Active(building->locationLoadTrigger.get()));
-    EXPECT_EQ(building->locationLoadTrigger->locationToLoad, business->locationKey);
+    if (building->locationLoadTrigger) {
+      EXPECT_EQ(building->locationLoadTrigger->locationToLoad, business->locationKey);
+    }
     EXPECT_FALSE(building->PlayerSpawnpoint()->IsOpened());
     EXPECT_EQ(building->spendingArea->Data(), business->spendAreaData.get());
     // The hero can walk from the street to where it pays and to the entrance.
     for (const Engine::Component* spot : {static_cast<const Engine::Component*>(building->spendingArea.get()),
                                           static_cast<const Engine::Component*>(building->locationLoadTrigger.get())}) {
+      if (!spot) continue;
       Engine::NavMeshPath path;
       EXPECT_TRUE(Engine::NavMesh::CalculatePath(Engine::Vector3(0.0f), spot->transform()->position(),
                                                  Engine::NavMesh::AllAreas, path));
