@@ -420,6 +420,22 @@ CarServiceParts BuildCarServiceParts(GameObject& site, CarServicePlace& repairBa
   auto spoiler = SpoilerCorner(site);
   parts.unlocks = {BatteryChange(repairGo, repairBay, open, close), EngineSwap(repairGo, repairBay, open, close),
                    TireChange(liftGo, liftBay, *tires.trash), Tuning(liftGo, liftBay), SpoilerFitting(liftGo, liftBay)};
+  // Each machine makes for the step after it: it asks for its input while that step waits.
+  auto makesFor = [](auto* machine, const Ptr<CarServiceState>& step) {
+    if (!machine || !step) return;
+    machine->receptCheckPlaces = {Ptr<GameObject>(step->gameObject())};
+  };
+  auto stepOf = [](const CarServicePlace& bay, const char* chain, size_t index) -> Ptr<CarServiceState> {
+    for (const auto& c : bay.possibleChains)
+      if (c.chainID == chain && index < c.serviceStates.size()) return c.serviceStates[index];
+    return nullptr;
+  };
+  auto* painting = tuning->GetComponentInChildren<Core::CarService::CarPainting_ProduceMachine>(true).get();
+  makesFor(battery->GetComponentInChildren<BatteryCharge_ProduceMachine>(true).get(),
+           stepOf(repairBay, kCarChainBattery, 2));
+  makesFor(painting, stepOf(liftBay, kCarChainTuning, 2));
+  if (auto tuner = tuning->GetComponentInChildren<Core::CarService::CarTuning_ProduceMachine>(true); tuner && painting)
+    tuner->receptCheckPlaces = {Ptr<GameObject>(painting->gameObject())};
   const std::pair<Ptr<GameObject>, std::pair<Vector3, Vector3>> rooms[] = {
       {battery, {Vector3(-17.0f, 0.0f, 3.5f), Vector3(6.0f, 1.0f, 5.0f)}},
       {engine, {Vector3(-18.0f, 0.0f, -4.0f), Vector3(4.0f, 1.0f, 6.0f)}},

@@ -548,6 +548,25 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
       if (task.needItem == kind && room && takesIt) return std::nullopt;
       otherWanted |= room;
     }
+  if (removedKinds.count(kind)) {
+    // A machine that turns the part into something (a charger, a tuning machine) takes it before
+    // anybody asks for what it makes: the part waits there, not in a bin.
+    for (const auto& machine : Engine::FindObjectsOfType<Core::Interactable::Recept_ProduceMachine>()) {
+      if (!IsLive(machine.get()) || IsGivenUp(machine.get(), now)) continue;
+      for (const auto& input : machine->inputs) {
+        const ItemHolderBase* holder = input.itemsHolder.get();
+        if (!input.item || input.item->type != kind || !holder || holder->FreeSlotCount() <= 0) continue;
+        auto spot = HolderSpot(holder, ProviderType::Input, machine->assistantPoint.get());
+        if (!spot) continue;
+        AutopilotTarget t;
+        t.kind = Kind::DeliverItems;
+        t.subject = Engine::Ptr<Engine::Component>(machine.get());
+        t.point = *spot;
+        t.label = "take " + ToString(kind) + " to " + machine->gameObject()->name();
+        return t;
+      }
+    }
+  }
   if (!otherWanted && !removedKinds.count(kind)) return std::nullopt;
   Core::Interactable::TrashCan* best = nullptr;
   Engine::Vector3 bestSpot{0.0f};

@@ -56,7 +56,8 @@ class TargetChooser {
   // A parcel truck at an intake's dock: its parcels carried onto the shelves the intake supplies.
   std::optional<AutopilotTarget> UnloadTarget(const AutopilotSituation& s, double now) const;
   // Hands full of a kind no place takes, while a place waits for another kind: emptied into the
-  // nearest bin. A part taken off a car that no place takes goes into the bin at once.
+  // nearest bin. A part taken off a car that no place asks for goes to a machine that takes its
+  // kind, else into the bin at once.
   std::optional<AutopilotTarget> TrashTarget(const AutopilotSituation& s, double now) const;
   // A step that asks, with no holder named, for the kind lying in a holder of its own (an old
   // battery taken off a car) wants it taken away, not brought: the holder it lies in, else none.
