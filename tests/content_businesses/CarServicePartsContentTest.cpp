@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LocationSceneFixture.h"
-#include "ShippedConfig.h"
+#include "CarServiceSceneFixture.h"
 #include "content/CarService.h"
 #include "content/CarServiceParts.h"
 #include "content/Cars.h"
@@ -46,23 +45,8 @@ using Core::CarService::CarServicePlace;
 using Core::CarService::CarServiceState;
 using Core::TrafficSystem::Car;
 
-class CarServicePartsContentTest : public ContentTests::LocationSceneTest {
+class CarServicePartsContentTest : public CarServiceSceneTest {
  protected:
-  void SetUp() override {
-    LocationSceneTest::SetUp();
-    Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
-    Engine::SceneManager::LoadScene(Content::kCarServiceScene);
-    Step(2);
-  }
-  void RegisterScenes() override {
-    static bool registered = false;
-    if (!registered) {
-      Content::RegisterCarTemplates();
-      Content::RegisterHotDogTruck();
-      Content::RegisterCarService();
-    }
-    registered = true;
-  }
   // One car of each template, away from the location.
   std::vector<Car*> Cars() {
     std::vector<Car*> cars;
