@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/Businesses.h"
+#include "content/CarServiceParts.h"
 #include "content/Cars.h"
 #include "content/Child.h"
 #include "content/ContentAssets.h"
@@ -63,7 +64,13 @@ const AreaRow kCarAreas[] = {
     // the repair bay needs the lift's takings.
     {kCarAreaLift, 100, 0.5f, {4, 12}, {kCarAreaRepair}},
     {kCarAreaRepair, 240, 0.6f, {6, 16}, {kCarAreaRepairUpgrade}},
-    {kCarAreaRepairUpgrade, 320, 0.7f, {8, 20}, {}},
+    {kCarAreaRepairUpgrade, 320, 0.7f, {8, 20}, {kCarAreaBattery, kCarAreaTires}},
+    // The part changes: each builds its equipment and adds its chains to a bay.
+    {kCarAreaBattery, 360, 0.6f, {6, 18}, {kCarAreaEngine}},
+    {kCarAreaEngine, 420, 0.7f, {8, 20}, {}},
+    {kCarAreaTires, 360, 0.6f, {6, 18}, {kCarAreaTuning}},
+    {kCarAreaTuning, 480, 0.7f, {8, 22}, {kCarAreaSpoiler}},
+    {kCarAreaSpoiler, 1200, 0.8f, {10, 30}, {}},
 };
 
 // ---- The road: cars come in from the west along z = 10, turn south into a bay, and once served
@@ -196,6 +203,7 @@ void BuildCarServiceScene(Engine::Scene) {
   Bay lift = BuildBay(*site, kCarLiftBay, kLiftBayX, road, "Lane_2", "Exit_2", 0);
   AddRepairChain(repair);
   AddLiftChain(lift);
+  const CarServiceParts parts = BuildCarServiceParts(*site, *repair.place, *lift.place);
   auto rack = BuildWrenchRack(*site, Vector3(-12.0f, 0.0f, 0.0f));
   for (Bay* b : {&repair, &lift}) b->root->SetActive(true);
   rack->SetActive(true);
@@ -209,6 +217,7 @@ void BuildCarServiceScene(Engine::Scene) {
   liftRoom->stuffBuilders = {lift.builder};
   liftRoom->upgradableStuff = {lift.stuff};
   rooms->rooms = {repairRoom, liftRoom};
+  for (const auto& room : parts.Rooms()) rooms->rooms.push_back(room);
 
   // ---- Cars: drivers come from a door by the road's start; the factory seats them in cars that
   // appear there, the spawner sends a car to each bay that announces itself, one at a time through
@@ -245,6 +254,7 @@ void BuildCarServiceScene(Engine::Scene) {
   upgradeArea->onComplete.Add([stuff = repair.stuff] {
     if (stuff) stuff->StartUpgrade();
   });
+  BuildCarServicePartsAreas(*progressGo, parts);
 
   // ---- The hero's arrival: from the city it stands inside the gate, which leads back there.
   auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::CS_Car_Service, Vector3(0.0f, 0.0f, -12.0f));
@@ -278,6 +288,7 @@ Infrastructure::Services::LocationData CarServiceLocationData() {
 
 void RegisterCarService() {
   RegisterProduct(kWrench);
+  RegisterCarServiceParts();
   Engine::SceneManager::Register(kCarServiceScene, BuildCarServiceScene);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CarServiceSceneFixture.h"
 #include "LocationSceneFixture.h"
 #include "ShippedConfig.h"
 #include "content/Businesses.h"
@@ -52,27 +53,6 @@ TEST_F(CarServiceContentTest, TheCatalogueRowIsOpenWithItsIncomeAndTheShippedTab
   const RemoteGameConfig game = ContentTest::ShippedGameConfig();
   ContentTest::ExpectShippedRows(game, "CS_Car_Service", LocationKey::CS_Car_Service, Content::CarServiceAreaIds(), Content::CarServiceAreaData, Content::kCarPileLimit);
 }
-
-// The car service built in a world with the services a location reads.
-class CarServiceSceneTest : public ContentTests::LocationSceneTest {
- protected:
-  void SetUp() override {
-    LocationSceneTest::SetUp();
-    Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
-    Engine::SceneManager::LoadScene(Content::kCarServiceScene);
-    Step(2);
-  }
-  void RegisterScenes() override {
-    static bool registered = false;
-    // Its piles pay in the truck's bill; its customers come in cars.
-    if (!registered) {
-      Content::RegisterCarTemplates();
-      Content::RegisterHotDogTruck();
-      Content::RegisterCarService();
-    }
-    registered = true;
-  }
-};
 
 TEST_F(CarServiceSceneTest, TheServiceOpensWithItsFirstAreaAndEveryBayIsReachableOnTheRoadBothWays) {
   Content::ServiceLocatorAsset();
