@@ -8,7 +8,11 @@
 #include "engine/core/Core.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/net/Http.h"
+#include "engine/core/Pool.h"
 #include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/InteractableItems/Item.h"
+#include "game/Core/InteractableItems/ItemData.h"
+#include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
 #include "game/Infrastructure/Services/GameFactory.h"
@@ -54,6 +58,17 @@ inline bool BootTo(Engine::World& world, LocationKey location, Engine::Ptr<Core:
                hero->IsWork();
       },
       30.0);
+}
+
+// One item of `kind` put into the holder as a carrier would hand it in, unless the holder is full.
+inline void HandIn(Core::InteractableItems::ItemHolder& holder, ItemData& kind) {
+  if (holder.IsFull()) return;
+  auto item = Engine::Pool::Spawn<Core::InteractableItems::Items::Item>(kind.itemTemplate, holder.transform()->position(),
+                                                                     Engine::Quat::identity);
+  item->SetItemData(&kind);
+  item->Init();
+  holder.AddItem(item.get());
+  holder.InvokeOnItemAvailable(item.get());
 }
 
 }  // namespace Bench

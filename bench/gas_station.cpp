@@ -89,14 +89,7 @@ void BM_GasStationPumpsBusy(benchmark::State& state) {
   for (const auto& pump : pumps) pump->OnServiceComplete.Add([&served](GasStation*) { ++served; });
   ItemData& chips = Content::ChipsItemData();
   auto restock = [&] {
-    auto* shelf = vending->ItemsHolder();
-    if (!shelf || shelf->IsFull()) return;
-    auto item = Engine::Pool::Spawn<Core::InteractableItems::Items::Item>(chips.itemTemplate, shelf->transform()->position(),
-                                                                       Engine::Quat::identity);
-    item->SetItemData(&chips);
-    item->Init();
-    shelf->AddItem(item.get());
-    shelf->InvokeOnItemAvailable(item.get());
+    if (auto* shelf = vending->ItemsHolder()) Bench::HandIn(*shelf, chips);
   };
   // Warm-up: the first cars drive in and the drivers find their rounds.
   for (int i = 0; i < 1800; ++i) {
