@@ -87,9 +87,9 @@ RoadNetwork BuildRoad() {
        // Driven backwards: from the bay to the road.
        {"Exit_1", {{-1.0f, 0.0f, kRoadZ}, {kRepairBayX, 0.0f, 7.5f}, {kRepairBayX, 0.0f, kBayZ}}, {"Out"}},
        {"Exit_2", {{11.0f, 0.0f, kRoadZ}, {kLiftBayX, 0.0f, 7.5f}, {kLiftBayX, 0.0f, kBayZ}}, {"Out"}},
-       {"Out", {{11.0f, 0.0f, kRoadZ}, {26.0f, 0.0f, kRoadZ}}, {}}};
+       {"Out", {{11.0f, 0.0f, kRoadZ}, {26.0f, 0.0f, kRoadZ}}, {kCarRoadEnd}}};
   for (auto& node : PaintBayRoad()) nodes.push_back(node);
-  return BuildRoadNetwork("CS_Road", nodes, "In", "Out");
+  return BuildRoadNetwork("CS_Road", nodes, "In", kCarRoadEnd);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CarLooks.h"
 #include "content/CarService.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruckAssistant.h"
@@ -41,30 +42,6 @@ constexpr float kBayX = 18.0f;
 const Vector3 kFront(0.0f, -1.0f, -1.6f);
 
 constexpr ProductLook kPaint{kCarPaintItem, "CarPaint", ItemType::CarPaint, 0.3f};
-
-// The looks the booth paints a car in and the wash cleans it from.
-std::vector<Ptr<CarPaintPreset>> PaintPresets() {
-  struct Look {
-    const char* id;
-    Engine::Color paint;
-  };
-  std::vector<Ptr<CarPaintPreset>> presets;
-  for (const Look& look : {Look{"CS_Paint_Red", {0.8f, 0.1f, 0.1f}}, Look{"CS_Paint_Blue", {0.1f, 0.3f, 0.8f}}}) {
-    auto& preset = ContentAssets::Current().Get<CarPaintPreset>(look.id, [&look](CarPaintPreset& p) {
-      p.paintColor = look.paint;
-      p.baseColorProperty = "_BaseColor";
-      p.paintColorProperty = "_PaintColor";
-      p.dirtColorProperty = "_DirtColor";
-      p.paintValueProperty = "_PaintValue";
-      p.dirtValueProperty = "_DirtValue";
-      p.dirtStartValue = 1.0f;
-      p.dirtEndValue = 0.0f;
-      p.specularValueProperty = "_Specular";
-    });
-    presets.emplace_back(&preset);
-  }
-  return presets;
-}
 
 // The draw between the two chains, even.
 Ptr<Core::Generation::String_WeightedGenerator> PaintOrWash() {
@@ -129,19 +106,22 @@ ItemHolder* HolderOf(const Ptr<Core::InteractableItems::Items::AutoItemSpawn>& r
 }  // namespace
 
 std::vector<RoadNodeDescription> PaintBayRoad() {
-  return {{"East", {{-2.0f, 0.0f, kRoadZ}, {14.0f, 0.0f, kRoadZ}}, {kCarPaintLane}},
-          {kCarPaintLane, {{14.0f, 0.0f, kRoadZ}, {kBayX, 0.0f, 7.5f}, {kBayX, 0.0f, 3.0f}}, {"Exit_3"}},
+  // Clear of the lift's car backing out to (11, 10): two cars backing onto one point would hold
+  // each other up for good.
+  constexpr float kLaneZ = kRoadZ + 3.0f;
+  return {{"East", {{-2.0f, 0.0f, kRoadZ}, {2.0f, 0.0f, kLaneZ}, {14.0f, 0.0f, kLaneZ}}, {kCarPaintLane}},
+          {kCarPaintLane, {{14.0f, 0.0f, kLaneZ}, {kBayX, 0.0f, 7.5f}, {kBayX, 0.0f, 3.0f}}, {"Exit_3"}},
           // Driven backwards: from the bay to the road.
-          {"Exit_3", {{11.0f, 0.0f, kRoadZ}, {kBayX, 0.0f, 7.5f}, {kBayX, 0.0f, 3.0f}}, {"Out"}}};
+          {"Exit_3", {{23.0f, 0.0f, kRoadZ}, {kBayX, 0.0f, 7.5f}, {kBayX, 0.0f, 3.0f}}, {kCarRoadEnd}},
+          {kCarRoadEnd, {{26.0f, 0.0f, kRoadZ}, {36.0f, 0.0f, kRoadZ}}, {}}};
 }
 
 PaintBay BuildPaintBay(GameObject& site, const RoadNetwork& road) {
   PaintBay paint;
   paint.bay = BuildBay(site, kCarPaintBay, kBayX, road, kCarPaintLane, "Exit_3", 3, kCarPaintBayIncome,
                        kCarUpgradedPaintBayIncome);
-  const auto presets = PaintPresets();
-  AddPaintChain(paint.bay, paint, presets);
-  AddWashChain(paint.bay, paint, presets);
+  AddPaintChain(paint.bay, paint, CarPaintPresets());
+  AddWashChain(paint.bay, paint, CarWashPresets());
   paint.bay.place->chain_WeightedGenerator = PaintOrWash();
 
   auto supplies = Child("PaintSupplies", site, Vector3(kBayX, 0.0f, 0.0f));

@@ -39,9 +39,11 @@ inline constexpr uint64_t kCarUpgradedPaintBayIncome = 90;
 // The booth waits for this many cans, and uses them up.
 inline constexpr int kCarPaintCansNeeded = 4;
 
-// The road's branch to the bay: it leaves where the lift's lane does, and the car backs out to
-// where the lift's car does.
+// The road's branch to the bay: it leaves where the lift's lane does and runs north of the road
+// past the lift's exit; the car backs out onto the road east of the lift's cars, and both go on
+// over the road's last node, where cars go back to their pool.
 inline constexpr const char* kCarPaintLane = "Lane_3";
+inline constexpr const char* kCarRoadEnd = "End";
 std::vector<RoadNodeDescription> PaintBayRoad();
 
 struct PaintBay {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/CarLooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -103,9 +104,10 @@ void BuildCarParts(GameObject& root, const CarBodySize& body) {
 void RegisterCarTemplates() {
   for (size_t i = 0; i < std::size(kCustomerCarTemplates); ++i) {
     const CarBodySize body = kBodies[i];
-    Engine::Template::Register(kCustomerCarTemplates[i], [body](GameObject& root) {
+    Engine::Template::Register(kCustomerCarTemplates[i], [body, i](GameObject& root) {
       root.SetName("CustomerCar");
       BuildCarParts(root, body);
+      BuildCarLooks(root, body, i);
     });
   }
 }

@@ -1,19 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/CarLooks.h"
 #include "content/Cars.h"
 #include "engine/core/Core.h"
 #include "engine/core/Pool.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Core/Interactable/ActorHolder.h"
+#include "game/Core/Interactable/MeshHolder.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarActorSlot.h"
+#include "game/Core/TrafficSystem/Cars/CarAnimator.h"
+#include "game/Core/TrafficSystem/Cars/CarAssembly.h"
+#include "game/Core/TrafficSystem/Cars/CarAudio.h"
+#include "game/Core/TrafficSystem/Cars/CarLights.h"
+#include "game/Core/TrafficSystem/Cars/CarMaterialChanger.h"
 #include "game/Core/TrafficSystem/Cars/CarMoveController.h"
 #include "game/Core/TrafficSystem/Cars/CarMovePathChecker.h"
+#include "game/Core/TrafficSystem/Cars/CarMoveShakeEffect.h"
+#include "game/Core/TrafficSystem/Cars/CarPart.h"
+#include "game/Core/TrafficSystem/Cars/CarVfxHolder.h"
+#include "game/Core/TrafficSystem/Cars/CarWheelsRotator.h"
 #include "game/Core/TrafficSystem/Path/CrossRoadsTrigger.h"
 #include "game/Core/TrafficSystem/Path/ObstacleMarker.h"
 #include "game/Core/TrafficSystem/Path/PathCreator.h"
@@ -64,6 +76,76 @@ TEST_F(CarsContentTest, EveryCarTemplateCarriesTheParts) {
     }
     EXPECT_EQ(bodies, 1) << kind;
   }
+}
+
+// The looks the car service works on: every template has each part kind it swaps, the stock
+// bumpers shown and their tuned replacements and the spoiler hidden, a body painted from the pool
+// on each spawn, and the effects, motions and sounds wired to the car.
+TEST_F(CarsContentTest, EveryCarTemplateCarriesItsLooksAndServiceParts) {
+  using Core::TrafficSystem::CarPart;
+  struct Row {
+    ItemType kind;
+    size_t count;
+    bool shown;
+  };
+  const Row rows[] = {{ItemType::Engine, 1, true},         {ItemType::Battery, 1, true},
+                      {ItemType::Wheel, 4, true},          {ItemType::Spoiler, 1, false},
+                      {ItemType::BumperFrontOld, 1, true}, {ItemType::BumperFrontNew, 1, false},
+                      {ItemType::BumperRearOld, 1, true},  {ItemType::BumperRearNew, 1, false}};
+  const auto tuningMeshes = Content::CarTuningMeshes();
+  for (size_t kind = 0; kind < 2; ++kind) {
+    Car* car = Spawn(kind, Vector3(100.0f * static_cast<float>(kind + 1), 0, 0), 0);
+    car->Init();
+    auto* assembly = car->Assembly();
+    ASSERT_TRUE(assembly) << kind;
+    for (const Row& row : rows) {
+      const auto parts = assembly->GetCarParts(row.kind);
+      ASSERT_EQ(parts.size(), row.count) << ToString(row.kind) << " on " << kind;
+      for (CarPart* part : parts) {
+        EXPECT_EQ(part->gameObject()->activeInHierarchy(), row.shown) << ToString(row.kind);
+        ASSERT_TRUE(part->meshHolder && part->meshHolder->MeshFilter()) << ToString(row.kind);
+        EXPECT_TRUE(part->meshHolder->disableAnimation);
+      }
+    }
+    // Each stock bumper's mesh is one the tuning machine knows, with its own tuned mesh.
+    for (const auto& p : Content::kCarTuningParts) {
+      const auto stockMesh = assembly->GetCarPart(p.stock)->meshHolder->MeshFilter()->sharedMesh;
+      const auto tunedMesh = assembly->GetCarPart(p.tuned)->meshHolder->MeshFilter()->sharedMesh;
+      int known = 0;
+      for (const auto& m : tuningMeshes) known += m.stock == stockMesh && m.tuned == tunedMesh ? 1 : 0;
+      EXPECT_EQ(known, 1) << ToString(p.stock) << " on " << kind;
+    }
+    assembly->ApplyTuning(true);
+    EXPECT_TRUE(assembly->GetCarPart(ItemType::BumperFrontNew)->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(assembly->GetCarPart(ItemType::BumperFrontOld)->gameObject()->activeInHierarchy());
+    assembly->ApplyTuning(false);
+
+    auto* changer = car->MaterialChanger();
+    ASSERT_TRUE(changer) << kind;
+    ASSERT_FALSE(changer->bodyMeshes.empty());
+    EXPECT_GT(changer->randomMaterialsPool.size(), 1u);
+    const auto paint = changer->bodyMeshes.front()->sharedMaterial();
+    EXPECT_NE(std::find(changer->randomMaterialsPool.begin(), changer->randomMaterialsPool.end(), paint),
+              changer->randomMaterialsPool.end())
+        << "painted from the pool";
+    EXPECT_EQ(assembly->GetCarPart(ItemType::BumperFrontOld)->meshHolder->MeshRenderer()->sharedMaterial(), paint);
+    ASSERT_TRUE(changer->transparentMaterial);
+    EXPECT_EQ(car->WheelsRotator() ? car->WheelsRotator()->wheels.size() : 0u, 4u);
+    ASSERT_TRUE(car->Animator() && car->Animator()->hood && car->Animator()->doorAnimator) << kind;
+    ASSERT_TRUE(car->AudioPlayer()) << kind;
+    for (const auto* sounds : {&car->AudioPlayer()->enterSounds, &car->AudioPlayer()->exitSounds,
+                               &car->AudioPlayer()->openHoodSounds, &car->AudioPlayer()->closeHoodSounds})
+      EXPECT_FALSE(sounds->empty());
+    ASSERT_TRUE(car->vfxHolder);
+    EXPECT_FALSE(car->vfxHolder->trailVfx.empty());
+    EXPECT_FALSE(car->vfxHolder->exhaustVfx.empty());
+    auto lights = car->GetComponentInChildren<Core::TrafficSystem::CarLights>(true);
+    ASSERT_TRUE(lights);
+    EXPECT_FALSE(lights->lights.empty());
+    EXPECT_TRUE(car->GetComponentInChildren<Core::TrafficSystem::CarMoveShakeEffect>(true));
+  }
+  EXPECT_FALSE(Content::CarPaintPresets().empty());
+  EXPECT_FALSE(Content::CarWashPresets().empty());
 }
 
 // A small network as a business authors one: an entry road, a split to two bays and a pump,
