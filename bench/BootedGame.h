@@ -3,6 +3,7 @@
 // control in the given location; the benchmarks that measure real content start from there.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "engine/core/Core.h"
@@ -15,6 +16,7 @@
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -69,6 +71,30 @@ inline void HandIn(Core::InteractableItems::ItemHolder& holder, ItemData& kind) 
   item->Init();
   holder.AddItem(item.get());
   holder.InvokeOnItemAvailable(item.get());
+}
+
+// The object of that name in the loaded scenes, inactive ones too, with its component of type T.
+template <class T>
+Engine::Ptr<T> Named(const std::string& name) {
+  for (const auto& t : Engine::FindObjectsOfType<Engine::Transform>(true))
+    if (t->gameObject()->name() == name) return t->gameObject()->GetComponent<T>();
+  return {};
+}
+
+// What a player has saved once the areas were paid (each at its price), the rooms unlocked and the
+// builders' equipment put up.
+struct BuiltSave {
+  std::vector<std::pair<std::string, uint64_t>> paidAreas;
+  std::vector<std::string> rooms;
+  std::vector<std::string> builders;
+};
+inline void SaveBuilt(const BuiltSave& save) {
+  using Core::Infrastructure::Saves::SaveLoadSystem;
+  for (const auto& [id, price] : save.paidAreas)
+    SaveLoadSystem::Save(id, R"({"isEnabled":false,"spentValue":)" + std::to_string(price) + "}");
+  for (const auto& room : save.rooms)
+    SaveLoadSystem::Save(room, R"({"uniqueID":")" + room + R"(","isUnlocked":true})");
+  for (const auto& builder : save.builders) SaveLoadSystem::Save(builder, R"({"isBuilt":true})");
 }
 
 }  // namespace Bench

@@ -29,23 +29,17 @@ namespace {
 namespace Svc = Infrastructure::Services;
 using Core::CarService::CarServicePlace;
 
-template <class T>
-Engine::Ptr<T> Named(const std::string& name) {
-  for (const auto& t : Engine::FindObjectsOfType<Engine::Transform>(true))
-    if (t->gameObject()->name() == name) return t->gameObject()->GetComponent<T>();
-  return {};
-}
+using Bench::Named;
 
 // What a player who built the lift, repair and paint bays has saved.
 void SaveBuiltBays() {
-  using Core::Infrastructure::Saves::SaveLoadSystem;
+  Bench::BuiltSave save;
   for (const char* id : {Content::kCarAreaLift, Content::kCarAreaRepair, Content::kCarAreaPaint})
-    SaveLoadSystem::Save(id, R"({"isEnabled":false,"spentValue":)" +
-                                 std::to_string(Content::CarServiceAreaData(id).openCost) + "}");
-  for (const char* room : {"CS_Room_Repair", "CS_Room_Lift", "CS_Room_Paint"})
-    SaveLoadSystem::Save(room, std::string(R"({"uniqueID":")") + room + R"(","isUnlocked":true})");
+    save.paidAreas.emplace_back(id, Content::CarServiceAreaData(id).openCost);
+  save.rooms = {"CS_Room_Repair", "CS_Room_Lift", "CS_Room_Paint"};
   for (const char* bay : {Content::kCarRepairBay, Content::kCarLiftBay, Content::kCarPaintBay})
-    SaveLoadSystem::Save(std::string("CS_") + bay + "_Builder", R"({"isBuilt":true})");
+    save.builders.push_back(std::string("CS_") + bay + "_Builder");
+  Bench::SaveBuilt(save);
 }
 
 void BM_CarServiceBaysBusy(benchmark::State& state) {

@@ -34,23 +34,14 @@ namespace {
 namespace Svc = Infrastructure::Services;
 using Core::Interactable::GasStation;
 
-template <class T>
-Engine::Ptr<T> Named(const std::string& name) {
-  for (const auto& t : Engine::FindObjectsOfType<Engine::Transform>(true))
-    if (t->gameObject()->name() == name) return t->gameObject()->GetComponent<T>();
-  return {};
-}
+using Bench::Named;
 
 // What a player who bought the station and its shop has saved.
 void SaveBoughtStation() {
-  using Core::Infrastructure::Saves::SaveLoadSystem;
-  for (const char* id : {Content::kGasAreaStation, Content::kGasAreaShop})
-    SaveLoadSystem::Save(id, R"({"isEnabled":false,"spentValue":)" +
-                                 std::to_string(Content::GasStationAreaData(id).openCost) + "}");
-  for (const char* room : {"GS_Room_Station", "GS_Room_ShopRoom"})
-    SaveLoadSystem::Save(room, std::string(R"({"uniqueID":")") + room + R"(","isUnlocked":true})");
-  for (const char* builder : {"GS_Pump_1_Builder", "GS_Pump_2_Builder", "GS_VendingMachine_Builder"})
-    SaveLoadSystem::Save(builder, R"({"isBuilt":true})");
+  Bench::SaveBuilt({.paidAreas = {{Content::kGasAreaStation, Content::GasStationAreaData(Content::kGasAreaStation).openCost},
+                                  {Content::kGasAreaShop, Content::GasStationAreaData(Content::kGasAreaShop).openCost}},
+                    .rooms = {"GS_Room_Station", "GS_Room_ShopRoom"},
+                    .builders = {"GS_Pump_1_Builder", "GS_Pump_2_Builder", "GS_VendingMachine_Builder"}});
 }
 
 void BM_GasStationPumpsBusy(benchmark::State& state) {
