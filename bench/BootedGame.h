@@ -2,6 +2,8 @@
 // Boots the shipped game in the current world until its loop state has the hero under the player's
 // control in the given location; the benchmarks that measure real content start from there.
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,23 @@ inline void SaveBuilt(const BuiltSave& save) {
   for (const auto& room : save.rooms)
     SaveLoadSystem::Save(room, R"({"uniqueID":")" + room + R"(","isUnlocked":true})");
   for (const auto& builder : save.builders) SaveLoadSystem::Save(builder, R"({"isBuilt":true})");
+}
+
+// A world of 60 Hz frames seeded with `seed` whose game, its saves kept in `data`'s folder, starts
+// in `location` from what `save` wrote there; none when it did not boot.
+inline std::unique_ptr<Engine::World> BootSaved(const DataFolder& data, LocationKey location, uint32_t seed,
+                                                const std::function<void()>& save,
+                                                Engine::Ptr<Core::Characters::Player::Hero>& hero) {
+  Engine::PlayerPrefs::SetCurrent(std::shared_ptr<Engine::PreferenceStore>(
+      Engine::SqlitePreferenceStore::Open((data.path() / "prefs.sqlite").string())));
+  Infrastructure::Services::GlobalData::defaultLocationEditor = location;
+  Engine::WorldSettings settings;
+  settings.frameStep = 1.0 / 60.0;
+  settings.seed = seed;
+  auto world = std::make_unique<Engine::World>(settings);
+  save();
+  if (!BootTo(*world, location, hero)) return nullptr;
+  return world;
 }
 
 }  // namespace Bench

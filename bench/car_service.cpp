@@ -45,16 +45,9 @@ void SaveBuiltBays() {
 void BM_CarServiceBaysBusy(benchmark::State& state) {
   Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
   Bench::DataFolder data("bench_car_service");
-  Engine::PlayerPrefs::SetCurrent(std::shared_ptr<Engine::PreferenceStore>(
-      Engine::SqlitePreferenceStore::Open((data.path() / "prefs.sqlite").string())));
-  Svc::GlobalData::defaultLocationEditor = LocationKey::CS_Car_Service;
-  Engine::WorldSettings settings;
-  settings.frameStep = 1.0 / 60.0;
-  settings.seed = 29;
-  auto world = std::make_unique<Engine::World>(settings);
-  SaveBuiltBays();
   Engine::Ptr<Core::Characters::Player::Hero> hero;
-  if (!Bench::BootTo(*world, LocationKey::CS_Car_Service, hero)) {
+  auto world = Bench::BootSaved(data, LocationKey::CS_Car_Service, 29, SaveBuiltBays, hero);
+  if (!world) {
     state.SkipWithError("the car service did not boot");
     return;
   }

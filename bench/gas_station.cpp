@@ -47,16 +47,9 @@ void SaveBoughtStation() {
 void BM_GasStationPumpsBusy(benchmark::State& state) {
   Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
   Bench::DataFolder data("bench_gas_station");
-  Engine::PlayerPrefs::SetCurrent(std::shared_ptr<Engine::PreferenceStore>(
-      Engine::SqlitePreferenceStore::Open((data.path() / "prefs.sqlite").string())));
-  Svc::GlobalData::defaultLocationEditor = LocationKey::GS_Gas_Station;
-  Engine::WorldSettings settings;
-  settings.frameStep = 1.0 / 60.0;
-  settings.seed = 19;
-  auto world = std::make_unique<Engine::World>(settings);
-  SaveBoughtStation();
   Engine::Ptr<Core::Characters::Player::Hero> hero;
-  if (!Bench::BootTo(*world, LocationKey::GS_Gas_Station, hero)) {
+  auto world = Bench::BootSaved(data, LocationKey::GS_Gas_Station, 19, SaveBoughtStation, hero);
+  if (!world) {
     state.SkipWithError("the gas station did not boot");
     return;
   }
