@@ -2,15 +2,23 @@
 // Boots the shipped game in the current world until its loop state has the hero under the player's
 // control in the given location; the benchmarks that measure real content start from there.
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "engine/core/Core.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/net/Http.h"
+#include "engine/core/Pool.h"
 #include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/InteractableItems/Item.h"
+#include "game/Core/InteractableItems/ItemData.h"
+#include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -54,6 +62,58 @@ inline bool BootTo(Engine::World& world, LocationKey location, Engine::Ptr<Core:
                hero->IsWork();
       },
       30.0);
+}
+
+// One item of `kind` put into the holder as a carrier would hand it in, unless the holder is full.
+inline void HandIn(Core::InteractableItems::ItemHolder& holder, ItemData& kind) {
+  if (holder.IsFull()) return;
+  auto item = Engine::Pool::Spawn<Core::InteractableItems::Items::Item>(kind.itemTemplate, holder.transform()->position(),
+                                                                     Engine::Quat::identity);
+  item->SetItemData(&kind);
+  item->Init();
+  holder.AddItem(item.get());
+  holder.InvokeOnItemAvailable(item.get());
+}
+
+// The object of that name in the loaded scenes, inactive ones too, with its component of type T.
+template <class T>
+Engine::Ptr<T> Named(const std::string& name) {
+  for (const auto& t : Engine::FindObjectsOfType<Engine::Transform>(true))
+    if (t->gameObject()->name() == name) return t->gameObject()->GetComponent<T>();
+  return {};
+}
+
+// What a player has saved once the areas were paid (each at its price), the rooms unlocked and the
+// builders' equipment put up.
+struct BuiltSave {
+  std::vector<std::pair<std::string, uint64_t>> paidAreas;
+  std::vector<std::string> rooms;
+  std::vector<std::string> builders;
+};
+inline void SaveBuilt(const BuiltSave& save) {
+  using Core::Infrastructure::Saves::SaveLoadSystem;
+  for (const auto& [id, price] : save.paidAreas)
+    SaveLoadSystem::Save(id, R"({"isEnabled":false,"spentValue":)" + std::to_string(price) + "}");
+  for (const auto& room : save.rooms)
+    SaveLoadSystem::Save(room, R"({"uniqueID":")" + room + R"(","isUnlocked":true})");
+  for (const auto& builder : save.builders) SaveLoadSystem::Save(builder, R"({"isBuilt":true})");
+}
+
+// A world of 60 Hz frames seeded with `seed` whose game, its saves kept in `data`'s folder, starts
+// in `location` from what `save` wrote there; none when it did not boot.
+inline std::unique_ptr<Engine::World> BootSaved(const DataFolder& data, LocationKey location, uint32_t seed,
+                                                const std::function<void()>& save,
+                                                Engine::Ptr<Core::Characters::Player::Hero>& hero) {
+  Engine::PlayerPrefs::SetCurrent(std::shared_ptr<Engine::PreferenceStore>(
+      Engine::SqlitePreferenceStore::Open((data.path() / "prefs.sqlite").string())));
+  Infrastructure::Services::GlobalData::defaultLocationEditor = location;
+  Engine::WorldSettings settings;
+  settings.frameStep = 1.0 / 60.0;
+  settings.seed = seed;
+  auto world = std::make_unique<Engine::World>(settings);
+  save();
+  if (!BootTo(*world, location, hero)) return nullptr;
+  return world;
 }
 
 }  // namespace Bench

@@ -34,38 +34,22 @@ namespace {
 namespace Svc = Infrastructure::Services;
 using Core::Interactable::GasStation;
 
-template <class T>
-Engine::Ptr<T> Named(const std::string& name) {
-  for (const auto& t : Engine::FindObjectsOfType<Engine::Transform>(true))
-    if (t->gameObject()->name() == name) return t->gameObject()->GetComponent<T>();
-  return {};
-}
+using Bench::Named;
 
 // What a player who bought the station and its shop has saved.
 void SaveBoughtStation() {
-  using Core::Infrastructure::Saves::SaveLoadSystem;
-  for (const char* id : {Content::kGasAreaStation, Content::kGasAreaShop})
-    SaveLoadSystem::Save(id, R"({"isEnabled":false,"spentValue":)" +
-                                 std::to_string(Content::GasStationAreaData(id).openCost) + "}");
-  for (const char* room : {"GS_Room_Station", "GS_Room_ShopRoom"})
-    SaveLoadSystem::Save(room, std::string(R"({"uniqueID":")") + room + R"(","isUnlocked":true})");
-  for (const char* builder : {"GS_Pump_1_Builder", "GS_Pump_2_Builder", "GS_VendingMachine_Builder"})
-    SaveLoadSystem::Save(builder, R"({"isBuilt":true})");
+  Bench::SaveBuilt({.paidAreas = {{Content::kGasAreaStation, Content::GasStationAreaData(Content::kGasAreaStation).openCost},
+                                  {Content::kGasAreaShop, Content::GasStationAreaData(Content::kGasAreaShop).openCost}},
+                    .rooms = {"GS_Room_Station", "GS_Room_ShopRoom"},
+                    .builders = {"GS_Pump_1_Builder", "GS_Pump_2_Builder", "GS_VendingMachine_Builder"}});
 }
 
 void BM_GasStationPumpsBusy(benchmark::State& state) {
   Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
   Bench::DataFolder data("bench_gas_station");
-  Engine::PlayerPrefs::SetCurrent(std::shared_ptr<Engine::PreferenceStore>(
-      Engine::SqlitePreferenceStore::Open((data.path() / "prefs.sqlite").string())));
-  Svc::GlobalData::defaultLocationEditor = LocationKey::GS_Gas_Station;
-  Engine::WorldSettings settings;
-  settings.frameStep = 1.0 / 60.0;
-  settings.seed = 19;
-  auto world = std::make_unique<Engine::World>(settings);
-  SaveBoughtStation();
   Engine::Ptr<Core::Characters::Player::Hero> hero;
-  if (!Bench::BootTo(*world, LocationKey::GS_Gas_Station, hero)) {
+  auto world = Bench::BootSaved(data, LocationKey::GS_Gas_Station, 19, SaveBoughtStation, hero);
+  if (!world) {
     state.SkipWithError("the gas station did not boot");
     return;
   }
@@ -89,14 +73,7 @@ void BM_GasStationPumpsBusy(benchmark::State& state) {
   for (const auto& pump : pumps) pump->OnServiceComplete.Add([&served](GasStation*) { ++served; });
   ItemData& chips = Content::ChipsItemData();
   auto restock = [&] {
-    auto* shelf = vending->ItemsHolder();
-    if (!shelf || shelf->IsFull()) return;
-    auto item = Engine::Pool::Spawn<Core::InteractableItems::Items::Item>(chips.itemTemplate, shelf->transform()->position(),
-                                                                       Engine::Quat::identity);
-    item->SetItemData(&chips);
-    item->Init();
-    shelf->AddItem(item.get());
-    shelf->InvokeOnItemAvailable(item.get());
+    if (auto* shelf = vending->ItemsHolder()) Bench::HandIn(*shelf, chips);
   };
   // Warm-up: the first cars drive in and the drivers find their rounds.
   for (int i = 0; i < 1800; ++i) {

@@ -4,6 +4,8 @@
 
 #include "content/Businesses.h"
 #include "content/CarServiceParts.h"
+#include "content/CarServiceBays.h"
+#include "content/CarServicePaint.h"
 #include "content/Cars.h"
 #include "content/Child.h"
 #include "content/ContentAssets.h"
@@ -63,8 +65,10 @@ const AreaRow kCarAreas[] = {
     // Bought on arrival from what is left after the building (the lift bay runs without a worker);
     // the repair bay needs the lift's takings.
     {kCarAreaLift, 100, 0.5f, {4, 12}, {kCarAreaRepair}},
-    {kCarAreaRepair, 240, 0.6f, {6, 16}, {kCarAreaRepairUpgrade}},
+    {kCarAreaRepair, 240, 0.6f, {6, 16}, {kCarAreaRepairUpgrade, kCarAreaPaint}},
     {kCarAreaRepairUpgrade, 320, 0.7f, {8, 20}, {kCarAreaBattery, kCarAreaTires}},
+    {kCarAreaPaint, 360, 0.6f, {6, 18}, {kCarAreaAssistant}},
+    {kCarAreaAssistant, 400, 0.7f, {8, 20}, {}},
     // The part changes: each builds its equipment and adds its chains to a bay.
     {kCarAreaBattery, 360, 0.6f, {6, 18}, {kCarAreaEngine}},
     {kCarAreaEngine, 420, 0.7f, {8, 20}, {}},
@@ -82,28 +86,21 @@ constexpr float kRepairBayX = -6.0f;
 constexpr float kLiftBayX = 6.0f;
 
 RoadNetwork BuildRoad() {
-  return BuildRoadNetwork(
-      "CS_Road",
-      {{"In", {{-26.0f, 0.0f, kRoadZ}, {-14.0f, 0.0f, kRoadZ}}, {"Lane_1", "Mid"}},
+  std::vector<RoadNodeDescription> nodes = {
+      {"In", {{-26.0f, 0.0f, kRoadZ}, {-14.0f, 0.0f, kRoadZ}}, {"Lane_1", "Mid"}},
        {"Lane_1", {{-14.0f, 0.0f, kRoadZ}, {kRepairBayX, 0.0f, 7.5f}, {kRepairBayX, 0.0f, kBayZ}}, {"Exit_1"}},
-       {"Mid", {{-14.0f, 0.0f, kRoadZ}, {-2.0f, 0.0f, kRoadZ}}, {"Lane_2"}},
+       {"Mid", {{-14.0f, 0.0f, kRoadZ}, {-2.0f, 0.0f, kRoadZ}}, {"Lane_2", PaintBayRoad().front().name}},
        {"Lane_2", {{-2.0f, 0.0f, kRoadZ}, {kLiftBayX, 0.0f, 7.5f}, {kLiftBayX, 0.0f, kBayZ}}, {"Exit_2"}},
        // Driven backwards: from the bay to the road.
        {"Exit_1", {{-1.0f, 0.0f, kRoadZ}, {kRepairBayX, 0.0f, 7.5f}, {kRepairBayX, 0.0f, kBayZ}}, {"Out"}},
        {"Exit_2", {{11.0f, 0.0f, kRoadZ}, {kLiftBayX, 0.0f, 7.5f}, {kLiftBayX, 0.0f, kBayZ}}, {"Out"}},
-       {"Out", {{11.0f, 0.0f, kRoadZ}, {26.0f, 0.0f, kRoadZ}}, {}}},
-      "In", "Out");
+       {"Out", {{11.0f, 0.0f, kRoadZ}, {26.0f, 0.0f, kRoadZ}}, {kCarRoadEnd}}};
+  for (auto& node : PaintBayRoad()) nodes.push_back(node);
+  return BuildRoadNetwork("CS_Road", nodes, "In", kCarRoadEnd);
 }
 
-struct Bay {
-  Ptr<GameObject> root;
-  Ptr<CarServicePlace> place;
-  Ptr<Core::UpgradableStuff> stuff;
-  Ptr<Core::StuffBuilder> builder;
-  Ptr<Core::LocationFillSystem::CarPlaceFillHelper> fill;
-};
+}  // namespace
 
-// The generator that always draws `chain`: each bay offers one chain.
 Ptr<Core::Generation::String_WeightedGenerator> OneChain(const std::string& chain) {
   auto& draw = ContentAssets::Current().Get<Core::Generation::String_WeightedGenerator>(
       "CS_Chain_" + chain,
@@ -111,15 +108,13 @@ Ptr<Core::Generation::String_WeightedGenerator> OneChain(const std::string& chai
   return Ptr<Core::Generation::String_WeightedGenerator>(&draw);
 }
 
-// A bay south of the road at x: the car parks at the end of `node` and backs out over `exit`; the
-// driver waits east of it, the bay pays into the pile in front of it.
 Bay BuildBay(GameObject& parent, const std::string& name, float x, const RoadNetwork& road, const std::string& node,
-             const std::string& exit, int stars) {
+             const std::string& exit, int stars, uint64_t income, uint64_t upgradedIncome) {
   Bay b;
   auto builderGo = Child(name + " Builder", parent, Vector3(x, 0.0f, kBayZ));
   b.root = Child(name, *builderGo);
   b.root->SetActive(false);
-  b.stuff = TwoLevelStuff(*b.root, "CS_" + name, kCarBayIncome, kCarUpgradedBayIncome);
+  b.stuff = TwoLevelStuff(*b.root, "CS_" + name, income, upgradedIncome);
   auto slotGo = Child(name + " Car Slot", *b.root);
   auto cars = Child(name + " Cars", *b.root);
   auto wait = Child(name + " Wait Slot", *b.root, Vector3(3.5f, 0.0f, 1.0f));
@@ -144,10 +139,7 @@ Bay BuildBay(GameObject& parent, const std::string& name, float x, const RoadNet
   return b;
 }
 
-template <class T>
-Ptr<T> State(GameObject& bay, const std::string& name) {
-  return Child(name, bay)->AddComponent<T>();
-}
+namespace {
 
 // Hood open, the engine repaired by a worker holding a wrench in front of the car, hood closed.
 void AddRepairChain(Bay& bay) {
@@ -193,7 +185,8 @@ Ptr<GameObject> BuildWrenchRack(GameObject& parent, Vector3 at) {
 
 void BuildCarServiceScene(Engine::Scene) {
   auto queue = BuildSceneEntry();
-  BuildFencedLot("CarServiceGround", Engine::Vector2(40.0f, 32.0f));
+  // Fenced west of the repair bay and east of the paint bay.
+  BuildFencedLot("CarServiceGround", Engine::Vector2(56.0f, 32.0f), {-20.5f, 27.5f});
 
   auto [location, rooms] = BuildLocationRoot(CarServiceBusinessData(), "CS_Car_Service_Location");
   const RoadNetwork road = BuildRoad();
@@ -204,6 +197,7 @@ void BuildCarServiceScene(Engine::Scene) {
   AddRepairChain(repair);
   AddLiftChain(lift);
   const CarServiceParts parts = BuildCarServiceParts(*site, *repair.place, *lift.place);
+  PaintBay paint = BuildPaintBay(*site, road);
   auto rack = BuildWrenchRack(*site, Vector3(-12.0f, 0.0f, 0.0f));
   for (Bay* b : {&repair, &lift}) b->root->SetActive(true);
   rack->SetActive(true);
@@ -216,7 +210,7 @@ void BuildCarServiceScene(Engine::Scene) {
                             "CS_Room_Lift");
   liftRoom->stuffBuilders = {lift.builder};
   liftRoom->upgradableStuff = {lift.stuff};
-  rooms->rooms = {repairRoom, liftRoom};
+  rooms->rooms = {repairRoom, liftRoom, paint.room};
   for (const auto& room : parts.Rooms()) rooms->rooms.push_back(room);
 
   // ---- Cars: drivers come from a door by the road's start; the factory seats them in cars that
@@ -229,7 +223,7 @@ void BuildCarServiceScene(Engine::Scene) {
   auto cars = carsGo->AddComponent<Core::CarService::CarSpawner>();
   cars->carFactory = factory;
   cars->pathCreator = road.creator;
-  cars->carPlaces = {repair.place, lift.place};
+  cars->carPlaces = {repair.place, lift.place, paint.bay.place};
   carsGo->SetActive(true);
   BuildCarsSpawnQueue(*carsGo);
 
@@ -237,7 +231,7 @@ void BuildCarServiceScene(Engine::Scene) {
   auto fillGo = GameObject::Create("LocationFill");
   auto fill = fillGo->AddComponent<Core::LocationFillSystem::CarsLocationFillHelper>();
   fill->minMaxFillPercent = Engine::Vector2(50.0f, 80.0f);
-  fill->workPlaces = {repair.fill, lift.fill};
+  fill->workPlaces = {repair.fill, lift.fill, paint.bay.fill};
   fill->workSpawners = {factory};
 
   // ---- Spend areas, under the progress manager that finds them.
@@ -255,6 +249,8 @@ void BuildCarServiceScene(Engine::Scene) {
     if (stuff) stuff->StartUpgrade();
   });
   BuildCarServicePartsAreas(*progressGo, parts);
+  BuildPaintBayAreas(*progressGo, *site, paint, {&repair, &lift},
+                     {rack->GetComponentInChildren<Core::InteractableItems::ItemHolder>(true).get()});
 
   // ---- The hero's arrival: from the city it stands inside the gate, which leads back there.
   auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::CS_Car_Service, Vector3(0.0f, 0.0f, -12.0f));
@@ -289,6 +285,7 @@ Infrastructure::Services::LocationData CarServiceLocationData() {
 void RegisterCarService() {
   RegisterProduct(kWrench);
   RegisterCarServiceParts();
+  RegisterCarServicePaint();
   Engine::SceneManager::Register(kCarServiceScene, BuildCarServiceScene);
 }
 

@@ -86,30 +86,23 @@ void RegisterTruckAssistants() {
   });
 }
 
-Ptr<Core::Spawners::AssistantSpawner> BuildTruckAssistantSpot(GameObject& parent, Vector3 at, Core::Businesses::SpendArea& area,
-                                                             Core::Interactable::HotDogTruckProduceMachine& grill,
-                                                             const std::vector<Core::Interactable::HotDogTruckSitPlace*>& seats) {
-  auto go = Child(kTruckAssistantSpot, parent, at - parent.transform()->position());
+Ptr<Core::Spawners::AssistantSpawner> BuildAssistantSpot(GameObject& parent, Vector3 at, Core::Businesses::SpendArea& area,
+                                                        const AssistantSpotDesc& desc) {
+  auto go = Child(desc.id, parent, at - parent.transform()->position());
   go->SetActive(false);
   auto spot = go->AddComponent<Core::Spawners::AssistantSpawner>();
-  spot->uniqueID = kTruckAssistantSpot;
-  for (auto* seat : seats) {
-    if (!seat) continue;
-    // A carrier hands the order over where the hero does: in the plate's transfer zone.
-    if (!seat->assistantPoint && seat->itemsHolder && !seat->itemsHolder->itemsProviders.empty()) {
-      auto& zone = *seat->itemsHolder->itemsProviders.front()->gameObject();
-      seat->assistantPoint = Child(seat->gameObject()->name() + " AssistantPoint", zone)->transform();
-    }
-    AdmitAssistants(seat->itemsHolder.get());
-    spot->workInteractablePlaces_Editor.emplace_back(seat->gameObject());
-  }
-  AdmitAssistants(grill.SpawnedItemsHolder());
-  spot->workItemsSpawners_Editor.emplace_back(grill.gameObject());
+  spot->uniqueID = desc.id;
+  for (auto* place : desc.places)
+    if (place) spot->workInteractablePlaces_Editor.emplace_back(place);
+  for (auto* supply : desc.supplies)
+    if (supply) spot->workItemsSpawners_Editor.emplace_back(supply);
+  for (auto* holder : desc.holders) AdmitAssistants(holder);
+  const std::string prefix = desc.kindsPrefix;
   spot->assistantsData = {
-      Ptr<AssistantData>(&Kind("H1_AssistantData_Default", Core::Spawners::AssistantType::Default, kTruckAssistantDefault,
-                               kDefaultStats, 1.0f, "Carries hot dogs to the tables")),
-      Ptr<AssistantData>(&Kind("H1_AssistantData_Rv", Core::Spawners::AssistantType::Rv, kTruckAssistantRv, kRvStats, 1.3f,
-                               "Faster, and carries three at once")),
+      Ptr<AssistantData>(&Kind((prefix + "_AssistantData_Default").c_str(), Core::Spawners::AssistantType::Default,
+                               kTruckAssistantDefault, kDefaultStats, 1.0f, desc.defaultDescription)),
+      Ptr<AssistantData>(&Kind((prefix + "_AssistantData_Rv").c_str(), Core::Spawners::AssistantType::Rv, kTruckAssistantRv,
+                               kRvStats, 1.3f, desc.rvDescription)),
   };
   spot->spawnSounds = {Audio::AudioKey::Room_Building_1};
   go->SetActive(true);
@@ -118,6 +111,28 @@ Ptr<Core::Spawners::AssistantSpawner> BuildTruckAssistantSpot(GameObject& parent
     if (hire) hire->ActivateAssistant();
   });
   return spot;
+}
+
+Ptr<Core::Spawners::AssistantSpawner> BuildTruckAssistantSpot(GameObject& parent, Vector3 at, Core::Businesses::SpendArea& area,
+                                                             Core::Interactable::HotDogTruckProduceMachine& grill,
+                                                             const std::vector<Core::Interactable::HotDogTruckSitPlace*>& seats) {
+  AssistantSpotDesc desc{.id = kTruckAssistantSpot,
+                         .kindsPrefix = "H1",
+                         .defaultDescription = "Carries hot dogs to the tables",
+                         .rvDescription = "Faster, and carries three at once"};
+  for (auto* seat : seats) {
+    if (!seat) continue;
+    // A carrier hands the order over where the hero does: in the plate's transfer zone.
+    if (!seat->assistantPoint && seat->itemsHolder && !seat->itemsHolder->itemsProviders.empty()) {
+      auto& zone = *seat->itemsHolder->itemsProviders.front()->gameObject();
+      seat->assistantPoint = Child(seat->gameObject()->name() + " AssistantPoint", zone)->transform();
+    }
+    desc.holders.push_back(seat->itemsHolder.get());
+    desc.places.push_back(seat->gameObject());
+  }
+  desc.holders.push_back(grill.SpawnedItemsHolder());
+  desc.supplies.push_back(grill.gameObject());
+  return BuildAssistantSpot(parent, at, area, desc);
 }
 
 }  // namespace Content

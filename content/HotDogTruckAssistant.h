@@ -16,6 +16,9 @@ namespace Core::Interactable {
 class HotDogTruckProduceMachine;
 class HotDogTruckSitPlace;
 }
+namespace Core::InteractableItems {
+class ItemHolderBase;
+}
 namespace Core::Spawners {
 class AssistantSpawner;
 }
@@ -36,5 +39,22 @@ void RegisterTruckAssistants();
 Engine::Ptr<Core::Spawners::AssistantSpawner> BuildTruckAssistantSpot(
     Engine::GameObject& parent, Engine::Vector3 at, Core::Businesses::SpendArea& area,
     Core::Interactable::HotDogTruckProduceMachine& grill, const std::vector<Core::Interactable::HotDogTruckSitPlace*>& seats);
+
+// Any venue's hire spot `id` at `at` under `parent`, offering the two kinds above: its assistants
+// work for `places` (objects publishing carry tasks) from `supplies` (objects with item spawners),
+// and the transfer zones of `holders` take assistants as well as the hero. Opened when `area` is
+// paid. The kinds' data are saved under `kindsPrefix` ("H1" gives "H1_AssistantData_Default").
+struct AssistantSpotDesc {
+  const char* id = "";
+  const char* kindsPrefix = "";
+  const char* defaultDescription = "";
+  const char* rvDescription = "";
+  std::vector<Engine::GameObject*> places;
+  std::vector<Engine::GameObject*> supplies;
+  std::vector<Core::InteractableItems::ItemHolderBase*> holders;
+};
+Engine::Ptr<Core::Spawners::AssistantSpawner> BuildAssistantSpot(Engine::GameObject& parent, Engine::Vector3 at,
+                                                                 Core::Businesses::SpendArea& area,
+                                                                 const AssistantSpotDesc& desc);
 
 }  // namespace Content
