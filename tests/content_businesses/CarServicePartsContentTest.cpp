@@ -11,6 +11,7 @@
 
 #include "CarServiceSceneFixture.h"
 #include "content/CarService.h"
+#include "content/CarServicePaint.h"
 #include "content/CarServiceParts.h"
 #include "content/Cars.h"
 #include "content/HotDogTruck.h"
@@ -143,6 +144,9 @@ TEST_F(CarServicePartsContentTest, EveryTuningInputHasItsMeshInTheTableAndTheMac
 
 TEST_F(CarServicePartsContentTest, UntilTheirAreasArePaidTheBaysOfferOnlyTheChainsTheyHad) {
   for (CarServicePlace* bay : Bays()) {
+    // The paint bay offers its paint and wash from its own area on; the part changes extend the
+    // repair and lift bays.
+    if (bay->gameObject()->name() == Content::kCarPaintBay) continue;
     SCOPED_TRACE(bay->gameObject()->name());
     ASSERT_TRUE(bay->chain_WeightedGenerator);
     const auto offered = bay->chain_WeightedGenerator->GetGeneratedValues();
