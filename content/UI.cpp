@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "content/Progression.h"
 #include "content/RvBoosts.h"
+#include "content/Monowheel.h"
 #include "content/Wardrobe.h"
 #include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
@@ -131,6 +132,7 @@ void BuildHud(GameObject& root) {
     }
     auto handle = Engine::Ptr<Engine::UI::RectTransform>(rect);
     ui->panelSettings.push_back({look.type, handle, handle});
+    if (look.type == Panel::Up_Center) BuildMonowheelTimer(*panel->transform());
   }
   // The HUD blocks nothing: the player walks while it shows.
   ui->config = {};
