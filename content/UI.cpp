@@ -22,6 +22,7 @@
 #include "content/Progression.h"
 #include "content/RvBoosts.h"
 #include "content/Monowheel.h"
+#include "content/PushCart.h"
 #include "content/Wardrobe.h"
 #include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
@@ -488,6 +489,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   queue.push_back(Engine::Ptr<Engine::DataAsset>(
       &assets.Get<P::CompleteSpendAreaUIProvider>("CompleteSpendAreaUIProvider", FillCompleteSpendAreaProvider)));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ShopUIProvider>("ShopUIProvider")));
+  // The leave button of a vehicle's rider (content/PushCart.cpp).
+  queue.push_back(DropVehicleUIProviderAsset());
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }
