@@ -1,4 +1,5 @@
 #include "content/City.h"
+#include "content/IntroBus.h"
 #include "content/Income.h"
 #include "content/Child.h"
 
@@ -311,6 +312,8 @@ void BuildCityScene(Engine::Scene) {
 
   BuildStreetBirds(*ground);
   BuildSquareCostumeArea(*square);
+  // The bus of the arrival scene at the game's very start (content/IntroBus.cpp).
+  BuildIntroBus();
 
   // ---- The business slots, each with what stands there until a building is placed.
   auto map = GameObject::Create("CityMap");

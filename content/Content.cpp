@@ -20,6 +20,7 @@
 #include "content/Progression.h"
 #include "content/Promotions.h"
 #include "content/RvBoosts.h"
+#include "content/Monowheel.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
 #include "content/Templates.h"
@@ -61,6 +62,7 @@ void RegisterAll() {
     RegisterClothingFactory();
     RegisterZooLocations();
     RegisterRvBoosts();
+    RegisterMonowheel();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();
     RegisterPromotionTemplates();

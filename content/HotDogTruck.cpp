@@ -454,8 +454,9 @@ void BuildBill(GameObject& root) {
   root.SetName("Bill");
   auto item = root.AddComponent<Core::Income::ResourceItem>();
   item->type = Infrastructure::Currencies::CurrencyType::BlueMoney;
-  // A hired manager collects the bills too.
-  item->canCollectedTypes = Core::Characters::CharacterType::Player | Core::Characters::CharacterType::Manager;
+  // A hired manager collects the bills too, and so does a push cart while the player rides it.
+  item->canCollectedTypes = Core::Characters::CharacterType::Player | Core::Characters::CharacterType::Manager |
+                            Core::Characters::CharacterType::Cart_Player;
   auto box = root.AddComponent<Engine::BoxCollider>();
   box->SetSize(Vector3(0.6f, 0.4f, 0.4f));
   box->SetCenter(Vector3(0.0f, 0.2f, 0.0f));

@@ -13,6 +13,7 @@
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
 #include "content/Progression.h"
+#include "content/PushCart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -114,6 +115,7 @@ const Vector3 kIntakeDock(10.0f, 0.0f, 16.0f);
 const Vector3 kDispatchDock(-9.0f, 0.0f, 16.0f);
 const Vector3 kCustomersGate(-4.0f, 0.0f, -18.0f);
 const Vector3 kExitGate(8.0f, 0.0f, -17.0f);
+const Vector3 kPushCartHomeAt(12.0f, 0.0f, 3.0f);
 
 // A transfer point whose zone has an object of its own: the truck points hide the zone between
 // trucks, which must not switch off the point itself.
@@ -508,6 +510,10 @@ void BuildPostOfficeScene(Engine::Scene) {
     paid->onComplete.Add([builder] {
       if (builder) builder->Build();
     });
+
+  // ---- The push cart parked by the east wall, out of the way between the counters and the dock
+  // (content/PushCart.cpp).
+  BuildPushCart(kPushCartHomeAt, 0.0f);
 
   // ---- The hero's arrival inside the south gate, where the way back to the city starts.
   auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::PO_Post_Office, Vector3(0.0f, 0.0f, -15.0f));

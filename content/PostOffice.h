@@ -3,6 +3,7 @@
 // from the shelves at the output counter, hand in parcels at the input counter and have their
 // goods packed at the packing benches, and packed parcels leave in the dispatch trucks, which pay
 // for each parcel and a bonus for every full load.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ void RegisterPostOffice();
 Infrastructure::Services::LocationData PostOfficeLocationData();
 // The definition of one of its areas, with its place in the graph, made on first use.
 Core::Businesses::SpendAreaData& PostOfficeAreaData(const std::string& id);
+// What the hall, packing and dispatch areas cost together: the first three a new owner opens.
+inline uint64_t PostOfficeOpeningCost() {
+  return PostOfficeAreaData(kPostOfficeAreaHall).openCost + PostOfficeAreaData(kPostOfficeAreaPacking).openCost +
+         PostOfficeAreaData(kPostOfficeAreaDispatch).openCost;
+}
 // Lists its areas in the catalogue of spend areas.
 void AddPostOfficeSpendAreas(Core::Businesses::AllSpendAreaData& areas);
 // The parcel kinds: the coloured boxes the trucks bring, the packed parcels and what is packed.

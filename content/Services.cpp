@@ -59,6 +59,7 @@
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "game/Core/Monowheel/MonowheelService.h"
+#include "content/Monowheel.h"
 #include "game/Localization/Core/LocalizationService.h"
 
 namespace Content {
@@ -157,8 +158,6 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Svc::AdsProvider>("AdsProvider")),
         Direct(assets.Get<Cur::CurrencySpender>("CurrencySpender", FillCurrencySpender)),
         Direct(assets.Get<Svc::UserTimeTracker>("UserTimeTracker")),
-        // Keeps the ride time rewards grant on the game clock, so it comes after the clock.
-        Direct(assets.Get<Core::Monowheel::MonowheelService>("MonowheelService")),
         Direct(assets.Get<Svc::AudioService>("AudioService", FillAudioService)),
         Direct(assets.Get<Svc::InputSystem>("InputSystem", [](Svc::InputSystem& input) {
           input.inputUIProvider = &ContentAssets::Current().Get<Core::UI::Providers::InputUIProvider>("InputUIProvider", FillInputUIProvider);
@@ -173,6 +172,9 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         // Initialises the stats before the hero loads them (content/Progression.cpp).
         Direct(assets.Get<Core::StatsSystem::AllModifiersData>("AllModifiersData", FillAllModifiersData)),
         Addressable(kGameFactoryAsset),
+        // Keeps the ride time rewards grant on the game clock and seats the factory's player, so it
+        // comes after both (content/Monowheel.cpp).
+        Direct(assets.Get<Core::Monowheel::MonowheelService>("MonowheelService", FillMonowheelService)),
         // Waits for the factory's player, so it comes after the factory.
         Direct(assets.Get<Core::StatsSystem::LevelModifiers::LevelModifiersController>("LevelModifiersController",
                                                                                       FillLevelModifiersController)),

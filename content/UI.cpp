@@ -21,6 +21,8 @@
 #include "engine/ui/Text.h"
 #include "content/Progression.h"
 #include "content/RvBoosts.h"
+#include "content/Monowheel.h"
+#include "content/PushCart.h"
 #include "content/Wardrobe.h"
 #include "content/TutorialScreens.h"
 #include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
@@ -135,6 +137,7 @@ void BuildHud(GameObject& root) {
     }
     auto handle = Engine::Ptr<Engine::UI::RectTransform>(rect);
     ui->panelSettings.push_back({look.type, handle, handle});
+    if (look.type == Panel::Up_Center) BuildMonowheelTimer(*panel->transform());
   }
   // The HUD blocks nothing: the player walks while it shows.
   ui->config = {};
@@ -517,6 +520,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       })));
   // The landing pads' markers while the helicopter flies.
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ScreenMarkersUIProvider>("ScreenMarkersUIProvider")));
+  // The leave button of a vehicle's rider (content/PushCart.cpp).
+  queue.push_back(DropVehicleUIProviderAsset());
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }

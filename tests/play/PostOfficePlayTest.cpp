@@ -49,10 +49,7 @@ class PostOfficePlayTest : public VenueFixture {
 };
 
 TEST_F(PostOfficePlayTest, TheAutopilotUnloadsTheTruckServesTheCountersAndFillsADispatchTruckThatComesAgainAfterARestart) {
-  const uint64_t firstAreas = Content::PostOfficeAreaData(Content::kPostOfficeAreaHall).openCost +
-                              Content::PostOfficeAreaData(Content::kPostOfficeAreaPacking).openCost +
-                              Content::PostOfficeAreaData(Content::kPostOfficeAreaDispatch).openCost;
-  WriteVenueBought(LocationKey::PO_Post_Office, "CT_building_PO", firstAreas);
+  WriteVenueBought(LocationKey::PO_Post_Office, "CT_building_PO", Content::PostOfficeOpeningCost());
   BootToCityAsPlayer();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(Entrance()) << "the bought post office's building has its entrance";
