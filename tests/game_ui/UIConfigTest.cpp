@@ -58,6 +58,7 @@ TEST_F(UIConfigTest, EachFlagReachesOnlyItsOwnService) {
     UIConfig config;
     bool inputOn, interstitialBlocked, soundsOn, highlightShown;
   };
+  highlight = ShowOverlay();
   for (const Case& c : {Case{"input", Blocks(true, false), false, false, true, true},
                         Case{"interstitial", Blocks(false, true), true, true, true, true},
                         Case{"sounds", Blocks(false, false, true), true, false, false, true},
@@ -102,8 +103,7 @@ TEST_F(UIConfigTest, TheCombinedRecordIsReplacedAndOutlivesItsRoot) {
   EXPECT_TRUE(Core::UI::Foundation::UIConfigurationHelper::config()->disableUnmaskTutorial);
 
   // A highlight shown while the combined flag is set starts hidden.
-  auto late = Engine::GameObject::Create("LateHighlight");
-  unmask->DisplayHighlight(late);
+  auto late = ShowOverlay();
   EXPECT_FALSE(late->activeSelf());
 
   Engine::Object::Destroy(root->gameObject());

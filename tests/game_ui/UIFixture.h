@@ -19,7 +19,10 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Layout.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
+#include "game/Core/UI/Tutorial/TutorialUnmaskUI.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
+#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
+#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnEnableHelper.h"
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
 #include "game/Core/UI/UIProvider/UIProviderBase.h"
@@ -113,9 +116,20 @@ class UIFixture : public TestSupport::WorldTest {
     audio->mixer = mixer;
     Infrastructure::Services::AudioService::Instance = audio.get();
 
+    unmask->prefab = Engine::UI::UITemplate("ui_fixture_unmask", [](Engine::GameObject& root) {
+      auto overlay = root.AddComponent<Core::UI::TutorialUnmaskUI>();
+      auto content = Engine::UI::CreateUIObject("Highlight", root.transform());
+      overlay->content = content->AddComponent<Engine::UI::CanvasGroup>();
+      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
+      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
+      content->SetActive(false);
+    });
     unmask->ManualAwake();
-    highlight = Engine::GameObject::Create("Highlight");
-    unmask->DisplayHighlight(highlight);
+  }
+  // Shows the tutorial overlay and answers its content, which its animations switch.
+  Engine::Ptr<Engine::GameObject> ShowOverlay() {
+    Core::UI::Providers::TutorialUnmaskUIProvider::Show({});
+    return unmask->spawnedUI->content->gameObject();
   }
   // A HUD template with a top-right and a bottom-left panel, each a vertical layout group; the
   // HUD blocks player input while shown.

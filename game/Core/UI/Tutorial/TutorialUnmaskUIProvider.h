@@ -1,7 +1,13 @@
 #pragma once
-// The tutorial highlight overlay's provider: for now its interrupted and displayed marks, which
-// shown windows switch through Interrupt and Resume.
-#include "engine/core/GameObject.h"
+// The tutorial overlay's provider: at most one overlay is live, from Show until the end of the
+// disappear animation that Hide starts. Interrupt and Resume hold a displayed overlay back while
+// another window has the screen, and the mark also applies to an overlay shown later.
+#include <cstdint>
+
+#include "engine/core/Event.h"
+#include "engine/core/Template.h"
+#include "game/Core/UI/Tutorial/TutorialUnmaskUI.h"
+#include "game/Core/UI/Tutorial/UnmaskSettings.h"
 #include "game/Core/UI/UIProvider/UIProviderBase.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
@@ -9,26 +15,37 @@ namespace Core::UI::Providers {
 
 class TutorialUnmaskUIProvider : public UIProviderBase, public ::Infrastructure::IManualAwakeOwner {
  public:
+  static constexpr const char* kAlreadyExistsError =
+      "Something wrong: TutorialUnmaskUI.Show() cannot be called because UI already exists.";
+
   static inline TutorialUnmaskUIProvider* Instance = nullptr;
+  static inline Engine::Event<> OnShow;
+  static inline Engine::Event<> OnHide;
 
   int generalOrder = 0;
-  // The spawned highlight's object; none while no highlight exists.
-  Engine::Ptr<Engine::GameObject> spawnedUI;
-  bool isInterrupted = false;
+  Engine::Template prefab;
+  // None while no overlay is live.
+  Engine::Ptr<::Core::UI::TutorialUnmaskUI> spawnedUI;
+  bool isInterrupt = false;
   bool isDisplayed = false;
 
   ~TutorialUnmaskUIProvider() override;
   void ManualAwake() override { Instance = this; }
 
-  // Marks the highlight interrupted and hides it if it is displayed.
+  // Refused, with an error line, while an overlay is live.
+  static void Show(const ::Core::UI::UnmaskSettings& settings);
+  // Nothing without a live overlay.
+  static void Hide();
   static void Interrupt();
-  // Clears the mark and shows the highlight again if it is still marked displayed.
   static void Resume();
+  static ::Core::UI::TutorialUnmaskUI* Window() { return Instance ? Instance->spawnedUI.get() : nullptr; }
+  static bool IsDisplayed() { return Instance && Instance->isDisplayed; }
+  static bool IsInterrupt() { return Instance && Instance->isInterrupt; }
+  static int32_t GeneralOrder() { return Instance ? Instance->generalOrder : 0; }
 
-  // Marks the highlight displayed; it starts hidden while a shown window holds the combined
-  // tutorial flag (or the highlight is interrupted).
-  void DisplayHighlight(Engine::Ptr<Engine::GameObject> highlight);
-  void HideHighlight();
+ private:
+  void InternalShow(const ::Core::UI::UnmaskSettings& settings);
+  void InternalHide();
 };
 
 }  // namespace Core::UI::Providers

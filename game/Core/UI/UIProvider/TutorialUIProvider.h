@@ -1,26 +1,32 @@
 #pragma once
 // The tutorial overlays that steps switch on directly, outside the popup chain. For now: the
-// dialogue bubble over a character, and the font and material the tutorial window draws its text in.
+// dialogue bubble over a character, the drag-to-move hint, and the font and material the tutorial
+// window draws its text in.
 #include <memory>
 #include <string>
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
 #include "game/Core/UI/Tutorial/DialogueBubbleUI.h"
+#include "game/Core/UI/Tutorial/DragToMoveTutorialUI.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
 namespace Core::UI::Providers {
 
-class TutorialUIProvider : public Engine::DataAsset, public Infrastructure::IManualAwakeOwner {
+class TutorialUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner {
  public:
   static inline TutorialUIProvider* Instance = nullptr;
 
   int generalOrder = 2;
+  Engine::Template dragToMoveTutorialUIPrefab;
   Engine::Ptr<DialogueBubbleUI> spawnedDialogueBubbleUI;
+  // Absent until shown and again once its hide has faded out.
+  Engine::Ptr<::Core::TaskSystem::DragToMoveTutorialUI> spawnedDragToMoveTutorialUI;
   // The tutorial window's text font and material; a localized text falls back to them.
   std::shared_ptr<const Engine::UI::FontAsset> textFont;
   std::shared_ptr<Engine::Rendering::Material> textMaterial;
@@ -48,6 +54,11 @@ class TutorialUIProvider : public Engine::DataAsset, public Infrastructure::IMan
     }
     Instance->spawnedDialogueBubbleUI->Show(text, targetPoint);
   }
+
+  // Makes the hint when absent, registered under the overlays' draw order, and shows it.
+  static void DragToMoveTutorialUI_Show();
+  // Nothing without a live hint; otherwise it fades out and is then removed.
+  static void DragToMoveTutorialUI_Hide();
 };
 
 }  // namespace Core::UI::Providers
