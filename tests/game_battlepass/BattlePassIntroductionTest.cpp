@@ -2,6 +2,10 @@
 #include "game/Core/BattlePass/Introduction/BattlePass_IntroductionTasks.h"
 #include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendArea.h"
+#include "engine/ui/Canvas.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialDownInfo.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialUI.h"
+#include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace BattlePassTesting {
@@ -182,6 +186,38 @@ TEST_F(BattlePassIntroductionTest, ReplayedButtonStepsShowTheButtonsOnlyWhileASe
     }
     ShutDown();
   }
+}
+
+TEST_F(BattlePassIntroductionTest, TheSeasonsStepsTutorialIsShownAndItsHideEndsTheWait) {
+  Core::UI::Providers::StepsTutorialUIProvider steps;
+  steps.stepsTutorialUIProviderPrefab = Engine::Template("test_steps_window", [](Engine::GameObject& root) {
+    auto window = root.AddComponent<Core::UI::StepsTutorialUI>();
+    auto content = Engine::UI::CreateUIObject("Content", root.transform());
+    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    window->cardParrent = Engine::UI::CreateUIObject("Cards", content->transform())->transform();
+    window->downInfoParrent = Engine::UI::CreateUIObject("DownInfo", content->transform())->transform();
+  });
+  steps.ManualAwake();
+  int queued = 0;
+  steps.AddToChain().Add([&](const Core::UI::Providers::IUIChainProvider::AddToChainData&) { ++queued; });
+  season.stepsTutorialData.downInfo = Engine::Template("test_down_info", [](Engine::GameObject& root) {
+    auto info = root.AddComponent<Core::UI::StepsTutorialDownInfo>();
+    info->closeButton = Engine::UI::CreateUIObject("Close", root.transform())->AddComponent<Engine::UI::Button>();
+  });
+  RunWithAreas(0);
+  pass->StartEvent();
+  auto* show = Step<BattlePass_ShowStepsTutorialTask>();
+  auto* wait = Step<BattlePass_WaitStepsTutorialHideTask>();
+  show->StartTask();
+  EXPECT_TRUE(Done(show));
+  EXPECT_NE(steps.spawnedStepsTutorialUI, nullptr);
+  EXPECT_EQ(queued, 1);
+  wait->StartTask();
+  EXPECT_FALSE(Done(wait));
+  Core::UI::Providers::StepsTutorialUIProvider::StepsTutorial_Hide.Invoke();
+  EXPECT_TRUE(Done(wait));
+  ShutDown();
+  Core::UI::Providers::StepsTutorialUIProvider::Instance = nullptr;
 }
 
 }  // namespace BattlePassTesting

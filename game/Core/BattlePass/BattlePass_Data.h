@@ -10,6 +10,7 @@
 #include "engine/data/Json.h"
 #include "game/Core/BattlePass/BattlePassType.h"
 #include "game/Core/ConsumableItems/ConsumableItem.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialData.h"
 
 namespace Core::BattlePass {
 
@@ -52,6 +53,8 @@ class BattlePass_Data : public Engine::DataAsset {
   std::string uniqueID;
   int daysDuration = 30;
   std::vector<BattlePass_LevelData> levelsData;
+  // The cards the introduction shows about the season.
+  ::Core::UI::StepsTutorialData stepsTutorialData;
 
   // The map by level number is built on the first lookup and kept.
   bool TryGetLevelData(int level, const BattlePass_LevelData*& data) const;

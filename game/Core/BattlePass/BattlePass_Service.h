@@ -96,6 +96,10 @@ class BattlePass_Service : public Engine::DataAsset, public ::Infrastructure::Se
   int FirstShowDelay() const { return firstShowDelay_; }
   void SetFirstShowDelay(int seconds) { firstShowDelay_ = seconds; }
 
+  // The running season's cards; none without a season.
+  const ::Core::UI::StepsTutorialData* StepsTutorialData() const {
+    return currentData_ ? &currentData_->stepsTutorialData : nullptr;
+  }
   const BattlePass_LevelData* GetLevelData(int level) const;
   int GetMaxProgressPerLevel(int level) const;
   BattlePass_LevelSaveData GetLevelSaveData(int level) const;

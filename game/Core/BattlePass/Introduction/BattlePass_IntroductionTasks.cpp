@@ -5,6 +5,7 @@
 #include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
 #include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/Service.h"
 
@@ -151,6 +152,30 @@ void BattlePass_WaitHideContentTask::OnPassHide() {
 
 void BattlePass_WaitHideContentTask::ManualOnDestroy() {
   BattlePassUIProvider::OnPassHide.Remove(this, &BattlePass_WaitHideContentTask::OnPassHide);
+}
+
+void BattlePass_ShowStepsTutorialTask::StartTask() {
+  auto* pass = Service::Find<BattlePass_Service>();
+  if (pass && pass->StepsTutorialData()) {
+    ::Core::UI::Providers::StepsTutorialUIProvider::Init(*pass->StepsTutorialData());
+    ::Core::UI::Providers::StepsTutorialUIProvider::Show();
+  }
+  RaiseComplete();
+}
+
+void BattlePass_WaitStepsTutorialHideTask::StartTask() {
+  ::Core::UI::Providers::StepsTutorialUIProvider::StepsTutorial_Hide.Add(
+      this, &BattlePass_WaitStepsTutorialHideTask::StepsTutorial_OnHide);
+}
+
+void BattlePass_WaitStepsTutorialHideTask::StepsTutorial_OnHide() {
+  ManualOnDestroy();
+  RaiseComplete();
+}
+
+void BattlePass_WaitStepsTutorialHideTask::ManualOnDestroy() {
+  ::Core::UI::Providers::StepsTutorialUIProvider::StepsTutorial_Hide.Remove(
+      this, &BattlePass_WaitStepsTutorialHideTask::StepsTutorial_OnHide);
 }
 
 void BattlePass_ShowTasksButtonTask::Init() { taskService_ = Service::Find<Tasks::BattlePass_TaskService>(); }

@@ -92,6 +92,20 @@ class BattlePass_WaitHideContentTask : public ::Core::TaskSystem::BasicTask {
   void OnPassHide();
 };
 
+class BattlePass_ShowStepsTutorialTask : public ::Core::TaskSystem::BasicTask {
+ public:
+  void StartTask() override;
+};
+
+class BattlePass_WaitStepsTutorialHideTask : public ::Core::TaskSystem::BasicTask {
+ public:
+  void StartTask() override;
+  void ManualOnDestroy() override;
+
+ private:
+  void StepsTutorial_OnHide();
+};
+
 class BattlePass_ShowTasksButtonTask : public ::Core::TaskSystem::BasicTask {
  public:
   void Init() override;
