@@ -11,11 +11,11 @@ BattlePass_LevelSaveData BattlePass_LevelSaveData::Create(int level, BattlePass_
 
 bool BattlePass_Data::TryGetLevelData(int level, const BattlePass_LevelData*& data) const {
   if (!dictionaryBuilt_) {
-    for (const auto& entry : levelsData) levelDataDictionary_.emplace(entry.level, &entry);
+    for (const auto& entry : levelsData) levelDataDictionary.emplace(entry.level, &entry);
     dictionaryBuilt_ = true;
   }
-  auto it = levelDataDictionary_.find(level);
-  data = it == levelDataDictionary_.end() ? nullptr : it->second;
+  auto it = levelDataDictionary.find(level);
+  data = it == levelDataDictionary.end() ? nullptr : it->second;
   return data != nullptr;
 }
 

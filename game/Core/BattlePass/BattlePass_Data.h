@@ -60,7 +60,7 @@ class BattlePass_Data : public Engine::DataAsset {
   bool TryGetLevelData(int level, const BattlePass_LevelData*& data) const;
 
  private:
-  mutable std::map<int, const BattlePass_LevelData*> levelDataDictionary_;
+  mutable std::map<int, const BattlePass_LevelData*> levelDataDictionary;
   mutable bool dictionaryBuilt_ = false;
 };
 
