@@ -2,6 +2,7 @@
 #include "content/PlayerContent.h"
 #include "game/Core/ConsumableItems/SkinConsumableItem.h"
 #include "content/Income.h"
+#include "content/BattlePass.h"
 
 #include <initializer_list>
 #include <string>
@@ -190,6 +191,8 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
   // The sport skin: using it owns the skin, which brings up the wardrobe's button.
   store.allConsumableItems.push_back(Ptr<CI::ConsumableItem>(&SportSkinItem()));
   for (const auto& item : DemandOfferItems()) store.allConsumableItems.push_back(item);
+  // The season pass's rewards (content/BattlePass.cpp).
+  for (const auto& item : PassRewardItems()) store.allConsumableItems.push_back(item);
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {

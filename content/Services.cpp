@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "content/Localization.h"
 #include "content/Income.h"
+#include "content/BattlePass.h"
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
 #include "content/CoffeeHouse.h"
@@ -208,6 +209,8 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
     // Demand, offline income and the income counter, after the clock, the global data, the scene
     // loader, the store and the balances (content/Income.cpp).
     for (const auto& service : IncomeServices()) queue.push_back(Direct(*service.get()));
+    // The season pass and its tasks, after the clock, the global data and the store (content/BattlePass.cpp).
+    for (const auto& service : PassServices()) queue.push_back(Direct(*service.get()));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/Managers.h"
 #include "content/Income.h"
+#include "content/BattlePass.h"
 #include "content/Offers.h"
 
 #include <string>
@@ -499,6 +500,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   chained.push_back(StepsTutorialUIProviderAsset());
   // The restore offer, the offline-income window and the business income window (content/Income.cpp).
   for (const auto& provider : IncomeUIProviders()) chained.push_back(provider);
+  // The season pass's windows (content/BattlePass.cpp).
+  for (const auto& provider : PassUIProviders()) chained.push_back(provider);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),

@@ -1,5 +1,7 @@
 #include "IAPFixture.h"
 #include "game/Core/BattlePass/BattlePass_Service.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "game/Core/Demand/DemandService.h"
 #include "game/Core/IAP/Items/IAPDemandItem.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
@@ -83,10 +85,16 @@ TEST_F(IAPTest, PurchasedGoodsAreAddedUsedAndTakenOutAgainAfterTheCurrencyBefore
   EXPECT_EQ((ConsumableItemsDataStore::GetItemsByType<Core::ConsumableItems::CurrencyConsumableItem>().Count()), 2u);
 }
 
-TEST_F(IAPTest, APassProductRecordsThePassOnceAndAnnouncesEachPurchase) {
+TEST_F(IAPTest, APassProductRecordsThePassInTheRunningSeasonAndAnnouncesEachPurchase) {
+  Core::BattlePass::BattlePass_Data season;
+  season.uniqueID = "season_1";
   Core::BattlePass::BattlePass_Service passes;
+  passes.eventsData = {Ptr<Core::BattlePass::BattlePass_Data>(&season)};
+  Infrastructure::Services::UserTimeTracker clock;
   Start();
+  locator->Register(&clock);
   locator->Register(&passes);
+  passes.StartEvent();
   int announced = 0;
   passes.OnOfferPurchased.Add([&](Core::BattlePass::BattlePassType) { ++announced; });
   Core::IAP::IAPBattlePassItem elite;
@@ -96,8 +104,14 @@ TEST_F(IAPTest, APassProductRecordsThePassOnceAndAnnouncesEachPurchase) {
   EXPECT_TRUE(passes.HasPurchasedOffer(Core::BattlePass::BattlePassType::Elite));
   EXPECT_FALSE(passes.HasPurchasedOffer(Core::BattlePass::BattlePassType::Premium));
   EXPECT_EQ(announced, 2);
-  EXPECT_EQ(store->GetString("battle_pass_service", ""),
-            R"({"currentEventID":"","eventsData":[{"uniqueID":"","eventStartDateTicks":0,"eventEndDateTicks":0,"purchasedOffers":[2]}]})");
+  // Each granted purchase is appended, as the store delivers it.
+  const auto saved = Core::Infrastructure::Saves::SaveLoadSystem::Load<Core::BattlePass::BattlePass_Service::SaveData>(
+      "battle_pass_service");
+  ASSERT_EQ(saved.eventsData.size(), 1u);
+  EXPECT_EQ(saved.eventsData[0].purchasedOffers,
+            (std::vector<Core::BattlePass::BattlePassType>{Core::BattlePass::BattlePassType::Free,
+                                                            Core::BattlePass::BattlePassType::Elite,
+                                                            Core::BattlePass::BattlePassType::Elite}));
 }
 
 TEST_F(IAPTest, AnEnergyPackAddsDemandEnergyWithItsTag) {

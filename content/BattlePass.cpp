@@ -1,0 +1,203 @@
+#include "content/BattlePass.h"
+
+#include <memory>
+#include <string>
+
+#include "content/Child.h"
+#include "content/ContentAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/Core/BattlePass/BattlePass_Data.h"
+#include "game/Core/BattlePass/BattlePass_Service.h"
+#include "game/Core/BattlePass/Introduction/BattlePass_IntroductionTasks.h"
+#include "game/Core/TaskSystem/TaskController.h"
+#include "game/Core/BattlePass/Tasks/BattlePass_TaskKinds.h"
+#include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
+#include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
+#include "game/Core/ConsumableItems/GemCurrencyConsumableItem.h"
+#include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Core/UI/BattlePass/BattlePassWindows.h"
+
+namespace Content {
+
+namespace {
+
+using Core::BattlePass::BattlePass_Data;
+using Engine::Ptr;
+using Infrastructure::Currencies::CurrencyType;
+namespace BPT = Core::BattlePass::Tasks;
+namespace BPUI = Core::UI::BattlePass;
+
+constexpr int kSeasonLevels = 30;
+
+Core::ConsumableItems::ConsumableItem& Reward(const std::string& track, int level, CurrencyType type, uint64_t amount) {
+  const std::string id = "battle_pass_" + track + "_" + std::to_string(level);
+  if (type == CurrencyType::Gem)
+    return ContentAssets::Current().Get<Core::ConsumableItems::GemCurrencyConsumableItem>(id, [&](auto& item) {
+      item.uniqueID = id;
+      item.currency = {type, amount};
+      item.descriptionFormat = "{0}";
+    });
+  return ContentAssets::Current().Get<Core::ConsumableItems::CurrencyConsumableItem>(id, [&](auto& item) {
+    item.uniqueID = id;
+    item.currency = {type, amount};
+    item.descriptionFormat = "{0}";
+  });
+}
+
+// Thirty days, thirty levels; each level's items in cell order: Premium and Elite gems, Free money.
+void FillSeason(BattlePass_Data& season) {
+  season.uniqueID = "battle_pass_season_1";
+  season.daysDuration = 30;
+  for (int level = 1; level <= kSeasonLevels; ++level) {
+    Core::BattlePass::BattlePass_LevelData data;
+    data.level = level;
+    data.progress = 10 + 2 * (level - 1);
+    data.items = {Ptr<Core::ConsumableItems::ConsumableItem>(&Reward("premium", level, CurrencyType::Gem, 20 + 2 * level)),
+                  Ptr<Core::ConsumableItems::ConsumableItem>(&Reward("elite", level, CurrencyType::Gem, 10 + level)),
+                  Ptr<Core::ConsumableItems::ConsumableItem>(&Reward("free", level, CurrencyType::BlueMoney, 100 * level))};
+    season.levelsData.push_back(std::move(data));
+  }
+}
+
+void FillPassService(Core::BattlePass::BattlePass_Service& service) {
+  service.eventsData = {Ptr<BattlePass_Data>(&ContentAssets::Current().Get<BattlePass_Data>("BattlePass_Season_1", FillSeason))};
+}
+
+template <class Kind>
+Ptr<BPT::BattlePass_Task> TaskAsset(const std::string& id, int priority, const std::string& description,
+                                    std::function<void(Kind&)> fill) {
+  return Ptr<BPT::BattlePass_Task>(&ContentAssets::Current().Get<Kind>("BattlePassTask_" + id, [&](Kind& task) {
+    task.uniqueID = "battle_pass_task_" + id;
+    task.priority = priority;
+    task.descriptionFormat = description;
+    fill(task);
+  }));
+}
+
+// Every kind once; three of the highest priority, four of the middle and seven of the lowest, so
+// a refresh always finds a set apart from the previous one.
+void FillTaskService(BPT::BattlePass_TaskService& service) {
+  service.taskPrioritySheet = {{3, 1, 10}, {2, 1, 6}, {1, 2, 3}};
+  service.allTasks = {
+      TaskAsset<BPT::BattlePass_CollectMoneyTask>("collect_money", 3, "Collect {0} money",
+                                                  [](auto& t) { t.spendAreaCostMultiplier = {1.5f, 2.0f, 2.5f}; }),
+      TaskAsset<BPT::BattlePass_CompleteSpendAreaTask>("complete_areas", 3, "Open {0} areas", [](auto& t) { t.maxProgress = 2; }),
+      TaskAsset<BPT::BattlePass_SpendMoneyTask>("spend_money", 3, "Spend {0} money",
+                                                [](auto& t) { t.spendAreaCostMultiplier = {1.0f, 1.5f}; }),
+      TaskAsset<BPT::BattlePass_ServeClientsTask>("serve_clients", 2, "Serve {0} customers",
+                                                  [](auto& t) { t.randomTargetProgress = {10, 15, 20}; }),
+      TaskAsset<BPT::BattlePass_BuildRoomTask>("build_rooms", 2, "Build {0} rooms", [](auto& t) { t.randomTargetProgress = {1, 2}; }),
+      TaskAsset<BPT::BattlePass_UpgradeStuffTask>("upgrade_staff", 2, "Upgrade your staff {0} times",
+                                                  [](auto& t) { t.randomTargetProgress = {1, 2}; }),
+      TaskAsset<BPT::BattlePass_ServeVIPClientsTask>("serve_vips", 2, "Serve {0} VIP visitors", [](auto& t) { t.maxProgress = 2; }),
+      TaskAsset<BPT::BattlePass_FreeGemsTask>("free_gems", 1, "Claim free gems in the shop", [](auto& t) { t.maxProgress = 1; }),
+      TaskAsset<BPT::BattlePass_PurchaseBusinessTask>("buy_business", 1, "Buy a new business", [](auto& t) { t.maxProgress = 1; }),
+      TaskAsset<BPT::BattlePass_RvMoneyBoostTask>("money_boost", 1, "Take {0} money boosts", [](auto& t) { t.maxProgress = 2; }),
+      TaskAsset<BPT::BattlePass_RvSpeedBoostTask>("speed_boost", 1, "Ride the monowheel {0} times", [](auto& t) { t.maxProgress = 2; }),
+      TaskAsset<BPT::BattlePass_SelectAssistantTask>("hire_assistants", 1, "Hire {0} assistants",
+                                                     [](auto& t) { t.randomTargetProgress = {1, 2}; }),
+      TaskAsset<BPT::BattlePass_SelectStuffVisualTask>("staff_styles", 1, "Choose {0} staff styles",
+                                                       [](auto& t) { t.randomTargetProgress = {1, 2}; }),
+      TaskAsset<BPT::BattlePass_SpendGemsTask>("spend_gems", 1, "Spend {0} gems", [](auto& t) { t.maxProgress = 20; }),
+  };
+}
+
+Ptr<Engine::UI::Button> Button(const char* name, Engine::Transform* parent) {
+  return Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Button>();
+}
+
+template <class Window>
+Window& WindowRoot(Engine::GameObject& root) {
+  auto window = root.AddComponent<Window>();
+  window->content = Engine::UI::CreateUIObject("Content", root.transform());
+  window->closeButton = Button("Close", window->content->transform());
+  return *window;
+}
+
+void ButtonTemplate(Engine::GameObject& root) {
+  auto button = root.AddComponent<BPUI::BattlePassButtonUI>();
+  button->button = root.AddComponent<Engine::UI::Button>();
+  button->alertMark = Engine::UI::CreateUIObject("Alert", root.transform());
+  button->levelCompleteAlert = Engine::UI::CreateUIObject("LevelCompleteAlert", root.transform());
+  button->alertMark->SetActive(false);
+  button->levelCompleteAlert->SetActive(false);
+}
+
+// The introduction: the area wait sets the delay before the delay step reads it; the buttons stay
+// hidden until the delay has passed; the hide wait looks at the first presentation of the same list.
+void BuildIntroduction(Engine::GameObject& root) {
+  namespace I = Core::BattlePass::Introduction;
+  auto area = Child("WaitSpendArea", root)->AddComponent<I::BattlePass_WaitSpendAreaCompleteTask>();
+  auto start = Child("StartEvent", root)->AddComponent<I::BattlePass_StartEventTask>();
+  auto hideButton = Child("HideButton", root)->AddComponent<I::BattlePass_HideButtonTask>();
+  auto hideTasksButton = Child("HideTasksButton", root)->AddComponent<I::BattlePass_HideTasksButtonTask>();
+  auto delay = Child("WaitShowDelay", root)->AddComponent<I::BattlePass_WaitShowDelayTask>();
+  auto button = Child("ShowButton", root)->AddComponent<I::BattlePass_ShowButtonTask>();
+  auto first = Child("ShowContentFirstTime", root)->AddComponent<I::BattlePass_ShowContentFirstTimeTask>();
+  auto hide = Child("WaitHideContent", root)->AddComponent<I::BattlePass_WaitHideContentTask>();
+  hide->showContentFirstTimeTask = first;
+  auto tutorial = Child("ShowStepsTutorial", root)->AddComponent<I::BattlePass_ShowStepsTutorialTask>();
+  auto tutorialHide = Child("WaitStepsTutorialHide", root)->AddComponent<I::BattlePass_WaitStepsTutorialHideTask>();
+  auto tasksButton = Child("ShowTasksButton", root)->AddComponent<I::BattlePass_ShowTasksButtonTask>();
+  auto tasksUI = Child("ShowTasksUI", root)->AddComponent<I::BattlePass_ShowTasksUITask>();
+  auto controller = root.AddComponent<Core::TaskSystem::TaskController>();
+  controller->uniqueID = "battle_pass_introduction";
+  controller->tasks = {{area, "bp_wait_spend_area"},
+                       {start, "bp_start_event"},
+                       {hideButton, "bp_hide_button"},
+                       {hideTasksButton, "bp_hide_tasks_button"},
+                       {delay, "bp_wait_show_delay"},
+                       {button, "bp_show_button"},
+                       {first, "bp_show_content_first_time"},
+                       {hide, "bp_wait_hide_content"},
+                       {tutorial, "bp_show_steps_tutorial"},
+                       {tutorialHide, "bp_wait_steps_tutorial_hide"},
+                       {tasksButton, "bp_show_tasks_button"},
+                       {tasksUI, "bp_show_tasks_ui"}};
+}
+
+void FillPassProvider(Core::UI::Providers::BattlePassUIProvider& provider) {
+  provider.taskControllerPrefab = Engine::Template("BattlePassIntroduction", BuildIntroduction);
+  provider.generalOrder = 2;
+  provider.passUIPrefab = Engine::Template("BattlePassUI", [](Engine::GameObject& root) { WindowRoot<BPUI::BattlePassUI>(root); });
+  provider.tasksUIPrefab = Engine::Template("BattlePassTasksUI", [](Engine::GameObject& root) {
+    auto& window = WindowRoot<BPUI::BattlePassTasksUI>(root);
+    window.refreshButton = Button("Refresh", window.content->transform());
+    window.bonusText = Engine::UI::CreateUIObject("Bonus", window.content->transform())->AddComponent<Engine::UI::Text>();
+  });
+  provider.offerUIPrefab = Engine::Template("BattlePassOfferUI", [](Engine::GameObject& root) {
+    auto& window = WindowRoot<BPUI::BattlePassOfferUI>(root);
+    window.gemsText = Engine::UI::CreateUIObject("Gems", window.content->transform())->AddComponent<Engine::UI::Text>();
+  });
+  provider.passButtonPrefab = Engine::Template("BattlePassButton", ButtonTemplate);
+  provider.tasksButtonPrefab = Engine::Template("BattlePassTasksButton", ButtonTemplate);
+}
+
+}  // namespace
+
+std::vector<Ptr<Infrastructure::Services::IService>> PassServices() {
+  auto& assets = ContentAssets::Current();
+  return {Ptr<Infrastructure::Services::IService>(
+              &assets.Get<Core::BattlePass::BattlePass_Service>("BattlePass_Service", FillPassService)),
+          Ptr<Infrastructure::Services::IService>(
+              &assets.Get<BPT::BattlePass_TaskService>("BattlePass_TaskService", FillTaskService))};
+}
+
+std::vector<Ptr<Core::ConsumableItems::ConsumableItem>> PassRewardItems() {
+  std::vector<Ptr<Core::ConsumableItems::ConsumableItem>> items;
+  for (const auto& level : ContentAssets::Current().Get<BattlePass_Data>("BattlePass_Season_1", FillSeason).levelsData)
+    items.insert(items.end(), level.items.begin(), level.items.end());
+  return items;
+}
+
+std::vector<Ptr<Engine::DataAsset>> PassUIProviders() {
+  return {Ptr<Engine::DataAsset>(
+      &ContentAssets::Current().Get<Core::UI::Providers::BattlePassUIProvider>("BattlePassUIProvider", FillPassProvider))};
+}
+
+}  // namespace Content

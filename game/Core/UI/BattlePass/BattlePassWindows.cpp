@@ -1,0 +1,293 @@
+#include "game/Core/UI/BattlePass/BattlePassWindows.h"
+
+#include "engine/core/Log.h"
+#include "engine/dotnet/Format.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Core/BattlePass/BattlePass_Service.h"
+#include "game/Core/BattlePass/Tasks/BattlePass_Task.h"
+#include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/Service.h"
+
+namespace Core::UI::BattlePass {
+
+using ::Core::BattlePass::BattlePass_ItemState;
+using ::Core::BattlePass::BattlePassType;
+using ::Core::UI::Providers::BattlePassUIProvider;
+using ::Infrastructure::Currencies::CurrencyDataStore;
+using ::Infrastructure::Currencies::CurrencyType;
+using ::Infrastructure::Services::Service;
+
+namespace {
+Engine::Ptr<Engine::UI::Button> MakeButton(const std::string& name, Engine::Transform* parent) {
+  return Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Button>();
+}
+Engine::Ptr<Engine::UI::Text> MakeText(const std::string& name, Engine::Transform* parent) {
+  return Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Text>();
+}
+const char* StateName(BattlePass_ItemState state) {
+  switch (state) {
+    case BattlePass_ItemState::Available: return "Get";
+    case BattlePass_ItemState::Completed: return "Collected";
+    case BattlePass_ItemState::Locked: return "Locked";
+    default: return "";
+  }
+}
+}  // namespace
+
+// ---- the common window ----
+
+Engine::UI::RectTransform* BattlePassWindowBase::RectTransform() const {
+  return dynamic_cast<Engine::UI::RectTransform*>(transform());
+}
+
+void BattlePassWindowBase::Show() { (content ? content.get() : gameObject())->SetActive(true); }
+void BattlePassWindowBase::Hide() { (content ? content.get() : gameObject())->SetActive(false); }
+
+bool BattlePassWindowBase::IsShown() const {
+  return gameObject()->activeSelf() && (!content || content->activeSelf());
+}
+
+void BattlePassWindowBase::BindClose(std::function<void()> onClose) {
+  if (closeButton && closeSubscription_ == 0) closeSubscription_ = closeButton->onClick.AddListener(std::move(onClose), this);
+}
+
+void BattlePassWindowBase::OnDestroy() {
+  if (closeButton) closeButton->onClick.RemoveListener(closeSubscription_);
+}
+
+// ---- the pass window ----
+
+void BattlePassCellUI::Refresh() {
+  const bool claimable = itemData.itemState == BattlePass_ItemState::Available;
+  if (getButton) getButton->SetInteractable(claimable);
+  if (stateText) stateText->SetText(StateName(itemData.itemState));
+}
+
+void BattlePassCellUI::GetButton_OnClick() {
+  ::Core::BattlePass::BattlePass_RewardRequestData request;
+  request.level = level;
+  request.item = item;
+  request.itemData = itemData;
+  Engine::Ptr<BattlePassCellUI> self(this);
+  request.onRequestApproved = [self](bool approved) {
+    if (!self || !approved) return;
+    self->itemData.itemState = BattlePass_ItemState::Completed;
+    self->Refresh();
+  };
+  BattlePassUIProvider::RequestReward(request);
+}
+
+void BattlePassCellUI::OnDestroy() {
+  if (getButton) getButton->onClick.RemoveListener(subscription_);
+}
+
+void BattlePassUI::Init(const ::Core::BattlePass::BattlePass_Service& service) {
+  BindClose([] { BattlePassUIProvider::HidePassUI(); });
+  for (auto& row : rows)
+    for (auto& cell : row)
+      if (cell) Engine::Object::Destroy(cell->gameObject());
+  rows.clear();
+  Engine::Transform* parent = rowsParent ? rowsParent.get() : (content ? content->transform() : transform());
+  auto* season = service.CurrentData();
+  if (!season) return;
+  for (const auto& levelData : season->levelsData) {
+    std::vector<Engine::Ptr<BattlePassCellUI>> row;
+    for (size_t i = 0; i < std::size(::Core::BattlePass::kCellOrder); ++i) {
+      auto object = Engine::UI::CreateUIObject(Engine::Format("Level_{0}_{1}", levelData.level,
+                                                              ::Core::BattlePass::ToString(::Core::BattlePass::kCellOrder[i])),
+                                               parent);
+      auto cell = object->AddComponent<BattlePassCellUI>();
+      cell->level = levelData.level;
+      // Item i belongs to cell i: both are in Premium, Elite, Free order.
+      if (i < levelData.items.size()) cell->item = levelData.items[i];
+      cell->getButton = MakeButton("Get", object->transform());
+      cell->stateText = MakeText("State", object->transform());
+      Engine::Ptr<BattlePassCellUI> alive(cell);
+      cell->subscription_ = cell->getButton->onClick.AddListener(
+          [alive] {
+            if (alive) alive->GetButton_OnClick();
+          },
+          cell.get());
+      row.push_back(cell);
+    }
+    rows.push_back(std::move(row));
+  }
+  RefreshCells(service);
+}
+
+void BattlePassUI::RefreshCells(const ::Core::BattlePass::BattlePass_Service& service) {
+  for (auto& row : rows) {
+    if (row.empty() || !row.front()) continue;
+    const auto saved = service.GetLevelSaveData(row.front()->level);
+    for (size_t i = 0; i < row.size() && i < saved.itemsData.size(); ++i) {
+      if (!row[i]) continue;
+      row[i]->itemData = saved.itemsData[i];
+      row[i]->Refresh();
+    }
+  }
+}
+
+void BattlePassUI::Show() {
+  if (auto* service = Service::Find<::Core::BattlePass::BattlePass_Service>()) RefreshCells(*service);
+  BattlePassWindowBase::Show();
+}
+
+BattlePassCellUI* BattlePassUI::Cell(int level, BattlePassType type) const {
+  for (const auto& row : rows)
+    for (const auto& cell : row)
+      if (cell && cell->level == level && cell->itemData.passType == type) return cell.get();
+  return nullptr;
+}
+
+// ---- the tasks window ----
+
+void BattlePassTaskBarUI::Bind(::Core::BattlePass::Tasks::BattlePass_Task* target) {
+  Unbind();
+  task = Engine::Ptr<::Core::BattlePass::Tasks::BattlePass_Task>(target);
+  if (!task) return;
+  Engine::Ptr<BattlePassTaskBarUI> self(this);
+  auto refresh = [self](::Core::BattlePass::Tasks::BattlePass_Task*) {
+    if (self) self->Refresh();
+  };
+  task->OnProgressChanged.Add(refresh, this);
+  task->OnTaskComplete.Add(refresh, this);
+  task->OnTaskCollected.Add(refresh, this);
+  if (collectButton && clickSubscription_ == 0)
+    clickSubscription_ = collectButton->onClick.AddListener(
+        [self] {
+          if (self && self->task &&
+              self->task->GetStatus() == ::Core::BattlePass::Tasks::BattlePass_TaskState::Completed)
+            self->task->InvokeTaskCollected();
+        },
+        this);
+  Refresh();
+}
+
+void BattlePassTaskBarUI::Refresh() {
+  if (!task) return;
+  if (descriptionText) descriptionText->SetText(task->GetDescriptionText(descriptionText.get(), {}));
+  if (progressText) progressText->SetText(task->GetProgressText());
+  if (collectButton)
+    collectButton->SetInteractable(task->GetStatus() == ::Core::BattlePass::Tasks::BattlePass_TaskState::Completed);
+}
+
+void BattlePassTaskBarUI::Unbind() {
+  if (task) {
+    task->OnProgressChanged.RemoveAll(this);
+    task->OnTaskComplete.RemoveAll(this);
+    task->OnTaskCollected.RemoveAll(this);
+  }
+  task = {};
+}
+
+void BattlePassTaskBarUI::OnDestroy() {
+  Unbind();
+  if (collectButton) collectButton->onClick.RemoveListener(clickSubscription_);
+}
+
+void BattlePassTasksUI::Init(const std::vector<::Core::BattlePass::Tasks::BattlePass_Task*>& tasks) {
+  BindClose([] { BattlePassUIProvider::HideTaskUI(); });
+  if (refreshButton && refreshSubscription_ == 0)
+    refreshSubscription_ = refreshButton->onClick.AddListener([this] { RefreshButton_OnClick(); }, this);
+  for (auto& bar : bars)
+    if (bar) {
+      bar->Bind(nullptr);
+      Engine::Object::Destroy(bar->gameObject());
+    }
+  bars.clear();
+  Engine::Transform* parent = barsParent ? barsParent.get() : (content ? content->transform() : transform());
+  for (auto* task : tasks) {
+    auto object = Engine::UI::CreateUIObject("Task_" + task->uniqueID, parent);
+    auto bar = object->AddComponent<BattlePassTaskBarUI>();
+    bar->descriptionText = MakeText("Description", object->transform());
+    bar->progressText = MakeText("Progress", object->transform());
+    bar->collectButton = MakeButton("Collect", object->transform());
+    bar->Bind(task);
+    bars.push_back(bar);
+  }
+  StartRefresher();
+}
+
+void BattlePassTasksUI::Show() {
+  for (auto& bar : bars)
+    if (bar) bar->Refresh();
+  BattlePassWindowBase::Show();
+}
+
+void BattlePassTasksUI::ShowBonus(int bonus) {
+  if (bonusText) bonusText->SetText(Engine::Format("+{0}", bonus));
+}
+
+int BattlePassTasksUI::IntervalSeconds() const {
+  auto* pass = Service::Find<::Core::BattlePass::BattlePass_Service>();
+  const int minutes = pass ? pass->RemoteData().refreshTaskIntervalInMinutes : ::Core::BattlePass::BattlePass_RemoteData{}.refreshTaskIntervalInMinutes;
+  return minutes * 60;
+}
+
+void BattlePassTasksUI::StartRefresher() {
+  if (refreshTimer) return;
+  refreshTimer = std::make_unique<::Core::Helpers::SavableTimer>(this, std::string(kRefreshTimerKey) + "_timer");
+  refreshTimer->OnComplete.Add([this](::Core::Helpers::Timer*, Engine::TimeSpan) { RefreshTimer_OnComplete(); }, this);
+  if (refreshTimer->HasSavedTimer())
+    refreshTimer->StartSavedTimer();
+  else
+    refreshTimer->Start(IntervalSeconds(), true);
+}
+
+void BattlePassTasksUI::RefreshTimer_OnComplete() {
+  refreshTimer->Start(IntervalSeconds(), true);
+  BattlePassUIProvider::OnTasksRefresh.Invoke();
+}
+
+void BattlePassTasksUI::RefreshButton_OnClick() {
+  auto* pass = Service::Find<::Core::BattlePass::BattlePass_Service>();
+  auto* currency = Service::Find<CurrencyDataStore>();
+  const uint64_t cost = static_cast<uint64_t>(pass ? pass->RemoteData().refreshTasksCost : 0);
+  if (!currency || !refreshTimer) return;
+  if (!currency->HasValue(CurrencyType::Gem, cost)) {
+    Engine::Log::Info("BattlePass tasks: not enough gems to refresh the tasks.");
+    return;
+  }
+  currency->Remove(CurrencyType::Gem, cost, kRefreshPlace);
+  refreshTimer->Complete();
+}
+
+void BattlePassTasksUI::OnDestroy() {
+  if (refreshButton) refreshButton->onClick.RemoveListener(refreshSubscription_);
+  for (auto& bar : bars)
+    if (bar) bar->Bind(nullptr);
+  refreshTimer.reset();
+  BattlePassWindowBase::OnDestroy();
+}
+
+// ---- the offer window ----
+
+void BattlePassOfferUI::Init(BattlePassType type) {
+  passType = type;
+  BindClose([this] { BattlePassUIProvider::HideOfferUI(passType); });
+  if (gemsText)
+    if (auto* pass = Service::Find<::Core::BattlePass::BattlePass_Service>())
+      gemsText->SetText(Engine::Format("{0}", pass->GetGemsRewardsTotalValue(type)));
+}
+
+// ---- the on-screen buttons ----
+
+void BattlePassButtonUI::Bind(std::function<void()> onClick) {
+  if (button && subscription_ == 0) subscription_ = button->onClick.AddListener(std::move(onClick), this);
+}
+
+void BattlePassButtonUI::SetAlert(bool on) {
+  if (alertMark) alertMark->SetActive(on);
+}
+
+void BattlePassButtonUI::SetLevelCompleteAlert(bool on) {
+  if (levelCompleteAlert) levelCompleteAlert->SetActive(on);
+}
+
+void BattlePassButtonUI::OnDestroy() {
+  if (button) button->onClick.RemoveListener(subscription_);
+}
+
+}  // namespace Core::UI::BattlePass

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <typeinfo>
+
+#include "content/BattlePass.h"
+#include "content/ContentAssets.h"
+#include "content/Services.h"
+#include "content/UI.h"
+#include "game/Core/BattlePass/BattlePass_Service.h"
+#include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
+#include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
+#include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using Core::BattlePass::BattlePass_Service;
+using Core::BattlePass::Tasks::BattlePass_TaskService;
+
+class BattlePassContentTest : public TestSupport::WorldTest {};
+
+TEST_F(BattlePassContentTest, ThePassAndItsTasksJoinTheMainQueueAfterTheClockTheGlobalDataAndTheStore) {
+  auto& locator = Content::ServiceLocatorAsset();
+  auto index = [&](auto* wanted) {
+    const auto& queue = locator.initializationQueueServices;
+    for (size_t i = 0; i < queue.size(); ++i)
+      if (queue[i]->service && dynamic_cast<decltype(wanted)>(queue[i]->service.get())) return static_cast<int>(i);
+    return -1;
+  };
+  const int pass = index(static_cast<BattlePass_Service*>(nullptr));
+  const int tasks = index(static_cast<BattlePass_TaskService*>(nullptr));
+  ASSERT_GE(pass, 0);
+  EXPECT_EQ(tasks, pass + 1);
+  EXPECT_LT(index(static_cast<Infrastructure::Services::UserTimeTracker*>(nullptr)), pass);
+  EXPECT_LT(index(static_cast<Core::IAP::IAPProvider*>(nullptr)), pass);
+}
+
+TEST_F(BattlePassContentTest, TheSeasonLastsThirtyDaysWithThreeRewardsALevelAndGemsOnThePaidTracks) {
+  Content::ServiceLocatorAsset();
+  auto& assets = Content::ContentAssets::Current();
+  auto& service = assets.Get<BattlePass_Service>("BattlePass_Service");
+  ASSERT_EQ(service.eventsData.size(), 1u);
+  const auto& season = *service.eventsData.front();
+  EXPECT_EQ(season.daysDuration, 30);
+  ASSERT_FALSE(season.levelsData.empty());
+  for (size_t i = 0; i < season.levelsData.size(); ++i) {
+    const auto& level = season.levelsData[i];
+    EXPECT_EQ(level.level, static_cast<int>(i) + 1);
+    EXPECT_GT(level.progress, 0);
+    ASSERT_EQ(level.items.size(), 3u) << level.level;
+    for (size_t track = 0; track < 2; ++track) {
+      auto* item = dynamic_cast<const Core::ConsumableItems::CurrencyConsumableItem*>(level.items[track].get());
+      ASSERT_NE(item, nullptr) << level.level;
+      EXPECT_EQ(item->currency.type, Infrastructure::Currencies::CurrencyType::Gem) << level.level;
+    }
+  }
+  EXPECT_EQ(service.remoteData.firstShowAfterSpendArea, "C1_SA_room_6");
+
+  auto& tasks = assets.Get<BattlePass_TaskService>("BattlePass_TaskService");
+  std::set<std::string> kinds, ids;
+  for (const auto& task : tasks.allTasks) {
+    kinds.insert(typeid(*task).name());
+    EXPECT_TRUE(ids.insert(task->uniqueID).second) << task->uniqueID;
+  }
+  EXPECT_EQ(kinds.size(), 14u) << "every task kind is in the pool";
+  // Each priority holds more than twice the sheet's count, so a refresh finds a fresh set.
+  for (const auto& row : tasks.taskPrioritySheet) {
+    int inPool = 0;
+    for (const auto& task : tasks.allTasks) inPool += task->priority == row.taskPriority ? 1 : 0;
+    EXPECT_GE(inPool, 2 * row.taskCount) << row.taskPriority;
+  }
+}
+
+TEST_F(BattlePassContentTest, ThePassProviderHasItsWindowsButtonsAndIntroduction) {
+  const auto providers = Content::PassUIProviders();
+  ASSERT_EQ(providers.size(), 1u);
+  auto* provider = dynamic_cast<Core::UI::Providers::BattlePassUIProvider*>(providers.front().get());
+  ASSERT_NE(provider, nullptr);
+  for (const auto* t : {&provider->passUIPrefab, &provider->tasksUIPrefab, &provider->offerUIPrefab,
+                        &provider->passButtonPrefab, &provider->tasksButtonPrefab, &provider->taskControllerPrefab})
+    EXPECT_TRUE(t->valid()) << t->key();
+}
+
+}  // namespace
