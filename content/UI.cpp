@@ -36,6 +36,8 @@
 #include "game/Core/UI/Businesses/BusinessUnlockUI.h"
 #include "game/Core/UI/Businesses/BusinessUnlockUIProvider.h"
 #include "game/Core/UI/Businesses/CompleteSpendAreaUI.h"
+#include "game/Core/UI/Businesses/BusinessTaskUI.h"
+#include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Core/UI/Businesses/CompleteSpendAreaUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpUI.h"
@@ -45,6 +47,8 @@
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
+#include "game/Core/UI/Shop/ShopButton.h"
+#include "game/Core/UI/Shop/ShopUI.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Core/UI/UIProvider/AssistantSelectionUIProvider.h"
@@ -55,6 +59,7 @@
 #include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
+#include "game/Core/UI/VIPActor/VIPActorButtonUI.h"
 #include "game/Core/UI/VIPActor/VIPActorUI.h"
 #include "game/Core/UI/Warnings/NotEnoughMoneyWarning.h"
 #include "game/Core/UI/Warnings/NotEnoughMoneyWarningUIProvider.h"
@@ -390,6 +395,50 @@ void FillCompleteSpendAreaProvider(P::CompleteSpendAreaUIProvider& provider) {
   provider.generalOrder = 0;
 }
 
+// The shop screen over the safe area with its title and close button, and its HUD open button.
+void FillShopProvider(P::ShopUIProvider& provider) {
+  provider.shopUIPrefab = Engine::UI::UITemplate("ShopUI", [](GameObject& root) {
+    auto screen = root.AddComponent<Core::UI::ShopUI>();
+    Engine::Ptr<GameObject> content;
+    auto panel = WindowContent(root, content);
+    screen->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    content->SetActive(false);
+    LocalizedLabel("Title", panel->transform(), "shop_title", "Shop");
+    screen->closeButton = WindowButton("Close", panel->transform());
+    LocalizedLabel("Label", screen->closeButton->transform(), "shop_close", "Close");
+  });
+  provider.shopOpenButtonUIPrefab = Engine::UI::UITemplate("ShopButton", [](GameObject& root) {
+    RectOf(root)->SetSizeDelta({160.0f, 160.0f});
+    auto button = root.AddComponent<Core::UI::ShopButton>();
+    root.AddComponent<Engine::UI::Image>();
+    button->button = root.AddComponent<Engine::UI::Button>();
+    button->onScreenUIPanelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
+    LocalizedLabel("Label", root.transform(), "shop_open", "Shop");
+    button->redDot = Engine::UI::CreateUIObject("RedDot", root.transform());
+    button->redDot->AddComponent<Engine::UI::Image>();
+    button->redDot->SetActive(false);
+  });
+}
+
+// The current business task at the top left: its icon, its text and the button that points the
+// way to the task's place.
+void FillBusinessTaskProvider(P::BusinessTaskUIProvider& provider) {
+  provider.businessTaksUIPrefab = Engine::UI::UITemplate("BusinessTaskUI", [](GameObject& root) {
+    auto panel = root.AddComponent<Core::UI::BusinessTaskUI>();
+    RectOf(root)->SetSizeDelta({420.0f, 140.0f});
+    panel->onScreenUIPanelType = P::OnScreenUIProvider::OnScreenUIPanelType::Up_Left;
+    auto size = root.AddComponent<Engine::UI::LayoutElement>();
+    size->SetPreferredWidth(420.0f);
+    size->SetPreferredHeight(140.0f);
+    panel->content = Engine::UI::CreateUIObject("Content", root.transform());
+    panel->content->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    panel->businessIcon = Engine::UI::CreateUIObject("Icon", panel->content->transform())->AddComponent<Engine::UI::Image>();
+    panel->taskText = DataText("Task", panel->content->transform());
+    panel->showButton = WindowButton("Show", panel->content->transform());
+    LocalizedLabel("Label", panel->showButton->transform(), "business_task_show", "Show");
+  });
+}
+
 // The assistant choice: a bar a kind with its icon and description, the free hire and the hire
 // for a video. The player chooses before walking on.
 void BuildAssistantSelectionWindow(GameObject& root) {
@@ -458,6 +507,14 @@ void FillVIPActorOfferProvider(P::VIPActorOfferUIProvider& provider) {
     window->vipImage = picture->AddComponent<Engine::UI::Image>();
     window->closeButton = WindowButton("Close", panel->transform());
   });
+  // The waiting visitor's HUD button in the right middle panel.
+  provider.vipActorButtonUIPrefab = Engine::UI::UITemplate("VIPActorButtonUI", [](GameObject& root) {
+    RectOf(root)->SetSizeDelta({160.0f, 160.0f});
+    auto button = root.AddComponent<Core::UI::VIPActorButtonUI>();
+    root.AddComponent<Engine::UI::Image>();
+    button->button = root.AddComponent<Engine::UI::Button>();
+    button->onScreenUIPanelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Right;
+  });
 }
 
 std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
@@ -493,6 +550,9 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       &assets.Get<P::Wardrobe_UIProvider>("Wardrobe_UIProvider", FillWardrobeUIProvider)));
   // ----
   for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
+  // ---- The shop screen waits its turn; its gem offer does not.
+  chained.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ShopUIProvider>("ShopUIProvider", FillShopProvider)));
+  // ----
   // ---- The manager offer and its countdown (content/Managers.cpp).
   chained.push_back(ManagerUIProviderAsset());
   // ----
@@ -515,7 +575,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   // The gem offer of a stalled spend area, and the shop's gem offer it opens when gems are short.
   queue.push_back(Engine::Ptr<Engine::DataAsset>(
       &assets.Get<P::CompleteSpendAreaUIProvider>("CompleteSpendAreaUIProvider", FillCompleteSpendAreaProvider)));
-  queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ShopUIProvider>("ShopUIProvider")));
+  queue.push_back(Engine::Ptr<Engine::DataAsset>(
+      &assets.Get<P::BusinessTaskUIProvider>("BusinessTaskUIProvider", FillBusinessTaskProvider)));
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::NotEnoughMoneyWarningUIProvider>(
       "NotEnoughMoneyWarningUIProvider", [](P::NotEnoughMoneyWarningUIProvider& provider) {
         provider.generalOrder = 10;

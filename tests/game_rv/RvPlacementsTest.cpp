@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -127,6 +128,11 @@ TEST_F(RvTest, TheBonusIsTheRoundedPartAboveTheBase) {
       {123'456'789, 1.0f, 3},                        // single precision: 123,456,792
       {1'000'000'000, 3.3456789f, 2'000'000'000},    // above a billion: whole billions
       {1, 1'000'000'000.0f, 999'999'999},            // at most a billion: unchanged
+      {5'000, -2.0f, 0},                             // a negative product pays nothing
+      {5'000, std::numeric_limits<float>::quiet_NaN(), 0},
+      // Past 64 bits the product is the largest amount: the bonus is what lies above the base.
+      {10'000'000'000'000'000'000u, 4.0f, 8'446'744'073'000'000'000u},
+      {5'000, std::numeric_limits<float>::infinity(), 18'446'744'073'000'000'000u},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base);

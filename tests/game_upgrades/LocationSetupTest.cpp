@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Core.h"
+#include "engine/core/Template.h"
 #include "game/Core/Camera/CameraPlatformSetup.h"
 #include "game/Core/Locations/LocationSetup/BusinessTaskSetup.h"
 #include "game/Core/Locations/LocationSetup/CameraLocationSetup.h"
@@ -10,6 +11,7 @@
 #include "game/Core/Locations/LocationSetup/PlayerModifiersSetup.h"
 #include "game/Core/StatsSystem/Stats/Modifiers/FloatModifier.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
+#include "game/Core/UI/Businesses/BusinessTaskUI.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Core/UI/Businesses/TaskComplassUIProvider.h"
 #include "test_support/WorldFixture.h"
@@ -92,15 +94,19 @@ TEST_F(LocationSetupTest, TheCameraSizeFollowsThePlatformAndTheSwitchesShowOrHid
     EXPECT_FLOAT_EQ(camera->targetOrthoSize, size) << static_cast<int>(platform);
   }
 
-  Core::UI::Providers::BusinessTaskUIProvider tasks;
+  using Core::UI::Providers::BusinessTaskUIProvider;
+  BusinessTaskUIProvider tasks;
+  tasks.businessTaksUIPrefab =
+      Engine::Template("BusinessTaskUI", [](Engine::GameObject& panel) { panel.AddComponent<Core::UI::BusinessTaskUI>(); });
   tasks.ManualAwake();
-  Core::UI::Providers::BusinessTaskUIProvider::InitializeBusinessTaskUI();
+  BusinessTaskUIProvider::InitializeBusinessTaskUI();
+  BusinessTaskUIProvider::ShowBusinessTaskUI(nullptr);
   auto taskSetup = Engine::GameObject::Create("Tasks")->AddComponent<Core::Locations::BusinessTaskSetup>();
   taskSetup->ManualAwake();
-  EXPECT_TRUE(tasks.isShown) << "enabled: left alone";
+  EXPECT_TRUE(BusinessTaskUIProvider::IsShowed()) << "enabled: left alone";
   taskSetup->isBusinessTaskEnabled = false;
   taskSetup->ManualAwake();
-  EXPECT_FALSE(tasks.isShown);
+  EXPECT_FALSE(BusinessTaskUIProvider::IsShowed());
 
   auto compass = Engine::GameObject::Create("Compass")->AddComponent<Core::Locations::CompassButtonSetup>();
   compass->isTaskCompassEnabled = true;

@@ -34,7 +34,10 @@ void RvMoneyBoostUIProvider::Hide() {
 
 uint64_t RvMoneyBoostUIProvider::CalculateMoneyAmount(uint64_t moneyAmount, float multiplier) {
   const float product = multiplier * static_cast<float>(moneyAmount);
-  const uint64_t total = product <= 0.0f ? 0 : static_cast<uint64_t>(product);
+  // A negative or NaN product has no unsigned value and one past 64 bits is the most there is.
+  uint64_t total = 0;
+  if (product >= 18446744073709551616.0f) total = UINT64_MAX;
+  else if (product > 0.0f) total = static_cast<uint64_t>(product);
   if (total < moneyAmount) return 0;
   return SimpleTypeExtentions::AutoFormatToNumber(total - moneyAmount);
 }

@@ -37,7 +37,8 @@ class RvMoneyBoostUIProvider : public Engine::DataAsset, public ::Infrastructure
   static void Show();
   static void Hide();
   static bool IsSpawned() { return Instance && Instance->spawnedRvMoneyBoostUI; }
-  // The bonus the window offers on top of `moneyAmount`: never below 0, display-rounded.
+  // The bonus the window offers on top of `moneyAmount`: the single-precision product less the
+  // amount, never below 0, display-rounded.
   static uint64_t CalculateMoneyAmount(uint64_t moneyAmount, float multiplier);
 
  private:

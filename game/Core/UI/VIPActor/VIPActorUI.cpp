@@ -13,6 +13,11 @@ void VIPActorUI::ManualAwake() {
   if (content) content->SetActive(false);
 }
 
+void VIPActorUI::Init(std::function<void(bool)> onRvCallback, std::shared_ptr<const Engine::UI::Sprite> sprite) {
+  rvCallback_ = std::move(onRvCallback);
+  if (vipImage) vipImage->SetSprite(std::move(sprite));
+}
+
 void VIPActorUI::Show() {
   if (content) content->SetActive(true);
   UIRoot::AddConfiguration(this);
