@@ -12,6 +12,7 @@
 #include "engine/devices/AdMediation.h"
 #include "engine/input/Input.h"
 #include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/RvPlacements/RvMoneyBoost.h"
 #include "game/Core/RvPlacements/RvPlacement.h"
 #include "game/Core/RvPlacements/RvPlacementsController.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
@@ -65,6 +66,18 @@ class RvBoostFixture : public PlayFixture {
     ASSERT_TRUE(WalkTo(*hero, Ground(*truckArea), 20.0));
     ASSERT_TRUE(RunUntil([&] { return truckArea->IsComplete(); }, 30.0));
     EXPECT_TRUE(WalkTo(*hero, Engine::Vector3(0.0f, 0.0f, 1.0f), 10.0));
+  }
+
+  // Boots into the truck, buys it, and waits for the money boost that grows in on one of its spots
+  // within the first minute.
+  void BootBuyAndAwaitMoneyBoost(Engine::Ptr<RvMoneyBoost>& boost) {
+    BootToTruck();
+    if (HasFatalFailure()) return;
+    const float bootedAt = Engine::Time::time();
+    BuyTheTruck();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntil([&] { return !Out<RvMoneyBoost>().empty(); }, 60.0 - (Engine::Time::time() - bootedAt)));
+    boost = Out<RvMoneyBoost>().front();
   }
 
   Engine::Vector3 Ground(const Engine::Component& c) const {

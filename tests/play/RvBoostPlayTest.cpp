@@ -45,17 +45,11 @@ class RvBoostPlayTest : public RvBoostFixture {};
 TEST_F(RvBoostPlayTest, PickupsInTheBuiltTruckPayAfterAVideoAndNoneOutlivesTheRun) {
   // No rewarded video loads until the test lets one.
   AdMediation::SetAnswer("LoadRewardedAd", NativeAnswer::Fail());
-  BootToTruck();
+  // The player buys the truck; its kitchen is built and shows its spots, and a money boost grows in
+  // on the active spot nearest the hero within the first minute.
+  Engine::Ptr<RvMoneyBoost> boost;
+  BootBuyAndAwaitMoneyBoost(boost);
   if (HasFatalFailure()) return;
-  const float bootedAt = Engine::Time::time();
-
-  // The player buys the truck; its kitchen is built and shows its spots.
-  BuyTheTruck();
-  if (HasFatalFailure()) return;
-
-  // A money boost grows in on the active spot nearest the hero within the first minute.
-  ASSERT_TRUE(RunUntil([&] { return !Out<RvMoneyBoost>().empty(); }, 60.0 - (Engine::Time::time() - bootedAt)));
-  auto boost = Out<RvMoneyBoost>().front();
   EXPECT_LT(boost->transform()->localScale().x, 1.0f) << "it grows in";
   auto* holder = boost->transform()->parent()->gameObject()->GetComponent<RvPlacementHolder>().get();
   ASSERT_TRUE(holder);

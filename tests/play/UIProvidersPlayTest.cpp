@@ -94,13 +94,9 @@ TEST_F(UIProvidersPlayTest, AnAreaTheMoneyCannotPayShowsTheWarningOverTheHeroUnt
 
 TEST_F(UIProvidersPlayTest, AVideoButtonWithNoVideoShowsTheWarningAtTheButtonAtMostOnceEveryTwoSeconds) {
   AdMediation::SetAnswer("LoadRewardedAd", NativeAnswer::Fail());
-  BootToTruck();
+  Engine::Ptr<RvMoneyBoost> boost;
+  BootBuyAndAwaitMoneyBoost(boost);
   if (HasFatalFailure()) return;
-  const float bootedAt = Engine::Time::time();
-  BuyTheTruck();
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(RunUntil([&] { return !Out<RvMoneyBoost>().empty(); }, 60.0 - (Engine::Time::time() - bootedAt)));
-  auto boost = Out<RvMoneyBoost>().front();
   Advance(1.0);
   ASSERT_TRUE(WalkInto(*boost, &MoneyWindow));
 
