@@ -1,15 +1,16 @@
 // The monowheel as a player meets it. In the truck the speed pick-up's video grants two minutes of
 // ride: the hero is on the monowheel at once and the HUD counts the ride down. From a phone that
 // still has ride time, the hero is seated a second after the arrival and rides half again as fast
-// as it walks; the countdown's end takes the monowheel away. Reopened while time is left, the ride
+// as it walks; the countdown's end takes the monowheel away. Boarding the helicopter takes the rider
+// off while the countdown runs on, and landing seats it again. Reopened while time is left, the ride
 // goes on with what is left; reopened after it ran out while the game was closed, the hero walks
 // and the saved ride is cleared.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "HelicopterFixture.h"
 #include "RvBoostFixture.h"
-#include "VenueFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Characters/IMoveController.h"
@@ -78,7 +79,7 @@ TEST_F(MonowheelInTheTruck, TheSpeedPickupsVideoSeatsTheHeroAtOnceAndTheHudCount
   EXPECT_NE(display->timerUI->timerText->text(), shown) << "the countdown ticks on screen";
 }
 
-class MonowheelRideTime : public VenueFixture {
+class MonowheelRideTime : public HelicopterFixture {
  protected:
   // A phone whose player finished the truck and left the game in the city with `seconds` of ride
   // time left on the game clock.
@@ -124,6 +125,37 @@ class MonowheelRideTime : public VenueFixture {
     stick.ReleaseJoystick();
     Advance(2.0);
     return Engine::Distance(Vector3(from.x, 0.0f, from.z), Vector3(to.x, 0.0f, to.z)) / 0.5f;
+  }
+
+  // A rider cannot brake: it holds the stick toward the point, lets go where the roll-out ends
+  // there, and tries again from where it stopped when it missed.
+  bool GoTo(const Vector3& point, double maxSeconds) override {
+    auto* ride = dynamic_cast<MonowheelMoveController*>(hero->CurrentMoveController());
+    if (!ride || ride->endMoveAcceleration <= 0.0f) return WalkTo(*hero, point, maxSeconds);
+    Engine::InputInjector stick(*world);
+    bool coasting = false;
+    const bool arrived = RunUntil(
+        [&] {
+          Vector3 to = point - hero->transform()->position();
+          to.y = 0.0f;
+          const float distance = Engine::Magnitude(to);
+          if (coasting) {
+            if (ride->IsMoving()) return false;
+            if (distance < 0.6f) return true;
+            coasting = false;
+          }
+          const float speed = ride->GetSpeed();
+          if (distance <= speed * speed / (2.0f * ride->endMoveAcceleration)) {
+            stick.ReleaseJoystick();
+            coasting = true;
+            return false;
+          }
+          stick.SetJoystick(TestSupport::StickToward(Engine::Normalized(to)));
+          return false;
+        },
+        maxSeconds);
+    stick.ReleaseJoystick();
+    return arrived;
   }
 
   float placedAt = -1.0f;
@@ -179,6 +211,32 @@ TEST_F(MonowheelRideTime, ARideThatRanOutWhileTheGameWasClosedStartsOnFootAndIsC
   EXPECT_EQ(Monowheels(), 0u);
   EXPECT_FALSE(ShownTimer());
   EXPECT_EQ(SavedEnd(), 0) << "the saved ride is cleared";
+}
+
+TEST_F(MonowheelRideTime, BoardingTheHelicopterTakesTheRiderOffAndLandingSeatsItAgain) {
+  WriteHelicopterBought();
+  WriteRideLeft(240.0);
+  Boot();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(RunUntil([&] { return Riding(*hero); }, 3.0));
+  auto* a = Pad(Content::kHelicopterPadA);
+  auto* b = Pad(Content::kHelicopterPadB);
+  ASSERT_TRUE(a && b);
+  ASSERT_TRUE(Parked(*a)) << "the helicopter waits at the first island's pad";
+
+  Board(*a);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Monowheels(), 0u) << "boarding took the hero off the monowheel";
+  auto* service = MonowheelService::Instance;
+  const int leftAtTakeOff = service->RemainingSeconds();
+  const double tookOffAt = Engine::Time::time();
+  EXPECT_TRUE(ShownTimer()) << "the countdown runs on in the air";
+
+  FlyAndLandAt(*b);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(RunUntil([&] { return Riding(*hero); }, 3.0)) << "landing seats the hero again";
+  EXPECT_NEAR(service->RemainingSeconds(), leftAtTakeOff - (Engine::Time::time() - tookOffAt), 2.0)
+      << "the ride's time ran on during the flight";
 }
 
 }  // namespace
