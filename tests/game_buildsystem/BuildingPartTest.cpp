@@ -173,9 +173,12 @@ TEST_F(BuildingPartTest, WithTheShopEnabledEachGemSkipPaysItsPriceOnceAndTakesIt
   EXPECT_EQ(ShopUIProvider::Instance->requiredGems, 20u);
   currency->SetValue(CurrencyType::Gem, 100);
   ShopUIProvider::GemOfferPurchased();
+  // The game clock moves in whole seconds: the wait for the offer to close takes one or two of them.
+  const int64_t waitStart = tracker->CurrentDateTime().Ticks();
   Advance(ShopUIProvider::kCloseAfterPurchase + 0.1);
+  const int waited = static_cast<int>((tracker->CurrentDateTime().Ticks() - waitStart) / Engine::TicksPerSecond);
   EXPECT_EQ(currency->GetValue(CurrencyType::Gem), 80u);
-  EXPECT_NEAR(Remain(*part), before - 5400, 1);
+  EXPECT_NEAR(Remain(*part), before - 5400 - waited, 1);
   EXPECT_EQ(answers.size(), 3u);
   // The skip price is what scene widgets watch.
   EXPECT_EQ(part->skipTimerRequirement->requiredCurrency.type, CurrencyType::Gem);
