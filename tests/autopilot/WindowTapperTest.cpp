@@ -25,6 +25,7 @@
 #include "game/Core/UI/Warnings/NoRvAvailableWarning.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
+#include "sdk/Orvanta.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -36,6 +37,7 @@ class WindowTapperTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    Orvanta::remoteConfig().IsLevelUpModifiersEnabled = true;  // the choice window
     tapper = std::make_unique<App::WindowTapper>(*world);
     complete.mainUIPrefab = Engine::UI::UITemplate("BusinessCompleteUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::BusinessCompleteUI>();
@@ -60,6 +62,11 @@ class WindowTapperTest : public TestSupport::WorldTest {
     }
   }
 
+  void TearDown() override {
+    Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
+    WorldTest::TearDown();
+  }
+
   BusinessCompleteUIProvider complete;
   LevelUpsUIProvider levelUps;
   Core::UI::Providers::RvMoneyBoostUIProvider money;
@@ -73,7 +80,7 @@ class WindowTapperTest : public TestSupport::WorldTest {
 
 TEST_F(WindowTapperTest, TheCompletedBusinessIsClosedThenTheFirstChoiceThatCanBeTakenIsTapped) {
   LevelUpsUIProvider::Choices choices{&locked, &open};
-  LevelUpsUIProvider::Init(2, &choices);
+  LevelUpsUIProvider::Init(2, choices);
   levelUps.spawnedLevelUpModifierUI->Cards()[0].button->SetInteractable(false);
   LevelUpsUIProvider::Show();
   BusinessCompleteUIProvider::Initialize({});

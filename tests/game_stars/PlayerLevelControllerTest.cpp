@@ -40,7 +40,7 @@ TEST_F(PlayerLevelControllerTest, LandedStarsCreditTheProgressAndLevelUpOnceWith
   EXPECT_EQ(levelsRaised, std::vector<int>{3});
   EXPECT_EQ(levels->LastLevel(), 3);
   EXPECT_TRUE(LevelUpPlayed());
-  EXPECT_EQ(levelUps->level, 3) << "the level-up window opens for the new level";
+  EXPECT_EQ(WindowLevel(), "3") << "the level-up window opens for the new level";
   EXPECT_EQ(levelUps->queuedWindows, 1);
   EXPECT_EQ(globalData->saveData->playerLevel.value(), 3);
   EXPECT_EQ(store->GetString("player_level_data"), R"({"level":1,"progress":12})");
@@ -106,7 +106,7 @@ TEST_F(PlayerLevelControllerTest, SettersPutTheProgressAtTheStartOfTheLevel) {
   EXPECT_EQ(levels->CurrentProgress(), 3);
   EXPECT_EQ(levelsRaised, (std::vector<int>{4, 2}));
   EXPECT_TRUE(LevelUpPlayed());
-  EXPECT_EQ(levelUps->level, 2);
+  EXPECT_EQ(WindowLevel(), "2");
 
   // Beyond the table: the last row, and no row that is not there.
   levels->SetLevelStars(900, false);

@@ -13,6 +13,9 @@
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Core/UI/LevelUp/LevelUpUI.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Text.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
@@ -52,6 +55,11 @@ class StarsTest : public TestSupport::WorldTest {
     locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
     locator->Init();
     levelUps = std::make_unique<LevelUpsUIProvider>();
+    // The plain level-up window, whose number tells which level it opened for.
+    levelUps->levelUpUIPrefab = Engine::Template("T/LevelUpUI", [](Engine::GameObject& root) {
+      auto window = root.AddComponent<Core::UI::LevelUpUI>();
+      window->levelNumberText = Engine::UI::CreateUIObject("Number", root.transform())->AddComponent<Engine::UI::Text>();
+    });
     levelUps->ManualAwake();
     globalData = std::make_unique<Infrastructure::Services::GlobalData>();
     scenes = std::make_unique<Infrastructure::Services::AllScenesData>();
@@ -95,6 +103,10 @@ class StarsTest : public TestSupport::WorldTest {
     Close();
     NewWorld();
     Boot();
+  }
+  // The level the level-up window was made for; empty without a window.
+  std::string WindowLevel() const {
+    return levelUps->spawnedLevelUpUI ? levelUps->spawnedLevelUpUI->levelNumberText->text() : std::string();
   }
   bool LevelUpPlayed() const { return animator->IsTriggerSet(Engine::Animator::StringToHash("LevelUp")); }
   int Buffer() const { return globalData->saveData->savedStars.value(); }

@@ -284,11 +284,12 @@ TEST_F(LevelModifiersServiceTest, TheWindowOffersTheChoicesAndAPickAppliesTheBon
   using Core::UI::Providers::LevelUpsUIProvider;
   controller.Start(&loader, levels.get());
   controller.ShowLevelUpUI(2);
-  EXPECT_EQ(levelUps.level, 2);
+  ASSERT_TRUE(levelUps.spawnedLevelUpModifierUI);
+  EXPECT_EQ(levelUps.spawnedLevelUpModifierUI->Level(), 2);
   EXPECT_EQ(levelUps.queuedWindows, 1);
-  ASSERT_TRUE(levelUps.hasChoices);
-  ASSERT_EQ(levelUps.choices.size(), 3u);
-  levelUps.choices[1]->ApplyModifier();  // the player taps the second card
+  const auto& cards = levelUps.spawnedLevelUpModifierUI->Cards();
+  ASSERT_EQ(cards.size(), 3u);
+  cards[1].modifier->ApplyModifier();  // the player taps the second card
   EXPECT_FLOAT_EQ(stat->StatValue(), 10);
   EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":1,"selectedModifier":1}]})");
   LevelUpsUIProvider::Hide();
@@ -297,13 +298,13 @@ TEST_F(LevelModifiersServiceTest, TheWindowOffersTheChoicesAndAPickAppliesTheBon
   // The next window hides without a pick: a later apply of its assets is no pick.
   controller.ShowLevelUpUI(3);
   LevelUpsUIProvider::Hide();
+  Advance(Core::UI::LevelUpModifierUI::kHideTime + 0.05);  // the choice window has closed
   controller.levelModifiersData[2].firstModifier->ApplyModifier();
   EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":1,"selectedModifier":1}]})");
 
   Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
   controller.ShowLevelUpUI(4);
-  EXPECT_EQ(levelUps.level, 4);
-  EXPECT_FALSE(levelUps.hasChoices) << "switched off: the plain banner";
+  EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed()) << "switched off: the plain banner";
   EXPECT_EQ(levelUps.queuedWindows, 1);
 }
 

@@ -84,13 +84,15 @@ TEST_F(LevelUpModifierUITest, ACardPerChoiceAndATapAppliesAndRecordsIt) {
   ASSERT_NE(shown->PreviewStat(), nullptr);
   EXPECT_FLOAT_EQ(shown->PreviewStat()->StatValue(), 0) << "the snapshot holds the value before the pick";
   EXPECT_EQ(shown->PreviewStat()->activeModifiers, stat->activeModifiers) << "and shares the list";
-  EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed());
+  EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed()) << "closing";
+  EXPECT_TRUE(chain.uiChain.empty()) << "it leaves the chain as it starts to close";
+  EXPECT_EQ(hidden, 0);
+  Advance(LevelUpModifierUI::kHideTime + 0.05);
   EXPECT_EQ(Window(), nullptr) << "the window goes once hidden";
-  EXPECT_TRUE(chain.uiChain.empty());
   EXPECT_EQ(hidden, 1);
   EXPECT_EQ(Saved("level_modifiers"), R"({"selectedModifiers":[{"level":0,"selectedModifier":1}]})");
-  second->Press();
-  EXPECT_FLOAT_EQ(stat->StatValue(), 10) << "a hidden window takes no more taps";
+  EXPECT_FALSE(second) << "its cards went with it: no more taps";
+  EXPECT_FLOAT_EQ(stat->StatValue(), 10);
 }
 
 TEST_F(LevelUpModifierUITest, ASecondLevelBeforeTheHideReusesTheWindowAndEachShowsItsLevelsChoices) {
@@ -104,12 +106,17 @@ TEST_F(LevelUpModifierUITest, ASecondLevelBeforeTheHideReusesTheWindowAndEachSho
   EXPECT_EQ(Window()->Cards()[0].description->text(), "A bonus");
   EXPECT_TRUE(Window()->Cards()[0].button->interactable());
 
-  Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
   Window()->Cards()[0].button->Press();
   EXPECT_TRUE(chain.uiChain.empty()) << "both levels' entries leave with the one window";
+  Advance(LevelUpModifierUI::kHideTime + 0.05);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(Window(), nullptr);
+
+  // The flag is read at each call: switched off, a level shows no choice window.
+  Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
   controller.ShowLevelUpUI(3);
   EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed()) << "no choices, no choice window";
-  EXPECT_EQ(provider.level, 3);
+  EXPECT_EQ(Window(), nullptr);
 }
 
 }  // namespace

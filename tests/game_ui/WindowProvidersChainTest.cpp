@@ -24,6 +24,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Core/StatsSystem/Stats/StatBase.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "sdk/Orvanta.h"
 #include "game/Core/UI/LevelUp/LevelUpUI.h"
 #include "engine/core/Time.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
@@ -119,14 +120,22 @@ class WindowProvidersChainTest : public UITest::UIFixture {
     BusinessCompleteUIProvider::Initialize(data);
     BusinessCompleteUIProvider::Show();
   }
+  // The choice window: the remote flag on.
   void OpenLevelUp(int level) {
-    LevelUpsUIProvider::Init(level, &noChoices);
+    Orvanta::remoteConfig().IsLevelUpModifiersEnabled = true;
+    LevelUpsUIProvider::Init(level, noChoices);
     LevelUpsUIProvider::Show();
   }
-  // The plain banner: no choices offered.
+  // The plain banner: the remote flag off.
   void OpenBanner(int level) {
-    LevelUpsUIProvider::Init(level, nullptr);
+    Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
+    LevelUpsUIProvider::Init(level, {});
     LevelUpsUIProvider::Show();
+  }
+  // The choice window closes over its fixed hide time.
+  void HideLevelUp() {
+    LevelUpsUIProvider::Hide();
+    Advance(Core::UI::LevelUpModifierUI::kHideTime + 0.05);
   }
   const Engine::Template* Current() const { return chain.curActionData ? chain.curActionData->chainUI : nullptr; }
   static std::string LayerOf(const Core::UI::Providers::IUIElement* window) {
@@ -227,7 +236,7 @@ TEST_F(WindowProvidersChainTest, AMoreUrgentWindowPushesTheNamingWindowAsideAndI
   EXPECT_TRUE(LevelUpsUIProvider::IsChoiceWindowShowed());
   EXPECT_FALSE(InputOn()) << "the level-up window blocks in turn";
 
-  LevelUpsUIProvider::Hide();
+  HideLevelUp();
   EXPECT_EQ(Current(), &names.businessNameUIPrefab);
   EXPECT_TRUE(names.spawnedBusinessNameUI->IsShown());
   EXPECT_EQ(namesShown, 2) << "its turn comes again and it announces itself again";
@@ -250,7 +259,7 @@ TEST_F(WindowProvidersChainTest, AMoreUrgentWindowPushesTheNamingWindowAsideAndI
   EXPECT_FALSE(InputOn()) << "the naming window's release comes before the level-up window blocks";
   EXPECT_TRUE(InterstitialBlocked());
 
-  LevelUpsUIProvider::Hide();
+  HideLevelUp();
   EXPECT_TRUE(chain.uiChain.empty());
   EXPECT_FALSE(chain.curActionData);
   EXPECT_TRUE(InputOn());
@@ -264,7 +273,7 @@ TEST_F(WindowProvidersChainTest, TheProviderBaseBlocksInputAndInterstitialsOnlyW
   };
   const Case cases[] = {
       {"completed", [this] { OpenCompleted(); }, [] { BusinessCompleteUIProvider::Hide(); }},
-      {"level-up", [this] { OpenLevelUp(2); }, [] { LevelUpsUIProvider::Hide(); }},
+      {"level-up", [this] { OpenLevelUp(2); }, [this] { HideLevelUp(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,6 +294,57 @@ TEST_F(WindowProvidersChainTest, TheProviderBaseBlocksInputAndInterstitialsOnlyW
     c.close();  // nothing left to hide
     EXPECT_TRUE(InputOn());
   }
+}
+
+TEST_F(WindowProvidersChainTest, TheLevelUpHideWaitsForTheChoiceWindowsCloseAndWithoutALiveWindowOnlyForTheFrame) {
+  int hidden = 0;
+  auto onHide = LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Add([&] { ++hidden; });
+
+  OpenLevelUp(3);
+  auto window = levelUps.spawnedLevelUpModifierUI;
+  ASSERT_TRUE(window);
+  Engine::Completion closed = LevelUpsUIProvider::Hide();
+  EXPECT_TRUE(chain.uiChain.empty()) << "it leaves the chain at once";
+  EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed()) << "closing";
+  EXPECT_TRUE(InputOn()) << "released before the chain moves on, so a window taking the turn keeps its block";
+  Advance(Core::UI::LevelUpModifierUI::kHideTime - 0.1);
+  EXPECT_FALSE(closed.IsDone());
+  EXPECT_EQ(hidden, 0);
+  EXPECT_TRUE(levelUps.spawnedLevelUpModifierUI);
+  Advance(0.15);
+  EXPECT_TRUE(closed.IsDone());
+  EXPECT_EQ(hidden, 1);
+  EXPECT_TRUE(InputOn());
+  EXPECT_FALSE(levelUps.spawnedLevelUpModifierUI);
+
+  // No live window of the active kind: another window's entry stays, nothing is raised.
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"none made", [] {}},
+      {"only a choice window while the flag is off",
+       [this] {
+         OpenLevelUp(4);
+         chain.ManualAwake();
+         Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    OpenCompleted();
+    ASSERT_EQ(Current(), &complete.mainUIPrefab);
+    Engine::Completion frame = LevelUpsUIProvider::Hide();
+    EXPECT_FALSE(frame.IsDone()) << "it ends with the frame, not at once";
+    Advance(0.02);
+    EXPECT_TRUE(frame.IsDone());
+    EXPECT_EQ(Current(), &complete.mainUIPrefab);
+    EXPECT_EQ(hidden, 1);
+    BusinessCompleteUIProvider::Hide();
+  }
+  LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Remove(onHide);
 }
 
 TEST_F(WindowProvidersChainTest, BusinessesUnlockedTogetherShareOneBannerThatLeavesTheChainAfterItsDisplayTime) {
@@ -370,7 +430,7 @@ TEST_F(WindowProvidersChainTest, ThePlainLevelUpBannerShowsTheLevelBlocksNothing
   OpenBanner(11);
   // A second Init before it hides re-initialises the same banner.
   auto banner = levelUps.spawnedLevelUpUI;
-  LevelUpsUIProvider::Init(12, nullptr);
+  LevelUpsUIProvider::Init(12, {});
   ASSERT_TRUE(banner);
   EXPECT_EQ(levelUps.spawnedLevelUpUI, banner);
   EXPECT_EQ(banner->levelNumberText->text(), "12");

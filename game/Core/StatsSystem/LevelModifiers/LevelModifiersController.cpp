@@ -110,7 +110,7 @@ void LevelModifiersController::ShowLevelUpUI(int level) {
   DropChoiceSubscriptions();
   levelModifiersToSelect.clear();
   if (!Enabled()) {
-    LevelUpsUIProvider::Init(level, nullptr);
+    LevelUpsUIProvider::Init(level, {});
     LevelUpsUIProvider::Show();
     return;
   }
@@ -118,7 +118,7 @@ void LevelModifiersController::ShowLevelUpUI(int level) {
   if (!line) {
     Engine::Log::Warning("LevelModifiersController has no lines of level-up choices: level " + std::to_string(level) +
                          " offers none.");
-    LevelUpsUIProvider::Init(level, &levelModifiersToSelect);
+    LevelUpsUIProvider::Init(level, levelModifiersToSelect);
     LevelUpsUIProvider::Show();
     return;
   }
@@ -128,7 +128,7 @@ void LevelModifiersController::ShowLevelUpUI(int level) {
     choice->OnModifierApplied.Add(this, &LevelModifiersController::Choice_OnModifierApplied);
     subscribed_.push_back(choice);
   }
-  LevelUpsUIProvider::Init(level, &levelModifiersToSelect);
+  LevelUpsUIProvider::Init(level, levelModifiersToSelect);
   LevelUpsUIProvider::Show();
 }
 

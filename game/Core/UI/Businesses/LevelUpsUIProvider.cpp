@@ -6,7 +6,9 @@
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/LevelUp/LevelUpUI.h"
 #include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Services/Service.h"
+#include "sdk/Orvanta.h"
 
 namespace Core::UI::Providers {
 
@@ -23,6 +25,12 @@ const LevelModifierBase* RewardedChoice(int forLevel) {
   return lines[static_cast<size_t>((forLevel - 1) % static_cast<int>(lines.size()))].rvModifier.get();
 }
 
+Engine::Routine EndOfFrame() { co_await Engine::WaitForEndOfFrame{}; }
+
+Engine::Completion AtEndOfFrame() {
+  return ::Core::Infrastructure::CoroutineRunner::StartRoutine(EndOfFrame()).finished();
+}
+
 bool Awake() {
   if (LevelUpsUIProvider::Instance) return true;
   Engine::Log::Warning("LevelUpsUIProvider is not awake; the level-up window is not shown.");
@@ -34,28 +42,28 @@ LevelUpsUIProvider::~LevelUpsUIProvider() {
   if (Instance == this) Instance = nullptr;
 }
 
-void LevelUpsUIProvider::Init(int newLevel, const Choices* offered) {
-  if (Awake()) Instance->InternalInit(newLevel, offered);
+bool LevelUpsUIProvider::IsModifiersEnabled() { return Orvanta::remoteConfig().IsLevelUpModifiersEnabled; }
+
+void LevelUpsUIProvider::Init(int level, const Choices& levelModifiers) {
+  if (Awake()) Instance->InternalInit(level, levelModifiers);
 }
 
 void LevelUpsUIProvider::Show() {
   if (Awake()) Instance->InternalShow();
 }
 
-void LevelUpsUIProvider::Hide() {
-  if (Instance) Instance->InternalHide();
+Engine::Completion LevelUpsUIProvider::Hide() {
+  if (!Instance) return AtEndOfFrame();
+  return Instance->InternalHide();
 }
 
 bool LevelUpsUIProvider::IsChoiceWindowShowed() {
   return Instance && Instance->spawnedLevelUpModifierUI && Instance->spawnedLevelUpModifierUI->IsShowed();
 }
 
-void LevelUpsUIProvider::InternalInit(int newLevel, const Choices* offered) {
-  level = newLevel;
-  hasChoices = offered != nullptr;
-  choices = offered ? *offered : Choices{};
-  if (!hasChoices) {
-    InitBanner();
+void LevelUpsUIProvider::InternalInit(int level, const Choices& levelModifiers) {
+  if (!IsModifiersEnabled()) {
+    InitBanner(level);
     return;
   }
   if (!spawnedLevelUpModifierUI) {
@@ -66,35 +74,36 @@ void LevelUpsUIProvider::InternalInit(int newLevel, const Choices* offered) {
       if (window) Engine::Object::Destroy(window.get());
       return;
     }
-    spawnedLevelUpModifierUI->Hide();
+    spawnedLevelUpModifierUI->Interrupted();
     UIRoot::RegisterUI(generalOrder, static_cast<IUIElement*>(spawnedLevelUpModifierUI.get()));
   }
-  spawnedLevelUpModifierUI->Init(level, choices, RewardedChoice(level));
+  spawnedLevelUpModifierUI->Init(level, levelModifiers, RewardedChoice(level));
 }
 
 void LevelUpsUIProvider::InternalShow() {
   ++queuedWindows;
-  if (!hasChoices) {
+  if (!IsModifiersEnabled()) {
     ShowBanner();
     return;
   }
   if (!spawnedLevelUpModifierUI) return;
-  QueueWindow(&levelUpModifierUIPrefab, 0.1f, spawnedLevelUpModifierUI, [this] { OnShow(); });
+  QueueWindow(&levelUpModifierUIPrefab, kChainOrder, spawnedLevelUpModifierUI, [this] { OnShow(); });
 }
 
-void LevelUpsUIProvider::InternalHide() {
-  if (!hasChoices) {
-    HideBanner();
-    return;
-  }
-  if (!spawnedLevelUpModifierUI) return;
+Engine::Completion LevelUpsUIProvider::InternalHide() {
+  if (!IsModifiersEnabled()) return HideBanner();
+  if (!spawnedLevelUpModifierUI) return AtEndOfFrame();
   queuedWindows = 0;
-  spawnedLevelUpModifierUI->Hide();
-  // Released before the chain moves on, so the next window's own blocking stands.
+  // The blocking is lifted before the chain moves on: lifted at the end of the close, it would undo
+  // the block of a window that took the turn meanwhile.
   OnHide();
   clearFromChain_.Invoke(&levelUpModifierUIPrefab);
-  OnLevelUpModifierUI_Hide.Invoke();
-  Despawn();
+  Engine::Ptr<LevelUpModifierUI> window = spawnedLevelUpModifierUI;
+  return window->Hide([this, window] {
+    OnLevelUpModifierUI_Hide.Invoke();
+    // A window shown again while it closed (a later level) stays for its turn.
+    if (spawnedLevelUpModifierUI == window && queuedWindows == 0) Despawn();
+  });
 }
 
 void LevelUpsUIProvider::Despawn() {
@@ -104,7 +113,7 @@ void LevelUpsUIProvider::Despawn() {
   spawnedLevelUpModifierUI = {};
 }
 
-void LevelUpsUIProvider::InitBanner() {
+void LevelUpsUIProvider::InitBanner(int level) {
   if (!spawnedLevelUpUI) {
     auto window = Engine::Instantiate(levelUpUIPrefab);
     spawnedLevelUpUI = window ? window->GetComponent<LevelUpUI>() : Engine::Ptr<LevelUpUI>();
@@ -120,17 +129,18 @@ void LevelUpsUIProvider::InitBanner() {
 
 void LevelUpsUIProvider::ShowBanner() {
   if (!spawnedLevelUpUI) return;
-  // Its turn only shows it: the banner blocks nothing.
-  QueueWindow(&levelUpUIPrefab, 0.1f, spawnedLevelUpUI);
+  // Its turn only shows it: the plain window blocks nothing.
+  QueueWindow(&levelUpUIPrefab, kChainOrder, spawnedLevelUpUI);
 }
 
-void LevelUpsUIProvider::HideBanner() {
-  if (!spawnedLevelUpUI) return;
+Engine::Completion LevelUpsUIProvider::HideBanner() {
+  if (!spawnedLevelUpUI) return AtEndOfFrame();
   queuedWindows = 0;
   clearFromChain_.Invoke(&levelUpUIPrefab);
-  spawnedLevelUpUI->Hide([this] {
+  Engine::Ptr<LevelUpUI> window = spawnedLevelUpUI;
+  return window->Hide([this, window] {
     OnLevelUpModifierUI_Hide.Invoke();
-    DespawnBanner();
+    if (spawnedLevelUpUI == window && queuedWindows == 0) DespawnBanner();
   });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The level-up window: Init prepares it with the new level and the offered bonuses, making the
-// choice window once from its template under the UI root, or the plain banner when no bonuses are
-// offered; Show queues it in the popup chain. While the choice window has the chain's turn it
-// blocks what the base's flags say; the banner blocks nothing. Hide takes it out of the chain,
-// releases the blocking, raises OnLevelUpModifierUI_Hide (after the banner's fade) and destroys
-// the window.
+// The level-up window, one of two kinds by the remote flag `IsLevelUpModifiersEnabled` read at each
+// call: the choice window (flag on) or the plain window (flag off). Init makes the window of the
+// active kind once from its template under the UI root and prepares it; Show queues it in the popup
+// chain. While the choice window has the chain's turn it blocks what the base's flags say; the plain
+// window blocks nothing. Hide releases the blocking (choice window) and takes it out of the chain at
+// once and, once its window has closed, raises OnLevelUpModifierUI_Hide and destroys the window.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/UI/UIProvider/UIChainEvents.h"
 #include "game/Core/UI/UIProvider/UIProviderBase.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
@@ -32,6 +33,7 @@ class LevelUpsUIProvider : public UIProviderBase,
                            public UIChainEvents {
  public:
   using Choices = std::vector<::Core::StatsSystem::LevelModifiers::LevelModifierBase*>;
+  static constexpr float kChainOrder = 0.1f;
 
   static inline LevelUpsUIProvider* Instance = nullptr;
   static inline Engine::Event<> OnLevelUpModifierUI_Hide;
@@ -43,11 +45,6 @@ class LevelUpsUIProvider : public UIProviderBase,
   // The plain banner's template, also its identity in the chain.
   Engine::Template levelUpUIPrefab;
   Engine::Ptr<LevelUpUI> spawnedLevelUpUI;
-
-  // What the window shows: the level, and whether it offers choices (and which).
-  int level = 0;
-  bool hasChoices = false;
-  Choices choices;
   // Shows asked for and not yet answered by a hide.
   int queuedWindows = 0;
 
@@ -58,20 +55,23 @@ class LevelUpsUIProvider : public UIProviderBase,
   void InvokeContinueChain() { continueChain_.Invoke(this); }
   void InvokeClearFromChain() { clearFromChain_.Invoke(&levelUpModifierUIPrefab); }
 
-  static void Init(int newLevel, const Choices* offered);
+  // The choice window offers `levelModifiers`; the plain window ignores them.
+  static void Init(int level, const Choices& levelModifiers);
   static void Show();
-  // Without a window there is nothing to hide and nothing to announce.
-  static void Hide();
+  // A wait that ends when the window has closed; without a live window of the active kind, one
+  // that ends with the frame, and nothing else happens.
+  static Engine::Completion Hide();
   static bool IsChoiceWindowShowed();
+  static bool IsModifiersEnabled();
 
  private:
-  void InternalInit(int newLevel, const Choices* offered);
+  void InternalInit(int level, const Choices& levelModifiers);
   void InternalShow();
-  void InternalHide();
+  Engine::Completion InternalHide();
   void Despawn();
-  void InitBanner();
+  void InitBanner(int level);
   void ShowBanner();
-  void HideBanner();
+  Engine::Completion HideBanner();
   void DespawnBanner();
 };
 

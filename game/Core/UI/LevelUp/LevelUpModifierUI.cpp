@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Graphic.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifierBase.h"
@@ -11,7 +12,7 @@
 
 namespace Core::UI {
 
-LevelUpModifierUI::~LevelUpModifierUI() = default;
+LevelUpModifierUI::~LevelUpModifierUI() { hideCall_.Kill(); }
 
 Engine::UI::RectTransform* LevelUpModifierUI::RectTransform() const { return Engine::UI::RectOf(*gameObject()); }
 
@@ -52,11 +53,40 @@ void LevelUpModifierUI::Init(int level, const std::vector<LevelModifierBase*>& o
   }
 }
 
-void LevelUpModifierUI::Show() { gameObject()->SetActive(true); }
+void LevelUpModifierUI::Show() {
+  hideCall_.Kill();
+  hiding_ = false;
+  for (auto& card : cards_)
+    if (card.button) card.button->gameObject()->SetActive(true);
+  gameObject()->SetActive(true);
+}
 
-void LevelUpModifierUI::Hide() { gameObject()->SetActive(false); }
+Engine::Completion LevelUpModifierUI::Hide(std::function<void()> animationEndCallback) {
+  hideCall_.Kill();
+  hiding_ = true;
+  for (auto& card : cards_)
+    if (card.button) card.button->gameObject()->SetActive(false);
+  Engine::Ptr<LevelUpModifierUI> self(this);
+  hideCall_ = Engine::Tweening::DOVirtual::DelayedCall(
+      kHideTime,
+      [self, callback = std::move(animationEndCallback)] {
+        if (self) {
+          self->hiding_ = false;
+          self->gameObject()->SetActive(false);
+        }
+        if (callback) callback();
+      },
+      true);
+  return hideCall_.WaitForCompletion();
+}
 
-bool LevelUpModifierUI::IsShowed() const { return gameObject()->activeSelf(); }
+void LevelUpModifierUI::Interrupted() {
+  hideCall_.Kill();
+  hiding_ = false;
+  gameObject()->SetActive(false);
+}
+
+bool LevelUpModifierUI::IsShowed() const { return gameObject()->activeSelf() && !hiding_; }
 
 void LevelUpModifierUI::Select(LevelModifierBase* modifier) {
   if (!modifier || !IsShowed()) return;
