@@ -135,9 +135,10 @@ void BuildPlayerParts(GameObject& root) {
   auto head = Child("CharacterUI", root, Vector3(0.0f, 2.4f, 0.0f));
   head->AddComponent<Core::UI::CharacterUI>();
   auto bubble = Child("MaxItemsWarning", *head);
-  auto warning = bubble->AddComponent<Core::UI::MaxItemsWarning>();
-  warning->content = Child("Bubble", *bubble);
-  warning->content->SetActive(false);
+  auto warning = bubble->AddComponent<::MaxItemsWarning>();
+  warning->content = bubble->AddComponent<Engine::UI::CanvasGroup>();
+  warning->warning = Child("Warning", *bubble)->AddComponent<Engine::UI::Text>();
+  warning->warning->gameObject()->SetActive(false);
 
   // The carry slots follow the stats' slot count; new ones copy this slot.
   auto slots = root.AddComponent<Core::Characters::CharacterItemsHolderHelper>();

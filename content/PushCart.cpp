@@ -67,9 +67,10 @@ Ptr<TS::CartMountSpot> BuildMountSpot(GameObject& cart) {
   spot->mountAreaFillHelper = areaGo->AddComponent<Core::Interactions::InteractableAreaFillHelper>();
   spot->mountInteractableArea = area;
   auto messageGo = Child("PushCart Message", *go, Vector3(0.0f, 2.6f, 0.0f));
-  auto message = messageGo->AddComponent<Core::UI::MessageBar>();
-  message->content = Child("PushCart Message Bubble", *messageGo);
-  message->messageText = Child("PushCart Message Text", *message->content)->AddComponent<Engine::UI::Text>();
+  auto message = messageGo->AddComponent<::MessageBar>();
+  auto bubble = Child("PushCart Message Bubble", *messageGo);
+  message->content = bubble->AddComponent<Engine::UI::CanvasGroup>();
+  message->messageText = Child("PushCart Message Text", *bubble)->AddComponent<Engine::UI::Text>();
   message->messageText->SetText("The cart takes parcels only");
   spot->messageBar = message;
   auto bar = BubbleBar(*go, "PushCart Bar", 2.2f);
@@ -139,9 +140,10 @@ void BuildPushCart(Vector3 home, float yaw) {
 
   cart->dropUIPosition = Child("PushCart LeaveButton", *root, Vector3(0.0f, 2.4f, -1.2f))->transform();
   auto warningGo = Child("PushCart MaxItemsWarning", *root, Vector3(0.0f, 2.0f, 0.0f));
-  auto warning = warningGo->AddComponent<Core::UI::MaxItemsWarning>();
-  warning->content = Child("PushCart MaxItemsWarning Bubble", *warningGo);
-  warning->content->SetActive(false);
+  auto warning = warningGo->AddComponent<::MaxItemsWarning>();
+  warning->content = warningGo->AddComponent<Engine::UI::CanvasGroup>();
+  warning->warning = Child("PushCart MaxItemsWarning Text", *warningGo)->AddComponent<Engine::UI::Text>();
+  warning->warning->gameObject()->SetActive(false);
   cart->maxItemsWarning = warning;
   cart->boxCartTakeSounds = CartSound("box_cart_take");
   cart->boxCartReleaseSounds = CartSound("box_cart_release");

@@ -48,7 +48,8 @@ class EngineFixTest : public StateTest {
     area->interactionType = Core::Interactions::InteractableArea::InteractionType::InteractWhenTriggered;
     area->interactableCharacters = Core::Characters::CharacterType::Player;
     auto bubble = CarLooksFixtures::Child(*go, "Bubble");
-    bubble->AddComponent<Core::UI::MessageBar>()->content = CarLooksFixtures::Child(*bubble, "Content");
+    bubble->AddComponent<::MessageBar>()->content =
+        CarLooksFixtures::Child(*bubble, "Content")->AddComponent<Engine::UI::CanvasGroup>();
     state->progressBar = TestSupport::BuildBar({.name = "Bar", .parent = go->transform()});
     for (auto* vfx : {&state->idleVfx, &state->interactVfx}) {
       *vfx = CarLooksFixtures::Child(*go, "Vfx")->AddComponent<Engine::ParticleSystem>();

@@ -104,7 +104,7 @@ class ToolStateTest : public TestSupport::WorldTest {
     bubble->transform()->SetParent(go->transform(), false);
     auto content = GameObject::Create("Content");
     content->transform()->SetParent(bubble->transform(), false);
-    bubble->AddComponent<Core::UI::MessageBar>()->content = content;
+    bubble->AddComponent<::MessageBar>()->content = content->AddComponent<Engine::UI::CanvasGroup>();
     state->progressBar = TestSupport::BuildBar({.name = "Bar", .parent = go->transform()});
     state->OnValidate();
     state->OnInteractionNeed_Item().Add([this](ItemsCarrierTask t) { needs.push_back(t); });

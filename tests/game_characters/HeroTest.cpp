@@ -51,7 +51,7 @@ PlayerStatsHolder* g_stats = nullptr;
 struct CarryingHero {
   Engine::Ptr<Hero> hero;
   Engine::Ptr<Core::Characters::CharacterItemHolder> stack;
-  Engine::Ptr<Core::UI::MaxItemsWarning> warning;
+  Engine::Ptr<::MaxItemsWarning> warning;
 };
 
 
@@ -236,7 +236,7 @@ CarryingHero HeroUnitTest::MakeCarryingHero() {
   go->AddComponent<Core::Characters::Actors::CharacterAnimatorController>();
   auto bubble = Engine::GameObject::Create("Bubble");
   bubble->transform()->SetParent(go->transform(), false);
-  auto warning = bubble->AddComponent<Core::UI::MaxItemsWarning>();
+  auto warning = bubble->AddComponent<::MaxItemsWarning>();
   auto hero = go->AddComponent<Hero>();
   hero->playerStatsReference = Engine::Assets::AssetReference("T/PlayerStats");
   go->SetActive(true);

@@ -358,15 +358,15 @@ class TransferWaitTest : public ItemNeedStepTest {
     auto message = GameObject::Create("Message");
     auto content = GameObject::Create("Content");
     content->transform()->SetParent(message->transform(), false);
-    messageBar = message->AddComponent<Core::UI::MessageBar>();
-    messageBar->content = content;
+    messageBar = message->AddComponent<::MessageBar>();
+    messageBar->content = content->AddComponent<Engine::UI::CanvasGroup>();
     wait->messageBar = messageBar;
     wait->Init();
     hero = NewCarrier(3);
     wait->SetContext(InteractionBehaviorContext(hero.get()));
   }
   Ptr<WaitToCanTransferAllItems_InteractionBehavior> wait;
-  Ptr<Core::UI::MessageBar> messageBar;
+  Ptr<::MessageBar> messageBar;
   Ptr<Carrier> hero;
 };
 

@@ -421,7 +421,7 @@ TEST_F(RoutingStepTest, WaitingForRoomShowsTheRedBarAndMessageOnlyWhileWaiting) 
   messageGo->transform()->SetParent(wait->transform(), false);
   auto content = GameObject::Create("Content");
   content->transform()->SetParent(messageGo->transform(), false);
-  messageGo->AddComponent<Core::UI::MessageBar>()->content = content;
+  messageGo->AddComponent<::MessageBar>()->content = content->AddComponent<Engine::UI::CanvasGroup>();
   wait->OnValidate();
   ASSERT_TRUE(wait->progressBar && wait->messageBar);
   wait->Init();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/core/Core.h"
 #include "engine/core/Time.h"
 #include "game/Core/Characters/Actors/Actor.h"
@@ -134,8 +135,8 @@ TEST_F(SideHelperTest, MessageBarsShowOnStartAndHideOnCompletion) {
   auto content = GameObject::Create("Content");
   content->transform()->SetParent(barGo->transform(), false);
   content->SetActive(false);
-  auto bar = barGo->AddComponent<Core::UI::MessageBar>();
-  bar->content = content;
+  auto bar = barGo->AddComponent<::MessageBar>();
+  bar->content = content->AddComponent<Engine::UI::CanvasGroup>();
   Ptr<InteractionBehaviorBase> step;
   WithHelper<HelperShowMessageBarInteractionBehavior>(step, Mode::OnStart, nullptr,
                                                       [&](auto& h) { h.messageBar = bar; });

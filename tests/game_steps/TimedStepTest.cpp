@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StepKit.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Core.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
 #include "game/Core/Interactable/InteractionBehavior/AutoWaitTime_InteractionBehavior.h"
@@ -357,8 +358,8 @@ class MeetingTest : public TimedStepTest {
     barGo->transform()->SetParent(meet->transform(), false);
     auto content = GameObject::Create("Content");
     content->transform()->SetParent(barGo->transform(), false);
-    bar = barGo->AddComponent<Core::UI::MessageBar>();
-    bar->content = content;
+    bar = barGo->AddComponent<::MessageBar>();
+    bar->content = content->AddComponent<Engine::UI::CanvasGroup>();
     bar->messageText = content->AddComponent<UI::Text>();
     meet->OnValidate();
     meet->showMessageBarSettings = true;
@@ -367,7 +368,7 @@ class MeetingTest : public TimedStepTest {
   }
   Ptr<LoggedStep> other;
   Ptr<WaitAnotherInteractionBehavior_InteractionBehavior> meet;
-  Ptr<Core::UI::MessageBar> bar;
+  Ptr<::MessageBar> bar;
 };
 
 TEST_F(MeetingTest, NeededAfterTheEventItCompletesAtOnce) {

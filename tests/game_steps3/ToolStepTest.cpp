@@ -140,7 +140,7 @@ TEST_F(ToolStepTest, ACharacterWithoutTheToolOnlyGetsFeedback) {
   auto animated = ToolStep<AnimatedTool_InteractionBehavior>(1.0f);
   auto bubble = GameObject::Create("Bubble");
   bubble->transform()->SetParent(animated->transform(), false);
-  animated->messageBar = bubble->AddComponent<Core::UI::MessageBar>();
+  animated->messageBar = bubble->AddComponent<::MessageBar>();
   Need(*animated);
   animated->interactableArea->Interact(visitor.get());
   EXPECT_FALSE(animated->InteractionProceed());

@@ -114,8 +114,8 @@ class CartTest : public VehicleFixture {
     fill = areaT->gameObject()->AddComponent<Core::Interactions::InteractableAreaFillHelper>();
     spot->mountInteractableArea = area;
     auto messageT = Child(spot->transform(), "Message");
-    message = messageT->gameObject()->AddComponent<Core::UI::MessageBar>();
-    message->content = Child(messageT, "Bubble")->gameObject();
+    message = messageT->gameObject()->AddComponent<::MessageBar>();
+    message->content = Child(messageT, "Bubble")->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     auto barT = Child(spot->transform(), "Bar");
     bar = barT->gameObject()->AddComponent<Core::UI::ProgressBar>();
     bar->content = Child(barT, "Body")->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
@@ -168,7 +168,7 @@ class CartTest : public VehicleFixture {
   Engine::Ptr<Core::InteractableItems::ItemHolder> holder;
   Engine::Ptr<Core::Interactions::InteractableArea> area;
   Engine::Ptr<Core::Interactions::InteractableAreaFillHelper> fill;
-  Engine::Ptr<Core::UI::MessageBar> message;
+  Engine::Ptr<::MessageBar> message;
   Engine::Ptr<Core::UI::ProgressBar> bar;
   Engine::Ptr<Engine::BoxCollider> mounted;
   std::vector<std::string> journal;
@@ -361,7 +361,7 @@ TEST_F(CartTest, MoneyPickedUpIsCreditedWithTheRidersMultiplier) {
 }
 
 TEST_F(CartTest, AFullCartShowsTheWarningAndARemovalHidesIt) {
-  auto warning = Engine::GameObject::Create("Warning")->AddComponent<Core::UI::MaxItemsWarning>();
+  auto warning = Engine::GameObject::Create("Warning")->AddComponent<::MaxItemsWarning>();
   cart->maxItemsWarning = warning;
   for (int i = 0; i < 3; ++i) TestSupport::DropItem(*holder, a);
   EXPECT_FALSE(warning->IsShown());

@@ -111,8 +111,8 @@ class VIPFixture : public TestSupport::WorldTest {
     auto content = Engine::GameObject::Create("Content");
     content->transform()->SetParent(bar->transform(), false);
     content->SetActive(false);
-    wrapper->messageBar = bar->AddComponent<Core::UI::MessageBar>();
-    wrapper->messageBar->content = content;
+    wrapper->messageBar = bar->AddComponent<::MessageBar>();
+    wrapper->messageBar->content = content->AddComponent<Engine::UI::CanvasGroup>();
     go->SetActive(true);
     return wrapper;
   }

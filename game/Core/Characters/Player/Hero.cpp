@@ -49,7 +49,7 @@ void Hero::Awake() {
   if (!iKController) iKController = GetComponentInChildren<PlayerIKController>(true);
   if (!characterModel) characterModel = GetComponentInChildren<CharacterModel>(true);
   if (!characterUI) characterUI = GetComponentInChildren<::Core::UI::CharacterUI>(true);
-  if (!maxItemsWarning) maxItemsWarning = GetComponentInChildren<::Core::UI::MaxItemsWarning>(true);
+  if (!maxItemsWarning) maxItemsWarning = GetComponentInChildren<::MaxItemsWarning>(true);
   if (!playerEffects) playerEffects = GetComponent<PlayerEffects>();
   if (!toolController) toolController = GetComponent<::Core::InteractableItems::Tools::CharacterToolController>();
   if (!transferableCharacterHelper) {

@@ -41,9 +41,9 @@ namespace Items { class Item; }
 namespace Core::StatsSystem::Stats::StatsHolders {
 class PlayerStatsHolder;
 }
+class MaxItemsWarning;
 namespace Core::UI {
 class CharacterUI;
-class MaxItemsWarning;
 }  // namespace Core::UI
 namespace Core::Locations {
 class PlayerSaveHelper;
@@ -88,7 +88,7 @@ class Hero : public Engine::Behaviour,
   Engine::Ptr<::Core::InteractableItems::Tools::CharacterToolController> toolController;
   Engine::Ptr<::Core::InteractableItems::Tools::CharacterTransferableHelper> transferableCharacterHelper;
   Engine::Ptr<CharacterModel> characterModel;
-  Engine::Ptr<::Core::UI::MaxItemsWarning> maxItemsWarning;
+  Engine::Ptr<::MaxItemsWarning> maxItemsWarning;
   Engine::Ptr<PlayerEffects> playerEffects;
   Engine::Ptr<CharacterItemsHolderHelper> characterItemsHolderHelper;
 

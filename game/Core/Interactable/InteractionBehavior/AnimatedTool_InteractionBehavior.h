@@ -31,7 +31,7 @@ class AnimatedTool_InteractionBehavior : public TimeInteractionBehaviorBase,
   Engine::Ptr<GenerateItem_InteractionBehavior> generatedNeedItem;
   Engine::Ptr<::ItemData> itemData;
   Engine::Ptr<Core::UI::ProgressBar> progressBar;
-  Engine::Ptr<Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
   Core::Localization::LocalizationTextFormatObjects localizationText;
   Engine::Ptr<Interactions::InteractableArea> interactableArea;
   std::vector<Engine::Ptr<::Audio::AudioData>> toolSounds;

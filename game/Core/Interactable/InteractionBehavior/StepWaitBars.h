@@ -10,17 +10,17 @@ namespace Core::Interactable::InteractionBehavior::StepWaitBars {
 
 // Editor fill: empty bars are taken from the step's children.
 inline void FillFromChildren(Engine::GameObject& step, Engine::Ptr<Core::UI::ProgressBar>& progressBar,
-                             Engine::Ptr<Core::UI::MessageBar>& messageBar) {
+                             Engine::Ptr<::MessageBar>& messageBar) {
   if (!progressBar) progressBar = step.GetComponentInChildren<Core::UI::ProgressBar>(true);
-  if (!messageBar) messageBar = step.GetComponentInChildren<Core::UI::MessageBar>(true);
+  if (!messageBar) messageBar = step.GetComponentInChildren<::MessageBar>(true);
 }
 
-inline void HideAtOnce(Core::UI::ProgressBar* progressBar, Core::UI::MessageBar* messageBar) {
+inline void HideAtOnce(Core::UI::ProgressBar* progressBar, ::MessageBar* messageBar) {
   if (progressBar) progressBar->HideImmediately();
   if (messageBar) messageBar->HideImmediately();
 }
 
-inline void ShowWaiting(Core::UI::ProgressBar* progressBar, Core::UI::MessageBar* messageBar,
+inline void ShowWaiting(Core::UI::ProgressBar* progressBar, ::MessageBar* messageBar,
                         Core::Localization::LocalizationTextSetter& message) {
   if (progressBar) progressBar->ChangeToRedBar(true);
   if (messageBar) messageBar->Show(message);
@@ -29,7 +29,7 @@ inline void ShowWaiting(Core::UI::ProgressBar* progressBar, Core::UI::MessageBar
 
 // The tool steps' check: without the tool, the warning and a red bar; with it, neither. Returns
 // whether the character carries the tool.
-inline bool ShowToolCheck(bool carriesTool, Core::UI::ProgressBar* progressBar, Core::UI::MessageBar* messageBar,
+inline bool ShowToolCheck(bool carriesTool, Core::UI::ProgressBar* progressBar, ::MessageBar* messageBar,
                           Core::Localization::LocalizationTextSetter& warning) {
   if (carriesTool) {
     if (messageBar) messageBar->Hide();
@@ -40,7 +40,7 @@ inline bool ShowToolCheck(bool carriesTool, Core::UI::ProgressBar* progressBar, 
   return carriesTool;
 }
 
-inline void Hide(Core::UI::ProgressBar* progressBar, Core::UI::MessageBar* messageBar) {
+inline void Hide(Core::UI::ProgressBar* progressBar, ::MessageBar* messageBar) {
   if (progressBar) progressBar->Hide(true);
   if (messageBar) messageBar->Hide();
 }

@@ -3,7 +3,7 @@
 namespace Core::Interactable::InteractionBehavior {
 
 void TransferAllItemsFromCharacterWithMessageBar_InteractionBehavior::OnValidate() {
-  if (!messageBar) messageBar = GetComponentInChildren<::Core::UI::MessageBar>(true);
+  if (!messageBar) messageBar = GetComponentInChildren<::MessageBar>(true);
 }
 
 void TransferAllItemsFromCharacterWithMessageBar_InteractionBehavior::Init() {

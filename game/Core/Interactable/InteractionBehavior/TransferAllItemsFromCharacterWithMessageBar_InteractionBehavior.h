@@ -15,7 +15,7 @@ class TransferAllItemsFromCharacterWithMessageBar_InteractionBehavior : public I
  public:
   Engine::Ptr<::Core::InteractableItems::ItemProvider> workItemsProvider;
   Engine::Ptr<::Core::InteractableItems::ItemHolder> itemHolder;
-  Engine::Ptr<::Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
   ::Core::Localization::LocalizationTextFormatObjects localizationTextFormatObjects;
   Engine::RoutineHandle checkToCanInteractRoutine;
 

@@ -7,7 +7,7 @@ namespace Core::Interactable::InteractionBehavior {
 using Self = WaitAnotherInteractionBehavior_InteractionBehavior;
 
 void Self::OnValidate() {
-  if (!messageBar) messageBar = gameObject()->GetComponentInChildren<Core::UI::MessageBar>(true);
+  if (!messageBar) messageBar = gameObject()->GetComponentInChildren<::MessageBar>(true);
 }
 
 void Self::Init() {

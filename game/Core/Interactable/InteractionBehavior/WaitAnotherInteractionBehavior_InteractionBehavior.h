@@ -16,7 +16,7 @@ class WaitAnotherInteractionBehavior_InteractionBehavior : public InteractionBeh
   ListenerMode eventMode = ListenerMode::Start;
   WaitState currentState = WaitState::Waiting;
   bool showMessageBarSettings = false;
-  Engine::Ptr<Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
   Core::Localization::LocalizationTextFormatObjects localizationTextFormatObjects;
 
   // Editor fill: an empty bar becomes the first one among the step's children.

@@ -19,7 +19,7 @@ class WaitToCanTransferAllItems_InteractionBehavior : public InteractionBehavior
 
   Engine::Ptr<Core::InteractableItems::ItemProvider> workItemsProvider;
   Engine::Ptr<Core::UI::ProgressBar> progressBar;
-  Engine::Ptr<Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
   Core::Localization::LocalizationTextFormatObjects localizationText;
   Engine::RoutineHandle checkToCanInteractRoutine;
 

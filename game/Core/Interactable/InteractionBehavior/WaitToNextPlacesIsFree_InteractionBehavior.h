@@ -12,7 +12,7 @@ namespace Core::Interactable::InteractionBehavior {
 class WaitToNextPlacesIsFree_InteractionBehavior : public InteractionBehaviorBase {
  public:
   Engine::Ptr<Core::UI::ProgressBar> progressBar;
-  Engine::Ptr<Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
   Core::Localization::LocalizationTextFormatObjects localizationText;
 
   // Editor fill: empty bars are taken from the step's children.

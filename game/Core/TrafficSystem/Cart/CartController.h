@@ -33,9 +33,7 @@ class Item;
 namespace Core::Interactions {
 class Interactor;
 }
-namespace Core::UI {
 class MaxItemsWarning;
-}
 namespace Audio {
 class AudioData;
 }
@@ -79,7 +77,7 @@ class CartController : public Engine::Behaviour,
 
   // Authored.
   Engine::Ptr<Engine::Transform> dropUIPosition;
-  Engine::Ptr<::Core::UI::MaxItemsWarning> maxItemsWarning;
+  Engine::Ptr<::MaxItemsWarning> maxItemsWarning;
   Engine::Ptr<CartMoveController> cartMoveController;
   Engine::Ptr<CartSitSpot> cartSitSpot;
   Engine::Ptr<::Core::TrafficSystem::CartMountSpot> cartMountSpot;

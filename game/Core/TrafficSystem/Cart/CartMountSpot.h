@@ -21,8 +21,8 @@ namespace Core::Interactions {
 class InteractableArea;
 class InteractableAreaFillHelper;
 }  // namespace Core::Interactions
-namespace Core::UI {
 class MessageBar;
+namespace Core::UI {
 class ProgressBar;
 }  // namespace Core::UI
 namespace Infrastructure::Services {
@@ -44,7 +44,7 @@ class CartMountSpot : public Engine::Behaviour {
   Engine::Ptr<::Core::Interactions::InteractableArea> mountInteractableArea;
   // The area's progress ring; the first one on the area's object when left empty.
   Engine::Ptr<::Core::Interactions::InteractableAreaFillHelper> mountAreaFillHelper;
-  Engine::Ptr<::Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
   Engine::Ptr<::Core::UI::ProgressBar> progressBar;
   // The cart this spot belongs to; the first one among the parents when left empty.
   Engine::Ptr<CartController> cart;

@@ -1,40 +1,56 @@
 #pragma once
-// The bubble over a carrier's head ("max", "too heavy"): scales in when shown, scales out and
-// switches off when hidden; a timed show hides itself after its duration.
+// The bubble over a carrier's head ("max", "too heavy"): its text grows in when shown and shrinks
+// away when hidden, a timed show hides itself after its duration, and while shown it turns to face
+// the camera. It gives way while the not-enough-money warning is up.
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-
-namespace Core::UI {
 
 class MaxItemsWarning : public Engine::Behaviour {
  public:
-  static constexpr float kScaleTime = 0.2f;
+  using Ease = Engine::Tweening::Ease;
+  static constexpr float kGiveWayTime = 0.1f;
 
-  // The bubble object that is switched on and off; the component's own object when not set.
-  Engine::Ptr<Engine::GameObject> content;
-  Engine::Ptr<Engine::UI::Text> warningText;
+  Engine::Ptr<Engine::UI::CanvasGroup> content;
+  // Its transform is what scales.
+  Engine::Ptr<Engine::UI::Text> warning;
+  float showTime = 0.4f;
+  float hideTime = 0.4f;
+  Ease showCurve = Ease::OutBack;
+  Ease hideCurve = Ease::InBack;
+  Engine::Tweening::Tween displayTween;
+  Engine::RoutineHandle waitToHide;
+  Engine::Ptr<Engine::Transform> cameraTransform;
+  Engine::RoutineHandle updateRoutine;
 
   void SetWarningText(const std::string& text);
-  const std::string& WarningText() const { return text; }
+  const std::string& WarningText() const { return text_; }
   // Shown until hidden; a running hide timer is stopped.
   void ShowMaxItemsWarning();
-  // Shown for the duration, unless a timed show is running already.
-  void ShowMaxItemsWarning(float seconds);
+  // Shown and hidden after `showTime` seconds, unless a timed show is running already.
+  void ShowMaxItemsWarning(float showTime);
   void HideMaxItemsWarning();
-  bool IsShown() const;
+  bool IsShown() const { return shown_; }
 
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
-  Engine::GameObject* Content() const { return content ? content.get() : gameObject(); }
-  void ScaleIn();
-  std::string text;
-  Engine::Tweening::Tween hideTimer;
-  Engine::Tweening::Tween scaleTween;
-  bool shown = false;
-};
+  Engine::Routine FaceCamera();
+  Engine::Routine HideAfter(float seconds);
+  void StopFacing();
+  void StopHideTimer();
+  void Fade(float to);
+  void NotEnoughMoney_OnWarningShow() { Fade(0.0f); }
+  void NotEnoughMoney_OnWarningHide() { Fade(1.0f); }
 
-}  // namespace Core::UI
+  std::string text_;
+  bool shown_ = false;
+  bool listening_ = false;
+  Engine::Tweening::Tween fadeTween_;
+};

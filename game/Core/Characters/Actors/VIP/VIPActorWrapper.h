@@ -6,9 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
-namespace Core::UI {
 class MessageBar;
-}
 
 namespace Core::Characters::Actors {
 
@@ -26,7 +24,7 @@ class VIPActorWrapper : public Engine::Behaviour {
   Engine::Ptr<VIPActorOfferTrigger> actorTrigger;
   Engine::Ptr<VIPActorMoneySpawner> moneySpawner;
   Engine::Ptr<Engine::GameObject> vipBar;
-  Engine::Ptr<::Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
 
   Actors::Actor* Actor() const { return actor.get(); }
 

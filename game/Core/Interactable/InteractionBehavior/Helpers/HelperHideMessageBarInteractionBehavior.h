@@ -8,7 +8,7 @@ namespace Core::Interactable::InteractionBehavior {
 class HelperHideMessageBarInteractionBehavior : public HelperBaseInteractionBehavior {
  public:
   bool hideImmediately = false;
-  Engine::Ptr<::Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
 
  protected:
   void OnStartInteraction(InteractionBehaviorBase* interactionBehavior) override { OnCompleteInteraction(interactionBehavior); }

@@ -7,7 +7,7 @@ namespace Core::Interactable::InteractionBehavior {
 
 class HelperShowMessageBarInteractionBehavior : public HelperBaseInteractionBehavior {
  public:
-  Engine::Ptr<::Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
 
  protected:
   void OnStartInteraction(InteractionBehaviorBase* interactionBehavior) override { OnCompleteInteraction(interactionBehavior); }

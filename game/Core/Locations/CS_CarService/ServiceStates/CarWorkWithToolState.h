@@ -16,8 +16,8 @@
 namespace Core::Interactions {
 class InteractableArea;
 }
-namespace Core::UI {
 class MessageBar;
+namespace Core::UI {
 class ProgressBar;
 }  // namespace Core::UI
 
@@ -33,7 +33,7 @@ class CarWorkWithToolState : public CarTimeInteractionState, public virtual ::Co
   Engine::Ptr<::Core::Generation::ItemData_WeightedGenerator> itemType_WeightedGenerator;
   Engine::Ptr<::ItemData> itemData;
   Engine::Ptr<::Core::UI::ProgressBar> progressBar;
-  Engine::Ptr<::Core::UI::MessageBar> messageBar;
+  Engine::Ptr<::MessageBar> messageBar;
   // The warning shown to a character without the tool.
   ::Core::Localization::LocalizationTextFormatObjects localizationText;
   Engine::Ptr<::Core::Interactions::InteractableArea> interactableArea;
