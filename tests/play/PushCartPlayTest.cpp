@@ -24,6 +24,7 @@
 #include "game/Core/TrafficSystem/Cart/CartSitSpot.h"
 #include "game/Core/UI/DropVehicle/DropVehicleUI.h"
 #include "game/Core/UI/DropVehicle/DropVehicleUIProvider.h"
+#include "game/Core/UI/InterstitialTimerUI.h"
 #include "test_support/PlayerStick.h"
 
 namespace PlayTest {
@@ -136,13 +137,18 @@ TEST_F(PushCartPlayTest, ParcelsRideInTheCartMoneyOnTheWayIsCreditedAndTheCartGo
     picked.push_back({bill ? bill->value : 0, amount});
   });
   uint64_t credited = 0;
-  money->OnCurrencyValueAdded.Add([&](auto, uint64_t amount, const std::string&) { credited += amount; });
+  // An interstitial's countdown on the way pays its own reward, which is not the cart's.
+  money->OnCurrencyValueAdded.Add([&](auto, uint64_t amount, const std::string& place) {
+    if (place != ::InterstitialTimerUI::kIncomePlace) credited += amount;
+  });
   bool hiddenWhileMoving = true;
   bool movedFast = false;
   {
     Engine::InputInjector stick(*world);
     ASSERT_TRUE(RunUntil(
         [&] {
+          // A full-screen advert that comes up on the way takes the stick: closed as a player would.
+          if (const auto close = Engine::Devices::AdMediation::CloseButton()) stick.Tap(close->center());
           if (cart->IsMoving()) {
             movedFast = true;
             // The button follows the cart at the end of each frame: one frame late at the most.
