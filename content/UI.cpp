@@ -40,14 +40,19 @@
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Core/UI/Businesses/CompleteSpendAreaUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "game/Core/UI/Businesses/TaskCompassUI.h"
+#include "game/Core/UI/Businesses/TaskComplassUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpUI.h"
 #include "game/Core/UI/Currency/CurrencyUI.h"
 #include "game/Core/UI/Foundation/InputReader.h"
 #include "game/Core/UI/InterstitialTimerUI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionTutorial.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/Shop/ShopButton.h"
+#include "game/Core/UI/Settings/SettingsUI.h"
+#include "game/Core/UI/Settings/Settings_OpenButton.h"
 #include "game/Core/UI/Shop/ShopUI.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
@@ -63,6 +68,14 @@
 #include "game/Core/UI/VIPActor/VIPActorUI.h"
 #include "game/Core/UI/Warnings/NotEnoughMoneyWarning.h"
 #include "game/Core/UI/Warnings/NotEnoughMoneyWarningUIProvider.h"
+#include "game/Core/UI/UIProvider/PlayerStatusUIProvider.h"
+#include "game/Core/UI/UIProvider/SettingsUIProvider.h"
+#include "game/Core/UI/PlayerStatus/PlayerStatusUI.h"
+#include "game/Core/UI/ProgressBar/AnimatedProgressBar.h"
+#include "game/Core/UI/ProgressBar/StarsProgressBar.h"
+#include "game/Core/Skins/SkinPreset.h"
+#include "content/PlayerContent.h"
+#include "game/Localization/Core/LocalizationObject.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Helpers/SafeArea/SafeAreaLayout.h"
 #include "game/Localization/TextSetter/LocalizationSelfInitializer.h"
@@ -229,7 +242,15 @@ auto BuildStyleChoice(GameObject& root, const char* barName) {
   return window;
 }
 
-void BuildStyleWindow(GameObject& root) { BuildStyleChoice<Core::UI::StuffVisualSelectionUI>(root, "StyleBar"); }
+// The style window, with the hint of a first style choice over its bars.
+void BuildStyleWindow(GameObject& root) {
+  auto window = BuildStyleChoice<Core::UI::StuffVisualSelectionUI>(root, "StyleBar");
+  auto hint = Engine::UI::CreateUIObject("SelectionHint", window->content->transform());
+  auto tutorial = hint->AddComponent<Core::UI::StuffVisualSelectionTutorial>();
+  tutorial->content = hint->AddComponent<Engine::UI::CanvasGroup>();
+  LocalizedLabel("Label", hint->transform(), "stuff_visual_selection_hint", "Tap a style to try it on");
+  hint->SetActive(false);
+}
 
 void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
   provider.stuffVisualSelectionUIPrefab = Engine::UI::UITemplate("StuffVisualSelectionUI", BuildStyleWindow);
@@ -420,6 +441,92 @@ void FillShopProvider(P::ShopUIProvider& provider) {
   });
 }
 
+// The settings window (its version line and close button) and the HUD button that opens it, at the
+// top right.
+void FillSettingsProvider(P::SettingsUIProvider& provider) {
+  provider.settingsUIPrefab = Engine::UI::UITemplate("SettingsUI", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::SettingsUI>();
+    window->config.disablePlayerInput = true;
+    window->config.disableInterstitial = true;
+    Engine::Ptr<GameObject> content;
+    auto panel = WindowContent(root, content);
+    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    content->SetActive(false);
+    LocalizedLabel("Title", panel->transform(), "settings_title", "Settings");
+    window->appVersionText = DataText("Version", panel->transform());
+    window->closeButton = WindowButton("Close", panel->transform());
+    LocalizedLabel("Label", window->closeButton->transform(), "settings_close", "Close");
+  });
+  provider.settings_OpenButtonPrefab = Engine::UI::UITemplate("Settings_OpenButton", [](GameObject& root) {
+    RectOf(root)->SetSizeDelta({120.0f, 120.0f});
+    auto button = root.AddComponent<Core::UI::Settings_OpenButton>();
+    root.AddComponent<Engine::UI::Image>();
+    button->button = root.AddComponent<Engine::UI::Button>();
+    root.AddComponent<Core::UI::OnScreenUIPart>();
+    LocalizedLabel("Label", root.transform(), "settings_open", "Settings");
+  });
+}
+
+// The player's level panel at the top left: title, number, the stars towards the next level and the
+// skin icon; the energy variant adds the player's name and the energy bar.
+template <typename StatusPanel>
+void BuildPlayerStatus(GameObject& root) {
+  if (auto* rect = RectOf(root))
+    rect->SetPlacement(Engine::Vector2(0.0f, 1.0f), Engine::Vector2(0.0f, 1.0f), Engine::Vector2(170.0f, -90.0f),
+                       Engine::Vector2(300.0f, 120.0f));
+  auto panel = root.AddComponent<StatusPanel>();
+  auto stars = Engine::UI::CreateUIObject("StarsBar", root.transform());
+  panel->progressBar = stars->AddComponent<StarsProgressBar>();
+  panel->progressBar->starsCounterText = DataText("StarsCounter", stars->transform());
+  auto fill = Engine::UI::CreateUIObject("Fill", stars->transform())->AddComponent<Engine::UI::Image>();
+  fill->SetRaycastTarget(false);
+  fill->SetFillAmount(0.0f);
+  panel->progressBar->barFill = fill;
+  panel->levelTitleText = DataText("LevelTitle", root.transform());
+  panel->levelNumberText = DataText("LevelNumber", root.transform());
+  // "Lv" in the player's language, then the level.
+  panel->textToSet.LocalizationObject =
+      Engine::Ptr<Core::Localization::LocalizationObject>(&ContentAssets::Current().Get<Core::Localization::LocalizationObject>("Localization_player_level"));
+  panel->textToSet.format = "{0} {1}";
+  panel->defaultSkinIcon = Engine::UI::CreateUIObject("DefaultSkinIcon", root.transform());
+  panel->customSkinIcon = Engine::UI::CreateUIObject("CustomSkinIcon", root.transform());
+  panel->defaultPlayerSkinPreset = Engine::Ptr<PlayerSkinPreset>(&PlayerPreset("default_gd_skin", PersonType::Male));
+  if constexpr (std::is_same_v<StatusPanel, Core::UI::DemandPlayerStatusUI>) {
+    panel->nickNameText = DataText("NickName", root.transform());
+    auto energy = Engine::UI::CreateUIObject("EnergyBar", root.transform());
+    panel->energyProgressBar = energy->AddComponent<AnimatedProgressBar>();
+    panel->energyProgressBar->fillTime = 0.3f;
+    panel->energyProgressBar->fillCurve = Engine::Tweening::Ease::OutQuad;
+    panel->energyProgressBar->counterText = DataText("EnergyCounter", energy->transform());
+    auto energyFill = Engine::UI::CreateUIObject("Fill", energy->transform())->AddComponent<Engine::UI::Image>();
+    energyFill->SetRaycastTarget(false);
+    energyFill->SetFillAmount(0.0f);
+    panel->energyProgressBar->barFill = energyFill;
+  }
+}
+
+void FillPlayerStatusProvider(P::PlayerStatusUIProvider& provider) {
+  provider.generalOrder = 0;
+  provider.playerStatusUIPrefab = Engine::UI::UITemplate("PlayerStatusUI", BuildPlayerStatus<Core::UI::PlayerStatusUI>);
+  provider.demandPlayerStatusUIPrefab =
+      Engine::UI::UITemplate("DemandPlayerStatusUI", BuildPlayerStatus<Core::UI::DemandPlayerStatusUI>);
+}
+
+// The task compass at the bottom right: its button sits on a child, so hiding it leaves the slot to close.
+void FillTaskCompassProvider(P::TaskComplassUIProvider& provider) {
+  provider.taskCompassUIPrefab = Engine::UI::UITemplate("TaskCompassUI", [](GameObject& root) {
+    RectOf(root)->SetSizeDelta({140.0f, 140.0f});
+    auto compass = root.AddComponent<Core::UI::TaskCompassUI>();
+    root.AddComponent<Core::UI::OnScreenUIPart>();
+    auto button = Engine::UI::CreateUIObject("CompassButton", root.transform());
+    RectOf(*button)->SetSizeDelta({140.0f, 140.0f});
+    button->AddComponent<Engine::UI::Image>();
+    compass->compassButton = button->AddComponent<Engine::UI::Button>();
+    LocalizedLabel("Label", button->transform(), "task_compass_open", "Next");
+    button->SetActive(false);
+  });
+}
+
 // The current business task at the top left: its icon, its text and the button that points the
 // way to the task's place.
 void FillBusinessTaskProvider(P::BusinessTaskUIProvider& provider) {
@@ -550,6 +657,10 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
       &assets.Get<P::Wardrobe_UIProvider>("Wardrobe_UIProvider", FillWardrobeUIProvider)));
   // ----
   for (const auto& offer : ChainedOfferUIProviders()) chained.push_back(offer);
+  // ---- The settings window waits its turn; its HUD button comes at the start pass.
+  chained.push_back(
+      Engine::Ptr<Engine::DataAsset>(&assets.Get<P::SettingsUIProvider>("SettingsUIProvider", FillSettingsProvider)));
+  // ----
   // ---- The shop screen waits its turn; its gem offer does not.
   chained.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ShopUIProvider>("ShopUIProvider", FillShopProvider)));
   // ----
@@ -582,6 +693,10 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
         provider.generalOrder = 10;
         provider.prefabUI = Engine::UI::UITemplate("NotEnoughMoneyWarning", BuildNotEnoughMoneyWarning);
       })));
+  queue.push_back(Engine::Ptr<Engine::DataAsset>(
+      &assets.Get<P::TaskComplassUIProvider>("TaskComplassUIProvider", FillTaskCompassProvider)));
+  queue.push_back(Engine::Ptr<Engine::DataAsset>(
+      &assets.Get<P::PlayerStatusUIProvider>("PlayerStatusUIProvider", FillPlayerStatusProvider)));
   // The landing pads' markers while the helicopter flies.
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ScreenMarkersUIProvider>("ScreenMarkersUIProvider")));
   // The leave button of a vehicle's rider (content/PushCart.cpp).

@@ -13,7 +13,9 @@
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/Businesses/BusinessTaskUI.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
+#include "game/Core/UI/Businesses/TaskCompassUI.h"
 #include "game/Core/UI/Businesses/TaskComplassUIProvider.h"
+#include "engine/ui/Selectable.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -108,13 +110,24 @@ TEST_F(LocationSetupTest, TheCameraSizeFollowsThePlatformAndTheSwitchesShowOrHid
   taskSetup->ManualAwake();
   EXPECT_FALSE(BusinessTaskUIProvider::IsShowed());
 
+  using Core::UI::Providers::TaskComplassUIProvider;
+  TaskComplassUIProvider compasses;
+  compasses.taskCompassUIPrefab = Engine::Template("TaskCompassUI", [](Engine::GameObject& root) {
+    auto ui = root.AddComponent<Core::UI::TaskCompassUI>();
+    auto button = Engine::GameObject::Create("Button");
+    button->transform()->SetParent(root.transform(), false);
+    button->SetActive(false);
+    ui->compassButton = button->AddComponent<Engine::UI::Button>();
+  });
+  compasses.ManualAwake();
   auto compass = Engine::GameObject::Create("Compass")->AddComponent<Core::Locations::CompassButtonSetup>();
   compass->isTaskCompassEnabled = true;
   compass->ManualAwake();
-  EXPECT_TRUE(Core::UI::Providers::TaskComplassUIProvider::isShown);
+  EXPECT_TRUE(TaskComplassUIProvider::IsShown());
   compass->isTaskCompassEnabled = false;
   compass->ManualAwake();
-  EXPECT_FALSE(Core::UI::Providers::TaskComplassUIProvider::isShown);
+  EXPECT_FALSE(TaskComplassUIProvider::IsShown());
+  EXPECT_FALSE(compasses.spawnedTaskCompassUI) << "hidden, it is gone";
 }
 
 }  // namespace

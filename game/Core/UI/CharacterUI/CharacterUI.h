@@ -4,6 +4,13 @@
 
 namespace Core::UI {
 
-class CharacterUI : public Engine::Behaviour {};
+class ProgressBar;
+
+class CharacterUI : public Engine::Behaviour {
+ public:
+  Engine::Ptr<::Core::UI::ProgressBar> progressBar;
+
+  ::Core::UI::ProgressBar* ProgressBar() const { return progressBar.get(); }
+};
 
 }  // namespace Core::UI

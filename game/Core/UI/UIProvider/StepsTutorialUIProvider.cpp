@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/UI/StepsTutorialUI/StepsTutorialUI.h"
+#include "game/Core/UI/UIProvider/BlockingShow.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
 
@@ -50,12 +51,7 @@ void StepsTutorialUIProvider::InternalShow() {
   auto window = spawnedStepsTutorialUI;
   addToChain_.Invoke(AddToChainData(
       this, &stepsTutorialUIProviderPrefab, ChainPriority(generalOrder, 0.1f),
-      [window] {
-        if (!window) return;
-        AdsProvider::IsInterstitialForceDisabled = true;
-        InputSystem::InputEnable(false);
-        window->Show();
-      },
+      ShowBlockingInputAndInterstitials(window),
       [window] {
         if (window) window->Interrupted();
       },
