@@ -257,6 +257,21 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
     const auto& tasks = want.tasks;
     for (const auto& task : tasks) {
       if (task.needItem == ItemType::None) continue;
+      // A part to take away: fetched from the step's holder, then carried on by the wants that take
+      // the kind (or thrown away); never brought back to the step.
+      if (const ItemHolderBase* removed = task.targetHolder ? nullptr : RemovedPartHolder(*want.owner, task.needItem)) {
+        const bool free = carried->FreeSlotCount() > 0 && !(carriedWanted && carriedKind != task.needItem);
+        if (!free || IsGivenUp(want.owner, now)) continue;
+        auto spot = HolderSpot(removed, ProviderType::Output, want.assistantPoint);
+        if (!spot) continue;
+        removedKinds.insert(task.needItem);
+        AutopilotTarget t;
+        t.kind = Kind::FetchItems;
+        t.subject = Engine::Ptr<Engine::Component>(want.owner);
+        t.point = *spot;
+        t.label = "take " + ToString(task.needItem) + " away from " + want.owner->gameObject()->name();
+        return t;
+      }
       // A place asks once for a kind while its holder has room, and the room it has now says how
       // many it takes: a machine's input that is full or held closed (a soda fountain while its
       // drink waits) takes none. Without a holder, each task is one item.
@@ -528,10 +543,31 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
     for (const auto& task : want.tasks) {
       if (task.needItem == ItemType::None) continue;
       const bool room = !task.targetHolder || task.targetHolder->FreeSlotCount() > 0;
-      if (task.needItem == kind && room) return std::nullopt;
+      // A removal asking for the kind asks for it to be taken away, not brought.
+      const bool takesIt = task.targetHolder || !RemovedPartHolder(*want.owner, kind);
+      if (task.needItem == kind && room && takesIt) return std::nullopt;
       otherWanted |= room;
     }
-  if (!otherWanted) return std::nullopt;
+  if (removedKinds.count(kind)) {
+    // A machine that turns the part into something (a charger, a tuning machine) takes it before
+    // anybody asks for what it makes: the part waits there, not in a bin.
+    for (const auto& machine : Engine::FindObjectsOfType<Core::Interactable::Recept_ProduceMachine>()) {
+      if (!IsLive(machine.get()) || IsGivenUp(machine.get(), now)) continue;
+      for (const auto& input : machine->inputs) {
+        const ItemHolderBase* holder = input.itemsHolder.get();
+        if (!input.item || input.item->type != kind || !holder || holder->FreeSlotCount() <= 0) continue;
+        auto spot = HolderSpot(holder, ProviderType::Input, machine->assistantPoint.get());
+        if (!spot) continue;
+        AutopilotTarget t;
+        t.kind = Kind::DeliverItems;
+        t.subject = Engine::Ptr<Engine::Component>(machine.get());
+        t.point = *spot;
+        t.label = "take " + ToString(kind) + " to " + machine->gameObject()->name();
+        return t;
+      }
+    }
+  }
+  if (!otherWanted && !removedKinds.count(kind)) return std::nullopt;
   Core::Interactable::TrashCan* best = nullptr;
   Engine::Vector3 bestSpot{0.0f};
   float nearest = std::numeric_limits<float>::max();
@@ -553,6 +589,12 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
   t.point = bestSpot;
   t.label = "throw " + ToString(kind) + " into " + best->gameObject()->name();
   return t;
+}
+
+const ItemHolderBase* TargetChooser::RemovedPartHolder(const Engine::Component& owner, ItemType kind) {
+  for (const auto& holder : owner.GetComponentsInChildren<ItemHolderBase>())
+    if (holder && holder->GetItemCount(kind) > 0) return holder.get();
+  return nullptr;
 }
 
 double TargetChooser::ProgressMark(const AutopilotTarget& target, const AutopilotSituation& s) {
