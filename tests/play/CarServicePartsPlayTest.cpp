@@ -53,8 +53,13 @@ class CarServicePartsPlayTest : public VenueFixture {
 };
 
 TEST_F(CarServicePartsPlayTest, TheAutopilotChangesABatteryAndTheTyresAndEachCarPaysLeavesAndComesBackAsBuilt) {
-  // The bays, the repair bay's upgrade and every part change but the spoiler.
-  WriteVenueBought(LocationKey::CS_Car_Service, "CT_building_CS", 2400);
+  // Every area but the spoiler's, with a little to spare: the bays, the repair bay's upgrade, the
+  // paint bay and the hire spot (as cheap as the part changes, so bought on the way) and every part
+  // change.
+  uint64_t money = 120;
+  for (const std::string& id : Content::CarServiceAreaIds())
+    if (id != Content::kCarAreaSpoiler) money += Content::CarServiceAreaData(id).openCost;
+  WriteVenueBought(LocationKey::CS_Car_Service, "CT_building_CS", money);
   BootToCityAsPlayer();
   ASSERT_FALSE(HasFatalFailure());
   App::Autopilot pilot(*world, quiet);
