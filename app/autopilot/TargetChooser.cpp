@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "app/autopilot/PathSteering.h"
@@ -186,6 +187,7 @@ std::optional<AutopilotTarget> TargetChooser::CarriedCustomerTarget(const Autopi
       t.subject = Engine::Ptr<Engine::Component>(provider.get());
       t.point = AreaSpot(provider->InteractableArea(), *provider);
       t.label = "pick up " + ToString(item->Type()) + " at " + provider->gameObject()->name();
+      t.item = item->Type();
       return t;
     }
   }
@@ -242,12 +244,25 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
     return found;
   };
 
-  const auto wants = Wants();
+  // Among places as near the customers, the one that has waited longest is served first: in
+  // scene order a busy bay would keep the hero from a later one for good.
+  auto wants = Wants();
+  std::map<const Engine::Component*, double> seen;
+  for (const Want& want : wants) {
+    auto known = waitingSince.find(want.owner);
+    seen.emplace(want.owner, known != waitingSince.end() ? known->second : now);
+  }
+  waitingSince = seen;
+  std::stable_sort(wants.begin(), wants.end(), [&seen](const Want& a, const Want& b) {
+    return a.depth != b.depth ? a.depth < b.depth : seen.at(a.owner) < seen.at(b.owner);
+  });
   // The hero carries one kind at a time and drops what it holds when it takes another: while
   // some place still takes the carried kind, no other kind is fetched.
   const auto first = carried->GetFirstItem();
   const ItemType carriedKind = first ? first->Type() : ItemType::None;
-  bool carriedWanted = false;
+  // A part taken off a car is carried on to its machine or the bin (below) before anything else
+  // is fetched: taking another kind would drop it, and its bay would wait for it for good.
+  bool carriedWanted = removedKinds.count(carriedKind) > 0;
   for (const Want& want : wants)
     for (const auto& task : want.tasks)
       carriedWanted |= carriedKind != ItemType::None && task.needItem == carriedKind &&
@@ -270,6 +285,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         t.subject = Engine::Ptr<Engine::Component>(want.owner);
         t.point = *spot;
         t.label = "take " + ToString(task.needItem) + " away from " + want.owner->gameObject()->name();
+        t.item = task.needItem;
         return t;
       }
       // A place asks once for a kind while its holder has room, and the room it has now says how
@@ -291,6 +307,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         t.subject = Engine::Ptr<Engine::Component>(from->first);
         t.point = from->second;
         t.label = "fetch " + ToString(task.needItem) + " from " + from->first->gameObject()->name();
+        t.item = task.needItem;
         return t;
       }
       if (held <= 0 || IsGivenUp(want.owner, now)) continue;
@@ -302,6 +319,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       t.subject = Engine::Ptr<Engine::Component>(want.owner);
       t.point = *spot;
       t.label = "deliver " + ToString(task.needItem) + " to " + want.owner->gameObject()->name();
+      t.item = task.needItem;
       return t;
     }
   }
@@ -334,6 +352,7 @@ std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituat
       t.subject = Engine::Ptr<Engine::Component>(const_cast<ItemHolderBase*>(shelf));
       t.point = *spot;
       t.label = "stock " + ToString(item->Type()) + " on " + shelf->gameObject()->name();
+      t.item = item->Type();
       return t;
     }
     // Then the docked truck is unloaded while its parcels have room on the shelves.
@@ -563,6 +582,7 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
         t.subject = Engine::Ptr<Engine::Component>(machine.get());
         t.point = *spot;
         t.label = "take " + ToString(kind) + " to " + machine->gameObject()->name();
+        t.item = kind;
         return t;
       }
     }
@@ -588,6 +608,7 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
   t.subject = Engine::Ptr<Engine::Component>(best);
   t.point = bestSpot;
   t.label = "throw " + ToString(kind) + " into " + best->gameObject()->name();
+  t.item = kind;
   return t;
 }
 

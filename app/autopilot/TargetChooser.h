@@ -7,6 +7,7 @@
 // lying about, then
 // the way between the city and the businesses (a business still being built up
 // before a completed one). Targets given up on are skipped for a while.
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -96,6 +97,8 @@ class TargetChooser {
   std::vector<GivenUp> givenUp;
   // The kinds taken away from steps so far: carried and wanted nowhere, they are thrown away.
   mutable std::set<ItemType> removedKinds;
+  // When each place or step now asking for items was first seen asking.
+  mutable std::map<const Engine::Component*, double> waitingSince;
 };
 
 }  // namespace App

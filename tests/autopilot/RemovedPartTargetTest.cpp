@@ -9,6 +9,7 @@
 #include "game/Core/Interactions/NeedItemPlace.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarBatteryRemoveState.h"
 #include "game/Core/Locations/General/TrashCan.h"
+#include "test_support/ShopBuilders.h"
 
 namespace {
 
@@ -96,5 +97,35 @@ TEST_P(RemovedPartTargetTableTest, TheOldPartIsTakenFromTheStepsHolderThenCarrie
 }
 
 INSTANTIATE_TEST_SUITE_P(ChargerOrBin, RemovedPartTargetTableTest, ::testing::Bool());
+
+// Taking another kind would drop the battery from the hands, and its bay would wait for it for
+// good: while another step asks for plugs from a shelf, the battery in hand goes to the bin first.
+TEST_F(RemovedPartTargetTest, WithTheOldPartInHandNoOtherKindIsFetchedBeforeItIsCarriedOn) {
+  ItemData plug;
+  Kind(plug, ItemType::SparkPlug, "spark_plug");
+  auto shelf = TestSupport::BuildShelf("PlugShelf", plug, 2, Vector3(0.0f, 0.0f, -9.0f), Vector3(0.0f, 0.0f, -1.0f));
+  auto go = Engine::GameObject::Create("Plugs");
+  go->SetActive(false);
+  auto plugs = go->AddComponent<Core::Interactions::NeedItemPlace>();
+  plugs->itemHolder = TestSupport::BuildItemHolder("Plugs Input", 2, go->transform());
+  plugs->itemData = &plug;
+  plugs->assistantPoint = go->transform();
+  go->SetActive(true);
+  auto site = Engine::GameObject::Create("Site");
+  auto bin = Content::BuildTrashCan(*site, "Bin", Vector3(-8.0f, 0.0f, 0.0f));
+  Advance(1.0);
+  plugs->InvokeNeedItemTask();
+  ASSERT_GT(shelf.holder->GetItemCount(ItemType::SparkPlug), 0);
+
+  auto first = Next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->kind, TargetKind::FetchItems) << first->label;
+  EXPECT_TRUE(Near(first->point, AreaOf(*holder)->transform()->position())) << first->label;
+  TakeIt();
+  auto second = Next();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->kind, TargetKind::DeliverItems) << second->label;
+  EXPECT_EQ(second->subject.get(), bin.get()) << second->label;
+}
 
 }  // namespace
