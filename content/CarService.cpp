@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/Businesses.h"
+#include "content/CarServiceParts.h"
 #include "content/CarServiceBays.h"
 #include "content/CarServicePaint.h"
 #include "content/Cars.h"
@@ -65,9 +66,15 @@ const AreaRow kCarAreas[] = {
     // the repair bay needs the lift's takings.
     {kCarAreaLift, 100, 0.5f, {4, 12}, {kCarAreaRepair}},
     {kCarAreaRepair, 240, 0.6f, {6, 16}, {kCarAreaRepairUpgrade, kCarAreaPaint}},
-    {kCarAreaRepairUpgrade, 320, 0.7f, {8, 20}, {}},
+    {kCarAreaRepairUpgrade, 320, 0.7f, {8, 20}, {kCarAreaBattery, kCarAreaTires}},
     {kCarAreaPaint, 360, 0.6f, {6, 18}, {kCarAreaAssistant}},
     {kCarAreaAssistant, 400, 0.7f, {8, 20}, {}},
+    // The part changes: each builds its equipment and adds its chains to a bay.
+    {kCarAreaBattery, 360, 0.6f, {6, 18}, {kCarAreaEngine}},
+    {kCarAreaEngine, 420, 0.7f, {8, 20}, {}},
+    {kCarAreaTires, 360, 0.6f, {6, 18}, {kCarAreaTuning}},
+    {kCarAreaTuning, 480, 0.7f, {8, 22}, {kCarAreaSpoiler}},
+    {kCarAreaSpoiler, 1200, 0.8f, {10, 30}, {}},
 };
 
 // ---- The road: cars come in from the west along z = 10, turn south into a bay, and once served
@@ -189,6 +196,7 @@ void BuildCarServiceScene(Engine::Scene) {
   Bay lift = BuildBay(*site, kCarLiftBay, kLiftBayX, road, "Lane_2", "Exit_2", 0);
   AddRepairChain(repair);
   AddLiftChain(lift);
+  const CarServiceParts parts = BuildCarServiceParts(*site, *repair.place, *lift.place);
   PaintBay paint = BuildPaintBay(*site, road);
   auto rack = BuildWrenchRack(*site, Vector3(-12.0f, 0.0f, 0.0f));
   for (Bay* b : {&repair, &lift}) b->root->SetActive(true);
@@ -203,6 +211,7 @@ void BuildCarServiceScene(Engine::Scene) {
   liftRoom->stuffBuilders = {lift.builder};
   liftRoom->upgradableStuff = {lift.stuff};
   rooms->rooms = {repairRoom, liftRoom, paint.room};
+  for (const auto& room : parts.Rooms()) rooms->rooms.push_back(room);
 
   // ---- Cars: drivers come from a door by the road's start; the factory seats them in cars that
   // appear there, the spawner sends a car to each bay that announces itself, one at a time through
@@ -239,6 +248,7 @@ void BuildCarServiceScene(Engine::Scene) {
   upgradeArea->onComplete.Add([stuff = repair.stuff] {
     if (stuff) stuff->StartUpgrade();
   });
+  BuildCarServicePartsAreas(*progressGo, parts);
   BuildPaintBayAreas(*progressGo, *site, paint, {&repair, &lift},
                      {rack->GetComponentInChildren<Core::InteractableItems::ItemHolder>(true).get()});
 
@@ -274,6 +284,7 @@ Infrastructure::Services::LocationData CarServiceLocationData() {
 
 void RegisterCarService() {
   RegisterProduct(kWrench);
+  RegisterCarServiceParts();
   RegisterCarServicePaint();
   Engine::SceneManager::Register(kCarServiceScene, BuildCarServiceScene);
 }

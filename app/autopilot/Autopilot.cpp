@@ -8,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/core/World.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/InteractableItems/ItemHolder.h"
+#include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
@@ -99,20 +101,42 @@ void Autopilot::Take(AutopilotTarget next, const AutopilotSituation& situation, 
   target = std::move(next);
   steering.Reset();
   // Another doorway on the way would load its business as the hero passes: the walk goes around.
-  std::vector<PathSteering::KeepOut> doorways;
+  std::vector<PathSteering::KeepOut> keepOut;
   for (const auto& trigger : Engine::FindObjectsOfType<Core::Locations::LocationLoadTrigger>()) {
     if (!trigger || static_cast<Engine::Component*>(trigger.get()) == target->subject.get()) continue;
     const auto* area = trigger->interactableArea ? trigger->interactableArea.get()
                                                  : trigger->GetComponentInChildren<Core::Interactions::InteractableArea>().get();
     if (!area || !area->gameObject()->activeInHierarchy()) continue;
     if (auto box = area->gameObject()->GetComponent<Engine::Collider>())
-      doorways.push_back({box->bounds().min(), box->bounds().max()});
+      keepOut.push_back({box->bounds().min(), box->bounds().max()});
   }
-  steering.SetKeepOut(std::move(doorways));
+  for (const auto& zone : PickUpZonesToAvoid(situation.carried, target->item)) keepOut.push_back(zone);
+  steering.SetKeepOut(std::move(keepOut));
   watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
   char at[64];
   std::snprintf(at, sizeof at, " at (%.1f, %.1f)", target->point.x, target->point.z);
   Say("target: " + target->label + at);
+}
+
+std::vector<PathSteering::KeepOut> Autopilot::PickUpZonesToAvoid(const Core::InteractableItems::ItemHolderBase* carried,
+                                                                 ItemType fetched) {
+  const auto first = carried ? carried->GetFirstItem() : nullptr;
+  const ItemType carriedKind = first ? first->Type() : ItemType::None;
+  std::vector<PathSteering::KeepOut> zones;
+  for (const auto& provider : Engine::FindObjectsOfType<Core::InteractableItems::ItemProvider>()) {
+    if (!provider || !provider->isActiveAndEnabled() || provider->ProviderType() != Core::InteractableItems::ProviderType::Output)
+      continue;
+    const auto* area = provider->InteractableArea();
+    const auto* holder = provider->itemsHolder.get();
+    if (!area || !area->gameObject()->activeInHierarchy() || !holder) continue;
+    if ((static_cast<int32_t>(area->interactableCharacters) & static_cast<int32_t>(Core::Characters::CharacterType::Player)) == 0)
+      continue;
+    bool other = false;
+    for (const auto& item : holder->Items()) other |= item && item->Type() != carriedKind && item->Type() != fetched;
+    if (!other) continue;
+    if (auto box = area->gameObject()->GetComponent<Engine::Collider>()) zones.push_back({box->bounds().min(), box->bounds().max()});
+  }
+  return zones;
 }
 
 void Autopilot::Drop(const std::string& why) {

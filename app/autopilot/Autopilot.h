@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autopilot/AutopilotSituation.h"
 #include "app/autopilot/AutopilotTarget.h"
@@ -47,6 +48,12 @@ class Autopilot {
   // "money …, location …, spend areas paid … open … of …, businesses purchased … completed … unlocked …"
   std::string StatusLine() const;
   const std::optional<AutopilotTarget>& Target() const { return target; }
+  // The pick-up zones a walk goes around: a zone hands the body its kind, and the hero drops what it
+  // holds to take another (engines given up for the wrench rack's wrenches), so every zone of the
+  // player's offering a kind other than the one carried or fetched. The target's own zone holds the
+  // walk's goal and is walked into all the same.
+  static std::vector<PathSteering::KeepOut> PickUpZonesToAvoid(const Core::InteractableItems::ItemHolderBase* carried,
+                                                               ItemType fetched);
 
   // What the autopilot sees; the running game's hero and services unless replaced.
   std::function<AutopilotSituation()> look = &AutopilotSituation::OfGame;

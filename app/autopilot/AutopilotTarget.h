@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+#include "game/Core/InteractableItems/ItemType.h"
 
 namespace App {
 
@@ -26,6 +27,8 @@ struct AutopilotTarget {
   // Within this distance on the ground the stick is let go.
   float radius = 0.3f;
   std::string label;
+  // The kind fetched or delivered; None for any other target.
+  ItemType item = ItemType::None;
 
   bool SameAs(const AutopilotTarget& other) const { return kind == other.kind && subject == other.subject; }
 };

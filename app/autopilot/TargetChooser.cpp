@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "app/autopilot/PathSteering.h"
@@ -186,6 +187,7 @@ std::optional<AutopilotTarget> TargetChooser::CarriedCustomerTarget(const Autopi
       t.subject = Engine::Ptr<Engine::Component>(provider.get());
       t.point = AreaSpot(provider->InteractableArea(), *provider);
       t.label = "pick up " + ToString(item->Type()) + " at " + provider->gameObject()->name();
+      t.item = item->Type();
       return t;
     }
   }
@@ -242,12 +244,25 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
     return found;
   };
 
-  const auto wants = Wants();
+  // Among places as near the customers, the one that has waited longest is served first: in
+  // scene order a busy bay would keep the hero from a later one for good.
+  auto wants = Wants();
+  std::map<const Engine::Component*, double> seen;
+  for (const Want& want : wants) {
+    auto known = waitingSince.find(want.owner);
+    seen.emplace(want.owner, known != waitingSince.end() ? known->second : now);
+  }
+  waitingSince = seen;
+  std::stable_sort(wants.begin(), wants.end(), [&seen](const Want& a, const Want& b) {
+    return a.depth != b.depth ? a.depth < b.depth : seen.at(a.owner) < seen.at(b.owner);
+  });
   // The hero carries one kind at a time and drops what it holds when it takes another: while
   // some place still takes the carried kind, no other kind is fetched.
   const auto first = carried->GetFirstItem();
   const ItemType carriedKind = first ? first->Type() : ItemType::None;
-  bool carriedWanted = false;
+  // A part taken off a car is carried on to its machine or the bin (below) before anything else
+  // is fetched: taking another kind would drop it, and its bay would wait for it for good.
+  bool carriedWanted = removedKinds.count(carriedKind) > 0;
   for (const Want& want : wants)
     for (const auto& task : want.tasks)
       carriedWanted |= carriedKind != ItemType::None && task.needItem == carriedKind &&
@@ -257,6 +272,22 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
     const auto& tasks = want.tasks;
     for (const auto& task : tasks) {
       if (task.needItem == ItemType::None) continue;
+      // A part to take away: fetched from the step's holder, then carried on by the wants that take
+      // the kind (or thrown away); never brought back to the step.
+      if (const ItemHolderBase* removed = task.targetHolder ? nullptr : RemovedPartHolder(*want.owner, task.needItem)) {
+        const bool free = carried->FreeSlotCount() > 0 && !(carriedWanted && carriedKind != task.needItem);
+        if (!free || IsGivenUp(want.owner, now)) continue;
+        auto spot = HolderSpot(removed, ProviderType::Output, want.assistantPoint);
+        if (!spot) continue;
+        removedKinds.insert(task.needItem);
+        AutopilotTarget t;
+        t.kind = Kind::FetchItems;
+        t.subject = Engine::Ptr<Engine::Component>(want.owner);
+        t.point = *spot;
+        t.label = "take " + ToString(task.needItem) + " away from " + want.owner->gameObject()->name();
+        t.item = task.needItem;
+        return t;
+      }
       // A place asks once for a kind while its holder has room, and the room it has now says how
       // many it takes: a machine's input that is full or held closed (a soda fountain while its
       // drink waits) takes none. Without a holder, each task is one item.
@@ -276,6 +307,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
         t.subject = Engine::Ptr<Engine::Component>(from->first);
         t.point = from->second;
         t.label = "fetch " + ToString(task.needItem) + " from " + from->first->gameObject()->name();
+        t.item = task.needItem;
         return t;
       }
       if (held <= 0 || IsGivenUp(want.owner, now)) continue;
@@ -287,6 +319,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       t.subject = Engine::Ptr<Engine::Component>(want.owner);
       t.point = *spot;
       t.label = "deliver " + ToString(task.needItem) + " to " + want.owner->gameObject()->name();
+      t.item = task.needItem;
       return t;
     }
   }
@@ -319,6 +352,7 @@ std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituat
       t.subject = Engine::Ptr<Engine::Component>(const_cast<ItemHolderBase*>(shelf));
       t.point = *spot;
       t.label = "stock " + ToString(item->Type()) + " on " + shelf->gameObject()->name();
+      t.item = item->Type();
       return t;
     }
     // Then the docked truck is unloaded while its parcels have room on the shelves.
@@ -528,10 +562,32 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
     for (const auto& task : want.tasks) {
       if (task.needItem == ItemType::None) continue;
       const bool room = !task.targetHolder || task.targetHolder->FreeSlotCount() > 0;
-      if (task.needItem == kind && room) return std::nullopt;
+      // A removal asking for the kind asks for it to be taken away, not brought.
+      const bool takesIt = task.targetHolder || !RemovedPartHolder(*want.owner, kind);
+      if (task.needItem == kind && room && takesIt) return std::nullopt;
       otherWanted |= room;
     }
-  if (!otherWanted) return std::nullopt;
+  if (removedKinds.count(kind)) {
+    // A machine that turns the part into something (a charger, a tuning machine) takes it before
+    // anybody asks for what it makes: the part waits there, not in a bin.
+    for (const auto& machine : Engine::FindObjectsOfType<Core::Interactable::Recept_ProduceMachine>()) {
+      if (!IsLive(machine.get()) || IsGivenUp(machine.get(), now)) continue;
+      for (const auto& input : machine->inputs) {
+        const ItemHolderBase* holder = input.itemsHolder.get();
+        if (!input.item || input.item->type != kind || !holder || holder->FreeSlotCount() <= 0) continue;
+        auto spot = HolderSpot(holder, ProviderType::Input, machine->assistantPoint.get());
+        if (!spot) continue;
+        AutopilotTarget t;
+        t.kind = Kind::DeliverItems;
+        t.subject = Engine::Ptr<Engine::Component>(machine.get());
+        t.point = *spot;
+        t.label = "take " + ToString(kind) + " to " + machine->gameObject()->name();
+        t.item = kind;
+        return t;
+      }
+    }
+  }
+  if (!otherWanted && !removedKinds.count(kind)) return std::nullopt;
   Core::Interactable::TrashCan* best = nullptr;
   Engine::Vector3 bestSpot{0.0f};
   float nearest = std::numeric_limits<float>::max();
@@ -552,7 +608,14 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
   t.subject = Engine::Ptr<Engine::Component>(best);
   t.point = bestSpot;
   t.label = "throw " + ToString(kind) + " into " + best->gameObject()->name();
+  t.item = kind;
   return t;
+}
+
+const ItemHolderBase* TargetChooser::RemovedPartHolder(const Engine::Component& owner, ItemType kind) {
+  for (const auto& holder : owner.GetComponentsInChildren<ItemHolderBase>())
+    if (holder && holder->GetItemCount(kind) > 0) return holder.get();
+  return nullptr;
 }
 
 double TargetChooser::ProgressMark(const AutopilotTarget& target, const AutopilotSituation& s) {

@@ -7,7 +7,9 @@
 // lying about, then
 // the way between the city and the businesses (a business still being built up
 // before a completed one). Targets given up on are skipped for a while.
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/autopilot/AutopilotSituation.h"
@@ -55,8 +57,12 @@ class TargetChooser {
   // A parcel truck at an intake's dock: its parcels carried onto the shelves the intake supplies.
   std::optional<AutopilotTarget> UnloadTarget(const AutopilotSituation& s, double now) const;
   // Hands full of a kind no place takes, while a place waits for another kind: emptied into the
-  // nearest bin.
+  // nearest bin. A part taken off a car that no place asks for goes to a machine that takes its
+  // kind, else into the bin at once.
   std::optional<AutopilotTarget> TrashTarget(const AutopilotSituation& s, double now) const;
+  // A step that asks, with no holder named, for the kind lying in a holder of its own (an old
+  // battery taken off a car) wants it taken away, not brought: the holder it lies in, else none.
+  static const Core::InteractableItems::ItemHolderBase* RemovedPartHolder(const Engine::Component& owner, ItemType kind);
   // What a place or a step wants carried into one of its holders: a place's open orders, then the
   // holders steps use up without asking.
   struct Want {
@@ -89,6 +95,10 @@ class TargetChooser {
     double until = 0.0;
   };
   std::vector<GivenUp> givenUp;
+  // The kinds taken away from steps so far: carried and wanted nowhere, they are thrown away.
+  mutable std::set<ItemType> removedKinds;
+  // When each place or step now asking for items was first seen asking.
+  mutable std::map<const Engine::Component*, double> waitingSince;
 };
 
 }  // namespace App

@@ -2,6 +2,7 @@
 // giving up what makes no progress, and the stick it pushes along a navigation-mesh path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <unordered_set>
@@ -92,6 +93,22 @@ class AutopilotTest : public TestSupport::WorldTest {
     auto trigger = go->AddComponent<Core::Locations::LocationLoadTrigger>();
     trigger->locationToLoad = to;
     return trigger;
+  }
+
+  static void ColaKinds(ItemData& glass, ItemData& cola) {
+    TestSupport::DefineItemKind(glass, {.type = ItemType::CN_EmptyColaGlass, .key = "autopilot_glass", .takeable = true});
+    TestSupport::DefineItemKind(cola, {.type = ItemType::CN_ColaInGlass, .key = "autopilot_cola", .takeable = true});
+  }
+  // A place at `at` ordering into a holder of `cells`, handed in from a zone in front when `handIn`.
+  static Ptr<OrderingPlace> Ordering(const std::string& name, Vector3 at, int cells, bool handIn) {
+    auto go = Engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto ordering = go->AddComponent<OrderingPlace>();
+    ordering->holder = TestSupport::BuildItemHolder(name + " Cells", cells, go->transform());
+    if (handIn)
+      TestSupport::BuildItemProvider(*ordering->holder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, 1.5f),
+                                     Vector3(2, 2, 1));
+    return ordering;
   }
 
   std::optional<AutopilotTarget> Choose() { return chooser.Choose(situation, world->time().time); }
@@ -191,17 +208,8 @@ TEST_F(AutopilotTest, AnOpenOrderItCanFillComesBeforeAWorkerArea) {
 // has room for, a holder held closed taking none.
 TEST_F(AutopilotTest, OneKindIsCarriedAtATimeAndNoMoreThanTheTakingHolderHasRoomFor) {
   ItemData glass, cola;
-  TestSupport::DefineItemKind(glass, {.type = ItemType::CN_EmptyColaGlass, .key = "autopilot_glass", .takeable = true});
-  TestSupport::DefineItemKind(cola, {.type = ItemType::CN_ColaInGlass, .key = "autopilot_cola", .takeable = true});
-  auto place = [](const std::string& name, Vector3 at) {
-    auto go = Engine::GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    auto ordering = go->AddComponent<OrderingPlace>();
-    ordering->holder = TestSupport::BuildItemHolder(name + " Cells", 1, go->transform());
-    TestSupport::BuildItemProvider(*ordering->holder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, 1.5f),
-                                   Vector3(2, 2, 1));
-    return ordering;
-  };
+  ColaKinds(glass, cola);
+  auto place = [](const std::string& name, Vector3 at) { return Ordering(name, at, 1, true); };
   // A seat asking for cola is looked at first; the fountain with one cell asks for a glass for
   // each of three such seats.
   auto seat = place("Seat", Vector3(-6, 0, 0));
@@ -239,6 +247,38 @@ TEST_F(AutopilotTest, OneKindIsCarriedAtATimeAndNoMoreThanTheTakingHolderHasRoom
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->kind, Kind::FetchItems) << choice->label;
   EXPECT_EQ(choice->subject.get(), drinks.autoSpawn.get());
+}
+
+// A busy place earlier in the scene does not keep the hero from one that asked before it: of places
+// as near the customers, the one waiting longest is served first.
+TEST_F(AutopilotTest, OfPlacesAsNearTheCustomersTheOneThatHasWaitedLongestIsServedFirst) {
+  ItemData glass, cola;
+  ColaKinds(glass, cola);
+  auto first = Ordering("First", Vector3(-6, 0, 0), 3, false);
+  auto later = Ordering("Later", Vector3(6, 0, 0), 3, false);
+  auto glasses = TestSupport::BuildShelf("Glasses", glass, 3, Vector3(6, 0, 6), Vector3(0, 0, -1.5f));
+  auto drinks = TestSupport::BuildShelf("Drinks", cola, 3, Vector3(-6, 0, 6), Vector3(0, 0, -1.5f));
+  ASSERT_TRUE(RunUntil([&] { return glasses.holder->GetItemCount(glass.type) > 0 && drinks.holder->GetItemCount(cola.type) > 0; }, 3.0));
+  auto hands = TestSupport::BuildItemHolder("Hands", 3);
+  situation.carried = hands.get();
+
+  later->orders = {ItemType::CN_EmptyColaGlass};
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), glasses.autoSpawn.get()) << choice->label;
+  Advance(1.0);
+  first->orders = {ItemType::CN_ColaInGlass};
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), glasses.autoSpawn.get()) << "the later place asked first; " << choice->label;
+  // Served, it asks anew: now the first place has waited longer.
+  later->orders.clear();
+  Choose();
+  Advance(1.0);
+  later->orders = {ItemType::CN_EmptyColaGlass};
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), drinks.autoSpawn.get()) << choice->label;
 }
 
 TEST_F(AutopilotTest, HandsFullOfAKindNoPlaceTakesAreEmptiedIntoTheNearestBinWhileAnotherKindIsWanted) {
@@ -760,6 +800,58 @@ TEST_F(SteeringTest, AWalkGoesAroundAnotherDoorwayOnTheWayButIntoOneItEndsIn) {
       EXPECT_TRUE(clear(corners, c.from));
     }
   }
+}
+
+// Walking into a shelf's zone hands the hero its kind and drops what it holds: a walk goes around
+// the zones offering another kind than the one carried or fetched, not those of that kind or empty.
+TEST_F(SteeringTest, AWalkGoesAroundAShelfOfferingAnotherKindThanTheOneCarriedOrFetched) {
+  ItemData wrench, engine;
+  TestSupport::DefineItemKind(wrench, {.type = ItemType::Wrench, .key = "autopilot_wrench", .takeable = true});
+  TestSupport::DefineItemKind(engine, {.type = ItemType::EngineNew, .key = "autopilot_engine", .takeable = true});
+  auto rack = TestSupport::BuildShelf("Rack", wrench, 2, Vector3(-6, 0, -6), Vector3(0, 0, -1.5f));
+  auto engines = TestSupport::BuildShelf("Engines", engine, 2, Vector3(6, 0, -6), Vector3(0, 0, -1.5f));
+  ASSERT_TRUE(RunUntil([&] { return rack.holder->GetItemCount(wrench.type) > 0 && engines.holder->GetItemCount(engine.type) > 0; }, 3.0));
+  const auto zoneOf = [](const TestSupport::ShelfParts& shelf) {
+    const auto bounds = shelf.provider->InteractableArea()->gameObject()->GetComponent<Engine::Collider>()->bounds();
+    return App::PathSteering::KeepOut{bounds.min(), bounds.max()};
+  };
+  const auto avoids = [](const std::vector<App::PathSteering::KeepOut>& zones, const App::PathSteering::KeepOut& zone) {
+    return std::any_of(zones.begin(), zones.end(), [&zone](const auto& z) {
+      return App::PathSteering::FlatDistance(z.min, zone.min) < 1e-3f && App::PathSteering::FlatDistance(z.max, zone.max) < 1e-3f;
+    });
+  };
+  auto hands = TestSupport::BuildItemHolder("Hands", 3);
+  TestSupport::DropItem(*hands, engine);
+  struct Case {
+    const char* name;
+    const Core::InteractableItems::ItemHolderBase* carried;
+    ItemType fetched;
+    bool rack, engines;
+  };
+  const Case cases[] = {
+      {"engines in hand", hands.get(), ItemType::None, true, false},
+      {"empty hands fetching engines", nullptr, ItemType::EngineNew, true, false},
+      {"empty hands fetching wrenches", nullptr, ItemType::Wrench, false, true},
+      {"empty hands on another errand", nullptr, ItemType::None, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto zones = App::Autopilot::PickUpZonesToAvoid(c.carried, c.fetched);
+    EXPECT_EQ(avoids(zones, zoneOf(rack)), c.rack);
+    EXPECT_EQ(avoids(zones, zoneOf(engines)), c.engines);
+  }
+  // Emptied, the rack offers nothing.
+  rack.autoSpawn->SetEnabled(false);
+  while (auto item = rack.holder->GetFirstItem()) rack.holder->RemoveItem(item.get());
+  EXPECT_FALSE(avoids(App::Autopilot::PickUpZonesToAvoid(hands.get(), ItemType::None), zoneOf(rack)));
+
+  // With engines in hand, the walk past the rack's zone goes around it.
+  App::PathSteering steering;
+  steering.SetKeepOut({zoneOf(rack)});
+  const Vector3 from(-9, 0, -7.5f), to(-3, 0, -7.5f);
+  steering.Steer(from, to, 0.0f, 0.0);
+  ASSERT_FALSE(steering.Corners().empty());
+  EXPECT_GT(steering.Corners().size(), 1u) << "a corner around the rack's zone";
 }
 
 // A table that asks for cleaning once its customer has gone, as the coffee house's seats do.
