@@ -22,11 +22,6 @@ using Core::UI::Providers::UIChainProvider;
 using Engine::GameObject;
 using CurrencyType = Infrastructure::Currencies::CurrencyType;
 
-void SetOnline(bool online) {
-  Engine::Net::Network::SetReachability(online ? Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork
-                                               : Engine::Net::NetworkReachability::NotReachable);
-}
-
 // The shop provider at its default order in a chain, its screen a fading content with a close
 // button, its HUD button in a HUD panel; every shop event is written down as it comes.
 class ShopProviderTest : public UITest::UIFixture {

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Core.h"
 #include "engine/input/VirtualJoystick.h"
+#include "engine/net/Http.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/Audio/AudioService.h"
@@ -162,6 +163,10 @@ class UIFixture : public TestSupport::WorldTest {
     return db > -1.0f;
   }
   static bool InterstitialBlocked() { return Infrastructure::Services::AdsProvider::IsInterstitialForceDisabled; }
+  static void SetOnline(bool online) {
+    Engine::Net::Network::SetReachability(online ? Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                 : Engine::Net::NetworkReachability::NotReachable);
+  }
 
   Engine::Ptr<UIRoot> root;
   std::unique_ptr<Core::UI::Providers::InputUIProvider> inputProvider;
