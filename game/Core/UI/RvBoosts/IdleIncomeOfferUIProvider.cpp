@@ -4,7 +4,7 @@
 #include "game/Core/UI/RvBoosts/RvIdleIncomeButtonUI.h"
 #include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
 #include "game/Core/UI/RvBoosts/RvOfferBonus.h"
-#include "game/Core/UI/UIProvider/ProviderSpawns.h"
+#include "game/Core/UI/UIProvider/ProviderSpawning.h"
 
 namespace Core::UI::Providers {
 
@@ -45,13 +45,13 @@ uint64_t IdleIncomeOfferUIProvider::CalculateMoneyAmount(uint64_t moneyAmount, f
 }
 
 bool IdleIncomeOfferUIProvider::Spawn() {
-  if (!spawnedRvIdleIncomeUI) spawnedRvIdleIncomeUI = Spawns::MakeWindow<::Core::UI::RvIdleIncomeUI>(rvIdleIncomeUIPrefab, generalOrder, true);
+  if (!spawnedRvIdleIncomeUI) spawnedRvIdleIncomeUI = SpawnWindow<::Core::UI::RvIdleIncomeUI>(rvIdleIncomeUIPrefab, generalOrder);
   if (!spawnedRvIdleIncomeUI) Engine::Log::Error("IdleIncomeOfferUIProvider has no popup template; the idle income offer is not shown.");
   return static_cast<bool>(spawnedRvIdleIncomeUI);
 }
 
 bool IdleIncomeOfferUIProvider::SpawnButton() {
-  if (!spawnedRvIdleIncomeButtonUI) spawnedRvIdleIncomeButtonUI = Spawns::MakeOnScreen<::Core::UI::RvIdleIncomeButtonUI>(rvIdleIncomeButtonUIPrefab, false);
+  if (!spawnedRvIdleIncomeButtonUI) spawnedRvIdleIncomeButtonUI = SpawnOnScreen<::Core::UI::RvIdleIncomeButtonUI>(rvIdleIncomeButtonUIPrefab, OnScreenAwake::Never);
   return static_cast<bool>(spawnedRvIdleIncomeButtonUI);
 }
 
@@ -85,8 +85,8 @@ void IdleIncomeOfferUIProvider::InternalHideButton() {
 void IdleIncomeOfferUIProvider::InternalHideAll() {
   InternalHide();
   InternalHideButton();
-  Spawns::DespawnWindow(spawnedRvIdleIncomeUI);
-  Spawns::DespawnOnScreen(spawnedRvIdleIncomeButtonUI);
+  Despawn(spawnedRvIdleIncomeUI);
+  Despawn(spawnedRvIdleIncomeButtonUI);
 }
 
 }  // namespace Core::UI::Providers

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/Core/UI/RvBoosts/RvIncomeBoostButton.h"
 #include "game/Core/UI/RvBoosts/RvIncomeBoostUI.h"
-#include "game/Core/UI/UIProvider/ProviderSpawns.h"
+#include "game/Core/UI/UIProvider/ProviderSpawning.h"
 
 namespace Core::UI::Providers {
 
@@ -44,13 +44,13 @@ void IncomeBoostOfferUIProvider::Apply() {
 }
 
 bool IncomeBoostOfferUIProvider::Spawn() {
-  if (!spawnedUI) spawnedUI = Spawns::MakeWindow<::Core::UI::RvIncomeBoostUI>(rvIncomeUIPrefab, generalOrder, true);
+  if (!spawnedUI) spawnedUI = SpawnWindow<::Core::UI::RvIncomeBoostUI>(rvIncomeUIPrefab, generalOrder);
   if (!spawnedUI) Engine::Log::Error("IncomeBoostOfferUIProvider has no popup template; the income boost offer is not shown.");
   return static_cast<bool>(spawnedUI);
 }
 
 bool IncomeBoostOfferUIProvider::SpawnButton() {
-  if (!spawnedButton) spawnedButton = Spawns::MakeOnScreen<::Core::UI::RvIncomeBoostButton>(rvIncomeBoostButtonUIPrefab, false);
+  if (!spawnedButton) spawnedButton = SpawnOnScreen<::Core::UI::RvIncomeBoostButton>(rvIncomeBoostButtonUIPrefab, OnScreenAwake::Never);
   return static_cast<bool>(spawnedButton);
 }
 
@@ -81,8 +81,8 @@ void IncomeBoostOfferUIProvider::InternalHideButton() {
 void IncomeBoostOfferUIProvider::InternalHideAll() {
   InternalHide();
   InternalHideButton();
-  Spawns::DespawnWindow(spawnedUI);
-  Spawns::DespawnOnScreen(spawnedButton);
+  Despawn(spawnedUI);
+  Despawn(spawnedButton);
 }
 
 }  // namespace Core::UI::Providers

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/Core/UI/Offers/NoAdsOfferButton.h"
 #include "game/Core/UI/Offers/NoAdsOfferUI.h"
-#include "game/Core/UI/UIProvider/ProviderSpawns.h"
+#include "game/Core/UI/UIProvider/ProviderSpawning.h"
 
 namespace Core::UI::Providers {
 
@@ -20,7 +20,7 @@ void NoAdsOfferUIProvider::Initialize(uint64_t gemsValue, std::function<void()> 
     return;
   }
   auto& self = *Instance;
-  if (!self.spawnedOfferUI) self.spawnedOfferUI = Spawns::MakeWindow<NoAdsOfferUI>(self.offerUIPrefab, self.generalOrder, false);
+  if (!self.spawnedOfferUI) self.spawnedOfferUI = SpawnWindow<NoAdsOfferUI>(self.offerUIPrefab, self.generalOrder, false);
   if (!self.spawnedOfferUI) {
     Engine::Log::Error("NoAdsOfferUIProvider has no window template; the no-ads offer is not made.");
     return;
@@ -61,7 +61,7 @@ void NoAdsOfferUIProvider::SetPrice(const std::string& price) {
 void NoAdsOfferUIProvider::ShowButton() {
   if (!Instance) return;
   auto& self = *Instance;
-  if (!self.spawnedOfferButton) self.spawnedOfferButton = Spawns::MakeOnScreen<NoAdsOfferButton>(self.offerButtonPrefab, true);
+  if (!self.spawnedOfferButton) self.spawnedOfferButton = SpawnOnScreen<NoAdsOfferButton>(self.offerButtonPrefab, OnScreenAwake::AfterRegister);
   if (self.spawnedOfferButton) self.spawnedOfferButton->Show();
 }
 
@@ -73,8 +73,8 @@ void NoAdsOfferUIProvider::HideAll() {
   if (!Instance) return;
   Hide();
   HideButton();
-  Spawns::DespawnWindow(Instance->spawnedOfferUI);
-  Spawns::DespawnOnScreen(Instance->spawnedOfferButton);
+  Despawn(Instance->spawnedOfferUI);
+  Despawn(Instance->spawnedOfferButton);
 }
 
 }  // namespace Core::UI::Providers

@@ -4,7 +4,7 @@
 #include "game/Core/UI/Foundation/WindowBlocks.h"
 #include "game/Core/UI/PiggyBank/PiggyBankOpenButton.h"
 #include "game/Core/UI/PiggyBank/PiggyBankUI.h"
-#include "game/Core/UI/UIProvider/ProviderSpawns.h"
+#include "game/Core/UI/UIProvider/ProviderSpawning.h"
 
 namespace Core::UI::Providers {
 
@@ -18,7 +18,7 @@ PiggyBankUIProvider::~PiggyBankUIProvider() {
 }
 
 bool PiggyBankUIProvider::Spawn() {
-  if (!spawnedPiggyBankUI) spawnedPiggyBankUI = Spawns::MakeWindow<PiggyBankUI>(piggyBankUIPrefab, generalOrder, true);
+  if (!spawnedPiggyBankUI) spawnedPiggyBankUI = SpawnWindow<PiggyBankUI>(piggyBankUIPrefab, generalOrder);
   if (!spawnedPiggyBankUI) Engine::Log::Error("PiggyBankUIProvider has no window template; the piggy bank is not shown.");
   return static_cast<bool>(spawnedPiggyBankUI);
 }
@@ -65,7 +65,7 @@ void PiggyBankUIProvider::MainUI_Hide() {
   window->Hide([self, window]() mutable {
     // A newer window that had its turn meanwhile holds the blocks on.
     if (!self->spawnedPiggyBankUI) self->EnableADS();
-    Spawns::DespawnWindow(window);
+    Despawn(window);
   });
   PiggyBankUI_Hide.Invoke();
   self->clearFromChain_.Invoke(&self->piggyBankUIPrefab);
@@ -79,14 +79,14 @@ void PiggyBankUIProvider::OpenButton_Show(bool isCompleted) {
   if (!Instance) return;
   auto& self = *Instance;
   if (!self.spawnedPiggyBankOpenButton)
-    self.spawnedPiggyBankOpenButton = Spawns::MakeOnScreen<PiggyBankOpenButton>(self.piggyBankOpenButtonPrefab, true);
+    self.spawnedPiggyBankOpenButton = SpawnOnScreen<PiggyBankOpenButton>(self.piggyBankOpenButtonPrefab);
   if (self.spawnedPiggyBankOpenButton) self.spawnedPiggyBankOpenButton->Show(isCompleted);
 }
 
 void PiggyBankUIProvider::OpenButton_Hide() {
   if (!Instance || !Instance->spawnedPiggyBankOpenButton) return;
   Instance->spawnedPiggyBankOpenButton->Hide();
-  Spawns::DespawnOnScreen(Instance->spawnedPiggyBankOpenButton);
+  Despawn(Instance->spawnedPiggyBankOpenButton);
 }
 
 void PiggyBankUIProvider::HideAll() {
