@@ -175,6 +175,8 @@ void FillCurrencyUIProvider(P::CurrencyUIProvider& provider) {
   provider.gemBarPrefab = Engine::UI::UITemplate("GemBar", [](GameObject& root) { BuildCounter(root, CurrencyType::Gem, 1); });
 }
 
+}  // namespace
+
 // A label in the shipped Latin font, localized by itself from the text table once the
 // localization service is up.
 Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform* parent, const char* key,
@@ -191,6 +193,8 @@ Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform
   localizer->key = key;
   return text;
 }
+
+namespace {
 
 // A style choice: a title, one plain button a style and apply. The equipment's window and the
 // window of a building made of parts look alike.
