@@ -45,6 +45,7 @@
 #include "game/Core/UI/Offers/NoAdsOfferUI.h"
 #include "game/Core/UI/PiggyBank/PiggyBankOpenButton.h"
 #include "game/Core/UI/PiggyBank/PiggyBankUI.h"
+#include "game/Core/UI/Shop/GemOfferUI.h"
 #include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
 #include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
@@ -405,6 +406,29 @@ std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPGradesService>("IAPGradesService", FillGrades)),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPOffersProvider>("IAPOffersProvider", FillOffers)),
   };
+}
+
+Engine::Template GemOfferUITemplate() {
+  std::vector<Core::UI::GemOfferUI::OfferData> offers;
+  for (const auto& pack : kGemPacks) offers.push_back({Ptr<IAP::IAPProductData>(&Product(pack.id, StoreProductType::Consumable))});
+  return Engine::UI::UITemplate("GemOfferUI", [offers](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::GemOfferUI>();
+    window->offersData = offers;
+    Ptr<GameObject> content;
+    auto panel = WindowContent(root, content);
+    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    window->config.disablePlayerInput = true;
+    window->config.disableInterstitial = true;
+    LocalizedLabel("Title", panel->transform(), "gem_offer_title", "Not enough gems");
+    window->currencyText = DataText("Gems", panel->transform());
+    auto buy = WindowButton("Purchase", panel->transform());
+    LocalizedLabel("Label", buy->transform(), "offer_buy", "Buy");
+    window->priceText = DataText("Price", buy->transform());
+    window->purchaseButtons = {buy};
+    window->closeButton = WindowButton("Close", panel->transform());
+    LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+    content->SetActive(false);
+  });
 }
 
 Ptr<Core::UI::OnScreenUIPart> OfferHudButtonBody(GameObject& root) {

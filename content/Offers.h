@@ -13,7 +13,8 @@ class IService;
 }
 namespace Engine {
 class GameObject;
-}
+class Template;
+}  // namespace Engine
 namespace Core::UI {
 class OnScreenUIPart;
 }
@@ -36,6 +37,9 @@ std::vector<Engine::Ptr<Infrastructure::Services::IService>> OfferServices();
 // The body of an offer's HUD button: its size in the panel's layout, its picture and its slot
 // animator (answered); hidden until its offer shows it.
 Engine::Ptr<Core::UI::OnScreenUIPart> OfferHudButtonBody(Engine::GameObject& root);
+
+// The gem offer window of the shop, selling the store's gem packs from the smallest up.
+Engine::Template GemOfferUITemplate();
 
 // The Boot queue's providers of the offers: the chained ones, then the others.
 std::vector<Engine::Ptr<Engine::DataAsset>> ChainedOfferUIProviders();

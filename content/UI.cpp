@@ -422,6 +422,7 @@ void FillShopProvider(P::ShopUIProvider& provider) {
     button->redDot->AddComponent<Engine::UI::Image>();
     button->redDot->SetActive(false);
   });
+  provider.gemOfferUIPrefab = GemOfferUITemplate();
 }
 
 // The current business task at the top left: its icon, its text and the button that points the
