@@ -21,6 +21,8 @@
 #include "game/Core/ConsumableItems/GemCurrencyConsumableItem.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
+#include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 
 namespace Content {
 
@@ -119,13 +121,21 @@ Window& WindowRoot(Engine::GameObject& root) {
   return *window;
 }
 
-void ButtonTemplate(Engine::GameObject& root) {
-  auto button = root.AddComponent<BPUI::BattlePassButtonUI>();
+void PassButtonTemplate(Engine::GameObject& root) {
+  auto button = root.AddComponent<BPUI::BattlePass_OpenButton>();
   button->button = root.AddComponent<Engine::UI::Button>();
-  button->alertMark = Engine::UI::CreateUIObject("Alert", root.transform());
-  button->levelCompleteAlert = Engine::UI::CreateUIObject("LevelCompleteAlert", root.transform());
-  button->alertMark->SetActive(false);
-  button->levelCompleteAlert->SetActive(false);
+  button->rays = Engine::UI::CreateUIObject("Rays", root.transform());
+  button->alert = Engine::UI::CreateUIObject("Alert", root.transform());
+  button->levelText = Engine::UI::CreateUIObject("Level", root.transform())->AddComponent<Engine::UI::Text>();
+  button->rays->SetActive(false);
+  button->alert->SetActive(false);
+}
+
+void TasksButtonTemplate(Engine::GameObject& root) {
+  auto button = root.AddComponent<BPUI::BattlePass_TasksOpenButton>();
+  button->button = root.AddComponent<Engine::UI::Button>();
+  button->alert = Engine::UI::CreateUIObject("Alert", root.transform());
+  button->alert->SetActive(false);
 }
 
 // The introduction: the area wait sets the delay before the delay step reads it; the buttons stay
@@ -162,20 +172,21 @@ void BuildIntroduction(Engine::GameObject& root) {
 }
 
 void FillPassProvider(Core::UI::Providers::BattlePassUIProvider& provider) {
-  provider.taskControllerPrefab = Engine::Template("BattlePassIntroduction", BuildIntroduction);
-  provider.generalOrder = 2;
-  provider.passUIPrefab = Engine::Template("BattlePassUI", [](Engine::GameObject& root) { WindowRoot<BPUI::BattlePassUI>(root); });
-  provider.tasksUIPrefab = Engine::Template("BattlePassTasksUI", [](Engine::GameObject& root) {
-    auto& window = WindowRoot<BPUI::BattlePassTasksUI>(root);
+  provider.battlePass_TaskControllerPrefab = Engine::Template("BattlePassIntroduction", BuildIntroduction);
+  provider.battlePass_UIPrefab = Engine::Template("BattlePass_UI", [](Engine::GameObject& root) { WindowRoot<BPUI::BattlePass_UI>(root); });
+  provider.battlePass_TaskUIUIPrefab = Engine::Template("BattlePass_TaskUI", [](Engine::GameObject& root) {
+    auto& window = WindowRoot<BPUI::BattlePass_TaskUI>(root);
     window.refreshButton = Button("Refresh", window.content->transform());
     window.bonusText = Engine::UI::CreateUIObject("Bonus", window.content->transform())->AddComponent<Engine::UI::Text>();
+    window.passButtonAlert = Engine::UI::CreateUIObject("PassAlert", window.content->transform());
+    window.passButtonAlert->SetActive(false);
   });
-  provider.offerUIPrefab = Engine::Template("BattlePassOfferUI", [](Engine::GameObject& root) {
-    auto& window = WindowRoot<BPUI::BattlePassOfferUI>(root);
+  provider.battlePass_OfferUIPrefab = Engine::Template("BattlePass_OfferUI", [](Engine::GameObject& root) {
+    auto& window = WindowRoot<BPUI::BattlePass_OfferUI>(root);
     window.gemsText = Engine::UI::CreateUIObject("Gems", window.content->transform())->AddComponent<Engine::UI::Text>();
   });
-  provider.passButtonPrefab = Engine::Template("BattlePassButton", ButtonTemplate);
-  provider.tasksButtonPrefab = Engine::Template("BattlePassTasksButton", ButtonTemplate);
+  provider.battlePass_OpenButtonPrefab = Engine::Template("BattlePass_OpenButton", PassButtonTemplate);
+  provider.battlePass_TasksOpenButtonPrefab = Engine::Template("BattlePass_TasksOpenButton", TasksButtonTemplate);
 }
 
 }  // namespace

@@ -41,6 +41,13 @@
 #include "game/Core/UI/Offers/NewbieOfferButton.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
+#include "game/Core/UI/Offers/NoAdsOfferButton.h"
+#include "game/Core/UI/Offers/NoAdsOfferUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankOpenButton.h"
+#include "game/Core/UI/PiggyBank/PiggyBankUI.h"
+#include "game/Core/UI/Shop/GemOfferUI.h"
+#include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
+#include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/Warnings/NoInternetWarning.h"
 #include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
@@ -289,6 +296,61 @@ void FillNewbieOfferProvider(P::NewbieOfferUIProvider& provider) {
   });
 }
 
+// The no-ads offer: the bonus gems, the price, buy and close; its HUD button at the bottom left.
+void FillNoAdsOfferProvider(P::NoAdsOfferUIProvider& provider) {
+  provider.offerUIPrefab = Engine::UI::UITemplate("NoAdsOfferUI", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::NoAdsOfferUI>();
+    auto panel = WindowContent(root, window->content);
+    window->config.disablePlayerInput = true;
+    window->config.disableInterstitial = true;
+    LocalizedLabel("Title", panel->transform(), "no_ads_offer_title", "No more ads");
+    window->gemsText = DataText("Gems", panel->transform());
+    window->purchaseButton = WindowButton("Purchase", panel->transform());
+    LocalizedLabel("Label", window->purchaseButton->transform(), "offer_buy", "Buy");
+    window->priceText = DataText("Price", window->purchaseButton->transform());
+    window->closeButton = WindowButton("Close", panel->transform());
+    LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+  });
+  provider.offerButtonPrefab = Engine::UI::UITemplate("NoAdsOfferButton", [](GameObject& root) {
+    auto button = root.AddComponent<Core::UI::NoAdsOfferButton>();
+    button->onScreenUIPart = OfferHudButtonBody(root);
+    button->onScreenUIPanelType = P::OnScreenUIProvider::OnScreenUIPanelType::Down_Left;
+    button->button = root.AddComponent<Engine::UI::Button>();
+    LocalizedLabel("Label", root.transform(), "no_ads_offer_open", "No ads");
+  });
+}
+
+// The piggy bank: its title, get (while it fills), buy with the price (once full) and close; its
+// HUD button second in the left middle panel with its progress and timer panels.
+void FillPiggyBankProvider(P::PiggyBankUIProvider& provider) {
+  provider.piggyBankUIPrefab = Engine::UI::UITemplate("PiggyBankUI", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::PiggyBank::PiggyBankUI>();
+    Ptr<GameObject> content;
+    auto panel = WindowContent(root, content);
+    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    LocalizedLabel("Title", panel->transform(), "piggy_bank_title", "Piggy bank");
+    window->getButton = WindowButton("Get", panel->transform());
+    LocalizedLabel("Label", window->getButton->transform(), "piggy_bank_get", "Get");
+    window->buyButton = WindowButton("Buy", panel->transform());
+    LocalizedLabel("Label", window->buyButton->transform(), "offer_buy", "Buy");
+    window->priceText = DataText("Price", window->buyButton->transform());
+    window->closeButton = WindowButton("Close", panel->transform());
+    LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+    content->SetActive(false);
+  });
+  provider.piggyBankOpenButtonPrefab = Engine::UI::UITemplate("PiggyBankOpenButton", [](GameObject& root) {
+    auto button = root.AddComponent<Core::UI::PiggyBank::PiggyBankOpenButton>();
+    button->onScreenUIPart = OfferHudButtonBody(root);
+    button->onScreenUIPanelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
+    button->siblingOrder = 1;
+    button->openButton = root.AddComponent<Engine::UI::Button>();
+    button->openButtonProgressPanel = Engine::UI::CreateUIObject("Progress", root.transform());
+    button->openButtonTimerPanel = Engine::UI::CreateUIObject("Timer", root.transform());
+    button->openButtonAlertIcon = Engine::UI::CreateUIObject("Alert", root.transform());
+    button->openButtonAlertIcon->AddComponent<Engine::UI::Image>();
+  });
+}
+
 void FillFillerProvider(P::FillerLoadingUIProvider& provider) {
   provider.generalOrder = 10;
   provider.fillerLoadingUIPrefab = Engine::UI::UITemplate("FillerLoadingUI", [](GameObject& root) {
@@ -346,9 +408,44 @@ std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
   };
 }
 
+Engine::Template GemOfferUITemplate() {
+  std::vector<Core::UI::GemOfferUI::OfferData> offers;
+  for (const auto& pack : kGemPacks) offers.push_back({Ptr<IAP::IAPProductData>(&Product(pack.id, StoreProductType::Consumable))});
+  return Engine::UI::UITemplate("GemOfferUI", [offers](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::GemOfferUI>();
+    window->offersData = offers;
+    Ptr<GameObject> content;
+    auto panel = WindowContent(root, content);
+    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    window->config.disablePlayerInput = true;
+    window->config.disableInterstitial = true;
+    LocalizedLabel("Title", panel->transform(), "gem_offer_title", "Not enough gems");
+    window->currencyText = DataText("Gems", panel->transform());
+    auto buy = WindowButton("Purchase", panel->transform());
+    LocalizedLabel("Label", buy->transform(), "offer_buy", "Buy");
+    window->priceText = DataText("Price", buy->transform());
+    window->purchaseButtons = {buy};
+    window->closeButton = WindowButton("Close", panel->transform());
+    LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+    content->SetActive(false);
+  });
+}
+
+Ptr<Core::UI::OnScreenUIPart> OfferHudButtonBody(GameObject& root) {
+  Engine::UI::RectOf(root)->SetSizeDelta({160.0f, 160.0f});
+  auto element = root.AddComponent<Engine::UI::LayoutElement>();
+  element->SetPreferredWidth(160.0f);
+  element->SetPreferredHeight(160.0f);
+  root.AddComponent<Engine::UI::Image>();
+  root.SetActive(false);
+  return root.AddComponent<Core::UI::OnScreenUIPart>();
+}
+
 std::vector<Ptr<Engine::DataAsset>> ChainedOfferUIProviders() {
   auto& assets = ContentAssets::Current();
-  return {Ptr<Engine::DataAsset>(&assets.Get<P::NewbieOfferUIProvider>("NewbieOfferUIProvider", FillNewbieOfferProvider))};
+  return {Ptr<Engine::DataAsset>(&assets.Get<P::NewbieOfferUIProvider>("NewbieOfferUIProvider", FillNewbieOfferProvider)),
+          Ptr<Engine::DataAsset>(&assets.Get<P::NoAdsOfferUIProvider>("NoAdsOfferUIProvider", FillNoAdsOfferProvider)),
+          Ptr<Engine::DataAsset>(&assets.Get<P::PiggyBankUIProvider>("PiggyBankUIProvider", FillPiggyBankProvider))};
 }
 
 std::vector<Ptr<Engine::DataAsset>> OfferUIProviders() {

@@ -11,6 +11,13 @@
 namespace Infrastructure::Services {
 class IService;
 }
+namespace Engine {
+class GameObject;
+class Template;
+}  // namespace Engine
+namespace Core::UI {
+class OnScreenUIPart;
+}
 
 namespace Content {
 
@@ -26,6 +33,13 @@ std::vector<Engine::Devices::StoreProduct> StoreListing();
 // The inventory of consumable items, the purchase service, the items helper, the grades and the
 // offers, in main-queue order.
 std::vector<Engine::Ptr<Infrastructure::Services::IService>> OfferServices();
+
+// The body of an offer's HUD button: its size in the panel's layout, its picture and its slot
+// animator (answered); hidden until its offer shows it.
+Engine::Ptr<Core::UI::OnScreenUIPart> OfferHudButtonBody(Engine::GameObject& root);
+
+// The gem offer window of the shop, selling the store's gem packs from the smallest up.
+Engine::Template GemOfferUITemplate();
 
 // The Boot queue's providers of the offers: the chained ones, then the others.
 std::vector<Engine::Ptr<Engine::DataAsset>> ChainedOfferUIProviders();

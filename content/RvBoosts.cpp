@@ -4,7 +4,9 @@
 #include <string>
 
 #include "content/ContentAssets.h"
+#include "content/Offers.h"
 #include "content/Promotions.h"
+#include "content/UI.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -23,6 +25,13 @@
 #include "game/Core/RvPlacements/RvPlacementsController.h"
 #include "game/Core/RvPlacements/RvSpeedBoost.h"
 #include "game/Core/RvPlacements/RvSpeedBoostSpawner.h"
+#include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
+#include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/IncomeBoostOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeButtonUI.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
+#include "game/Core/UI/RvBoosts/RvIncomeBoostButton.h"
+#include "game/Core/UI/RvBoosts/RvIncomeBoostUI.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
@@ -125,6 +134,46 @@ void BuildSpeedBoostWindow(GameObject& root) {
   window->closeButton = OfferButton("Close", *body, 300.0f, 350.0f);
 }
 
+// The idle-income and income-boost offers: a title, what the video pays, the video and gem
+// buttons and close; the hero stands still while either shows.
+void BuildIdleIncomeWindow(GameObject& root) {
+  auto window = root.AddComponent<Core::UI::RvIdleIncomeUI>();
+  auto body = WindowBody(root, window->content);
+  window->config.disableInterstitial = true;
+  LocalizedLabel("Title", body->transform(), "idle_income_offer_title", "Idle income");
+  window->incomeText = Label("Income", body->transform());
+  window->bonusIncomeTextPanel = Engine::UI::CreateUIObject("BonusPanel", body->transform());
+  window->bonusIncomeText = Label("BonusIncome", window->bonusIncomeTextPanel->transform());
+  window->applyButton = OfferButton("Video", *body, 180.0f, -250.0f);
+  LocalizedLabel("Label", window->applyButton->transform(), "offer_watch_video", "Watch");
+  window->gemApplyButton = OfferButton("Gems", *body, -180.0f, -250.0f);
+  window->closeButton = OfferButton("Close", *body, 300.0f, 350.0f);
+  LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+}
+
+void BuildIncomeBoostWindow(GameObject& root) {
+  auto window = root.AddComponent<Core::UI::RvIncomeBoostUI>();
+  auto body = WindowBody(root, window->content);
+  window->config.disablePlayerInput = true;
+  window->config.disableInterstitial = true;
+  LocalizedLabel("Title", body->transform(), "income_boost_offer_title", "Income boost");
+  window->applyButton = OfferButton("Video", *body, 180.0f, -250.0f);
+  LocalizedLabel("Label", window->applyButton->transform(), "offer_watch_video", "Watch");
+  window->gemApplyButton = OfferButton("Gems", *body, -180.0f, -250.0f);
+  window->closeButton = OfferButton("Close", *body, 300.0f, 350.0f);
+  LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+}
+
+// A rewarded offer's HUD button in the right middle panel.
+template <class Button>
+Button& BuildOfferHudButton(GameObject& root) {
+  auto button = root.AddComponent<Button>();
+  button->onScreenUIPart = OfferHudButtonBody(root);
+  button->openButton = root.AddComponent<Engine::UI::Button>();
+  button->onScreenUIPanelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Right;
+  return *button;
+}
+
 void BuildNoRvWarning(GameObject& root) {
   auto warning = root.AddComponent<NoRvAvailableWarning>();
   auto content = Engine::UI::CreateUIObject("Content", root.transform());
@@ -188,7 +237,19 @@ std::vector<Ptr<Engine::DataAsset>> RvBoostUIProviders() {
   auto& speed = assets.Get<P::SpeedBoostOfferUIProvider>("SpeedBoostOfferUIProvider", [](P::SpeedBoostOfferUIProvider& p) {
     p.rvSpeedBoostUIPrefab = Engine::UI::UITemplate("RvSpeedBoostUI", BuildSpeedBoostWindow);
   });
-  return {Ptr<Engine::DataAsset>(&warning), Ptr<Engine::DataAsset>(&money), Ptr<Engine::DataAsset>(&speed)};
+  auto& idle = assets.Get<P::IdleIncomeOfferUIProvider>("IdleIncomeOfferUIProvider", [](P::IdleIncomeOfferUIProvider& p) {
+    p.rvIdleIncomeUIPrefab = Engine::UI::UITemplate("RvIdleIncomeUI", BuildIdleIncomeWindow);
+    p.rvIdleIncomeButtonUIPrefab = Engine::UI::UITemplate(
+        "RvIdleIncomeButtonUI", [](GameObject& root) { BuildOfferHudButton<Core::UI::RvIdleIncomeButtonUI>(root); });
+  });
+  auto& income = assets.Get<P::IncomeBoostOfferUIProvider>("IncomeBoostOfferUIProvider", [](P::IncomeBoostOfferUIProvider& p) {
+    p.rvIncomeUIPrefab = Engine::UI::UITemplate("RvIncomeBoostUI", BuildIncomeBoostWindow);
+    p.rvIncomeBoostButtonUIPrefab = Engine::UI::UITemplate("RvIncomeBoostButton", [](GameObject& root) {
+      BuildOfferHudButton<Core::UI::RvIncomeBoostButton>(root).incomeTextButton = Label("Multiplier", root.transform());
+    });
+  });
+  return {Ptr<Engine::DataAsset>(&warning), Ptr<Engine::DataAsset>(&money), Ptr<Engine::DataAsset>(&speed),
+          Ptr<Engine::DataAsset>(&idle), Ptr<Engine::DataAsset>(&income)};
 }
 
 }  // namespace Content

@@ -28,7 +28,8 @@ void RegisterRvBoosts();
 // The spots of each room (shown once the room is built) and the controller that fills them.
 void BuildTruckRvPlacements(const std::vector<Engine::Ptr<Core::Room>>& rooms);
 
-// The no-video warning's provider first, then the two chained offer providers.
+// The no-video warning's provider first, then the chained offer providers (money boost, speed
+// boost, idle income, income boost).
 std::vector<Engine::Ptr<Engine::DataAsset>> RvBoostUIProviders();
 
 }  // namespace Content

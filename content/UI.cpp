@@ -188,6 +188,8 @@ void FillCurrencyUIProvider(P::CurrencyUIProvider& provider) {
   provider.gemBarPrefab = Engine::UI::UITemplate("GemBar", [](GameObject& root) { BuildCounter(root, CurrencyType::Gem, 1); });
 }
 
+}  // namespace
+
 // A label in the shipped Latin font, localized by itself from the text table once the
 // localization service is up.
 Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform* parent, const char* key,
@@ -204,6 +206,8 @@ Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform
   localizer->key = key;
   return text;
 }
+
+namespace {
 
 // A style choice: a title, one plain button a style and apply. The equipment's window and the
 // window of a building made of parts look alike.
@@ -439,6 +443,7 @@ void FillShopProvider(P::ShopUIProvider& provider) {
     button->redDot->AddComponent<Engine::UI::Image>();
     button->redDot->SetActive(false);
   });
+  provider.gemOfferUIPrefab = GemOfferUITemplate();
 }
 
 // The settings window (its version line and close button) and the HUD button that opens it, at the

@@ -21,6 +21,9 @@ void FillInputUIProvider(Core::UI::Providers::InputUIProvider& provider);
 Engine::Ptr<Engine::GameObject> WindowContent(Engine::GameObject& root, Engine::Ptr<Engine::GameObject>& content);
 Engine::Ptr<Engine::UI::Text> DataText(const char* name, Engine::Transform* parent);
 Engine::Ptr<Engine::UI::Button> WindowButton(const char* name, Engine::Transform* parent);
+// A label in the shipped font that localizes itself from the text table under `key`.
+Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform* parent, const char* key,
+                                             const char* englishText);
 
 // The provider assets the Boot scene's queue wakes after the UI root, in order (the chain last):
 // they live for the run, as the root does.

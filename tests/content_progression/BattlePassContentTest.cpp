@@ -82,9 +82,11 @@ TEST_F(BattlePassContentTest, ThePassProviderHasItsWindowsButtonsAndIntroduction
   ASSERT_EQ(providers.size(), 1u);
   auto* provider = dynamic_cast<Core::UI::Providers::BattlePassUIProvider*>(providers.front().get());
   ASSERT_NE(provider, nullptr);
-  for (const auto* t : {&provider->passUIPrefab, &provider->tasksUIPrefab, &provider->offerUIPrefab,
-                        &provider->passButtonPrefab, &provider->tasksButtonPrefab, &provider->taskControllerPrefab})
+  for (const auto* t : {&provider->battlePass_UIPrefab, &provider->battlePass_TaskUIUIPrefab, &provider->battlePass_OfferUIPrefab,
+                        &provider->battlePass_OpenButtonPrefab, &provider->battlePass_TasksOpenButtonPrefab,
+                        &provider->battlePass_TaskControllerPrefab})
     EXPECT_TRUE(t->valid()) << t->key();
+  EXPECT_EQ(provider->generalOrder, 5);
 }
 
 }  // namespace

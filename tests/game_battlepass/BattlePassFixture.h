@@ -20,6 +20,8 @@
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
+#include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -73,32 +75,36 @@ class BattlePassTest : public TestSupport::WorldTest {
 
   void MakeProvider() {
     provider = std::make_unique<BattlePassUIProvider>();
-    provider->passUIPrefab = Engine::Template("test_pass_window", [](Engine::GameObject& root) {
-      auto ui = root.AddComponent<Core::UI::BattlePass::BattlePassUI>();
+    provider->battlePass_UIPrefab = Engine::Template("test_pass_window", [](Engine::GameObject& root) {
+      auto ui = root.AddComponent<Core::UI::BattlePass::BattlePass_UI>();
       ui->content = Engine::UI::CreateUIObject("Content", root.transform());
       ui->closeButton = ui->content->AddComponent<Engine::UI::Button>();
     });
-    provider->tasksUIPrefab = Engine::Template("test_tasks_window", [](Engine::GameObject& root) {
-      auto ui = root.AddComponent<Core::UI::BattlePass::BattlePassTasksUI>();
+    provider->battlePass_TaskUIUIPrefab = Engine::Template("test_tasks_window", [](Engine::GameObject& root) {
+      auto ui = root.AddComponent<Core::UI::BattlePass::BattlePass_TaskUI>();
       ui->content = Engine::UI::CreateUIObject("Content", root.transform());
       ui->closeButton = Engine::UI::CreateUIObject("Close", ui->content->transform())->AddComponent<Engine::UI::Button>();
       ui->refreshButton = Engine::UI::CreateUIObject("Refresh", ui->content->transform())->AddComponent<Engine::UI::Button>();
     });
-    provider->offerUIPrefab = Engine::Template("test_offer_window", [](Engine::GameObject& root) {
-      auto ui = root.AddComponent<Core::UI::BattlePass::BattlePassOfferUI>();
+    provider->battlePass_OfferUIPrefab = Engine::Template("test_offer_window", [](Engine::GameObject& root) {
+      auto ui = root.AddComponent<Core::UI::BattlePass::BattlePass_OfferUI>();
       ui->content = Engine::UI::CreateUIObject("Content", root.transform());
       ui->closeButton = ui->content->AddComponent<Engine::UI::Button>();
     });
-    auto button = [](Engine::GameObject& root) {
-      auto b = root.AddComponent<Core::UI::BattlePass::BattlePassButtonUI>();
+    provider->battlePass_OpenButtonPrefab = Engine::Template("test_pass_button", [](Engine::GameObject& root) {
+      auto b = root.AddComponent<Core::UI::BattlePass::BattlePass_OpenButton>();
       b->button = root.AddComponent<Engine::UI::Button>();
-      b->alertMark = Engine::UI::CreateUIObject("Alert", root.transform());
-      b->levelCompleteAlert = Engine::UI::CreateUIObject("LevelAlert", root.transform());
-      b->alertMark->SetActive(false);
-      b->levelCompleteAlert->SetActive(false);
-    };
-    provider->passButtonPrefab = Engine::Template("test_pass_button", button);
-    provider->tasksButtonPrefab = Engine::Template("test_tasks_button", button);
+      b->rays = Engine::UI::CreateUIObject("Rays", root.transform());
+      b->alert = Engine::UI::CreateUIObject("Alert", root.transform());
+      b->rays->SetActive(false);
+      b->alert->SetActive(false);
+    });
+    provider->battlePass_TasksOpenButtonPrefab = Engine::Template("test_tasks_button", [](Engine::GameObject& root) {
+      auto b = root.AddComponent<Core::UI::BattlePass::BattlePass_TasksOpenButton>();
+      b->button = root.AddComponent<Engine::UI::Button>();
+      b->alert = Engine::UI::CreateUIObject("Alert", root.transform());
+      b->alert->SetActive(false);
+    });
     provider->ManualAwake();
     provider->AddToChain().Add([](const Core::UI::Providers::IUIChainProvider::AddToChainData& d) {
       if (d.mainAction) d.mainAction();
@@ -137,6 +143,7 @@ class BattlePassTest : public TestSupport::WorldTest {
     currency.reset();
     globalData.reset();
     provider.reset();
+    BattlePassUIProvider::IsPassAlertEnabled = false;
   }
   // Quits and starts again `days` later on the game clock.
   void Restart(double days) {
@@ -160,7 +167,7 @@ class BattlePassTest : public TestSupport::WorldTest {
       if (s.rfind(prefix, 0) == 0) found.push_back(s);
     return found;
   }
-  Core::UI::BattlePass::BattlePassUI* PassWindow() const { return provider->spawnedPassUI.get(); }
+  Core::UI::BattlePass::BattlePass_UI* PassWindow() const { return provider->spawnedBattlePassMainUI.get(); }
   void Tap(Engine::UI::Button* b) { b->onClick.Invoke(); }
 
   Core::BattlePass::BattlePass_Data season;

@@ -132,12 +132,12 @@ TEST_F(BattlePassIntroductionTest, ThePassOpensItselfAfter120SecondsUnlessThePla
     auto* hide = Step<BattlePass_WaitHideContentTask>();
     hide->showContentFirstTimeTask = Ptr<BattlePass_ShowContentFirstTimeTask>(first);
     button->StartTask();
-    ASSERT_NE(provider->spawnedPassButton, nullptr);
-    EXPECT_TRUE(provider->spawnedPassButton->alertMark->activeSelf());
+    ASSERT_NE(provider->spawnedBattlePassOpenButton, nullptr);
+    EXPECT_TRUE(provider->spawnedBattlePassOpenButton->alert->activeSelf());
     first->StartTask();
     if (playerOpens) {
       Advance(30.0);
-      Tap(provider->spawnedPassButton->button.get());
+      Tap(provider->spawnedBattlePassOpenButton->button.get());
       EXPECT_TRUE(Done(first));
     } else {
       Advance(118.0);
@@ -176,13 +176,13 @@ TEST_F(BattlePassIntroductionTest, ReplayedButtonStepsShowTheButtonsOnlyWhileASe
     if (running) pass->StartEvent();
     Step<BattlePass_ShowButtonTask>()->CompleteTaskImmediately();
     Step<BattlePass_ShowTasksButtonTask>()->CompleteTaskImmediately();
-    EXPECT_EQ(provider->spawnedPassButton != nullptr, running);
-    EXPECT_EQ(provider->spawnedTasksButton != nullptr, running);
+    EXPECT_EQ(provider->spawnedBattlePassOpenButton != nullptr, running);
+    EXPECT_EQ(provider->spawnedBattlePassTasksOpenButton != nullptr, running);
     if (running) {
       Step<BattlePass_HideButtonTask>()->CompleteTaskImmediately();
       Step<BattlePass_HideTasksButtonTask>()->CompleteTaskImmediately();
-      EXPECT_FALSE(provider->spawnedPassButton->IsShown());
-      EXPECT_FALSE(provider->spawnedTasksButton->IsShown());
+      EXPECT_EQ(provider->spawnedBattlePassOpenButton, nullptr) << "a hidden button goes";
+      EXPECT_EQ(provider->spawnedBattlePassTasksOpenButton, nullptr);
     }
     ShutDown();
   }

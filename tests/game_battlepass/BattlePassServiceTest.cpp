@@ -136,7 +136,7 @@ TEST_F(BattlePassTest, AClaimGrantsTheCellsItemOnceAndOnlyOnOwnedTracksOfReached
 
   // Bought: the offer window closes and the same claim pays.
   pass->PurchaseOffer(BattlePassType::Premium);
-  EXPECT_FALSE(provider->spawnedOffers[BattlePassType::Premium]->IsShown());
+  EXPECT_FALSE(provider->spawnedBattlePassOfferUI->IsShown());
   EXPECT_EQ(Sent("battle_pass_offer_purchased").size(), 1u);
   BattlePassUIProvider::RequestReward(claim.For(*pass, 1, BattlePassType::Premium, &premium[0]));
   EXPECT_EQ(claim.answers.back(), "yes");
@@ -194,7 +194,7 @@ TEST_F(BattlePassTest, TheSeasonTimerResumesAndASeasonThatEndedWhileClosedEndsAt
   Restart(31.0);
   EXPECT_EQ(initialized, std::vector<bool>{false}) << "ended before any screen is made";
   EXPECT_FALSE(pass->IsAvailable());
-  EXPECT_EQ(provider->spawnedPassUI, nullptr);
+  EXPECT_EQ(provider->spawnedBattlePassMainUI, nullptr);
   EXPECT_EQ(pass->CurrentLevel(), 2);
   EXPECT_EQ(pass->CurrentProgress(), 2);
   EXPECT_EQ(pass->saveData.eventsData.size(), 1u);

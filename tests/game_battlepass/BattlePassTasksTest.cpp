@@ -80,8 +80,8 @@ TEST_F(BattlePassTasksTest, TheFirstSetFollowsTheSheetHighestPriorityFirstAndIsS
                 "\"format\":\"\"},\"priority\":" + (saved.savedTasks[0].uniqueID.rfind("high_", 0) == 0 ? "3" : "1") +
                 ",\"state\":1,\"maxProgress\":2,\"currentProgress\":0}");
   EXPECT_TRUE(log.Contains("BattlePass tasks initialized."));
-  ASSERT_NE(provider->spawnedTasksUI, nullptr);
-  EXPECT_EQ(provider->spawnedTasksUI->bars.size(), 3u);
+  ASSERT_NE(provider->spawnedBattlePassTaskUI, nullptr);
+  EXPECT_EQ(provider->spawnedBattlePassTaskUI->bars.size(), 3u);
 }
 
 TEST_F(BattlePassTasksTest, TheServiceWaitsForARunningSeason) {
@@ -123,7 +123,7 @@ TEST_F(BattlePassTasksTest, ARefreshNeverDrawsThePreviousSetAgain) {
   EXPECT_EQ(Sent("battle_pass_task_refreshed"),
             std::vector<std::string>{"battle_pass_task_refreshed | \"numID\": 1, \"uniqueID\": season_1"});
   EXPECT_EQ(Saved().savedTasks.size(), 3u);
-  EXPECT_EQ(provider->spawnedTasksUI->bars.size(), 3u);
+  EXPECT_EQ(provider->spawnedBattlePassTaskUI->bars.size(), 3u);
 }
 
 TEST_F(BattlePassTasksTest, TooFewPoolTasksOfAPriorityGiveAShorterSetWithALogLine) {
@@ -150,9 +150,9 @@ TEST_F(BattlePassTasksTest, CollectingPaysTheRewardAndTheLastCollectionAlsoTheBo
             "battle_pass_task_completed | \"numID\": 1, \"uniqueID\": " + Ids()[0] +
                 ", \"currentTileID\": CT_SA_building_H1, \"battleCoinReward\":6");
   EXPECT_EQ(Sent("battle_pass_task_all_completed").size(), 1u);
-  EXPECT_TRUE(provider->spawnedTasksButton == nullptr || provider->spawnedTasksButton->alertMark->activeSelf());
+  EXPECT_TRUE(provider->spawnedBattlePassTasksOpenButton == nullptr || provider->spawnedBattlePassTasksOpenButton->alert->activeSelf());
 
-  auto bars = provider->spawnedTasksUI->bars;
+  auto bars = provider->spawnedBattlePassTaskUI->bars;
   for (auto& bar : bars) Tap(bar->collectButton.get());
   // 6 + 2 + 2, then the bonus of 5 in its own addition: 10 passes level 1 (need 10), 5 more.
   EXPECT_EQ(progress, (std::vector<int>{6, 8, 0, 5}));
@@ -168,7 +168,7 @@ TEST_F(BattlePassTasksTest, CollectingPaysTheRewardAndTheLastCollectionAlsoTheBo
 TEST_F(BattlePassTasksTest, ClosingTheTasksWindowLightsTheAlertOnlyForAnUncollectedTask) {
   RunTasks();
   BattlePassUIProvider::ShowTasksButton();
-  auto* alert = provider->spawnedTasksButton->alertMark.get();
+  auto* alert = provider->spawnedBattlePassTasksOpenButton->alert.get();
   EXPECT_FALSE(alert->activeSelf());
   for (const auto& c : {true, false}) {
     BattlePassUIProvider::ShowTaskUI();
@@ -176,9 +176,9 @@ TEST_F(BattlePassTasksTest, ClosingTheTasksWindowLightsTheAlertOnlyForAnUncollec
       CompleteArea();
       CompleteArea();
     } else {
-      for (auto& bar : provider->spawnedTasksUI->bars) Tap(bar->collectButton.get());
+      for (auto& bar : provider->spawnedBattlePassTaskUI->bars) Tap(bar->collectButton.get());
     }
-    Tap(provider->spawnedTasksUI->closeButton.get());
+    Tap(provider->spawnedBattlePassTaskUI->closeButton.get());
     EXPECT_EQ(alert->activeSelf(), c);
   }
   EXPECT_EQ(Sent("battle_pass_task_showed").size(), 2u);
@@ -214,7 +214,7 @@ TEST_F(BattlePassTasksTest, APriorityMissingFromTheSheetPaysNothing) {
 
 TEST_F(BattlePassTasksTest, TheRefresherTakesItsGemsAndReplacesTheSet) {
   RunTasks();
-  auto* window = provider->spawnedTasksUI.get();
+  auto* window = provider->spawnedBattlePassTaskUI.get();
   ASSERT_NE(window->refreshTimer, nullptr);
   EXPECT_EQ(window->refreshTimer->uniqueID, "battle_pass_task_refresh_timer");
   EXPECT_EQ(window->refreshTimer->RemainTimeInSeconds(), 1440 * 60);

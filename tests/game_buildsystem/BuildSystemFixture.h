@@ -21,6 +21,7 @@
 #include "game/Core/BuildSystem/PartialBusinessBuilding.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Businesses/SpendAreaData.h"
+#include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/Input/WorldRaycastTrigger.h"
 #include "game/Core/Interactable/TextArea.h"
 #include "game/Core/Requirements/CurrencyRequirement.h"
@@ -38,6 +39,7 @@
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaManager.h"
+#include "test_support/GemOfferWindow.h"
 #include "test_support/WorldFixture.h"
 
 namespace BuildSystemTest {
@@ -149,7 +151,10 @@ class BuildSystemFixture : public TestSupport::WorldTest {
     currency = std::make_unique<Infrastructure::Currencies::CurrencyDataStore>();
     internet = std::make_unique<Svc::InternetStatus>();
     tracker = std::make_unique<Svc::UserTimeTracker>();
+    iap = std::make_unique<Core::IAP::IAPProvider>();
+    Core::IAP::IAPProvider::Instance = iap.get();
     shop = std::make_unique<Core::UI::Providers::ShopUIProvider>();
+    shop->gemOfferUIPrefab = gemPacks.Window();
     shop->ManualAwake();
     Svc::Service::Register(globalData.get());
     Svc::Service::Register(currency.get());
@@ -158,6 +163,7 @@ class BuildSystemFixture : public TestSupport::WorldTest {
   }
   void CloseGame() {
     shop.reset();
+    iap.reset();
     tracker.reset();
     internet.reset();
     currency.reset();
@@ -232,6 +238,9 @@ class BuildSystemFixture : public TestSupport::WorldTest {
   std::unique_ptr<Infrastructure::Currencies::CurrencyDataStore> currency;
   std::unique_ptr<Svc::InternetStatus> internet;
   std::unique_ptr<Svc::UserTimeTracker> tracker;
+  // The gem packs the gem offer sells, and the store that reports their purchase.
+  TestSupport::GemPacks gemPacks{5, 20, 100};
+  std::unique_ptr<Core::IAP::IAPProvider> iap;
   std::unique_ptr<Core::UI::Providers::ShopUIProvider> shop;
   std::vector<std::unique_ptr<Core::Businesses::SpendAreaData>> areas;
   std::vector<std::string> events;

@@ -7,7 +7,6 @@ namespace BuildSystemTest {
 namespace {
 
 using Core::UI::Providers::BusinessVisualSelectionUIProvider;
-using Core::UI::Providers::ShopUIProvider;
 
 class BuildingPartTest : public BuildSystemFixture {
  protected:
@@ -169,13 +168,13 @@ TEST_F(BuildingPartTest, WithTheShopEnabledEachGemSkipPaysItsPriceOnceAndTakesIt
   // Short of gems: the gem offer is asked for the price; a pack bought there pays the skip.
   skip();
   EXPECT_EQ(currency->GetValue(CurrencyType::Gem), 10u);
-  EXPECT_TRUE(ShopUIProvider::IsGemOfferShown());
-  EXPECT_EQ(ShopUIProvider::Instance->requiredGems, 20u);
+  ASSERT_TRUE(shop->spawnedGemOfferUI && shop->spawnedGemOfferUI->IsDisplayed());
+  EXPECT_EQ(shop->spawnedGemOfferUI->CurrentProduct()->id, "gems_20") << "the pack that covers the price";
   currency->SetValue(CurrencyType::Gem, 100);
-  ShopUIProvider::GemOfferPurchased();
+  iap->OnProductPurchased.Invoke(gemPacks.Pack(20));
   // The game clock moves in whole seconds: the wait for the offer to close takes one or two of them.
   const int64_t waitStart = tracker->CurrentDateTime().Ticks();
-  Advance(ShopUIProvider::kCloseAfterPurchase + 0.1);
+  Advance(Core::UI::GemOfferUI::kCloseAfterPurchase + 0.1);
   const int waited = static_cast<int>((tracker->CurrentDateTime().Ticks() - waitStart) / Engine::TicksPerSecond);
   EXPECT_EQ(currency->GetValue(CurrencyType::Gem), 80u);
   EXPECT_NEAR(Remain(*part), before - 5400 - waited, 1);

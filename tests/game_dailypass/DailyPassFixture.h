@@ -16,11 +16,11 @@
 #include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/DailyPass/DailyPassController.h"
-#include "game/Core/UI/DailyPass/DailyPassIntroUI.h"
-#include "game/Core/UI/DailyPass/DailyPassMainUI.h"
-#include "game/Core/UI/DailyPass/DailyPassOnScreenButtonUI.h"
-#include "game/Core/UI/DailyPass/DailyPassProgressUI.h"
-#include "game/Core/UI/DailyPass/DailyPassRewardUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_MainUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_OnScreenButtonUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_OnScreenProgressUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_RewardUI.h"
 #include "game/Core/UI/StepsTutorialUI/StepsTutorialUI.h"
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 #include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
@@ -119,23 +119,23 @@ class DailyPassTest : public TestSupport::WorldTest {
     using namespace Core::UI::DailyPass;
     provider = std::make_unique<DailyPassUIProvider>();
     provider->disablePlayerInputOnShow = provider->disableInterstitialOnShow = false;
-    provider->introUIPrefab = Engine::UI::UITemplate("DailyPassIntroUI", [](Engine::GameObject& root) {
-      auto window = root.AddComponent<DailyPassIntroUI>();
+    provider->dailyPass_IntroductionUIPrefab = Engine::UI::UITemplate("DailyPass_IntroductionUI", [](Engine::GameObject& root) {
+      auto window = root.AddComponent<DailyPass_IntroductionUI>();
       window->nextButton = Engine::UI::CreateUIObject("Next", root.transform())->AddComponent<Engine::UI::Button>();
       window->cancelButton = Engine::UI::CreateUIObject("Cancel", root.transform())->AddComponent<Engine::UI::Button>();
     });
-    provider->mainUIPrefab = Engine::UI::UITemplate("DailyPassMainUI", [](Engine::GameObject& root) {
-      root.AddComponent<DailyPassMainUI>()->closeButton =
+    provider->dailyPass_MainUIPrefab = Engine::UI::UITemplate("DailyPass_MainUI", [](Engine::GameObject& root) {
+      root.AddComponent<DailyPass_MainUI>()->closeButton =
           Engine::UI::CreateUIObject("Close", root.transform())->AddComponent<Engine::UI::Button>();
     });
-    provider->rewardUIPrefab = Engine::UI::UITemplate("DailyPassRewardUI", [](Engine::GameObject& root) {
-      root.AddComponent<DailyPassRewardUI>()->collectButton =
+    provider->dailyPass_RewardUIPrefab = Engine::UI::UITemplate("DailyPass_RewardUI", [](Engine::GameObject& root) {
+      root.AddComponent<DailyPass_RewardUI>()->collectButton =
           Engine::UI::CreateUIObject("Collect", root.transform())->AddComponent<Engine::UI::Button>();
     });
-    provider->progressUIPrefab =
-        Engine::UI::UITemplate("DailyPassProgressUI", [](Engine::GameObject& root) { root.AddComponent<DailyPassProgressUI>(); });
-    provider->onScreenButtonUIPrefab = Engine::UI::UITemplate("DailyPassButtonUI", [](Engine::GameObject& root) {
-      root.AddComponent<DailyPassOnScreenButtonUI>()->openButton =
+    provider->dailyPass_OnScreenProgressUIUIPrefab = Engine::UI::UITemplate(
+        "DailyPass_OnScreenProgressUI", [](Engine::GameObject& root) { root.AddComponent<DailyPass_OnScreenProgressUI>(); });
+    provider->dailyPass_OnScreenButtonUIPrefab = Engine::UI::UITemplate("DailyPass_OnScreenButtonUI", [](Engine::GameObject& root) {
+      root.AddComponent<DailyPass_OnScreenButtonUI>()->openButton =
           Engine::UI::CreateUIObject("Open", root.transform())->AddComponent<Engine::UI::Button>();
     });
     steps = std::make_unique<Core::UI::Providers::StepsTutorialUIProvider>();
@@ -166,12 +166,15 @@ class DailyPassTest : public TestSupport::WorldTest {
     ASSERT_TRUE(button);
     button->Press();
   }
-  Core::UI::DailyPass::DailyPassIntroUI* Intro() const { return provider->spawnedIntroUI.get(); }
-  Core::UI::DailyPass::DailyPassMainUI* Main() const { return provider->spawnedMainUI.get(); }
-  Core::UI::DailyPass::DailyPassRewardUI* Rewards() const { return provider->spawnedRewardUI.get(); }
-  Core::UI::DailyPass::DailyPassProgressUI* Panel() const { return provider->spawnedProgressUI.get(); }
-  Core::UI::DailyPass::DailyPassOnScreenButtonUI* HudButton() const { return provider->spawnedOnScreenButtonUI.get(); }
-  static bool Shown(const Core::UI::DailyPass::DailyPassWindow* window) { return window && window->IsShown(); }
+  Core::UI::DailyPass::DailyPass_IntroductionUI* Intro() const { return provider->spawnedDailyPass_IntroductionUI.get(); }
+  Core::UI::DailyPass::DailyPass_MainUI* Main() const { return provider->spawnedDailyPass_MainUI.get(); }
+  Core::UI::DailyPass::DailyPass_RewardUI* Rewards() const { return provider->spawnedDailyPass_RewardUI.get(); }
+  Core::UI::DailyPass::DailyPass_OnScreenProgressUI* Panel() const { return provider->spawnedDailyPass_OnScreenProgressUI.get(); }
+  Core::UI::DailyPass::DailyPass_OnScreenButtonUI* HudButton() const { return provider->spawnedDailyPass_OnScreenButtonUI.get(); }
+  template <class View>
+  static bool Shown(const View* view) {
+    return view && view->IsShown();
+  }
   size_t Sent(const std::string& event) const {
     size_t n = 0;
     for (const auto& [name, context] : sent) n += name == event;

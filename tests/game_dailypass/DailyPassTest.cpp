@@ -134,7 +134,10 @@ TEST_F(DailyPassTest, OneLargeAdditionPassesEveryLevelWithOneRewardWindowAndTheF
   EXPECT_EQ(used, (Strings{"reward_1", "reward_2", "reward_3"}));
   Step(2);
   ASSERT_TRUE(Shown(Rewards()));
-  EXPECT_EQ(Rewards()->rewardNames, (Strings{"Level 1", "Level 2", "Level 3"}));
+  Strings queued;
+  for (const auto& part : Rewards()->rewardsQueue) queued.push_back(part.nameText);
+  EXPECT_EQ(queued, (Strings{"Level 1", "Level 2", "Level 3"})) << "presented one after another";
+  EXPECT_EQ(Rewards()->rewardNames, Strings{"Level 1"});
   // One event per reward, each with the final level; the seconds follow the game clock.
   std::vector<std::string> contexts;
   for (const auto& [name, context] : sent)

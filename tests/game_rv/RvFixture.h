@@ -26,6 +26,7 @@
 #include "game/Core/RvPlacements/RvSpeedBoostSpawner.h"
 #include "game/Core/StatsSystem/Stats/StatBase.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
+#include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
 #include "game/Core/UI/RvBoosts/SpeedBoostOfferUIProvider.h"

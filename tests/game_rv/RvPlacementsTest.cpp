@@ -137,6 +137,8 @@ TEST_F(RvTest, TheBonusIsTheRoundedPartAboveTheBase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base);
     EXPECT_EQ(Core::UI::Providers::RvMoneyBoostUIProvider::CalculateMoneyAmount(c.base, c.multiplier), c.bonus);
+    EXPECT_EQ(Core::UI::Providers::IdleIncomeOfferUIProvider::CalculateMoneyAmount(c.base, c.multiplier), c.bonus)
+        << "the idle-income offer follows the same rule";
   }
 }
 

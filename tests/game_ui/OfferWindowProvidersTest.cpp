@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,24 +8,40 @@
 #include "engine/ui/Factory.h"
 #include "game/Core/Demand/UI/DemandEnergyRestoreOfferUI.h"
 #include "game/Core/Offers/OfflineIncome/OfflineIncomeData.h"
+#include "game/Core/UI/Offers/NoAdsOfferButton.h"
+#include "game/Core/UI/Offers/NoAdsOfferUI.h"
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankOpenButton.h"
+#include "game/Core/UI/PiggyBank/PiggyBankUI.h"
 #include "game/Core/UI/UIProvider/DemandEnergyRestoreOfferProvider.h"
+#include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
 #include "game/Core/UI/UIProvider/OfflineIncomeUIProvider.h"
+#include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
 #include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnEnableHelper.h"
+#include "game/Extensions/SimpleTypeExtentions.h"
 #include "game/Helpers/Timer/Timer.h"
 
 namespace {
 
 using Core::UI::Providers::DemandEnergyRestoreOfferProvider;
 using Core::UI::Providers::IUIChainProvider;
+using Core::UI::Providers::NoAdsOfferUIProvider;
 using Core::UI::Providers::OfflineIncomeUIProvider;
+using Core::UI::Providers::PiggyBankUIProvider;
+using Panel = Core::UI::Providers::OnScreenUIProvider::OnScreenUIPanelType;
 using Core::UI::Providers::UIChainProvider;
 using Engine::GameObject;
 
-// The energy-restore and offline-income providers with their default orders over a chain, each
-// window a bare fading content.
+// A button that has nothing but itself.
+Engine::Ptr<Engine::UI::Button> TestButton(const char* name, Engine::Transform* parent) {
+  return Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Button>();
+}
+
+// The energy-restore, no-ads, piggy-bank and offline-income providers with their default orders
+// over a chain, each window a bare content with its buttons; the piggy bank's and the no-ads
+// offer's events and chain clears are written down as they come.
 class OfferWindowProvidersTest : public UITest::UIFixture {
  protected:
   void SetUp() override {
@@ -43,14 +60,51 @@ class OfferWindowProvidersTest : public UITest::UIFixture {
       window->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
       window->content->gameObject()->SetActive(false);
     });
-    energy.ManualAwake();
-    offline.ManualAwake();
-    for (IUIChainProvider* p : std::vector<IUIChainProvider*>{&energy, &offline})
+    MakeHud();
+    noAds.offerUIPrefab = Engine::UI::UITemplate("NoAdsOfferUI", [](GameObject& root) {
+      auto window = root.AddComponent<Core::UI::NoAdsOfferUI>();
+      window->content = Engine::UI::CreateUIObject("Content", root.transform());
+      window->closeButton = TestButton("Close", window->content->transform());
+      window->purchaseButton = TestButton("Purchase", window->content->transform());
+      window->gemsText = Engine::UI::CreateUIObject("Gems", window->content->transform())->AddComponent<Engine::UI::Text>();
+      window->priceText = Engine::UI::CreateUIObject("Price", window->content->transform())->AddComponent<Engine::UI::Text>();
+      window->content->SetActive(false);
+    });
+    noAds.offerButtonPrefab = Engine::UI::UITemplate("NoAdsOfferButton", [](GameObject& root) {
+      root.AddComponent<Core::UI::NoAdsOfferButton>()->button = root.AddComponent<Engine::UI::Button>();
+    });
+    piggy.piggyBankUIPrefab = Engine::UI::UITemplate("PiggyBankUI", [](GameObject& root) {
+      auto window = root.AddComponent<Core::UI::PiggyBank::PiggyBankUI>();
+      auto content = Engine::UI::CreateUIObject("Content", root.transform());
+      window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+      window->getButton = TestButton("Get", content->transform());
+      window->buyButton = TestButton("Buy", content->transform());
+      window->closeButton = TestButton("Close", content->transform());
+      window->priceText = Engine::UI::CreateUIObject("Price", content->transform())->AddComponent<Engine::UI::Text>();
+    });
+    piggy.piggyBankOpenButtonPrefab = Engine::UI::UITemplate("PiggyBankOpenButton", [](GameObject& root) {
+      auto button = root.AddComponent<Core::UI::PiggyBank::PiggyBankOpenButton>();
+      button->onScreenUIPanelType = Panel::Top_Right;
+      button->openButton = root.AddComponent<Engine::UI::Button>();
+      button->openButtonTimerPanel = Engine::UI::CreateUIObject("Timer", root.transform());
+      button->openButtonProgressPanel = Engine::UI::CreateUIObject("Progress", root.transform());
+    });
+    for (Infrastructure::IManualAwakeOwner* p : std::vector<Infrastructure::IManualAwakeOwner*>{&energy, &offline, &noAds, &piggy})
+      p->ManualAwake();
+    for (IUIChainProvider* p : std::vector<IUIChainProvider*>{&energy, &offline, &noAds, &piggy}) {
       p->AddToChain().Add([this](const IUIChainProvider::AddToChainData& d) { orders.push_back(d.order); });
-    chain.allUIChainProviders_Editor = {&energy, &offline};
+      p->ClearFromChain().Add([this](IUIChainProvider::ChainUI) { heard.push_back("clear"); });
+    }
+    chain.allUIChainProviders_Editor = {&energy, &offline, &noAds, &piggy};
     chain.ManualAwake();
+    PiggyBankUIProvider::PiggyBankUI_Show.Add([this] { heard.push_back("piggy show"); }, &piggy);
+    PiggyBankUIProvider::PiggyBankUI_ShowCompleted.Add([this] { heard.push_back("piggy completed"); }, &piggy);
+    PiggyBankUIProvider::PiggyBankUI_Hide.Add([this] { heard.push_back("piggy hide"); }, &piggy);
   }
   void TearDown() override {
+    for (auto* event : {&PiggyBankUIProvider::PiggyBankUI_Show, &PiggyBankUIProvider::PiggyBankUI_ShowCompleted,
+                        &PiggyBankUIProvider::PiggyBankUI_Hide})
+      event->RemoveAll(&piggy);
     chain.allUIChainProviders_Editor.clear();
     UIFixture::TearDown();
   }
@@ -72,11 +126,24 @@ class OfferWindowProvidersTest : public UITest::UIFixture {
     return w && w->content->gameObject()->activeSelf();
   }
   bool Blocked() { return !InputOn() && InterstitialBlocked(); }
+  void OpenNoAds(uint64_t gems = 500) {
+    NoAdsOfferUIProvider::Initialize(gems, [this] { ++purchaseRequests; });
+    NoAdsOfferUIProvider::Show(gems);
+  }
+  bool NoAdsShown() const { return noAds.spawnedOfferUI && noAds.spawnedOfferUI->IsShown(); }
+  bool PiggyShown() const {
+    auto& w = piggy.spawnedPiggyBankUI;
+    return w && w->content->gameObject()->activeSelf();
+  }
 
   DemandEnergyRestoreOfferProvider energy;
   OfflineIncomeUIProvider offline;
+  NoAdsOfferUIProvider noAds;
+  PiggyBankUIProvider piggy;
   UIChainProvider chain;
   std::vector<float> orders;
+  std::vector<std::string> heard;
+  int purchaseRequests = 0;
 };
 
 TEST_F(OfferWindowProvidersTest, DefaultOrdersQueueAtThreeAndEleven) {
@@ -161,6 +228,205 @@ TEST_F(OfferWindowProvidersTest, EqualOrdersDoNotInterruptEachOther) {
   EXPECT_EQ(chain.uiChain.size(), 2u);
   OfflineIncomeUIProvider::Hide();
   EXPECT_TRUE(chain.uiChain.empty()) << "one hide clears both entries";
+}
+
+TEST_F(OfferWindowProvidersTest, EveryOfferWindowQueuesAtItsDefaultOrder) {
+  struct Case {
+    const char* window;
+    std::function<void()> open;
+    float order;
+  };
+  const Case cases[] = {
+      {"energy restore", [this] { OpenEnergy(); }, 3.0f},
+      {"no ads", [this] { OpenNoAds(); }, 5.5f},
+      {"piggy bank", [] { PiggyBankUIProvider::MainUI_Show(); }, 11.0f},
+      {"full piggy bank", [] { PiggyBankUIProvider::MainUI_ShowCompleted(); }, 11.0f},
+      {"offline income", [this] { OpenOffline(); }, 11.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    orders.clear();
+    c.open();
+    EXPECT_EQ(orders, std::vector<float>{c.order});
+  }
+}
+
+TEST_F(OfferWindowProvidersTest, EachHigherOfferInterruptsTheOneBelowAndGivesItsTurnBack) {
+  OpenEnergy();
+  Advance(1.0);
+  OpenNoAds();
+  EXPECT_EQ(Current(), &noAds.offerUIPrefab);
+  EXPECT_TRUE(NoAdsShown());
+  PiggyBankUIProvider::MainUI_Show();
+  EXPECT_EQ(Current(), &piggy.piggyBankUIPrefab);
+  EXPECT_FALSE(NoAdsShown()) << "interrupted";
+  Advance(1.0);
+  EXPECT_FALSE(EnergyShown());
+  EXPECT_TRUE(PiggyShown());
+
+  PiggyBankUIProvider::MainUI_Hide();
+  EXPECT_EQ(Current(), &noAds.offerUIPrefab);
+  EXPECT_TRUE(NoAdsShown());
+  NoAdsOfferUIProvider::Hide();
+  EXPECT_EQ(Current(), &energy.demandEnergyRestoreOfferUIPrefab);
+  Advance(1.0);
+  EXPECT_TRUE(EnergyShown());
+  EXPECT_TRUE(noAds.spawnedOfferUI) << "the no-ads window stays until HideAll";
+}
+
+TEST_F(OfferWindowProvidersTest, PiggyBankRaisesItsHideAtTheStartOfTheFadeAndUnblocksAtItsEnd) {
+  PiggyBankUIProvider::MainUI_Show();
+  EXPECT_EQ(heard, std::vector<std::string>{"piggy show"});
+  EXPECT_TRUE(Blocked());
+  Advance(1.0);
+  auto window = piggy.spawnedPiggyBankUI;
+
+  heard.clear();
+  PiggyBankUIProvider::MainUI_Hide();
+  EXPECT_EQ(heard, (std::vector<std::string>{"piggy hide", "clear"}));
+  EXPECT_EQ(Current(), nullptr);
+  EXPECT_TRUE(Blocked()) << "input and interstitials come back only at the end of the fade";
+  Advance(0.3);
+  EXPECT_TRUE(window) << "still fading out";
+  EXPECT_TRUE(Blocked());
+  Advance(0.5);
+  EXPECT_FALSE(Blocked());
+  EXPECT_FALSE(window);
+}
+
+TEST_F(OfferWindowProvidersTest, TheFullPiggyBankReplacesTheShownFillingOne) {
+  PiggyBankUIProvider::OpenButton_Show(false);
+  PiggyBankUIProvider::MainUI_Show();
+  auto window = piggy.spawnedPiggyBankUI;
+  heard.clear();
+  PiggyBankUIProvider::MainUI_ShowCompleted();
+  EXPECT_EQ(heard, (std::vector<std::string>{"clear", "piggy completed"}));
+  EXPECT_EQ(chain.uiChain.size(), 1u) << "the filling entry is gone";
+  EXPECT_EQ(piggy.spawnedPiggyBankUI.get(), window.get()) << "one window in both states";
+  EXPECT_TRUE(window->buyButton->gameObject()->activeSelf());
+  EXPECT_FALSE(window->getButton->gameObject()->activeSelf());
+  EXPECT_FALSE(piggy.spawnedPiggyBankOpenButton) << "the full bank is bought in the window";
+  PiggyBankUIProvider::MainUI_UpdatePrice("$4.99");
+  EXPECT_EQ(window->priceText->text(), "$4.99");
+}
+
+TEST_F(OfferWindowProvidersTest, ThePiggyBankButtonOpensTheWindowInItsStateAndClosingBringsItBack) {
+  for (bool completed : {false, true}) {
+    SCOPED_TRACE(completed);
+    heard.clear();
+    PiggyBankUIProvider::OpenButton_Show(completed);
+    auto button = piggy.spawnedPiggyBankOpenButton;
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->transform()->parent(), PanelOf(Panel::Top_Right));
+    EXPECT_EQ(button->openButtonTimerPanel->activeSelf(), completed);
+    EXPECT_EQ(button->openButtonProgressPanel->activeSelf(), !completed);
+
+    button->openButton->Press();
+    EXPECT_FALSE(piggy.spawnedPiggyBankOpenButton) << "hidden and despawned at once";
+    const std::vector<std::string> expected =
+        completed ? std::vector<std::string>{"clear", "piggy completed"} : std::vector<std::string>{"piggy show"};
+    EXPECT_EQ(heard, expected);
+    auto window = piggy.spawnedPiggyBankUI;
+    ASSERT_TRUE(window);
+    window->closeButton->Press();
+    ASSERT_TRUE(piggy.spawnedPiggyBankOpenButton);
+    EXPECT_EQ(piggy.spawnedPiggyBankOpenButton->IsCompleted(), completed);
+    EXPECT_EQ(heard.back(), "clear");
+    Advance(1.0);
+    EXPECT_FALSE(window);
+    PiggyBankUIProvider::OpenButton_Hide();
+  }
+}
+
+TEST_F(OfferWindowProvidersTest, PiggyBankHideAllDropsTheFullStateAndBothParts) {
+  PiggyBankUIProvider::OpenButton_Show(true);
+  PiggyBankUIProvider::MainUI_ShowCompleted();
+  PiggyBankUIProvider::OpenButton_Show(true);
+  auto window = piggy.spawnedPiggyBankUI;
+  PiggyBankUIProvider::HideAll();
+  EXPECT_TRUE(window->getButton->gameObject()->activeSelf());
+  EXPECT_FALSE(window->buyButton->gameObject()->activeSelf());
+  EXPECT_FALSE(piggy.spawnedPiggyBankOpenButton);
+  EXPECT_TRUE(chain.uiChain.empty());
+  Advance(1.0);
+  EXPECT_FALSE(window);
+  EXPECT_FALSE(Blocked());
+}
+
+TEST_F(OfferWindowProvidersTest, ANewPiggyBankShowDuringTheFadeGetsAWindowOfItsOwn) {
+  PiggyBankUIProvider::MainUI_Show();
+  auto fading = piggy.spawnedPiggyBankUI;
+  PiggyBankUIProvider::MainUI_Hide();
+  PiggyBankUIProvider::MainUI_Show();
+  auto shown = piggy.spawnedPiggyBankUI;
+  EXPECT_NE(shown.get(), fading.get());
+  Advance(1.0);
+  EXPECT_FALSE(fading);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(PiggyShown());
+  EXPECT_TRUE(Blocked()) << "the shown window keeps its blocks";
+}
+
+TEST_F(OfferWindowProvidersTest, TheNoAdsOfferIsKeptWhenHiddenAndRemovedByHideAll) {
+  OpenNoAds(1'500);
+  auto window = noAds.spawnedOfferUI;
+  EXPECT_EQ(window->gemsText->text(), "+" + SimpleTypeExtentions::FormatToBigNumber(1'500));
+  NoAdsOfferUIProvider::SetPrice("$2.99");
+  EXPECT_EQ(window->priceText->text(), "$2.99");
+  NoAdsOfferUIProvider::Initialize(2'000, nullptr);
+  EXPECT_EQ(noAds.spawnedOfferUI.get(), window.get()) << "made once";
+
+  window->closeButton->Press();
+  EXPECT_FALSE(NoAdsShown());
+  EXPECT_EQ(heard, std::vector<std::string>{"clear"});
+  EXPECT_EQ(noAds.spawnedOfferUI.get(), window.get());
+  NoAdsOfferUIProvider::Show(3'000);
+  EXPECT_TRUE(NoAdsShown());
+  EXPECT_EQ(window->gemsText->text(), "+" + SimpleTypeExtentions::FormatToBigNumber(3'000)) << "set again on its turn";
+
+  NoAdsOfferUIProvider::ShowButton();
+  auto button = noAds.spawnedOfferButton;
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->transform()->parent(), PanelOf(Panel::Down_Left));
+  EXPECT_TRUE(button->IsShown());
+  NoAdsOfferUIProvider::ShowButton();
+  EXPECT_EQ(noAds.spawnedOfferButton.get(), button.get());
+  NoAdsOfferUIProvider::HideButton();
+  EXPECT_FALSE(button->IsShown());
+  EXPECT_TRUE(noAds.spawnedOfferButton) << "hidden, not removed";
+
+  NoAdsOfferUIProvider::HideAll();
+  EXPECT_FALSE(noAds.spawnedOfferUI);
+  EXPECT_FALSE(noAds.spawnedOfferButton);
+  EXPECT_TRUE(chain.uiChain.empty());
+  Step();
+  EXPECT_FALSE(window);
+  EXPECT_FALSE(button);
+}
+
+TEST_F(OfferWindowProvidersTest, TheNoAdsPurchaseAsksOnlyOnline) {
+  SetOnline(true);
+  OpenNoAds();
+  auto& purchase = *noAds.spawnedOfferUI->purchaseButton;
+  purchase.Press();
+  EXPECT_EQ(purchaseRequests, 1);
+  SetOnline(false);
+  purchase.Press();
+  EXPECT_EQ(purchaseRequests, 1) << "offline the window warns instead";
+}
+
+TEST_F(OfferWindowProvidersTest, NoAdsAndPiggyBankDoNothingWithoutTheirParts) {
+  NoAdsOfferUIProvider::Show(100);
+  NoAdsOfferUIProvider::Hide();
+  NoAdsOfferUIProvider::HideButton();
+  NoAdsOfferUIProvider::SetPrice("$1");
+  NoAdsOfferUIProvider::HideAll();
+  PiggyBankUIProvider::MainUI_Hide();
+  PiggyBankUIProvider::MainUI_UpdatePrice("$1");
+  PiggyBankUIProvider::OpenButton_Hide();
+  EXPECT_TRUE(orders.empty()) << "no window, nothing queued";
+  EXPECT_TRUE(heard.empty()) << "no clear and no piggy-bank hide";
+  EXPECT_FALSE(noAds.spawnedOfferUI);
 }
 
 }  // namespace

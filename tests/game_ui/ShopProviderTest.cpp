@@ -9,10 +9,14 @@
 #include "engine/net/Http.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/UI/Shop/GemOfferUI.h"
 #include "game/Core/UI/Shop/ShopButton.h"
 #include "game/Core/UI/Shop/ShopUI.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
+#include "test_support/GemOfferWindow.h"
 
 namespace {
 
@@ -21,11 +25,6 @@ using Core::UI::Providers::ShopUIProvider;
 using Core::UI::Providers::UIChainProvider;
 using Engine::GameObject;
 using CurrencyType = Infrastructure::Currencies::CurrencyType;
-
-void SetOnline(bool online) {
-  Engine::Net::Network::SetReachability(online ? Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork
-                                               : Engine::Net::NetworkReachability::NotReachable);
-}
 
 // The shop provider at its default order in a chain, its screen a fading content with a close
 // button, its HUD button in a HUD panel; every shop event is written down as it comes.
@@ -48,6 +47,8 @@ class ShopProviderTest : public UITest::UIFixture {
       button->button = root.AddComponent<Engine::UI::Button>();
       button->redDot = Engine::UI::CreateUIObject("RedDot", root.transform());
     });
+    shop.gemOfferUIPrefab = packs.Window();
+    Core::IAP::IAPProvider::Instance = &iap;
     shop.ManualAwake();
     shop.AddToChain().Add([this](const IUIChainProvider::AddToChainData& d) { orders.push_back(d.order); });
     chain.allUIChainProviders_Editor = {&shop};
@@ -74,11 +75,15 @@ class ShopProviderTest : public UITest::UIFixture {
   static std::string Name(CurrencyType c) { return c == CurrencyType::Gem ? "gems" : c == CurrencyType::None ? "none" : "other"; }
   static std::string Section() { return Name(ShopUIProvider::ShopCurrencySection); }
   bool Displayed() const { return shop.spawnedShopUI && shop.spawnedShopUI->IsDisplayed(); }
+  std::string Offered() const { return shop.spawnedGemOfferUI->CurrentProduct()->id; }
   void OpenShop() {
     ShopUIProvider::InitShopUI();
     ShopUIProvider::ShowShopUI();
   }
 
+  // The gem packs on offer, smallest first, and the store that reports their purchases.
+  TestSupport::GemPacks packs{100, 500, 2000};
+  Core::IAP::IAPProvider iap;
   ShopUIProvider shop;
   UIChainProvider chain;
   std::vector<float> orders;
@@ -173,10 +178,64 @@ TEST_F(ShopProviderTest, OfflineTheGemOfferShowsNothingAndNeverAnswers) {
   int answers = 0;
   ShopUIProvider::InitGemOfferUI(20, [&](bool) { ++answers; });
   ShopUIProvider::ShowGemOfferUI();
-  ShopUIProvider::GemOfferPurchased();
-  Advance(ShopUIProvider::kCloseAfterPurchase + 1.0);
-  EXPECT_FALSE(ShopUIProvider::IsGemOfferShown());
+  iap.OnProductPurchased.Invoke(packs.Pack(100));
+  Advance(Core::UI::GemOfferUI::kCloseAfterPurchase + 1.0);
+  EXPECT_FALSE(shop.spawnedGemOfferUI) << "no window is made offline";
   EXPECT_EQ(answers, 0);
+}
+
+TEST_F(ShopProviderTest, TheGemOfferSellsTheFirstPackThatCoversTheNeedOrTheLargest) {
+  const struct {
+    uint64_t needed;
+    const char* offered;
+    const char* gems;
+  } cases[] = {{0, "gems_100", "100"}, {100, "gems_100", "100"}, {300, "gems_500", "500"}, {5000, "gems_2000", "2.0k"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.needed);
+    ShopUIProvider::InitGemOfferUI(c.needed, nullptr);
+    EXPECT_EQ(Offered(), c.offered);
+    EXPECT_EQ(shop.spawnedGemOfferUI->currencyText->text(), c.gems);
+    EXPECT_EQ(shop.spawnedGemOfferUI->priceText->text(), "???") << "the store does not know the pack";
+  }
+}
+
+TEST_F(ShopProviderTest, TheGemOfferShowsOutsideTheChainAndAnswersOnceAMomentAfterItsPackIsBought) {
+  std::vector<bool> answers;
+  ShopUIProvider::InitGemOfferUI(300, [&](bool bought) { answers.push_back(bought); });
+  auto window = shop.spawnedGemOfferUI;
+  EXPECT_FALSE(window->IsDisplayed()) << "made, not yet shown";
+  ShopUIProvider::ShowGemOfferUI();
+  EXPECT_TRUE(window->IsDisplayed());
+  EXPECT_TRUE(orders.empty()) << "no chain entry";
+  EXPECT_FALSE(InputOn()) << "its configuration applies while it shows";
+  iap.OnProductPurchased.Invoke(packs.Pack(100));
+  EXPECT_TRUE(window->purchaseButtons[0]->interactable()) << "another product's purchase changes nothing";
+  iap.OnProductPurchased.Invoke(packs.Pack(500));
+  iap.OnProductPurchased.Invoke(packs.Pack(500));
+  EXPECT_FALSE(window->purchaseButtons[0]->interactable());
+  Advance(Core::UI::GemOfferUI::kCloseAfterPurchase - 0.1);
+  EXPECT_TRUE(answers.empty() && window->IsDisplayed());
+  Advance(0.2);
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_TRUE(InputOn());
+  Advance(1.0);
+  EXPECT_FALSE(window) << "gone after its fade";
+  EXPECT_FALSE(shop.spawnedGemOfferUI);
+  EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(ShopProviderTest, ClosingTheGemOfferNeverAnswersAndAPackBoughtAfterwardsIsNotCounted) {
+  int answers = 0;
+  ShopUIProvider::InitGemOfferUI(20, [&](bool) { ++answers; });
+  ShopUIProvider::ShowGemOfferUI();
+  shop.spawnedGemOfferUI->closeButton->Press();
+  iap.OnProductPurchased.Invoke(packs.Pack(100));
+  Advance(Core::UI::GemOfferUI::kCloseAfterPurchase + 1.0);
+  EXPECT_FALSE(shop.spawnedGemOfferUI);
+  EXPECT_EQ(answers, 0);
+  ShopUIProvider::ShowGemOfferUI();
+  ShopUIProvider::HideGemOfferUI();
+  EXPECT_FALSE(shop.spawnedGemOfferUI) << "without a window both do nothing";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Core.h"
 #include "engine/input/VirtualJoystick.h"
+#include "engine/net/Http.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/Audio/AudioService.h"
@@ -131,17 +132,18 @@ class UIFixture : public TestSupport::WorldTest {
     Core::UI::Providers::TutorialUnmaskUIProvider::Show({});
     return unmask->spawnedUI->content->gameObject();
   }
-  // A HUD template with a top-right and a bottom-left panel, each a vertical layout group; the
-  // HUD blocks player input while shown.
-  void MakeHud() {
-    using Panel = Core::UI::Providers::OnScreenUIProvider::OnScreenUIPanelType;
+  // A HUD template with the given panels (a top-right and a bottom-left one unless told), each a
+  // vertical layout group; the HUD blocks player input while shown.
+  using HudPanel = Core::UI::Providers::OnScreenUIProvider::OnScreenUIPanelType;
+  void MakeHud(std::vector<HudPanel> panels = {HudPanel::Top_Right, HudPanel::Down_Left}) {
+    using Panel = HudPanel;
     hud = std::make_unique<Core::UI::Providers::OnScreenUIProvider>();
-    hud->onScreenUIPrefab = Engine::Template("ui_fixture_hud", [](Engine::GameObject& root) {
+    hud->onScreenUIPrefab = Engine::Template("ui_fixture_hud", [panels](Engine::GameObject& root) {
       auto ui = root.AddComponent<Core::UI::OnScreenUI>();
       auto content = Engine::UI::CreateUIObject("Content", root.transform());
       ui->content = content->AddComponent<Engine::UI::CanvasGroup>();
       ui->config.disablePlayerInput = true;
-      for (Panel type : {Panel::Top_Right, Panel::Down_Left}) {
+      for (Panel type : panels) {
         auto panel = Engine::UI::CreateUIObject("Panel", content->transform());
         panel->AddComponent<Engine::UI::VerticalLayoutGroup>();
         auto rect = Engine::Ptr<Engine::UI::RectTransform>(dynamic_cast<Engine::UI::RectTransform*>(panel->transform()));
@@ -162,6 +164,10 @@ class UIFixture : public TestSupport::WorldTest {
     return db > -1.0f;
   }
   static bool InterstitialBlocked() { return Infrastructure::Services::AdsProvider::IsInterstitialForceDisabled; }
+  static void SetOnline(bool online) {
+    Engine::Net::Network::SetReachability(online ? Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                 : Engine::Net::NetworkReachability::NotReachable);
+  }
 
   Engine::Ptr<UIRoot> root;
   std::unique_ptr<Core::UI::Providers::InputUIProvider> inputProvider;

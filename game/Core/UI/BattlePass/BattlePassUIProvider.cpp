@@ -1,225 +1,263 @@
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/Core/BattlePass/BattlePass_Service.h"
 #include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
 #include "game/Core/TaskSystem/TaskController.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
-#include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
+#include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
+#include "game/Core/UI/UIProvider/ProviderSpawning.h"
 #include "game/Infrastructure/Services/Service.h"
 
 namespace Core::UI::Providers {
 
 using ::Core::BattlePass::BattlePass_Service;
 using ::Core::BattlePass::Tasks::BattlePass_TaskService;
-using ::Core::UI::BattlePass::BattlePassButtonUI;
-using ::Core::UI::BattlePass::BattlePassOfferUI;
-using ::Core::UI::BattlePass::BattlePassTasksUI;
-using ::Core::UI::BattlePass::BattlePassUI;
+using ::Core::UI::BattlePass::BattlePass_OfferUI;
+using ::Core::UI::BattlePass::BattlePass_OpenButton;
+using ::Core::UI::BattlePass::BattlePass_TaskUI;
+using ::Core::UI::BattlePass::BattlePass_TasksOpenButton;
+using ::Core::UI::BattlePass::BattlePass_UI;
 using ::Infrastructure::Services::Service;
+
+namespace {
+bool HasAlertStatus() {
+  auto* service = Service::Find<BattlePass_Service>();
+  return service && service->HasAlertStatus();
+}
+}  // namespace
 
 BattlePassUIProvider::~BattlePassUIProvider() {
   if (Instance == this) Instance = nullptr;
 }
 
-template <class T>
-Engine::Ptr<T> BattlePassUIProvider::Spawn(const Engine::Template& prefab, const char* what) {
-  auto object = Engine::Instantiate(prefab);
-  Engine::Ptr<T> window = object ? object->GetComponent<T>() : Engine::Ptr<T>();
-  if (!window) {
-    Engine::Log::Error(std::string("BattlePassUIProvider has no ") + what + " template; the window is not made.");
-    if (object) Engine::Object::Destroy(object.get());
-    return {};
-  }
-  window->Hide();
-  UIRoot::RegisterUI(generalOrder, static_cast<Foundation::IConfigurableUIElement*>(window.get()));
-  return window;
+void BattlePassUIProvider::InvokeAddToChain(float internalOrder, ChainUI chainUI, std::function<void()> mainAction,
+                                            std::function<void()> interruptAction, std::function<void()> cancelAction) {
+  if (addToChain_.Empty()) return;
+  addToChain_.Invoke(AddToChainData(this, chainUI, ChainPriority(generalOrder, internalOrder), std::move(mainAction),
+                                    std::move(interruptAction), std::move(cancelAction)));
 }
 
-Engine::Ptr<BattlePassButtonUI> BattlePassUIProvider::SpawnButton(const Engine::Template& prefab, bool pass) {
-  auto object = Engine::Instantiate(prefab);
-  Engine::Ptr<BattlePassButtonUI> button = object ? object->GetComponent<BattlePassButtonUI>() : Engine::Ptr<BattlePassButtonUI>();
-  if (!button) {
-    Engine::Log::Error("BattlePassUIProvider has no button template; the button is not made.");
-    if (object) Engine::Object::Destroy(object.get());
-    return {};
-  }
-  button->Bind(pass ? std::function<void()>([] { ShowPassUI(); }) : std::function<void()>([] { ShowTaskUI(); }));
-  return button;
+// ---- the task controller ----
+
+// The task service asks once, when it is created.
+void BattlePassUIProvider::CreateTaskController() {
+  if (!Instance) return;
+  if (!Instance->battlePass_TaskControllerPrefab) return;
+  auto controller = Engine::Instantiate<::Core::TaskSystem::TaskController>(Instance->battlePass_TaskControllerPrefab);
+  if (!controller) return;
+  Instance->spawnedBattlePassTaskController = controller;
+  controller->ManualAwake();
+  controller->ManualStart();
 }
 
-// ---- the pass window ----
+// ---- the pass screen ----
 
 void BattlePassUIProvider::InitPassUI() {
-  auto* service = Service::Find<BattlePass_Service>();
-  if (!Instance || !service) return;
+  if (!Instance) return;
   auto& self = *Instance;
-  if (!self.spawnedPassUI) self.spawnedPassUI = self.Spawn<BattlePassUI>(self.passUIPrefab, "pass window");
-  if (self.spawnedPassUI) self.spawnedPassUI->Init(*service);
+  if (!self.spawnedBattlePassMainUI) self.spawnedBattlePassMainUI = SpawnWindow<BattlePass_UI>(self.battlePass_UIPrefab, self.generalOrder);
+  if (self.spawnedBattlePassMainUI) self.spawnedBattlePassMainUI->Init();
 }
 
+// Without a screen nothing is queued: an entry nobody can show would hold the chain, and with no
+// screen the hide that clears it does nothing.
 void BattlePassUIProvider::ShowPassUI() {
-  if (!Instance || !Instance->spawnedPassUI) return;
+  if (!Instance || !Instance->spawnedBattlePassMainUI) return;
   auto* self = Instance;
-  if (auto* service = Service::Find<BattlePass_Service>()) self->spawnedPassUI->RefreshCells(*service);
-  self->QueueWindow(&self->passUIPrefab, kPassOrder, self->spawnedPassUI, [self] {
-    self->OnShow();
-    OnPassShow.Invoke();
-  });
-}
-
-void BattlePassUIProvider::HidePassUI() {
-  if (!Instance || !Instance->spawnedPassUI) return;
-  auto& self = *Instance;
-  const bool wasShown = self.spawnedPassUI->IsShown();
-  self.spawnedPassUI->Hide();
-  self.clearFromChain_.Invoke(&self.passUIPrefab);
-  if (wasShown) {
-    self.OnHide();
-    OnPassHide.Invoke();
-    self.continueChain_.Invoke(&self);
-  }
-  if (self.spawnedPassButton) {
-    auto* service = Service::Find<BattlePass_Service>();
-    self.spawnedPassButton->SetLevelCompleteAlert(service && service->HasAlertStatus());
-  }
+  self->InvokeAddToChain(
+      0.0f, &self->battlePass_UIPrefab,
+      [self] {
+        if (self->spawnedBattlePassMainUI) self->spawnedBattlePassMainUI->Show();
+        OnPassShow.Invoke();
+        self->OnShow();
+      },
+      [self] {
+        if (self->spawnedBattlePassMainUI) self->spawnedBattlePassMainUI->Interrupted();
+      },
+      nullptr);
 }
 
 void BattlePassUIProvider::FirstShowPassUI() {
-  if (Instance && Instance->spawnedPassUI) Instance->spawnedPassUI->FirstShow();
+  if (Instance && Instance->spawnedBattlePassMainUI) Instance->spawnedBattlePassMainUI->FirstShow();
 }
 
-void BattlePassUIProvider::ShowPassButton() {
-  if (!Instance) return;
+// The screen stays for the next show.
+void BattlePassUIProvider::HidePassUI() {
+  if (!Instance || !Instance->spawnedBattlePassMainUI) return;
   auto& self = *Instance;
-  if (!self.spawnedPassButton) self.spawnedPassButton = self.SpawnButton(self.passButtonPrefab, true);
-  if (self.spawnedPassButton) self.spawnedPassButton->Show();
+  self.spawnedBattlePassMainUI->Hide();
+  OnPassHide.Invoke();
+  if (HasAlertStatus())
+    ShowLevelCompleteAlert();
+  else
+    HideLevelCompleteAlert();
+  self.OnHide();
+  self.InvokeClearFromChain(&self.battlePass_UIPrefab);
 }
 
-void BattlePassUIProvider::HidePassButton() {
-  if (Instance && Instance->spawnedPassButton) Instance->spawnedPassButton->Hide();
-}
-
-void BattlePassUIProvider::ShowPassButtonAlert() {
-  if (Instance && Instance->spawnedPassButton) Instance->spawnedPassButton->SetAlert(true);
-}
-
-void BattlePassUIProvider::ShowLevelCompleteAlert() {
-  if (Instance && Instance->spawnedPassButton) Instance->spawnedPassButton->SetLevelCompleteAlert(true);
+void BattlePassUIProvider::RequestReward(const ::Core::BattlePass::BattlePass_RewardRequestData& request) {
+  OnRewardRequest.Invoke(request);
 }
 
 // ---- the tasks window ----
 
 void BattlePassUIProvider::InitTaskUI() {
-  auto* tasks = Service::Find<BattlePass_TaskService>();
-  if (!Instance || !tasks) return;
+  if (!Instance) return;
   auto& self = *Instance;
-  if (!self.spawnedTasksUI) self.spawnedTasksUI = self.Spawn<BattlePassTasksUI>(self.tasksUIPrefab, "tasks window");
-  if (self.spawnedTasksUI) self.spawnedTasksUI->Init(tasks->CurrentTasks());
+  if (!self.spawnedBattlePassTaskUI)
+    self.spawnedBattlePassTaskUI = SpawnWindow<BattlePass_TaskUI>(self.battlePass_TaskUIUIPrefab, self.generalOrder);
+  if (self.spawnedBattlePassTaskUI) self.spawnedBattlePassTaskUI->Init();
 }
 
 void BattlePassUIProvider::ShowTaskUI() {
-  if (!Instance || !Instance->spawnedTasksUI) return;
+  if (!Instance || !Instance->spawnedBattlePassTaskUI) return;
   auto* self = Instance;
-  self->QueueWindow(&self->tasksUIPrefab, kTasksOrder, self->spawnedTasksUI, [self] {
-    self->OnShow();
-    OnTasksShow.Invoke();
-  });
+  self->InvokeAddToChain(
+      0.0f, &self->battlePass_TaskUIUIPrefab,
+      [self] {
+        self->OnShow();
+        if (self->spawnedBattlePassTaskUI) self->spawnedBattlePassTaskUI->Show();
+        OnTasksShow.Invoke();
+      },
+      [self] {
+        if (self->spawnedBattlePassTaskUI) self->spawnedBattlePassTaskUI->Interrupted();
+      },
+      nullptr);
 }
 
+// The window goes at the end of its fade-out and the blocks with it; the events and the chain do
+// not wait for the fade.
 void BattlePassUIProvider::HideTaskUI() {
-  if (!Instance || !Instance->spawnedTasksUI) return;
+  if (!Instance || !Instance->spawnedBattlePassTaskUI) return;
+  auto* self = Instance;
+  Engine::Ptr<BattlePass_TaskUI> window = self->spawnedBattlePassTaskUI;
+  window->Hide([self, window] {
+    Despawn(self->spawnedBattlePassTaskUI, window.get());
+    self->OnHide();
+  });
+  OnTasksHide.Invoke();
+  self->InvokeClearFromChain(&self->battlePass_TaskUIUIPrefab);
+}
+
+void BattlePassUIProvider::TaskUI_Refresh() { OnTasksRefresh.Invoke(); }
+
+void BattlePassUIProvider::TaskUI_AllTaskComplete(int bonusAmount) { OnTaskCompleteBonusShow.Invoke(bonusAmount); }
+
+// ---- the offer window ----
+
+void BattlePassUIProvider::InitOfferUI(BattlePassType passType) {
+  if (!Instance) return;
   auto& self = *Instance;
-  const bool wasShown = self.spawnedTasksUI->IsShown();
-  self.spawnedTasksUI->Hide();
-  self.clearFromChain_.Invoke(&self.tasksUIPrefab);
-  if (wasShown) {
-    self.OnHide();
-    OnTasksHide.Invoke();
-    self.continueChain_.Invoke(&self);
-  }
+  if (!self.spawnedBattlePassOfferUI)
+    self.spawnedBattlePassOfferUI = SpawnWindow<BattlePass_OfferUI>(self.battlePass_OfferUIPrefab, self.generalOrder);
+  if (self.spawnedBattlePassOfferUI) self.spawnedBattlePassOfferUI->Init(passType);
+}
+
+// Without a window nothing blocks: no hide would ever give the blocks back.
+void BattlePassUIProvider::ShowOfferUI(BattlePassType passType) {
+  if (!Instance || !Instance->spawnedBattlePassOfferUI) return;
+  Instance->OnShow();
+  Instance->spawnedBattlePassOfferUI->Show();
+  OnOfferShow.Invoke(passType);
+}
+
+// A window that is not displayed ignores the hide and keeps its blocks and its place; the event
+// and the clear still go out.
+void BattlePassUIProvider::HideOfferUI(BattlePassType passType) {
+  if (!Instance || !Instance->spawnedBattlePassOfferUI) return;
+  auto* self = Instance;
+  Engine::Ptr<BattlePass_OfferUI> window = self->spawnedBattlePassOfferUI;
+  window->Hide([self, window] {
+    self->OnHide();
+    Despawn(self->spawnedBattlePassOfferUI, window.get());
+  });
+  OnOfferHide.Invoke(passType);
+  self->InvokeClearFromChain(&self->battlePass_OfferUIPrefab);
+}
+
+// ---- the HUD buttons ----
+
+void BattlePassUIProvider::ShowPassButton() {
+  if (!Instance) return;
+  auto& self = *Instance;
+  if (!self.spawnedBattlePassOpenButton)
+    self.spawnedBattlePassOpenButton = SpawnOnScreen<BattlePass_OpenButton>(self.battlePass_OpenButtonPrefab);
+  if (!self.spawnedBattlePassOpenButton) return;
+  self.spawnedBattlePassOpenButton->SetProgressValue();
+  self.spawnedBattlePassOpenButton->SetLevelText();
+  self.spawnedBattlePassOpenButton->Show(false);
+  if (HasAlertStatus()) ShowLevelCompleteAlert();
+}
+
+void BattlePassUIProvider::HidePassButton() {
+  if (!Instance || !Instance->spawnedBattlePassOpenButton) return;
+  Instance->spawnedBattlePassOpenButton->Hide();
+  Despawn(Instance->spawnedBattlePassOpenButton, Instance->spawnedBattlePassOpenButton.get());
 }
 
 void BattlePassUIProvider::ShowTasksButton() {
   if (!Instance) return;
   auto& self = *Instance;
-  if (!self.spawnedTasksButton) self.spawnedTasksButton = self.SpawnButton(self.tasksButtonPrefab, false);
-  if (self.spawnedTasksButton) self.spawnedTasksButton->Show();
+  if (!self.spawnedBattlePassTasksOpenButton)
+    self.spawnedBattlePassTasksOpenButton =
+        SpawnOnScreen<BattlePass_TasksOpenButton>(self.battlePass_TasksOpenButtonPrefab);
+  if (!self.spawnedBattlePassTasksOpenButton) return;
+  self.spawnedBattlePassTasksOpenButton->Show();
   if (auto* tasks = Service::Find<BattlePass_TaskService>()) tasks->CheckAlertStatus();
 }
 
 void BattlePassUIProvider::HideTasksButton() {
-  if (Instance && Instance->spawnedTasksButton) Instance->spawnedTasksButton->Hide();
+  if (!Instance || !Instance->spawnedBattlePassTasksOpenButton) return;
+  Instance->spawnedBattlePassTasksOpenButton->Hide();
+  Despawn(Instance->spawnedBattlePassTasksOpenButton, Instance->spawnedBattlePassTasksOpenButton.get());
 }
 
 void BattlePassUIProvider::ShowTasksButtonAlert() {
-  if (Instance && Instance->spawnedTasksButton) Instance->spawnedTasksButton->SetAlert(true);
+  if (Instance && Instance->spawnedBattlePassTasksOpenButton && Instance->spawnedBattlePassTasksOpenButton->alert)
+    Instance->spawnedBattlePassTasksOpenButton->alert->SetActive(true);
 }
 
 void BattlePassUIProvider::HideTasksButtonAlert() {
-  if (Instance && Instance->spawnedTasksButton) Instance->spawnedTasksButton->SetAlert(false);
+  if (Instance && Instance->spawnedBattlePassTasksOpenButton && Instance->spawnedBattlePassTasksOpenButton->alert)
+    Instance->spawnedBattlePassTasksOpenButton->alert->SetActive(false);
 }
 
-void BattlePassUIProvider::TaskUI_AllTaskComplete(int bonus) {
-  if (Instance && Instance->spawnedTasksUI) Instance->spawnedTasksUI->ShowBonus(bonus);
-  OnTaskCompleteBonusShow.Invoke(bonus);
+// ---- the level-complete alert ----
+
+void BattlePassUIProvider::ShowLevelCompleteAlert() {
+  ShowPassButtonAlert();
+  ShowTaskUIAlert();
+  IsPassAlertEnabled = true;
 }
 
-// ---- the offer windows ----
-
-void BattlePassUIProvider::InitOfferUI(BattlePassType type) {
-  if (!Instance) return;
-  auto& self = *Instance;
-  auto& window = self.spawnedOffers[type];
-  if (!window) window = self.Spawn<BattlePassOfferUI>(self.offerUIPrefab, "offer window");
-  if (window) window->Init(type);
+void BattlePassUIProvider::HideLevelCompleteAlert() {
+  HidePassButtonAlert();
+  HideTaskUIAlert();
+  IsPassAlertEnabled = false;
 }
 
-void BattlePassUIProvider::ShowOfferUI(BattlePassType type) {
-  if (!Instance) return;
-  auto it = Instance->spawnedOffers.find(type);
-  if (it == Instance->spawnedOffers.end() || !it->second) return;
-  Instance->OnShow();
-  it->second->Show();
-  OnOfferShow.Invoke(type);
+void BattlePassUIProvider::ShowPassButtonAlert() {
+  if (!Instance || !Instance->spawnedBattlePassOpenButton) return;
+  auto& button = *Instance->spawnedBattlePassOpenButton;
+  if (button.rays) button.rays->SetActive(true);
+  if (button.alert) button.alert->SetActive(true);
 }
 
-void BattlePassUIProvider::HideOfferUI(BattlePassType type) {
-  if (!Instance) return;
-  if (type != BattlePassType::None) {
-    Instance->HideOffer(type);
-    return;
-  }
-  for (auto& [offerType, window] : Instance->spawnedOffers) Instance->HideOffer(offerType);
+void BattlePassUIProvider::HidePassButtonAlert() {
+  if (!Instance || !Instance->spawnedBattlePassOpenButton) return;
+  auto& button = *Instance->spawnedBattlePassOpenButton;
+  if (button.alert) button.alert->SetActive(false);
+  if (button.rays) button.rays->SetActive(false);
 }
 
-void BattlePassUIProvider::HideOffer(BattlePassType type) {
-  auto it = spawnedOffers.find(type);
-  if (it == spawnedOffers.end() || !it->second || !it->second->IsShown()) return;
-  it->second->Hide();
-  OnHide();
-  OnOfferHide.Invoke(type);
+void BattlePassUIProvider::ShowTaskUIAlert() {
+  if (Instance && Instance->spawnedBattlePassTaskUI) Instance->spawnedBattlePassTaskUI->ShowAlert();
 }
 
-// ---- the introduction and the claims ----
-
-void BattlePassUIProvider::CreateTaskController() {
-  if (!Instance || Instance->spawnedTaskController || !Instance->taskControllerPrefab) return;
-  auto object = Engine::Instantiate(Instance->taskControllerPrefab);
-  auto controller = object ? object->GetComponent<::Core::TaskSystem::TaskController>() : nullptr;
-  if (!controller) {
-    Engine::Log::Error("BattlePassUIProvider: the introduction template has no TaskController.");
-    if (object) Engine::Object::Destroy(object.get());
-    return;
-  }
-  Instance->spawnedTaskController = object;
-  controller->ManualAwake();
-  controller->ManualStart();
-}
-
-void BattlePassUIProvider::RequestReward(const ::Core::BattlePass::BattlePass_RewardRequestData& request) {
-  OnRewardRequest.Invoke(request);
+void BattlePassUIProvider::HideTaskUIAlert() {
+  if (Instance && Instance->spawnedBattlePassTaskUI) Instance->spawnedBattlePassTaskUI->HideAlert();
 }
 
 }  // namespace Core::UI::Providers

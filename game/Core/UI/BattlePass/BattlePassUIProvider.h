@@ -1,8 +1,10 @@
 #pragma once
-// Creates, queues and hides the season pass's windows (the pass, its tasks, the two track offers)
-// and its two on-screen buttons; relays what the player does in them through static events.
+// Creates, queues and hides the season pass's screens (the pass screen, its tasks, the offer of a
+// paid track) and its two HUD buttons, makes the pass's introduction controller, switches the
+// level-complete alert marks, and relays what the player does in the screens through static
+// events.
 #include <cstdint>
-#include <map>
+#include <functional>
 
 #include "engine/core/Core.h"
 #include "engine/core/Event.h"
@@ -13,11 +15,15 @@
 #include "game/Core/UI/UIProvider/UIProviderBase.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
+namespace Core::TaskSystem {
+class TaskController;
+}
 namespace Core::UI::BattlePass {
-class BattlePassUI;
-class BattlePassTasksUI;
-class BattlePassOfferUI;
-class BattlePassButtonUI;
+class BattlePass_UI;
+class BattlePass_TaskUI;
+class BattlePass_OfferUI;
+class BattlePass_OpenButton;
+class BattlePass_TasksOpenButton;
 }  // namespace Core::UI::BattlePass
 
 namespace Core::UI::Providers {
@@ -27,73 +33,76 @@ class BattlePassUIProvider : public UIProviderBase, public ::Infrastructure::IMa
   using BattlePassType = ::Core::BattlePass::BattlePassType;
 
   static inline BattlePassUIProvider* Instance = nullptr;
+  // On while the level-complete alert is; the tasks window reads it each time it shows.
+  static inline bool IsPassAlertEnabled = false;
   static inline Engine::Event<> OnPassShow;
   static inline Engine::Event<> OnPassHide;
   static inline Engine::Event<> OnTasksShow;
   static inline Engine::Event<> OnTasksHide;
-  // Raised by the tasks window's refresher.
   static inline Engine::Event<> OnTasksRefresh;
   static inline Engine::Event<int> OnTaskCompleteBonusShow;
   static inline Engine::Event<BattlePassType> OnOfferShow;
   static inline Engine::Event<BattlePassType> OnOfferHide;
   static inline Engine::Event<const ::Core::BattlePass::BattlePass_RewardRequestData&> OnRewardRequest;
 
-  static constexpr float kPassOrder = 0.1f;
-  static constexpr float kTasksOrder = 0.2f;
-  static constexpr float kOfferOrder = 0.3f;
+  int generalOrder = 5;
+  Engine::Template battlePass_TaskControllerPrefab;
+  Engine::Template battlePass_UIPrefab;
+  Engine::Template battlePass_TaskUIUIPrefab;
+  Engine::Template battlePass_OfferUIPrefab;
+  Engine::Template battlePass_OpenButtonPrefab;
+  Engine::Template battlePass_TasksOpenButtonPrefab;
 
-  int generalOrder = 2;
-  Engine::Template passUIPrefab;
-  Engine::Template tasksUIPrefab;
-  // One template for both paid tracks; the window is told its track.
-  Engine::Template offerUIPrefab;
-  Engine::Template passButtonPrefab;
-  Engine::Template tasksButtonPrefab;
-  // The introduction's step list, made once the task service exists.
-  Engine::Template taskControllerPrefab;
-
-  Engine::Ptr<::Core::UI::BattlePass::BattlePassUI> spawnedPassUI;
-  Engine::Ptr<::Core::UI::BattlePass::BattlePassTasksUI> spawnedTasksUI;
-  std::map<BattlePassType, Engine::Ptr<::Core::UI::BattlePass::BattlePassOfferUI>> spawnedOffers;
-  Engine::Ptr<::Core::UI::BattlePass::BattlePassButtonUI> spawnedPassButton;
-  Engine::Ptr<::Core::UI::BattlePass::BattlePassButtonUI> spawnedTasksButton;
-  Engine::Ptr<Engine::GameObject> spawnedTaskController;
+  Engine::Ptr<::Core::TaskSystem::TaskController> spawnedBattlePassTaskController;
+  Engine::Ptr<::Core::UI::BattlePass::BattlePass_UI> spawnedBattlePassMainUI;
+  Engine::Ptr<::Core::UI::BattlePass::BattlePass_TaskUI> spawnedBattlePassTaskUI;
+  Engine::Ptr<::Core::UI::BattlePass::BattlePass_OfferUI> spawnedBattlePassOfferUI;
+  Engine::Ptr<::Core::UI::BattlePass::BattlePass_OpenButton> spawnedBattlePassOpenButton;
+  Engine::Ptr<::Core::UI::BattlePass::BattlePass_TasksOpenButton> spawnedBattlePassTasksOpenButton;
 
   ~BattlePassUIProvider() override;
   void ManualAwake() override { Instance = this; }
   int32_t GeneralOrder() const override { return generalOrder; }
 
+  // Chain entries of this provider: generalOrder + 1 - clamp(internal order, -1, 1).
+  void InvokeAddToChain(float internalOrder, ChainUI chainUI, std::function<void()> mainAction,
+                        std::function<void()> interruptAction, std::function<void()> cancelAction);
+  void InvokeContinueChain() { continueChain_.Invoke(this); }
+  void InvokeClearFromChain(ChainUI chainUI) { clearFromChain_.Invoke(chainUI); }
+
+  static void CreateTaskController();
+
   static void InitPassUI();
   static void ShowPassUI();
-  static void HidePassUI();
+  // At once, outside the chain, on the screen made by InitPassUI.
   static void FirstShowPassUI();
-  static void ShowPassButton();
-  static void HidePassButton();
-  static void ShowPassButtonAlert();
-  static void ShowLevelCompleteAlert();
+  static void HidePassUI();
+  static void RequestReward(const ::Core::BattlePass::BattlePass_RewardRequestData& request);
 
   static void InitTaskUI();
   static void ShowTaskUI();
   static void HideTaskUI();
+  static void TaskUI_Refresh();
+  static void TaskUI_AllTaskComplete(int bonusAmount);
+
+  static void InitOfferUI(BattlePassType passType);
+  // Not queued: the offer shows at once over whatever is shown.
+  static void ShowOfferUI(BattlePassType passType);
+  static void HideOfferUI(BattlePassType passType);
+
+  static void ShowPassButton();
+  static void HidePassButton();
   static void ShowTasksButton();
   static void HideTasksButton();
   static void ShowTasksButtonAlert();
   static void HideTasksButtonAlert();
-  static void TaskUI_AllTaskComplete(int bonus);
+  static void ShowLevelCompleteAlert();
+  static void HideLevelCompleteAlert();
+  static void ShowPassButtonAlert();
+  static void HidePassButtonAlert();
+  static void ShowTaskUIAlert();
+  static void HideTaskUIAlert();
 
-  static void InitOfferUI(BattlePassType type);
-  static void ShowOfferUI(BattlePassType type);
-  // None hides whichever offer window is spawned.
-  static void HideOfferUI(BattlePassType type);
-
-  static void CreateTaskController();
-  static void RequestReward(const ::Core::BattlePass::BattlePass_RewardRequestData& request);
-
- private:
-  template <class T>
-  Engine::Ptr<T> Spawn(const Engine::Template& prefab, const char* what);
-  Engine::Ptr<::Core::UI::BattlePass::BattlePassButtonUI> SpawnButton(const Engine::Template& prefab, bool pass);
-  void HideOffer(BattlePassType type);
 };
 
 }  // namespace Core::UI::Providers

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Core/BattlePass/BattlePass_Service.h"
 #include "game/Core/BattlePass/Tasks/BattlePass_Task.h"
+#include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -37,17 +38,6 @@ const char* StateName(BattlePass_ItemState state) {
 }  // namespace
 
 // ---- the common window ----
-
-Engine::UI::RectTransform* BattlePassWindowBase::RectTransform() const {
-  return dynamic_cast<Engine::UI::RectTransform*>(transform());
-}
-
-void BattlePassWindowBase::Show() { (content ? content.get() : gameObject())->SetActive(true); }
-void BattlePassWindowBase::Hide() { (content ? content.get() : gameObject())->SetActive(false); }
-
-bool BattlePassWindowBase::IsShown() const {
-  return gameObject()->activeSelf() && (!content || content->activeSelf());
-}
 
 void BattlePassWindowBase::BindClose(std::function<void()> onClose) {
   if (closeButton && closeSubscription_ == 0) closeSubscription_ = closeButton->onClick.AddListener(std::move(onClose), this);
@@ -83,8 +73,15 @@ void BattlePassCellUI::OnDestroy() {
   if (getButton) getButton->onClick.RemoveListener(subscription_);
 }
 
-void BattlePassUI::Init(const ::Core::BattlePass::BattlePass_Service& service) {
+void BattlePass_UI::ManualAwake() {
+  FadingWindow::ManualAwake();
   BindClose([] { BattlePassUIProvider::HidePassUI(); });
+}
+
+void BattlePass_UI::Init() {
+  auto* found = Service::Find<::Core::BattlePass::BattlePass_Service>();
+  if (!found) return;
+  const auto& service = *found;
   for (auto& row : rows)
     for (auto& cell : row)
       if (cell) Engine::Object::Destroy(cell->gameObject());
@@ -117,7 +114,7 @@ void BattlePassUI::Init(const ::Core::BattlePass::BattlePass_Service& service) {
   RefreshCells(service);
 }
 
-void BattlePassUI::RefreshCells(const ::Core::BattlePass::BattlePass_Service& service) {
+void BattlePass_UI::RefreshCells(const ::Core::BattlePass::BattlePass_Service& service) {
   for (auto& row : rows) {
     if (row.empty() || !row.front()) continue;
     const auto saved = service.GetLevelSaveData(row.front()->level);
@@ -129,12 +126,24 @@ void BattlePassUI::RefreshCells(const ::Core::BattlePass::BattlePass_Service& se
   }
 }
 
-void BattlePassUI::Show() {
-  if (auto* service = Service::Find<::Core::BattlePass::BattlePass_Service>()) RefreshCells(*service);
-  BattlePassWindowBase::Show();
+int BattlePass_UI::CurrentLevel() const {
+  auto* service = Service::Find<::Core::BattlePass::BattlePass_Service>();
+  return service ? service->CurrentLevel() : 0;
 }
 
-BattlePassCellUI* BattlePassUI::Cell(int level, BattlePassType type) const {
+void BattlePass_UI::Show() {
+  if (auto* service = Service::Find<::Core::BattlePass::BattlePass_Service>()) RefreshCells(*service);
+  FadeIn();
+  scrolledLevel = CurrentLevel();
+}
+
+// The rows run from the last level back to the current one; headless, only the end stays.
+void BattlePass_UI::FirstShow() {
+  firstShown = true;
+  scrolledLevel = CurrentLevel();
+}
+
+BattlePassCellUI* BattlePass_UI::Cell(int level, BattlePassType type) const {
   for (const auto& row : rows)
     for (const auto& cell : row)
       if (cell && cell->level == level && cell->itemData.passType == type) return cell.get();
@@ -187,10 +196,18 @@ void BattlePassTaskBarUI::OnDestroy() {
   if (collectButton) collectButton->onClick.RemoveListener(clickSubscription_);
 }
 
-void BattlePassTasksUI::Init(const std::vector<::Core::BattlePass::Tasks::BattlePass_Task*>& tasks) {
+void BattlePass_TaskUI::ManualAwake() {
+  FadingWindow::ManualAwake();
   BindClose([] { BattlePassUIProvider::HideTaskUI(); });
   if (refreshButton && refreshSubscription_ == 0)
     refreshSubscription_ = refreshButton->onClick.AddListener([this] { RefreshButton_OnClick(); }, this);
+  // The all-tasks bonus banner listens while the window exists.
+  BattlePassUIProvider::OnTaskCompleteBonusShow.Add(this, &BattlePass_TaskUI::ShowBonus);
+}
+
+void BattlePass_TaskUI::Init() {
+  auto* service = Service::Find<::Core::BattlePass::Tasks::BattlePass_TaskService>();
+  const auto tasks = service ? service->CurrentTasks() : std::vector<::Core::BattlePass::Tasks::BattlePass_Task*>{};
   for (auto& bar : bars)
     if (bar) {
       bar->Bind(nullptr);
@@ -210,23 +227,28 @@ void BattlePassTasksUI::Init(const std::vector<::Core::BattlePass::Tasks::Battle
   StartRefresher();
 }
 
-void BattlePassTasksUI::Show() {
+void BattlePass_TaskUI::Show() {
   for (auto& bar : bars)
     if (bar) bar->Refresh();
-  BattlePassWindowBase::Show();
+  SetPassButtonAlert(BattlePassUIProvider::IsPassAlertEnabled);
+  FadeIn();
 }
 
-void BattlePassTasksUI::ShowBonus(int bonus) {
+void BattlePass_TaskUI::SetPassButtonAlert(bool on) {
+  if (passButtonAlert) passButtonAlert->SetActive(on);
+}
+
+void BattlePass_TaskUI::ShowBonus(int bonus) {
   if (bonusText) bonusText->SetText(Engine::Format("+{0}", bonus));
 }
 
-int BattlePassTasksUI::IntervalSeconds() const {
+int BattlePass_TaskUI::IntervalSeconds() const {
   auto* pass = Service::Find<::Core::BattlePass::BattlePass_Service>();
   const int minutes = pass ? pass->RemoteData().refreshTaskIntervalInMinutes : ::Core::BattlePass::BattlePass_RemoteData{}.refreshTaskIntervalInMinutes;
   return minutes * 60;
 }
 
-void BattlePassTasksUI::StartRefresher() {
+void BattlePass_TaskUI::StartRefresher() {
   if (refreshTimer) return;
   refreshTimer = std::make_unique<::Core::Helpers::SavableTimer>(this, std::string(kRefreshTimerKey) + "_timer");
   refreshTimer->OnComplete.Add([this](::Core::Helpers::Timer*, Engine::TimeSpan) { RefreshTimer_OnComplete(); }, this);
@@ -236,12 +258,12 @@ void BattlePassTasksUI::StartRefresher() {
     refreshTimer->Start(IntervalSeconds(), true);
 }
 
-void BattlePassTasksUI::RefreshTimer_OnComplete() {
+void BattlePass_TaskUI::RefreshTimer_OnComplete() {
   refreshTimer->Start(IntervalSeconds(), true);
-  BattlePassUIProvider::OnTasksRefresh.Invoke();
+  BattlePassUIProvider::TaskUI_Refresh();
 }
 
-void BattlePassTasksUI::RefreshButton_OnClick() {
+void BattlePass_TaskUI::RefreshButton_OnClick() {
   auto* pass = Service::Find<::Core::BattlePass::BattlePass_Service>();
   auto* currency = Service::Find<CurrencyDataStore>();
   const uint64_t cost = static_cast<uint64_t>(pass ? pass->RemoteData().refreshTasksCost : 0);
@@ -254,8 +276,9 @@ void BattlePassTasksUI::RefreshButton_OnClick() {
   refreshTimer->Complete();
 }
 
-void BattlePassTasksUI::OnDestroy() {
+void BattlePass_TaskUI::OnDestroy() {
   if (refreshButton) refreshButton->onClick.RemoveListener(refreshSubscription_);
+  BattlePassUIProvider::OnTaskCompleteBonusShow.Remove(this, &BattlePass_TaskUI::ShowBonus);
   for (auto& bar : bars)
     if (bar) bar->Bind(nullptr);
   refreshTimer.reset();
@@ -264,30 +287,34 @@ void BattlePassTasksUI::OnDestroy() {
 
 // ---- the offer window ----
 
-void BattlePassOfferUI::Init(BattlePassType type) {
-  passType = type;
+void BattlePass_OfferUI::ManualAwake() {
+  FadingWindow::ManualAwake();
+  // Interstitials stay away while the offer is displayed.
+  config.disableInterstitial = true;
   BindClose([this] { BattlePassUIProvider::HideOfferUI(passType); });
+}
+
+void BattlePass_OfferUI::Init(BattlePassType type) {
+  if (drawn_ && type == passType) return;
+  passType = type;
+  drawn_ = true;
+  Redraw();
+}
+
+void BattlePass_OfferUI::Redraw() {
   if (gemsText)
     if (auto* pass = Service::Find<::Core::BattlePass::BattlePass_Service>())
-      gemsText->SetText(Engine::Format("{0}", pass->GetGemsRewardsTotalValue(type)));
+      gemsText->SetText(Engine::Format("{0}", pass->GetGemsRewardsTotalValue(passType)));
 }
 
-// ---- the on-screen buttons ----
-
-void BattlePassButtonUI::Bind(std::function<void()> onClick) {
-  if (button && subscription_ == 0) subscription_ = button->onClick.AddListener(std::move(onClick), this);
+void BattlePass_OfferUI::Show() {
+  if (IsShown()) return;
+  FadeIn();
 }
 
-void BattlePassButtonUI::SetAlert(bool on) {
-  if (alertMark) alertMark->SetActive(on);
-}
-
-void BattlePassButtonUI::SetLevelCompleteAlert(bool on) {
-  if (levelCompleteAlert) levelCompleteAlert->SetActive(on);
-}
-
-void BattlePassButtonUI::OnDestroy() {
-  if (button) button->onClick.RemoveListener(subscription_);
+void BattlePass_OfferUI::Hide(std::function<void()> onEnd) {
+  if (!IsShown()) return;
+  FadeOut(std::move(onEnd));
 }
 
 }  // namespace Core::UI::BattlePass

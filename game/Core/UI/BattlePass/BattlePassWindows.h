@@ -1,8 +1,9 @@
 #pragma once
-// The season pass's screens as the least a player can use: the pass window (a row per level, a
+// The season pass's screens as the least a player can use: the pass screen (a row per level, a
 // cell per track with a get button), the tasks window (a bar per task with a collect button, and
-// the refresher that replaces the set on a timer or for gems), the offer window of a paid track,
-// and the on-screen buttons with their alert marks.
+// the refresher that replaces the set on a timer or for gems) and the offer window of a paid
+// track. The HUD buttons are in BattlePass_OpenButton.h.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,7 @@
 #include "game/Core/BattlePass/BattlePassType.h"
 #include "game/Core/BattlePass/BattlePass_Data.h"
 #include "game/Core/BattlePass/Tasks/BattlePass_Task.h"
-#include "game/Core/UI/Foundation/IConfigurableUIElement.h"
-#include "game/Core/UI/Foundation/UIConfig.h"
+#include "game/Core/UI/Foundation/FadingWindow.h"
 #include "game/Helpers/Timer/SavableTimer.h"
 
 namespace Core::BattlePass {
@@ -24,20 +24,10 @@ class BattlePass_Service;
 
 namespace Core::UI::BattlePass {
 
-// Shown while its content is active; a window with no content object shows through its own object.
-class BattlePassWindowBase : public Engine::Behaviour, public Foundation::IConfigurableUIElement {
+// A pass window: the fading window with a close button.
+class BattlePassWindowBase : public Foundation::FadingWindow {
  public:
-  Engine::Ptr<Engine::GameObject> content;
   Engine::Ptr<Engine::UI::Button> closeButton;
-  Foundation::UIConfig config;
-
-  Engine::UI::RectTransform* RectTransform() const override;
-  const Foundation::UIConfig& Config() const override { return config; }
-
-  virtual void Show();
-  virtual void Hide();
-  void Interrupted() { Hide(); }
-  bool IsShown() const;
 
  protected:
   // Subscribes the close button once to `onClose`.
@@ -63,26 +53,36 @@ class BattlePassCellUI : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  friend class BattlePassUI;
+  friend class BattlePass_UI;
   void GetButton_OnClick();
   Engine::SubscriptionId subscription_ = 0;
 };
 
-class BattlePassUI : public BattlePassWindowBase {
+// The pass screen: a row per level of the running season.
+class BattlePass_UI : public BattlePassWindowBase {
  public:
   // Rows go here (the content when unset).
   Engine::Ptr<Engine::Transform> rowsParent;
   std::vector<std::vector<Engine::Ptr<BattlePassCellUI>>> rows;
   bool firstShown = false;
+  // The level the rows were last scrolled to.
+  int scrolledLevel = 0;
 
+  void ManualAwake() override;
   // Builds a row per level of the running season.
-  void Init(const ::Core::BattlePass::BattlePass_Service& service);
+  void Init();
   // Reads every cell's state again (a level reached, a track bought).
   void RefreshCells(const ::Core::BattlePass::BattlePass_Service& service);
-  void Show() override;
-  // The first presentation of the season.
-  void FirstShow() { firstShown = true; }
+  // Fades in at the current level.
+  void Show();
+  // The first presentation of the season: from the last level back to the current one.
+  void FirstShow();
+  void Hide() { FadeOut(nullptr); }
+  void Interrupted() { FadeOut(nullptr); }
   BattlePassCellUI* Cell(int level, ::Core::BattlePass::BattlePassType type) const;
+
+ private:
+  int CurrentLevel() const;
 };
 
 // One task of the set: its description, its progress and the collect button.
@@ -105,7 +105,8 @@ class BattlePassTaskBarUI : public Engine::Behaviour {
   Engine::SubscriptionId clickSubscription_ = 0;
 };
 
-class BattlePassTasksUI : public BattlePassWindowBase {
+// The pass tasks window, with the refresher and the pass-button alert mark.
+class BattlePass_TaskUI : public BattlePassWindowBase {
  public:
   static constexpr const char* kRefreshTimerKey = "battle_pass_task_refresh";
   static constexpr const char* kRefreshPlace = "currency_outcome_battle_pass";
@@ -113,11 +114,19 @@ class BattlePassTasksUI : public BattlePassWindowBase {
   Engine::Ptr<Engine::Transform> barsParent;
   Engine::Ptr<Engine::UI::Button> refreshButton;
   Engine::Ptr<Engine::UI::Text> bonusText;
+  // The mark on the window's button back to the pass: a level reward waits there.
+  Engine::Ptr<Engine::GameObject> passButtonAlert;
   std::vector<Engine::Ptr<BattlePassTaskBarUI>> bars;
   std::unique_ptr<::Core::Helpers::SavableTimer> refreshTimer;
 
-  void Init(const std::vector<::Core::BattlePass::Tasks::BattlePass_Task*>& tasks);
-  void Show() override;
+  void ManualAwake() override;
+  // Binds a bar to each of the task service's current tasks.
+  void Init();
+  void Show();
+  void Hide(std::function<void()> onEnd) { FadeOut(std::move(onEnd)); }
+  void Interrupted() { FadeOut(nullptr); }
+  void ShowAlert() { SetPassButtonAlert(true); }
+  void HideAlert() { SetPassButtonAlert(false); }
   void ShowBonus(int bonus);
   // Pays the refresh in gems and completes the timer, which asks for a new set.
   void RefreshButton_OnClick();
@@ -126,39 +135,30 @@ class BattlePassTasksUI : public BattlePassWindowBase {
   void OnDestroy() override;
 
  private:
+  void SetPassButtonAlert(bool on);
   void StartRefresher();
   void RefreshTimer_OnComplete();
   int IntervalSeconds() const;
   Engine::SubscriptionId refreshSubscription_ = 0;
 };
 
-class BattlePassOfferUI : public BattlePassWindowBase {
+// The purchase offer of a paid track. It blocks interstitials itself while displayed.
+class BattlePass_OfferUI : public BattlePassWindowBase {
  public:
   ::Core::BattlePass::BattlePassType passType = ::Core::BattlePass::BattlePassType::None;
   Engine::Ptr<Engine::UI::Text> gemsText;
 
+  void ManualAwake() override;
+  // Redraws the offer when the track differs from the one shown.
   void Init(::Core::BattlePass::BattlePassType type);
-};
-
-// The pass's or the tasks' on-screen button with its alert marks.
-class BattlePassButtonUI : public Engine::Behaviour {
- public:
-  Engine::Ptr<Engine::UI::Button> button;
-  Engine::Ptr<Engine::GameObject> alertMark;
-  Engine::Ptr<Engine::GameObject> levelCompleteAlert;
-
-  void Bind(std::function<void()> onClick);
-  void Show() { gameObject()->SetActive(true); }
-  void Hide() { gameObject()->SetActive(false); }
-  bool IsShown() const { return gameObject()->activeSelf(); }
-  void SetAlert(bool on);
-  void SetLevelCompleteAlert(bool on);
-
- protected:
-  void OnDestroy() override;
+  // Nothing while displayed.
+  void Show();
+  // Nothing, and no callback, while not displayed.
+  void Hide(std::function<void()> onEnd);
 
  private:
-  Engine::SubscriptionId subscription_ = 0;
+  void Redraw();
+  bool drawn_ = false;
 };
 
 }  // namespace Core::UI::BattlePass

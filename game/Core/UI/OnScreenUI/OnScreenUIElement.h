@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/UIProvider/IOnScreenUIElement.h"
 
 namespace Core::UI {
@@ -21,6 +23,17 @@ class OnScreenUIElement : public Engine::Behaviour, public Providers::IOnScreenU
   Providers::OnScreenUIProvider::OnScreenUIPanelType OnScreenUIPanelType() const override { return onScreenUIPanelType; }
   int32_t SiblingIndex() const override { return siblingOrder; }
   ::Core::UI::OnScreenUIPart* OnScreenUIPart() const override { return onScreenUIPart.get(); }
+
+ protected:
+  // A hidden element makes room in its panel over `time` before it appears; a shown one is left.
+  void ShowInPanel(float time) {
+    if (!gameObject()->activeSelf() && onScreenUIPart) onScreenUIPart->Show(time);
+    gameObject()->SetActive(true);
+  }
+  void HideFromPanel(float time) {
+    if (gameObject()->activeSelf() && onScreenUIPart) onScreenUIPart->Hide(time);
+    gameObject()->SetActive(false);
+  }
 };
 
 }  // namespace Core::UI

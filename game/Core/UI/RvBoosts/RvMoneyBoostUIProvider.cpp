@@ -2,13 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/Core/Characters/Player/Hero.h"
-#include "game/Core/Characters/Stats/IRVIncomeMultiplierStatValue.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
+#include "game/Core/UI/RvBoosts/RvOfferBonus.h"
 #include "game/Core/UI/_Main/UIRoot.h"
-#include "game/Extensions/SimpleTypeExtentions.h"
-#include "game/Infrastructure/Services/GameFactory.h"
-#include "game/Infrastructure/Services/Service.h"
 
 namespace Core::UI::Providers {
 
@@ -33,13 +29,7 @@ void RvMoneyBoostUIProvider::Hide() {
 }
 
 uint64_t RvMoneyBoostUIProvider::CalculateMoneyAmount(uint64_t moneyAmount, float multiplier) {
-  const float product = multiplier * static_cast<float>(moneyAmount);
-  // A negative or NaN product has no unsigned value and one past 64 bits is the most there is.
-  uint64_t total = 0;
-  if (product >= 18446744073709551616.0f) total = UINT64_MAX;
-  else if (product > 0.0f) total = static_cast<uint64_t>(product);
-  if (total < moneyAmount) return 0;
-  return SimpleTypeExtentions::AutoFormatToNumber(total - moneyAmount);
+  return RvOfferBonus::CalculateMoneyAmount(moneyAmount, multiplier);
 }
 
 bool RvMoneyBoostUIProvider::Spawn() {
@@ -56,13 +46,7 @@ bool RvMoneyBoostUIProvider::Spawn() {
 
 void RvMoneyBoostUIProvider::InternalInit(uint64_t moneyAmount, std::function<void(bool)> onRvCallback) {
   if (!Spawn()) return;
-  if (!playerRVBoostStat) {
-    using ::Infrastructure::Services::GameFactory;
-    using ::Infrastructure::Services::Service;
-    if (Service::Has<GameFactory>())
-      if (auto player = Service::Get<GameFactory>()->Player()) player->TryGetStats(playerRVBoostStat);
-  }
-  bonusMoneyAmount = CalculateMoneyAmount(moneyAmount, playerRVBoostStat ? playerRVBoostStat->RVIncomeMultiplier() : 1.0f);
+  bonusMoneyAmount = CalculateMoneyAmount(moneyAmount, RvOfferBonus::PlayerMultiplier(playerRVBoostStat));
   spawnedRvMoneyBoostUI->Init(moneyAmount, bonusMoneyAmount, std::move(onRvCallback));
 }
 

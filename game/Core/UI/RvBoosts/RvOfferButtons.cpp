@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/Shop/ShopController.h"
+#include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
@@ -46,6 +47,29 @@ bool TryPayGems(const std::string& source) {
   }
   currencies->Remove(price.type, price.value, source);
   return true;
+}
+
+bool HasSkipGems() {
+  using ::Infrastructure::Currencies::CurrencyDataStore;
+  using ::Infrastructure::Services::Service;
+  const auto price = ::Infrastructure::Services::AdsProvider::SkipAdCurrency;
+  return Service::Has<CurrencyDataStore>() && Service::Get<CurrencyDataStore>()->GetValue(price.type) >= price.value;
+}
+
+void RemoveSkipGems(const std::string& source) {
+  using ::Infrastructure::Currencies::CurrencyDataStore;
+  using ::Infrastructure::Services::Service;
+  const auto price = ::Infrastructure::Services::AdsProvider::SkipAdCurrency;
+  if (Service::Has<CurrencyDataStore>()) Service::Get<CurrencyDataStore>()->Remove(price.type, price.value, source);
+}
+
+void OfferSkipGems(std::function<void()> onBought) {
+  using ::Core::UI::Providers::ShopUIProvider;
+  ShopUIProvider::InitGemOfferUI(::Infrastructure::Services::AdsProvider::SkipAdCurrency.value,
+                                 [onBought = std::move(onBought)](bool bought) {
+                                   if (bought && onBought) onBought();
+                                 });
+  ShopUIProvider::ShowGemOfferUI();
 }
 
 void PlayClick() { ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::UI_Button_Simple_1, nullptr); }

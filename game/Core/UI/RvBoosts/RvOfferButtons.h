@@ -19,6 +19,12 @@ bool TryShowRewarded(const std::string& placement, Engine::UI::Button* applyButt
 // Takes the skip price in gems when the balance covers it; false (and nothing taken) otherwise.
 bool TryPayGems(const std::string& source);
 
+// Whether the gem balance covers the skip price.
+bool HasSkipGems();
+void RemoveSkipGems(const std::string& source);
+// Opens the gem offer for the skip price; `onBought` runs once a gem pack was bought there.
+void OfferSkipGems(std::function<void()> onBought);
+
 void PlayClick();
 
 }  // namespace Core::UI::RvOfferButtons

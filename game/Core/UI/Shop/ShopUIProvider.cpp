@@ -1,16 +1,17 @@
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/core/Log.h"
+#include "game/Core/UI/Shop/GemOfferUI.h"
 #include "game/Core/UI/Shop/ShopButton.h"
 #include "game/Core/UI/Shop/ShopUI.h"
+#include "game/Core/UI/UIProvider/ProviderSpawning.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 
 namespace Core::UI::Providers {
 
 ShopUIProvider::~ShopUIProvider() {
-  closeCall.Kill(false);
   if (Instance == this) Instance = nullptr;
 }
 
@@ -110,32 +111,26 @@ void ShopUIProvider::OpenButtonUI_OnPressed() {
   OnOpenButtonPressed.Invoke();
 }
 
-void ShopUIProvider::InitGemOfferUI(uint64_t requiredGems, std::function<void(bool)> callback) {
-  if (!Instance) return;
-  Instance->requiredGems = requiredGems;
-  Instance->gemOfferCallback = std::move(callback);
+void ShopUIProvider::InitGemOfferUI(uint64_t requiredGems, std::function<void(bool)> resultCallback) {
+  if (!Instance || !::Infrastructure::Services::InternetStatus::IsConnected()) return;
+  auto& self = *Instance;
+  if (!self.spawnedGemOfferUI) self.spawnedGemOfferUI = SpawnWindow<::Core::UI::GemOfferUI>(self.gemOfferUIPrefab, self.generalOrder);
+  if (!self.spawnedGemOfferUI) {
+    Engine::Log::Error("ShopUIProvider has no gem offer template; the gem offer is not shown.");
+    return;
+  }
+  self.spawnedGemOfferUI->Init(requiredGems, std::move(resultCallback));
 }
 
 void ShopUIProvider::ShowGemOfferUI() {
-  if (!Instance || !::Infrastructure::Services::InternetStatus::IsConnected()) return;
-  Instance->isGemOfferShown = true;
+  if (Instance && Instance->spawnedGemOfferUI) Instance->spawnedGemOfferUI->Show();
 }
 
 void ShopUIProvider::HideGemOfferUI() {
-  if (Instance) Instance->isGemOfferShown = false;
-}
-
-void ShopUIProvider::GemOfferPurchased() {
-  if (!Instance || !Instance->isGemOfferShown) return;
-  ShopUIProvider* self = Instance;
-  self->closeCall.Kill(false);
-  self->closeCall = Engine::Tweening::DOVirtual::DelayedCall(kCloseAfterPurchase, [] {
-    if (!Instance) return;
-    Instance->isGemOfferShown = false;
-    auto callback = std::move(Instance->gemOfferCallback);
-    Instance->gemOfferCallback = nullptr;
-    if (callback) callback(true);
-  });
+  if (!Instance || !Instance->spawnedGemOfferUI) return;
+  auto* self = Instance;
+  auto window = self->spawnedGemOfferUI;
+  window->Hide([self, window] { Despawn(self->spawnedGemOfferUI, window.get()); });
 }
 
 }  // namespace Core::UI::Providers

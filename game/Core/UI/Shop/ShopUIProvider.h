@@ -1,8 +1,8 @@
 #pragma once
 // The shop's screens and its message hub: the shop screen waits its turn in the popup chain, the
 // HUD button opens it, and the screen's and widgets' intents come back out as static events the
-// shop controller listens to. A feature short of gems asks for a gem offer of that many and hears
-// back when a gem pack was bought there.
+// shop controller listens to. A feature short of gems asks for the gem offer window for that many
+// (online only) and hears back when a gem pack was bought there.
 #include <cstdint>
 #include <functional>
 
@@ -10,7 +10,6 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
-#include "engine/tween/Tween.h"
 #include "game/Core/UI/UIProvider/UIChainEvents.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
@@ -22,6 +21,7 @@ namespace Core::Shop {
 class ShopItemData;
 }
 namespace Core::UI {
+class GemOfferUI;
 class ShopButton;
 class ShopUI;
 }  // namespace Core::UI
@@ -33,14 +33,14 @@ class ShopUIProvider : public Engine::DataAsset, public ::Infrastructure::IManua
   using CurrencyType = ::Infrastructure::Currencies::CurrencyType;
   static constexpr float kInternalOrder = 0.1f;
   static inline ShopUIProvider* Instance = nullptr;
-  // After a purchase the offer stays this long before it closes and answers.
-  static constexpr float kCloseAfterPurchase = 1.4f;
 
   int generalOrder = 7;
   Engine::Template shopUIPrefab;
   Engine::Template shopOpenButtonUIPrefab;
+  Engine::Template gemOfferUIPrefab;
   Engine::Ptr<::Core::UI::ShopUI> spawnedShopUI;
   Engine::Ptr<::Core::UI::ShopButton> spawnedShopButton;
+  Engine::Ptr<::Core::UI::GemOfferUI> spawnedGemOfferUI;
   // The section the shop screen scrolls to when it opens.
   static inline CurrencyType ShopCurrencySection = CurrencyType::None;
 
@@ -52,11 +52,6 @@ class ShopUIProvider : public Engine::DataAsset, public ::Infrastructure::IManua
   static inline Engine::Event<> OnOpenButtonPressed;
   static inline Engine::Event<> OnCloseButtonPressed;
   static inline Engine::Event<bool> OnOpenButtonRedDotStateChange;
-
-  // The pending gem offer request.
-  uint64_t requiredGems = 0;
-  std::function<void(bool)> gemOfferCallback;
-  bool isGemOfferShown = false;
 
   ~ShopUIProvider() override;
   void ManualAwake() override { Instance = this; }
@@ -84,18 +79,11 @@ class ShopUIProvider : public Engine::DataAsset, public ::Infrastructure::IManua
   static void OpenButtonUI_OnPressed();
   static void OpenButtonUI_OnRedDotStateChange(bool activeState) { OnOpenButtonRedDotStateChange.Invoke(activeState); }
 
-  // The gem offer.
-  static void InitGemOfferUI(uint64_t requiredGems, std::function<void(bool)> callback);
-  // Shown only online; the request stays for a later show otherwise.
+  // The gem offer window, outside the chain. Offline no window is made, so nothing shows and
+  // the callback is never called.
+  static void InitGemOfferUI(uint64_t requiredGems, std::function<void(bool)> resultCallback);
   static void ShowGemOfferUI();
   static void HideGemOfferUI();
-  static bool IsGemOfferShown() { return Instance && Instance->isGemOfferShown; }
-  // Called by the offer window when a gem pack was bought in it: it closes after a moment and the
-  // requester hears true. Closing the window without a purchase answers nothing.
-  static void GemOfferPurchased();
-
- private:
-  Engine::Tweening::Tween closeCall;
 };
 
 }  // namespace Core::UI::Providers

@@ -1,13 +1,11 @@
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "game/Core/UI/DailyPass/DailyPassIntroUI.h"
-#include "game/Core/UI/DailyPass/DailyPassMainUI.h"
-#include "game/Core/UI/DailyPass/DailyPassOnScreenButtonUI.h"
-#include "game/Core/UI/DailyPass/DailyPassProgressUI.h"
-#include "game/Core/UI/DailyPass/DailyPassRewardUI.h"
-#include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_MainUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_OnScreenButtonUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_OnScreenProgressUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_RewardUI.h"
+#include "game/Core/UI/UIProvider/ProviderSpawning.h"
 
 namespace Core::UI::Providers {
 
@@ -17,153 +15,216 @@ DailyPassUIProvider::~DailyPassUIProvider() {
   if (Instance == this) Instance = nullptr;
 }
 
-template <class Window>
-Engine::Ptr<Window> DailyPassUIProvider::Spawn(Engine::Ptr<Window>& slot, const Engine::Template& prefab, const char* what) {
-  if (slot) return slot;
-  auto object = Engine::Instantiate(prefab);
-  slot = object ? object->GetComponent<Window>() : Engine::Ptr<Window>();
-  if (!slot) {
-    Engine::Log::Error(std::string("DailyPassUIProvider has no ") + what + " template; the window is not made.");
-    if (object) Engine::Object::Destroy(object.get());
-    return slot;
-  }
-  slot->Hide();
-  UIRoot::RegisterUI(generalOrder, static_cast<Foundation::IConfigurableUIElement*>(slot.get()));
-  return slot;
-}
-
-template <class Window>
-void DailyPassUIProvider::HidePopup(Engine::Ptr<Window>& window, Engine::Template& prefab) {
-  if (!window) return;
-  const bool wasShown = window->IsShown();
-  window->Hide();
-  if (wasShown) OnHide();
-  clearFromChain_.Invoke(&prefab);
+void DailyPassUIProvider::InvokeAddToChain(float internalOrder, ChainUI chainUI, std::function<void()> mainAction,
+                                           std::function<void()> interruptAction, std::function<void()> cancelAction) {
+  if (addToChain_.Empty()) return;
+  addToChain_.Invoke(AddToChainData(this, chainUI, static_cast<float>(generalOrder) + 1.0f - internalOrder,
+                                    std::move(mainAction), std::move(interruptAction), std::move(cancelAction)));
 }
 
 // ---- main window ----
 
-void DailyPassUIProvider::MainWindow_Init(Timer* timer, const Content* content, const Generated& generated) {
+void DailyPassUIProvider::MainWindow_Init(SavableTimer* savableTimer, const Content* currentDailyPassData,
+                                          const Generated& generatedDailyPassData) {
   if (!Instance) return;
-  if (auto window = Instance->Spawn(Instance->spawnedMainUI, Instance->mainUIPrefab, "main window"))
-    window->Init(timer, content, generated);
+  auto window = SpawnWindow<DailyPass_MainUI>(Instance->dailyPass_MainUIPrefab, Instance->generalOrder);
+  if (!window) return;
+  Instance->spawnedDailyPass_MainUI = window;
+  window->Init(savableTimer, currentDailyPassData, generatedDailyPassData);
 }
 
-void DailyPassUIProvider::QueueMain(bool first) {
-  if (!spawnedMainUI) return;
-  QueueWindow(&mainUIPrefab, 0.0f, spawnedMainUI, [this, first] {
-    OnShow();
-    if (spawnedMainUI) spawnedMainUI->isFirstShow = first;
-    if (first)
-      OnMainWindowFirstShow.Invoke();
-    else
-      OnMainWindowShow.Invoke();
-  });
-}
-
-void DailyPassUIProvider::MainWindow_Show(int level) {
-  if (!Instance || !Instance->spawnedMainUI) return;
-  Instance->spawnedMainUI->shownLevel = level;
-  Instance->QueueMain(false);
+// The turn shows whichever main window is the newest then. Without a window nothing is queued: an
+// entry nobody can show would hold the chain, and the hide that would clear it needs a window.
+void DailyPassUIProvider::QueueMain(bool first, int currentLevel) {
+  InvokeAddToChain(
+      kMainInternalOrder, &dailyPass_MainUIPrefab,
+      [this, first, currentLevel] {
+        OnShow();
+        if (first) {
+          OnMainWindowFirstShow.Invoke();
+          if (spawnedDailyPass_MainUI) spawnedDailyPass_MainUI->FirstShow();
+        } else {
+          if (spawnedDailyPass_MainUI) spawnedDailyPass_MainUI->Show(currentLevel);
+          OnMainWindowShow.Invoke();
+        }
+      },
+      [this] {
+        if (spawnedDailyPass_MainUI) spawnedDailyPass_MainUI->Interrupted();
+      },
+      nullptr);
 }
 
 void DailyPassUIProvider::MainWindow_FirstShow() {
-  if (Instance) Instance->QueueMain(true);
+  if (Instance && Instance->spawnedDailyPass_MainUI) Instance->QueueMain(true, 0);
 }
 
+void DailyPassUIProvider::MainWindow_Show(int currentLevel) {
+  if (Instance && Instance->spawnedDailyPass_MainUI) Instance->QueueMain(false, currentLevel);
+}
+
+// The window stays for later shows.
 void DailyPassUIProvider::MainWindow_Hide() {
-  if (!Instance || !Instance->spawnedMainUI) return;
-  const bool wasShown = Instance->spawnedMainUI->IsShown();
-  Instance->HidePopup(Instance->spawnedMainUI, Instance->mainUIPrefab);
-  if (wasShown) OnMainWindowHide.Invoke();
+  if (!Instance || !Instance->spawnedDailyPass_MainUI) return;
+  auto& self = *Instance;
+  self.spawnedDailyPass_MainUI->Hide();
+  self.OnHide();
+  OnMainWindowHide.Invoke();
+  self.InvokeClearFromChain(&self.dailyPass_MainUIPrefab);
+}
+
+void DailyPassUIProvider::MainWindow_UpdateLevelState(int level, bool isCollected, bool isUnlocked, bool isCurrentLevel,
+                                                      bool isMaxLevel) {
+  if (Instance && Instance->spawnedDailyPass_MainUI)
+    Instance->spawnedDailyPass_MainUI->UpdateLevelState(level, isCollected, isUnlocked, isCurrentLevel, isMaxLevel);
+}
+
+void DailyPassUIProvider::MainWindow_UpdateFillProgress(uint64_t oldValue, uint64_t addValue, uint64_t newValue) {
+  if (Instance && Instance->spawnedDailyPass_MainUI)
+    Instance->spawnedDailyPass_MainUI->UpdateFillProgress(oldValue, addValue, newValue);
+}
+
+void DailyPassUIProvider::MainWindow_UpdateLevel(int, uint64_t collectedValue, uint64_t targetValue) {
+  if (Instance && Instance->spawnedDailyPass_MainUI) Instance->spawnedDailyPass_MainUI->UpdateCurrency(collectedValue, targetValue);
 }
 
 // ---- introduction ----
 
-void DailyPassUIProvider::IntroWindow_Init(const Content* content, const Generated&, Timer*) {
+void DailyPassUIProvider::IntroWindow_Init(const Content* currentDailyPassData, const Generated& generatedDailyPassData,
+                                           Timer* timer) {
   if (!Instance) return;
-  if (auto window = Instance->Spawn(Instance->spawnedIntroUI, Instance->introUIPrefab, "introduction")) window->Init(content);
+  auto& self = *Instance;
+  if (!self.spawnedDailyPass_IntroductionUI)
+    self.spawnedDailyPass_IntroductionUI =
+        SpawnWindow<DailyPass_IntroductionUI>(self.dailyPass_IntroductionUIPrefab, self.generalOrder);
+  if (self.spawnedDailyPass_IntroductionUI)
+    self.spawnedDailyPass_IntroductionUI->Init(currentDailyPassData, generatedDailyPassData, timer);
 }
 
 void DailyPassUIProvider::IntroWindow_Show() {
-  if (!Instance || !Instance->spawnedIntroUI) return;
+  if (!Instance || !Instance->spawnedDailyPass_IntroductionUI) return;
   auto* self = Instance;
-  self->QueueWindow(&self->introUIPrefab, 0.0f, self->spawnedIntroUI, [self] { self->OnShow(); });
+  self->InvokeAddToChain(
+      kIntroInternalOrder, &self->dailyPass_IntroductionUIPrefab,
+      [self] {
+        self->OnShow();
+        if (self->spawnedDailyPass_IntroductionUI) self->spawnedDailyPass_IntroductionUI->Show();
+        OnIntroWindowShow.Invoke();
+      },
+      [self] {
+        if (self->spawnedDailyPass_IntroductionUI) self->spawnedDailyPass_IntroductionUI->Interrupted();
+      },
+      nullptr);
 }
 
-void DailyPassUIProvider::IntroWindow_Hide(CloseState state) {
-  if (!Instance || !Instance->spawnedIntroUI) return;
-  const bool wasShown = Instance->spawnedIntroUI->IsShown();
-  Instance->HidePopup(Instance->spawnedIntroUI, Instance->introUIPrefab);
-  if (wasShown) OnIntroWindowHide.Invoke(state);
+// The close is reported at once; the window goes when its exit animation ends.
+void DailyPassUIProvider::IntroWindow_Hide(CloseState cancel) {
+  if (!Instance || !Instance->spawnedDailyPass_IntroductionUI) return;
+  auto* self = Instance;
+  Engine::Ptr<DailyPass_IntroductionUI> window = self->spawnedDailyPass_IntroductionUI;
+  window->Hide([self, window] { Despawn(self->spawnedDailyPass_IntroductionUI, window.get()); });
+  OnIntroWindowHide.Invoke(cancel);
+  self->InvokeClearFromChain(&self->dailyPass_IntroductionUIPrefab);
+  self->OnHide();
+}
+
+void DailyPassUIProvider::IntroWindow_UpdateLevel(int levelIndex, uint64_t collectedValue, uint64_t targetValue) {
+  if (Instance && Instance->spawnedDailyPass_IntroductionUI)
+    Instance->spawnedDailyPass_IntroductionUI->UpdateLevel(levelIndex, collectedValue, targetValue);
 }
 
 // ---- rewards ----
 
-void DailyPassUIProvider::RewardWindow_Init(const std::vector<::Core::DailyPass::DailyPassPart>& parts) {
+void DailyPassUIProvider::RewardWindow_Init(const std::vector<DailyPassPart>& rewards) {
   if (!Instance) return;
-  if (auto window = Instance->Spawn(Instance->spawnedRewardUI, Instance->rewardUIPrefab, "reward window")) window->Init(parts);
+  auto& self = *Instance;
+  if (!self.spawnedDailyPass_RewardUI)
+    self.spawnedDailyPass_RewardUI = SpawnWindow<DailyPass_RewardUI>(self.dailyPass_RewardUIPrefab, self.generalOrder);
+  if (self.spawnedDailyPass_RewardUI) self.spawnedDailyPass_RewardUI->Init(rewards);
 }
 
 void DailyPassUIProvider::RewardWindow_Show() {
-  if (!Instance || !Instance->spawnedRewardUI) return;
+  if (!Instance || !Instance->spawnedDailyPass_RewardUI) return;
   auto* self = Instance;
-  self->QueueWindow(&self->rewardUIPrefab, 0.0f, self->spawnedRewardUI, [self] { self->OnShow(); });
+  self->InvokeAddToChain(
+      kRewardInternalOrder, &self->dailyPass_RewardUIPrefab,
+      [self] {
+        self->OnShow();
+        if (self->spawnedDailyPass_RewardUI) self->spawnedDailyPass_RewardUI->Show();
+      },
+      [self] {
+        if (self->spawnedDailyPass_RewardUI) self->spawnedDailyPass_RewardUI->Interrupted();
+      },
+      nullptr);
 }
 
 void DailyPassUIProvider::RewardWindow_Hide() {
-  if (Instance) Instance->HidePopup(Instance->spawnedRewardUI, Instance->rewardUIPrefab);
+  if (!Instance || !Instance->spawnedDailyPass_RewardUI) return;
+  auto* self = Instance;
+  Engine::Ptr<DailyPass_RewardUI> window = self->spawnedDailyPass_RewardUI;
+  window->Hide([self, window] { Despawn(self->spawnedDailyPass_RewardUI, window.get()); });
+  self->InvokeClearFromChain(&self->dailyPass_RewardUIPrefab);
+  self->OnHide();
 }
 
-// ---- progress panel and on-screen button ----
+// ---- HUD progress panel and button ----
 
 void DailyPassUIProvider::ProgressWindow_Init(Timer* timer) {
   if (!Instance) return;
-  if (auto window = Instance->Spawn(Instance->spawnedProgressUI, Instance->progressUIPrefab, "progress panel")) window->Init(timer);
-}
-
-void DailyPassUIProvider::ProgressWindow_UpdateLevel(uint64_t collected, uint64_t target) {
-  if (Instance && Instance->spawnedProgressUI) Instance->spawnedProgressUI->UpdateLevel(collected, target);
+  auto& self = *Instance;
+  if (!self.spawnedDailyPass_OnScreenProgressUI)
+    self.spawnedDailyPass_OnScreenProgressUI = SpawnOnScreen<DailyPass_OnScreenProgressUI>(self.dailyPass_OnScreenProgressUIUIPrefab);
+  if (self.spawnedDailyPass_OnScreenProgressUI) self.spawnedDailyPass_OnScreenProgressUI->Init(timer);
 }
 
 void DailyPassUIProvider::ProgressWindow_Show() {
-  if (Instance && Instance->spawnedProgressUI) Instance->spawnedProgressUI->Show();
+  if (Instance && Instance->spawnedDailyPass_OnScreenProgressUI) Instance->spawnedDailyPass_OnScreenProgressUI->Show();
 }
 
+// The panel never queues; the clear only tells the chain it is gone.
 void DailyPassUIProvider::ProgressWindow_Hide() {
-  if (Instance && Instance->spawnedProgressUI) Instance->spawnedProgressUI->Hide();
+  if (!Instance || !Instance->spawnedDailyPass_OnScreenProgressUI) return;
+  Instance->spawnedDailyPass_OnScreenProgressUI->Hide();
+  Instance->InvokeClearFromChain(&Instance->dailyPass_OnScreenProgressUIUIPrefab);
+}
+
+void DailyPassUIProvider::ProgressWindow_UpdateLevel(uint64_t collectedValue, uint64_t targetValue) {
+  if (Instance && Instance->spawnedDailyPass_OnScreenProgressUI)
+    Instance->spawnedDailyPass_OnScreenProgressUI->UpdateLevel(collectedValue, targetValue);
 }
 
 void DailyPassUIProvider::OnScreenButtonUI_Show() {
   if (!Instance) return;
-  if (auto button = Instance->Spawn(Instance->spawnedOnScreenButtonUI, Instance->onScreenButtonUIPrefab, "on-screen button"))
-    button->Show();
+  auto& self = *Instance;
+  if (!self.spawnedDailyPass_OnScreenButtonUI)
+    self.spawnedDailyPass_OnScreenButtonUI = SpawnOnScreen<DailyPass_OnScreenButtonUI>(self.dailyPass_OnScreenButtonUIPrefab);
+  if (self.spawnedDailyPass_OnScreenButtonUI) self.spawnedDailyPass_OnScreenButtonUI->Show();
 }
 
 void DailyPassUIProvider::OnScreenButtonUI_Hide() {
-  if (Instance && Instance->spawnedOnScreenButtonUI) Instance->spawnedOnScreenButtonUI->Hide();
+  if (Instance && Instance->spawnedDailyPass_OnScreenButtonUI) Instance->spawnedDailyPass_OnScreenButtonUI->Hide();
 }
 
-void DailyPassUIProvider::OnScreenButtonUI_UpdateLevel(int level, uint64_t collected, uint64_t target) {
-  if (Instance && Instance->spawnedOnScreenButtonUI) Instance->spawnedOnScreenButtonUI->UpdateLevel(level, collected, target);
+void DailyPassUIProvider::OnScreenButtonUI_UpdateLevel(int levelIndex, uint64_t collectedValue, uint64_t targetValue) {
+  if (Instance && Instance->spawnedDailyPass_OnScreenButtonUI)
+    Instance->spawnedDailyPass_OnScreenButtonUI->UpdateLevel(levelIndex, collectedValue, targetValue);
 }
 
 // ---- every view ----
 
-void DailyPassUIProvider::AllWindow_UpdateLevelState(int level, bool isCollected, bool isUnlocked, bool isCurrentLevel,
+void DailyPassUIProvider::AllWindow_UpdateLevelState(int currentLevel, bool isCollected, bool isUnlocked, bool isCurrentLevel,
                                                      bool isMaxLevel) {
-  if (Instance && Instance->spawnedMainUI)
-    Instance->spawnedMainUI->UpdateLevelState(level, isCollected, isUnlocked, isCurrentLevel, isMaxLevel);
+  MainWindow_UpdateLevelState(currentLevel, isCollected, isUnlocked, isCurrentLevel, isMaxLevel);
 }
 
-// The views draw the end state; a fill animation from the old value is the screens' to add.
-void DailyPassUIProvider::AllWindow_UpdateFillProgress(uint64_t, uint64_t, uint64_t) {}
+void DailyPassUIProvider::AllWindow_UpdateFillProgress(uint64_t oldValue, uint64_t addValue, uint64_t newValue) {
+  MainWindow_UpdateFillProgress(oldValue, addValue, newValue);
+}
 
-void DailyPassUIProvider::AllWindow_UpdateLevel(int level, uint64_t collected, uint64_t target) {
-  if (!Instance) return;
-  if (Instance->spawnedMainUI) Instance->spawnedMainUI->UpdateLevel(level, collected, target);
-  ProgressWindow_UpdateLevel(collected, target);
-  OnScreenButtonUI_UpdateLevel(level, collected, target);
+void DailyPassUIProvider::AllWindow_UpdateLevel(int levelIndex, uint64_t collectedValue, uint64_t targetValue) {
+  MainWindow_UpdateLevel(levelIndex, collectedValue, targetValue);
+  IntroWindow_UpdateLevel(levelIndex, collectedValue, targetValue);
+  ProgressWindow_UpdateLevel(collectedValue, targetValue);
+  OnScreenButtonUI_UpdateLevel(levelIndex, collectedValue, targetValue);
 }
 
 }  // namespace Core::UI::Providers

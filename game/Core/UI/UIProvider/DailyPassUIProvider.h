@@ -1,9 +1,10 @@
 #pragma once
-// The daily pass's windows: the introduction, the main window and the reward window queue in the
-// popup chain; the progress panel and the on-screen button are shown directly. The pass logic
-// drives them through the static operations and hears the player's choices through the static
-// events.
+// The daily pass's views: the main, introduction and reward windows queue in the popup chain (the
+// reward window above every ordinary popup, since its order is not clamped); the HUD progress
+// panel and button are shown directly. The pass logic drives them through the static operations
+// and hears the windows' shows and hides through the static events.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -16,17 +17,18 @@
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
 namespace Core::Helpers {
+class Timer;
 class SavableTimer;
-}
+}  // namespace Core::Helpers
 namespace Core::DailyPass {
 class DailyPassData;
 }
 namespace Core::UI::DailyPass {
-class DailyPassIntroUI;
-class DailyPassMainUI;
-class DailyPassRewardUI;
-class DailyPassProgressUI;
-class DailyPassOnScreenButtonUI;
+class DailyPass_IntroductionUI;
+class DailyPass_MainUI;
+class DailyPass_RewardUI;
+class DailyPass_OnScreenProgressUI;
+class DailyPass_OnScreenButtonUI;
 }  // namespace Core::UI::DailyPass
 
 namespace Core::UI::Providers {
@@ -35,62 +37,84 @@ class DailyPassUIProvider : public UIProviderBase, public ::Infrastructure::IMan
  public:
   enum class CloseState { Cancel = 0, Next = 1 };
 
-  using Timer = ::Core::Helpers::SavableTimer;
+  using Timer = ::Core::Helpers::Timer;
+  using SavableTimer = ::Core::Helpers::SavableTimer;
   using Content = ::Core::DailyPass::DailyPassData;
   using Generated = ::Core::DailyPass::DailyPassGeneratedData;
+  using DailyPassPart = ::Core::DailyPass::DailyPassPart;
+
+  static constexpr float kMainInternalOrder = 0.0f;
+  static constexpr float kIntroInternalOrder = 0.0f;
+  static constexpr float kRewardInternalOrder = -4.0f;
 
   static inline DailyPassUIProvider* Instance = nullptr;
   static inline Engine::Event<> OnMainWindowFirstShow;
   static inline Engine::Event<> OnMainWindowShow;
   static inline Engine::Event<> OnMainWindowHide;
+  static inline Engine::Event<> OnIntroWindowShow;
   static inline Engine::Event<CloseState> OnIntroWindowHide;
 
-  int generalOrder = 10;
-  Engine::Template introUIPrefab;
-  Engine::Template mainUIPrefab;
-  Engine::Template rewardUIPrefab;
-  Engine::Template progressUIPrefab;
-  Engine::Template onScreenButtonUIPrefab;
-  Engine::Ptr<::Core::UI::DailyPass::DailyPassIntroUI> spawnedIntroUI;
-  Engine::Ptr<::Core::UI::DailyPass::DailyPassMainUI> spawnedMainUI;
-  Engine::Ptr<::Core::UI::DailyPass::DailyPassRewardUI> spawnedRewardUI;
-  Engine::Ptr<::Core::UI::DailyPass::DailyPassProgressUI> spawnedProgressUI;
-  Engine::Ptr<::Core::UI::DailyPass::DailyPassOnScreenButtonUI> spawnedOnScreenButtonUI;
+  int generalOrder = 6;
+  Engine::Template dailyPass_MainUIPrefab;
+  Engine::Template dailyPass_IntroductionUIPrefab;
+  Engine::Template dailyPass_OnScreenProgressUIUIPrefab;
+  Engine::Template dailyPass_RewardUIPrefab;
+  Engine::Template dailyPass_OnScreenButtonUIPrefab;
+  Engine::Ptr<::Core::UI::DailyPass::DailyPass_MainUI> spawnedDailyPass_MainUI;
+  Engine::Ptr<::Core::UI::DailyPass::DailyPass_IntroductionUI> spawnedDailyPass_IntroductionUI;
+  Engine::Ptr<::Core::UI::DailyPass::DailyPass_OnScreenProgressUI> spawnedDailyPass_OnScreenProgressUI;
+  Engine::Ptr<::Core::UI::DailyPass::DailyPass_RewardUI> spawnedDailyPass_RewardUI;
+  Engine::Ptr<::Core::UI::DailyPass::DailyPass_OnScreenButtonUI> spawnedDailyPass_OnScreenButtonUI;
 
   ~DailyPassUIProvider() override;
   void ManualAwake() override { Instance = this; }
   int32_t GeneralOrder() const override { return generalOrder; }
 
-  static void MainWindow_Init(Timer* timer, const Content* content, const Generated& generated);
-  static void MainWindow_Show(int level);
+  // generalOrder + 1 - internal order, unclamped, so the reward window (-4) comes at
+  // generalOrder + 5.
+  void InvokeAddToChain(float internalOrder, ChainUI chainUI, std::function<void()> mainAction,
+                        std::function<void()> interruptAction, std::function<void()> cancelAction);
+  void InvokeContinueChain() { continueChain_.Invoke(this); }
+  void InvokeClearFromChain(ChainUI chainUI) { clearFromChain_.Invoke(chainUI); }
+
+  // A new window on every call; later calls address the newest.
+  static void MainWindow_Init(SavableTimer* savableTimer, const Content* currentDailyPassData,
+                              const Generated& generatedDailyPassData);
   static void MainWindow_FirstShow();
+  static void MainWindow_Show(int currentLevel);
   static void MainWindow_Hide();
-  static void IntroWindow_Init(const Content* content, const Generated& generated, Timer* timer);
+  static void MainWindow_UpdateLevelState(int level, bool isCollected, bool isUnlocked, bool isCurrentLevel, bool isMaxLevel);
+  static void MainWindow_UpdateFillProgress(uint64_t oldValue, uint64_t addValue, uint64_t newValue);
+  // The level is not shown on the main window's amounts.
+  static void MainWindow_UpdateLevel(int currentLevel, uint64_t collectedValue, uint64_t targetValue);
+
+  static void IntroWindow_Init(const Content* currentDailyPassData, const Generated& generatedDailyPassData, Timer* timer);
   static void IntroWindow_Show();
-  // Raises OnIntroWindowHide with the state when the window was up.
-  static void IntroWindow_Hide(CloseState state);
-  static void RewardWindow_Init(const std::vector<::Core::DailyPass::DailyPassPart>& parts);
+  static void IntroWindow_Hide(CloseState cancel);
+  static void IntroWindow_UpdateLevel(int levelIndex, uint64_t collectedValue, uint64_t targetValue);
+
+  static void RewardWindow_Init(const std::vector<DailyPassPart>& rewards);
   static void RewardWindow_Show();
   static void RewardWindow_Hide();
+
   static void ProgressWindow_Init(Timer* timer);
-  static void ProgressWindow_UpdateLevel(uint64_t collected, uint64_t target);
+  // Shows the panel made by ProgressWindow_Init; it makes none.
   static void ProgressWindow_Show();
   static void ProgressWindow_Hide();
+  static void ProgressWindow_UpdateLevel(uint64_t collectedValue, uint64_t targetValue);
   static void OnScreenButtonUI_Show();
+  // The button stays for the next show.
   static void OnScreenButtonUI_Hide();
-  static void OnScreenButtonUI_UpdateLevel(int level, uint64_t collected, uint64_t target);
-  static void AllWindow_UpdateLevelState(int level, bool isCollected, bool isUnlocked, bool isCurrentLevel, bool isMaxLevel);
-  static void AllWindow_UpdateFillProgress(uint64_t oldValue, uint64_t addedValue, uint64_t newValue);
-  static void AllWindow_UpdateLevel(int level, uint64_t collected, uint64_t target);
+  static void OnScreenButtonUI_UpdateLevel(int levelIndex, uint64_t collectedValue, uint64_t targetValue);
+
+  // To whichever views exist.
+  static void AllWindow_UpdateLevelState(int currentLevel, bool isCollected, bool isUnlocked, bool isCurrentLevel,
+                                         bool isMaxLevel);
+  static void AllWindow_UpdateFillProgress(uint64_t oldValue, uint64_t addValue, uint64_t newValue);
+  static void AllWindow_UpdateLevel(int levelIndex, uint64_t collectedValue, uint64_t targetValue);
 
  private:
-  // Makes a window from its template once; none (with a log line) without a template.
-  template <class Window>
-  Engine::Ptr<Window> Spawn(Engine::Ptr<Window>& slot, const Engine::Template& prefab, const char* what);
-  void QueueMain(bool first);
-  // Takes a popup window off the screen and out of the chain.
-  template <class Window>
-  void HidePopup(Engine::Ptr<Window>& window, Engine::Template& prefab);
+  void QueueMain(bool first, int currentLevel);
 };
 
 }  // namespace Core::UI::Providers

@@ -1,0 +1,99 @@
+#include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
+
+#include "engine/devices/Haptics.h"
+#include "engine/dotnet/Format.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Core/Input/InputSystem.h"
+#include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvOfferButtons.h"
+#include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Extensions/SimpleTypeExtentions.h"
+#include "sdk/Orvanta.h"
+
+namespace Core::UI {
+
+using Providers::IdleIncomeOfferUIProvider;
+
+Engine::UI::RectTransform* RvIdleIncomeUI::RectTransform() const { return dynamic_cast<Engine::UI::RectTransform*>(transform()); }
+
+void RvIdleIncomeUI::ManualAwake() {
+  if (applyButton) applyButton->onClick.AddListener(this, &RvIdleIncomeUI::ApplyButton_OnClick);
+  if (gemApplyButton) gemApplyButton->onClick.AddListener(this, &RvIdleIncomeUI::GemApplyButton_OnClick);
+  if (closeButton) closeButton->onClick.AddListener(this, &RvIdleIncomeUI::CloseButton_OnClick);
+  if (content) content->SetActive(false);
+}
+
+void RvIdleIncomeUI::Init(uint64_t money, uint64_t bonus, std::function<void(bool)> callback) {
+  moneyAmount = money;
+  bonusMoneyAmount = bonus;
+  onRvCallback = std::move(callback);
+  // The popup lives on between offers: its button's rest position is taken once.
+  if (applyButton && rvButtonSavedPosition == Engine::Vector3(0.0f))
+    rvButtonSavedPosition = applyButton->transform()->localPosition();
+  Redraw();
+}
+
+void RvIdleIncomeUI::Redraw() {
+  if (incomeText) incomeText->SetText(SimpleTypeExtentions::FormatToBigNumber(moneyAmount));
+  if (bonusIncomeTextPanel) bonusIncomeTextPanel->SetActive(bonusMoneyAmount != 0);
+  if (bonusMoneyAmount != 0 && bonusIncomeText)
+    bonusIncomeText->SetText(Engine::Format(bonusIncomeTextFormat, SimpleTypeExtentions::FormatToBigNumber(bonusMoneyAmount)));
+}
+
+void RvIdleIncomeUI::Show() {
+  isDisplayed = true;
+  RvOfferButtons::SetupButtons(applyButton.get(), gemApplyButton.get(), rvButtonSavedPosition);
+  if (content) {
+    content->transform()->SetLocalScale(Engine::Vector3(1.0f));
+    content->SetActive(true);
+  }
+  Orvanta::RewardedButtonActive(kPlacement);
+  ::Infrastructure::Services::InputSystem::InputEnable(false);
+  UIRoot::AddConfiguration(this);
+}
+
+void RvIdleIncomeUI::Hide() {
+  if (content) content->SetActive(false);
+  // A popup that was not on screen gave nothing up: input switched off by another window stays off.
+  if (isDisplayed) ::Infrastructure::Services::InputSystem::InputEnable(true);
+  isDisplayed = false;
+  UIRoot::RemoveConfiguration(this);
+  if (applyButton && rvButtonSavedPosition != Engine::Vector3(0.0f))
+    applyButton->transform()->SetLocalPosition(rvButtonSavedPosition);
+}
+
+void RvIdleIncomeUI::ApplyButtonCallback(const std::function<void(bool)>& callback) {
+  if (callback) callback(true);
+  IdleIncomeOfferUIProvider::HideAll();
+}
+
+void RvIdleIncomeUI::ApplyButton_OnClick() {
+  // The answer belongs to the offer the tap was made for.
+  auto callback = onRvCallback;
+  RvOfferButtons::TryShowRewarded(kPlacement, applyButton.get(), [callback](bool earned) {
+    if (earned) ApplyButtonCallback(callback);
+  });
+  RvOfferButtons::PlayClick();
+  Engine::Haptics::Light();
+}
+
+void RvIdleIncomeUI::GemApplyButton_OnClick() {
+  RvOfferButtons::PlayClick();
+  Engine::Haptics::Light();
+  auto paid = [callback = onRvCallback] {
+    ApplyButtonCallback(callback);
+    RvOfferButtons::RemoveSkipGems(kPlacement);
+  };
+  if (RvOfferButtons::HasSkipGems()) paid();
+  else RvOfferButtons::OfferSkipGems(paid);
+}
+
+void RvIdleIncomeUI::CloseButton_OnClick() {
+  auto callback = onRvCallback;
+  IdleIncomeOfferUIProvider::Hide();
+  if (callback) callback(false);
+  IdleIncomeOfferUIProvider::ShowButton();
+  RvOfferButtons::PlayClick();
+}
+
+}  // namespace Core::UI
