@@ -8,11 +8,14 @@
 #include "content/ContentAssets.h"
 #include "content/Services.h"
 #include "content/UI.h"
+#include "engine/core/Template.h"
 #include "game/Core/BattlePass/BattlePass_Service.h"
 #include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialCard.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialDownInfo.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
@@ -61,6 +64,12 @@ TEST_F(BattlePassContentTest, TheSeasonLastsThirtyDaysWithThreeRewardsALevelAndG
     }
   }
   EXPECT_EQ(service.remoteData.firstShowAfterSpendArea, "C1_SA_room_6");
+  // The season's steps tutorial: cards, and an information line whose button closes it.
+  ASSERT_FALSE(season.stepsTutorialData.cards.empty());
+  for (const auto& card : season.stepsTutorialData.cards) EXPECT_TRUE(Engine::Instantiate<Core::UI::StepsTutorialCard>(card));
+  auto info = Engine::Instantiate<Core::UI::StepsTutorialDownInfo>(season.stepsTutorialData.downInfo);
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->closeButton);
 
   auto& tasks = assets.Get<BattlePass_TaskService>("BattlePass_TaskService");
   std::set<std::string> kinds, ids;
