@@ -32,7 +32,8 @@ const std::string& EmbeddedRemoteConfig() {
     "IAPGradesData": "{\"startGrade\":1,\"purchasesToUpgrade\":1,\"purchasesToDowngrade\":5,\"blockDowngradeTimeInMinutes\":720,\"gradesChangeWeights\":[{\"changeValue\":\"stay\",\"changeWeight\":90,\"changeType\":10},{\"changeValue\":\"next\",\"changeWeight\":10,\"changeType\":10}]}",
     "IAPOffersData": "{\"isEnabled\":true,\"maxActiveOffers\":3,\"maxSameTypeOffers\":1,\"maxOffersOnStart\":1,\"minTimeBetweenOffersInMinutes\":3}",
     "NewbieOfferData": "{\"isEnabled\":true,\"lifeTimeInMinutes\":1440,\"maxAutoShowCount\":3,\"autoShowCooldownInSeconds\":300,\"hasDemand\":false,\"activatorData\":{\"$type\":\"Core.IAP.IAPOfferSpendAreaActivator+ActivatorData\",\"isActivationEnabled\":true,\"showAfterAreaIndex\":1,\"delayInSeconds\":30}}",
-    "AdsData": "{\"isInterstitialTimerEnabled\":true,\"useStaticInterstitialReward\":true,\"staticInterstitialRewardValue\":100,\"interstitialRewardAreaMultiplier\":0.1,\"isRvIncomeBoostHasPopup\":false,\"isRvMoneyBoostValueDependFromAreaCost\":false,\"isRvIdleIncomeValueDependFromAreaCost\":false,\"isVIPIncomeValueDependFromAreaCost\":false,\"maxAvailableRvPlacements\":3}"
+    "AdsData": "{\"isInterstitialTimerEnabled\":true,\"useStaticInterstitialReward\":true,\"staticInterstitialRewardValue\":100,\"interstitialRewardAreaMultiplier\":0.1,\"isRvIncomeBoostHasPopup\":false,\"isRvMoneyBoostValueDependFromAreaCost\":false,\"isRvIdleIncomeValueDependFromAreaCost\":false,\"isVIPIncomeValueDependFromAreaCost\":false,\"maxAvailableRvPlacements\":3}",
+    "DailyPassData": "{\"isEnable\":true,\"firstShowAfterArea\":\"H1_SA_Table_2\"}"
   },
   "game_settings": {
     "facebook_id": "", "facebook_name": "", "facebook_client_token": "", "ga_key": "", "ga_secret": "",
