@@ -5,6 +5,7 @@
 
 #include "content/Child.h"
 #include "content/ContentAssets.h"
+#include "content/StepCards.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Factory.h"
@@ -55,6 +56,8 @@ Core::ConsumableItems::ConsumableItem& Reward(const std::string& track, int leve
 void FillSeason(BattlePass_Data& season) {
   season.uniqueID = "battle_pass_season_1";
   season.daysDuration = 30;
+  season.stepsTutorialData = StepCards("BattlePassSteps", {"Complete tasks to earn pass points", "Points raise the pass level",
+                                                           "Every level has a free reward; the passes add gems"});
   for (int level = 1; level <= kSeasonLevels; ++level) {
     Core::BattlePass::BattlePass_LevelData data;
     data.level = level;

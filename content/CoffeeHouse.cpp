@@ -71,7 +71,8 @@ const AreaRow kAreas[] = {
     {kCoffeeAreaHall, 150, 0.5f, {4, 12}, {kCoffeeAreaTable2, kCoffeeAreaTable1Upgrade}},
     {kCoffeeAreaTable2, 200, 0.6f, {5, 15}, {kCoffeeAreaTable3}},
     {kCoffeeAreaTable1Upgrade, 240, 0.6f, {6, 16}, {}},
-    {kCoffeeAreaTable3, 280, 0.6f, {6, 18}, {}},
+    {kCoffeeAreaTable3, 280, 0.6f, {6, 18}, {kCoffeeAreaRoom6}},
+    {kCoffeeAreaRoom6, 320, 0.7f, {8, 20}, {}},
 };
 
 // Where the hero stands to take a counter's goods: 1.8 m in front of its cells.
@@ -243,21 +244,28 @@ void BuildCoffeeHouseScene(Engine::Scene) {
   Table table1 = BuildTable(*site, 1, Vector3(-4.0f, 0.0f, 3.0f), *exit, 0);
   Table table2 = BuildTable(*site, 2, Vector3(4.0f, 0.0f, 3.0f), *exit, 3);
   Table table3 = BuildTable(*site, 3, Vector3(4.0f, 0.0f, -4.0f), *exit, 3);
-  // The first table comes with the hall.
-  table1.builder->isAutoBuildOnRoomBuilded = true;
-  table1.builder->roomBuildStage = Core::RoomBuildStage::Complete;
+  // The side room's table, left of the arrival and clear of the customers' way in.
+  Table table4 = BuildTable(*site, 4, Vector3(-4.0f, 0.0f, -9.0f), *exit, 3);
+  // The first table comes with the hall, the fourth with the side room.
+  for (Table* t : {&table1, &table4}) {
+    t->builder->isAutoBuildOnRoomBuilded = true;
+    t->builder->roomBuildStage = Core::RoomBuildStage::Complete;
+  }
   machines.root->SetActive(true);
-  for (Table* t : {&table1, &table2, &table3}) t->root->SetActive(true);
+  for (Table* t : {&table1, &table2, &table3, &table4}) t->root->SetActive(true);
 
   auto hall = BuildRoom(*site, "Hall", Vector3(0.0f, 0.0f, 4.0f), Vector3(20.0f, 1.0f, 16.0f), {machines.root}, "C1_Room_Hall");
   hall->stuffBuilders = {table1.builder, table2.builder, table3.builder};
   hall->upgradableStuff = {table1.stuff, table2.stuff, table3.stuff};
-  rooms->rooms = {hall};
+  auto sideRoom = BuildRoom(*site, "Room_6", Vector3(-4.0f, 0.0f, -9.0f), Vector3(7.0f, 1.0f, 6.0f), {}, "C1_Room_6");
+  sideRoom->stuffBuilders = {table4.builder};
+  sideRoom->upgradableStuff = {table4.stuff};
+  rooms->rooms = {hall, sideRoom};
 
   // ---- Customers come in at the door on the left, line up, order at the counter and take the
   // first clean seat.
   std::vector<Ptr<Core::Interactable::InteractablePlace>> seats;
-  for (Table* t : {&table1, &table2, &table3}) seats.emplace_back(t->seat.get());
+  for (Table* t : {&table1, &table2, &table3, &table4}) seats.emplace_back(t->seat.get());
   auto counter = BuildQueue("C1_Counter", Vector3(-9.0f, 0.0f, -1.0f), 1, seats);
   Child("C1_CounterDesk", *counter->gameObject(), Vector3(-1.5f, 0.0f, 0.0f));
   auto line = BuildQueue("C1_Queue", Vector3(-9.0f, 0.0f, -3.0f), 4, {Ptr<Core::Interactable::InteractablePlace>(counter.get())});
@@ -278,8 +286,12 @@ void BuildCoffeeHouseScene(Engine::Scene) {
   auto table3Area = BuildSpendArea(*progressGo, CoffeeHouseAreaData(kCoffeeAreaTable3), Vector3(4.0f, 0.0f, -4.0f), false);
   // Beside the first table, clear of its pile and of the customers' line.
   auto upgradeArea = BuildSpendArea(*progressGo, CoffeeHouseAreaData(kCoffeeAreaTable1Upgrade), Vector3(-5.0f, 0.0f, -1.5f), false);
+  auto sideRoomArea = BuildSpendArea(*progressGo, CoffeeHouseAreaData(kCoffeeAreaRoom6), Vector3(-4.0f, 0.0f, -9.0f), false);
   hallArea->onComplete.Add([hall] {
     if (hall) hall->StartBuilding();
+  });
+  sideRoomArea->onComplete.Add([sideRoom] {
+    if (sideRoom) sideRoom->StartBuilding();
   });
   for (auto [area, builder] : {std::pair{table2Area, table2.builder}, std::pair{table3Area, table3.builder}})
     area->onComplete.Add([builder] {

@@ -15,11 +15,13 @@ inline constexpr const char* kCoffeeHouseScene = "C1_Coffee_House";
 inline constexpr const char* kCoffeeHouseCityEntrance = "C1_CityEntrance";
 
 // The hall (open from the start: the counter, the machines and the first table), two more tables
-// and the upgrade of the first table, offered with the second.
+// and the upgrade of the first table, offered with the second; after the third table, the side
+// room by the entrance with a fourth table (its completion also opens the season pass).
 inline constexpr const char* kCoffeeAreaHall = "C1_SA_Hall";
 inline constexpr const char* kCoffeeAreaTable2 = "C1_SA_Table_2";
 inline constexpr const char* kCoffeeAreaTable3 = "C1_SA_Table_3";
 inline constexpr const char* kCoffeeAreaTable1Upgrade = "C1_SA_Table_1_Upgrade";
+inline constexpr const char* kCoffeeAreaRoom6 = "C1_SA_room_6";
 const std::vector<std::string>& CoffeeHouseAreaIds();
 
 // What a table pays for each customer, and the same at an upgraded table.

@@ -3,6 +3,7 @@
 #include "game/Core/ConsumableItems/SkinConsumableItem.h"
 #include "content/Income.h"
 #include "content/BattlePass.h"
+#include "content/DailyPass.h"
 
 #include <initializer_list>
 #include <string>
@@ -200,6 +201,8 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
   for (const auto& item : DemandOfferItems()) store.allConsumableItems.push_back(item);
   // The season pass's rewards (content/BattlePass.cpp).
   for (const auto& item : PassRewardItems()) store.allConsumableItems.push_back(item);
+  // The daily pass's rewards (content/DailyPass.cpp).
+  for (const auto& item : DailyPassRewardItems()) store.allConsumableItems.push_back(item);
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {

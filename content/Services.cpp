@@ -12,6 +12,7 @@
 #include "content/Localization.h"
 #include "content/Income.h"
 #include "content/BattlePass.h"
+#include "content/DailyPass.h"
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
 #include "content/CoffeeHouse.h"
@@ -211,6 +212,8 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
     for (const auto& service : IncomeServices()) queue.push_back(Direct(*service.get()));
     // The season pass and its tasks, after the clock, the global data and the store (content/BattlePass.cpp).
     for (const auto& service : PassServices()) queue.push_back(Direct(*service.get()));
+    // The daily pass, after the balances, the global data, the clock and the spend areas (content/DailyPass.cpp).
+    queue.push_back(Direct(*DailyPassService().get()));
   });
 }
 

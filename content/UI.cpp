@@ -3,6 +3,7 @@
 #include "content/Managers.h"
 #include "content/Income.h"
 #include "content/BattlePass.h"
+#include "content/DailyPass.h"
 #include "content/Offers.h"
 
 #include <string>
@@ -678,6 +679,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   for (const auto& provider : IncomeUIProviders()) chained.push_back(provider);
   // The season pass's windows (content/BattlePass.cpp).
   for (const auto& provider : PassUIProviders()) chained.push_back(provider);
+  // The daily pass's windows (content/DailyPass.cpp).
+  for (const auto& provider : DailyPassUIProviders()) chained.push_back(provider);
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),

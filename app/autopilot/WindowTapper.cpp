@@ -291,6 +291,8 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerManager(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;
   if (AnswerIncomeWindows(now, print)) return true;
+  const PassTapper::Tap tapPass = [&](Engine::UI::Button* button, const std::string& what) { return TapButton(button, what, print); };
+  if (passes.Frame(now, tapPass)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
   const bool completedShown = completed && completed->IsShown();
@@ -300,6 +302,8 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (!styleShown) styleTapped = false;
   if (!completedShown && !levelUpShown && !styleShown) {
     if (AnswerBoost(now, print)) return true;
+    // The passes' on-screen buttons; the window a tap opens is answered from the next frame on.
+    if (now >= nextTap && passes.TapButtons(now, tapPass)) return true;
     // A build timer's apply button is a world button, not a window: tapping it stops nothing.
     AnswerBuildTimer(now, print);
     return false;

@@ -7,7 +7,8 @@
 // window its close button, or its purchase button once when buying offers (close after a failed
 // purchase); a boost offer it walked into its close button, or its video button when it watches
 // adverts (and close when no video comes); the manager offer its free first hire, or close once
-// the hire is no longer free. A button with nothing drawn for the pointer to hit is
+// the hire is no longer free; the passes' windows and buttons as PassTapper says. A button with
+// nothing drawn for the pointer to hit is
 // pressed as its tap would press it. A full-screen advert covers every window: it is waited out
 // until its close button shows, and that button is tapped.
 #include <functional>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot/PassTapper.h"
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
 
@@ -92,6 +94,8 @@ class WindowTapper {
   std::vector<std::string> outcomes;
   Engine::SubscriptionId moneyReward = 0;
   Engine::SubscriptionId speedReward = 0;
+  // The season pass's and the daily pass's windows and buttons.
+  PassTapper passes{kTapInterval, kReadTime};
 };
 
 }  // namespace App

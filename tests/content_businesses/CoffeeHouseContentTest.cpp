@@ -109,7 +109,7 @@ TEST_F(CoffeeHouseContentTest, TheSceneOpensWithItsHallAndEverySeatAndPileIsReac
     return Engine::Magnitude(end) < 0.05f;
   };
   const auto seats = Engine::FindObjectsOfType<Core::Locations::C1_CoffeeHouse::C1_SitPlace>(true);
-  EXPECT_EQ(seats.size(), 3u);
+  EXPECT_EQ(seats.size(), 4u) << "three in the hall, one in the side room";
   for (const auto& seat : seats) EXPECT_TRUE(reached(seat->transform()->position())) << seat->gameObject()->name();
   int spots = 0;
   for (const auto& pile : Engine::FindObjectsOfType<Core::Income::IncomeHolder>(true))
@@ -117,7 +117,7 @@ TEST_F(CoffeeHouseContentTest, TheSceneOpensWithItsHallAndEverySeatAndPileIsReac
       EXPECT_TRUE(reached(slot->transform()->position())) << slot->gameObject()->name();
       ++spots;
     }
-  EXPECT_EQ(spots, 3 * 8) << "three tables, eight bills each";
+  EXPECT_EQ(spots, 4 * 8) << "four tables, eight bills each";
 }
 
 }  // namespace

@@ -5,17 +5,25 @@
 #include <typeinfo>
 
 #include "content/BattlePass.h"
+#include "content/Businesses.h"
+#include "content/Content.h"
 #include "content/ContentAssets.h"
 #include "content/Services.h"
 #include "content/UI.h"
+#include "engine/core/Template.h"
 #include "game/Core/BattlePass/BattlePass_Service.h"
 #include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
+#include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
+#include "game/Core/DailyPass/DailyPassController.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialCard.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialDownInfo.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "sdk/OrvantaRemoteJSONConfig.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -61,6 +69,12 @@ TEST_F(BattlePassContentTest, TheSeasonLastsThirtyDaysWithThreeRewardsALevelAndG
     }
   }
   EXPECT_EQ(service.remoteData.firstShowAfterSpendArea, "C1_SA_room_6");
+  // The season's steps tutorial: cards, and an information line whose button closes it.
+  ASSERT_FALSE(season.stepsTutorialData.cards.empty());
+  for (const auto& card : season.stepsTutorialData.cards) EXPECT_TRUE(Engine::Instantiate<Core::UI::StepsTutorialCard>(card));
+  auto info = Engine::Instantiate<Core::UI::StepsTutorialDownInfo>(season.stepsTutorialData.downInfo);
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->closeButton);
 
   auto& tasks = assets.Get<BattlePass_TaskService>("BattlePass_TaskService");
   std::set<std::string> kinds, ids;
@@ -74,6 +88,32 @@ TEST_F(BattlePassContentTest, TheSeasonLastsThirtyDaysWithThreeRewardsALevelAndG
     int inPool = 0;
     for (const auto& task : tasks.allTasks) inPool += task->priority == row.taskPriority ? 1 : 0;
     EXPECT_GE(inPool, 2 * row.taskCount) << row.taskPriority;
+  }
+}
+
+// The areas whose completion opens the two passes are areas the game has: the season pass's default
+// and the area of the truck that the shipped configuration gives the daily pass, which it turns on.
+TEST_F(BattlePassContentTest, TheAreasThatOpenThePassesAreSpendAreasOfTheGame) {
+  const auto config = OrvantaSpace::ReadRemoteConfigText<OrvantaSpace::OrvantaRemoteJSONConfig>(Content::EmbeddedRemoteConfig());
+  ASSERT_TRUE(config && config->game_config && config->game_config->DailyPassData);
+  Core::DailyPass::DailyPassController::RemoteData daily;
+  daily.SetJson(*config->game_config->DailyPassData, daily);
+  EXPECT_TRUE(daily.isEnable);
+  EXPECT_EQ(daily.firstShowAfterArea, "H1_SA_Table_2");
+
+  // The season pass keeps its default area unless the configuration names another.
+  Core::BattlePass::BattlePass_RemoteData season;
+  if (config->game_config->BattlePassData) season.SetJson(*config->game_config->BattlePassData, season);
+  EXPECT_EQ(season.firstShowAfterSpendArea, "C1_SA_room_6");
+
+  Core::Businesses::AllSpendAreaData areas;
+  Content::FillAllSpendAreaData(areas);
+  for (const std::string& id : {season.firstShowAfterSpendArea, daily.firstShowAfterArea}) {
+    const auto found = areas.allSpendAreaDataMap.find(id);
+    ASSERT_NE(found, areas.allSpendAreaDataMap.end()) << id;
+    ASSERT_TRUE(found->second) << id;
+    EXPECT_EQ(found->second->uniqueID, id);
+    EXPECT_GT(found->second->openCost, 0u) << id;
   }
 }
 

@@ -9,6 +9,8 @@
 // game is no longer a new installation and waits only the shorter start delay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -294,13 +296,16 @@ TEST_F(AdvertsPlayTest, TheBannerTheCountdownAndTheInterstitialsFollowThePacingA
   // Within the interval nothing shows; the first hand-over after it opens the next countdown.
   handOvers.clear();
   ASSERT_TRUE(PlayUntilACountdownOpens(handOvers, 120.0)) << handOvers.size() << " hand-overs";
+  // The daily pass, when it starts meanwhile (after the second table), restarts the interval too.
+  double intervalFrom = closedAt;
+  if (const auto daily = Named("daily_pass_started")) intervalFrom = std::max(intervalFrom, daily->at - OrvantaAds::gameStartTime);
   size_t within = 0;
   for (size_t i = 0; i + 1 < handOvers.size(); ++i) {
-    EXPECT_LT(handOvers[i].at - closedAt, kBetween) << "a hand-over after the interval was passed over";
+    EXPECT_LT(handOvers[i].at - intervalFrom, kBetween) << "a hand-over after the interval was passed over";
     ++within;
   }
   EXPECT_GT(within, 0u) << "the hero handed hot dogs over within the interval";
-  EXPECT_GE(handOvers.back().at - closedAt, kBetween);
+  EXPECT_GE(handOvers.back().at - intervalFrom, kBetween);
   WatchTheCountdownAndTheAdvert();
   ASSERT_FALSE(HasFatalFailure());
 

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/autopilot/Autopilot.h"
+#include "app/autopilot/PassTapper.h"
 #include "app/autopilot/WindowTapper.h"
 #include "content/Content.h"
 #include "engine/devices/AdMediation.h"
@@ -124,13 +126,27 @@ class PlayFixture : public TestSupport::WorldTest {
 
   // Holds the stick toward the point until the hero stands within `within` of it, easing off on
   // the last metre, then lets go. A full-screen advert that comes up on the way is closed as the
-  // player closes it, with a tap on its close button once that shows.
+  // player closes it, with a tap on its close button once that shows; a pass's window that comes
+  // up is answered as the autopilot answers it, the stick let go meanwhile.
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
               float within = 0.25f) {
     Engine::InputInjector stick(*world);
+    App::PassTapper passWindows(App::WindowTapper::kTapInterval, App::WindowTapper::kReadTime);
+    const auto tapPass = [&](Engine::UI::Button* button, const std::string&) {
+      if (!button || !button->isActiveAndEnabled()) return false;
+      if (const auto at = App::WindowTapper::TapPoint(*button))
+        stick.Tap(*at);
+      else
+        button->Press();
+      return true;
+    };
     const bool arrived = RunUntil(
         [&] {
           if (const auto close = Engine::Devices::AdMediation::CloseButton()) stick.Tap(close->center());
+          if (passWindows.Frame(Engine::Time::time(), tapPass)) {
+            stick.ReleaseJoystick();
+            return false;
+          }
           Engine::Vector3 to = point - hero.transform()->position();
           to.y = 0.0f;
           const float distance = Engine::Magnitude(to);

@@ -1,0 +1,144 @@
+#include "app/autopilot/PassTapper.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "game/Core/BattlePass/BattlePass_Data.h"
+#include "game/Core/BattlePass/BattlePass_Service.h"
+#include "game/Core/BattlePass/Tasks/BattlePass_Task.h"
+#include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/DailyPass/DailyPassIntroUI.h"
+#include "game/Core/UI/DailyPass/DailyPassMainUI.h"
+#include "game/Core/UI/DailyPass/DailyPassRewardUI.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialUI.h"
+#include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
+#include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
+#include "game/Infrastructure/Services/Service.h"
+
+namespace App {
+
+namespace {
+
+using Core::BattlePass::BattlePass_ItemState;
+using Core::BattlePass::Tasks::BattlePass_TaskState;
+using Core::UI::Providers::BattlePassUIProvider;
+using Core::UI::Providers::DailyPassUIProvider;
+using Core::UI::Providers::StepsTutorialUIProvider;
+
+bool Usable(const Engine::UI::Button* button) { return button && button->isActiveAndEnabled() && button->interactable(); }
+
+// The steps tutorial window once its fade-in has made it answer taps.
+Core::UI::StepsTutorialUI* ShownStepsTutorial() {
+  auto* provider = StepsTutorialUIProvider::Instance;
+  auto* window = provider ? provider->spawnedStepsTutorialUI.get() : nullptr;
+  if (!window || !window->content || !window->content->gameObject()->activeInHierarchy()) return nullptr;
+  return window;
+}
+
+template <class Window>
+Window* ShownDailyPassWindow(Engine::Ptr<Window> DailyPassUIProvider::*slot) {
+  auto* provider = DailyPassUIProvider::Instance;
+  Window* window = provider ? (provider->*slot).get() : nullptr;
+  return window && window->IsShown() ? window : nullptr;
+}
+
+Core::UI::BattlePass::BattlePassOfferUI* ShownOffer() {
+  auto* provider = BattlePassUIProvider::Instance;
+  if (!provider) return nullptr;
+  for (const auto& [type, window] : provider->spawnedOffers)
+    if (window && window->IsShown()) return window.get();
+  return nullptr;
+}
+
+// The first reward the player may take: a reached level's available cell of a track it owns.
+Core::UI::BattlePass::BattlePassCellUI* ClaimableCell(const Core::UI::BattlePass::BattlePassUI& window) {
+  auto* service = Infrastructure::Services::Service::Find<Core::BattlePass::BattlePass_Service>();
+  if (!service) return nullptr;
+  for (const auto& row : window.rows)
+    for (const auto& cell : row)
+      if (cell && cell->level <= service->CurrentLevel() && cell->itemData.itemState == BattlePass_ItemState::Available &&
+          service->HasPurchasedOffer(cell->itemData.passType) && Usable(cell->getButton.get()))
+        return cell.get();
+  return nullptr;
+}
+
+}  // namespace
+
+bool PassTapper::Answer(double now, const void* window, const std::function<void()>& answer) {
+  if (window != shownWindow) {
+    shownWindow = window;
+    shownSince = now;
+  }
+  if (now - shownSince < readTime || now < nextTap) return true;
+  nextTap = now + tapInterval;
+  answer();
+  return true;
+}
+
+bool PassTapper::Frame(double now, const Tap& tap) {
+  // A track's offer stands over the pass window that opened it.
+  if (auto* offer = ShownOffer())
+    return Answer(now, offer, [&] { tap(offer->closeButton.get(), "close on the pass offer"); });
+  if (auto* steps = ShownStepsTutorial()) {
+    if (!steps->content->interactable()) return true;
+    return Answer(now, steps, [&] {
+      tap(steps->spawnedDownInfo ? steps->spawnedDownInfo->closeButton.get() : nullptr, "close on the steps tutorial");
+    });
+  }
+  if (auto* intro = ShownDailyPassWindow(&DailyPassUIProvider::spawnedIntroUI))
+    return Answer(now, intro, [&] { tap(intro->nextButton.get(), "next on the daily pass introduction"); });
+  if (auto* reward = ShownDailyPassWindow(&DailyPassUIProvider::spawnedRewardUI))
+    return Answer(now, reward, [&] { tap(reward->collectButton.get(), "collect on the daily pass rewards"); });
+  if (auto* main = ShownDailyPassWindow(&DailyPassUIProvider::spawnedMainUI))
+    return Answer(now, main, [&] { tap(main->closeButton.get(), "close on the daily pass"); });
+  auto* provider = BattlePassUIProvider::Instance;
+  if (auto* pass = provider && provider->spawnedPassUI && provider->spawnedPassUI->IsShown() ? provider->spawnedPassUI.get() : nullptr)
+    return Answer(now, pass, [&] {
+      if (auto* cell = ClaimableCell(*pass))
+        tap(cell->getButton.get(), "get on the pass reward of level " + std::to_string(cell->level) + " (" +
+                                       Core::BattlePass::ToString(cell->itemData.passType) + ")");
+      else
+        tap(pass->closeButton.get(), "close on the pass");
+    });
+  if (auto* tasks = provider && provider->spawnedTasksUI && provider->spawnedTasksUI->IsShown() ? provider->spawnedTasksUI.get() : nullptr)
+    return Answer(now, tasks, [&] {
+      for (const auto& bar : tasks->bars)
+        if (bar && bar->task && bar->task->GetStatus() == BattlePass_TaskState::Completed && Usable(bar->collectButton.get())) {
+          tap(bar->collectButton.get(), "collect on the pass task " + bar->task->uniqueID);
+          return;
+        }
+      tap(tasks->closeButton.get(), "close on the pass tasks");
+    });
+  shownWindow = nullptr;
+  return false;
+}
+
+bool PassTapper::TapButtons(double now, const Tap& tap) {
+  auto* provider = BattlePassUIProvider::Instance;
+  if (!provider || now < nextTap) return false;
+  auto lit = [](const Engine::Ptr<Engine::GameObject>& mark) { return mark && mark->activeSelf(); };
+  if (auto* button = provider->spawnedPassButton.get(); button && button->IsShown()) {
+    if (!lit(button->alertMark)) passAlertAnswered = false;
+    const bool firstAlert = lit(button->alertMark) && !passAlertAnswered;
+    // Lit while a reached level has nothing taken; what the pass holds then is the free reward.
+    auto* service = Infrastructure::Services::Service::Find<Core::BattlePass::BattlePass_Service>();
+    const bool rewardWaits = lit(button->levelCompleteAlert) && service && service->HasAlertStatus() &&
+                             service->CurrentLevel() != rewardOpenedAtLevel;
+    if ((firstAlert || rewardWaits) && Usable(button->button.get())) {
+      nextTap = now + tapInterval;
+      if (!tap(button->button.get(), "the pass button")) return false;
+      if (firstAlert) passAlertAnswered = true;
+      if (rewardWaits) rewardOpenedAtLevel = service->CurrentLevel();
+      return true;
+    }
+  }
+  if (auto* button = provider->spawnedTasksButton.get();
+      button && button->IsShown() && lit(button->alertMark) && Usable(button->button.get())) {
+    nextTap = now + tapInterval;
+    return tap(button->button.get(), "the pass tasks button");
+  }
+  return false;
+}
+
+}  // namespace App

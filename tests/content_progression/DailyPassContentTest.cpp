@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "content/ContentAssets.h"
+#include "content/DailyPass.h"
+#include "content/Services.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "game/Core/Businesses/AllSpendAreaData.h"
+#include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
+#include "game/Core/DailyPass/DailyPassController.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialCard.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialDownInfo.h"
+#include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "game/Infrastructure/Services/UserTimeTracker.h"
+#include "test_support/WorldFixture.h"
+
+namespace {
+
+using Core::DailyPass::DailyPassController;
+
+class DailyPassContentTest : public TestSupport::WorldTest {};
+
+TEST_F(DailyPassContentTest, TheControllerJoinsTheMainQueueAfterTheBalancesTheClockAndTheSpendAreas) {
+  auto& locator = Content::ServiceLocatorAsset();
+  auto index = [&](auto* wanted) {
+    const auto& queue = locator.initializationQueueServices;
+    for (size_t i = 0; i < queue.size(); ++i)
+      if (queue[i]->service && dynamic_cast<decltype(wanted)>(queue[i]->service.get())) return static_cast<int>(i);
+    return -1;
+  };
+  const int pass = index(static_cast<DailyPassController*>(nullptr));
+  ASSERT_GE(pass, 0);
+  for (const int before : {index(static_cast<Infrastructure::Currencies::CurrencyDataStore*>(nullptr)),
+                           index(static_cast<Infrastructure::Services::UserTimeTracker*>(nullptr)),
+                           index(static_cast<Core::Businesses::AllSpendAreaData*>(nullptr))}) {
+    EXPECT_GE(before, 0);
+    EXPECT_LT(before, pass);
+  }
+}
+
+// Levels that ask more as they go and pay gems (never main money, which the pass itself counts),
+// and a steps tutorial whose information line closes it.
+TEST_F(DailyPassContentTest, ThePassRisesInTargetsPaysGemsAndItsTutorialCanBeClosed) {
+  auto* controller = dynamic_cast<DailyPassController*>(Content::DailyPassService().get());
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->possibleDailyPassDatas.size(), 1u);
+  const auto& pass = *controller->possibleDailyPassDatas.front();
+  EXPECT_FALSE(pass.uniqueID.empty());
+  ASSERT_GE(pass.passLevels.size(), 2u);
+  float previous = 0.0f;
+  for (const auto& level : pass.passLevels) {
+    EXPECT_GT(level.targetMoneyMultiplier, previous);
+    previous = level.targetMoneyMultiplier;
+    auto* reward = dynamic_cast<const Core::ConsumableItems::CurrencyConsumableItem*>(level.reward.get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->currency.type, Infrastructure::Currencies::CurrencyType::Gem);
+    EXPECT_GT(reward->currency.value, 0u);
+  }
+  EXPECT_EQ(Content::DailyPassRewardItems().size(), pass.passLevels.size());
+
+  ASSERT_FALSE(pass.firstTutorialData.cards.empty());
+  for (const auto& card : pass.firstTutorialData.cards) EXPECT_TRUE(Engine::Instantiate<Core::UI::StepsTutorialCard>(card));
+  auto info = Engine::Instantiate<Core::UI::StepsTutorialDownInfo>(pass.firstTutorialData.downInfo);
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->closeButton);
+}
+
+TEST_F(DailyPassContentTest, TheProviderHasEveryWindowThePassDrives) {
+  const auto providers = Content::DailyPassUIProviders();
+  ASSERT_EQ(providers.size(), 1u);
+  auto* provider = dynamic_cast<Core::UI::Providers::DailyPassUIProvider*>(providers.front().get());
+  ASSERT_NE(provider, nullptr);
+  for (const auto* t : {&provider->introUIPrefab, &provider->mainUIPrefab, &provider->rewardUIPrefab, &provider->progressUIPrefab,
+                        &provider->onScreenButtonUIPrefab})
+    EXPECT_TRUE(t->valid()) << t->key();
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// A player who has built the truck's first two tables and the coffee house's side room, played by
+// the autopilot in the truck through the joystick and taps only. The daily pass starts its wait 5 s
+// after the start and presents itself 80 s later; Next opens its main window after its steps
+// tutorial; the money the autopilot collects fills its levels, each paying and showing its reward.
+// The season pass's buttons come 160 s after the start; the autopilot opens the pass, its steps
+// tutorial and the tasks window follow; finished tasks are collected, the points raise the pass
+// level and the free rewards pay under "business_pass", while a paid reward turns to its track's
+// offer. Closed and opened again, both passes go on where they were, and the daily pass ends when
+// its half hour is up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TruckFixture.h"
+#include "app/autopilot/Autopilot.h"
+#include "content/CoffeeHouse.h"
+#include "content/HotDogTruck.h"
+#include "content/HotDogTruckTutorial.h"
+#include "engine/data/PreferenceStore.h"
+#include "engine/devices/PublisherPlugin.h"
+#include "game/Core/BattlePass/BattlePass_Service.h"
+#include "game/Core/BattlePass/Tasks/BattlePass_Task.h"
+#include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
+#include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
+#include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
+#include "game/Core/DailyPass/DailyPassController.h"
+#include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/DailyPass/DailyPassIntroUI.h"
+#include "game/Core/UI/DailyPass/DailyPassMainUI.h"
+#include "game/Core/UI/DailyPass/DailyPassRewardUI.h"
+#include "game/Core/UI/StepsTutorialUI/StepsTutorialUI.h"
+#include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
+#include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
+
+namespace PlayTest {
+namespace {
+
+using Core::BattlePass::BattlePass_ItemState;
+using Core::BattlePass::BattlePass_Service;
+using Core::BattlePass::BattlePassType;
+using Core::BattlePass::Tasks::BattlePass_TaskService;
+using Core::BattlePass::Tasks::BattlePass_TaskState;
+using Core::DailyPass::DailyPassController;
+using Core::UI::Providers::BattlePassUIProvider;
+using Core::UI::Providers::DailyPassUIProvider;
+using Core::UI::Providers::StepsTutorialUIProvider;
+
+class PassesPlayTest : public TruckFixture {
+ protected:
+  void SetUp() override {
+    TruckFixture::SetUp();
+    Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
+    heard = Engine::Devices::PublisherPlugin::OnEventReceived().Add(
+        [this](const std::string& name, const std::string& context) { events.push_back({name, context, Engine::Time::time()}); });
+  }
+  void TearDown() override {
+    Engine::Devices::PublisherPlugin::OnEventReceived().Remove(heard);
+    TruckFixture::TearDown();
+  }
+
+  // The truck's first two areas paid with its kitchen and their tables built and the first steps
+  // behind; the coffee house's side room paid.
+  void WritePassAreasPaid() {
+    for (const char* id : {Content::kTruckAreaTruck, Content::kTruckAreaTable2})
+      store->SetString(id, R"({"isEnabled":false,"spentValue":)" + std::to_string(Content::TruckAreaData(id).openCost) + "}");
+    for (const char* id : {Content::kTruckAreaTable3, Content::kTruckAreaTable1Upgrade})
+      store->SetString(id, R"({"isEnabled":true,"spentValue":0})");
+    store->SetString("H1_Room_Kitchen", R"({"uniqueID":"H1_Room_Kitchen","isUnlocked":true})");
+    for (int n = 1; n <= 2; ++n) store->SetString("H1_Table_" + std::to_string(n) + "_Builder", R"({"isBuilt":true})");
+    store->SetString(Content::kTruckTutorialSaveKey,
+                     R"({"completeTasksID":["H1_ftue_truck_entered","H1_first_hot_dog","H1_first_order",)"
+                     R"("H1_ftue_first_order","H1_skip_next_hot_dog","H1_next_hot_dog"]})");
+    store->SetString(Content::kCoffeeAreaRoom6, R"({"isEnabled":false,"spentValue":)" +
+                                                    std::to_string(Content::CoffeeHouseAreaData(Content::kCoffeeAreaRoom6).openCost) + "}");
+    store->SetString("currency_data", R"({"resources":[{"type":1,"value":40}]})");
+  }
+
+  // Boots into the truck, noting when the two passes' services were made.
+  void Boot() {
+    dailyCreatedAt = passCreatedAt = -1.0;
+    BootToTruck([this] {
+      if (dailyCreatedAt < 0.0 && Service::Find<DailyPassController>()) dailyCreatedAt = Engine::Time::time();
+      if (passCreatedAt < 0.0 && Service::Find<BattlePass_TaskService>()) passCreatedAt = Engine::Time::time();
+    });
+    if (HasFatalFailure()) return;
+    daily = Service::Get<DailyPassController>();
+    pass = Service::Get<BattlePass_Service>();
+    tasks = Service::Get<BattlePass_TaskService>();
+    // A pass reward is an item taken under "business_pass" and used at once: its money comes as an item's.
+    Core::ConsumableItems::ConsumableItemsDataStore::Instance->OnItemValueAdded.Add(
+        [this](Core::ConsumableItems::ConsumableItem* item, uint64_t, const std::string& place) {
+          if (item && place == "business_pass") passGranted.push_back(item->uniqueID);
+        });
+    money->OnCurrencyValueAdded.Add([this](CurrencyType type, uint64_t amount, const std::string& place) {
+      if (type == CurrencyType::BlueMoney && place == Core::ConsumableItems::CurrencyConsumableItem::kPlace) itemMoney += amount;
+    });
+  }
+
+  int Sent(const std::string& name) const {
+    int n = 0;
+    for (const auto& e : events) n += e.name == name ? 1 : 0;
+    return n;
+  }
+  double FirstSent(const std::string& name) const {
+    for (const auto& e : events)
+      if (e.name == name) return e.at;
+    return -1.0;
+  }
+
+  static BattlePassUIProvider& PassUI() { return *BattlePassUIProvider::Instance; }
+  static DailyPassUIProvider& DailyUI() { return *DailyPassUIProvider::Instance; }
+  static bool Shown(const Core::UI::DailyPass::DailyPassWindow* w) { return w && w->IsShown(); }
+  static bool Shown(const Core::UI::BattlePass::BattlePassWindowBase* w) { return w && w->IsShown(); }
+  static bool StepsShown() {
+    auto* window = StepsTutorialUIProvider::Instance ? StepsTutorialUIProvider::Instance->spawnedStepsTutorialUI.get() : nullptr;
+    return window && window->content && window->content->gameObject()->activeInHierarchy();
+  }
+  // One of the passes' windows, or the steps tutorial, waits for the player.
+  bool PassWindowUp() const {
+    bool offer = false;
+    for (const auto& [type, window] : PassUI().spawnedOffers) offer = offer || Shown(window.get());
+    return offer || StepsShown() || Shown(PassUI().spawnedPassUI.get()) || Shown(PassUI().spawnedTasksUI.get()) ||
+           Shown(DailyUI().spawnedIntroUI.get()) || Shown(DailyUI().spawnedMainUI.get()) || Shown(DailyUI().spawnedRewardUI.get());
+  }
+  bool PassButtonShown() const {
+    return BattlePassUIProvider::Instance && PassUI().spawnedPassButton && PassUI().spawnedPassButton->IsShown();
+  }
+  BattlePass_ItemState FreeCell(int level) const {
+    return pass->GetLevelSaveData(level).itemsData.back().itemState;  // cells in Premium, Elite, Free order
+  }
+
+  struct Event {
+    std::string name;
+    std::string context;
+    double at;
+  };
+  std::vector<Event> events;
+  Engine::SubscriptionId heard = 0;
+  std::vector<std::string> passGranted;
+  uint64_t itemMoney = 0;
+  double dailyCreatedAt = -1.0, passCreatedAt = -1.0;
+  DailyPassController* daily = nullptr;
+  BattlePass_Service* pass = nullptr;
+  BattlePass_TaskService* tasks = nullptr;
+  App::Autopilot::Settings quiet{.statusEvery = 0.0};
+};
+
+TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterARestartUntilTheDailyPassEnds) {
+  WritePassAreasPaid();
+  Boot();
+  if (HasFatalFailure()) return;
+  ASSERT_GE(dailyCreatedAt, 0.0);
+  ASSERT_GE(passCreatedAt, 0.0);
+  const uint64_t gemsAtStart = money->GetValue(CurrencyType::Gem);
+
+  std::vector<std::string> dailyRewardsShown;
+  double introAt = -1.0, dailyStepsAt = -1.0, dailyMainAt = -1.0, passButtonAt = -1.0, passShownAt = -1.0,
+         passStepsAt = -1.0, tasksShownAt = -1.0;
+  bool dailyRewardWindowSeen = false;
+  // What a person sees on the screen, noted frame by frame while the autopilot plays.
+  auto look = [&] {
+    const double now = Engine::Time::time();
+    if (introAt < 0.0 && Shown(DailyUI().spawnedIntroUI.get())) introAt = now;
+    if (introAt >= 0.0 && dailyStepsAt < 0.0 && StepsShown()) dailyStepsAt = now;
+    if (dailyStepsAt >= 0.0 && dailyMainAt < 0.0 && Shown(DailyUI().spawnedMainUI.get()) && !StepsShown()) dailyMainAt = now;
+    if (Shown(DailyUI().spawnedRewardUI.get()) && !dailyRewardWindowSeen) {
+      dailyRewardWindowSeen = true;
+      for (const auto& name : DailyUI().spawnedRewardUI->rewardNames) dailyRewardsShown.push_back(name);
+    }
+    if (!Shown(DailyUI().spawnedRewardUI.get())) dailyRewardWindowSeen = false;
+    if (passButtonAt < 0.0 && PassButtonShown()) passButtonAt = now;
+    if (passShownAt < 0.0 && Shown(PassUI().spawnedPassUI.get())) passShownAt = now;
+    if (passShownAt >= 0.0 && passStepsAt < 0.0 && StepsShown()) passStepsAt = now;
+    if (passStepsAt >= 0.0 && tasksShownAt < 0.0 && Shown(PassUI().spawnedTasksUI.get())) tasksShownAt = now;
+  };
+
+  {
+    App::Autopilot pilot(*world, quiet);
+    std::vector<std::string> said;
+    pilot.print = [&](const std::string& line) { said.push_back(line); };
+    auto lastSaid = [&] {
+      std::string tail;
+      for (size_t i = said.size() > 12 ? said.size() - 12 : 0; i < said.size(); ++i) tail += "\n  " + said[i];
+      return tail;
+    };
+    auto play = [&](const std::function<bool()>& done, double seconds) {
+      return Play(pilot,
+                  [&] {
+                    look();
+                    return done();
+                  },
+                  seconds);
+    };
+
+    // ---- The daily pass: its wait starts 5 s after it was made and lasts 80 s.
+    ASSERT_TRUE(play([&] { return introAt >= 0.0; }, 100.0)) << pilot.StatusLine() << lastSaid();
+    EXPECT_NEAR(introAt - dailyCreatedAt, 85.0, 1.0);
+    EXPECT_EQ(Sent("daily_pass_started"), 1);
+    EXPECT_TRUE(daily->localSaveData.isGeneratedData);
+    const int64_t dailyStartTicks = daily->localSaveData.startTime;
+    // Next: the steps tutorial first, then the main window; the autopilot closes both.
+    ASSERT_TRUE(play([&] { return dailyMainAt >= 0.0; }, 20.0)) << lastSaid();
+    EXPECT_TRUE(daily->IsShowTutorial());
+    EXPECT_EQ(Sent("daily_pass_showed"), 1);
+    ASSERT_TRUE(play([&] { return !Shown(DailyUI().spawnedMainUI.get()); }, 10.0)) << lastSaid();
+    EXPECT_TRUE(daily->IsCounting());
+
+    // ---- The season pass: its buttons 160 s after the task service started its introduction.
+    ASSERT_TRUE(play([&] { return passButtonAt >= 0.0; }, 200.0)) << pilot.StatusLine() << lastSaid();
+    EXPECT_NEAR(passButtonAt - passCreatedAt, 160.0, 1.0);
+    EXPECT_TRUE(pass->IsAvailable());
+    EXPECT_EQ(Sent("battle_pass_started"), 1);
+    // The autopilot opens it at its alert: the first presentation, the season's steps tutorial,
+    // then the tasks window.
+    ASSERT_TRUE(play([&] { return tasksShownAt >= 0.0; }, 60.0)) << lastSaid();
+    EXPECT_TRUE(PassUI().spawnedPassUI->firstShown);
+    EXPECT_LT(passShownAt, passStepsAt);
+    EXPECT_EQ(FreeCell(1), BattlePass_ItemState::Completed) << "the first level's free reward was taken";
+
+    // ---- Tasks finish as it plays; collecting them raises the level, whose free reward it takes.
+    ASSERT_TRUE(play([&] { return pass->CurrentLevel() >= 2 && FreeCell(2) == BattlePass_ItemState::Completed; }, 900.0))
+        << pilot.StatusLine() << ", pass level " << pass->CurrentLevel() << ", points " << pass->CurrentProgress() << lastSaid();
+    EXPECT_GE(Sent("battle_pass_task_completed"), 1);
+    EXPECT_GE(Sent("battle_pass_task_reward_collected"), 1);
+    EXPECT_GE(Sent("battle_pass_level_up"), 1);
+    // Each free reward is granted under "business_pass" and pays its money.
+    uint64_t freeMoney = 0;
+    for (const int reached : {1, 2}) {
+      auto* free = dynamic_cast<Core::ConsumableItems::CurrencyConsumableItem*>(pass->GetLevelData(reached)->items.back().get());
+      ASSERT_TRUE(free);
+      EXPECT_NE(std::find(passGranted.begin(), passGranted.end(), free->uniqueID), passGranted.end()) << free->uniqueID;
+      freeMoney += free->currency.value;
+    }
+    EXPECT_GE(itemMoney, freeMoney);
+    EXPECT_GE(Sent("battle_pass_reward_collected"), 2);
+
+    // ---- Meanwhile the collected money filled daily pass levels, each paid and shown.
+    ASSERT_TRUE(play([&] { return Sent("daily_pass_reward_collected") >= 2; }, 600.0))
+        << pilot.StatusLine() << ", daily level " << daily->GetCurrentLevel() << lastSaid();
+    EXPECT_GE(dailyRewardsShown.size(), 2u);
+    EXPECT_GT(money->GetValue(CurrencyType::Gem), gemsAtStart) << "the daily rewards pay gems";
+    ASSERT_TRUE(play([&] { return !PassWindowUp(); }, 30.0)) << lastSaid();
+    EXPECT_EQ(daily->localSaveData.startTime, dailyStartTicks);
+  }
+
+  // ---- A paid reward the player has not bought: the claim answers no and the track's offer opens.
+  ASSERT_TRUE(PassButtonShown());
+  Tap(PassUI().spawnedPassButton->button.get());
+  ASSERT_TRUE(RunUntil([&] { return Shown(PassUI().spawnedPassUI.get()); }, 5.0));
+  auto* premium = PassUI().spawnedPassUI->Cell(1, BattlePassType::Premium);
+  ASSERT_TRUE(premium);
+  ASSERT_EQ(premium->itemData.itemState, BattlePass_ItemState::Available);
+  Tap(premium->getButton.get());
+  auto offer = PassUI().spawnedOffers[BattlePassType::Premium];
+  ASSERT_TRUE(Shown(offer.get())) << "the Premium track's offer";
+  EXPECT_EQ(premium->itemData.itemState, BattlePass_ItemState::Available);
+  EXPECT_EQ(pass->GetLevelSaveData(1).itemsData.front().itemState, BattlePass_ItemState::Available);
+  Tap(offer->closeButton.get());
+  EXPECT_FALSE(Shown(offer.get()));
+  Tap(PassUI().spawnedPassUI->closeButton.get());
+  EXPECT_FALSE(Shown(PassUI().spawnedPassUI.get()));
+
+  // ---- Closed and opened again a minute later: the season, its level, its points, the task set
+  // with its progress and the daily pass go on.
+  const std::string season = pass->CurrentData()->uniqueID;
+  const int level = pass->CurrentLevel(), points = pass->CurrentProgress();
+  std::map<std::string, std::pair<BattlePass_TaskState, float>> set;
+  for (auto* task : tasks->CurrentTasks()) set[task->uniqueID] = {task->GetStatus(), task->GetProgressValue()};
+  const auto dailyBefore = daily->localSaveData;
+  for (const char* key : {"battle_pass_service", "battle_pass_task_service", "DailyPassData"})
+    EXPECT_TRUE(Engine::PlayerPrefs::HasKey(key)) << key;
+  Reopen(60.0, false);
+  ASSERT_FALSE(HasFatalFailure());
+  daily = Service::Get<DailyPassController>();
+  pass = Service::Get<BattlePass_Service>();
+  tasks = Service::Get<BattlePass_TaskService>();
+  ASSERT_TRUE(pass->IsAvailable());
+  EXPECT_EQ(pass->CurrentData()->uniqueID, season);
+  EXPECT_EQ(pass->CurrentLevel(), level);
+  EXPECT_EQ(pass->CurrentProgress(), points);
+  std::map<std::string, std::pair<BattlePass_TaskState, float>> restored;
+  for (auto* task : tasks->CurrentTasks()) restored[task->uniqueID] = {task->GetStatus(), task->GetProgressValue()};
+  EXPECT_EQ(restored, set);
+  EXPECT_TRUE(daily->localSaveData.isGeneratedData);
+  EXPECT_EQ(daily->localSaveData.startTime, dailyBefore.startTime);
+  EXPECT_EQ(daily->localSaveData.currentLevel, dailyBefore.currentLevel);
+  EXPECT_EQ(daily->localSaveData.collectedCurrency, dailyBefore.collectedCurrency);
+  EXPECT_EQ(Sent("daily_pass_started"), 1) << "no new pass";
+
+  // ---- The autopilot plays on until the daily pass's half hour is up.
+  events.clear();
+  App::Autopilot pilot(*world, quiet);
+  const double limit = 1800.0 - static_cast<double>(world->clock().UtcNowTicks() - dailyBefore.startTime) / Engine::kTicksPerSecond;
+  ASSERT_TRUE(Play(pilot, [&] { return Sent("daily_pass_finished") == 1; }, limit + 30.0)) << pilot.StatusLine();
+  const double lasted = static_cast<double>(world->clock().UtcNowTicks() - dailyBefore.startTime) / Engine::kTicksPerSecond;
+  EXPECT_NEAR(lasted, 1800.0, 2.0);
+  EXPECT_FALSE(daily->localSaveData.isGeneratedData);
+  EXPECT_FALSE(daily->IsCounting());
+}
+
+}  // namespace
+}  // namespace PlayTest
