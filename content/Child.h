@@ -14,4 +14,10 @@ inline Engine::Ptr<Engine::GameObject> Child(const std::string& name, Engine::Ga
   return go;
 }
 
+// The same, carrying a new component, which is returned.
+template <class T>
+Engine::Ptr<T> ChildWith(const std::string& name, Engine::GameObject& parent) {
+  return Child(name, parent)->template AddComponent<T>();
+}
+
 }  // namespace Content

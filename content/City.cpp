@@ -1,5 +1,6 @@
 #include "content/City.h"
 #include "content/IntroBus.h"
+#include "content/CityIntro.h"
 #include "content/Income.h"
 #include "content/Child.h"
 
@@ -12,6 +13,7 @@
 #include "content/Customers.h"
 #include "content/Helicopter.h"
 #include "content/LocationSetup.h"
+#include "content/TutorialScreens.h"
 #include "content/Zoo.h"
 #include "engine/core/Core.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +42,7 @@
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/TaskSystem/BusinessTutorialMigration.h"
 #include "game/Core/TaskSystem/TaskController.h"
+#include "game/Core/TrafficSystem/Bus/BusController.h"
 #include "game/Core/TaskSystem/Tasks/Area_Task/WaitEnterInAreaTask.h"
 #include "game/Core/TaskSystem/Tasks/General_Task/FTUEAnalyticsEventTask.h"
 #include "game/Core/UI/Markers/TextMarker.h"
@@ -81,7 +84,8 @@ void BuildPurchaseTutorial(GameObject& root, BusinessBuilding& building, Core::B
   namespace Tasks = Core::TaskSystem::Tasks;
   auto list = Child("Tutorial", root);
   auto offered = Child("Ftue_TruckOffered", *list)->AddComponent<Tasks::FTUEAnalyticsEventTask>();
-  offered->levelNumber = 1;
+  // After the intro's start (1).
+  offered->levelNumber = 2;
   offered->context = "city_truck_offered";
   offered->saveID = "ftue_city_truck_offered";
   auto enter = Child("Wait_EnterForSaleArea", *list)->AddComponent<Tasks::WaitEnterInAreaTask>();
@@ -313,7 +317,7 @@ void BuildCityScene(Engine::Scene) {
   BuildStreetBirds(*ground);
   BuildSquareCostumeArea(*square);
   // The bus of the arrival scene at the game's very start (content/IntroBus.cpp).
-  BuildIntroBus();
+  auto introBus = BuildIntroBus();
 
   // ---- The business slots, each with what stands there until a building is placed.
   auto map = GameObject::Create("CityMap");
@@ -341,6 +345,10 @@ void BuildCityScene(Engine::Scene) {
   for (LocationKey key : {LocationKey::Z1_Zoo_Part_2, LocationKey::Z1_Zoo_Part_1})
     partialSetup->partialBusinessVerificationData.push_back({ZooPartialBusinessID(key), key});
   queue.manualAwakeOwnersEditor.push_back(purchases);
+  // The intro's list points at the truck's building, so it wakes once the buildings stand.
+  auto intro = BuildCityIntro(queue, *introBus);
+  // The lists' overlay, live once the city wakes.
+  queue.manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   // ----
 
   // The street's default point; the spawn-point registry wakes before the set-up that asks it.
@@ -354,7 +362,8 @@ void BuildCityScene(Engine::Scene) {
   spawnSetup->defaultSpawnPoint = defaultPoint;
   queue.manualAwakeOwnersEditor.push_back(spawn);
   queue.manualStartOwnersEditor.push_back(spawn);
-  // The buildings' tutorial lists start once the hero stands where it arrives.
+  // The buildings' tutorial lists start once the hero stands where it arrives, after the intro's.
+  queue.manualStartOwnersEditor.push_back(intro);
   queue.manualStartOwnersEditor.push_back(placementGo);
   // The counters, in case this scene starts without the boot scene's.
   auto counters = GameObject::Create("CurrencyUICreator");

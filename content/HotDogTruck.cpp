@@ -1,6 +1,7 @@
 #include "content/HotDogTruck.h"
 #include "content/Income.h"
 #include "content/Child.h"
+#include "content/TutorialScreens.h"
 
 #include <functional>
 #include <memory>
@@ -444,9 +445,13 @@ void BuildTruckScene(Engine::Scene) {
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps for a new player point at the customers, the hatch and the first table; they
   // start once the rooms have started, so a resumed list finds the tables standing.
-  auto tutorial = BuildTruckTutorial(*autoSpawn, *kitchen.output, *table1.seat, *table1.pile);
+  auto tutorial = BuildTruckTutorial({*autoSpawn, *kitchen.output, *kitchen.outputProvider->InteractableArea()->transform(),
+                                      *table1.seat, *table1.pile, *table1.plateProvider->InteractableArea()->transform(),
+                                      *table1.stuff, *truckArea});
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
+  // The list's overlay, live once the truck wakes.
+  queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
 }
 

@@ -1,4 +1,5 @@
 #include "content/HotDogTruckTutorial.h"
+#include "content/Child.h"
 
 #include <string>
 
@@ -14,6 +15,14 @@
 #include "game/Core/TaskSystem/Tasks/Actor_Task/SpawnActorTask.h"
 #include "game/Core/TaskSystem/Tasks/Area_Task/WaitNeedItemCompleteTask.h"
 #include "game/Core/TaskSystem/Tasks/Business_Task/WaitBusinessCompleteTask.h"
+#include "game/Core/TaskSystem/Tasks/Business_Task/WaitStuffUpgradeCompleteTask.h"
+#include "game/Core/TaskSystem/Tasks/General_Task/WaitTimeTask.h"
+#include "game/Core/TaskSystem/Tasks/Player_Task/HidePlayerPathTask.h"
+#include "game/Core/TaskSystem/Tasks/Player_Task/ShowPlayerPathTask.h"
+#include "game/Core/TaskSystem/Tasks/Progression_Task/WaitPlayerLevelTask.h"
+#include "game/Core/TaskSystem/Tasks/SpendArea_Task/SpendAreaTasks.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/TaskSystem/Tasks/Extension_Task/FastTaskCompleter.h"
 #include "game/Core/TaskSystem/Tasks/Extension_Task/TasksSkipRules/PlayerHasItemTaskSkipRule.h"
 #include "game/Core/TaskSystem/Tasks/General_Task/ChainTask.h"
@@ -31,24 +40,23 @@ namespace Tasks = Core::TaskSystem::Tasks;
 using Engine::GameObject;
 using Engine::Ptr;
 
-template <class T>
-Ptr<T> StepOn(GameObject& parent, const std::string& name) {
-  auto go = GameObject::Create(name);
-  go->transform()->SetParent(parent.transform(), false);
-  return go->AddComponent<T>();
-}
-
 Ptr<Tasks::FTUEAnalyticsEventTask> Funnel(GameObject& parent, int number, const std::string& step) {
-  auto task = StepOn<Tasks::FTUEAnalyticsEventTask>(parent, "Ftue_" + step);
+  auto task = ChildWith<Tasks::FTUEAnalyticsEventTask>("Ftue_" + step, parent);
   task->levelNumber = number;
   task->context = step;
   task->saveID = "ftue_" + step;
   return task;
 }
 
+Ptr<Tasks::ShowPlayerPathTask> LineTo(GameObject& parent, const std::string& name, Engine::Transform& target) {
+  auto task = ChildWith<Tasks::ShowPlayerPathTask>(name, parent);
+  task->target = Ptr<Engine::Transform>(&target);
+  return task;
+}
+
 Ptr<Tasks::WaitItemHolderRemoveItemTask> PlayerTakesHotDog(GameObject& parent, const std::string& name,
                                                            Core::InteractableItems::ItemHolder& hotDogs) {
-  auto task = StepOn<Tasks::WaitItemHolderRemoveItemTask>(parent, name);
+  auto task = ChildWith<Tasks::WaitItemHolderRemoveItemTask>(name, parent);
   task->itemHolders = {Ptr<Core::InteractableItems::ItemHolder>(&hotDogs)};
   task->characterType = Core::Characters::CharacterType::Player;
   return task;
@@ -56,64 +64,89 @@ Ptr<Tasks::WaitItemHolderRemoveItemTask> PlayerTakesHotDog(GameObject& parent, c
 
 }  // namespace
 
-Ptr<GameObject> BuildTruckTutorial(Core::Spawners::AutoActorSpawn& customers, Core::InteractableItems::ItemHolder& hotDogs,
-                                   Core::Interactable::HotDogTruckSitPlace& firstSeat, Core::Income::IncomeHolder& firstPile) {
+Ptr<GameObject> BuildTruckTutorial(const TruckTutorialParts& parts) {
   auto root = GameObject::Create("Tutorial");
   auto controller = root->AddComponent<Core::TaskSystem::TaskController>();
   controller->uniqueID = kTruckTutorialSaveKey;
-  const Ptr<Core::Spawners::AutoActorSpawn> spawner(&customers);
+  const Ptr<Core::Spawners::AutoActorSpawn> spawner(&parts.customers);
+  auto& hotDogs = parts.hotDogs;
 
-  // The funnel numbers follow on from the city's offer of the truck (1).
-  auto entered = Funnel(*root, 2, "truck_entered");
+  // The funnel numbers follow on from the city's intro (1) and offer of the truck (2).
+  auto entered = Funnel(*root, 3, "truck_entered");
+
+  // A line to the truck's own area, which builds the kitchen and the first table; it goes away by
+  // itself once the hero stands there, and the hide is for a hero bought in some other way.
+  auto toTruckArea = LineTo(*root, "PathToTruckArea", *parts.truckArea.transform());
+  auto truckBought = ChildWith<Tasks::WaitSpendAreaCompleteTask>("Wait_TruckAreaPaid", *root);
+  truckBought->spendArea = Ptr<Core::Businesses::SpendArea>(&parts.truckArea);
+  auto hideTruckLine = ChildWith<Tasks::HidePlayerPathTask>("HidePath_TruckArea", *root);
 
   // The customers are held back only once the first table stands (the first hot dog comes after
   // it): a spawner held before its building is up never hears of freed seats again.
-  auto cooked = StepOn<Tasks::WaitItemHolderAddItemTask>(*root, "Wait_FirstHotDog");
+  auto cooked = ChildWith<Tasks::WaitItemHolderAddItemTask>("Wait_FirstHotDog", *root);
   cooked->itemHolders = {Ptr<Core::InteractableItems::ItemHolder>(&hotDogs)};
   // The grill's hot dogs are added to the hatch without an availability call.
   cooked->isCheckAvailable = false;
 
-  // The first order, served with the customers held back. They come again before the money is
-  // awaited: bills the hero catches in flight never land on the pile, and a hero left standing on
-  // the pile does not pick up what lands under it, so the next customers' money and the walks
-  // between orders end the last two waits. A list resumed before the chain ends holds and
-  // releases the spawner again in one go.
-  auto order = StepOn<Tasks::ChainTask>(*root, "Chain_FirstOrder");
-  auto hold = StepOn<Tasks::DisableAutoActorSpawnTask>(*order->gameObject(), "HoldCustomers");
+  // The first order, served with the customers held back, a line leading to the hatch and then to
+  // the table. They come again before the money is awaited: bills the hero catches in flight never
+  // land on the pile, and a hero left standing on the pile does not pick up what lands under it, so
+  // the next customers' money and the walks between orders end the last two waits. A list resumed
+  // before the chain ends holds and releases the spawner again in one go.
+  auto order = ChildWith<Tasks::ChainTask>("Chain_FirstOrder", *root);
+  GameObject& chain = *order->gameObject();
+  auto hold = ChildWith<Tasks::DisableAutoActorSpawnTask>("HoldCustomers", chain);
   hold->autoActorSpawn = spawner;
-  auto send = StepOn<Tasks::SpawnActorTask>(*order->gameObject(), "SendOneCustomer");
+  auto send = ChildWith<Tasks::SpawnActorTask>("SendOneCustomer", chain);
   send->autoActorSpawn = spawner;
   send->spawnCount = 1;
-  auto take = PlayerTakesHotDog(*order->gameObject(), "Wait_TakeHotDog", hotDogs);
-  auto served = StepOn<Tasks::WaitNeedItemCompleteTask>(*order->gameObject(), "Wait_Served");
-  served->needItemPlace_Editor = Ptr<GameObject>(firstSeat.gameObject());
-  auto release = StepOn<Tasks::EnableAutoActorSpawnTask>(*order->gameObject(), "ReleaseCustomers");
+  auto toHatch = LineTo(chain, "PathToHatch", parts.hatchSpot);
+  auto take = PlayerTakesHotDog(chain, "Wait_TakeHotDog", hotDogs);
+  auto toTable = LineTo(chain, "PathToFirstTable", parts.firstPlateSpot);
+  auto served = ChildWith<Tasks::WaitNeedItemCompleteTask>("Wait_Served", chain);
+  served->needItemPlace_Editor = Ptr<GameObject>(parts.firstSeat.gameObject());
+  auto hideOrderLine = ChildWith<Tasks::HidePlayerPathTask>("HidePath_FirstOrder", chain);
+  auto release = ChildWith<Tasks::EnableAutoActorSpawnTask>("ReleaseCustomers", chain);
   release->autoActorSpawn = spawner;
-  auto paid = StepOn<Tasks::WaitIncomeAtIncomeHolderTask>(*order->gameObject(), "Wait_Paid");
-  paid->_incomeHoldersData = {Ptr<Core::Income::IncomeHolder>(&firstPile)};
-  auto collect = StepOn<Tasks::IncomeHolderCollectTask>(*order->gameObject(), "CollectFirstMoney");
+  auto paid = ChildWith<Tasks::WaitIncomeAtIncomeHolderTask>("Wait_Paid", chain);
+  paid->_incomeHoldersData = {Ptr<Core::Income::IncomeHolder>(&parts.firstPile)};
+  auto collect = ChildWith<Tasks::IncomeHolderCollectTask>("CollectFirstMoney", chain);
   collect->_incomeHoldersData.emplace_back();
-  collect->_incomeHoldersData.back().TargetIncomeHolder = Ptr<Core::Income::IncomeHolder>(&firstPile);
-  order->tasks = {hold, send, take, served, release, paid, collect};
+  collect->_incomeHoldersData.back().TargetIncomeHolder = Ptr<Core::Income::IncomeHolder>(&parts.firstPile);
+  order->tasks = {hold, send, toHatch, take, toTable, served, hideOrderLine, release, paid, collect};
 
-  auto firstOrder = Funnel(*root, 3, "truck_first_order");
+  auto firstOrder = Funnel(*root, 4, "truck_first_order");
 
-  // The hint to fetch the next hot dog is pointless while one is already carried.
+  // The hint to fetch the next hot dog waits a moment, so that a player already on the way is
+  // not told; it is pointless while one is already carried.
+  auto pause = ChildWith<Tasks::WaitTimeTask>("Wait_BeforeNextHotDogHint", *root);
+  pause->timeInSeconds = 3.0f;
   auto nextHotDog = PlayerTakesHotDog(*root, "Hint_NextHotDog", hotDogs);
-  auto skipHint = StepOn<Tasks::Extension_Task::FastTaskCompleter>(*root, "Skip_NextHotDog");
+  auto skipHint = ChildWith<Tasks::Extension_Task::FastTaskCompleter>("Skip_NextHotDog", *root);
   auto carried = skipHint->gameObject()->AddComponent<Tasks::Extension_Task::PlayerHasItemTaskSkipRule>();
   carried->itemWhichDetect = ItemType::HotDog;
   skipHint->rulesToSkip = {carried};
   skipHint->tasksToMarkComplete = {nextHotDog};
 
-  auto completed = StepOn<Tasks::WaitBusinessCompleteTask>(*root, "Wait_TruckCompleted");
-  completed->locationKey = LocationKey::H1_HotDog_Truck;
-  auto done = Funnel(*root, 4, "truck_completed");
+  // The truck's growth on the way to its completion: the player's second level, then the first
+  // table's upgrade to its second level.
+  auto level2 = ChildWith<Tasks::WaitPlayerLevelTask>("Wait_PlayerLevel2", *root);
+  level2->requiredLevel = 2;
+  auto upgraded = ChildWith<Tasks::WaitStuffUpgradeCompleteTask>("Wait_FirstTableUpgraded", *root);
+  upgraded->upgradableStuff = Ptr<Core::UpgradableStuff>(&parts.firstTable);
+  upgraded->upgradeLevel = 2;
 
-  controller->tasks = {{entered, "H1_ftue_truck_entered"},   {cooked, "H1_first_hot_dog"},
-                       {order, "H1_first_order"},            {firstOrder, "H1_ftue_first_order"},
-                       {skipHint, "H1_skip_next_hot_dog"},   {nextHotDog, "H1_next_hot_dog"},
-                       {completed, "H1_truck_completed"},    {done, "H1_ftue_truck_completed"}};
+  auto completed = ChildWith<Tasks::WaitBusinessCompleteTask>("Wait_TruckCompleted", *root);
+  completed->locationKey = LocationKey::H1_HotDog_Truck;
+  auto done = Funnel(*root, 5, "truck_completed");
+
+  controller->tasks = {{entered, "H1_ftue_truck_entered"},     {toTruckArea, "H1_path_to_truck_area"},
+                       {truckBought, "H1_truck_area_paid"},     {hideTruckLine, "H1_hide_path_truck_area"},
+                       {cooked, "H1_first_hot_dog"},            {order, "H1_first_order"},
+                       {firstOrder, "H1_ftue_first_order"},     {pause, "H1_pause_before_next_hot_dog"},
+                       {skipHint, "H1_skip_next_hot_dog"},      {nextHotDog, "H1_next_hot_dog"},
+                       {level2, "H1_player_level_2"},           {upgraded, "H1_first_table_upgraded"},
+                       {completed, "H1_truck_completed"},       {done, "H1_ftue_truck_completed"}};
   return root;
 }
 

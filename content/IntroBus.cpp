@@ -28,7 +28,7 @@ Core::TrafficSystem::MovePath Path(Engine::GameObject& parent, const std::string
 
 }  // namespace
 
-void BuildIntroBus() {
+Engine::Ptr<Core::TrafficSystem::BusController> BuildIntroBus() {
   auto sceneGo = Root(kIntroBusScene, Vector3(0.0f));
   auto scene = sceneGo->AddComponent<Core::TrafficSystem::BusController>();
   auto busGo = Child(kIntroBus, *sceneGo, Vector3(kLaneX, 0.0f, -29.0f));
@@ -40,6 +40,7 @@ void BuildIntroBus() {
   scene->playerSpawn = Child(kIntroBusDropPoint, *sceneGo, Vector3(-1.0f, 0.0f, -1.0f))->transform();
   scene->enterScenePath = Path(*sceneGo, "IntroBus Enter", {-29.0f, -15.0f, -1.0f});
   scene->leaveScenePath = Path(*sceneGo, "IntroBus Leave", {-1.0f, 14.0f, 28.0f});
+  return scene;
 }
 
 }  // namespace Content

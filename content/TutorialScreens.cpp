@@ -132,6 +132,11 @@ void FillTutorialUnmaskUIProvider(P::TutorialUnmaskUIProvider& provider) {
   provider.prefab = Engine::UI::UITemplate(kTutorialUnmaskUITemplate, BuildTutorialUnmaskUI);
 }
 
+Engine::Ptr<Engine::DataAsset> TutorialUnmaskUIProviderAsset() {
+  return Engine::Ptr<Engine::DataAsset>(
+      &ContentAssets::Current().Get<P::TutorialUnmaskUIProvider>("TutorialUnmaskUIProvider", FillTutorialUnmaskUIProvider));
+}
+
 Infrastructure::Services::PathRenderer& PathRendererAsset() {
   return ContentAssets::Current().Get<Infrastructure::Services::PathRenderer>(
       "PathRenderer", [](Infrastructure::Services::PathRenderer& renderer) {

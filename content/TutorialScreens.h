@@ -18,6 +18,9 @@ inline constexpr const char* kGuideLineTemplate = "GuideLine";
 
 // For a location that shows the overlay: its provider's draw order and template.
 void FillTutorialUnmaskUIProvider(Core::UI::Providers::TutorialUnmaskUIProvider& provider);
+// The overlay's provider, filled as above, for the awake queue of every location whose tutorial
+// lists may show the overlay; each location's awake pass makes it the live one.
+Engine::Ptr<Engine::DataAsset> TutorialUnmaskUIProviderAsset();
 // The run's guide line, for the main service queue.
 Infrastructure::Services::PathRenderer& PathRendererAsset();
 // The providers of the drag hint and of the steps window, for the Boot scene's awake queue; the

@@ -48,15 +48,21 @@ void Autopilot::Frame() {
     return;
   }
   const AutopilotSituation situation = look ? look() : AutopilotSituation{};
-  if (!situation.present || !situation.hasControl) {
+  // The bus and the camera are watched as a player watches them, even while the stick would move.
+  const char* hold = situation.busDrives     ? "the bus is on the road"
+                     : situation.cameraFlies ? "the camera flies"
+                     : !situation.present    ? nullptr
+                     : !situation.hasControl ? "player input is off"
+                                             : nullptr;
+  if (!situation.present || !situation.hasControl || situation.busDrives || situation.cameraFlies) {
     Release();
-    if (!waiting && situation.present) Say("waits: player input is off");
-    waiting = true;
+    if (hold && waitingFor != hold) Say(std::string("waits: ") + hold);
+    waitingFor = hold ? hold : "";
     // The clock of a target does not run while the player cannot move.
     if (target) watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
     return;
   }
-  waiting = false;
+  waitingFor.clear();
   if (target && !target->subject) Drop("is gone");
   if (now >= nextDecision) {
     nextDecision = now + settings.decisionInterval;
@@ -104,6 +110,8 @@ void Autopilot::Take(AutopilotTarget next, const AutopilotSituation& situation, 
   std::vector<PathSteering::KeepOut> keepOut;
   for (const auto& trigger : Engine::FindObjectsOfType<Core::Locations::LocationLoadTrigger>()) {
     if (!trigger || static_cast<Engine::Component*>(trigger.get()) == target->subject.get()) continue;
+    // A guide line into a doorway leads to the doorway's own transform.
+    if (target->subject && target->subject->transform() == trigger->transform()) continue;
     const auto* area = trigger->interactableArea ? trigger->interactableArea.get()
                                                  : trigger->GetComponentInChildren<Core::Interactions::InteractableArea>().get();
     if (!area || !area->gameObject()->activeInHierarchy()) continue;

@@ -2,8 +2,8 @@
 // Plays the game as a person would, through the player's own inputs only: the joystick the hero's
 // legs read and taps on the windows that wait for the player. A few times a second it chooses what
 // to do (TargetChooser), walks there along the navigation mesh, stands still while the target
-// works, waits while the game has taken input away, and gives up a target that shows no progress
-// for a few seconds.
+// works, waits while the game has taken input away, the arrival bus is on the road or the camera
+// flies, and gives up a target that shows no progress for a few seconds.
 #include <functional>
 #include <optional>
 #include <string>
@@ -76,7 +76,8 @@ class Autopilot {
   std::optional<AutopilotTarget> target;
   double nextDecision = 0.0;
   double nextStatus = 0.0;
-  bool waiting = false;
+  // What the last wait was for, so it is said once.
+  std::string waitingFor;
   bool idle = false;
   bool stickHeld = false;
 };

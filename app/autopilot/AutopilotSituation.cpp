@@ -6,10 +6,13 @@
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Characters/Player/PlayerMoveController.h"
+#include "game/Core/Camera/CameraController.h"
 #include "game/Core/Stars/PlayerLevelController.h"
+#include "game/Core/TrafficSystem/Bus/Bus.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/PathRenderer.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -59,8 +62,26 @@ bool JoystickTracks() {
 
 }  // namespace
 
+bool AutopilotSituation::BusDrivesNow() {
+  for (const auto& bus : Engine::FindObjectsOfType<Core::TrafficSystem::Bus>())
+    if (bus && bus->isActiveAndEnabled() && bus->pathTween.IsPlaying()) return true;
+  return false;
+}
+
+bool AutopilotSituation::CameraFliesNow() {
+  return Svc::Service::Has<Svc::CameraController>() && Svc::Service::Get<Svc::CameraController>()->IsCameraMoving;
+}
+
+Engine::Ptr<Engine::Transform> AutopilotSituation::GuideLineEndNow() {
+  if (!Svc::Service::Has<Svc::PathRenderer>()) return {};
+  return Engine::Ptr<Engine::Transform>(Svc::Service::Get<Svc::PathRenderer>()->EndTarget());
+}
+
 AutopilotSituation AutopilotSituation::OfGame() {
   AutopilotSituation s;
+  s.busDrives = BusDrivesNow();
+  s.cameraFlies = CameraFliesNow();
+  s.guideLineEnd = GuideLineEndNow();
   if (Svc::Service::Has<Infrastructure::Currencies::CurrencyDataStore>())
     s.currency = Svc::Service::Get<Infrastructure::Currencies::CurrencyDataStore>();
   if (Svc::Service::Has<Svc::GlobalData>()) s.globalData = Svc::Service::Get<Svc::GlobalData>();

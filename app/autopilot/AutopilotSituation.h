@@ -3,6 +3,7 @@
 // records a player can read off the screen (balances, bought businesses, stars).
 #include <cstdint>
 
+#include "engine/core/Core.h"
 #include "engine/math/Vector.h"
 #include "game/Core/Businesses/LocationKey.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
@@ -38,6 +39,13 @@ struct AutopilotSituation {
   const Infrastructure::Services::AllScenesData* scenes = nullptr;
   const Core::Businesses::AllBusinessesData* businesses = nullptr;
   int stars = 0;
+  // The arrival bus is on the road: it brings the player in, then drives off up the lane the walk
+  // from the drop point takes.
+  bool busDrives = false;
+  // The camera flies to something to show it and back; the stick waits for it.
+  bool cameraFlies = false;
+  // Where the guide line on the ground leads, while it is shown.
+  Engine::Ptr<Engine::Transform> guideLineEnd;
 
   // None without a currency store.
   uint64_t Balance(Infrastructure::Currencies::CurrencyType type) const;
@@ -50,6 +58,10 @@ struct AutopilotSituation {
 
   // The hero and the running game's services, as far as they exist yet.
   static AutopilotSituation OfGame();
+  // What the scene shows of the bus, the camera and the guide line, hero or not.
+  static bool BusDrivesNow();
+  static bool CameraFliesNow();
+  static Engine::Ptr<Engine::Transform> GuideLineEndNow();
 };
 
 }  // namespace App

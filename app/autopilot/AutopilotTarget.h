@@ -18,6 +18,7 @@ struct AutopilotTarget {
     Money,         // walk over a bill lying about
     Entrance,      // walk into a bought business's entrance
     WayBack,       // walk into the entrance back to the city
+    GuideLine,     // walk to where the guide line on the ground leads
   };
 
   Kind kind = Kind::SpendArea;

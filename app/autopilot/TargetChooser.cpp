@@ -102,6 +102,7 @@ bool TargetChooser::IsGivenUp(const Engine::Component* subject, double now) cons
 
 std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s, double now,
                                                      const AutopilotTarget* current) const {
+  if (auto t = GuideLineTarget(s, now)) return t;
   if (auto t = SpendAreaTarget(s, now)) return t;
   if (auto t = CarriedCustomerTarget(s, now)) return t;
   if (auto t = RegistryTarget(s, now)) return t;
@@ -111,6 +112,17 @@ std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s
   if (auto t = WorkerAreaTarget(s, now)) return t;
   if (auto t = MoneyTarget(s, now)) return t;
   return WayTarget(s, now);
+}
+
+std::optional<AutopilotTarget> TargetChooser::GuideLineTarget(const AutopilotSituation& s, double now) const {
+  const Engine::Transform* end = s.guideLineEnd.get();
+  if (!end || IsGivenUp(end, now)) return std::nullopt;
+  AutopilotTarget t;
+  t.kind = Kind::GuideLine;
+  t.subject = Engine::Ptr<Engine::Component>(s.guideLineEnd.get());
+  t.point = end->position();
+  t.label = "guide line to " + end->gameObject()->name();
+  return t;
 }
 
 std::optional<AutopilotTarget> TargetChooser::SpendAreaTarget(const AutopilotSituation& s, double now) const {

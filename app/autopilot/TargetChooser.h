@@ -1,5 +1,6 @@
 #pragma once
-// The autopilot's choice of what to do next, in a fixed order: the cheapest affordable spend area,
+// The autopilot's choice of what to do next, in a fixed order: the end of a guide line the game
+// draws on the ground (a tutorial's pointer comes first), the cheapest affordable spend area,
 // a carried customer waiting to be taken to a place with room, a factory registry's customer, an
 // open order it can fill, nearest the customer first (from a spawner or a shelf), a docked truck to
 // unload onto its shelves, unwanted items into a bin, a place whose service waits for a worker or
@@ -50,6 +51,7 @@ class TargetChooser {
 
  private:
   bool IsGivenUp(const Engine::Component* subject, double now) const;
+  std::optional<AutopilotTarget> GuideLineTarget(const AutopilotSituation& s, double now) const;
   std::optional<AutopilotTarget> SpendAreaTarget(const AutopilotSituation& s, double now) const;
   // A carried customer (a patient on a stretcher) taken to a place that lays it down and has room.
   std::optional<AutopilotTarget> CarriedCustomerTarget(const AutopilotSituation& s, double now) const;

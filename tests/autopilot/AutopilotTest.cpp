@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/General/TrashCan.h"
+#include "game/Core/TrafficSystem/Bus/Bus.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -112,6 +115,26 @@ class AutopilotTest : public TestSupport::WorldTest {
   }
 
   std::optional<AutopilotTarget> Choose() { return chooser.Choose(situation, world->time().time); }
+
+  // A pilot that sees `situation`, a body that never moves whatever the stick says, with a
+  // patience of 3 s; what it says goes into `lines`.
+  std::unique_ptr<App::Autopilot> StillPilot(std::vector<std::string>& lines) {
+    App::Autopilot::Settings settings;
+    settings.patience = 3.0;
+    settings.statusEvery = 0.0;
+    auto pilot = std::make_unique<App::Autopilot>(*world, settings);
+    pilot->look = [this] { return situation; };
+    pilot->print = [&lines](const std::string& line) { lines.push_back(line); };
+    return pilot;
+  }
+  // The world and the pilot's frames, for `seconds`.
+  void Run(App::Autopilot& pilot, double seconds) {
+    const double end = world->time().time + seconds;
+    while (world->time().time < end) {
+      Step();
+      pilot.Frame();
+    }
+  }
 
   Infrastructure::Currencies::CurrencyDataStore currency;
   std::deque<SpendAreaData> areaData;
@@ -666,22 +689,11 @@ TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsW
   currency.SetValue(CurrencyType::BlueMoney, 1000);
   auto near = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});
   auto far = Area({.id = "dear", .price = 300, .at = Vector3(-10, 0, 0)});
-  App::Autopilot::Settings settings;
-  settings.patience = 3.0;
-  settings.statusEvery = 0.0;
-  App::Autopilot pilot(*world, settings);
-  // A body that never moves, whatever the stick says.
-  pilot.look = [&] { return situation; };
   std::vector<std::string> lines;
-  pilot.print = [&](const std::string& line) { lines.push_back(line); };
+  auto still = StillPilot(lines);
+  App::Autopilot& pilot = *still;
   auto& input = world->System<Engine::InputManager>();
-  auto run = [&](double seconds) {
-    const double end = world->time().time + seconds;
-    while (world->time().time < end) {
-      Step();
-      pilot.Frame();
-    }
-  };
+  auto run = [&](double seconds) { Run(pilot, seconds); };
 
   run(1.0);
   ASSERT_TRUE(pilot.Target());
@@ -706,6 +718,80 @@ TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsW
                                               "waits: player input is off",
                                               "target spend area cheap (100 to pay) made no progress; given up",
                                               "target: spend area dear (300 to pay) at (-10.0, 0.0)"}));
+}
+
+TEST_F(AutopilotTest, AGuideLineOnTheGroundIsFollowedToItsEndBeforeAnAffordableArea) {
+  currency.SetValue(CurrencyType::BlueMoney, 1000);
+  auto area = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});
+  auto end = Engine::GameObject::Create("Hatch");
+  end->transform()->SetPosition(Vector3(-10, 0, 5));
+  situation.guideLineEnd = Ptr<Engine::Transform>(end->transform());
+
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::GuideLine);
+  EXPECT_EQ(choice->point, Vector3(-10, 0, 5));
+  EXPECT_EQ(choice->label, "guide line to Hatch");
+
+  // A line it cannot get to the end of is left for a while, as any target is.
+  chooser.GiveUp(end->transform(), world->time().time + 20.0);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), area.get());
+
+  chooser = App::TargetChooser{};
+  situation.guideLineEnd = {};
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), area.get()) << "no line, the usual choice";
+}
+
+TEST_F(AutopilotTest, TheStickWaitsWhileTheBusIsOnTheRoadOrTheCameraFlies) {
+  struct Case {
+    bool AutopilotSituation::*hold;
+    const char* said;
+  };
+  for (const Case& c : {Case{&AutopilotSituation::busDrives, "waits: the bus is on the road"},
+                        Case{&AutopilotSituation::cameraFlies, "waits: the camera flies"}}) {
+    SCOPED_TRACE(c.said);
+    currency.SetValue(CurrencyType::BlueMoney, 1000);
+    auto area = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});
+    std::vector<std::string> lines;
+    auto still = StillPilot(lines);
+    App::Autopilot& pilot = *still;
+    auto& input = world->System<Engine::InputManager>();
+    auto run = [&](double seconds) { Run(pilot, seconds); };
+    run(0.5);
+    ASSERT_TRUE(input.joystickOverride());
+
+    // Longer than the patience: the wait does not count against the target.
+    situation.*c.hold = true;
+    run(5.0);
+    EXPECT_FALSE(input.joystickOverride());
+    situation.*c.hold = false;
+    run(0.5);
+    ASSERT_TRUE(input.joystickOverride());
+    ASSERT_TRUE(pilot.Target());
+    EXPECT_EQ(pilot.Target()->subject.get(), area.get());
+    EXPECT_EQ(lines, (std::vector<std::string>{"target: spend area cheap (100 to pay) at (10.0, 0.0)", c.said}));
+    area->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(AutopilotTest, TheBusIsOnTheRoadFromItsSettingOffToItsArrival) {
+  auto bus = Engine::GameObject::Create("Bus")->AddComponent<Core::TrafficSystem::Bus>();
+  EXPECT_FALSE(AutopilotSituation::BusDrivesNow());
+  bool arrived = false;
+  bus->MoveByPath({Vector3(0, 0, 0), Vector3(0, 0, 5), Vector3(0, 0, 10)}, [&] { arrived = true; });
+  Step();
+  EXPECT_TRUE(AutopilotSituation::BusDrivesNow());
+  ASSERT_TRUE(RunUntil([&] { return arrived; }, 5.0));
+  Step();
+  EXPECT_FALSE(AutopilotSituation::BusDrivesNow());
+  // A bus put away is not on the road, whatever its drive was doing.
+  bus->MoveByPath({Vector3(0, 0, 10), Vector3(0, 0, 20)}, nullptr);
+  bus->gameObject()->SetActive(false);
+  EXPECT_FALSE(AutopilotSituation::BusDrivesNow());
 }
 
 // A 20 x 20 floor with a wall across the middle, x = -1..1, z = -6..6.

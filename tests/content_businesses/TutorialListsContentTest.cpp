@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "content/Businesses.h"
+#include "content/CityIntro.h"
 #include "content/Content.h"
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/HotDogTruckTutorial.h"
+#include "content/Services.h"
+#include "content/ContentAssets.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -18,6 +21,10 @@
 #include "game/Core/TaskSystem/TaskController.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Core/TaskSystem/Tasks/General_Task/FTUEAnalyticsEventTask.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
+#include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
+#include "game/Infrastructure/EntryPoint/InitializationQueue.h"
+#include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "test_support/TaskListChecks.h"
@@ -90,6 +97,18 @@ TEST_F(TutorialListsContentTest, EveryAuthoredListIsSoundAndTheFunnelNumbersFoll
   }
   EXPECT_EQ(withList, std::vector<std::string>{"CT_building_H1"});
 
+  // The city's intro, as its scene authors it; a truck owner's city wakes without starting it.
+  globalData.saveData->purchasedBusinesses.Add(LocationKey::H1_HotDog_Truck);
+  Engine::SceneManager::LoadScene(Content::kCityScene);
+  Step(2);
+  int intros = 0;
+  for (const auto& controller : Engine::FindObjectsOfType<TaskController>(true)) {
+    if (controller->uniqueID != Content::kCityIntroSaveKey) continue;
+    ++intros;
+    Check(*controller);
+  }
+  EXPECT_EQ(intros, 1);
+
   // The truck's own list, as its scene authors it.
   Engine::SceneManager::LoadScene(Content::kTruckScene);
   Step(2);
@@ -103,6 +122,41 @@ TEST_F(TutorialListsContentTest, EveryAuthoredListIsSoundAndTheFunnelNumbersFoll
   // The funnel drops a step whose predecessor was never sent: the numbers run 1, 2, 3 ...
   int expected = 1;
   for (const auto& [number, id] : funnelSteps) EXPECT_EQ(number, expected++) << id;
+}
+
+// Every location scene holding a tutorial list wakes the overlay's provider with it (a list step
+// shows the overlay through the live provider), and every helicopter pad its lists name is a pad of
+// that scene.
+TEST_F(TutorialListsContentTest, EveryLocationWithAListWakesTheOverlayProviderAndItsListsNameOnlyItsPads) {
+  using Core::UI::Providers::TutorialUnmaskUIProvider;
+  Content::ServiceLocatorAsset();
+  std::vector<std::string> withLists;
+  for (const auto& row : Content::ContentAssets::Current().Get<Infrastructure::Services::AllScenesData>("AllScenesData").data) {
+    SCOPED_TRACE(row.sceneBuildName);
+    Engine::SceneManager::LoadScene(row.sceneBuildName);
+    Step(2);
+    std::vector<Engine::Ptr<TaskController>> lists = Engine::FindObjectsOfType<TaskController>(true);
+    if (lists.empty()) continue;
+    withLists.push_back(row.sceneBuildName);
+    // Without the running game's services a location's awake pass stops short, so the queue is
+    // what is checked here.
+    const TutorialUnmaskUIProvider* queued = nullptr;
+    for (const auto& queue : Engine::FindObjectsOfType<Infrastructure::InitializationQueue>(true))
+      for (const auto& asset : queue->manualAwakeScriptableOwnersEditor)
+        if (auto* provider = dynamic_cast<const TutorialUnmaskUIProvider*>(asset.get())) queued = provider;
+    ASSERT_TRUE(queued) << "the overlay's provider is in the location's awake queue";
+    EXPECT_TRUE(queued->prefab) << "with its overlay template";
+
+    auto pads = Engine::FindObjectOfType<Core::TrafficSystem::HelicopterSpotsController>(true);
+    for (const auto& list : lists) {
+      for (const std::string& id : TestSupport::PadIdsNamed(*list)) {
+        SCOPED_TRACE(list->uniqueID + " names pad \"" + id + "\"");
+        ASSERT_TRUE(pads) << "the scene has no pads";
+        EXPECT_NE(pads->GetSpotById(id), nullptr);
+      }
+    }
+  }
+  EXPECT_EQ(withLists, (std::vector<std::string>{Content::kCityScene, Content::kTruckScene}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
+#include "game/Core/TrafficSystem/Bus/BusController.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "PlayFixture.h"
 
@@ -72,15 +73,17 @@ TEST_F(CityPlayTest, AFreshCityShowsEveryCataloguedBusinessInItsSlotAndLocksTheD
   EXPECT_EQ(truck->spendingArea->ID(), "CT_SA_building_H1");
   EXPECT_LE(truck->Data()->OpenCost() + 50, 200u);
 
-  // A fresh game starts at the street's point; each building's entrance point is known.
+  // A fresh game starts where the arrival bus puts the hero down; each building's entrance point is known.
   auto setup = Engine::FindObjectOfType<Core::Locations::PlayerSpawnSetup>();
   ASSERT_TRUE(setup);
   EXPECT_EQ(setup->spawnPlacesTable.size(), catalogue->businesses.size());
   EXPECT_EQ(setup->spawnPlacesTable.at(LocationKey::H1_HotDog_Truck).get(), truck->PlayerSpawnpoint()->transform());
   auto hero = Svc::Service::Get<Svc::GameFactory>()->Player();
-  Engine::Vector3 offDefault = hero->transform()->position() - setup->defaultSpawnPoint->transform()->position();
-  offDefault.y = 0.0f;
-  EXPECT_LT(Engine::Magnitude(offDefault), 0.5f);
+  auto bus = Engine::FindObjectOfType<Core::TrafficSystem::BusController>(true);
+  ASSERT_TRUE(bus && bus->playerSpawn);
+  Engine::Vector3 offDrop = hero->transform()->position() - bus->playerSpawn->position();
+  offDrop.y = 0.0f;
+  EXPECT_LT(Engine::Magnitude(offDrop), 0.5f);
   // A hero put at the building's arrival point on coming back stands outside its entrance's zone.
   const Engine::Vector3 gap =
       truck->PlayerSpawnpoint()->transform()->position() - truck->locationLoadTrigger->interactableArea->transform()->position();

@@ -1,6 +1,6 @@
-// The real game from a fresh phone: the hero arrives at the street's spawn point, takes the
-// player's stick after its delay, walks the street on its own legs, and comes back the same after
-// the game is closed and opened again.
+// The real game on a phone that has seen the bus's arrival once: the hero arrives at the street's
+// spawn point, takes the player's stick after its delay, walks the street on its own legs, and
+// comes back the same after the game is closed and opened again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +61,8 @@ class HeroPlayTest : public PlayFixture {
 };
 
 TEST_F(HeroPlayTest, TheHeroArrivesAtTheSpawnPointAndWalksTheStreetWithTheStickAcrossARestart) {
+  // The bus's arrival of a new player has a test of its own.
+  SeedPastArrival();
   auto hero = ArriveInCity();
   ASSERT_TRUE(hero);
   EXPECT_FALSE(hero->IsWork()) << "the arrival takes the stick away for its delay";

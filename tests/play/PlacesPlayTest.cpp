@@ -75,6 +75,8 @@ class PlacesPlayTest : public PlayFixture {
   }
 
   void BootToCity() {
+    // The places stand beside the street's spawn point, where a player who has come in by bus before starts.
+    SeedPastArrival();
     PlayFixture::BootToCity();
     hero = Service::Get<Svc::GameFactory>()->Player();
     // Up the street from where the hero arrives.

@@ -13,6 +13,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/PassTapper.h"
 #include "app/autopilot/WindowTapper.h"
+#include "content/CityIntro.h"
 #include "content/Content.h"
 #include "engine/devices/AdMediation.h"
 #include "engine/input/Input.h"
@@ -100,6 +101,30 @@ class PlayFixture : public TestSupport::WorldTest {
         },
         3600.0);
     ASSERT_TRUE(booted);
+    if (waitOutArrival) WaitOutArrival();
+  }
+
+  // A new player comes into the city by bus: the hero is put down at its stop and gets control 2 s
+  // later. Runs until the bus is gone and the hero can move; nothing when no bus comes.
+  void WaitOutArrival() {
+    namespace Svc = Infrastructure::Services;
+    if (!App::AutopilotSituation::BusDrivesNow()) return;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          auto hero = Svc::Service::Get<Svc::GameFactory>()->Player();
+          return !App::AutopilotSituation::BusDrivesNow() && hero && hero->gameObject()->activeInHierarchy() && hero->IsWork();
+        },
+        30.0))
+        << "the bus brings the hero in and drives off";
+  }
+  // A test of the arrival itself clears it and watches.
+  bool waitOutArrival = true;
+  // A phone on which the bus has brought the player in before: the game starts at the street's
+  // spawn point and the city's intro goes on from the truck's offer.
+  void SeedPastArrival() {
+    store->SetString(Content::kCityIntroSaveKey,
+                     R"({"completeTasksID":["CT_intro_ftue_started","CT_intro_hide_truck_area","CT_intro_bus_arrival",)"
+                     R"("CT_intro_bus_arrived","CT_intro_scene_complete"]})");
   }
 
   // Lets the autopilot play until the condition holds.

@@ -100,7 +100,7 @@ TEST_F(TutorialPlayTest, ANewPlayerDoesTheFirstStepsByPlayingAndAResumedListGoes
   // ---- The city: the truck is offered, the hero walks into its area and buys it.
   TaskController* city = List(kCityList);
   ASSERT_TRUE(city);
-  EXPECT_EQ(funnel, Strings{"city_truck_offered"}) << "the offer is the funnel's first step";
+  EXPECT_EQ(funnel, (Strings{"city_intro_started", "city_truck_offered"})) << "the intro's start, then the offer";
   auto* global = Svc::Service::Get<Svc::GlobalData>();
   ASSERT_TRUE(Play([&] { return city->IsAllTasksCompleted(); }, 60.0)) << pilot->StatusLine();
   EXPECT_EQ(Saved(kCityList), R"({"completeTasksID":["CT_H1_ftue_truck_offered","CT_H1_enter_for_sale_area"]})");
@@ -116,34 +116,40 @@ TEST_F(TutorialPlayTest, ANewPlayerDoesTheFirstStepsByPlayingAndAResumedListGoes
       << pilot->StatusLine();
   TaskController* truck = List(Content::kTruckTutorialSaveKey);
   ASSERT_TRUE(truck);
-  struct Ended {
-    size_t step;
-    double at;
-  };
-  std::vector<Ended> ended;
+  // When each step first ended, by its place in the list.
+  std::vector<double> endedAt(truck->Tasks().size(), -1.0);
   for (size_t i = 0; i < truck->Tasks().size(); ++i) {
-    truck->Tasks()[i].task->OnComplete().Add([&ended, i](Core::TaskSystem::TaskBase*) {
-      // A step may raise its completion twice; once counts.
-      if (ended.empty() || ended.back().step != i) ended.push_back({i, Engine::Time::time()});
+    truck->Tasks()[i].task->OnComplete().Add([&endedAt, i](Core::TaskSystem::TaskBase*) {
+      // A step may raise its completion twice; the first counts.
+      if (endedAt[i] < 0.0) endedAt[i] = Engine::Time::time();
     });
   }
+  const auto step = [&](const std::string& id) {
+    for (size_t i = 0; i < truck->Tasks().size(); ++i)
+      if (truck->Tasks()[i].uniqueID == id) return i;
+    return truck->Tasks().size();
+  };
   ASSERT_TRUE(Play([&] { return SavedHas(Content::kTruckTutorialSaveKey, "H1_ftue_first_order"); }, 300.0))
       << pilot->StatusLine() << "; " << Saved(Content::kTruckTutorialSaveKey) << "; waiting at " << Waiting(*truck);
   EXPECT_EQ(Saved(Content::kTruckTutorialSaveKey).rfind(
-                R"({"completeTasksID":["H1_ftue_truck_entered","H1_first_hot_dog","H1_first_order","H1_ftue_first_order")", 0),
+                R"({"completeTasksID":["H1_ftue_truck_entered","H1_path_to_truck_area","H1_truck_area_paid",)"
+                R"("H1_hide_path_truck_area","H1_first_hot_dog","H1_first_order","H1_ftue_first_order")",
+                0),
             0u)
       << Saved(Content::kTruckTutorialSaveKey);
-  // One by one, in order: the first hot dog, then the whole first order, each after some play.
-  ASSERT_GE(ended.size(), 2u);
-  for (size_t i = 1; i < ended.size(); ++i) EXPECT_EQ(ended[i].step, ended[i - 1].step + 1);
-  const auto at = [&](size_t step) {
-    for (const Ended& e : ended)
-      if (e.step == step) return e.at;
-    return -1.0;
-  };
-  EXPECT_GT(at(1), 0.0);
-  EXPECT_GT(at(2), at(1) + 1.0) << "serving and collecting take the hero a while";
-  EXPECT_EQ(funnel, (Strings{"city_truck_offered", "truck_entered", "truck_first_order"}));
+  // One by one, in order: the truck's area, the first hot dog, then the whole first order, each
+  // after some play. A step that ends at once ends inside the end of the one before it.
+  const size_t paid = step("H1_truck_area_paid"), hotDog = step("H1_first_hot_dog"), order = step("H1_first_order");
+  ASSERT_LT(order, truck->Tasks().size());
+  for (size_t i = paid; i <= step("H1_ftue_first_order"); ++i) {
+    EXPECT_GT(endedAt[i], 0.0) << truck->Tasks()[i].uniqueID;
+    if (i > paid) {
+      EXPECT_GE(endedAt[i], endedAt[i - 1]) << truck->Tasks()[i].uniqueID;
+    }
+  }
+  EXPECT_GT(endedAt[hotDog], endedAt[paid] + 1.0) << "the grill takes a while once the kitchen stands";
+  EXPECT_GT(endedAt[order], endedAt[hotDog] + 1.0) << "serving and collecting take the hero a while";
+  EXPECT_EQ(funnel, (Strings{"city_intro_started", "city_truck_offered", "truck_entered", "truck_first_order"}));
   auto customers = Engine::FindObjectOfType<Core::Spawners::AutoActorSpawn>(true);
   ASSERT_TRUE(customers);
   EXPECT_TRUE(customers->isWork) << "the customers come again after the first order";
@@ -155,18 +161,19 @@ TEST_F(TutorialPlayTest, ANewPlayerDoesTheFirstStepsByPlayingAndAResumedListGoes
   truck = List(Content::kTruckTutorialSaveKey);
   ASSERT_TRUE(truck);
   EXPECT_EQ(Saved(Content::kTruckTutorialSaveKey), savedBefore);
-  ASSERT_GE(truck->completedTasks.size(), 4u);
-  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(truck->completedTasks[i].get(), truck->Tasks()[i].task.get()) << i;
-  EXPECT_GE(truck->nextTaskIndex, 4);
+  const size_t savedSteps = step("H1_ftue_first_order") + 1;
+  ASSERT_GE(truck->completedTasks.size(), savedSteps);
+  for (size_t i = 0; i < savedSteps; ++i) EXPECT_EQ(truck->completedTasks[i].get(), truck->Tasks()[i].task.get()) << i;
+  EXPECT_GE(truck->nextTaskIndex, static_cast<int>(savedSteps));
   customers = Engine::FindObjectOfType<Core::Spawners::AutoActorSpawn>(true);
   EXPECT_TRUE(customers->isWork) << "the replayed chain leaves the customers coming, as the list left them";
-  EXPECT_EQ(funnel, (Strings{"city_truck_offered", "truck_entered", "truck_first_order"}));
+  EXPECT_EQ(funnel, (Strings{"city_intro_started", "city_truck_offered", "truck_entered", "truck_first_order"}));
 
   // ---- The list ends when the truck's last area is paid.
   ASSERT_TRUE(Play([&] { return truck->IsAllTasksCompleted(); }, 900.0)) << pilot->StatusLine();
   global = Svc::Service::Get<Svc::GlobalData>();
   EXPECT_TRUE(global->saveData->completedBusinesses.Contains(LocationKey::H1_HotDog_Truck));
-  EXPECT_EQ(funnel, (Strings{"city_truck_offered", "truck_entered", "truck_first_order", "truck_completed"}));
+  EXPECT_EQ(funnel, (Strings{"city_intro_started", "city_truck_offered", "truck_entered", "truck_first_order", "truck_completed"}));
   const std::string truckSave = Saved(Content::kTruckTutorialSaveKey);
   for (const auto& entry : truck->Tasks())
     EXPECT_TRUE(SavedHas(Content::kTruckTutorialSaveKey, entry.uniqueID)) << entry.uniqueID;
@@ -183,7 +190,7 @@ TEST_F(TutorialPlayTest, ANewPlayerDoesTheFirstStepsByPlayingAndAResumedListGoes
   EXPECT_EQ(Saved(Content::kTruckTutorialSaveKey), truckSave);
   EXPECT_EQ(Saved(kCityList), citySave);
   EXPECT_EQ(Saved(Svc::FTUEAnalyticsHelper::kSaveKey), funnelSave);
-  EXPECT_EQ(funnel.size(), 4u);
+  EXPECT_EQ(funnel.size(), 5u);
 }
 
 }  // namespace

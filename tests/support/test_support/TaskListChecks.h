@@ -24,6 +24,16 @@
 #include "game/Core/TaskSystem/Tasks/Income_Task/WaitIncomeAtIncomeHolderTask.h"
 #include "game/Core/TaskSystem/Tasks/Item_Task/WaitItemHolderAddItemTask.h"
 #include "game/Core/TaskSystem/Tasks/Item_Task/WaitItemHolderRemoveItemTask.h"
+#include "game/Core/TaskSystem/Tasks/Business_Task/WaitStuffUpgradeCompleteTask.h"
+#include "game/Core/TaskSystem/Tasks/Business_Task/WaitStuffUpgradeStartTask.h"
+#include "game/Core/TaskSystem/Tasks/Intro_Task/BusPlayStartSceneTask.h"
+#include "game/Core/TaskSystem/Tasks/Intro_Task/WaitBusMoveCompleteTask.h"
+#include "game/Core/TaskSystem/Tasks/Location_Task/WaitLocationLoadTriggerTask.h"
+#include "game/Core/TaskSystem/Tasks/Player_Task/ShowHelicopterPlayerPathTask.h"
+#include "game/Core/TaskSystem/Tasks/Player_Task/ShowPlayerPathTask.h"
+#include "game/Core/TaskSystem/Tasks/SpendArea_Task/SpendAreaTasks.h"
+#include "game/Core/TaskSystem/Tasks/Vehicle_Task/ActivateSpotTask.h"
+#include "game/Core/TaskSystem/Tasks/Vehicle_Task/WaitHelicopterLandedISpotIDTask.h"
 
 namespace TestSupport {
 
@@ -55,6 +65,29 @@ inline void CheckTask(const Core::TaskSystem::TaskBase& task, const std::string&
     if (!AllSet(t->tasksToMarkComplete)) missing("tasksToMarkComplete");
   } else if (auto* t = dynamic_cast<const FTUEAnalyticsEventTask*>(&task)) {
     if (t->saveID.empty()) missing("saveID");
+  } else if (auto* t = dynamic_cast<const BusPlayStartSceneTask*>(&task)) {
+    if (!t->busController) missing("busController");
+  } else if (auto* t = dynamic_cast<const WaitBusMoveCompleteTask*>(&task)) {
+    if (!t->bus) missing("bus");
+  } else if (auto* t = dynamic_cast<const HideSpendAreaTask*>(&task)) {
+    if (!AllSet(t->spendAreas)) missing("spendAreas");
+  } else if (auto* t = dynamic_cast<const ShowSpendAreaTask*>(&task)) {
+    if (!AllSet(t->spendAreas)) missing("spendAreas");
+  } else if (auto* t = dynamic_cast<const ::AddMoneyToPurchaseAreaTask*>(&task)) {
+    // The top-up reads its currency off the first area.
+    if (!AllSet(t->spendAreas)) missing("spendAreas");
+  } else if (auto* t = dynamic_cast<const WaitSpendAreaCompleteTask*>(&task)) {
+    if (!t->spendArea) missing("spendArea");
+  } else if (auto* t = dynamic_cast<const ShowHelicopterPlayerPathTask*>(&task)) {
+    if (t->targetSpotID.empty()) missing("targetSpotID");
+  } else if (auto* t = dynamic_cast<const ShowPlayerPathTask*>(&task)) {
+    if (!t->target) missing("target");
+  } else if (auto* t = dynamic_cast<const WaitLocationLoadTriggerTask*>(&task)) {
+    if (!AllSet(t->locationLoadTriggers)) missing("locationLoadTriggers");
+  } else if (auto* t = dynamic_cast<const WaitStuffUpgradeStartTask*>(&task)) {
+    if (!t->upgradableStuff) missing("upgradableStuff");
+  } else if (auto* t = dynamic_cast<const WaitStuffUpgradeCompleteTask*>(&task)) {
+    if (!t->upgradableStuff) missing("upgradableStuff");
   } else if (auto* t = dynamic_cast<const DisableAutoActorSpawnTask*>(&task)) {
     if (!t->autoActorSpawn) missing("autoActorSpawn");
   } else if (auto* t = dynamic_cast<const EnableAutoActorSpawnTask*>(&task)) {
@@ -95,7 +128,30 @@ inline void CheckTask(const Core::TaskSystem::TaskBase& task, const std::string&
   }
 }
 
+inline void CollectPadIds(const Core::TaskSystem::TaskBase& task, std::vector<std::string>& ids) {
+  using namespace Core::TaskSystem::Tasks;
+  if (auto* t = dynamic_cast<const ChainTask*>(&task)) {
+    for (const auto& nested : t->tasks)
+      if (nested) CollectPadIds(*nested, ids);
+  } else if (auto* t = dynamic_cast<const ShowHelicopterPlayerPathTask*>(&task)) {
+    ids.push_back(t->targetSpotID);
+  } else if (auto* t = dynamic_cast<const WaitHelicopterLandedISpotIDTask*>(&task)) {
+    ids.push_back(t->targetSpotID);
+  } else if (auto* t = dynamic_cast<const ActivateSpotTask*>(&task)) {
+    ids.push_back(t->targetSpotKey);
+  }
+}
+
 }  // namespace TaskListDetail
+
+// The helicopter pad ids the list's steps name, nested steps included, in list order: each must be
+// a pad of the list's scene, since a step with an unknown id waits for ever.
+inline std::vector<std::string> PadIdsNamed(const Core::TaskSystem::TaskController& controller) {
+  std::vector<std::string> ids;
+  for (const auto& entry : controller.Tasks())
+    if (entry.task) TaskListDetail::CollectPadIds(*entry.task, ids);
+  return ids;
+}
 
 inline std::vector<std::string> CheckTaskList(const Core::TaskSystem::TaskController& controller) {
   std::vector<std::string> problems;
