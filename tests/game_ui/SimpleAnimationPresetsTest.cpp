@@ -14,8 +14,10 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/Features/SimpleAnimation/Core/AddAnimation.h"
+#include "game/Features/SimpleAnimation/Demo/DemoUI.h"
 #include "game/Features/SimpleAnimation/Helpers/SimpleAnimationExtensions.h"
 #include "game/Features/SimpleAnimation/Helpers/TMPAnimatorHolder.h"
 #include "game/Features/SimpleAnimation/Loop/LoopAnimations.h"
@@ -486,6 +488,38 @@ TEST_F(ShowHideTest, EntriesOfDestroyedObjectsAreNeverUsed) {
   int calls = 0;
   SimpleAnimationExtensions::SetActiveWithAnimation(component.get(), [&] { ++calls; });
   EXPECT_EQ(calls, 0) << "a component that is gone is ignored";
+}
+
+TEST_F(ShowHideTest, TheDemoScreenSwapsItsButtonsAndShowsItsContentWithAnimation) {
+  auto content = MakePanel("Content");
+  auto enablePanel = MakePanel("Enable");
+  auto disablePanel = MakePanel("Disable");
+  auto enableButton = enablePanel->AddComponent<Engine::UI::Button>();
+  auto disableButton = disablePanel->AddComponent<Engine::UI::Button>();
+  auto screen = MakeUI("Demo");
+  screen->SetActive(false);
+  auto demo = screen->AddComponent<SA::Demo::DemoUI>();
+  demo->content = content->GetComponent<Engine::UI::CanvasGroup>();
+  demo->enableButton = enableButton;
+  demo->disableButton = disableButton;
+  screen->SetActive(true);
+  EXPECT_FALSE(content->activeSelf());
+  EXPECT_TRUE(enablePanel->activeSelf());
+  EXPECT_FALSE(disablePanel->activeSelf());
+
+  enableButton->Press();
+  EXPECT_TRUE(content->activeSelf());
+  EXPECT_TRUE(disablePanel->activeSelf());
+  EXPECT_TRUE(enablePanel->activeSelf()) << "still fading out";
+  Advance(0.4);
+  EXPECT_FALSE(enablePanel->activeSelf());
+  EXPECT_FLOAT_EQ(demo->content->alpha(), 1.0f);
+
+  disableButton->Press();
+  Advance(0.4);
+  EXPECT_FALSE(content->activeSelf());
+  EXPECT_TRUE(enablePanel->activeSelf());
+  EXPECT_FALSE(disablePanel->activeSelf());
 }
 
 // ---- Per-character text

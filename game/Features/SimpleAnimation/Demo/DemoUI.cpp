@@ -1,24 +1,17 @@
 #include "game/Features/SimpleAnimation/Demo/DemoUI.h"
 
 #include "engine/core/GameObject.h"
+#include "game/Extensions/Extensions.h"
 #include "game/Features/SimpleAnimation/Helpers/SimpleAnimationExtensions.h"
 
 namespace Features::SimpleAnimation::Demo {
 
 using Helpers::SimpleAnimationExtensions;
 
-namespace {
-
-void SetShown(const Engine::Component* component, bool shown) {
-  if (component && component->IsAlive() && component->gameObject()) component->gameObject()->SetActive(shown);
-}
-
-}  // namespace
-
 void DemoUI::Awake() {
-  SetShown(content.get(), false);
-  SetShown(disableButton.get(), false);
-  SetShown(enableButton.get(), true);
+  ::Extensions::SetInactive(content);
+  ::Extensions::SetInactive(disableButton);
+  ::Extensions::SetActive(enableButton);
   if (enableButton) enableButton->onClick.AddListener(this, &DemoUI::OnEnableClick);
   if (disableButton) disableButton->onClick.AddListener(this, &DemoUI::OnDisableClick);
 }
