@@ -49,8 +49,7 @@
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/UIProvider/DemandEnergyRestoreOfferProvider.h"
 #include "game/Core/UI/UIProvider/OfflineIncomeUIProvider.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnEnableHelper.h"
+#include "game/Features/SimpleAnimation/Helpers/CanvasGroupFades.h"
 #include "game/Helpers/Timer/TimerUI.h"
 
 namespace Content {
@@ -111,8 +110,7 @@ Ptr<Engine::UI::CanvasGroup> FadingContent(GameObject& root, Ptr<GameObject>& pa
   Ptr<GameObject> content;
   panel = WindowContent(root, content);
   auto group = content->AddComponent<Engine::UI::CanvasGroup>();
-  content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
-  content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
+  Features::SimpleAnimation::Helpers::AddCanvasGroupFades(*content);
   content->SetActive(false);
   return group;
 }

@@ -52,8 +52,7 @@
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/Warnings/NoInternetWarning.h"
 #include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnEnableHelper.h"
+#include "game/Features/SimpleAnimation/Helpers/CanvasGroupFades.h"
 #include "game/Helpers/Timer/TimerUI.h"
 
 namespace Content {
@@ -365,8 +364,7 @@ void FillFillerProvider(P::FillerLoadingUIProvider& provider) {
     auto content = Engine::UI::CreateUIObject("Content", root.transform());
     filler->content = content->AddComponent<Engine::UI::CanvasGroup>();
     content->AddComponent<Engine::UI::Image>();
-    content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
-    content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
+    Features::SimpleAnimation::Helpers::AddCanvasGroupFades(*content);
     filler->loadingText = DataText("Text", content->transform());
     content->SetActive(false);
   });

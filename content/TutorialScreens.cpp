@@ -15,8 +15,7 @@
 #include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
 #include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
 #include "game/Core/UI/UIProvider/TutorialUIProvider.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnEnableHelper.h"
+#include "game/Features/SimpleAnimation/Helpers/CanvasGroupFades.h"
 #include "game/Infrastructure/Services/PathRenderer.h"
 
 namespace Content {
@@ -58,8 +57,7 @@ void BuildTutorialUnmaskUI(GameObject& root) {
   auto overlay = root.AddComponent<Core::UI::TutorialUnmaskUI>();
   overlay->content = HiddenContent(root);
   auto content = overlay->content->gameObject();
-  content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
-  content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
+  Features::SimpleAnimation::Helpers::AddCanvasGroupFades(*content);
   overlay->unmaskGroup = Part("UnmaskGroup", content->transform(), {0.0f, 0.0f}, false);
   Stretched(*overlay->unmaskGroup->gameObject());
   auto background = Part("Background", overlay->unmaskGroup.get(), {0.0f, 0.0f}, true);

@@ -6,8 +6,7 @@
 #include "game/Core/UI/Filler/FillerLoadingUIProvider.h"
 #include "game/Core/UI/Warnings/NoInternetWarning.h"
 #include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnEnableHelper.h"
+#include "game/Features/SimpleAnimation/Helpers/CanvasGroupFades.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ class FillerAndWarningTest : public UITest::UIFixture {
       auto ui = root.AddComponent<Core::FillerLoadingUI>();
       auto content = Engine::UI::CreateUIObject("Content", root.transform());
       ui->content = content->AddComponent<Engine::UI::CanvasGroup>();
-      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
-      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
+      Features::SimpleAnimation::Helpers::AddCanvasGroupFades(*content);
       ui->loadingText = Engine::UI::CreateUIObject("Text", content->transform())->AddComponent<Engine::UI::Text>();
       content->SetActive(false);
     });

@@ -18,9 +18,8 @@
 #include "game/Core/UI/UIProvider/OfflineIncomeUIProvider.h"
 #include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnEnableHelper.h"
 #include "game/Extensions/SimpleTypeExtentions.h"
+#include "game/Features/SimpleAnimation/Helpers/CanvasGroupFades.h"
 #include "game/Helpers/Timer/Timer.h"
 
 namespace {
@@ -51,8 +50,7 @@ class OfferWindowProvidersTest : public UITest::UIFixture {
       auto window = root.AddComponent<Core::Demand::DemandEnergyRestoreOfferUI>();
       auto content = Engine::UI::CreateUIObject("Content", root.transform());
       window->content = content->AddComponent<Engine::UI::CanvasGroup>();
-      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
-      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
+      Features::SimpleAnimation::Helpers::AddCanvasGroupFades(*content);
       content->SetActive(false);
     });
     offline.offlineIncomeUIPrefab = Engine::UI::UITemplate("OfflineIncomeUI", [](GameObject& root) {

@@ -11,6 +11,7 @@
 #include "game/Core/UI/Tutorial/TutorialUnmaskUI.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
 #include "game/Core/UI/Tutorial/UnmaskTargetProvider.h"
+#include "game/Features/SimpleAnimation/Helpers/CanvasGroupFades.h"
 
 namespace {
 
@@ -62,8 +63,7 @@ class TutorialUnmaskUITest : public UITest::UIFixture {
       auto overlay = root.AddComponent<TutorialUnmaskUI>();
       auto content = Engine::UI::CreateUIObject("Content", root.transform());
       overlay->content = content->AddComponent<Engine::UI::CanvasGroup>();
-      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
-      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
+      Features::SimpleAnimation::Helpers::AddCanvasGroupFades(*content);
       content->SetActive(false);
       auto Part = [&](const char* name, Engine::Transform* parent, bool active) {
         auto go = Engine::UI::CreateUIObject(name, parent);

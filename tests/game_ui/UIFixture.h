@@ -22,8 +22,7 @@
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUI.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
-#include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnEnableHelper.h"
+#include "game/Features/SimpleAnimation/Helpers/CanvasGroupFades.h"
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
 #include "game/Core/UI/UIProvider/InputUIProvider.h"
 #include "game/Core/UI/UIProvider/UIProviderBase.h"
@@ -121,8 +120,7 @@ class UIFixture : public TestSupport::WorldTest {
       auto overlay = root.AddComponent<Core::UI::TutorialUnmaskUI>();
       auto content = Engine::UI::CreateUIObject("Highlight", root.transform());
       overlay->content = content->AddComponent<Engine::UI::CanvasGroup>();
-      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnEnableHelper>();
-      content->AddComponent<Features::SimpleAnimation::Helpers::SimpleAnimationOnDisableHelper>();
+      Features::SimpleAnimation::Helpers::AddCanvasGroupFades(*content);
       content->SetActive(false);
     });
     unmask->ManualAwake();

@@ -39,9 +39,9 @@ class BuildingTimerUI : public ::Core::Helpers::TimerUI {
   Engine::Ptr<Engine::UI::Slider> progressSlider;
   Engine::Ptr<Engine::Transform> skipButtonUnderlay;
   Engine::Ptr<Engine::Transform> applyButtonUnderlay;
-  ::Core::Interactions::DoScalePreset showUnderlayPreset{Engine::Vector3(1.0f), false, 0.25f,
+  DoScalePreset<Engine::Tweening::Ease> showUnderlayPreset{Engine::Vector3(1.0f), false, 0.25f,
                                                           Engine::Tweening::Ease::OutBack};
-  ::Core::Interactions::DoScalePreset hideUnderlayPreset{Engine::Vector3(0.0f), false, 0.2f,
+  DoScalePreset<Engine::Tweening::Ease> hideUnderlayPreset{Engine::Vector3(0.0f), false, 0.2f,
                                                           Engine::Tweening::Ease::InBack};
   ::Audio::AudioKey clickButtonSound = ::Audio::AudioKey::UI_Button_Special_1;
   std::vector<Engine::Ptr<Engine::GameObject>> skipByGemsObjects;

@@ -13,7 +13,7 @@ void ScalingDoor::Open(Character* /*character*/) { ScaleTo(openAnimPreset); }
 
 void ScalingDoor::Close() { ScaleTo(closeAnimPreset); }
 
-void ScalingDoor::ScaleTo(const Core::Interactions::DoScalePreset& preset) {
+void ScalingDoor::ScaleTo(const DoScalePreset<Engine::Tweening::Ease>& preset) {
   for (auto& part : targetTransform) {
     if (!part) continue;
     Engine::Tweening::DOKill(*part);

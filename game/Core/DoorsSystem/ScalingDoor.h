@@ -11,8 +11,8 @@ namespace Core::DoorsSystem {
 class ScalingDoor : public AbstractDoor {
  public:
   std::vector<Engine::Ptr<Engine::Transform>> targetTransform;
-  Core::Interactions::DoScalePreset openAnimPreset;
-  Core::Interactions::DoScalePreset closeAnimPreset;
+  DoScalePreset<Engine::Tweening::Ease> openAnimPreset{Engine::Vector3(1.0f), false, 0.25f};
+  DoScalePreset<Engine::Tweening::Ease> closeAnimPreset{Engine::Vector3(1.0f), false, 0.25f};
   std::vector<Engine::Vector3> startScales;
 
   void Open(Character* character) override;
@@ -22,7 +22,7 @@ class ScalingDoor : public AbstractDoor {
   void Start() override;
 
  private:
-  void ScaleTo(const Core::Interactions::DoScalePreset& preset);
+  void ScaleTo(const DoScalePreset<Engine::Tweening::Ease>& preset);
 };
 
 }  // namespace Core::DoorsSystem

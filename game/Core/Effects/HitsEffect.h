@@ -2,7 +2,7 @@
 // Repeated hits: a scale kick, a pause, again, for a number of loops or without end.
 #include "engine/tween/Tween.h"
 #include "game/Core/Effects/EffectBase.h"
-#include "game/Features/SimpleAnimation/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
 
 namespace Core::Effects {
 
@@ -14,7 +14,7 @@ class HitsEffect : public EffectBase {
   // Added to the current scale by each hit.
   Engine::Vector3 strength{0.1f};
   float duration = 0.2f;
-  Features::SimpleAnimation::ChangableCurve easing;
+  Features::SimpleAnimation::Helpers::ChangableCurve easing{Engine::Tweening::Ease::Linear};
   float startDelay = 0.0f;
   float interval = 0.5f;
   // -1: endless.

@@ -11,7 +11,7 @@ class LoopShakeEffect : public EffectBase {
   // The effect's own object when unset.
   Engine::Ptr<Engine::Transform> objectToShake;
   // Its scale is added to the current scale; its relative flag, loop count and loop type are not used.
-  Core::Interactions::DoScalePreset shakeAnimPreset;
+  DoScalePreset<Engine::Tweening::Ease> shakeAnimPreset{Engine::Vector3(1.0f), false, 0.25f};
   Engine::Tweening::LoopType loopType = Engine::Tweening::LoopType::Yoyo;
   bool updateStartScale = true;
 

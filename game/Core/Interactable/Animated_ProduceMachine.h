@@ -27,9 +27,9 @@ class Animated_ProduceMachine : public Recept_ProduceMachine {
     Engine::Ptr<Engine::Transform> target;
     AnimationType animationType = AnimationType::None;
     AppendMode appendMode = AppendMode::Append;
-    Core::Interactions::DoScalePreset scalePreset;
+    DoScalePreset<Engine::Tweening::Ease> scalePreset{Engine::Vector3(1.0f), false, 0.25f};
     Core::Interactions::DoRotatePreset rotatePreset;
-    Core::Interactions::DoMovePreset movePreset;
+    DoMovePreset<Engine::Tweening::Ease> movePreset{Engine::Vector3(0.0f), false, 0.25f};
 
     bool HasScale() const { return Has(AnimationType::Scale); }
     bool HasRotation() const { return Has(AnimationType::Rotation); }

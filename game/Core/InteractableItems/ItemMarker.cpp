@@ -54,7 +54,7 @@ void ItemMarker::Show() { ScaleTo(exitScalePreset); }
 
 void ItemMarker::Hide() { ScaleTo(enterScalePreset); }
 
-void ItemMarker::ScaleTo(const Core::Interactions::DoScalePreset& preset) {
+void ItemMarker::ScaleTo(const DoScalePreset<Engine::Tweening::Ease>& preset) {
   scaleTween.Kill(false);
   scaleTween = Engine::Tweening::DOScale(*transform(), preset.scale, preset.duration).SetEase(preset.easing);
 }

@@ -19,8 +19,8 @@ class ItemMarker : public Engine::Behaviour {
   Engine::Ptr<Engine::SpriteRenderer> spriteRenderer;
   Engine::Ptr<Core::Interactions::InteractableArea> interactableArea;
   // Of each preset only the scale, duration and easing are used: hiding, then showing.
-  Core::Interactions::DoScalePreset enterScalePreset;
-  Core::Interactions::DoScalePreset exitScalePreset;
+  DoScalePreset<Engine::Tweening::Ease> enterScalePreset{Engine::Vector3(1.0f), false, 0.25f};
+  DoScalePreset<Engine::Tweening::Ease> exitScalePreset{Engine::Vector3(1.0f), false, 0.25f};
   // When set, the icon never changes.
   bool disableIconChange = false;
   Engine::Tweening::Tween scaleTween;
@@ -42,7 +42,7 @@ class ItemMarker : public Engine::Behaviour {
  private:
   void InteractableArea_OnAnyCharacterTriggerEnter(Core::Characters::IInteractableObject* character);
   void InteractableArea_OnAnyCharacterTriggerExit(Core::Characters::IInteractableObject* character);
-  void ScaleTo(const Core::Interactions::DoScalePreset& preset);
+  void ScaleTo(const DoScalePreset<Engine::Tweening::Ease>& preset);
 
   Engine::Ptr<Core::Interactions::InteractableArea> subscribedArea_;
 };

@@ -41,11 +41,11 @@ class InteractableArea : public Engine::Behaviour, public IDetectable {
   CharacterType interactableCharacters = CharacterType::None;
   bool disableGraphics = false;
   Engine::Ptr<Engine::Transform> gfx;
-  DoScalePreset showScalePreset;
-  DoScalePreset hideScalePreset{Engine::Vector3(0.0f)};
-  DoScalePreset enterScalePreset{Engine::Vector3(0.1f)};
-  DoScalePreset stayScalePreset{Engine::Vector3(0.05f)};
-  DoScalePreset exitScalePreset{Engine::Vector3(0.0f)};
+  DoScalePreset<Engine::Tweening::Ease> showScalePreset{Engine::Vector3(1.0f), false, 0.25f};
+  DoScalePreset<Engine::Tweening::Ease> hideScalePreset{Engine::Vector3(0.0f), false, 0.25f};
+  DoScalePreset<Engine::Tweening::Ease> enterScalePreset{Engine::Vector3(0.1f), false, 0.25f};
+  DoScalePreset<Engine::Tweening::Ease> stayScalePreset{Engine::Vector3(0.05f), false, 0.25f};
+  DoScalePreset<Engine::Tweening::Ease> exitScalePreset{Engine::Vector3(0.0f), false, 0.25f};
   // Scene hooks, raised on admitted entry and exit.
   Engine::Event<> onEnterTrigger;
   Engine::Event<> onExitTrigger;

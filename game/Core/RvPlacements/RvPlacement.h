@@ -26,8 +26,8 @@ class RvPlacement : public Engine::Behaviour {
   Engine::Ptr<::Core::Interactions::InteractableArea> interactableArea;
   Engine::Ptr<::Core::Helpers::TimerWithUI> timerUI;
   float lifeTime = 0.0f;
-  ::Core::Interactions::DoScalePreset spawnScalePreset;
-  ::Core::Interactions::DoScalePreset despawnScalePreset;
+  DoScalePreset<Engine::Tweening::Ease> spawnScalePreset{Engine::Vector3(1.0f), false, 0.25f};
+  DoScalePreset<Engine::Tweening::Ease> despawnScalePreset{Engine::Vector3(1.0f), false, 0.25f};
   Engine::Template pickupVfxTemplate;
   Engine::Vector3 defaultScale{1.0f, 1.0f, 1.0f};
   Engine::Tweening::Tween scaleTween;

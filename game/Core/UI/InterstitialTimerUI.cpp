@@ -70,7 +70,7 @@ void InterstitialTimerUI::Hide(std::function<void()> completion) {
   });
 }
 
-void InterstitialTimerUI::ScaleContent(const ::Core::Interactions::DoScalePreset& preset,
+void InterstitialTimerUI::ScaleContent(const DoScalePreset<Engine::Tweening::Ease>& preset,
                                        std::function<void()> onComplete) {
   if (!content) {
     if (onComplete) onComplete();

@@ -39,8 +39,8 @@ class InterstitialTimerUI : public Engine::Behaviour,
   Engine::Ptr<Engine::UI::Text> rewardText;
   std::string timerTextFormat = "AD IN {0}";
   std::string rewardTextFormat = "+{0}";
-  ::Core::Interactions::DoScalePreset showAnimPreset{Engine::Vector3(1.0f)};
-  ::Core::Interactions::DoScalePreset hideAnimPreset{Engine::Vector3(0.0f)};
+  DoScalePreset<Engine::Tweening::Ease> showAnimPreset{Engine::Vector3(1.0f), false, 0.25f};
+  DoScalePreset<Engine::Tweening::Ease> hideAnimPreset{Engine::Vector3(0.0f), false, 0.25f};
   // Never added to the root's configurations: the window blocks nothing by itself.
   ::Core::UI::Foundation::UIConfig config;
   bool isDisplayed = false;
@@ -69,7 +69,7 @@ class InterstitialTimerUI : public Engine::Behaviour,
 
  private:
   Engine::Routine Countdown(std::function<void()> callback);
-  void ScaleContent(const ::Core::Interactions::DoScalePreset& preset, std::function<void()> onComplete);
+  void ScaleContent(const DoScalePreset<Engine::Tweening::Ease>& preset, std::function<void()> onComplete);
   void Pay();
 
   // The callback of the countdown under way, until the shrink hands it on.

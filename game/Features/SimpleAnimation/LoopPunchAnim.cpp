@@ -16,7 +16,7 @@ void LoopPunchAnim::OnEnable() {
   if (!target) return;
   loop_.Kill(false);
   auto punch = Engine::Tweening::DOPunchScale(*target, preset.punch, preset.duration, preset.vibrato, preset.elasticity);
-  if (preset.hasEase) punch.SetEase(preset.ease.ToEase());
+  if (preset.easing != Engine::Tweening::Ease::Unset) punch.SetEase(preset.easing);
   loop_ = Engine::Tweening::DOTween::Sequence();
   loop_.Append(punch).AppendInterval(interval).SetLoops(-1).SetLink(*gameObject());
 }

@@ -2,7 +2,7 @@
 // A scale punch repeated for as long as the object is enabled.
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/Features/SimpleAnimation/DoScalePunchPreset.h"
+#include "game/Features/SimpleAnimation/Helpers/DoScalePunchPreset.h"
 
 namespace Features::SimpleAnimation {
 
@@ -10,7 +10,7 @@ class LoopPunchAnim : public Engine::Behaviour {
  public:
   // The component's own object when unset.
   Engine::Ptr<Engine::Transform> target;
-  DoScalePunchPreset preset{Engine::Vector3(0.1f), 0.5f, 5, 1.0f};
+  DoScalePunchPreset<Engine::Tweening::Ease> preset{Engine::Vector3(0.1f), 0.5f, 5, 1.0f};
   float interval = 0.5f;
 
   bool IsPlaying() const { return loop_.IsActive(); }

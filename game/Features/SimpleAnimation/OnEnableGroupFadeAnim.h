@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "game/Features/SimpleAnimation/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
 
 namespace Features::SimpleAnimation {
 
@@ -15,7 +15,7 @@ class OnEnableGroupFadeAnim : public Engine::Behaviour {
   float endAlpha = 0.0f;
   float duration = 0.3f;
   float delay = 0.0f;
-  ChangableCurve ease{true, Engine::Tweening::Ease::Linear};
+  Helpers::ChangableCurve ease{Engine::Tweening::Ease::Linear};
 
   void PlayAnimation(std::function<void()> callback);
 

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
-#include "game/Features/SimpleAnimation/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
 
 namespace Features::SimpleAnimation {
 
@@ -15,7 +15,7 @@ class OnEnableMoveAnim : public Engine::Behaviour {
   Engine::Vector3 offset{0.0f, -200.0f, 0.0f};
   float duration = 0.3f;
   float delay = 0.0f;
-  ChangableCurve ease{true, Engine::Tweening::Ease::InBack};
+  Helpers::ChangableCurve ease{Engine::Tweening::Ease::InBack};
 
   void PlayAnimation(std::function<void()> callback);
 

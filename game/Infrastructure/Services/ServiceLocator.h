@@ -10,7 +10,7 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Object.h"
-#include "game/Core/UI/Foundation/Toggle.h"
+#include "game/Features/SimpleAnimation/Helpers/Toggle.h"
 #include "game/Infrastructure/Services/IService.h"
 
 namespace Infrastructure::Services {
@@ -19,7 +19,7 @@ class ServiceLocator : public Engine::DataAsset {
  public:
   // One queue entry: a directly referenced service, or one loaded by asset key.
   struct InitQueuePart {
-    Core::UI::Toggle isAddressableService;
+    Features::SimpleAnimation::Helpers::Toggle isAddressableService;
     // The asset key; present but possibly empty when `hasServiceReference`.
     std::string serviceReference;
     bool hasServiceReference = false;

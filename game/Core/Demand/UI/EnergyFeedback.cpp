@@ -69,7 +69,7 @@ void OnDemandEnergyChangedPunch::Awake() {
     punch_ = Engine::Tweening::DOPunchScale(*transform(), punchSettings.punch, punchSettings.duration, punchSettings.vibrato,
                                             punchSettings.elasticity)
                  .SetLink(*gameObject());
-    if (punchSettings.hasEase) punch_.SetEase(punchSettings.ease.ToEase());
+    if (punchSettings.easing != Engine::Tweening::Ease::Unset) punch_.SetEase(punchSettings.easing);
   }, this);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "game/Features/SimpleAnimation/DoScalePunchPreset.h"
+#include "game/Features/SimpleAnimation/Helpers/DoScalePunchPreset.h"
 
 namespace Core::Demand {
 
@@ -39,7 +39,7 @@ class OnDemandEnergyChangedArrowAnimation : public Engine::Behaviour {
 
 class OnDemandEnergyChangedPunch : public Engine::Behaviour {
  public:
-  ::Features::SimpleAnimation::DoScalePunchPreset punchSettings;
+  DoScalePunchPreset<Engine::Tweening::Ease> punchSettings{Engine::Vector3(1.0f), 1.0f, 10, 1.0f};
 
  protected:
   void Awake() override;

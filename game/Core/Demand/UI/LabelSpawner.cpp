@@ -11,7 +11,7 @@ namespace Core::Demand {
 
 void LabelSpawner::ShowLabelPopup(const std::string& value, const LabelSpawnData& settings) {
   auto object = Engine::Pool::Spawn(labelPrefab, energyChangedLabelParent.get());
-  auto label = object ? object->GetComponent<::Core::UI::LabelPopup>() : Engine::Ptr<::Core::UI::LabelPopup>();
+  auto label = object ? object->GetComponent<::Core::LabelPopup>() : Engine::Ptr<::Core::LabelPopup>();
   if (!label) return;
   label->Init(Engine::Format(settings.format, value), settings.color, settings.icon, settings.bgIcon);
   const float fade = settings.despawnTime;
@@ -22,7 +22,7 @@ void LabelSpawner::ShowLabelPopup(const std::string& value, const LabelSpawnData
         label->DoFade(0.0f, fade).OnComplete([label] {
           if (!label) return;
           Engine::Pool::Despawn(label->gameObject());
-          label->SetAlpha(1.0f);
+          label->SetAlpha(1);
         });
       },
       true);

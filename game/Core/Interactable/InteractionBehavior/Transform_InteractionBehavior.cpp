@@ -11,9 +11,9 @@ namespace Core::Interactable::InteractionBehavior {
 
 using Space = Transform_InteractionBehavior::TransformSpace;
 
-Features::SimpleAnimation::ChangableCurve Transform_InteractionBehavior::TransformNode::GetEase() const {
+Features::SimpleAnimation::Helpers::ChangableCurve Transform_InteractionBehavior::TransformNode::GetEase() const {
   if (!(Animated && EaseStyle == EaseStyleMode::Legacy)) return Curve;
-  Features::SimpleAnimation::ChangableCurve legacy;
+  Features::SimpleAnimation::Helpers::ChangableCurve legacy;
   legacy.toggle = true;
   legacy.easyValue = Ease;
   return legacy;

@@ -5,7 +5,7 @@
 
 #include "engine/tween/Ease.h"
 #include "game/Core/Interactable/InteractionBehavior/InteractionBehaviorBase.h"
-#include "game/Features/SimpleAnimation/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
 
 namespace Core::Interactable::InteractionBehavior {
 
@@ -25,10 +25,10 @@ class Transform_InteractionBehavior : public InteractionBehaviorBase {
     float Time = 0.0f;
     EaseStyleMode EaseStyle = EaseStyleMode::Legacy;
     Engine::Tweening::Ease Ease = Engine::Tweening::Ease::Linear;
-    Features::SimpleAnimation::ChangableCurve Curve;
+    Features::SimpleAnimation::Helpers::ChangableCurve Curve{Engine::Tweening::Ease::Linear};
 
     // A legacy node's standard easing as a changeable curve, else the node's curve.
-    Features::SimpleAnimation::ChangableCurve GetEase() const;
+    Features::SimpleAnimation::Helpers::ChangableCurve GetEase() const;
     bool IsLegacyEase() const { return EaseStyle == EaseStyleMode::Legacy; }
     bool IsNewEase() const { return EaseStyle == EaseStyleMode::Progressive; }
     void SetTargetWorldPosition(const Engine::Transform& target) { Value = target.position(); }

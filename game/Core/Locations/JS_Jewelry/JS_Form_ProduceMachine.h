@@ -10,13 +10,13 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/GroupRecept_ProduceMachine.h"
-#include "game/Features/SimpleAnimation/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
 
 namespace Core::Locations::JS_Jewelry {
 
 class JS_Form_ProduceMachine : public Core::Interactable::GroupRecept_ProduceMachine {
  public:
-  using ChangableCurve = Features::SimpleAnimation::ChangableCurve;
+  using ChangableCurve = Features::SimpleAnimation::Helpers::ChangableCurve;
   using Curve = Engine::AnimationCurve;
 
   Engine::Ptr<Engine::Transform> body;
@@ -49,7 +49,7 @@ class JS_Form_ProduceMachine : public Core::Interactable::GroupRecept_ProduceMac
   float fakeItemJumpDuration = 0.0f;
   float bounceStrenght = 0.0f;
   float bounceDuration = 0.0f;
-  ChangableCurve bounceEase;
+  ChangableCurve bounceEase{Engine::Tweening::Ease::Linear};
   Engine::Vector3 bounceScaleStrenght{0.0f};
 
   bool IsPressing() const { return pressSequence_.IsActive(); }

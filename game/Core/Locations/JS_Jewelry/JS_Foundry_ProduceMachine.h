@@ -12,13 +12,13 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/Interactable/Helper/GroupProduceMachine/GroupRecept_ProduceMachine.h"
-#include "game/Features/SimpleAnimation/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
 
 namespace Core::Locations::JS_Jewelry {
 
 class JS_Foundry_ProduceMachine : public Core::Interactable::GroupRecept_ProduceMachine {
  public:
-  using ChangableCurve = Features::SimpleAnimation::ChangableCurve;
+  using ChangableCurve = Features::SimpleAnimation::Helpers::ChangableCurve;
   static constexpr const char* SHAKE_TWEEN = "ShakeTween";
 
   Engine::Ptr<Engine::Transform> body;
@@ -34,15 +34,15 @@ class JS_Foundry_ProduceMachine : public Core::Interactable::GroupRecept_Produce
   float coolingTime = 0.0f;
   Engine::Vector3 shakeStrength{0.0f};
   float shakeDuration = 0.0f;
-  ChangableCurve shakeEase;
+  ChangableCurve shakeEase{Engine::Tweening::Ease::Linear};
   float pressOffset = 0.0f;
   float pressDuration = 0.0f;
-  ChangableCurve pressEase;
+  ChangableCurve pressEase{Engine::Tweening::Ease::Linear};
   float offset = 0.0f;
   float offsetDurationIn = 0.0f;
   float offsetDurationOut = 0.0f;
   float fillDuration = 0.0f;
-  ChangableCurve fillDurationEase;
+  ChangableCurve fillDurationEase{Engine::Tweening::Ease::Linear};
 
   // The production plays out before the ingot is laid out.
   void SpawnOutput() override;

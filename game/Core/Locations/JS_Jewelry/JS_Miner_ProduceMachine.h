@@ -7,13 +7,13 @@
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/Interactable/AutomatedProduceMachine.h"
-#include "game/Features/SimpleAnimation/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
 
 namespace Core::Locations::JS_Jewelry {
 
 class JS_Miner_ProduceMachine : public Core::Interactable::AutomatedProduceMachine {
  public:
-  using ChangableCurve = Features::SimpleAnimation::ChangableCurve;
+  using ChangableCurve = Features::SimpleAnimation::Helpers::ChangableCurve;
 
   Engine::Ptr<Engine::Transform> machine;
   // The drill arm.
@@ -27,9 +27,9 @@ class JS_Miner_ProduceMachine : public Core::Interactable::AutomatedProduceMachi
   float angleChangeDuration = 0.0f;
   float produceDuration = 0.0f;
   int iterationCount = 4;
-  ChangableCurve shakeEasing;
-  ChangableCurve changeAngleEasing;
-  ChangableCurve produceEasing;
+  ChangableCurve shakeEasing{Engine::Tweening::Ease::Linear};
+  ChangableCurve changeAngleEasing{Engine::Tweening::Ease::Linear};
+  ChangableCurve produceEasing{Engine::Tweening::Ease::Linear};
 
   using AutomatedProduceMachine::IsWork;
 

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Ease.h"
 #include "game/Core/Interactable/Recept_ProduceMachine.h"
-#include "game/Features/SimpleAnimation/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
 
 namespace Core::Locations::JS_Jewelry {
 
@@ -28,7 +28,7 @@ class JS_Polish_ProduceMachine : public Core::Interactable::Recept_ProduceMachin
   // Degrees.
   float leverRotationAngle = 0.0f;
   float leverRotationDurationIn = 0.0f;
-  Features::SimpleAnimation::ChangableCurve leverRotationEaseIn;
+  Features::SimpleAnimation::Helpers::ChangableCurve leverRotationEaseIn{Engine::Tweening::Ease::Linear};
   float leverRotationDurationOut = 0.0f;
   Engine::Tweening::Ease leverRotationEaseOut = Engine::Tweening::Ease::Linear;
   int circleIterationCount = 5;

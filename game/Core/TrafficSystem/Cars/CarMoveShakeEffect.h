@@ -15,7 +15,7 @@ class CarMoveShakeEffect : public Engine::Behaviour {
  public:
   Engine::Ptr<Car> car;
   // Its scale is an offset added to the present scale; the duration and the ease are used too.
-  ::Core::Interactions::DoScalePreset shakeAnimPreset;
+  DoScalePreset<Engine::Tweening::Ease> shakeAnimPreset{Engine::Vector3(1.0f), false, 0.25f};
   Engine::Tweening::Tween shakeTween;
   Engine::Vector3 defaultScale{1.0f};
 

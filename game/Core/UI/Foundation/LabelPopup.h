@@ -1,5 +1,5 @@
 #pragma once
-// A small label that pops up with a text, an icon and an icon background, and fades away.
+// A small label that pops up with a value, an icon and an optional icon background, and fades.
 #include <memory>
 #include <string>
 
@@ -10,20 +10,21 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
-namespace Core::UI {
+namespace Core {
 
 class LabelPopup : public Engine::Behaviour {
  public:
-  Engine::Ptr<Engine::UI::Text> text;
+  Engine::Ptr<Engine::UI::CanvasGroup> content;
+  Engine::Ptr<Engine::UI::Text> valueText;
+  Engine::Ptr<Engine::UI::Image> iconBG;
   Engine::Ptr<Engine::UI::Image> icon;
-  Engine::Ptr<Engine::UI::Image> iconBackground;
-  Engine::Ptr<Engine::UI::CanvasGroup> canvasGroup;
 
-  // No background sprite hides the background.
+  // The background's object is active exactly when a background sprite is given.
   void Init(const std::string& value, const Engine::Color& color, std::shared_ptr<const Engine::UI::Sprite> iconSprite,
             std::shared_ptr<const Engine::UI::Sprite> backgroundSprite);
-  Engine::Tweening::Tween DoFade(float alpha, float seconds);
-  void SetAlpha(float value);
+  // Not awaited here: the caller sequences it.
+  Engine::Tweening::Tween DoFade(float endValue, float duration);
+  void SetAlpha(int value);
 };
 
-}  // namespace Core::UI
+}  // namespace Core

@@ -48,7 +48,7 @@ void TextMarker::InteractableArea_onExitTrigger() {
   if (isEnabled) ScaleTo(exitScalePreset);
 }
 
-void TextMarker::ScaleTo(const Core::Interactions::DoScalePreset& preset) {
+void TextMarker::ScaleTo(const DoScalePreset<Engine::Tweening::Ease>& preset) {
   scaleTween.Kill(false);
   if (!animatedObject) return;
   scaleTween = Engine::Tweening::DOScale(*animatedObject, preset.scale, preset.duration).SetEase(preset.easing);

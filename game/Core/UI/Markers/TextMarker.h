@@ -19,8 +19,8 @@ class TextMarker : public Engine::Behaviour {
   Engine::Ptr<Core::Interactions::InteractableArea> interactableArea;
   Engine::Ptr<Engine::UI::Text> markerText;
   Engine::Ptr<Engine::Transform> animatedObject;
-  Core::Interactions::DoScalePreset enterScalePreset{Engine::Vector3(1.0f)};
-  Core::Interactions::DoScalePreset exitScalePreset{Engine::Vector3(0.0f)};
+  DoScalePreset<Engine::Tweening::Ease> enterScalePreset{Engine::Vector3(1.0f), false, 0.25f};
+  DoScalePreset<Engine::Tweening::Ease> exitScalePreset{Engine::Vector3(0.0f), false, 0.25f};
 
   void SetText(const std::string& text);
   // Turns the marker off for good and scales it out.
@@ -37,7 +37,7 @@ class TextMarker : public Engine::Behaviour {
   virtual void InteractableArea_onExitTrigger();
 
  private:
-  void ScaleTo(const Core::Interactions::DoScalePreset& preset);
+  void ScaleTo(const DoScalePreset<Engine::Tweening::Ease>& preset);
   Engine::Tweening::Tween scaleTween;
   bool isEnabled = true;
   std::string text;

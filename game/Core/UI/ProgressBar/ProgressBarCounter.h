@@ -25,10 +25,10 @@ class ProgressBarCounter : public ProgressBar {
   Engine::Color counterCompleteColor{0.0f, 1.0f, 0.0f, 1.0f};
   // Shrunk together before the bar hides.
   std::vector<Engine::Ptr<Engine::Transform>> counterAnimatedParts;
-  Core::Interactions::DoScalePreset hideAnimPreset{.scale = Engine::Vector3(0.0f), .duration = 0.2f};
+  DoScalePreset<Engine::Tweening::Ease> hideAnimPreset{.scale = Engine::Vector3(0.0f), .duration = 0.2f};
   Core::Interactions::DoShakePreset shakeTextPreset{.strength = Engine::Vector3(0.2f), .duration = 0.3f};
   // Its scale is the check mark's start scale; its duration and easing drive the growth.
-  Core::Interactions::DoScalePreset checkMarkScalePreset{.scale = Engine::Vector3(0.0f), .duration = 0.3f};
+  DoScalePreset<Engine::Tweening::Ease> checkMarkScalePreset{.scale = Engine::Vector3(0.0f), .duration = 0.3f};
   bool isShowCheckmark = true;
   bool isChangeCounterColor = true;
   Engine::Ptr<Engine::UI::CanvasGroup> checkMarkUnderlay;

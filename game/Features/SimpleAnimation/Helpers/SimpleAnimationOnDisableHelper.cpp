@@ -1,27 +1,15 @@
 #include "game/Features/SimpleAnimation/Helpers/SimpleAnimationOnDisableHelper.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/UITweens.h"
 
 namespace Features::SimpleAnimation::Helpers {
 
-void SimpleAnimationOnDisableHelper::PlayAnimation(std::function<void()> onEnd) {
+void SimpleAnimationOnDisableHelper::PlayAnimation(std::function<void()> onAnimationEndCallback) {
   Engine::Ptr<Engine::GameObject> object(gameObject());
-  auto finish = [object, onEnd = std::move(onEnd)] {
+  ProcessAction([object, callback = std::move(onAnimationEndCallback)] {
     if (object) object->SetActive(false);
-    if (onEnd) onEnd();
-  };
-  auto* group = GetComponent<Engine::UI::CanvasGroup>().get();
-  if (!group) {
-    finish();
-    return;
-  }
-  Engine::Tweening::DOTween::Kill(group);
-  Engine::UI::DOFade(*group, 0.0f, fadeTime).OnComplete(std::move(finish));
-}
-
-void SimpleAnimationOnDisableHelper::Stop() {
-  if (auto group = GetComponent<Engine::UI::CanvasGroup>()) Engine::Tweening::DOTween::Kill(group.get());
+    if (callback) callback();
+  });
 }
 
 }  // namespace Features::SimpleAnimation::Helpers

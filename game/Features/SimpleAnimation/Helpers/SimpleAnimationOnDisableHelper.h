@@ -1,18 +1,24 @@
 #pragma once
-// The disappear animation of an object: fades its canvas group out, then deactivates it.
+// The on-disable group of an object: plays its disappear animations and the on-disable helpers
+// below it, deactivates the object when all have ended, then reports.
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "game/Features/SimpleAnimation/Core/SimpleAnimationProcessableHelper.h"
+
+namespace Features::SimpleAnimation::OnDisableAnimations {
+class OnDisableAnimationBase;
+}
 
 namespace Features::SimpleAnimation::Helpers {
 
-class SimpleAnimationOnDisableHelper : public Engine::Behaviour {
+class SimpleAnimationOnDisableHelper
+    : public Core::SimpleAnimationProcessableHelper<OnDisableAnimations::OnDisableAnimationBase,
+                                                     SimpleAnimationOnDisableHelper> {
  public:
-  float fadeTime = 0.3f;
-
   // The object is deactivated before the callback runs.
-  void PlayAnimation(std::function<void()> onEnd);
-  void Stop();
+  void PlayAnimation(std::function<void()> onAnimationEndCallback) override;
 };
 
 }  // namespace Features::SimpleAnimation::Helpers
+
+#include "game/Features/SimpleAnimation/OnDisable/OnDisableAnimationBase.h"

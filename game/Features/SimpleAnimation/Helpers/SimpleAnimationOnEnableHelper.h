@@ -1,19 +1,23 @@
 #pragma once
-// The appear animation of an object: activates it and fades its canvas group in.
+// The on-enable group of an object: activates the object, then plays its appear animations and
+// the on-enable helpers below it, and reports when all have ended.
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "game/Features/SimpleAnimation/Core/SimpleAnimationProcessableHelper.h"
+
+namespace Features::SimpleAnimation::OnEnableAnimations {
+class OnEnableAnimationBase;
+}
 
 namespace Features::SimpleAnimation::Helpers {
 
-class SimpleAnimationOnEnableHelper : public Engine::Behaviour {
+class SimpleAnimationOnEnableHelper
+    : public Core::SimpleAnimationProcessableHelper<OnEnableAnimations::OnEnableAnimationBase,
+                                                     SimpleAnimationOnEnableHelper> {
  public:
-  float fadeTime = 0.3f;
-
-  // Activates the object, then runs the callback when the fade has ended (at once without a
-  // canvas group on the object).
-  void PlayAnimation(std::function<void()> onEnd);
-  void Stop();
+  void PlayAnimation(std::function<void()> onAnimationEndCallback) override;
 };
 
 }  // namespace Features::SimpleAnimation::Helpers
+
+#include "game/Features/SimpleAnimation/OnEnable/OnEnableAnimationBase.h"

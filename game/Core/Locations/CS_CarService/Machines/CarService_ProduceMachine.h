@@ -18,7 +18,7 @@ class CarService_ProduceMachine : public ::Core::Interactable::Recept_ProduceMac
  public:
   float produceTime = 1.0f;
   Engine::Ptr<Engine::Transform> animatedObject;
-  ::Core::Interactions::DoScalePreset scaleAnimPreset;
+  DoScalePreset<Engine::Tweening::Ease> scaleAnimPreset{Engine::Vector3(1.0f), false, 0.25f};
   Engine::Ptr<Engine::ParticleSystem> produceVfx;
   std::vector<Engine::Ptr<::Audio::AudioData>> produceLoopSfx;
   Engine::Ptr<::Audio::AudioPlayer> loopAudioPlayer;

@@ -20,7 +20,7 @@ class CarLiftState : public CarServiceState {
   // Authored for Other; for Car, the served car's transform from Setup on.
   Engine::Ptr<Engine::Transform> movableTarget;
   // Only the position (absolute, local), the duration and the easing are used.
-  ::Core::Interactions::DoMovePreset moveAnimPreset;
+  DoMovePreset<Engine::Tweening::Ease> moveAnimPreset{Engine::Vector3(0.0f), false, 0.25f};
   // Game seconds from the end of the motion to OnStateComplete.
   float completeDelay = 1.0f;
   Engine::Tweening::Tween moveTween;
