@@ -35,7 +35,8 @@ const Engine::Template& CupTemplate() {
   return original;
 }
 
-// A machine with a one-slot line, a worker area and pile, and a one-slot next place.
+// A machine with a one-slot line (or a longer one), a worker area and pile, and a one-slot next
+// place.
 class MachineTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
@@ -47,8 +48,8 @@ class MachineTest : public TestSupport::WorldTest {
   }
 
   template <class T>
-  T* Machine(const std::string& name) {
-    parts = TestSupport::BuildPlace<T>({.name = name, .slots = 1, .active = false});
+  T* Machine(const std::string& name, int slots = 1) {
+    parts = TestSupport::BuildPlace<T>({.name = name, .slots = slots, .active = false});
     auto* machine = parts.As<T>();
     machine->nextPlaces = {next};
     auto bodyGo = Engine::GameObject::Create(name + " Body");
@@ -57,9 +58,9 @@ class MachineTest : public TestSupport::WorldTest {
     return machine;
   }
 
-  Engine::Ptr<Actor> Customer() {
+  Engine::Ptr<Actor> Customer(size_t slot = 0) {
     auto actor = Engine::Pool::Spawn<Actor>(CustomerTemplate(), Vector3(0, 0, -3), Engine::Quat::identity);
-    TestSupport::SendTo(*actor, parts.slots[0].get());
+    TestSupport::SendTo(*actor, parts.slots[slot].get());
     Step(2);
     return actor;
   }
@@ -83,10 +84,10 @@ class MachineTest : public TestSupport::WorldTest {
 
 class SodaMachineTest : public MachineTest {
  protected:
-  GS_SodaMachine* Soda(bool breaks) {
+  GS_SodaMachine* Soda(bool breaks, int slots = 1) {
     broken.default_DataToGeneration->clear();
     broken.default_DataToGeneration->emplace_back(breaks, 1.0f);
-    auto* soda = Machine<GS_SodaMachine>("Soda");
+    auto* soda = Machine<GS_SodaMachine>("Soda", slots);
     soda->broken_WeightedGenerator = &broken;
     soda->sodaGlassTemplate = CupTemplate();
     auto point = Engine::GameObject::Create("Soda Point");
@@ -227,6 +228,17 @@ TEST_F(SodaMachineTest, AServedCustomerWithNoRoomAheadKeepsTheFrontUntilTheNextP
   EXPECT_EQ(parts.pile->TotalIncome(), 7u);
 }
 
+TEST_F(SodaMachineTest, TheCustomerInLineMovesUpToTheFrontOnceTheServedOneWalksOnAndIsPoured) {
+  Soda(false, 2);
+  auto first = Customer();
+  auto second = Customer(1);
+  Advance(2.2);
+  EXPECT_EQ(first->TaskManager()->currentSlot.get(), nextSlot.get());
+  EXPECT_EQ(second->TaskManager()->currentSlot.get(), parts.slots[0].get()) << "the line moves up";
+  Advance(1.1);
+  EXPECT_TRUE(Triggered(*second, "DrinkWater"));
+}
+
 TEST_F(SodaMachineTest, ADestroyedMachineDropsTheCustomersPendingSteps) {
   // Destroyed while pouring, between the take and the cup in the hand, and while drinking.
   for (double at : {0.3, 0.7, 1.5}) {
@@ -253,9 +265,9 @@ class VendingMachineTest : public MachineTest {
     TestSupport::DefineItemKind(snack, {.type = ItemType::SodaCan, .key = "test_snack", .takeable = true});
     generator.default_DataToGeneration->emplace_back(Engine::Ptr<ItemData>(&snack), 1.0f);
   }
-  GS_VendingMachine* Vending() {
+  GS_VendingMachine* Vending(int slots = 1) {
     stuff = TestSupport::BuildStuff("Vending Stuff", 12);
-    auto* vending = Machine<GS_VendingMachine>("Vending");
+    auto* vending = Machine<GS_VendingMachine>("Vending", slots);
     parts.root->transform()->SetParent(stuff->transform(), false);
     items = TestSupport::BuildItemHolder("Vending Items", 2, parts.root->transform());
     vending->itemsHolder = items;
@@ -351,6 +363,19 @@ TEST_F(VendingMachineTest, AServedCustomerWithNoRoomAheadKeepsTheFrontUntilTheNe
   Step(2);
   EXPECT_FALSE(vending->IsWaitingToLeave());
   EXPECT_EQ(customer->TaskManager()->currentSlot.get(), nextSlot.get());
+}
+
+TEST_F(VendingMachineTest, TheCustomerInLineMovesUpToTheFrontOnceTheServedOneWalksOnAndIsServed) {
+  Vending(2);
+  Stock();
+  Stock();
+  auto first = Customer();
+  auto second = Customer(1);
+  Advance(2.6);
+  EXPECT_EQ(first->TaskManager()->currentSlot.get(), nextSlot.get());
+  EXPECT_EQ(second->TaskManager()->currentSlot.get(), parts.slots[0].get()) << "the line moves up";
+  Advance(1.2);
+  EXPECT_TRUE(Triggered(*second, "TakeFromBot"));
 }
 
 TEST_F(VendingMachineTest, ADestroyedMachineDropsTheCustomersPendingSteps) {

@@ -266,6 +266,8 @@ bool InteractablePlace::SendCurrentActorOnOrWait(bool& waiting) {
   waiting = false;
   if (actor->Mover()) actor->Mover()->EnableNavMeshAgent();
   actor->TaskManager()->SetDestinationTask(slot.get(), false, nullptr);
+  // The front is free now: the line behind it moves up, or its customers would wait for good.
+  if (actorsHolder) actorsHolder->MoveQueue();
   return true;
 }
 

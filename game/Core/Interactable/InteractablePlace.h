@@ -130,8 +130,9 @@ class InteractablePlace : public Engine::Behaviour, public virtual Interactions:
 
   Engine::Routine InteractionRoutine();
 
-  // Walks the current customer, agent on, to a free slot of a next place; without one he keeps
-  // the front slot (logged once, as he starts waiting) and `waiting` is set. True when sent.
+  // Walks the current customer, agent on, to a free slot of a next place and moves the line up;
+  // without one he keeps the front slot (logged once, as he starts waiting) and `waiting` is set.
+  // True when sent.
   bool SendCurrentActorOnOrWait(bool& waiting);
 
   float SpeedMultiplier() const;
