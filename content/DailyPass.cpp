@@ -14,11 +14,11 @@
 #include "game/Core/ConsumableItems/GemCurrencyConsumableItem.h"
 #include "game/Core/DailyPass/DailyPassController.h"
 #include "game/Core/DailyPass/DailyPassData.h"
-#include "game/Core/UI/DailyPass/DailyPassIntroUI.h"
-#include "game/Core/UI/DailyPass/DailyPassMainUI.h"
-#include "game/Core/UI/DailyPass/DailyPassOnScreenButtonUI.h"
-#include "game/Core/UI/DailyPass/DailyPassProgressUI.h"
-#include "game/Core/UI/DailyPass/DailyPassRewardUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_MainUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_OnScreenButtonUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_OnScreenProgressUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_RewardUI.h"
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 
 namespace Content {
@@ -73,39 +73,38 @@ std::pair<Window*, Engine::Transform*> FullScreen(Engine::GameObject& root) {
   return {window.get(), panel->transform()};
 }
 
-// The panel and the button stand on the screen over the world: a small root whose content they switch.
+// The panel and the button are HUD elements: they show and hide by switching their own object.
 template <class View>
 std::pair<View*, Engine::Transform*> OnScreen(Engine::GameObject& root) {
   auto view = root.AddComponent<View>();
-  view->content = Engine::UI::CreateUIObject("Content", root.transform());
-  return {view.get(), view->content->transform()};
+  return {view.get(), root.transform()};
 }
 
 void FillProvider(Core::UI::Providers::DailyPassUIProvider& provider) {
-  provider.introUIPrefab = Engine::UI::UITemplate("DailyPassIntroUI", [](Engine::GameObject& root) {
-    auto [window, panel] = FullScreen<DPUI::DailyPassIntroUI>(root);
+  provider.dailyPass_IntroductionUIPrefab = Engine::UI::UITemplate("DailyPass_IntroductionUI", [](Engine::GameObject& root) {
+    auto [window, panel] = FullScreen<DPUI::DailyPass_IntroductionUI>(root);
     window->passNameText = DataText("PassName", panel);
     window->finalRewardText = DataText("FinalReward", panel);
     window->nextButton = WindowButton("Next", panel);
     window->cancelButton = WindowButton("Cancel", panel);
   });
-  provider.mainUIPrefab = Engine::UI::UITemplate("DailyPassMainUI", [](Engine::GameObject& root) {
-    auto [window, panel] = FullScreen<DPUI::DailyPassMainUI>(root);
+  provider.dailyPass_MainUIPrefab = Engine::UI::UITemplate("DailyPass_MainUI", [](Engine::GameObject& root) {
+    auto [window, panel] = FullScreen<DPUI::DailyPass_MainUI>(root);
     window->passNameText = DataText("PassName", panel);
     window->progressText = DataText("Progress", panel);
     window->closeButton = WindowButton("Close", panel);
   });
-  provider.rewardUIPrefab = Engine::UI::UITemplate("DailyPassRewardUI", [](Engine::GameObject& root) {
-    auto [window, panel] = FullScreen<DPUI::DailyPassRewardUI>(root);
+  provider.dailyPass_RewardUIPrefab = Engine::UI::UITemplate("DailyPass_RewardUI", [](Engine::GameObject& root) {
+    auto [window, panel] = FullScreen<DPUI::DailyPass_RewardUI>(root);
     window->rewardsText = DataText("Rewards", panel);
     window->collectButton = WindowButton("Collect", panel);
   });
-  provider.progressUIPrefab = Engine::UI::UITemplate("DailyPassProgressUI", [](Engine::GameObject& root) {
-    auto [panel, content] = OnScreen<DPUI::DailyPassProgressUI>(root);
+  provider.dailyPass_OnScreenProgressUIUIPrefab = Engine::UI::UITemplate("DailyPass_OnScreenProgressUI", [](Engine::GameObject& root) {
+    auto [panel, content] = OnScreen<DPUI::DailyPass_OnScreenProgressUI>(root);
     panel->progressText = DataText("Progress", content);
   });
-  provider.onScreenButtonUIPrefab = Engine::UI::UITemplate("DailyPassButtonUI", [](Engine::GameObject& root) {
-    auto [button, content] = OnScreen<DPUI::DailyPassOnScreenButtonUI>(root);
+  provider.dailyPass_OnScreenButtonUIPrefab = Engine::UI::UITemplate("DailyPassButtonUI", [](Engine::GameObject& root) {
+    auto [button, content] = OnScreen<DPUI::DailyPass_OnScreenButtonUI>(root);
     button->openButton = WindowButton("Open", content);
     button->levelText = DataText("Level", content);
     button->progressText = DataText("Progress", content);

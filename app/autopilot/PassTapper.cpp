@@ -7,10 +7,12 @@
 #include "game/Core/BattlePass/BattlePass_Service.h"
 #include "game/Core/BattlePass/Tasks/BattlePass_Task.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
+#include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
-#include "game/Core/UI/DailyPass/DailyPassIntroUI.h"
-#include "game/Core/UI/DailyPass/DailyPassMainUI.h"
-#include "game/Core/UI/DailyPass/DailyPassRewardUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_MainUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_RewardUI.h"
 #include "game/Core/UI/StepsTutorialUI/StepsTutorialUI.h"
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 #include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
@@ -43,16 +45,16 @@ Window* ShownDailyPassWindow(Engine::Ptr<Window> DailyPassUIProvider::*slot) {
   return window && window->IsShown() ? window : nullptr;
 }
 
-Core::UI::BattlePass::BattlePassOfferUI* ShownOffer() {
+Core::UI::BattlePass::BattlePass_OfferUI* ShownOffer() {
   auto* provider = BattlePassUIProvider::Instance;
-  if (!provider) return nullptr;
-  for (const auto& [type, window] : provider->spawnedOffers)
-    if (window && window->IsShown()) return window.get();
-  return nullptr;
+  auto* window = provider ? provider->spawnedBattlePassOfferUI.get() : nullptr;
+  return window && window->IsShown() ? window : nullptr;
 }
 
+bool OnScreen(const Engine::Component* element) { return element && element->gameObject()->activeInHierarchy(); }
+
 // The first reward the player may take: a reached level's available cell of a track it owns.
-Core::UI::BattlePass::BattlePassCellUI* ClaimableCell(const Core::UI::BattlePass::BattlePassUI& window) {
+Core::UI::BattlePass::BattlePassCellUI* ClaimableCell(const Core::UI::BattlePass::BattlePass_UI& window) {
   auto* service = Infrastructure::Services::Service::Find<Core::BattlePass::BattlePass_Service>();
   if (!service) return nullptr;
   for (const auto& row : window.rows)
@@ -86,14 +88,14 @@ bool PassTapper::Frame(double now, const Tap& tap) {
       tap(steps->spawnedDownInfo ? steps->spawnedDownInfo->closeButton.get() : nullptr, "close on the steps tutorial");
     });
   }
-  if (auto* intro = ShownDailyPassWindow(&DailyPassUIProvider::spawnedIntroUI))
+  if (auto* intro = ShownDailyPassWindow(&DailyPassUIProvider::spawnedDailyPass_IntroductionUI))
     return Answer(now, intro, [&] { tap(intro->nextButton.get(), "next on the daily pass introduction"); });
-  if (auto* reward = ShownDailyPassWindow(&DailyPassUIProvider::spawnedRewardUI))
+  if (auto* reward = ShownDailyPassWindow(&DailyPassUIProvider::spawnedDailyPass_RewardUI))
     return Answer(now, reward, [&] { tap(reward->collectButton.get(), "collect on the daily pass rewards"); });
-  if (auto* main = ShownDailyPassWindow(&DailyPassUIProvider::spawnedMainUI))
+  if (auto* main = ShownDailyPassWindow(&DailyPassUIProvider::spawnedDailyPass_MainUI))
     return Answer(now, main, [&] { tap(main->closeButton.get(), "close on the daily pass"); });
   auto* provider = BattlePassUIProvider::Instance;
-  if (auto* pass = provider && provider->spawnedPassUI && provider->spawnedPassUI->IsShown() ? provider->spawnedPassUI.get() : nullptr)
+  if (auto* pass = provider && provider->spawnedBattlePassMainUI && provider->spawnedBattlePassMainUI->IsShown() ? provider->spawnedBattlePassMainUI.get() : nullptr)
     return Answer(now, pass, [&] {
       if (auto* cell = ClaimableCell(*pass))
         tap(cell->getButton.get(), "get on the pass reward of level " + std::to_string(cell->level) + " (" +
@@ -101,7 +103,7 @@ bool PassTapper::Frame(double now, const Tap& tap) {
       else
         tap(pass->closeButton.get(), "close on the pass");
     });
-  if (auto* tasks = provider && provider->spawnedTasksUI && provider->spawnedTasksUI->IsShown() ? provider->spawnedTasksUI.get() : nullptr)
+  if (auto* tasks = provider && provider->spawnedBattlePassTaskUI && provider->spawnedBattlePassTaskUI->IsShown() ? provider->spawnedBattlePassTaskUI.get() : nullptr)
     return Answer(now, tasks, [&] {
       for (const auto& bar : tasks->bars)
         if (bar && bar->task && bar->task->GetStatus() == BattlePass_TaskState::Completed && Usable(bar->collectButton.get())) {
@@ -118,12 +120,12 @@ bool PassTapper::TapButtons(double now, const Tap& tap) {
   auto* provider = BattlePassUIProvider::Instance;
   if (!provider || now < nextTap) return false;
   auto lit = [](const Engine::Ptr<Engine::GameObject>& mark) { return mark && mark->activeSelf(); };
-  if (auto* button = provider->spawnedPassButton.get(); button && button->IsShown()) {
-    if (!lit(button->alertMark)) passAlertAnswered = false;
-    const bool firstAlert = lit(button->alertMark) && !passAlertAnswered;
+  if (auto* button = provider->spawnedBattlePassOpenButton.get(); OnScreen(button)) {
+    if (!lit(button->alert)) passAlertAnswered = false;
+    const bool firstAlert = lit(button->alert) && !passAlertAnswered;
     // Lit while a reached level has nothing taken; what the pass holds then is the free reward.
     auto* service = Infrastructure::Services::Service::Find<Core::BattlePass::BattlePass_Service>();
-    const bool rewardWaits = lit(button->levelCompleteAlert) && service && service->HasAlertStatus() &&
+    const bool rewardWaits = lit(button->rays) && service && service->HasAlertStatus() &&
                              service->CurrentLevel() != rewardOpenedAtLevel;
     if ((firstAlert || rewardWaits) && Usable(button->button.get())) {
       nextTap = now + tapInterval;
@@ -133,8 +135,8 @@ bool PassTapper::TapButtons(double now, const Tap& tap) {
       return true;
     }
   }
-  if (auto* button = provider->spawnedTasksButton.get();
-      button && button->IsShown() && lit(button->alertMark) && Usable(button->button.get())) {
+  if (auto* button = provider->spawnedBattlePassTasksOpenButton.get();
+      OnScreen(button) && lit(button->alert) && Usable(button->button.get())) {
     nextTap = now + tapInterval;
     return tap(button->button.get(), "the pass tasks button");
   }

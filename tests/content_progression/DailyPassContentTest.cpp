@@ -72,8 +72,8 @@ TEST_F(DailyPassContentTest, TheProviderHasEveryWindowThePassDrives) {
   ASSERT_EQ(providers.size(), 1u);
   auto* provider = dynamic_cast<Core::UI::Providers::DailyPassUIProvider*>(providers.front().get());
   ASSERT_NE(provider, nullptr);
-  for (const auto* t : {&provider->introUIPrefab, &provider->mainUIPrefab, &provider->rewardUIPrefab, &provider->progressUIPrefab,
-                        &provider->onScreenButtonUIPrefab})
+  for (const auto* t : {&provider->dailyPass_IntroductionUIPrefab, &provider->dailyPass_MainUIPrefab, &provider->dailyPass_RewardUIPrefab, &provider->dailyPass_OnScreenProgressUIUIPrefab,
+                        &provider->dailyPass_OnScreenButtonUIPrefab})
     EXPECT_TRUE(t->valid()) << t->key();
 }
 

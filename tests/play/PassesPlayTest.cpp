@@ -29,10 +29,11 @@
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
 #include "game/Core/DailyPass/DailyPassController.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
-#include "game/Core/UI/DailyPass/DailyPassIntroUI.h"
-#include "game/Core/UI/DailyPass/DailyPassMainUI.h"
-#include "game/Core/UI/DailyPass/DailyPassRewardUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_MainUI.h"
+#include "game/Core/UI/DailyPass/DailyPass_RewardUI.h"
 #include "game/Core/UI/StepsTutorialUI/StepsTutorialUI.h"
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 #include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
@@ -114,21 +115,19 @@ class PassesPlayTest : public TruckFixture {
 
   static BattlePassUIProvider& PassUI() { return *BattlePassUIProvider::Instance; }
   static DailyPassUIProvider& DailyUI() { return *DailyPassUIProvider::Instance; }
-  static bool Shown(const Core::UI::DailyPass::DailyPassWindow* w) { return w && w->IsShown(); }
-  static bool Shown(const Core::UI::BattlePass::BattlePassWindowBase* w) { return w && w->IsShown(); }
+  static bool Shown(const Core::UI::Foundation::FadingWindow* w) { return w && w->IsShown(); }
   static bool StepsShown() {
     auto* window = StepsTutorialUIProvider::Instance ? StepsTutorialUIProvider::Instance->spawnedStepsTutorialUI.get() : nullptr;
     return window && window->content && window->content->gameObject()->activeInHierarchy();
   }
   // One of the passes' windows, or the steps tutorial, waits for the player.
   bool PassWindowUp() const {
-    bool offer = false;
-    for (const auto& [type, window] : PassUI().spawnedOffers) offer = offer || Shown(window.get());
-    return offer || StepsShown() || Shown(PassUI().spawnedPassUI.get()) || Shown(PassUI().spawnedTasksUI.get()) ||
-           Shown(DailyUI().spawnedIntroUI.get()) || Shown(DailyUI().spawnedMainUI.get()) || Shown(DailyUI().spawnedRewardUI.get());
+    return Shown(PassUI().spawnedBattlePassOfferUI.get()) || StepsShown() || Shown(PassUI().spawnedBattlePassMainUI.get()) || Shown(PassUI().spawnedBattlePassTaskUI.get()) ||
+           Shown(DailyUI().spawnedDailyPass_IntroductionUI.get()) || Shown(DailyUI().spawnedDailyPass_MainUI.get()) || Shown(DailyUI().spawnedDailyPass_RewardUI.get());
   }
   bool PassButtonShown() const {
-    return BattlePassUIProvider::Instance && PassUI().spawnedPassButton && PassUI().spawnedPassButton->IsShown();
+    return BattlePassUIProvider::Instance && PassUI().spawnedBattlePassOpenButton &&
+           PassUI().spawnedBattlePassOpenButton->gameObject()->activeInHierarchy();
   }
   BattlePass_ItemState FreeCell(int level) const {
     return pass->GetLevelSaveData(level).itemsData.back().itemState;  // cells in Premium, Elite, Free order
@@ -165,18 +164,18 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
   // What a person sees on the screen, noted frame by frame while the autopilot plays.
   auto look = [&] {
     const double now = Engine::Time::time();
-    if (introAt < 0.0 && Shown(DailyUI().spawnedIntroUI.get())) introAt = now;
+    if (introAt < 0.0 && Shown(DailyUI().spawnedDailyPass_IntroductionUI.get())) introAt = now;
     if (introAt >= 0.0 && dailyStepsAt < 0.0 && StepsShown()) dailyStepsAt = now;
-    if (dailyStepsAt >= 0.0 && dailyMainAt < 0.0 && Shown(DailyUI().spawnedMainUI.get()) && !StepsShown()) dailyMainAt = now;
-    if (Shown(DailyUI().spawnedRewardUI.get()) && !dailyRewardWindowSeen) {
+    if (dailyStepsAt >= 0.0 && dailyMainAt < 0.0 && Shown(DailyUI().spawnedDailyPass_MainUI.get()) && !StepsShown()) dailyMainAt = now;
+    if (Shown(DailyUI().spawnedDailyPass_RewardUI.get()) && !dailyRewardWindowSeen) {
       dailyRewardWindowSeen = true;
-      for (const auto& name : DailyUI().spawnedRewardUI->rewardNames) dailyRewardsShown.push_back(name);
+      for (const auto& name : DailyUI().spawnedDailyPass_RewardUI->rewardNames) dailyRewardsShown.push_back(name);
     }
-    if (!Shown(DailyUI().spawnedRewardUI.get())) dailyRewardWindowSeen = false;
+    if (!Shown(DailyUI().spawnedDailyPass_RewardUI.get())) dailyRewardWindowSeen = false;
     if (passButtonAt < 0.0 && PassButtonShown()) passButtonAt = now;
-    if (passShownAt < 0.0 && Shown(PassUI().spawnedPassUI.get())) passShownAt = now;
+    if (passShownAt < 0.0 && Shown(PassUI().spawnedBattlePassMainUI.get())) passShownAt = now;
     if (passShownAt >= 0.0 && passStepsAt < 0.0 && StepsShown()) passStepsAt = now;
-    if (passStepsAt >= 0.0 && tasksShownAt < 0.0 && Shown(PassUI().spawnedTasksUI.get())) tasksShownAt = now;
+    if (passStepsAt >= 0.0 && tasksShownAt < 0.0 && Shown(PassUI().spawnedBattlePassTaskUI.get())) tasksShownAt = now;
   };
 
   {
@@ -207,7 +206,7 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
     ASSERT_TRUE(play([&] { return dailyMainAt >= 0.0; }, 20.0)) << lastSaid();
     EXPECT_TRUE(daily->IsShowTutorial());
     EXPECT_EQ(Sent("daily_pass_showed"), 1);
-    ASSERT_TRUE(play([&] { return !Shown(DailyUI().spawnedMainUI.get()); }, 10.0)) << lastSaid();
+    ASSERT_TRUE(play([&] { return !Shown(DailyUI().spawnedDailyPass_MainUI.get()); }, 10.0)) << lastSaid();
     EXPECT_TRUE(daily->IsCounting());
 
     // ---- The season pass: its buttons 160 s after the task service started its introduction.
@@ -218,7 +217,7 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
     // The autopilot opens it at its alert: the first presentation, the season's steps tutorial,
     // then the tasks window.
     ASSERT_TRUE(play([&] { return tasksShownAt >= 0.0; }, 60.0)) << lastSaid();
-    EXPECT_TRUE(PassUI().spawnedPassUI->firstShown);
+    EXPECT_TRUE(PassUI().spawnedBattlePassMainUI->firstShown);
     EXPECT_LT(passShownAt, passStepsAt);
     EXPECT_EQ(FreeCell(1), BattlePass_ItemState::Completed) << "the first level's free reward was taken";
 
@@ -250,20 +249,21 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
 
   // ---- A paid reward the player has not bought: the claim answers no and the track's offer opens.
   ASSERT_TRUE(PassButtonShown());
-  Tap(PassUI().spawnedPassButton->button.get());
-  ASSERT_TRUE(RunUntil([&] { return Shown(PassUI().spawnedPassUI.get()); }, 5.0));
-  auto* premium = PassUI().spawnedPassUI->Cell(1, BattlePassType::Premium);
+  Tap(PassUI().spawnedBattlePassOpenButton->button.get());
+  ASSERT_TRUE(RunUntil([&] { return Shown(PassUI().spawnedBattlePassMainUI.get()); }, 5.0));
+  auto* premium = PassUI().spawnedBattlePassMainUI->Cell(1, BattlePassType::Premium);
   ASSERT_TRUE(premium);
   ASSERT_EQ(premium->itemData.itemState, BattlePass_ItemState::Available);
   Tap(premium->getButton.get());
-  auto offer = PassUI().spawnedOffers[BattlePassType::Premium];
-  ASSERT_TRUE(Shown(offer.get())) << "the Premium track's offer";
+  auto offer = PassUI().spawnedBattlePassOfferUI;
+  ASSERT_TRUE(Shown(offer.get()));
+  EXPECT_EQ(offer->passType, BattlePassType::Premium) << "the Premium track's offer";
   EXPECT_EQ(premium->itemData.itemState, BattlePass_ItemState::Available);
   EXPECT_EQ(pass->GetLevelSaveData(1).itemsData.front().itemState, BattlePass_ItemState::Available);
   Tap(offer->closeButton.get());
   EXPECT_FALSE(Shown(offer.get()));
-  Tap(PassUI().spawnedPassUI->closeButton.get());
-  EXPECT_FALSE(Shown(PassUI().spawnedPassUI.get()));
+  Tap(PassUI().spawnedBattlePassMainUI->closeButton.get());
+  EXPECT_FALSE(Shown(PassUI().spawnedBattlePassMainUI.get()));
 
   // ---- Closed and opened again a minute later: the season, its level, its points, the task set
   // with its progress and the daily pass go on.
