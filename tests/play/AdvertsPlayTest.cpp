@@ -293,21 +293,28 @@ TEST_F(AdvertsPlayTest, TheBannerTheCountdownAndTheInterstitialsFollowThePacingA
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("firstInstallation", 0), 1);
 
-  // Within the interval nothing shows; the first hand-over after it opens the next countdown.
-  handOvers.clear();
-  ASSERT_TRUE(PlayUntilACountdownOpens(handOvers, 120.0)) << handOvers.size() << " hand-overs";
-  // The daily pass, when it starts meanwhile (after the second table), restarts the interval too.
-  double intervalFrom = closedAt;
-  if (const auto daily = Named("daily_pass_started")) intervalFrom = std::max(intervalFrom, daily->at - OrvantaAds::gameStartTime);
-  size_t within = 0;
-  for (size_t i = 0; i + 1 < handOvers.size(); ++i) {
-    EXPECT_LT(handOvers[i].at - intervalFrom, kBetween) << "a hand-over after the interval was passed over";
-    ++within;
+  // Within the interval nothing shows; the first hand-over after it opens the next countdown. The
+  // daily pass, when it starts meanwhile (after the second table), restarts the interval too, and
+  // its introduction can keep the hero from the counter for the whole of it: then the next interval,
+  // with the pass under way, is the one that shows it.
+  for (int round = 0; round < 2; ++round) {
+    handOvers.clear();
+    const double since = closedAt;
+    ASSERT_TRUE(PlayUntilACountdownOpens(handOvers, 120.0)) << handOvers.size() << " hand-overs";
+    double intervalFrom = since;
+    if (const auto daily = Named("daily_pass_started"))
+      intervalFrom = std::max(intervalFrom, daily->at - OrvantaAds::gameStartTime);
+    size_t within = 0;
+    for (size_t i = 0; i + 1 < handOvers.size(); ++i) {
+      EXPECT_LT(handOvers[i].at - intervalFrom, kBetween) << "a hand-over after the interval was passed over";
+      ++within;
+    }
+    EXPECT_GE(handOvers.back().at - intervalFrom, kBetween);
+    WatchTheCountdownAndTheAdvert();
+    ASSERT_FALSE(HasFatalFailure());
+    if (within > 0) break;
+    EXPECT_EQ(round, 0) << "the hero handed hot dogs over within neither interval";
   }
-  EXPECT_GT(within, 0u) << "the hero handed hot dogs over within the interval";
-  EXPECT_GE(handOvers.back().at - intervalFrom, kBetween);
-  WatchTheCountdownAndTheAdvert();
-  ASSERT_FALSE(HasFatalFailure());
 
   // Closed and opened again: no longer a new installation, so the shorter start delay holds.
   Boot();
