@@ -30,6 +30,8 @@
 #include "game/Core/DailyPass/DailyPassController.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 #include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
+#include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
+#include "game/Core/UI/OnScreenUI/OnScreenUI.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
 #include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
 #include "game/Core/UI/DailyPass/DailyPass_MainUI.h"
@@ -249,6 +251,13 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
 
   // ---- A paid reward the player has not bought: the claim answers no and the track's offer opens.
   ASSERT_TRUE(PassButtonShown());
+  // The pass button stands in the HUD's right middle panel, second in its order.
+  auto* hud = Core::UI::Providers::OnScreenUIProvider::Instance;
+  ASSERT_TRUE(hud && hud->spawnedUI);
+  EXPECT_EQ(PassUI().spawnedBattlePassOpenButton->transform()->parent(),
+            hud->spawnedUI->panelSettingsMap.at(Core::UI::Providers::OnScreenUIProvider::OnScreenUIPanelType::Middle_Right)
+                .partParent.get());
+  EXPECT_EQ(PassUI().spawnedBattlePassOpenButton->SiblingIndex(), 1);
   Tap(PassUI().spawnedBattlePassOpenButton->button.get());
   ASSERT_TRUE(RunUntil([&] { return Shown(PassUI().spawnedBattlePassMainUI.get()); }, 5.0));
   auto* premium = PassUI().spawnedBattlePassMainUI->Cell(1, BattlePassType::Premium);
