@@ -250,11 +250,13 @@ auto BuildStyleChoice(GameObject& root, const char* barName) {
 // The style window, with the hint of a first style choice over its bars.
 void BuildStyleWindow(GameObject& root) {
   auto window = BuildStyleChoice<Core::UI::StuffVisualSelectionUI>(root, "StyleBar");
+  // The hint starts with the window; only its content waits hidden.
   auto hint = Engine::UI::CreateUIObject("SelectionHint", window->content->transform());
   auto tutorial = hint->AddComponent<Core::UI::StuffVisualSelectionTutorial>();
-  tutorial->content = hint->AddComponent<Engine::UI::CanvasGroup>();
-  LocalizedLabel("Label", hint->transform(), "stuff_visual_selection_hint", "Tap a style to try it on");
-  hint->SetActive(false);
+  auto hintContent = Engine::UI::CreateUIObject("Content", hint->transform());
+  tutorial->content = hintContent->AddComponent<Engine::UI::CanvasGroup>();
+  LocalizedLabel("Label", hintContent->transform(), "stuff_visual_selection_hint", "Tap a style to try it on");
+  hintContent->SetActive(false);
 }
 
 void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {

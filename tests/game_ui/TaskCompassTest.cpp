@@ -11,6 +11,7 @@
 #include "game/Core/UI/Businesses/TaskComplassUIProvider.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionTutorial.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
@@ -179,6 +180,70 @@ TEST_F(StyleHintTest, WithTheRemoteFlagOffOrAStyleChosenBeforeItNeverShows) {
     Engine::Object::Destroy(hint->gameObject());
     Step();
   }
+}
+
+// The style window as the shipped content builds it: one bar a style, the apply button, and the
+// hint inside its content, so the hint starts only once the window shows.
+class StyleWindowHintTest : public StyleHintTest {
+ protected:
+  void SetUp() override {
+    StyleHintTest::SetUp();
+    styles.ManualAwake();
+    auto go = GameObject::Create("StyleWindow");
+    go->SetActive(false);
+    window = go->AddComponent<Core::UI::StuffVisualSelectionUI>();
+    auto content = GameObject::Create("Content");
+    content->transform()->SetParent(go->transform(), false);
+    window->content = content;
+    window->styleBarPrefab = Engine::Template("StyleBar", [](GameObject& bar) { bar.AddComponent<Engine::UI::Button>(); });
+    auto apply = GameObject::Create("Apply");
+    apply->transform()->SetParent(content->transform(), false);
+    window->applyButton = apply->AddComponent<Engine::UI::Button>();
+    auto hintGo = GameObject::Create("Hint");
+    hintGo->transform()->SetParent(content->transform(), false);
+    hint = hintGo->AddComponent<Core::UI::StuffVisualSelectionTutorial>();
+    auto hintContent = GameObject::Create("HintContent");
+    hintContent->transform()->SetParent(hintGo->transform(), false);
+    hintContent->SetActive(false);
+    hint->content = hintContent->AddComponent<Engine::UI::CanvasGroup>();
+    go->SetActive(true);
+    styles.spawnedStuffVisualSelectionUI = window;
+    Step();
+  }
+  void TearDown() override {
+    styles.spawnedStuffVisualSelectionUI = {};
+    StyleHintTest::TearDown();
+  }
+  // The window opens as its chain turn comes, then announces the start.
+  void Open() {
+    const std::vector<Core::StuffSettings> offered{{StyleType::Style_1}, {StyleType::Style_2}};
+    window->StuffUpgradeStart(offered, 1);
+    StuffVisualSelectionUIProvider::OnStuffUpgradeStart.Invoke(offered, 1);
+  }
+
+  StuffVisualSelectionUIProvider styles;
+  Engine::Ptr<Core::UI::StuffVisualSelectionUI> window;
+  Engine::Ptr<Core::UI::StuffVisualSelectionTutorial> hint;
+};
+
+TEST_F(StyleWindowHintTest, AHintThatStartsWithTheOpenedWindowShowsAlthoughTheStartWasAnnouncedBefore) {
+  Open();
+  Step();  // the hint starts now, with the window shown
+  Advance(Core::UI::StuffVisualSelectionTutorial::kShowDelay + Core::UI::StuffVisualSelectionTutorial::kShowTime + 0.1);
+  EXPECT_TRUE(Visible(*hint));
+  Select();
+  Select();
+  Advance(0.2);
+  EXPECT_FALSE(hint->content->gameObject()->activeSelf()) << "it still goes at the second pick";
+}
+
+TEST_F(StyleWindowHintTest, ApplyingAStyleCountsTheChoiceInTheSave) {
+  Open();
+  ASSERT_EQ(window->styleBars.size(), 2u);
+  window->styleBars[0]->Press();
+  window->applyButton->Press();
+  EXPECT_EQ(globalData.saveData->upgradeVisualSelectedCount.value(), 1);
+  EXPECT_FALSE(Core::UI::StuffVisualSelectionTutorial::IsValid()) << "no later window shows the hint";
 }
 
 }  // namespace

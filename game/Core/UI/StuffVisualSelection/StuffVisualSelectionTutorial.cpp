@@ -20,10 +20,15 @@ bool StuffVisualSelectionTutorial::IsValid() {
 
 void StuffVisualSelectionTutorial::Start() {
   if (!IsValid()) return;
-  startSubscription_ = StuffVisualSelectionUIProvider::OnStuffUpgradeStart.Add(
-      [this](const std::vector<::Core::StuffSettings>&, int) { OnStuffUpgradeStart(); }, this);
   selectedSubscription_ =
       StuffVisualSelectionUIProvider::OnStuffUpgradeSelected.Add([this](::StyleType style) { OnStuffUpgradeSelected(style); }, this);
+  // Inside the style window it starts only once the window shows, after the start event.
+  if (StuffVisualSelectionUIProvider::IsShowed()) {
+    Show();
+    return;
+  }
+  startSubscription_ = StuffVisualSelectionUIProvider::OnStuffUpgradeStart.Add(
+      [this](const std::vector<::Core::StuffSettings>&, int) { OnStuffUpgradeStart(); }, this);
 }
 
 void StuffVisualSelectionTutorial::OnDestroy() {

@@ -5,6 +5,8 @@
 #include "engine/core/Template.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/Service.h"
 
 namespace Core::UI {
 
@@ -61,6 +63,13 @@ void StuffVisualSelectionUI::Apply() {
   if (selectedStyle == ::StyleType::None) return;
   Hide();
   Providers::StuffVisualSelectionUIProvider::StuffVisualApplied(selectedStyle);
+  // The first style hint is shown only until the player has applied a style once.
+  using ::Infrastructure::Services::GlobalData;
+  using ::Infrastructure::Services::Service;
+  if (Service::Has<GlobalData>()) {
+    auto& count = Service::Get<GlobalData>()->saveData->upgradeVisualSelectedCount;
+    count.SetValue(count.value() + 1);
+  }
 }
 
 void StuffVisualSelectionUI::Hide() {

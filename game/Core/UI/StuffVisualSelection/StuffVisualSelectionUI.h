@@ -1,6 +1,7 @@
 #pragma once
 // The equipment style window: one bar per style the upgrade offers and an apply button. A pick
-// only previews; applying hides the window and hands the style to the provider.
+// only previews; applying hides the window, hands the style to the provider and counts the choice
+// in the save.
 #include <vector>
 
 #include "engine/core/Core.h"
