@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/Core/UI/Foundation/CustomSlider.h"
 #include "game/Core/UI/IconChanger/IconChangerByPersonType.h"
-#include "game/Core/UI/ProgressBar/AnimatedProgressBar.h"
 #include "game/Core/UI/ProgressBar/StarsProgressBar.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
@@ -116,64 +115,3 @@ TEST_F(HudWidgetsTest, TheHeroIconFollowsTheChosenKindAndAKindWithoutAnIconClear
 
 }  // namespace
 
-namespace {
-
-class AnimatedProgressBarTest : public TestSupport::WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    auto go = Engine::UI::CreateUIObject("Energy", nullptr);
-    bar = go->AddComponent<AnimatedProgressBar>();
-    bar->fillTime = 0.5f;
-    bar->counterText = Engine::UI::CreateUIObject("Counter", go->transform())->AddComponent<Engine::UI::Text>();
-    bar->barFill = Engine::UI::CreateUIObject("Fill", go->transform())->AddComponent<Engine::UI::Image>();
-    bar->barFill->SetFillAmount(0.0f);
-  }
-  float Fill() const { return bar->barFill->fillAmount(); }
-  Engine::Ptr<AnimatedProgressBar> bar;
-};
-
-TEST_F(AnimatedProgressBarTest, ItCountsInPlainDecimalsAndFillsToTheShareOfItsRange) {
-  struct Case {
-    Engine::Decimal current, min, max;
-    float fill;
-    const char* counter;
-  };
-  const Case cases[] = {
-      {35, 0, 100, 0.35f, "35/100"},
-      {Engine::Decimal(uint64_t{18446744073709551615u}), 0, Engine::Decimal(uint64_t{18446744073709551615u}), 1.0f,
-       "18446744073709551615/18446744073709551615"},
-      {7, 7, 7, 0.0f, "7/7"},  // no range: the counter still shows and the bar empties
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.counter);
-    bar->SetProgress(c.current, c.min, c.max, false);
-    EXPECT_EQ(bar->counterText->text(), c.counter);
-    Advance(bar->fillTime + 0.1);
-    EXPECT_NEAR(Fill(), c.fill, 1e-6f);
-  }
-}
-
-TEST_F(AnimatedProgressBarTest, ALowerShareEmptiesFirstOnlyWhenAskedAndANewCallTakesOverWhereTheOldStopped) {
-  bar->SetProgress(80, 0, 100, false);
-  Advance(1.0);
-  bar->SetProgress(20, 0, 100, true);
-  EXPECT_FLOAT_EQ(Fill(), 0.0f) << "emptied at once, to fill up again";
-  Advance(1.0);
-  EXPECT_NEAR(Fill(), 0.2f, 1e-6f);
-
-  bar->SetProgress(80, 0, 100, false);
-  Advance(1.0);
-  bar->SetProgress(20, 0, 100, false);
-  Advance(0.1);
-  EXPECT_GT(Fill(), 0.2f) << "animates down from where it was";
-  EXPECT_LT(Fill(), 0.8f);
-
-  const float midway = Fill();
-  bar->SetProgress(100, 0, 100, false);
-  EXPECT_FLOAT_EQ(Fill(), midway) << "the running fill stops where it is";
-  Advance(1.0);
-  EXPECT_FLOAT_EQ(Fill(), 1.0f);
-}
-
-}  // namespace

@@ -71,7 +71,9 @@ TEST_F(LabelAndAnimatedBarTest, TheBarWritesItsCounterAndFillsToTheFraction) {
       {Decimal(15), Decimal(10), Decimal(20), "15/20", 0.5f},
       {Decimal(uint64_t{18'000'000'000'000'000'000ull}), Decimal(0), Decimal(uint64_t{18'000'000'000'000'000'000ull}),
        "18000000000000000000/18000000000000000000", 1.0f},
-      {Decimal(7), Decimal(7), Decimal(7), "7/7", 0.0f},
+      {Decimal(7), Decimal(7), Decimal(7), "7/7", 0.0f},  // no range: the counter still shows and the bar empties
+      {Decimal(uint64_t{18446744073709551615u}), Decimal(0), Decimal(uint64_t{18446744073709551615u}),
+       "18446744073709551615/18446744073709551615", 1.0f},
   };
   for (const auto& c : cases) {
     auto bar = MakeBar();
@@ -97,6 +99,7 @@ TEST_F(LabelAndAnimatedBarTest, ALowerValueEmptiesTheBarFirstOnlyWhenAsked) {
   EXPECT_GT(between, 0.2f) << "animating down";
   EXPECT_LT(between, 0.4f);
   bar->SetProgress(Decimal(100), Decimal(0), Decimal(100), false);
+  EXPECT_FLOAT_EQ(bar->barFill->fillAmount(), between) << "the running fill stops where it is";
   Step();
   EXPECT_GE(bar->barFill->fillAmount(), between) << "the second fill starts where the first stopped";
   Advance(0.3);

@@ -9,5 +9,5 @@ void CurrencySpreadAnimation::BeforeDissolve() {
 }
 
 void CurrencySpreadAnimation::AppendFlight(Engine::Tweening::Sequence& flight, Engine::Transform& icon, float duration) {
-  flight.Append(Engine::Tweening::DOScale(icon, Engine::Vector3(targetScale), duration).SetEase(scaleEasy).SetUpdate(true));
+  flight.Append(Engine::Tweening::DOScale(icon, Engine::Vector3(targetScale), duration).SetEase(scaleEasy));
 }

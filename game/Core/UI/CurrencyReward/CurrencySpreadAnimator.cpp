@@ -10,7 +10,7 @@ void CurrencySpreadAnimator::AfterDissolve() { ::Audio::AudioExtensions::Play(sp
 void CurrencySpreadAnimator::AppendFlight(Engine::Tweening::Sequence& flight, Engine::Transform& icon, float duration) {
   const Engine::Vector3 target = targetPoint ? targetPoint->position() : icon.position();
   flight.Append(Engine::Tweening::DOMove(icon, target, duration).SetEase(moveEasy));
-  flight.Join(Engine::Tweening::DOScale(icon, Engine::Vector3(targetScale), duration).SetEase(scaleEasy).SetUpdate(true));
+  flight.Join(Engine::Tweening::DOScale(icon, Engine::Vector3(targetScale), duration).SetEase(scaleEasy));
 }
 
 void CurrencySpreadAnimator::OnIconCollected() { ::Audio::AudioExtensions::Play(collectSfx); }

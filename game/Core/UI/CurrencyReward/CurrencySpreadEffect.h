@@ -60,7 +60,8 @@ class CurrencySpreadEffect : public Engine::Behaviour {
   virtual void OnEffectStart() {}
   virtual void BeforeDissolve() {}
   virtual void AfterDissolve() {}
-  // The icon's sequence after its punch, over `duration`.
+  // The icon's sequence after its punch, over `duration`; its members run on the sequence's game
+  // clock, as a sequence steps them itself.
   virtual void AppendFlight(Engine::Tweening::Sequence& flight, Engine::Transform& icon, float duration) = 0;
   virtual void OnIconCollected() {}
 

@@ -1,5 +1,7 @@
 #include "game/Core/UI/PlayerStatus/PlayerStatusUI.h"
 
+#include <string>
+
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/Demand/DemandService.h"
 #include "game/Core/Skins/SkinPreset.h"
@@ -42,13 +44,8 @@ void PlayerStatusUI::ManualAwake() {
 void PlayerStatusUI::Init(::Core::Characters::Player::Hero& player) {
   playerLevelController = player.LevelController();
   Subscribe();
-  ReloadLevel();
   UpdateIcon();
-  if (levelTitleText) levelTitleText->SetText(levelData.title);
-  if (playerLevelController) {
-    SetLevelNumber(playerLevelController->CurrentLevel());
-    SetProgress(playerLevelController->CurrentProgress());
-  }
+  ShowLevel();
 }
 
 void PlayerStatusUI::SetLevelTitle(const std::string& text) {
@@ -58,15 +55,7 @@ void PlayerStatusUI::SetLevelTitle(const std::string& text) {
 void PlayerStatusUI::Subscribe() {
   if (playerLevelController && !progressId_) {
     progressId_ = playerLevelController->OnProgressChanged.Add([this](int progress) { SetProgress(progress); }, this);
-    levelId_ = playerLevelController->OnLevelChanged.Add(
-        [this](int) {
-          ReloadLevel();
-          if (levelTitleText) levelTitleText->SetText(levelData.title);
-          if (!playerLevelController) return;
-          SetLevelNumber(playerLevelController->CurrentLevel());
-          SetProgress(playerLevelController->CurrentProgress());
-        },
-        this);
+    levelId_ = playerLevelController->OnLevelChanged.Add([this](int) { ShowLevel(); }, this);
   }
   if (globalData && !skinId_)
     skinId_ = globalData->saveData->playerEquippedSkin.OnValueChanged.Add([this](const std::string&) { UpdateIcon(); }, this);
@@ -86,14 +75,18 @@ void PlayerStatusUI::Unsubscribe() {
 
 void PlayerStatusUI::OnDestroy() { Unsubscribe(); }
 
-void PlayerStatusUI::ReloadLevel() {
+void PlayerStatusUI::ShowLevel() {
   const auto* row = playerLevelController ? playerLevelController->GetLevelData() : nullptr;
   levelData = row ? *row : ::Core::Stars::LevelData{};
+  if (levelTitleText) levelTitleText->SetText(levelData.title);
+  if (!playerLevelController) return;
+  SetLevelNumber(playerLevelController->CurrentLevel());
+  SetProgress(playerLevelController->CurrentProgress());
 }
 
 void PlayerStatusUI::SetLevelNumber(int level) {
   if (!levelNumberText) return;
-  textToSet.SetObject(Engine::Decimal(level).ToString());
+  textToSet.SetObject(std::to_string(level));
   textToSet.GetText(levelNumberText->font(), levelNumberText->fontSharedMaterial()).Setup(*levelNumberText, "");
 }
 

@@ -65,7 +65,8 @@ class PlayerStatusUI : public Engine::Behaviour,
  private:
   void Subscribe();
   void Unsubscribe();
-  void ReloadLevel();
+  // Reloads the current level's row and shows its title, number and stars.
+  void ShowLevel();
   void SetLevelNumber(int level);
   void SetProgress(int progress);
   void UpdateIcon();

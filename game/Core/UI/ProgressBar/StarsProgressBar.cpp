@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/dotnet/Format.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/UITweens.h"
 #include "game/Core/UI/Foundation/CustomSlider.h"
 
 using namespace Engine::Tweening;
-
-namespace {
-std::string FormatCounter(std::string format, int current, int max) {
-  for (const auto& [tag, value] : {std::pair<const char*, int>{"{0}", current}, {"{1}", max}}) {
-    const auto at = format.find(tag);
-    if (at != std::string::npos) format.replace(at, 3, std::to_string(value));
-  }
-  return format;
-}
-}  // namespace
 
 StarsProgressBar::~StarsProgressBar() {
   fillTween.Kill();
@@ -30,7 +21,7 @@ float StarsProgressBar::Ratio(int currentValue, int minValue, int maxValue) {
 }
 
 void StarsProgressBar::SetCounter(int currentValue, int maxValue) {
-  if (starsCounterText) starsCounterText->SetText(FormatCounter(starsTextFormat, currentValue, maxValue));
+  if (starsCounterText) starsCounterText->SetText(Engine::Format(starsTextFormat, currentValue, maxValue));
 }
 
 void StarsProgressBar::SetProgress(int currentValue, int minValue, int maxValue) {
