@@ -7,7 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/Core/TaskSystem/BusinessTaskData.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/PathRenderer.h"
+#include "game/Infrastructure/Services/Service.h"
 
 namespace Core::UI {
 
@@ -51,6 +55,18 @@ void BusinessTaskUI::HideImmediately() {
 
 void BusinessTaskUI::SetTarget(Engine::Transform* target) { target_ = Engine::Ptr<Engine::Transform>(target); }
 
-void BusinessTaskUI::ShowButton_OnClick() { ::Core::UI::Providers::BusinessTaskUIProvider::InvokeOnBusinessTaskUIShowButtonClicked(); }
+void BusinessTaskUI::ShowButton_OnClick() {
+  ::Core::UI::Providers::BusinessTaskUIProvider::InvokeOnBusinessTaskUIShowButtonClicked();
+  ShowPath();
+}
+
+void BusinessTaskUI::ShowPath() {
+  using ::Infrastructure::Services::Service;
+  auto* paths = Service::Find<::Infrastructure::Services::PathRenderer>();
+  auto* factory = Service::Find<::Infrastructure::Services::GameFactory>();
+  auto hero = factory ? factory->Player() : Engine::Ptr<::Core::Characters::Player::Hero>();
+  if (!target_ || !paths || !hero) return;
+  paths->ShowPath(hero->transform(), target_.get());
+}
 
 }  // namespace Core::UI

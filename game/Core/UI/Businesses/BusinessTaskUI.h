@@ -46,6 +46,8 @@ class BusinessTaskUI : public OnScreenUIElement, public ::Infrastructure::IManua
 
  private:
   void ShowButton_OnClick();
+  // The guide line from the player to the task's target, when both exist.
+  void ShowPath();
 
   bool isShowed_ = false;
   bool awake_ = false;

@@ -6,6 +6,70 @@ namespace Core::UI::Providers {
 
 using ::Core::TaskSystem::DragToMoveTutorialUI;
 
+namespace {
+// The overlay from its template, or a bare one when the provider has none.
+template <class T>
+Engine::Ptr<T> Spawn(const Engine::Template& prefab, const char* name) {
+  if (Engine::Ptr<T> made = Engine::Instantiate<T>(prefab)) return made;
+  return Engine::GameObject::Create(name)->AddComponent<T>();
+}
+}  // namespace
+
+void TutorialUIProvider::DialogueBubbleUI_Hide() {
+  if (!Instance || !Instance->spawnedDialogueBubbleUI) return;
+  Engine::Ptr<DialogueBubbleUI> bubble = Instance->spawnedDialogueBubbleUI;
+  bubble->Hide([bubble] {
+    if (Instance && Instance->spawnedDialogueBubbleUI.get() == bubble.get()) Instance->spawnedDialogueBubbleUI = {};
+    if (bubble) Engine::Object::Destroy(bubble->gameObject());
+    OnDialogueBubbleHide.Invoke();
+  });
+}
+
+void TutorialUIProvider::BlackScreenUI_Show() {
+  if (!Instance) {
+    Engine::Log::Warning("TutorialUIProvider is not awake; the black screen is not shown.");
+    return;
+  }
+  if (!Instance->spawnedBlackScreenUI)
+    Instance->spawnedBlackScreenUI = Spawn<::Core::UI::BlackScreenUI>(Instance->blackScreenUIPrefab, "BlackScreenUI");
+  Instance->spawnedBlackScreenUI->Show();
+}
+
+void TutorialUIProvider::BlackScreenUI_Hide() {
+  if (!Instance || !Instance->spawnedBlackScreenUI) return;
+  Engine::Ptr<::Core::UI::BlackScreenUI> cover = Instance->spawnedBlackScreenUI;
+  cover->Hide([cover] {
+    if (Instance && Instance->spawnedBlackScreenUI.get() == cover.get()) Instance->spawnedBlackScreenUI = {};
+    if (cover) Engine::Object::Destroy(cover->gameObject());
+  });
+}
+
+void TutorialUIProvider::CityUI_Show() {
+  if (!Instance) {
+    Engine::Log::Warning("TutorialUIProvider is not awake; the city title is not shown.");
+    return;
+  }
+  if (!Instance->spawnedCityUI) {
+    Instance->spawnedCityUI = Spawn<::Core::UI::CityUI>(Instance->cityUIPrefab, "CityUI");
+    Instance->spawnedCityUI->ManualAwake();
+  }
+  Instance->spawnedCityUI->Show();
+  CityUI_AnimateText();
+}
+
+void TutorialUIProvider::CityUI_AnimateText() {
+  if (Instance && Instance->spawnedCityUI) Instance->spawnedCityUI->AnimateText();
+}
+
+void TutorialUIProvider::CityUI_Hide() {
+  if (!Instance || !Instance->spawnedCityUI) return;
+  Engine::Ptr<::Core::UI::CityUI> title = Instance->spawnedCityUI;
+  title->Hide([title] {
+    if (Instance && Instance->spawnedCityUI.get() == title.get()) Instance->spawnedCityUI = {};
+    if (title) Engine::Object::Destroy(title->gameObject());
+  });
+}
+
 void TutorialUIProvider::DragToMoveTutorialUI_Show() {
   if (!Instance) {
     Engine::Log::Warning("TutorialUIProvider is not awake; the drag-to-move hint is not shown.");

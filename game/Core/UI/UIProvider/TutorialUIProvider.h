@@ -1,17 +1,20 @@
 #pragma once
-// The tutorial overlays that steps switch on directly, outside the popup chain. For now: the
-// dialogue bubble over a character, the drag-to-move hint, and the font and material the tutorial
-// window draws its text in.
+// The tutorial overlays that steps switch on directly, outside the popup chain: the black cover,
+// the city title, the dialogue bubble over a character, the drag-to-move hint, and the font and
+// material the tutorial window draws its text in.
 #include <memory>
 #include <string>
 
 #include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
+#include "game/Core/UI/Tutorial/BlackScreenUI.h"
+#include "game/Core/UI/Tutorial/CityUI.h"
 #include "game/Core/UI/Tutorial/DialogueBubbleUI.h"
 #include "game/Core/UI/Tutorial/DragToMoveTutorialUI.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
@@ -21,8 +24,15 @@ namespace Core::UI::Providers {
 class TutorialUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner {
  public:
   static inline TutorialUIProvider* Instance = nullptr;
+  // Raised once the bubble has hidden and been destroyed.
+  static inline Engine::Event<> OnDialogueBubbleHide;
 
   int generalOrder = 2;
+  // Without a template the overlay is a bare object carrying its component.
+  Engine::Template blackScreenUIPrefab;
+  Engine::Template cityUIPrefab;
+  Engine::Ptr<::Core::UI::BlackScreenUI> spawnedBlackScreenUI;
+  Engine::Ptr<::Core::UI::CityUI> spawnedCityUI;
   Engine::Template dragToMoveTutorialUIPrefab;
   Engine::Ptr<DialogueBubbleUI> spawnedDialogueBubbleUI;
   // Absent until shown and again once its hide has faded out.
@@ -54,6 +64,19 @@ class TutorialUIProvider : public Engine::DataAsset, public ::Infrastructure::IM
     }
     Instance->spawnedDialogueBubbleUI->Show(text, targetPoint);
   }
+
+  // Nothing without a live bubble; otherwise it hides after its display time, is destroyed and
+  // OnDialogueBubbleHide is raised.
+  static void DialogueBubbleUI_Hide();
+
+  static void BlackScreenUI_Show();
+  // Nothing without a live cover; otherwise it fades out and is then removed.
+  static void BlackScreenUI_Hide();
+  // Shows the title and starts its text, after which the title hides itself.
+  static void CityUI_Show();
+  static void CityUI_AnimateText();
+  // Nothing without a live title; otherwise it fades out and is then removed.
+  static void CityUI_Hide();
 
   // Makes the hint when absent, registered under the overlays' draw order, and shows it.
   static void DragToMoveTutorialUI_Show();

@@ -1,0 +1,35 @@
+#include "game/Core/Offers/NoAds/NoAdsOffer.h"
+
+#include <algorithm>
+
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/Service.h"
+#include "sdk/Orvanta.h"
+
+namespace Core::Offers {
+
+NoAdsOffer::~NoAdsOffer() {
+  if (isButtonShowed) IsAvailable = false;
+}
+
+void NoAdsOffer::OnServiceCreated() { globalData = ::Infrastructure::Services::Service::Find<::Infrastructure::Services::GlobalData>(); }
+
+bool NoAdsOffer::IsPurchased() const {
+  if (Orvanta::noAds()) return true;
+  if (!globalData || !productData) return false;
+  const auto& bought = globalData->saveData->purchasedIAPProducts.value();
+  return std::find(bought.begin(), bought.end(), productData->id) != bought.end();
+}
+
+void NoAdsOffer::ShowButton() {
+  if (!IsPurchased()) ActivateOffer();
+}
+
+void NoAdsOffer::HideButton() { isButtonShowed = false; }
+
+void NoAdsOffer::ActivateOffer() {
+  isButtonShowed = true;
+  IsAvailable = true;
+}
+
+}  // namespace Core::Offers

@@ -1,0 +1,40 @@
+#pragma once
+// The offer that sells the removal of adverts. For now it answers whether the product is owned and
+// keeps its on-screen button shown or hidden for the tutorial steps; the window, the price and the
+// purchase come with the offer's window provider.
+#include "engine/core/DataAsset.h"
+#include "engine/core/Object.h"
+#include "game/Core/IAP/IAPProductData.h"
+#include "game/Infrastructure/Services/IService.h"
+
+namespace Infrastructure::Services {
+class GlobalData;
+}
+
+namespace Core::Offers {
+
+class NoAdsOffer : public Engine::DataAsset, public ::Infrastructure::Services::IService {
+ public:
+  // True while the offer is active and not bought.
+  static inline bool IsAvailable = false;
+
+  Engine::Ptr<::Core::IAP::IAPProductData> productData;
+  ::Infrastructure::Services::GlobalData* globalData = nullptr;
+
+  ~NoAdsOffer() override;
+  void OnServiceCreated() override;
+
+  // The SDK's no-ads flag, or the product among the bought ones.
+  bool IsPurchased() const;
+  // Activates the offer with its button, unless the product is owned.
+  void ShowButton();
+  void HideButton();
+  bool IsButtonShowed() const { return isButtonShowed; }
+
+ private:
+  void ActivateOffer();
+
+  bool isButtonShowed = false;
+};
+
+}  // namespace Core::Offers

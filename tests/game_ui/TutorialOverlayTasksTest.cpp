@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UIFixture.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Factory.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/HintTasks.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/ScreenSwitchTasks.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/UnmaskTasks.h"
+#include "game/Core/UI/Tutorial/DragToMoveTutorialUI.h"
+#include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
+#include "game/Core/UI/Tutorial/UnmaskTargetProvider.h"
+#include "game/Core/UI/UIProvider/TutorialUIProvider.h"
+
+namespace {
+
+using namespace Core::TaskSystem::Tasks;
+using Core::UI::Providers::TutorialUIProvider;
+using Core::UI::Providers::TutorialUnmaskUIProvider;
+using Engine::GameObject;
+
+// Gives its transform only once the test says it exists.
+class LateTarget : public Core::UI::UnmaskTargetProvider {
+ public:
+  Engine::Transform* GetTarget() override {
+    ++asked;
+    return ready ? transform() : nullptr;
+  }
+  bool ready = false;
+  int asked = 0;
+};
+
+// Steps run by hand, each counting its completions.
+class TutorialOverlayTasksTest : public UITest::UIFixture {
+ protected:
+  void SetUp() override {
+    UIFixture::SetUp();
+    MakeServices();
+    tutorial.dragToMoveTutorialUIPrefab = Engine::UI::UITemplate("DragToMoveTutorialUI", [](GameObject& root) {
+      auto hint = root.AddComponent<Core::TaskSystem::DragToMoveTutorialUI>();
+      auto content = Engine::UI::CreateUIObject("Content", root.transform());
+      hint->content = content->AddComponent<Engine::UI::CanvasGroup>();
+      content->SetActive(false);
+      hint->tutorialHand = Engine::UI::CreateUIObject("Hand", content->transform())->transform();
+      hint->fadeTime = 0.5f;
+    });
+    tutorial.ManualAwake();
+  }
+  void TearDown() override {
+    Engine::InputInjector().ReleaseAxis("Horizontal");
+    TutorialUIProvider::Instance = nullptr;
+    UIFixture::TearDown();
+  }
+  template <class T>
+  Engine::Ptr<T> NewStep(const std::string& name = "Step") {
+    auto step = GameObject::Create(name)->AddComponent<T>();
+    step->OnComplete().Add([this](Core::TaskSystem::TaskBase*) { ++completions; });
+    step->Init();
+    return step;
+  }
+
+  TutorialUIProvider tutorial;
+  int completions = 0;
+};
+
+TEST_F(TutorialOverlayTasksTest, TheBlackScreenAndTheCityTitleAreSwitchedAndCompleteAtOnce) {
+  auto cover = NewStep<BlackScreenUIActiveTask>();
+  cover->StartTask();
+  EXPECT_EQ(completions, 1);
+  ASSERT_TRUE(tutorial.spawnedBlackScreenUI);
+  auto shown = tutorial.spawnedBlackScreenUI;
+  EXPECT_TRUE(shown->gameObject()->activeSelf());
+  cover->StartTask();
+  EXPECT_EQ(tutorial.spawnedBlackScreenUI.get(), shown.get()) << "made once";
+
+  auto uncover = NewStep<BlackScreenUIActiveTask>();
+  uncover->isActive = false;
+  uncover->StartTask();
+  EXPECT_EQ(completions, 3);
+  Advance(0.45);
+  EXPECT_TRUE(tutorial.spawnedBlackScreenUI) << "it fades for 0.5 s";
+  Advance(0.1);
+  EXPECT_FALSE(tutorial.spawnedBlackScreenUI);
+  Step();
+  EXPECT_FALSE(shown);
+  uncover->StartTask();  // nothing left to hide
+  EXPECT_EQ(completions, 4);
+
+  // The title types for 0.5 s, stays 1.5 s, then hides itself and fades for 0.5 s.
+  auto title = NewStep<CityTutorialUIActiveTask>();
+  title->StartTask();
+  EXPECT_EQ(completions, 5);
+  ASSERT_TRUE(tutorial.spawnedCityUI);
+  EXPECT_TRUE(tutorial.spawnedCityUI->IsShowed());
+  Advance(1.95);
+  EXPECT_TRUE(tutorial.spawnedCityUI->IsShowed());
+  Advance(0.1);
+  ASSERT_TRUE(tutorial.spawnedCityUI);
+  EXPECT_FALSE(tutorial.spawnedCityUI->IsShowed()) << "fading";
+  Advance(0.5);
+  EXPECT_FALSE(tutorial.spawnedCityUI);
+
+  // Hidden by a step before its own hide.
+  title->StartTask();
+  auto untitle = NewStep<CityTutorialUIActiveTask>();
+  untitle->isActive = false;
+  untitle->StartTask();
+  Advance(0.55);
+  EXPECT_FALSE(tutorial.spawnedCityUI);
+  Advance(3.0);
+  EXPECT_FALSE(tutorial.spawnedCityUI) << "the title's own hide finds nothing";
+}
+
+TEST_F(TutorialOverlayTasksTest, TheDragHintGoesOnlyWhenTheStickIsPushedHalfWayAfterTheStepsEnd) {
+  auto drag = NewStep<DragToMoveTutorialTask>();
+  drag->StartTask();
+  EXPECT_EQ(completions, 1) << "without waiting for input";
+  ASSERT_TRUE(tutorial.spawnedDragToMoveTutorialUI);
+  Engine::Object::Destroy(drag->gameObject());
+  Engine::InputInjector injector;
+  injector.SetAxis("Horizontal", 0.45f);
+  Advance(1.0);
+  EXPECT_TRUE(tutorial.spawnedDragToMoveTutorialUI) << "below half the stick";
+  injector.SetAxis("Horizontal", 0.5f);
+  Advance(1.0);
+  EXPECT_FALSE(tutorial.spawnedDragToMoveTutorialUI) << "hidden and faded out, with its step long gone";
+}
+
+TEST_F(TutorialOverlayTasksTest, TheOverlayIsShownAtStartAndOnAResumedListOnlyWhenAsked) {
+  auto target = GameObject::Create("Button");
+  for (bool replay : {false, true}) {
+    SCOPED_TRACE(replay ? "replayed when asked" : "not replayed");
+    auto show = NewStep<ShowTutorialUnmaskTask>();
+    show->settings.target = target->transform();
+    show->useCompleteImmediately = replay;
+    show->CompleteTaskImmediately();
+    EXPECT_EQ(TutorialUnmaskUIProvider::Window() != nullptr, replay);
+    TutorialUnmaskUIProvider::Hide();
+    Advance(2.0);
+  }
+  completions = 0;
+  auto show = NewStep<ShowTutorialUnmaskTask>();
+  show->StartTask();
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(TutorialUnmaskUIProvider::Window());
+  auto hide = NewStep<HideTutorialUnmaskTask>();
+  hide->StartTask();
+  EXPECT_EQ(completions, 2);
+  Advance(2.0);
+  EXPECT_FALSE(TutorialUnmaskUIProvider::Window());
+}
+
+TEST_F(TutorialOverlayTasksTest, TheSafeShowPollsEveryFifthOfASecondUntilItsTargetExists) {
+  auto button = GameObject::Create("Button")->AddComponent<LateTarget>();
+  auto show = NewStep<SafeShowTutorialUnmask>();
+  show->settings.withTargetProvider = true;
+  show->settings.targetProvider = button;
+  show->StartTask();
+  EXPECT_EQ(button->asked, 1) << "the first look is inside the start";
+  EXPECT_EQ(completions, 0);
+  Advance(0.19);
+  EXPECT_EQ(button->asked, 1);
+  Advance(0.02);
+  EXPECT_EQ(button->asked, 2);
+  Advance(0.2);
+  EXPECT_EQ(button->asked, 3);
+  button->ready = true;
+  EXPECT_FALSE(TutorialUnmaskUIProvider::Window());
+  Advance(0.2);
+  EXPECT_EQ(completions, 1) << "on the first look that finds it";
+  EXPECT_TRUE(TutorialUnmaskUIProvider::Window());
+  Advance(1.0);
+  EXPECT_EQ(completions, 1);
+  TutorialUnmaskUIProvider::Hide();
+  Advance(2.0);
+
+  // Immediate completion shows it without waiting; a step whose object goes stops looking.
+  auto replayed = NewStep<SafeShowTutorialUnmask>();
+  replayed->useCompleteImmediately = true;
+  replayed->CompleteTaskImmediately();
+  EXPECT_TRUE(TutorialUnmaskUIProvider::Window());
+  TutorialUnmaskUIProvider::Hide();
+  Advance(2.0);
+  button->ready = false;
+  auto waiting = NewStep<SafeShowTutorialUnmask>();
+  waiting->settings.withTargetProvider = true;
+  waiting->settings.targetProvider = button;
+  waiting->StartTask();
+  const int asked = button->asked;
+  Engine::Object::Destroy(waiting->gameObject());
+  Advance(1.0);
+  EXPECT_EQ(button->asked, asked);
+}
+
+TEST_F(TutorialOverlayTasksTest, TheHideWaitCompletesAtStartWithoutAnOverlayOrOnceItIsRemoved) {
+  auto wait = NewStep<WaitHideTutorialUnmaskTask>();
+  wait->StartTask();
+  EXPECT_EQ(completions, 1) << "nothing on screen";
+  EXPECT_EQ(TutorialUnmaskUIProvider::OnHide.Count(), 0u);
+
+  TutorialUnmaskUIProvider::Show({});
+  wait = NewStep<WaitHideTutorialUnmaskTask>();
+  wait->StartTask();
+  EXPECT_EQ(completions, 1);
+  TutorialUnmaskUIProvider::Hide();
+  EXPECT_EQ(completions, 1) << "not before it is removed";
+  Advance(2.0);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(TutorialUnmaskUIProvider::OnHide.Count(), 0u);
+
+  TutorialUnmaskUIProvider::Show({});
+  wait = NewStep<WaitHideTutorialUnmaskTask>();
+  wait->StartTask();
+  wait->ManualOnDestroy();
+  EXPECT_EQ(TutorialUnmaskUIProvider::OnHide.Count(), 0u);
+}
+
+}  // namespace
