@@ -78,7 +78,13 @@ class BuyHintServiceTest : public TaskKit::PlayerTaskTest {
     progress->nextAreas.push_back(area);
     return area;
   }
-  void SetMoney(uint64_t value) { currency->Add(CurrencyType::BlueMoney, value - currency->GetValue(CurrencyType::BlueMoney), "test"); }
+  void SetMoney(uint64_t value) {
+    const uint64_t now = currency->GetValue(CurrencyType::BlueMoney);
+    if (value >= now)
+      currency->Add(CurrencyType::BlueMoney, value - now, "test");
+    else
+      currency->Remove(CurrencyType::BlueMoney, now - value, "test");
+  }
   Engine::Transform* LineEnd() const { return paths->EndTarget(); }
 
   std::unique_ptr<Infrastructure::Services::AllScenesData> scenes;

@@ -107,10 +107,12 @@ TEST_F(CameraTasksTest, AListGoneDuringTheFlightLetsTheMoveFinishAndAResumedList
   for (bool reset : {false, true}) {
     SCOPED_TRACE(reset ? "reset step" : "focus step");
     FreshStart();
+    auto machine = GameObject::Create("Machine");
+    machine->transform()->SetPosition(Vector3(10.0f, 0.0f, 0.0f));
     if (reset)
       Listed<CameraResetPositionTask>(true);
     else
-      Listed<CameraFocusOnTargetTask>(true)->cameraTarget = target->transform();
+      Listed<CameraFocusOnTargetTask>(true)->cameraTarget = machine->transform();
     Run();
     EXPECT_TRUE(NextStarted());
     EXPECT_FALSE(camera->IsCameraMoving);

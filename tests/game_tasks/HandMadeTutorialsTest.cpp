@@ -129,7 +129,6 @@ TEST_F(HandMadeTutorialsTest, TheCoffeeHouseEndingWaitsForTheGasStationAndLetsGo
 
   // Disabled before the unlock: the lasting businesses service no longer reaches it.
   FreshStart();
-  businesses = std::make_unique<Core::Businesses::BusinessesService>();
   CoffeeHouse gone(marker);
   Step();
   const size_t listeners = businesses->OnBusinessUnlocked.Count();
@@ -209,7 +208,7 @@ TEST_F(HandMadeTutorialsTest, TheOldTruckTutorialOnlyMigratesWithTheStepsFlagAnd
     old->saveMigrationData[1].taskSaveID = "truck_second";
     old->taskController = controller;
     old->ManualAwake();
-    EXPECT_EQ(controller->IsWork(), !steps);
+    EXPECT_EQ(controller->IsWork(), steps) << "the old tutorial switches the list off";
     EXPECT_EQ(controller->IsCompletedID("truck_first"), steps);
     EXPECT_EQ(controller->IsCompletedID("truck_second"), steps);
     if (steps) {

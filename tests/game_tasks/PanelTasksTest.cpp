@@ -59,26 +59,30 @@ TEST_F(PanelTasksTest, ThePanelShowsItsTaskAndItsButtonLeadsTheGuideLineToTheTar
 }
 
 TEST_F(PanelTasksTest, AHelicopterTargetLeadsToThePadsBoardingArea) {
-  auto padsGo = GameObject::Create("Pads");
-  padsGo->SetActive(false);
-  auto pads = padsGo->AddComponent<Core::TrafficSystem::HelicopterSpotsController>();
-  auto padGo = GameObject::Create("pad_b");
-  padGo->SetActive(false);
-  auto pad = padGo->AddComponent<Core::TrafficSystem::HelicopterMountSpot>();
-  pad->uniqueID = "pad_b";
-  auto area = GameObject::Create("Boarding");
-  area->transform()->SetParent(padGo->transform(), false);
-  pad->helicopterMountArea = area->AddComponent<Core::Interactions::InteractableArea>();
-  pads->helicopterSpots = {pad};
-  locator->Register<Core::TrafficSystem::HelicopterSpotsController>(pads.get());
-
+  // The city's pads, made anew in each fresh world; answers the boarding area.
+  auto makePads = [this] {
+    auto padsGo = GameObject::Create("Pads");
+    padsGo->SetActive(false);
+    auto pads = padsGo->AddComponent<Core::TrafficSystem::HelicopterSpotsController>();
+    auto padGo = GameObject::Create("pad_b");
+    padGo->SetActive(false);
+    auto pad = padGo->AddComponent<Core::TrafficSystem::HelicopterMountSpot>();
+    pad->uniqueID = "pad_b";
+    auto area = GameObject::Create("Boarding");
+    area->transform()->SetParent(padGo->transform(), false);
+    pad->helicopterMountArea = area->AddComponent<Core::Interactions::InteractableArea>();
+    pads->helicopterSpots = {pad};
+    locator->Register<Core::TrafficSystem::HelicopterSpotsController>(pads.get());
+    return area;
+  };
+  auto area = makePads();
   Listed<SetHelicopterTargetBusinessUITask>()->targetSpotID = "pad_b";
   Run();
   EXPECT_TRUE(NextStarted());
   EXPECT_EQ(Panel().Target(), area->transform());
 
   FreshStart();
-  locator->Register<Core::TrafficSystem::HelicopterSpotsController>(pads.get());
+  area = makePads();
   Listed<SetHelicopterTargetBusinessUITask>()->targetSpotID = "pad_x";
   BusinessTaskUIProvider::InitializeBusinessTaskUI();
   BusinessTaskUIProvider::SetTargetBusinessTaskUI(area->transform());
@@ -150,10 +154,10 @@ TEST_F(PanelTasksTest, TheNoticeWaitCompletesOnceOnThePressOrAfterItsRealTime) {
 
 TEST_F(PanelTasksTest, TheBubbleHangsOverTheActorOrThePlayerAndAfterHideWaitsForItsEnd) {
   using Type = ShowDialogueBubbleTask::TaskCompleteType;
-  auto customer = GameObject::Create("Customer")->AddComponent<Core::Characters::Actors::Actor>();
   for (bool withActor : {false, true}) {
     SCOPED_TRACE(withActor ? "over the customer" : "over the player");
     FreshStart();
+    auto customer = GameObject::Create("Customer")->AddComponent<Core::Characters::Actors::Actor>();
     auto say = Listed<ShowDialogueBubbleTask>();
     if (withActor) say->_actor = customer;
     Run();

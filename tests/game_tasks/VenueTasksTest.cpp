@@ -84,6 +84,8 @@ TEST_F(VenueTasksTest, AnEffectIsPlacedAfterItsStepAndGoesBackToThePoolOnce) {
   Restart();
   journal.clear();
   SaveDone({"spawn", "hold", "despawn"});
+  point = GameObject::Create("Point");
+  point->transform()->SetPosition(Vector3(3.0f, 0.0f, 1.0f));
   NewController();
   spawn = AddTask<SpawnVfxTask>("Spawn", "spawn");
   spawn->vfxPrefab = spark;
@@ -98,6 +100,7 @@ TEST_F(VenueTasksTest, AnEffectIsPlacedAfterItsStepAndGoesBackToThePoolOnce) {
   // Only the spawn passed: its effect is out again, and the list's end returns it.
   Restart();
   SaveDone({"spawn"});
+  point = GameObject::Create("Point");
   NewController();
   spawn = AddTask<SpawnVfxTask>("Spawn", "spawn");
   spawn->vfxPrefab = spark;
@@ -111,14 +114,18 @@ TEST_F(VenueTasksTest, AnEffectIsPlacedAfterItsStepAndGoesBackToThePoolOnce) {
 }
 
 TEST_F(VenueTasksTest, AHelicopterEffectStandsAtThePadsBoardingArea) {
-  auto pads = Dormant<Core::TrafficSystem::HelicopterSpotsController>("Pads");
-  auto pad = Dormant<Core::TrafficSystem::HelicopterMountSpot>("pad_a");
-  pad->uniqueID = "pad_a";
-  auto area = GameObject::Create("Boarding");
-  area->transform()->SetPosition(Vector3(-4.0f, 0.0f, 2.0f));
-  pad->helicopterMountArea = area->AddComponent<Core::Interactions::InteractableArea>();
-  pads->helicopterSpots = {pad};
-  locator->Register<Core::TrafficSystem::HelicopterSpotsController>(pads.get());
+  // The city's pads, made anew in each fresh world.
+  auto makePads = [this] {
+    auto pads = Dormant<Core::TrafficSystem::HelicopterSpotsController>("Pads");
+    auto pad = Dormant<Core::TrafficSystem::HelicopterMountSpot>("pad_a");
+    pad->uniqueID = "pad_a";
+    auto area = GameObject::Create("Boarding");
+    area->transform()->SetPosition(Vector3(-4.0f, 0.0f, 2.0f));
+    pad->helicopterMountArea = area->AddComponent<Core::Interactions::InteractableArea>();
+    pads->helicopterSpots = {pad};
+    locator->Register<Core::TrafficSystem::HelicopterSpotsController>(pads.get());
+  };
+  makePads();
   NewController();
   auto spawn = AddTask<SpawnHelicopterVfxTask>("Spawn", "spawn");
   spawn->vfxPrefab = spark;
@@ -130,7 +137,7 @@ TEST_F(VenueTasksTest, AHelicopterEffectStandsAtThePadsBoardingArea) {
 
   // An unknown pad places nothing and says so.
   FreshStart();
-  locator->Register<Core::TrafficSystem::HelicopterSpotsController>(pads.get());
+  makePads();
   NewController();
   spawn = AddTask<SpawnHelicopterVfxTask>("Spawn", "spawn");
   spawn->vfxPrefab = spark;

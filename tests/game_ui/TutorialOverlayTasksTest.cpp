@@ -50,7 +50,7 @@ class TutorialOverlayTasksTest : public UITest::UIFixture {
     tutorial.ManualAwake();
   }
   void TearDown() override {
-    Engine::InputInjector().ReleaseAxis("Horizontal");
+    Engine::InputInjector().ReleaseJoystick();
     TutorialUIProvider::Instance = nullptr;
     UIFixture::TearDown();
   }
@@ -121,10 +121,10 @@ TEST_F(TutorialOverlayTasksTest, TheDragHintGoesOnlyWhenTheStickIsPushedHalfWayA
   ASSERT_TRUE(tutorial.spawnedDragToMoveTutorialUI);
   Engine::Object::Destroy(drag->gameObject());
   Engine::InputInjector injector;
-  injector.SetAxis("Horizontal", 0.45f);
+  injector.SetJoystick({0.45f, 0.0f});
   Advance(1.0);
   EXPECT_TRUE(tutorial.spawnedDragToMoveTutorialUI) << "below half the stick";
-  injector.SetAxis("Horizontal", 0.5f);
+  injector.SetJoystick({0.5f, 0.0f});
   Advance(1.0);
   EXPECT_FALSE(tutorial.spawnedDragToMoveTutorialUI) << "hidden and faded out, with its step long gone";
 }
@@ -161,7 +161,7 @@ TEST_F(TutorialOverlayTasksTest, TheSafeShowPollsEveryFifthOfASecondUntilItsTarg
   show->StartTask();
   EXPECT_EQ(button->asked, 1) << "the first look is inside the start";
   EXPECT_EQ(completions, 0);
-  Advance(0.19);
+  Advance(0.18);
   EXPECT_EQ(button->asked, 1);
   Advance(0.02);
   EXPECT_EQ(button->asked, 2);
