@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "content/BuyHint.h"
 #include "content/Audio.h"
 #include "content/BeautySalon.h"
 #include "content/Businesses.h"
@@ -197,6 +198,8 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         // The one guide line that tutorial steps and the buy hint draw; hidden at every location
         // load, so after the scene loader (content/TutorialScreens.cpp).
         Direct(PathRendererAsset()),
+        // Draws that line to the cheapest open area the money pays for (content/BuyHint.cpp).
+        Direct(SpendAreaBuyTutorialServiceAsset()),
         // ---- Managers: every location's manager, and the remote switch of the spots, before any
         // location's spot wakes (content/Managers.cpp).
         Direct(assets.Get<Svc::AllManagersData>("AllManagersData", FillAllManagersData)),
