@@ -41,6 +41,7 @@
 #include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/TaskSystem/BusinessTutorialMigration.h"
+#include "game/Core/TaskSystem/Obsolete/Tutorial_CT.h"
 #include "game/Core/TaskSystem/TaskController.h"
 #include "game/Core/TrafficSystem/Bus/BusController.h"
 #include "game/Core/TaskSystem/Tasks/Area_Task/WaitEnterInAreaTask.h"
@@ -365,6 +366,10 @@ void BuildCityScene(Engine::Scene) {
   // The buildings' tutorial lists start once the hero stands where it arrives, after the intro's.
   queue.manualStartOwnersEditor.push_back(intro);
   queue.manualStartOwnersEditor.push_back(placementGo);
+  // The old city tutorial's flags, read by name; nothing in the game asks them any more.
+  auto oldTutorial = GameObject::Create("Tutorial_CT");
+  oldTutorial->AddComponent<Core::TaskSystem::Obsolete::Tutorial_CT>()->taskController = intro->GetComponent<Core::TaskSystem::TaskController>();
+  queue.manualAwakeOwnersEditor.push_back(oldTutorial);
   // The counters, in case this scene starts without the boot scene's.
   auto counters = GameObject::Create("CurrencyUICreator");
   counters->AddComponent<Core::CurrencyUICreator>();

@@ -19,6 +19,7 @@
 #include "game/Core/TaskSystem/Tasks/Location_Task/WaitLocationLoadTriggerTask.h"
 #include "game/Core/TaskSystem/Tasks/Player_Task/HidePlayerPathTask.h"
 #include "game/Core/TaskSystem/Tasks/Player_Task/ShowPlayerPathTask.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/ScreenSwitchTasks.h"
 #include "game/Core/TaskSystem/Tasks/SpendArea_Task/SpendAreaTasks.h"
 #include "game/Core/TrafficSystem/Bus/BusController.h"
 #include "game/Infrastructure/EntryPoint/InitializationQueue.h"
@@ -48,12 +49,18 @@ Ptr<GameObject> BuildCityIntro(Infrastructure::InitializationQueue& queue, Core:
 
   // The truck's area comes up only once the hero is out of the bus; the bus wait between the hide
   // and the show keeps the hide from landing after the show.
+  // The screen opens black and clears as the bus sets off.
+  auto cover = ChildWith<Tasks::BlackScreenUIActiveTask>("BlackScreenOn", *root);
   auto hideArea = ChildWith<Tasks::HideSpendAreaTask>("HideTruckArea", *root);
   hideArea->hideImmediately = true;
   auto play = ChildWith<Tasks::BusPlayStartSceneTask>("PlayBusArrival", *root);
   play->busController = Ptr<Core::TrafficSystem::BusController>(&bus);
+  auto uncover = ChildWith<Tasks::BlackScreenUIActiveTask>("BlackScreenOff", *root);
+  uncover->isActive = false;
   auto arrived = ChildWith<Tasks::WaitBusMoveCompleteTask>("Wait_BusArrived", *root);
   arrived->bus = bus.bus;
+  // The city's title greets the hero off the bus and goes by itself.
+  auto title = ChildWith<Tasks::CityTutorialUIActiveTask>("CityTitle", *root);
   auto introDone = ChildWith<Tasks::SetIntroSceneCompleteTask>("SetIntroSceneComplete", *root);
 
   auto showArea = ChildWith<Tasks::ShowSpendAreaTask>("ShowTruckArea", *root);
@@ -64,9 +71,11 @@ Ptr<GameObject> BuildCityIntro(Infrastructure::InitializationQueue& queue, Core:
   auto pathToEntrance = ChildWith<Tasks::ShowPlayerPathTask>("PathToTruckEntrance", *root);
   auto entered = ChildWith<Tasks::WaitLocationLoadTriggerTask>("Wait_EnterTruck", *root);
 
-  controller->tasks = {{started, "CT_intro_ftue_started"},       {hideArea, "CT_intro_hide_truck_area"},
-                       {play, "CT_intro_bus_arrival"},           {arrived, "CT_intro_bus_arrived"},
-                       {introDone, "CT_intro_scene_complete"},   {showArea, "CT_intro_show_truck_area"},
+  controller->tasks = {{started, "CT_intro_ftue_started"},       {cover, "CT_intro_black_screen_on"},
+                       {hideArea, "CT_intro_hide_truck_area"},   {play, "CT_intro_bus_arrival"},
+                       {uncover, "CT_intro_black_screen_off"},   {arrived, "CT_intro_bus_arrived"},
+                       {title, "CT_intro_city_title"},           {introDone, "CT_intro_scene_complete"},
+                       {showArea, "CT_intro_show_truck_area"},
                        {topUp, "CT_intro_top_up"},               {pathToArea, "CT_intro_path_to_truck"},
                        {areaPaid, "CT_intro_truck_bought"},      {hidePath, "CT_intro_hide_path"},
                        {pathToEntrance, "CT_intro_path_to_entrance"}, {entered, "CT_intro_entered_truck"}};

@@ -22,6 +22,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Core/DoorsSystem/OneSideRotateDoor.h"
+#include "game/Core/TaskSystem/Obsolete/Tutorial_H1_Old.h"
+#include "game/Core/TaskSystem/TaskController.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/OnStuffUpgradeBehavior.h"
 #include "game/Core/Businesses/UpgradableStuff_DisplayedObjectsController.h"
@@ -441,14 +445,34 @@ void BuildTruckScene(Engine::Scene) {
   // hot dog building's entrance point.
   CityGate(kTruckCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
   // Arrivals from the city stand at the default point, inside the gate and clear of its zone.
+  // A wall before the gate, hinged at its left end; opening swings it outwards along the fence.
+  auto locker = Root("H1_ExitLocker", Vector3(0.0f, 0.0f, -13.4f));
+  locker->SetActive(false);
+  auto hinge = Child("Hinge", *locker, Vector3(-1.8f, 0.0f, 0.0f));
+  auto wall = Child("Wall", *hinge, Vector3(1.8f, 1.0f, 0.0f));
+  wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(3.6f, 2.0f, 0.3f));
+  auto exitDoor = Root("H1_ExitDoor", Vector3(0.0f, 0.0f, -13.4f))->AddComponent<Core::DoorsSystem::OneSideRotateDoor>();
+  exitDoor->targetTransform = {Ptr<Engine::Transform>(hinge->transform())};
+  exitDoor->targetRotation = Vector3(0.0f, 90.0f, 0.0f);
+  exitDoor->openTime = 0.5f;
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps for a new player point at the customers, the hatch and the first table; they
   // start once the rooms have started, so a resumed list finds the tables standing.
   auto tutorial = BuildTruckTutorial({*autoSpawn, *kitchen.output, *kitchen.outputProvider->InteractableArea()->transform(),
                                       *table1.seat, *table1.pile, *table1.plateProvider->InteractableArea()->transform(),
-                                      *table1.stuff, *truckArea});
-  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn, tutorial};
+                                      *table1.stuff, *truckArea, *locker, *exitDoor});
+  // The old hand-made tutorial only carries its saved parts over into the list, so it wakes
+  // before the list does.
+  auto oldTutorial = Root("Tutorial_H1_Old", Vector3(0.0f, 0.0f, 0.0f));
+  auto old = oldTutorial->AddComponent<Core::TaskSystem::Obsolete::Tutorial_H1_Old>();
+  old->taskController = tutorial->GetComponent<Core::TaskSystem::TaskController>();
+  old->firstPlaceSpendArea = truckArea;
+  old->signboard = table1.stuff;
+  old->OnValidate();
+  old->saveMigrationData[0].taskSaveID = "H1_first_order";
+  old->saveMigrationData[1].taskSaveID = "H1_truck_completed";
+  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn, oldTutorial, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
   // The list's overlay, live once the truck wakes.
   queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());

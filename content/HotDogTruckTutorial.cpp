@@ -1,5 +1,14 @@
 #include "content/HotDogTruckTutorial.h"
 #include "content/Child.h"
+#include "content/ContentAssets.h"
+#include "game/Core/DoorsSystem/OneSideRotateDoor.h"
+#include "game/Core/TaskSystem/Tasks/HotDogTruck_Task/HotDogTruckExitTasks.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/ActivityHintTasks.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/BusinessUITasks.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/HintTasks.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/UnmaskTasks.h"
+#include "game/Core/UI/Businesses/BusinessTaskUITarget.h"
+#include "game/Localization/Core/LocalizationObject.h"
 
 #include <string>
 
@@ -74,6 +83,13 @@ Ptr<GameObject> BuildTruckTutorial(const TruckTutorialParts& parts) {
   // The funnel numbers follow on from the city's intro (1) and offer of the truck (2).
   auto entered = Funnel(*root, 3, "truck_entered");
 
+  // The way back to the city stays shut until the truck is done.
+  auto lockExit = ChildWith<::HotDogTruckLockExitTask>("LockExit", *root);
+  lockExit->locker = Ptr<GameObject>(&parts.exitLocker);
+  auto welcome = ChildWith<Tasks::ShowDialogueBubbleTask>("Bubble_Welcome", *root);
+  welcome->localizationPhrase.LocalizationObject = Ptr<Core::Localization::LocalizationObject>(
+      &ContentAssets::Current().Get<Core::Localization::LocalizationObject>("Localization_tutorial_truck_welcome"));
+
   // A line to the truck's own area, which builds the kitchen and the first table; it goes away by
   // itself once the hero stands there, and the hide is for a hero bought in some other way.
   auto toTruckArea = LineTo(*root, "PathToTruckArea", *parts.truckArea.transform());
@@ -117,6 +133,24 @@ Ptr<GameObject> BuildTruckTutorial(const TruckTutorialParts& parts) {
 
   auto firstOrder = Funnel(*root, 4, "truck_first_order");
 
+  // A player idle for a while is shown the business-task panel: the overlay uncovers it until
+  // the show button is pressed or a few seconds pass.
+  auto panelTarget = root->AddComponent<Core::UI::BusinessTaskUITarget>();
+  auto idle = ChildWith<Tasks::StartDetectionPlayerActivity>("Watch_Idle", *root);
+  idle->_businessTaskUITarget = panelTarget;
+  auto hint = ChildWith<Tasks::ChainTask>("Chain_PanelHint", *idle->gameObject());
+  GameObject& hintChain = *hint->gameObject();
+  auto uncover = ChildWith<Tasks::SafeShowTutorialUnmask>("UncoverPanel", hintChain);
+  uncover->settings.withTargetProvider = true;
+  uncover->settings.targetProvider = panelTarget;
+  uncover->settings.withHand = true;
+  auto pressed = ChildWith<Tasks::WaitBusinessTaskNotifyTask>("Wait_PanelPressed", hintChain);
+  pressed->isCompleteByTime = true;
+  pressed->timeInSeconds = 6.0f;
+  auto cover = ChildWith<Tasks::HideTutorialUnmaskTask>("HideOverlay", hintChain);
+  hint->tasks = {uncover, pressed, cover};
+  idle->_chainTask = hint;
+
   // The hint to fetch the next hot dog waits a moment, so that a player already on the way is
   // not told; it is pointless while one is already carried.
   auto pause = ChildWith<Tasks::WaitTimeTask>("Wait_BeforeNextHotDogHint", *root);
@@ -139,14 +173,20 @@ Ptr<GameObject> BuildTruckTutorial(const TruckTutorialParts& parts) {
   auto completed = ChildWith<Tasks::WaitBusinessCompleteTask>("Wait_TruckCompleted", *root);
   completed->locationKey = LocationKey::H1_HotDog_Truck;
   auto done = Funnel(*root, 5, "truck_completed");
+  auto stopIdle = ChildWith<Tasks::StopDetectionPlayerActivity>("StopWatch_Idle", *root);
+  auto unlockExit = ChildWith<Tasks::HotDogTruckTask::HotDogTruckUnlockExitTask>("UnlockExit", *root);
+  unlockExit->oneSideRotateDoor = Ptr<Core::DoorsSystem::OneSideRotateDoor>(&parts.exitDoor);
 
-  controller->tasks = {{entered, "H1_ftue_truck_entered"},     {toTruckArea, "H1_path_to_truck_area"},
+  controller->tasks = {{entered, "H1_ftue_truck_entered"},     {lockExit, "H1_lock_exit"},
+                       {welcome, "H1_welcome_bubble"},          {toTruckArea, "H1_path_to_truck_area"},
                        {truckBought, "H1_truck_area_paid"},     {hideTruckLine, "H1_hide_path_truck_area"},
                        {cooked, "H1_first_hot_dog"},            {order, "H1_first_order"},
-                       {firstOrder, "H1_ftue_first_order"},     {pause, "H1_pause_before_next_hot_dog"},
+                       {firstOrder, "H1_ftue_first_order"},     {idle, "H1_watch_idle"},
+                       {pause, "H1_pause_before_next_hot_dog"},
                        {skipHint, "H1_skip_next_hot_dog"},      {nextHotDog, "H1_next_hot_dog"},
                        {level2, "H1_player_level_2"},           {upgraded, "H1_first_table_upgraded"},
-                       {completed, "H1_truck_completed"},       {done, "H1_ftue_truck_completed"}};
+                       {completed, "H1_truck_completed"},       {done, "H1_ftue_truck_completed"},
+                       {stopIdle, "H1_stop_watch_idle"},        {unlockExit, "H1_unlock_exit"}};
   return root;
 }
 

@@ -26,6 +26,10 @@ namespace Engine {
 class Transform;
 }
 
+namespace Core::DoorsSystem {
+class OneSideRotateDoor;
+}
+
 namespace Content {
 
 inline constexpr const char* kTruckTutorialSaveKey = "H1_HotDog_Truck_Tutorial";
@@ -41,6 +45,9 @@ struct TruckTutorialParts {
   Engine::Transform& firstPlateSpot;
   Core::UpgradableStuff& firstTable;
   Core::Businesses::SpendArea& truckArea;
+  // The wall across the way back to the city, and the door that swings it aside.
+  Engine::GameObject& exitLocker;
+  Core::DoorsSystem::OneSideRotateDoor& exitDoor;
 };
 
 // The list's object, carrying its TaskController; the scene's queue wakes and starts it after the

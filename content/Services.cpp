@@ -35,6 +35,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Template.h"
+#include "game/Core/Tutorials/BuySpendAreaTutorial/SpendAreaBuyTutorialService.h"
 #include "game/Core/Businesses/BusinessTaskService.h"
 #include "game/Core/Businesses/BusinessesService.h"
 #include "game/Core/Camera/CameraController.h"
