@@ -17,6 +17,8 @@
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessTaskUI.h"
+#include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/Managers/ManagerOfferUI.h"
@@ -30,6 +32,8 @@
 #include "game/Core/UI/RvBoosts/SpeedBoostOfferUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
+#include "game/Core/UI/Tutorial/TutorialUnmaskUI.h"
+#include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
 #include "game/Core/UI/UIProvider/ManagerUIProvider.h"
 #include "game/Core/UI/UIProvider/AssistantSelectionUIProvider.h"
 #include "game/Core/UI/UIProvider/DemandEnergyRestoreOfferProvider.h"
@@ -281,6 +285,42 @@ bool WindowTapper::AnswerBuildTimer(double now, const std::function<void(const s
   return false;
 }
 
+bool WindowTapper::AnswerTutorialOverlay(double now, const std::function<void(const std::string&)>& print) {
+  using Core::UI::Providers::BusinessTaskUIProvider;
+  using Core::UI::Providers::TutorialUnmaskUIProvider;
+  auto* overlay = TutorialUnmaskUIProvider::Window();
+  if (!overlay || !TutorialUnmaskUIProvider::IsDisplayed() || !overlay->target) {
+    overlayShownSince = -1.0;
+    overlayTapped = false;
+    return false;
+  }
+  if (overlayTapped) return false;
+  const Engine::UI::RectTransform& frame = *overlay->target;
+  auto uncovered = [&frame](const Engine::UI::Button& button) {
+    const auto point = TapPoint(button);
+    return point && Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(frame, *point);
+  };
+  Engine::UI::Button* control = nullptr;
+  auto* panel = BusinessTaskUIProvider::Instance ? BusinessTaskUIProvider::Instance->businessTaskUI.get() : nullptr;
+  if (panel && BusinessTaskUIProvider::IsShowed() && panel->showButton && uncovered(*panel->showButton)) {
+    control = panel->showButton.get();
+  } else {
+    for (const auto& button : world.FindObjectsOfType<Engine::UI::Button>())
+      if (button && uncovered(*button)) {
+        control = button.get();
+        break;
+      }
+  }
+  if (!control) return false;
+  if (overlayShownSince < 0.0) overlayShownSince = now;
+  if (now - overlayShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  overlayTapped = TapButton(control, control == (panel ? panel->showButton.get() : nullptr) ? "the business-task panel's show button"
+                                                                                             : "the control the tutorial uncovers",
+                            print);
+  return true;
+}
+
 bool WindowTapper::Frame(double now, const std::function<void(const std::string&)>& print) {
   HearPurchases();
   for (const std::string& outcome : outcomes)
@@ -291,6 +331,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerManager(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;
   if (AnswerIncomeWindows(now, print)) return true;
+  if (AnswerTutorialOverlay(now, print)) return true;
   const PassTapper::Tap tapPass = [&](Engine::UI::Button* button, const std::string& what) { return TapButton(button, what, print); };
   if (passes.Frame(now, tapPass)) return true;
   // The level-up choice and the completed business block the stick while they show.

@@ -73,11 +73,18 @@ class WindowTapper {
   bool AnswerAssistantSelection(double now, const std::function<void(const std::string&)>& print);
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
   bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
+  // A tutorial overlay that leaves a control uncovered: after the reading time that control is
+  // tapped once (the business-task panel's show button when the hint points at the panel); false
+  // when no overlay shows or it uncovers no control.
+  bool AnswerTutorialOverlay(double now, const std::function<void(const std::string&)>& print);
 
   Engine::World& world;
   double nextTap = 0.0;
   bool styleTapped = false;
   double popupShownSince = -1.0;
+  // When the overlay now up first showed, and whether its control was tapped.
+  double overlayShownSince = -1.0;
+  bool overlayTapped = false;
   double assistantShownSince = -1.0;
   double offerShownSince = -1.0;
   double incomeShownSince = -1.0;

@@ -16,6 +16,8 @@
 #include "content/CityIntro.h"
 #include "content/HotDogTruckTutorial.h"
 #include "content/IntroBus.h"
+#include "engine/data/Json.h"
+#include "game/Core/Tutorials/BuySpendAreaTutorial/SpendAreaBuyTutorialService.h"
 #include "game/Core/Businesses/BusinessBuilding.h"
 #include "game/Core/Businesses/CityBusinessPlacement.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
@@ -35,6 +37,15 @@ class IntroPlayTest : public TruckFixture {
     TruckFixture::SetUp();
     // The arrival is what this test watches.
     waitOutArrival = false;
+    // The truck's exit lock switched off by the publisher, so the hero can walk out of the truck
+    // after its first order.
+    auto config = Engine::Json::Parse(Content::LoopbackPublisher::SecondAnswer(), "served config");
+    ASSERT_TRUE(config);
+    (*config)["game_config"]["UserExperienceData"] =
+        R"({"isHotDogTruckStepsTutorialEnabled":true,"isHotDogTruckExitLockerEnabled":false,"isNotEnoughMoneyWarningEnabled":true,)"
+        R"("isPreviewTutorialEnabled":false,"defaultSelectedVisualStyle":1,"isCompletedBusinessUIEnabled":true,)"
+        R"("isCompletedBusinessRewardsHasDemand":false,"moneyOffersUpdateIntervalInSeconds":420})";
+    servedConfig = Engine::Json::Dump(*config);
   }
   static LocationKey Loaded() { return Service::Get<Svc::SceneLoader>()->loadedLocation; }
   static Engine::Ptr<Hero> Player() { return Service::Get<Svc::GameFactory>()->Player(); }
@@ -47,8 +58,12 @@ class IntroPlayTest : public TruckFixture {
     return Play(
         pilot,
         [&] {
-          auto* end = Service::Get<PathRenderer>()->EndTarget();
-          if (end && (lineEnds.empty() || lineEnds.back() != end)) lineEnds.push_back(end);
+          // The tutorial's lines only: the buy hint draws its own to the cheapest open area.
+          auto* paths = Service::Get<PathRenderer>();
+          auto* hint = Service::Find<Core::Tutorials::BuySpendAreaTutorial::SpendAreaBuyTutorialService>();
+          const bool hinted = hint && paths->GeneratedUniqueId() == hint->coroutineUniqueCoroutineID;
+          auto* end = paths->EndTarget();
+          if (end && !hinted && (lineEnds.empty() || lineEnds.back() != end)) lineEnds.push_back(end);
           if (pilot.Target() && pilot.Target()->kind == App::AutopilotTarget::Kind::GuideLine) followedLine = true;
           return done();
         },
@@ -60,6 +75,7 @@ class IntroPlayTest : public TruckFixture {
 };
 
 TEST_F(IntroPlayTest, TheBusBringsANewPlayerInAndTheGuideLinesLeadIntoTheTruckAndThroughItsFirstOrder) {
+  Serve();
   BootTo(LocationKey::CT_City);
   if (HasFatalFailure()) return;
   hero = Player();

@@ -123,8 +123,9 @@ class PlayFixture : public TestSupport::WorldTest {
   // spawn point and the city's intro goes on from the truck's offer.
   void SeedPastArrival() {
     store->SetString(Content::kCityIntroSaveKey,
-                     R"({"completeTasksID":["CT_intro_ftue_started","CT_intro_hide_truck_area","CT_intro_bus_arrival",)"
-                     R"("CT_intro_bus_arrived","CT_intro_scene_complete"]})");
+                     R"({"completeTasksID":["CT_intro_ftue_started","CT_intro_black_screen_on","CT_intro_hide_truck_area",)"
+                     R"("CT_intro_bus_arrival","CT_intro_black_screen_off","CT_intro_bus_arrived","CT_intro_city_title",)"
+                     R"("CT_intro_scene_complete"]})");
   }
 
   // Lets the autopilot play until the condition holds.

@@ -132,8 +132,8 @@ TEST_F(TutorialPlayTest, ANewPlayerDoesTheFirstStepsByPlayingAndAResumedListGoes
   ASSERT_TRUE(Play([&] { return SavedHas(Content::kTruckTutorialSaveKey, "H1_ftue_first_order"); }, 300.0))
       << pilot->StatusLine() << "; " << Saved(Content::kTruckTutorialSaveKey) << "; waiting at " << Waiting(*truck);
   EXPECT_EQ(Saved(Content::kTruckTutorialSaveKey).rfind(
-                R"({"completeTasksID":["H1_ftue_truck_entered","H1_path_to_truck_area","H1_truck_area_paid",)"
-                R"("H1_hide_path_truck_area","H1_first_hot_dog","H1_first_order","H1_ftue_first_order")",
+                R"({"completeTasksID":["H1_ftue_truck_entered","H1_lock_exit","H1_welcome_bubble","H1_path_to_truck_area",)"
+                R"("H1_truck_area_paid","H1_hide_path_truck_area","H1_first_hot_dog","H1_first_order","H1_ftue_first_order")",
                 0),
             0u)
       << Saved(Content::kTruckTutorialSaveKey);
