@@ -18,6 +18,7 @@
 #include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/Interactable/H1_HotDogTruck/HotDogTruckSitPlace.h"
+#include "game/Core/TaskSystem/BusinessTaskData.h"
 #include "game/Core/TaskSystem/TaskController.h"
 #include "game/Core/TaskSystem/Tasks/Actor_Task/DisableAutoActorSpawnTask.h"
 #include "game/Core/TaskSystem/Tasks/Actor_Task/EnableAutoActorSpawnTask.h"
@@ -135,6 +136,14 @@ Ptr<GameObject> BuildTruckTutorial(const TruckTutorialParts& parts) {
 
   // A player idle for a while is shown the business-task panel: the overlay uncovers it until
   // the show button is pressed or a few seconds pass.
+  auto& serveTask = ContentAssets::Current().Get<Core::TaskSystem::BusinessTaskData>("BusinessTask_H1_ServeHotDogs", [](Core::TaskSystem::BusinessTaskData& task) {
+    task.LocalizationText.LocalizationObject = Ptr<Core::Localization::LocalizationObject>(
+        &ContentAssets::Current().Get<Core::Localization::LocalizationObject>("Localization_business_task_h1_serve"));
+  });
+  auto showTask = ChildWith<Tasks::ShowBusinessUITask>("ShowTask_ServeHotDogs", *root);
+  showTask->businessTask = Ptr<Core::TaskSystem::BusinessTaskData>(&serveTask);
+  auto taskTarget = ChildWith<Tasks::SetTargetBusinessUITask>("TaskTarget_Hatch", *root);
+  taskTarget->target = Ptr<Engine::Transform>(&parts.hatchSpot);
   auto panelTarget = root->AddComponent<Core::UI::BusinessTaskUITarget>();
   auto idle = ChildWith<Tasks::StartDetectionPlayerActivity>("Watch_Idle", *root);
   idle->_businessTaskUITarget = panelTarget;
@@ -181,7 +190,8 @@ Ptr<GameObject> BuildTruckTutorial(const TruckTutorialParts& parts) {
                        {welcome, "H1_welcome_bubble"},          {toTruckArea, "H1_path_to_truck_area"},
                        {truckBought, "H1_truck_area_paid"},     {hideTruckLine, "H1_hide_path_truck_area"},
                        {cooked, "H1_first_hot_dog"},            {order, "H1_first_order"},
-                       {firstOrder, "H1_ftue_first_order"},     {idle, "H1_watch_idle"},
+                       {firstOrder, "H1_ftue_first_order"},     {showTask, "H1_task_serve_hot_dogs"},
+                       {taskTarget, "H1_task_target_hatch"},    {idle, "H1_watch_idle"},
                        {pause, "H1_pause_before_next_hot_dog"},
                        {skipHint, "H1_skip_next_hot_dog"},      {nextHotDog, "H1_next_hot_dog"},
                        {level2, "H1_player_level_2"},           {upgraded, "H1_first_table_upgraded"},
