@@ -1,3 +1,4 @@
+#include "content/TutorialScreens.h"
 #include "content/CoffeeHouse.h"
 
 #include <memory>
@@ -17,6 +18,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/DOTween.h"
+#include "game/Core/Locations/General/TrashCan.h"
+#include "game/Core/TaskSystem/Obsolete/Tutorial_C1.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/RoomsController.h"
@@ -84,6 +87,8 @@ struct Machines {
   Ptr<Core::Locations::C1_CoffeeHouse::C1_CoffeeMachine> coffee;
   Ptr<Core::Locations::C1_CoffeeHouse::C1_BakeryMachine> bakery;
   Ptr<ItemHolder> water;
+  Ptr<Core::InteractableItems::ItemProvider> waterProvider;
+  Ptr<Core::Interactable::TrashCan> trashCan;
 };
 
 // The machine's two inputs, each filled by its own supply behind it, and its output on the counter.
@@ -119,7 +124,7 @@ Machines BuildMachines(GameObject& parent, Vector3 at) {
 
   m.water = Cells("WaterFridge", *m.root, Vector3(-4.6f, 1.0f, 0.0f), 4);
   Refill(*m.water, WaterBottleItemData(), 1.0f, true);
-  Provider(*m.water, ProviderType::Output, kTakeAt + Vector3(0.6f, 0.0f, 0.0f), kZone);
+  m.waterProvider = Provider(*m.water, ProviderType::Output, kTakeAt + Vector3(0.6f, 0.0f, 0.0f), kZone);
 
   auto coffeeGo = Child("CoffeeMachine", *m.root, Vector3(0.0f, 0.0f, 0.0f));
   m.coffee = coffeeGo->AddComponent<C1_CoffeeMachine>();
@@ -132,7 +137,7 @@ Machines BuildMachines(GameObject& parent, Vector3 at) {
   m.bakery->bakeryMachine = Ptr<Engine::Transform>(Child("BakeryMachine_Body", *bakeryGo, Vector3(0.0f, 0.5f, 0.0f))->transform());
 
   // Beside the bakery, for what the hero took and nobody orders any more.
-  BuildTrashCan(*m.root, "C1_TrashCan", Vector3(8.5f, 0.0f, -3.5f));
+  m.trashCan = BuildTrashCan(*m.root, "C1_TrashCan", Vector3(8.5f, 0.0f, -3.5f));
   return m;
 }
 
@@ -306,7 +311,21 @@ void BuildCoffeeHouseScene(Engine::Scene) {
   auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::C1_Coffee_House, Vector3(0.0f, 0.0f, -11.0f));
   Root("C1_PlayerSpawnPoint_Tables", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   Root("C1_PlayerSpawnPoint_Counter", Vector3(0.0f, 0.0f, 7.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
-  CityGate(kCoffeeHouseCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
+  auto gate = CityGate(kCoffeeHouseCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
+
+  // The first visit's hand-made tutorial: once the first table stands the other supplies step
+  // back while a marker and a bubble point at the second table's area; once the gas station
+  // unlocks, a line leads back out to the city.
+  auto tutorialGo = Root("Tutorial_C1", Vector3(0.0f, 0.0f, 0.0f));
+  auto tutorial = tutorialGo->AddComponent<Core::TaskSystem::Obsolete::Tutorial_C1>();
+  tutorial->signboard = table1.stuff;
+  tutorial->spendingArea = table2Area;
+  tutorial->trashCan = Ptr<Core::Interactions::InteractableArea>(machines.trashCan ? machines.trashCan->InteractableArea() : nullptr);
+  tutorial->waterSpawner = Ptr<Core::Interactions::InteractableArea>(machines.waterProvider ? machines.waterProvider->InteractableArea() : nullptr);
+  tutorial->locationTrigger = gate->GetComponent<Core::Locations::LocationLoadTrigger>();
+  tutorial->areaVfxPrefab = TutorialMarkerTemplate();
+  tutorial->text1 = "Open the second table here!";
+  tutorial->text2 = "The gas station is open: head back to the city!";
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn};

@@ -1,3 +1,4 @@
+#include "content/TutorialScreens.h"
 #include "content/GasStation.h"
 
 #include <array>
@@ -18,6 +19,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/Core/TaskSystem/Obsolete/Tutorial_GS.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/RoomBuilder.h"
@@ -370,6 +373,19 @@ void BuildGasStationScene(Engine::Scene) {
   auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::GS_Gas_Station, Vector3(0.0f, 0.0f, -12.0f));
   Root("PlayerSpawnPoint_Pumps", Vector3(4.0f, 0.0f, 4.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   CityGate(kGasCityEntrance, Vector3(0.0f, 0.0f, -15.5f), Vector3(3.0f, 2.0f, 1.0f));
+
+  // The first visit's hand-made tutorial: once the pumps stand a line, a marker and a bubble lead
+  // to the shop's area; once a business completes, the line leads to the glowing exit.
+  auto exitGlow = Root("GS_ExitVfx", Vector3(0.0f, 0.0f, -14.5f));
+  exitGlow->AddComponent<Engine::ParticleSystem>();
+  exitGlow->SetActive(false);
+  auto tutorial = Root("Tutorial_GS", Vector3(0.0f, 0.0f, 0.0f))->AddComponent<Core::TaskSystem::Obsolete::Tutorial_GS>();
+  tutorial->signboard = backPump.stuff;
+  tutorial->spendingArea = shopArea;
+  tutorial->exitAreaVfx = exitGlow;
+  tutorial->areaVfxPrefab = TutorialMarkerTemplate();
+  tutorial->text1 = "Open the shop here!";
+  tutorial->text2 = "Well done! Head back to the city.";
 
   // The fill starts once the rooms have started, so it finds the pumps of a built station.
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, driversGo, spawnPoints, spawn};

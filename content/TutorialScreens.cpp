@@ -3,6 +3,7 @@
 #include "content/ContentAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
@@ -133,6 +134,10 @@ void FillTutorialUnmaskUIProvider(P::TutorialUnmaskUIProvider& provider) {
 Engine::Ptr<Engine::DataAsset> TutorialUnmaskUIProviderAsset() {
   return Engine::Ptr<Engine::DataAsset>(
       &ContentAssets::Current().Get<P::TutorialUnmaskUIProvider>("TutorialUnmaskUIProvider", FillTutorialUnmaskUIProvider));
+}
+
+Engine::Template TutorialMarkerTemplate() {
+  return Engine::Template(kTutorialMarkerTemplate, [](Engine::GameObject& root) { root.AddComponent<Engine::ParticleSystem>(); });
 }
 
 Infrastructure::Services::PathRenderer& PathRendererAsset() {
