@@ -87,7 +87,6 @@ struct Machines {
   Ptr<Core::Locations::C1_CoffeeHouse::C1_CoffeeMachine> coffee;
   Ptr<Core::Locations::C1_CoffeeHouse::C1_BakeryMachine> bakery;
   Ptr<ItemHolder> water;
-  Ptr<Core::InteractableItems::ItemProvider> waterProvider;
   Ptr<Core::Interactable::TrashCan> trashCan;
 };
 
@@ -124,7 +123,7 @@ Machines BuildMachines(GameObject& parent, Vector3 at) {
 
   m.water = Cells("WaterFridge", *m.root, Vector3(-4.6f, 1.0f, 0.0f), 4);
   Refill(*m.water, WaterBottleItemData(), 1.0f, true);
-  m.waterProvider = Provider(*m.water, ProviderType::Output, kTakeAt + Vector3(0.6f, 0.0f, 0.0f), kZone);
+  Provider(*m.water, ProviderType::Output, kTakeAt + Vector3(0.6f, 0.0f, 0.0f), kZone);
 
   auto coffeeGo = Child("CoffeeMachine", *m.root, Vector3(0.0f, 0.0f, 0.0f));
   m.coffee = coffeeGo->AddComponent<C1_CoffeeMachine>();
@@ -313,18 +312,18 @@ void BuildCoffeeHouseScene(Engine::Scene) {
   Root("C1_PlayerSpawnPoint_Counter", Vector3(0.0f, 0.0f, 7.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   auto gate = CityGate(kCoffeeHouseCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
-  // The first visit's hand-made tutorial: once the first table stands the other supplies step
-  // back while a marker and a bubble point at the second table's area; once the gas station
-  // unlocks, a line leads back out to the city.
+  // The first visit's hand-made tutorial: once the first table is upgraded the trash can steps
+  // back while a marker and a bubble point at the third table's area; once the gas station
+  // unlocks, a line leads back out to the city. The water fridge is not handed over: every order
+  // here needs water, and a player short of money could not earn while it stood hidden.
   auto tutorialGo = Root("Tutorial_C1", Vector3(0.0f, 0.0f, 0.0f));
   auto tutorial = tutorialGo->AddComponent<Core::TaskSystem::Obsolete::Tutorial_C1>();
   tutorial->signboard = table1.stuff;
-  tutorial->spendingArea = table2Area;
+  tutorial->spendingArea = table3Area;
   tutorial->trashCan = Ptr<Core::Interactions::InteractableArea>(machines.trashCan ? machines.trashCan->InteractableArea() : nullptr);
-  tutorial->waterSpawner = Ptr<Core::Interactions::InteractableArea>(machines.waterProvider ? machines.waterProvider->InteractableArea() : nullptr);
   tutorial->locationTrigger = gate->GetComponent<Core::Locations::LocationLoadTrigger>();
   tutorial->areaVfxPrefab = TutorialMarkerTemplate();
-  tutorial->text1 = "Open the second table here!";
+  tutorial->text1 = "Open the third table here!";
   tutorial->text2 = "The gas station is open: head back to the city!";
 
   // The location is known before its areas read it; rooms start after the areas are laid out.

@@ -11,11 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "TruckFixture.h"
+#include "VenueFixture.h"
 #include "app/autopilot/Autopilot.h"
+#include "content/CoffeeHouse.h"
 #include "content/HotDogTruckTutorial.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Locations/ProgressManager.h"
+#include "game/Core/TaskSystem/Obsolete/Tutorial_C1.h"
 #include "game/Core/Tutorials/BuySpendAreaTutorial/SpendAreaBuyTutorialService.h"
 #include "game/Core/UI/Businesses/BusinessTaskUI.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
@@ -36,10 +38,10 @@ using Core::UI::Providers::TutorialUIProvider;
 using Core::UI::Providers::TutorialUnmaskUIProvider;
 using Svc::PathRenderer;
 
-class TutorialHintsPlayTest : public TruckFixture {
+class TutorialHintsPlayTest : public VenueFixture {
  protected:
   void SetUp() override {
-    TruckFixture::SetUp();
+    VenueFixture::SetUp();
     // The intro's first moments are what this test watches.
     waitOutArrival = false;
   }
@@ -178,6 +180,35 @@ TEST_F(TutorialHintsPlayTest, ANewPlayersHintsFromTheIntroThroughTheTruck) {
   ASSERT_TRUE(gate);
   WalkTo(*hero, gate->position(), 30.0, 0.5f);
   EXPECT_TRUE(RunUntil([] { return Loaded() == LocationKey::CT_City; }, 30.0)) << "the open exit lets the hero out";
+}
+
+// From a phone with the coffee house bought: its hand-made tutorial points at the third table's
+// area once the first table is upgraded, and writes its save when that area is paid.
+TEST_F(TutorialHintsPlayTest, TheCoffeeHousesOwnTutorialRunsOnAFirstVisitAndSavesItsPart) {
+  waitOutArrival = true;
+  WriteVenueBought(LocationKey::C1_Coffee_House, "CT_building_C1", 350);
+  BootToCityAsPlayer();
+  ASSERT_FALSE(HasFatalFailure());
+  App::Autopilot pilot(*world);
+  ASSERT_TRUE(Play(pilot, [this] { return InVenue(); }, 120.0)) << pilot.StatusLine();
+  hero = Service::Get<Svc::GameFactory>()->Player();
+  auto tutorial = Engine::FindObjectOfType<Core::TaskSystem::Obsolete::Tutorial_C1>();
+  ASSERT_TRUE(tutorial) << "the coffee house carries its tutorial";
+  auto table3 = Named<SpendArea>(Content::kCoffeeAreaTable3);
+  ASSERT_TRUE(table3);
+  bool pointed = false;
+  ASSERT_TRUE(Play(pilot,
+                   [&] {
+                     if (Tutorial().spawnedDialogueBubbleUI && Tutorial().spawnedDialogueBubbleUI->ShownText() == tutorial->text1)
+                       pointed = true;
+                     return store->GetString(Core::TaskSystem::Obsolete::Tutorial_C1::kSaveKey).find("\"isIntroComplete\":true") !=
+                            std::string::npos;
+                   },
+                   900.0))
+      << pilot.StatusLine();
+  EXPECT_TRUE(pointed) << "its bubble pointed at the third table's area";
+  EXPECT_EQ(std::string(Core::TaskSystem::Obsolete::Tutorial_C1::kSaveKey), "Tutorial_data_\u0421" "1");
+  EXPECT_TRUE(table3->IsComplete()) << "its save is written once the third table's area is paid";
 }
 
 }  // namespace
