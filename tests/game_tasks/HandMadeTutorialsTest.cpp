@@ -11,9 +11,16 @@
 #include "game/Core/Businesses/BusinessesService.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
+#include "game/Core/Characters/CharacterItemHolder.h"
+#include "game/Core/InteractableItems/ItemHolder.h"
+#include "game/Core/InteractableItems/ItemSpawner.h"
 #include "game/Core/Interactions/InteractableArea.h"
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarTiresAddState.h"
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarTiresRemoveState.h"
+#include "game/Core/Locations/General/TrashCan.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/TaskSystem/Obsolete/Tutorial_C1.h"
+#include "game/Core/TaskSystem/Obsolete/Tutorial_CS.h"
 #include "game/Core/TaskSystem/Obsolete/Tutorial_CT.h"
 #include "game/Core/TaskSystem/Obsolete/Tutorial_GS.h"
 #include "game/Core/TaskSystem/Obsolete/Tutorial_H1_Old.h"
@@ -185,6 +192,82 @@ TEST_F(HandMadeTutorialsTest, TheGasStationLeadsToItsAreaThenToTheExitAndDropsAD
   Advance(2.0);
   EXPECT_NE(Bubble(), "Late");
   EXPECT_EQ(Markers(), 0);
+}
+
+TEST_F(HandMadeTutorialsTest, TheCarServiceWalksThroughTheFirstTyreChangeThenToTheExit) {
+  using Core::InteractableItems::ItemHolder;
+  using Core::InteractableItems::Items::ItemSpawner;
+  auto spawnerWithHolder = [](const std::string& name) {
+    auto spawner = Dormant<ItemSpawner>(name);
+    spawner->itemsHolder = spawner->gameObject()->AddComponent<ItemHolder>();
+    return spawner;
+  };
+  auto nameBoard = Dormant<Core::UpgradableStuff>("NameBoard");
+  auto temp = spawnerWithHolder("TempTires");
+  auto remove = Dormant<Core::CarService::CarTiresRemoveState>("TiresRemove");
+  remove->itemsSpawners = {spawnerWithHolder("Wheel_1"), spawnerWithHolder("Wheel_2")};
+  auto add = Dormant<Core::CarService::CarTiresAddState>("TiresAdd");
+  auto trash = Dormant<Core::Interactable::TrashCan>("Trash");
+  trash->interactableArea = GameObject::Create("TrashArea")->AddComponent<Core::Interactions::InteractableArea>();
+  auto exitVfx = GameObject::Create("ExitVfx");
+  exitVfx->SetActive(false);
+  // What the hero carries, thrown away in the trash can.
+  if (!Player().ItemsHolder()) Player().itemsHolder = Player().gameObject()->AddComponent<Core::Characters::CharacterItemHolder>();
+  auto cs = GameObject::Create("Tutorial_CS")->AddComponent<Tutorial_CS>();
+  cs->areaVfxPrefab = marker;
+  cs->nameBoard = nameBoard;
+  cs->tempTiresSpawner = temp;
+  cs->trashCan = trash;
+  cs->removeTireServiceStage = remove;
+  cs->addTireServiceStage = add;
+  cs->exitAreaVfx = exitVfx;
+  cs->text1 = "Take the old tyres off";
+  cs->text2 = "Throw one away";
+  cs->text3 = "Fit a new one";
+  Step();
+  EXPECT_TRUE(temp->gameObject()->activeSelf()) << "the spare tyres are out for the first change";
+
+  // The state starts only counts once the name board is up.
+  remove->OnStateStart().Invoke(remove.get(), nullptr);
+  EXPECT_EQ(Markers(), 0);
+  nameBoard->onStuffDisplayed.Invoke(true);
+  remove->OnStateStart().Invoke(remove.get(), nullptr);
+  EXPECT_EQ(Bubble(), "Take the old tyres off");
+  EXPECT_EQ(Markers(), 2) << "one at each wheel";
+  remove->itemsSpawners[0]->ItemsHolder()->OnItemRemoved.Invoke(remove->itemsSpawners[0]->ItemsHolder().get(), nullptr);
+  EXPECT_EQ(Markers(), 1);
+  remove->itemsSpawners[1]->ItemsHolder()->OnItemRemoved.Invoke(remove->itemsSpawners[1]->ItemsHolder().get(), nullptr);
+  EXPECT_EQ(Markers(), 1) << "the last wheel's marker moves to the trash can";
+  EXPECT_EQ(Bubble(), "Throw one away");
+  auto* carried = Player().ItemsHolder();
+  carried->OnLastItemRemoved.Invoke(carried, nullptr);
+  EXPECT_EQ(Bubble(), "Fit a new one");
+  EXPECT_EQ(Markers(), 1) << "now at the spare tyres";
+  add->OnStateComplete().Invoke(add.get(), nullptr);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("Tutorial_data_CS"), R"({"isPart1Complete":true,"isPart2Complete":false})");
+  temp->ItemsHolder()->OnLastItemRemoved.Invoke(temp->ItemsHolder().get(), nullptr);
+  EXPECT_EQ(Markers(), 0);
+  Advance(0.9);
+  EXPECT_TRUE(temp->gameObject()->activeSelf());
+  Advance(0.2);
+  EXPECT_FALSE(temp->gameObject()->activeSelf()) << "switched off 1 s after the last spare is taken";
+
+  businesses->OnBusinessCompleted.Invoke(&postOffice);
+  EXPECT_TRUE(exitVfx->activeSelf());
+  EXPECT_EQ(paths->EndTarget(), exitVfx->transform());
+  loader->OnLocationLoadStart.Invoke(LocationKey::CT_City);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("Tutorial_data_CS"), R"({"isPart1Complete":true,"isPart2Complete":true})");
+
+  // Gone with its switch-off pending: nothing is touched; a later visit keeps the spares away.
+  temp->gameObject()->SetActive(true);
+  temp->ItemsHolder()->OnLastItemRemoved.Add([](auto*, auto*) {});
+  Engine::Object::Destroy(cs->gameObject());
+  Step();
+  EXPECT_FALSE(paths->IsPathShowing());
+  auto again = GameObject::Create("Tutorial_CS")->AddComponent<Tutorial_CS>();
+  again->tempTiresSpawner = temp;
+  Step();
+  EXPECT_FALSE(temp->gameObject()->activeSelf()) << "a finished first part switches the spares off at once";
 }
 
 TEST_F(HandMadeTutorialsTest, TheOldTruckTutorialOnlyMigratesWithTheStepsFlagAndRunsItselfWithout) {

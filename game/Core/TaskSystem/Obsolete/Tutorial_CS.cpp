@@ -108,7 +108,7 @@ void Tutorial_CS::Player_OnLastItemRemoved(Holder* holder, Item*) {
   SetTempSpawnerAreasShown(true);
   RemoveMarker(marker);
   auto* tempArea = tempTiresSpawner ? tempTiresSpawner->InteractableArea() : nullptr;
-  marker = PutMarker(tempArea ? tempArea->transform() : nullptr, 0.0f, nullptr);
+  marker = PutMarker(tempArea ? tempArea->transform() : (tempTiresSpawner ? tempTiresSpawner->transform() : nullptr), 0.0f, nullptr);
   ShowBubble(text3);
   SetTrashCanShown(false);
   if (addTireServiceStage) addTireServiceStage->OnStateComplete().Add(this, &Tutorial_CS::AddState_OnStateComplete);
