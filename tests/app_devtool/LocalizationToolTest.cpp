@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -19,7 +21,9 @@ class LocalizationToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::PlayerPrefs::UseMemoryStore();
-    folder = fs::temp_directory_path() / ("devtool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Per process: other checkouts may run the same tests at once.
+    folder = fs::temp_directory_path() /
+             ("devtool_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder / "out");
     table = (folder / "Localization.csv").string();

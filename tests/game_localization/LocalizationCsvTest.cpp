@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +27,8 @@ class LocalizationCsvTest : public LocalizationFixture {
  protected:
   void SetUp() override {
     LocalizationFixture::SetUp();
-    folder = fs::temp_directory_path() / ("loc_csv_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+    // Per process: other checkouts may run the same tests at once.
+    folder = fs::temp_directory_path() / ("loc_csv_" + std::to_string(::getpid()) + "_" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
