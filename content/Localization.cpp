@@ -13,7 +13,9 @@
 #include "engine/data/Csv.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
+#include "game/Localization/Core/Font/FontMaterialExtensionsSettings.h"
 #include "game/Localization/Core/Font/FontSettings.h"
+#include "game/Localization/Core/Font/SystemFontVariationsSettings.h"
 #include "game/Localization/Core/LocalizationObject.h"
 #include "game/Localization/Core/LocalizationService.h"
 #include "game/Localization/Core/LocalizationSettings.h"
@@ -86,19 +88,23 @@ void FillFontSettings(Loc::FontSettings& fonts) {
     FillPresets(settings, v.language, v.face);
     fonts.FontSettingsVariants.emplace_back(&settings);
   }
+  // The device-font path: its names per language code, and how a font made from one is drawn.
+  fonts.systemFontVariationsSettings =
+      Engine::Ptr<Loc::SystemFontVariationsSettings>(&assets.Get<Loc::SystemFontVariationsSettings>("SystemFontVariationsSettings"));
+  assets.Get<Loc::FontMaterialExtensionsSettings>("FontMaterialExtensionsSettings");
 }
 
-// Header "code,max_length,…": `en` is the default text, every other filled column a variant,
-// in column order. A refused table adds no texts; the texts keep their authored defaults.
-void FillTexts(Loc::LocalizationSettings& settings) {
+}  // namespace
+
+void FillTextTable(Loc::LocalizationSettings& settings, std::string_view text, std::string_view file) {
   auto& assets = ContentAssets::Current();
-  const auto rows = ReadTextTable(LocalizationTableCsv(), kTextTableFile);
+  const auto rows = ReadTextTable(text, file);
   if (!rows) return;
   const auto& header = rows->front();
   for (size_t r = 1; r < rows->size(); ++r) {
     const auto& row = (*rows)[r];
     if (row.size() != header.size() || row[0].empty()) {
-      Engine::Log::Error(std::string(kTextTableFile) + " row " + std::to_string(r + 1) +
+      Engine::Log::Error(std::string(file) + " row " + std::to_string(r + 1) +
                          " does not match the header; skipped.");
       continue;
     }
@@ -116,8 +122,6 @@ void FillTexts(Loc::LocalizationSettings& settings) {
     settings.LocalizationObjects.emplace_back(&entry);
   }
 }
-
-}  // namespace
 
 std::optional<std::vector<Engine::Csv::Row>> ReadTextTable(std::string_view text, std::string_view file) {
   auto refuse = [file](size_t row, const std::string& why) {
@@ -141,7 +145,7 @@ void FillLocalizationService(Loc::LocalizationService& service) {
   auto& assets = ContentAssets::Current();
   auto& settings = assets.Get<Loc::LocalizationSettings>("LocalizationSettings", [&assets](Loc::LocalizationSettings& s) {
     s.FontSettings = Engine::Ptr<Loc::FontSettings>(&assets.Get<Loc::FontSettings>("FontSettings", FillFontSettings));
-    FillTexts(s);
+    FillTextTable(s, LocalizationTableCsv(), kTextTableFile);
   });
   service._localizationSettings = Engine::Ptr<Loc::LocalizationSettings>(&settings);
   // Languages without a column of their own.

@@ -9,6 +9,7 @@
 
 namespace Core::Localization {
 class LocalizationService;
+class LocalizationSettings;
 }
 
 namespace Content {
@@ -21,6 +22,11 @@ inline constexpr const char* kTextTableFile = "content/Localization.csv";
 // the table cannot give the game's texts: empty, without texts, cells not separated by ",", or a
 // header that does not start with "code" or has no column named exactly "en".
 std::optional<std::vector<Engine::Csv::Row>> ReadTextTable(std::string_view text, std::string_view file);
+
+// Adds the texts of a table to the settings: `en` is the default text, every other filled column a
+// variant, in column order. A refused table adds no texts; a row that does not match the header
+// is skipped with a line naming `file` and the row.
+void FillTextTable(Core::Localization::LocalizationSettings& settings, std::string_view text, std::string_view file);
 
 void FillLocalizationService(Core::Localization::LocalizationService& service);
 

@@ -9,6 +9,8 @@ PACKAGES=(
   libbullet-dev librecast-dev libcli11-dev libfmt-dev
   # Decoding of downloaded promotion pictures.
   libpng-dev libjpeg-dev
+  # Unicode normalization and case mapping for the localization tools.
+  libicu-dev
   # Benchmarks only: the tween benchmark's peer, and the interpreter scripts/bench.sh reports with.
   libtweeny-dev python3
 )

@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine::Assets {
 
@@ -23,6 +25,17 @@ std::shared_ptr<void> Resources::Find(const std::string& path, std::type_index t
   auto it = Table().find(path);
   if (it == Table().end() || it->second.type != type) return nullptr;
   return it->second.resource;
+}
+
+std::vector<std::shared_ptr<void>> Resources::FindAllOfType(std::type_index type) {
+  std::vector<const std::pair<const std::string, Entry>*> matches;
+  for (const auto& item : Table())
+    if (item.second.type == type) matches.push_back(&item);
+  std::sort(matches.begin(), matches.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  std::vector<std::shared_ptr<void>> all;
+  all.reserve(matches.size());
+  for (const auto* item : matches) all.push_back(item->second.resource);
+  return all;
 }
 
 void Resources::Unregister(const std::string& path) { Table().erase(path); }

@@ -9,6 +9,7 @@
 
 #include "engine/core/DataAsset.h"
 #include "game/Localization/Core/Font/FontData.h"
+#include "game/Localization/Core/Font/SystemFontVariationsSettings.h"
 #include "sdk/OrvantaLanguages.h"
 
 namespace Core::Localization {
@@ -39,9 +40,6 @@ struct FontPresets {
 class LocalizationFrontSettings : public Engine::DataAsset, public FontPresets {};
 struct LocalizationFrontVariant : FontPresets {};
 
-// The device font names per language code; the device's fonts are never read at run time.
-class SystemFontVariationsSettings : public Engine::DataAsset {};
-
 class FontSettings : public Engine::DataAsset {
  public:
   static constexpr const char* DEFAULT = "default";
@@ -59,6 +57,12 @@ class FontSettings : public Engine::DataAsset {
                          const std::shared_ptr<Engine::Rendering::Material>& material) const;
   // Keeps the first entry under a key.
   void SaveFontToDictionary(const std::string& key, const Core::Localization::FontData& fontData);
+  // Authoring: gives every preset the material of the project's font asset named after its
+  // language and tag ("…-en-outline"), logging what it found and which presets still lack a font
+  // or a material.
+  void FindAllFonts();
+  // The names a font asset of the language may carry; the empty string alone for other languages.
+  static std::vector<std::string> GetLanguageCode(OrvantaLanguages language);
   LocalizationFrontVariant AddCreatedSystemFont(OrvantaLanguages language,
                                                 std::shared_ptr<const Engine::UI::FontAsset> fontAsset,
                                                 const std::string& languageFontKey) const;
