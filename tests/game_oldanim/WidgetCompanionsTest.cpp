@@ -71,7 +71,7 @@ TEST_F(WidgetCompanionsTest, PriceShowsPlainDigitsAndTheColourFlipsOnlyWithTheSt
   ASSERT_EQ(helper->gemsText, text) << "found beside it under the parent";
   button->SetActive(true);
   EXPECT_EQ(text->text(), "1500");
-  EXPECT_EQ(text->color(), helper->noGemsColor) << "200 of 1500";
+  EXPECT_EQ(text->color(), helper->noGemsColor) << "short of 1500";
 
   text->SetColor(Engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
   currency.Add(CurrencyType::BlueMoney, 100, "test");

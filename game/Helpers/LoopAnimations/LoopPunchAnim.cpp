@@ -8,7 +8,7 @@ bool LoopPunchAnim::Has(ShakeType type) const {
   return (static_cast<int>(shakeTypes) & static_cast<int>(type)) != 0;
 }
 
-void LoopPunchAnim::Awake() { rect_ = dynamic_cast<Engine::UI::RectTransform*>(transform()); }
+void LoopPunchAnim::Awake() { rect_ = Engine::Ptr<Engine::UI::RectTransform>(dynamic_cast<Engine::UI::RectTransform*>(transform())); }
 
 void LoopPunchAnim::StartAnimation() {
   Engine::Transform* own = transform();

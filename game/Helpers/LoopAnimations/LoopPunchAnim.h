@@ -5,11 +5,8 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Features/SimpleAnimation/Helpers/DoShakePreset.h"
-
-namespace Engine::UI {
-class RectTransform;
-}
 
 class LoopPunchAnim : public Engine::Behaviour {
  public:
@@ -39,7 +36,7 @@ class LoopPunchAnim : public Engine::Behaviour {
   bool Has(ShakeType type) const;
   void StartPunchLoop(int kind);
 
-  Engine::UI::RectTransform* rect_ = nullptr;
+  Engine::Ptr<Engine::UI::RectTransform> rect_;
   // An element without a rect transform keeps its local position instead of its anchored one.
   Engine::Vector2 savedAnchoredPosition_{0.0f};
   Engine::Vector3 savedLocalPosition_{0.0f};
