@@ -39,6 +39,8 @@
 #include "game/Core/UI/BusinessIncome/BusinessIncomeCollectButton.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeManagerUI.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeProgressBar.h"
+#include "game/Helpers/LoopAnimations/LoopPunchAnim.h"
+#include "game/Helpers/LoopAnimations/LoopScaleAnim.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUI.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUIProvider.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUpgradeButton.h"
@@ -204,11 +206,28 @@ void BuildIncomeRow(GameObject& root) {
   bar->customSlider = barGo->AddComponent<Core::UI::CustomSlider>();
   bar->customSlider->fill = fill->AddComponent<Engine::UI::Image>();
   bar->progressText = DataText("Progress", barGo->transform());
+  // Punches while the bar stands at its cap; the bar switches it on and off.
+  auto punch = barGo->AddComponent<LoopPunchAnim>();
+  punch->shakeTypes = LoopPunchAnim::ShakeType::Scale;
+  punch->scaleAnimPreset.strength = Engine::Vector3(0.1f);
+  punch->scaleAnimPreset.duration = 0.5f;
+  punch->scaleAnimPreset.vibrato = 5;
+  punch->scaleAnimPreset.elasticity = 1.0f;
+  punch->scaleAnimPreset.timeout = 0.5f;
+  punch->SetEnabled(false);
+  bar->loopPunchAnimation = punch;
   view->progressBar = bar;
   auto buttons = Row("Buttons", root.transform());
   auto collectButton = WindowButton("Collect", buttons->transform());
   auto collect = collectButton->gameObject()->AddComponent<BI::BusinessIncomeCollectButton>();
   collect->button = collectButton;
+  // Pulses while there is income to collect; the button plays and stops it.
+  auto pulse = collectButton->gameObject()->AddComponent<LoopScaleAnim>();
+  pulse->manualStart = true;
+  pulse->targetScale = Engine::Vector3(1.1f);
+  pulse->duration = 0.5f;
+  pulse->ease = Engine::Tweening::Ease::InOutSine;
+  collect->loopScaleAnimation = pulse;
   view->collectButton = collect;
   auto upgradeButton = WindowButton("Upgrade", buttons->transform());
   auto upgrade = upgradeButton->gameObject()->AddComponent<BI::BusinessIncomeUpgradeButton>();

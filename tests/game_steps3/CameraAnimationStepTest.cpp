@@ -91,7 +91,10 @@ TEST_F(ServedStepTest, BlendShapesPlayOnTheServedCustomerAndStopWhereTheyAre) {
   renderer->SetSharedMesh(mesh);
   auto animator = modelGo->AddComponent<Core::BlendShapeAnimator>();
   animator->skinnedMesh = renderer;
-  animator->records = {Core::BlendShapeRecord{"Smile", 100.0f, 0.0f, 100.0f, false}};
+  Core::BlendShapeRecord smile;
+  smile.Name = "Smile";
+  smile.RightSpeed = 100.0f;
+  animator->records = {smile};
 
   auto play = ServedStep<BlendShapePlayer_InteractionBehavior>("Play");
   play->fromContext = true;

@@ -14,7 +14,7 @@
 #include "game/Core/Effects/ShakeEffect.h"
 #include "game/Core/Effects/UpgradableEffect.h"
 #include "game/Core/Interactable/InteractionBehavior/ManageEffect_InteractionBehavior.h"
-#include "game/Features/SimpleAnimation/LoopScaleAnim.h"
+#include "game/Helpers/LoopAnimations/LoopScaleAnim.h"
 
 namespace UpgradeTest {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(EffectsTest, HitsWithoutUpdatingTheStartScaleRestoreTheScaleOfCreation) {
 
 TEST_F(EffectsTest, ALoopScaleStopsAtItsStartScaleAndAStraightLineCopiesItsPoints) {
   auto go = Engine::GameObject::Create("Pulse");
-  auto pulse = go->AddComponent<Features::SimpleAnimation::LoopScaleAnim>();
+  auto pulse = go->AddComponent<LoopScaleAnim>();
   pulse->Play();
   Advance(0.7);
   pulse->Stop();

@@ -31,10 +31,10 @@ class ConsumableItemView;
 namespace Core::UI {
 class CustomProgressBar;
 }
-namespace Features::SimpleAnimation {
 class OnEnableMoveAnim;
+namespace Helpers::OnEnableAnimations {
 class OnEnableGroupFadeAnim;
-}  // namespace Features::SimpleAnimation
+}
 
 namespace Core::Demand {
 
@@ -62,8 +62,8 @@ class DemandEnergyRestoreOfferUI : public Engine::Behaviour, public ::Core::UI::
   std::string recoverEnergyValueTextFormat = "+{0}";
   Engine::Ptr<::Core::Helpers::TimerUI> recoverEnergyTimerUI;
   Engine::Ptr<Engine::UI::Button> continueWaitingButton;
-  Engine::Ptr<::Features::SimpleAnimation::OnEnableMoveAnim> hideMoveAnimation;
-  Engine::Ptr<::Features::SimpleAnimation::OnEnableGroupFadeAnim> hideFadeAnimation;
+  Engine::Ptr<::OnEnableMoveAnim> hideMoveAnimation;
+  Engine::Ptr<::Helpers::OnEnableAnimations::OnEnableGroupFadeAnim> hideFadeAnimation;
   ::Core::UI::Foundation::UIConfig config;
 
   ~DemandEnergyRestoreOfferUI() override;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/Features/SimpleAnimation/LoopScaleAnim.h"
+#include "game/Helpers/LoopAnimations/LoopScaleAnim.h"
 
 namespace Core::UI::BusinessIncome {
 

@@ -8,9 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/Core/Income/BusinessIncomeProgressData.h"
 
-namespace Features::SimpleAnimation {
 class LoopScaleAnim;
-}
 
 namespace Core::UI::BusinessIncome {
 
@@ -18,7 +16,7 @@ class BusinessIncomeCollectButton : public Engine::Behaviour {
  public:
   Engine::Ptr<Engine::UI::Button> button;
   std::vector<Engine::Ptr<Engine::GameObject>> enableOnLock, enableOnUnlock;
-  Engine::Ptr<::Features::SimpleAnimation::LoopScaleAnim> loopScaleAnimation;
+  Engine::Ptr<::LoopScaleAnim> loopScaleAnimation;
   Engine::Event<BusinessIncomeCollectButton*> OnClicked;
 
   void Initialize(::Core::Income::BusinessIncomeProgressData* progress, bool unlocked);

@@ -6,7 +6,7 @@
 #include "engine/dotnet/Format.h"
 #include "game/Core/UI/Foundation/CustomSlider.h"
 #include "game/Extensions/ExtensionsUI.h"
-#include "game/Features/SimpleAnimation/LoopPunchAnim.h"
+#include "game/Helpers/LoopAnimations/LoopPunchAnim.h"
 
 namespace Core::UI::BusinessIncome {
 

@@ -14,9 +14,7 @@
 namespace Core::UI {
 class CustomSlider;
 }
-namespace Features::SimpleAnimation {
 class LoopPunchAnim;
-}
 
 namespace Core::UI::BusinessIncome {
 
@@ -27,7 +25,7 @@ class BusinessIncomeProgressBar : public Engine::Behaviour {
   std::string progressTextFormat = "{0} / {1}";
   Engine::Ptr<Engine::GameObject> progressArrows;
   Engine::Ptr<Engine::UI::UIShiny> shinyEffect;
-  Engine::Ptr<::Features::SimpleAnimation::LoopPunchAnim> loopPunchAnimation;
+  Engine::Ptr<::LoopPunchAnim> loopPunchAnimation;
 
   void Initialize(::Core::Income::BusinessIncomeProgressData* progress, uint64_t cap);
   void Redraw(uint64_t cap);

@@ -1,0 +1,38 @@
+#pragma once
+// A wave that lifts the characters of a text one by one, from the first to the last and back, for
+// ever. A pass is as long as the raw string (markup tags count), while the animator addresses
+// rendered characters, so a tagged text lifts fewer characters than it counts.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Text.h"
+
+class LoopTextAnim : public Engine::Behaviour {
+ public:
+  // The object's own text when empty.
+  Engine::Ptr<Engine::UI::Text> textToAnimate;
+  // Lift in the text's local units.
+  float height = 15.0f;
+  // Seconds up, and seconds down.
+  float duration = 0.3f;
+  // Ease of the way down.
+  Engine::Tweening::Ease ease = Engine::Tweening::Ease::Unset;
+
+  // A new one at every start; the previous one is disposed first.
+  std::unique_ptr<Engine::UI::TextAnimator> animator;
+  Engine::RoutineHandle animationRoutine;
+
+  void PlayAnimation();
+  // Lifts already started finish.
+  void StopAnimation();
+  void Test();
+
+ protected:
+  void OnEnable() override { PlayAnimation(); }
+  void OnDisable() override { StopAnimation(); }
+
+ private:
+  Engine::Routine Animate();
+};
