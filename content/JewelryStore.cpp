@@ -10,6 +10,8 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/TutorialScreens.h"
+#include "content/VenueTutorialLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -252,6 +254,7 @@ struct Counter {
   Ptr<Core::StuffBuilder> builder;
   Ptr<Core::UpgradableStuff> stuff;
   std::vector<Ptr<ChainedInteractablePlace>> places;
+  Ptr<Core::Income::IncomeHolder> pile;
 };
 
 template <class T>
@@ -303,6 +306,7 @@ Counter BuildCounter(GameObject& parent, int number, Vector3 at, Core::Interacta
   c.root->SetActive(false);
   c.stuff = TwoLevelStuff(*c.root, "JS_" + name, kJewelryCounterIncome, kJewelryUpgradedCounterIncome);
   auto pile = Pile(name + " Money", *c.root, Vector3(0.0f, 0.0f, -2.5f));
+  c.pile = pile;
   for (int i = 0; i < 2; ++i)
     c.places.push_back(BuildCounterPlace(*c.root, name + " Place_" + std::to_string(i + 1),
                                          Vector3(3.0f * static_cast<float>(i) - 1.5f, 0.0f, 0.0f), c, *pile, exit));
@@ -389,14 +393,19 @@ void BuildJewelryScene(Engine::Scene) {
   auto progressGo = Child("Progress", *location);
   progressGo->AddComponent<Core::Locations::ProgressManager>();
   auto area = [&](const char* id, Vector3 at, bool open) { return BuildSpendArea(*progressGo, JewelryAreaData(id), at, open); };
-  area(kJewelryAreaWorkshop, Vector3(0.0f, 0.0f, -7.0f), true)->onComplete.Add([workshop] {
+  auto workshopArea = area(kJewelryAreaWorkshop, Vector3(0.0f, 0.0f, -7.0f), true);
+  workshopArea->onComplete.Add([workshop] {
     if (workshop) workshop->StartBuilding();
   });
+  Ptr<Core::Businesses::SpendArea> counter2Area;
   for (auto [id, at, builder] : {std::tuple{kJewelryAreaCounter2, Vector3(-5.0f, 0.0f, -6.5f), counter2.builder},
-                                 std::tuple{kJewelryAreaFoundry2, Vector3(-2.0f, 0.0f, 1.5f), foundry2Builder}})
-    area(id, at, false)->onComplete.Add([builder] {
+                                 std::tuple{kJewelryAreaFoundry2, Vector3(-2.0f, 0.0f, 1.5f), foundry2Builder}}) {
+    auto paid = area(id, at, false);
+    paid->onComplete.Add([builder] {
       if (builder) builder->Build();
     });
+    if (id == std::string(kJewelryAreaCounter2)) counter2Area = paid;
+  }
 
   // ---- The hero's arrival inside the door, another point to come back to, and the door to the city.
   auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::JS_JewerlyStore, Vector3(0.0f, 0.0f, -11.0f));
@@ -404,8 +413,13 @@ void BuildJewelryScene(Engine::Scene) {
   CityGate(kJewelryCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
-  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customers.root, spawnPoints, spawn};
-  queue->manualStartOwnersEditor = {progressGo, location, spawn};
+  // The first steps start once the rooms have, so a resumed list finds the first counter standing.
+  auto tutorial = BuildJewelryTutorial({*workshopArea, *counter1.root->transform(), *counter1.places.front()->transform(),
+                                        *counter1.pile, *counter2Area});
+  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customers.root, spawnPoints, spawn, tutorial};
+  queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
+  // The list's overlay, live once the location wakes.
+  queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
 }
 
