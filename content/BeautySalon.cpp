@@ -519,8 +519,7 @@ void BuildSalonScene(Engine::Scene) {
   CityGate(kSalonCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The first steps start once the rooms have, so a resumed list finds the hall standing.
-  auto tutorial = BuildSalonTutorial({*hallArea, *massage1.root->transform(), *undressing.root->transform(), *cashier.pile,
-                                      *massage2Area});
+  auto tutorial = BuildSalonTutorial({*hallArea, *massage1.root->transform(), *undressing.root->transform(), *massage2Area});
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
   // The list's overlay, live once the salon wakes.

@@ -163,7 +163,6 @@ struct Row {
   Ptr<Core::StuffBuilder> builder;
   Ptr<Core::UpgradableStuff> stuff;
   std::vector<Ptr<ChainedInteractablePlace>> chairs;
-  Ptr<Core::Income::IncomeHolder> pile;
 };
 
 // A chair: its customer orders one of `orders`, waits for it on the tray at the armrest (the hero
@@ -207,7 +206,6 @@ Row BuildRow(GameObject& parent, int number, Vector3 at, Core::Interactable::Des
   // Put up with its builder at the first level; the second, the new look, is bought through an area.
   r.stuff = TwoLevelStuff(*r.root, "CN_Row_" + std::to_string(number), kCinemaChairIncome, kCinemaUpgradedChairIncome);
   auto pile = Pile(name + " Money", *r.root, Vector3(5.5f, 0.0f, -0.5f));
-  r.pile = pile;
   std::vector<Ptr<Steps::Transistor_InteractionBehavior>> gates;
   for (int i = 0; i < 3; ++i) {
     Steps::Transistor_InteractionBehavior* gate = nullptr;
@@ -326,7 +324,7 @@ void BuildCinemaScene(Engine::Scene) {
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps start once the rooms have, so a resumed list finds the first row standing.
-  auto tutorial = BuildCinemaTutorial({*hallArea, *row1.root->transform(), *row1.chairs.front()->transform(), *row1.pile, *sodaArea});
+  auto tutorial = BuildCinemaTutorial({*hallArea, *row1.root->transform(), *row1.chairs.front()->transform(), *sodaArea});
   queue->manualAwakeOwnersEditor = {arrival.analytics, root.object, progressGo, customers.root, arrival.spawnPoints,
                                     arrival.spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, root.object, arrival.spawn, tutorial};

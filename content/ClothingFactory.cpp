@@ -516,8 +516,7 @@ void BuildFactoryScene(Engine::Scene) {
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps start once the rooms have, so a resumed list finds the workshop standing.
-  auto tutorial = BuildFactoryTutorial({*workshopArea, *loomRoot->transform(), *whiteStand.root->transform(), *counter.pile,
-                                        *dyeShopArea});
+  auto tutorial = BuildFactoryTutorial({*workshopArea, *loomRoot->transform(), *whiteStand.root->transform(), *dyeShopArea});
   queue->manualAwakeOwnersEditor = {arrival.analytics, location, progressGo, customers.root, arrival.spawnPoints,
                                     arrival.spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, arrival.spawn, tutorial};

@@ -459,7 +459,7 @@ void BuildHospitalScene(Engine::Scene) {
 
   // The first steps start once the rooms have, so a resumed list finds the emergency room standing.
   auto tutorial = BuildHospitalTutorial({*built[kHospitalAreaEmergency], *emergencyStuff->transform(), *bed1.root->transform(),
-                                         *bed1.place->incomeProvider, *built[kHospitalAreaWard]});
+                                         *built[kHospitalAreaWard]});
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, spawnPoints, spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
   // The list's overlay, live once the hospital wakes.

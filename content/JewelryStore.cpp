@@ -254,7 +254,6 @@ struct Counter {
   Ptr<Core::StuffBuilder> builder;
   Ptr<Core::UpgradableStuff> stuff;
   std::vector<Ptr<ChainedInteractablePlace>> places;
-  Ptr<Core::Income::IncomeHolder> pile;
 };
 
 template <class T>
@@ -306,7 +305,6 @@ Counter BuildCounter(GameObject& parent, int number, Vector3 at, Core::Interacta
   c.root->SetActive(false);
   c.stuff = TwoLevelStuff(*c.root, "JS_" + name, kJewelryCounterIncome, kJewelryUpgradedCounterIncome);
   auto pile = Pile(name + " Money", *c.root, Vector3(0.0f, 0.0f, -2.5f));
-  c.pile = pile;
   for (int i = 0; i < 2; ++i)
     c.places.push_back(BuildCounterPlace(*c.root, name + " Place_" + std::to_string(i + 1),
                                          Vector3(3.0f * static_cast<float>(i) - 1.5f, 0.0f, 0.0f), c, *pile, exit));
@@ -415,7 +413,7 @@ void BuildJewelryScene(Engine::Scene) {
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps start once the rooms have, so a resumed list finds the first counter standing.
   auto tutorial = BuildJewelryTutorial({*workshopArea, *counter1.root->transform(), *counter1.places.front()->transform(),
-                                        *counter1.pile, *counter2Area});
+                                        *counter2Area});
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customers.root, spawnPoints, spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
   // The list's overlay, live once the location wakes.

@@ -523,8 +523,8 @@ void BuildPostOfficeScene(Engine::Scene) {
   CityGate(kPostOfficeCityEntrance, Vector3(0.0f, 0.0f, -19.3f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The first steps start once the rooms have, so a resumed list finds the hall standing.
-  auto tutorial = BuildPostOfficeTutorial({*hallArea, *intake, *intake->itemsProvider->transform(), *output.root->transform(),
-                                           *output.pile, *dispatchArea, *dispatch, *dispatch->itemsProvider->transform()});
+  auto tutorial = BuildPostOfficeTutorial({*hallArea, *intake, *intake->itemsProvider->transform(), *dispatchArea, *dispatch,
+                                           *dispatch->itemsProvider->transform()});
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
   // The list's overlay, live once the post office wakes.

@@ -269,7 +269,6 @@ struct Table {
   Ptr<Core::StuffBuilder> builder;
   Ptr<Core::UpgradableStuff> stuff;
   std::vector<Ptr<ChainedInteractablePlace>> seats;
-  Ptr<Core::Income::IncomeHolder> pile;
 };
 
 // A table of two seats facing the kitchen, its money pile at its front, put up by its builder.
@@ -282,7 +281,6 @@ Table BuildTable(GameObject& parent, int number, Vector3 at, Core::Interactable:
   t.root->SetActive(false);
   t.stuff = TwoLevelStuff(*t.root, "RS_Table_" + std::to_string(number), kRestaurantTableIncome, kRestaurantUpgradedTableIncome);
   auto pile = Pile(name + " Money", *t.root, Vector3(0.0f, 0.0f, -3.2f));
-  t.pile = pile;
   // A guest orders, waits for the dish on the plate (the hero serves from in front of the table),
   // eats, pays into the table's pile and leaves for the exit.
   for (int i = 0; i < 2; ++i)
@@ -435,8 +433,7 @@ void BuildRestaurantScene(Engine::Scene) {
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
   // The first steps start once the rooms have, so a resumed list finds the first table standing.
-  auto tutorial = BuildRestaurantTutorial({*hallArea, *table1.root->transform(), *table1.seats.front()->transform(), *table1.pile,
-                                           *grillArea});
+  auto tutorial = BuildRestaurantTutorial({*hallArea, *table1.root->transform(), *table1.seats.front()->transform(), *grillArea});
   queue->manualAwakeOwnersEditor = {analytics, location, progressGo, guests.root, spawnPoints, spawn, tutorial};
   queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
   // The list's overlay, live once the location wakes.

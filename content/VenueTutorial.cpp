@@ -9,13 +9,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Core/Businesses/SpendArea.h"
-#include "game/Core/Income/IncomeHolder.h"
 #include "game/Core/TaskSystem/BusinessTaskData.h"
 #include "game/Core/TaskSystem/TaskController.h"
 #include "game/Core/TaskSystem/Tasks/Camera_Task/CameraTasks.h"
 #include "game/Core/TaskSystem/Tasks/General_Task/ChainTask.h"
 #include "game/Core/TaskSystem/Tasks/General_Task/WaitTimeTask.h"
-#include "game/Core/TaskSystem/Tasks/Income_Task/WaitIncomeAtIncomeHolderTask.h"
+#include "game/Core/TaskSystem/Tasks/Income_Task/CollectIncomeTask.h"
 #include "game/Core/TaskSystem/Tasks/Player_Task/HidePlayerPathTask.h"
 #include "game/Core/TaskSystem/Tasks/Player_Task/ShowPlayerPathTask.h"
 #include "game/Core/TaskSystem/Tasks/SpendArea_Task/SpendAreaTasks.h"
@@ -115,11 +114,10 @@ void VenueTutorial::OpenArea(const std::string& id, const std::string& task, Cor
   Section(id, task, *area.transform(), paid);
 }
 
-void VenueTutorial::FirstOrder(const std::string& id, const std::string& task, Engine::Transform& machine,
-                               Core::Income::IncomeHolder& pile) {
-  auto paid = ChildWith<Tasks::WaitIncomeAtIncomeHolderTask>("Wait_FirstMoney", *root);
-  paid->_incomeHoldersData = {Ptr<Core::Income::IncomeHolder>(&pile)};
-  Section(id, task, machine, paid);
+void VenueTutorial::FirstOrder(const std::string& id, const std::string& task, Engine::Transform& place) {
+  auto paid = ChildWith<Tasks::CollectIncomeTask>("Wait_FirstMoney", *root);
+  paid->currencyType = Infrastructure::Currencies::CurrencyType::BlueMoney;
+  Section(id, task, place, paid);
 }
 
 void VenueTutorial::CameraFlight(const std::string& id, Engine::Transform& target) {
@@ -143,7 +141,7 @@ void AddFirstSteps(VenueTutorial& list, const VenueTutorialTexts& texts, const V
   list.IdleHint("idle_hint");
   list.OpenArea("first_area", texts.firstArea, parts.firstArea);
   list.CameraFlight("camera_to_equipment", parts.builtEquipment);
-  list.FirstOrder("first_order", texts.firstOrder, parts.firstOrder, parts.firstPile);
+  list.FirstOrder("first_order", texts.firstOrder, parts.firstOrder);
   list.OpenArea("next_area", texts.nextArea, parts.nextArea);
 }
 

@@ -11,9 +11,6 @@
 namespace Core::Businesses {
 class SpendArea;
 }
-namespace Core::Income {
-class IncomeHolder;
-}
 namespace Core::TaskSystem {
 class TaskBase;
 class TaskController;
@@ -43,10 +40,10 @@ class VenueTutorial {
   void OpenArea(const std::string& id, const std::string& task, Core::Businesses::SpendArea& area);
   // Flies the camera to what was just put up, holds a moment, and brings it back to the hero.
   void CameraFlight(const std::string& id, Engine::Transform& target);
-  // The first order, as one section like OpenArea: panel, effect and line at `machine`, then the
-  // wait until the first customer's money lies on `pile`.
-  void FirstOrder(const std::string& id, const std::string& task, Engine::Transform& machine,
-                  Core::Income::IncomeHolder& pile);
+  // The first order, as one section like OpenArea: panel, effect and line at `place`, then the
+  // wait until the first bills reach the player, picked up from a pile or caught as they fly (a
+  // wait on the pile alone could last for good: bills caught in flight never land on it).
+  void FirstOrder(const std::string& id, const std::string& task, Engine::Transform& place);
   // The same section around a wait of the venue's own: `wait` is made by the caller under Parent().
   void Section(const std::string& id, const std::string& task, Engine::Transform& target,
                const Engine::Ptr<Core::TaskSystem::TaskBase>& wait);

@@ -7,9 +7,6 @@
 namespace Core::Businesses {
 class SpendArea;
 }
-namespace Core::Income {
-class IncomeHolder;
-}
 namespace Core::Interactable {
 class Z1_TerrariumPlace;
 }
@@ -34,13 +31,11 @@ inline constexpr const char* kRestaurantTutorialSaveKey = "RS_Restaurant_Tutoria
 inline constexpr const char* kJewelryTutorialSaveKey = "JS_JewerlyStore_Tutorial";
 
 // What a venue's first steps point at: the area open from the start, the equipment it puts up (the
-// camera flies there), the place of the first order and the pile its money lands on, and the area
-// the first one opens.
+// camera flies there), the place of the first order, and the area the first one opens.
 struct VenueTutorialParts {
   Core::Businesses::SpendArea& firstArea;
   Engine::Transform& builtEquipment;
   Engine::Transform& firstOrder;
-  Core::Income::IncomeHolder& firstPile;
   Core::Businesses::SpendArea& nextArea;
 };
 
@@ -65,8 +60,6 @@ struct PostOfficeTutorialParts {
   Core::Businesses::SpendArea& hall;
   Core::Locations::PO_PostOffice::ColorParcelItemSpawner& intake;
   Engine::Transform& intakeDock;
-  Engine::Transform& outputCounter;
-  Core::Income::IncomeHolder& outputPile;
   Core::Businesses::SpendArea& dispatchArea;
   Core::Locations::PO_PostOffice::OutputParcelStorage& dispatch;
   Engine::Transform& dispatchLoading;

@@ -549,8 +549,7 @@ void BuildZoo1Scene(Engine::Scene) {
       ->onComplete.Add([stuff = turtles1.stuff] {
         if (stuff) stuff->StartUpgrade();
       });
-  auto tutorial = BuildZoo1Tutorial({{*progress.firstArea, *kitchen->transform(), *turtles1.root->transform(),
-                                      *turtles1.place->incomeProvider, *caramelArea},
+  auto tutorial = BuildZoo1Tutorial({{*progress.firstArea, *kitchen->transform(), *turtles1.root->transform(), *caramelArea},
                                      *turtles1.place});
   FinishScene(LocationKey::Z1_Zoo_Part_1, base, progress.root, animals, tutorial);
 }
@@ -619,8 +618,7 @@ void BuildZoo2Scene(Engine::Scene) {
   auto progress = BuildProgress(base, kZoo2AreaPenguins, hall);
   auto donutsArea = AreaPutsUp(*progress.root, kZoo2AreaDonuts, Vector3(-3.0f, 0.0f, 4.0f), {donutsBuilder, pool2.builder});
   AreaPutsUp(*progress.root, kZoo2AreaCandy, Vector3(-3.0f, 0.0f, 10.0f), {candyBuilder, pool3.builder});
-  auto tutorial = BuildZoo2Tutorial({{*progress.firstArea, *butcher->transform(), *pool1.root->transform(),
-                                      *pool1.place->incomeProvider, *donutsArea},
+  auto tutorial = BuildZoo2Tutorial({{*progress.firstArea, *butcher->transform(), *pool1.root->transform(), *donutsArea},
                                      *pool1.place});
   FinishScene(LocationKey::Z1_Zoo_Part_2, base, progress.root, animals, tutorial);
 }
