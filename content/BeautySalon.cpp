@@ -10,6 +10,8 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/TutorialScreens.h"
+#include "content/VenueTutorialLists.h"
 #include "content/Progression.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -501,19 +503,27 @@ void BuildSalonScene(Engine::Scene) {
   area(kSalonAreaBlender, Vector3(0.0f, 0.0f, 12.0f), false)->onComplete.Add([bar] {
     if (bar) bar->StartBuilding();
   });
+  Ptr<Core::Businesses::SpendArea> massage2Area;
   for (auto [id, at, builder] : {std::tuple{kSalonAreaMassage2, Vector3(-9.0f, 0.0f, 5.0f), massage2.builder},
-                                 std::tuple{kSalonAreaSolarium2, Vector3(-4.0f, 0.0f, 5.0f), solarium2.builder}})
-    area(id, at, false)->onComplete.Add([builder] {
+                                 std::tuple{kSalonAreaSolarium2, Vector3(-4.0f, 0.0f, 5.0f), solarium2.builder}}) {
+    auto paid = area(id, at, false);
+    paid->onComplete.Add([builder] {
       if (builder) builder->Build();
     });
+    if (id == std::string(kSalonAreaMassage2)) massage2Area = paid;
+  }
 
   // ---- The hero's arrival inside the door, other points to come back to, and the door to the city.
   auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::BS_Beauty_Salon, Vector3(0.0f, 0.0f, -11.0f));
   Root("PlayerSpawnPoint_Hall", Vector3(-2.0f, 0.0f, -2.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   CityGate(kSalonCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
-  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn};
-  queue->manualStartOwnersEditor = {progressGo, location, spawn};
+  // The first steps start once the rooms have, so a resumed list finds the hall standing.
+  auto tutorial = BuildSalonTutorial({*hallArea, *massage1.root->transform(), *undressing.root->transform(), *massage2Area});
+  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn, tutorial};
+  queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
+  // The list's overlay, live once the salon wakes.
+  queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = false});
 }
 

@@ -10,6 +10,8 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/TutorialScreens.h"
+#include "content/VenueTutorialLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -321,9 +323,13 @@ void BuildCinemaScene(Engine::Scene) {
   CityGate(kCinemaCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
+  // The first steps start once the rooms have, so a resumed list finds the first row standing.
+  auto tutorial = BuildCinemaTutorial({*hallArea, *row1.root->transform(), *row1.chairs.front()->transform(), *sodaArea});
   queue->manualAwakeOwnersEditor = {arrival.analytics, root.object, progressGo, customers.root, arrival.spawnPoints,
-                                    arrival.spawn};
-  queue->manualStartOwnersEditor = {progressGo, root.object, arrival.spawn};
+                                    arrival.spawn, tutorial};
+  queue->manualStartOwnersEditor = {progressGo, root.object, arrival.spawn, tutorial};
+  // The list's overlay, live once the location wakes.
+  queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
 }
 

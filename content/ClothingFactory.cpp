@@ -10,6 +10,8 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/TutorialScreens.h"
+#include "content/VenueTutorialLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -495,10 +497,12 @@ void BuildFactoryScene(Engine::Scene) {
   auto progressGo = Child("Progress", *location);
   progressGo->AddComponent<Core::Locations::ProgressManager>();
   auto area = [&](const char* id, Vector3 at, bool open) { return BuildSpendArea(*progressGo, FactoryAreaData(id), at, open); };
-  area(kFactoryAreaWorkshop, Vector3(-4.0f, 0.0f, -10.0f), true)->onComplete.Add([workshopRoom] {
+  auto workshopArea = area(kFactoryAreaWorkshop, Vector3(-4.0f, 0.0f, -10.0f), true);
+  workshopArea->onComplete.Add([workshopRoom] {
     if (workshopRoom) workshopRoom->StartBuilding();
   });
-  area(kFactoryAreaDyeShop, Vector3(10.0f, 0.0f, -4.0f), false)->onComplete.Add([dyeRoom] {
+  auto dyeShopArea = area(kFactoryAreaDyeShop, Vector3(10.0f, 0.0f, -4.0f), false);
+  dyeShopArea->onComplete.Add([dyeRoom] {
     if (dyeRoom) dyeRoom->StartBuilding();
   });
   area(kFactoryAreaLoomUpgrade, Vector3(-11.0f, 0.0f, 1.0f), false)->onComplete.Add([stuff = loom.stuff] {
@@ -511,9 +515,13 @@ void BuildFactoryScene(Engine::Scene) {
   CityGate(kFactoryCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
+  // The first steps start once the rooms have, so a resumed list finds the workshop standing.
+  auto tutorial = BuildFactoryTutorial({*workshopArea, *loomRoot->transform(), *whiteStand.root->transform(), *dyeShopArea});
   queue->manualAwakeOwnersEditor = {arrival.analytics, location, progressGo, customers.root, arrival.spawnPoints,
-                                    arrival.spawn};
-  queue->manualStartOwnersEditor = {progressGo, location, arrival.spawn};
+                                    arrival.spawn, tutorial};
+  queue->manualStartOwnersEditor = {progressGo, location, arrival.spawn, tutorial};
+  // The list's overlay, live once the location wakes.
+  queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
 }
 

@@ -1,6 +1,7 @@
 #include "content/Hospital.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,8 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/TutorialScreens.h"
+#include "content/VenueTutorialLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -439,11 +442,13 @@ void BuildHospitalScene(Engine::Scene) {
       {kHospitalAreaLab, {Vector3(4.0f, 0.0f, -3.5f), lab}},
       {kHospitalAreaXRay, {Vector3(-1.0f, 0.0f, -12.0f), xrayRoom}},
   };
+  std::map<std::string, Ptr<Core::Businesses::SpendArea>> built;
   for (const auto& [id, where] : areas) {
     auto area = Area(*progressGo, id, where.first, id == std::string(kHospitalAreaEmergency));
-    Ptr<Core::Room> built = where.second;
-    area->onComplete.Add([built] {
-      if (built) built->StartBuilding();
+    built[id] = area;
+    Ptr<Core::Room> room = where.second;
+    area->onComplete.Add([room] {
+      if (room) room->StartBuilding();
     });
   }
 
@@ -452,8 +457,13 @@ void BuildHospitalScene(Engine::Scene) {
   Root("PlayerSpawnPoint_Rooms", Vector3(3.0f, 0.0f, 3.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   CityGate(kHospitalCityEntrance, Vector3(0.0f, 0.0f, -17.0f), Vector3(3.0f, 2.0f, 1.0f));
 
-  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, spawnPoints, spawn};
-  queue->manualStartOwnersEditor = {progressGo, location, spawn};
+  // The first steps start once the rooms have, so a resumed list finds the emergency room standing.
+  auto tutorial = BuildHospitalTutorial({*built[kHospitalAreaEmergency], *emergencyStuff->transform(), *bed1.root->transform(),
+                                         *built[kHospitalAreaWard]});
+  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, spawnPoints, spawn, tutorial};
+  queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
+  // The list's overlay, live once the hospital wakes.
+  queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
 }
 

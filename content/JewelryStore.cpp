@@ -10,6 +10,8 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/TutorialScreens.h"
+#include "content/VenueTutorialLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -389,14 +391,19 @@ void BuildJewelryScene(Engine::Scene) {
   auto progressGo = Child("Progress", *location);
   progressGo->AddComponent<Core::Locations::ProgressManager>();
   auto area = [&](const char* id, Vector3 at, bool open) { return BuildSpendArea(*progressGo, JewelryAreaData(id), at, open); };
-  area(kJewelryAreaWorkshop, Vector3(0.0f, 0.0f, -7.0f), true)->onComplete.Add([workshop] {
+  auto workshopArea = area(kJewelryAreaWorkshop, Vector3(0.0f, 0.0f, -7.0f), true);
+  workshopArea->onComplete.Add([workshop] {
     if (workshop) workshop->StartBuilding();
   });
+  Ptr<Core::Businesses::SpendArea> counter2Area;
   for (auto [id, at, builder] : {std::tuple{kJewelryAreaCounter2, Vector3(-5.0f, 0.0f, -6.5f), counter2.builder},
-                                 std::tuple{kJewelryAreaFoundry2, Vector3(-2.0f, 0.0f, 1.5f), foundry2Builder}})
-    area(id, at, false)->onComplete.Add([builder] {
+                                 std::tuple{kJewelryAreaFoundry2, Vector3(-2.0f, 0.0f, 1.5f), foundry2Builder}}) {
+    auto paid = area(id, at, false);
+    paid->onComplete.Add([builder] {
       if (builder) builder->Build();
     });
+    if (id == std::string(kJewelryAreaCounter2)) counter2Area = paid;
+  }
 
   // ---- The hero's arrival inside the door, another point to come back to, and the door to the city.
   auto [analytics, spawnPoints, spawn] = BuildArrival(LocationKey::JS_JewerlyStore, Vector3(0.0f, 0.0f, -11.0f));
@@ -404,8 +411,13 @@ void BuildJewelryScene(Engine::Scene) {
   CityGate(kJewelryCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
-  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customers.root, spawnPoints, spawn};
-  queue->manualStartOwnersEditor = {progressGo, location, spawn};
+  // The first steps start once the rooms have, so a resumed list finds the first counter standing.
+  auto tutorial = BuildJewelryTutorial({*workshopArea, *counter1.root->transform(), *counter1.places.front()->transform(),
+                                        *counter2Area});
+  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customers.root, spawnPoints, spawn, tutorial};
+  queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
+  // The list's overlay, live once the location wakes.
+  queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
 }
 

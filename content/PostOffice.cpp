@@ -14,6 +14,8 @@
 #include "content/LocationSetup.h"
 #include "content/Progression.h"
 #include "content/PushCart.h"
+#include "content/TutorialScreens.h"
+#include "content/VenueTutorialLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -520,8 +522,13 @@ void BuildPostOfficeScene(Engine::Scene) {
   Root("PlayerSpawnPoint_Hall", Vector3(0.0f, 0.0f, 8.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   CityGate(kPostOfficeCityEntrance, Vector3(0.0f, 0.0f, -19.3f), Vector3(3.0f, 2.0f, 1.0f));
 
-  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn};
-  queue->manualStartOwnersEditor = {progressGo, location, spawn};
+  // The first steps start once the rooms have, so a resumed list finds the hall standing.
+  auto tutorial = BuildPostOfficeTutorial({*hallArea, *intake, *intake->itemsProvider->transform(), *dispatchArea, *dispatch,
+                                           *dispatch->itemsProvider->transform()});
+  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, customersGo, spawnPoints, spawn, tutorial};
+  queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
+  // The list's overlay, live once the post office wakes.
+  queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*queue, {.businessTasks = false});
 }
 

@@ -10,6 +10,8 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/TutorialScreens.h"
+#include "content/VenueTutorialLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -407,10 +409,12 @@ void BuildRestaurantScene(Engine::Scene) {
   auto progressGo = Child("Progress", *location);
   progressGo->AddComponent<Core::Locations::ProgressManager>();
   auto area = [&](const char* id, Vector3 at, bool open) { return BuildSpendArea(*progressGo, RestaurantAreaData(id), at, open); };
-  area(kRestaurantAreaHall, Vector3(2.0f, 0.0f, -8.0f), true)->onComplete.Add([hall] {
+  auto hallArea = area(kRestaurantAreaHall, Vector3(2.0f, 0.0f, -8.0f), true);
+  hallArea->onComplete.Add([hall] {
     if (hall) hall->StartBuilding();
   });
-  area(kRestaurantAreaGrill, Vector3(-8.0f, 0.0f, 4.0f), false)->onComplete.Add([corner = grillCorner.builder, table = table2.builder] {
+  auto grillArea = area(kRestaurantAreaGrill, Vector3(-8.0f, 0.0f, 4.0f), false);
+  grillArea->onComplete.Add([corner = grillCorner.builder, table = table2.builder] {
     if (corner) corner->Build();
     if (table) table->Build();
   });
@@ -428,8 +432,12 @@ void BuildRestaurantScene(Engine::Scene) {
   CityGate(kRestaurantCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
 
   // The location is known before its areas read it; rooms start after the areas are laid out.
-  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, guests.root, spawnPoints, spawn};
-  queue->manualStartOwnersEditor = {progressGo, location, spawn};
+  // The first steps start once the rooms have, so a resumed list finds the first table standing.
+  auto tutorial = BuildRestaurantTutorial({*hallArea, *table1.root->transform(), *table1.seats.front()->transform(), *grillArea});
+  queue->manualAwakeOwnersEditor = {analytics, location, progressGo, guests.root, spawnPoints, spawn, tutorial};
+  queue->manualStartOwnersEditor = {progressGo, location, spawn, tutorial};
+  // The list's overlay, live once the location wakes.
+  queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*queue, {.businessTasks = true, .taskCompass = true});
 }
 

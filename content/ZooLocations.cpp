@@ -13,6 +13,8 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/TutorialScreens.h"
+#include "content/VenueTutorialLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -448,31 +450,44 @@ Ptr<GameObject> BuildAnimalGate(Pen& pen, const Ptr<Core::StuffBuilder>& first) 
 
 // The progress manager under the location, with the part's first area, open from the start, which
 // puts up `hall`.
-Ptr<GameObject> BuildProgress(LocationBase& base, const char* firstArea, const Ptr<Core::Room>& hall) {
+struct Progress {
+  Ptr<GameObject> root;
+  Ptr<Core::Businesses::SpendArea> firstArea;
+};
+Progress BuildProgress(LocationBase& base, const char* firstArea, const Ptr<Core::Room>& hall) {
   auto progress = Child("Progress", *base.location);
   progress->AddComponent<Core::Locations::ProgressManager>();
-  BuildSpendArea(*progress, ZooLocationAreaData(firstArea), Vector3(0.0f, 0.0f, -5.0f), true)->onComplete.Add([hall] {
+  auto area = BuildSpendArea(*progress, ZooLocationAreaData(firstArea), Vector3(0.0f, 0.0f, -5.0f), true);
+  area->onComplete.Add([hall] {
     if (hall) hall->StartBuilding();
   });
-  return progress;
+  return {progress, area};
 }
 
 // An area that, once paid, puts up a corner and the terrarium it feeds.
-void AreaPutsUp(GameObject& progress, const char* id, Vector3 at, std::vector<Ptr<Core::StuffBuilder>> builders) {
-  BuildSpendArea(progress, ZooLocationAreaData(id), at, false)->onComplete.Add([builders] {
+Ptr<Core::Businesses::SpendArea> AreaPutsUp(GameObject& progress, const char* id, Vector3 at,
+                                            std::vector<Ptr<Core::StuffBuilder>> builders) {
+  auto area = BuildSpendArea(progress, ZooLocationAreaData(id), at, false);
+  area->onComplete.Add([builders] {
     for (const auto& builder : builders)
       if (builder) builder->Build();
   });
+  return area;
 }
 
 // What both parts end with: the hero's arrival inside the gate, the gate back to the city, and the
-// queue's owners.
-void FinishScene(LocationKey key, LocationBase& base, const Ptr<GameObject>& progress, const Ptr<GameObject>& animals) {
+// queue's owners; the part's first steps start once the rooms have, so a resumed list finds the
+// first terrarium standing.
+void FinishScene(LocationKey key, LocationBase& base, const Ptr<GameObject>& progress, const Ptr<GameObject>& animals,
+                 const Ptr<GameObject>& tutorial) {
   Arrival arrival = BuildArrival(key, Vector3(0.0f, 0.0f, -11.0f));
   Root("PlayerSpawnPoint_Terrariums", Vector3(-2.0f, 0.0f, -2.0f))->AddComponent<Core::Locations::PlayerSpawnpoint>();
   CityGate(kZooCityEntrance, Vector3(0.0f, 0.0f, -14.5f), Vector3(3.0f, 2.0f, 1.0f));
-  base.queue->manualAwakeOwnersEditor = {arrival.analytics, base.location, progress, animals, arrival.spawnPoints, arrival.spawn};
-  base.queue->manualStartOwnersEditor = {progress, base.location, arrival.spawn};
+  base.queue->manualAwakeOwnersEditor = {arrival.analytics, base.location, progress, animals, arrival.spawnPoints, arrival.spawn,
+                                         tutorial};
+  base.queue->manualStartOwnersEditor = {progress, base.location, arrival.spawn, tutorial};
+  // The list's overlay, live once the part wakes.
+  base.queue->manualAwakeScriptableOwnersEditor.push_back(TutorialUnmaskUIProviderAsset());
   AddLocationSetup(*base.queue, {.businessTasks = true, .taskCompass = true});
 }
 
@@ -529,12 +544,14 @@ void BuildZoo1Scene(Engine::Scene) {
   auto animals = BuildAnimalGate(pen, turtles1.builder);
 
   auto progress = BuildProgress(base, kZoo1AreaTurtles, hall);
-  AreaPutsUp(*progress, kZoo1AreaCaramel, Vector3(2.0f, 0.0f, 6.0f), {caramelBuilder, turtles2.builder});
-  BuildSpendArea(*progress, ZooLocationAreaData(kZoo1AreaUpgrade), Vector3(-3.0f, 0.0f, -1.0f), false)
+  auto caramelArea = AreaPutsUp(*progress.root, kZoo1AreaCaramel, Vector3(2.0f, 0.0f, 6.0f), {caramelBuilder, turtles2.builder});
+  BuildSpendArea(*progress.root, ZooLocationAreaData(kZoo1AreaUpgrade), Vector3(-3.0f, 0.0f, -1.0f), false)
       ->onComplete.Add([stuff = turtles1.stuff] {
         if (stuff) stuff->StartUpgrade();
       });
-  FinishScene(LocationKey::Z1_Zoo_Part_1, base, progress, animals);
+  auto tutorial = BuildZoo1Tutorial({{*progress.firstArea, *kitchen->transform(), *turtles1.root->transform(), *caramelArea},
+                                     *turtles1.place});
+  FinishScene(LocationKey::Z1_Zoo_Part_1, base, progress.root, animals, tutorial);
 }
 
 // ---- The second part: penguins fed with cut meat, iced donuts and cotton candy; the shower sends
@@ -599,9 +616,11 @@ void BuildZoo2Scene(Engine::Scene) {
   auto animals = BuildAnimalGate(pen, pool1.builder);
 
   auto progress = BuildProgress(base, kZoo2AreaPenguins, hall);
-  AreaPutsUp(*progress, kZoo2AreaDonuts, Vector3(-3.0f, 0.0f, 4.0f), {donutsBuilder, pool2.builder});
-  AreaPutsUp(*progress, kZoo2AreaCandy, Vector3(-3.0f, 0.0f, 10.0f), {candyBuilder, pool3.builder});
-  FinishScene(LocationKey::Z1_Zoo_Part_2, base, progress, animals);
+  auto donutsArea = AreaPutsUp(*progress.root, kZoo2AreaDonuts, Vector3(-3.0f, 0.0f, 4.0f), {donutsBuilder, pool2.builder});
+  AreaPutsUp(*progress.root, kZoo2AreaCandy, Vector3(-3.0f, 0.0f, 10.0f), {candyBuilder, pool3.builder});
+  auto tutorial = BuildZoo2Tutorial({{*progress.firstArea, *butcher->transform(), *pool1.root->transform(), *donutsArea},
+                                     *pool1.place});
+  FinishScene(LocationKey::Z1_Zoo_Part_2, base, progress.root, animals, tutorial);
 }
 
 std::span<const AreaRow> AreasOf(LocationKey part) {

@@ -7,7 +7,15 @@
 
 #include "content/Businesses.h"
 #include "content/CityIntro.h"
+#include "content/BeautySalon.h"
+#include "content/Cinema.h"
+#include "content/ClothingFactory.h"
 #include "content/Content.h"
+#include "content/Hospital.h"
+#include "content/JewelryStore.h"
+#include "content/PostOffice.h"
+#include "content/Restaurant.h"
+#include "content/ZooLocations.h"
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/HotDogTruckTutorial.h"
@@ -125,9 +133,9 @@ TEST_F(TutorialListsContentTest, EveryAuthoredListIsSoundAndTheFunnelNumbersFoll
 }
 
 // Every location scene holding a tutorial list wakes the overlay's provider with it (a list step
-// shows the overlay through the live provider), and every helicopter pad its lists name is a pad of
-// that scene.
-TEST_F(TutorialListsContentTest, EveryLocationWithAListWakesTheOverlayProviderAndItsListsNameOnlyItsPads) {
+// shows the overlay through the live provider), each of its lists is sound under a save key of its
+// own, and every helicopter pad its lists name is a pad of that scene.
+TEST_F(TutorialListsContentTest, EveryLocationWithAListWakesTheOverlayProviderAndItsListsAreSoundAndNameOnlyItsPads) {
   using Core::UI::Providers::TutorialUnmaskUIProvider;
   Content::ServiceLocatorAsset();
   std::vector<std::string> withLists;
@@ -149,6 +157,7 @@ TEST_F(TutorialListsContentTest, EveryLocationWithAListWakesTheOverlayProviderAn
 
     auto pads = Engine::FindObjectOfType<Core::TrafficSystem::HelicopterSpotsController>(true);
     for (const auto& list : lists) {
+      Check(*list);
       for (const std::string& id : TestSupport::PadIdsNamed(*list)) {
         SCOPED_TRACE(list->uniqueID + " names pad \"" + id + "\"");
         ASSERT_TRUE(pads) << "the scene has no pads";
@@ -156,7 +165,10 @@ TEST_F(TutorialListsContentTest, EveryLocationWithAListWakesTheOverlayProviderAn
       }
     }
   }
-  EXPECT_EQ(withLists, (std::vector<std::string>{Content::kCityScene, Content::kTruckScene}));
+  EXPECT_EQ(withLists, (std::vector<std::string>{Content::kCityScene, Content::kTruckScene, Content::kPostOfficeScene,
+                                                 Content::kHospitalScene, Content::kSalonScene, Content::kCinemaScene,
+                                                 Content::kJewelryScene, Content::kRestaurantScene, Content::kFactoryScene,
+                                                 Content::kZoo1Scene, Content::kZoo2Scene}));
 }
 
 }  // namespace

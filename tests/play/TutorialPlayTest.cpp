@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "TaskListPlay.h"
 #include "app/autopilot/Autopilot.h"
 #include "content/HotDogTruckTutorial.h"
 #include "engine/devices/PublisherPlugin.h"
@@ -71,20 +72,8 @@ class TutorialPlayTest : public PlayFixture {
         maxSeconds);
   }
 
-  static TaskController* List(const std::string& key) {
-    for (const auto& controller : Engine::FindObjectsOfType<TaskController>(true))
-      if (controller->uniqueID == key) return controller.get();
-    return nullptr;
-  }
-  // The step the list waits at, and inside a chain the nested one.
-  static std::string Waiting(const TaskController& list) {
-    auto* step = list.CurrentTask();
-    if (!step) return "nothing";
-    std::string where = step->gameObject()->name();
-    if (auto* chain = dynamic_cast<Core::TaskSystem::Tasks::ChainTask*>(step); chain && chain->CurrentTask())
-      where += " / " + chain->CurrentTask()->gameObject()->name();
-    return where;
-  }
+  static TaskController* List(const std::string& key) { return TaskList(key); }
+  static std::string Waiting(const TaskController& list) { return WaitingAt(list); }
   std::string Saved(const std::string& key) const { return store->GetString(key); }
   bool SavedHas(const std::string& key, const std::string& id) const {
     return Saved(key).find("\"" + id + "\"") != std::string::npos;

@@ -34,6 +34,13 @@
 #include "game/Core/TaskSystem/Tasks/SpendArea_Task/SpendAreaTasks.h"
 #include "game/Core/TaskSystem/Tasks/Vehicle_Task/ActivateSpotTask.h"
 #include "game/Core/TaskSystem/Tasks/Vehicle_Task/WaitHelicopterLandedISpotIDTask.h"
+#include "game/Core/TaskSystem/Tasks/Camera_Task/CameraTasks.h"
+#include "game/Core/TaskSystem/Tasks/PostOffice_Task/ParcelTruckWaits.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/ActivityHintTasks.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/BusinessUITasks.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/UnmaskTasks.h"
+#include "game/Core/TaskSystem/Tasks/Vfx_Task/VfxTasks.h"
+#include "game/Core/TaskSystem/Tasks/Zoo_Task/TerrariumChangeTransitionSettingsTask.h"
 
 namespace TestSupport {
 
@@ -52,6 +59,13 @@ inline void CheckTask(const Core::TaskSystem::TaskBase& task, const std::string&
   auto missing = [&](const char* what) { problems.push_back(where + " (" + task.name() + "): " + what + " is not set"); };
   for (const auto& requirement : task.requirementsToStartTask)
     if (!requirement) missing("a requirement");
+  // A hint chain the step plays itself, outside the list.
+  auto hint = [&](const Engine::Ptr<ChainTask>& chain) {
+    if (!chain)
+      missing("_chainTask");
+    else
+      CheckTask(*chain, where + " hint", problems);
+  };
   if (auto* t = dynamic_cast<const ChainTask*>(&task)) {
     for (size_t i = 0; i < t->tasks.size(); ++i) {
       if (!t->tasks[i])
@@ -59,6 +73,42 @@ inline void CheckTask(const Core::TaskSystem::TaskBase& task, const std::string&
       else
         CheckTask(*t->tasks[i], where + " nested " + std::to_string(i), problems);
     }
+  } else if (auto* t = dynamic_cast<const StartDetectionPlayerActivity*>(&task)) {
+    if (!t->_businessTaskUITarget) missing("_businessTaskUITarget");
+    hint(t->_chainTask);
+  } else if (auto* t = dynamic_cast<const ShowBusinessTaskClickTutorialAtStart*>(&task)) {
+    if (!t->_businessTaskUITarget) missing("_businessTaskUITarget");
+    hint(t->_chainTask);
+  } else if (auto* t = dynamic_cast<const ShowBusinessUITask*>(&task)) {
+    if (!t->businessTask) missing("businessTask");
+  } else if (auto* t = dynamic_cast<const SetHelicopterTargetBusinessUITask*>(&task)) {
+    if (t->targetSpotID.empty()) missing("targetSpotID");
+  } else if (auto* t = dynamic_cast<const SetTargetBusinessUITask*>(&task)) {
+    if (!t->target) missing("target");
+  } else if (auto* t = dynamic_cast<const ShowTutorialUnmaskTask*>(&task)) {
+    if (t->settings.withTargetProvider ? !t->settings.targetProvider : !t->settings.target) missing("the overlay's target");
+  } else if (auto* t = dynamic_cast<const Camera_Task::CameraFocusOnTargetTask*>(&task)) {
+    if (!t->cameraTarget) missing("cameraTarget");
+  } else if (auto* t = dynamic_cast<const Camera_Task::CameraActiveTask*>(&task)) {
+    if (!t->targetCamera) missing("targetCamera");
+  } else if (auto* t = dynamic_cast<const SpawnHelicopterVfxTask*>(&task)) {
+    if (!t->vfxPrefab) missing("vfxPrefab");
+    if (t->targetSpotID.empty()) missing("targetSpotID");
+  } else if (auto* t = dynamic_cast<const SpawnVfxTask*>(&task)) {
+    if (!t->vfxPrefab) missing("vfxPrefab");
+    if (!t->spawnPoint) missing("spawnPoint");
+  } else if (auto* t = dynamic_cast<const DespawnVfxTask*>(&task)) {
+    if (!t->spawnVfxTask) missing("spawnVfxTask");
+  } else if (auto* t = dynamic_cast<const WaitForColorParcelItemSpawnerTrackArrived*>(&task)) {
+    if (!t->itemSpawnper) missing("itemSpawnper");
+  } else if (auto* t = dynamic_cast<const WaitForOutputParcelStorageTrackArrived*>(&task)) {
+    if (!t->storage) missing("storage");
+  } else if (auto* t = dynamic_cast<const WaitForOutputParcelStorageTrackMoveEnd*>(&task)) {
+    if (!t->storage) missing("storage");
+    if (!t->isAnyTrack && t->trackID.empty()) missing("trackID");
+  } else if (auto* t = dynamic_cast<const TerrariumChangeTransitionSettingsTask*>(&task)) {
+    if (!t->terrariumPlace) missing("terrariumPlace");
+    if (t->setSettings.empty()) missing("setSettings");
   } else if (auto* t = dynamic_cast<const Extension_Task::FastTaskCompleter*>(&task)) {
     for (const auto& rule : t->rulesToSkip)
       if (!rule) missing("a skip rule");
@@ -139,6 +189,14 @@ inline void CollectPadIds(const Core::TaskSystem::TaskBase& task, std::vector<st
     ids.push_back(t->targetSpotID);
   } else if (auto* t = dynamic_cast<const ActivateSpotTask*>(&task)) {
     ids.push_back(t->targetSpotKey);
+  } else if (auto* t = dynamic_cast<const SpawnHelicopterVfxTask*>(&task)) {
+    ids.push_back(t->targetSpotID);
+  } else if (auto* t = dynamic_cast<const SetHelicopterTargetBusinessUITask*>(&task)) {
+    ids.push_back(t->targetSpotID);
+  } else if (auto* t = dynamic_cast<const StartDetectionPlayerActivity*>(&task)) {
+    if (t->_chainTask) CollectPadIds(*t->_chainTask, ids);
+  } else if (auto* t = dynamic_cast<const ShowBusinessTaskClickTutorialAtStart*>(&task)) {
+    if (t->_chainTask) CollectPadIds(*t->_chainTask, ids);
   }
 }
 
