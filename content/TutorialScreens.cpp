@@ -1,6 +1,7 @@
 #include "content/TutorialScreens.h"
 
 #include "content/ContentAssets.h"
+#include "content/UI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/UI/StepsTutorialUI/StepsTutorialUI.h"
+#include "game/Core/UI/Tutorial/BlackScreenUI.h"
+#include "game/Core/UI/Tutorial/CityUI.h"
 #include "game/Core/UI/Tutorial/DragToMoveTutorialUI.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUI.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
@@ -115,6 +118,27 @@ void BuildDragToMoveTutorialUI(GameObject& root) {
   hint->config = {};
 }
 
+// Black over the whole screen, shown opaque and faded out; the HUD hides behind it.
+void BuildBlackScreenUI(GameObject& root) {
+  auto cover = root.AddComponent<Core::UI::BlackScreenUI>();
+  cover->content = HiddenContent(root);
+  cover->content->gameObject()->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+  // Its configuration blocks nothing: the bus's arrival holds the hero's input by itself.
+  cover->fadeTime = 0.5f;
+}
+
+// The city's title across the upper screen, typed in, held and faded out; it blocks nothing.
+void BuildCityUI(GameObject& root) {
+  auto title = root.AddComponent<Core::UI::CityUI>();
+  title->content = HiddenContent(root);
+  auto content = title->content->gameObject();
+  title->text = LocalizedLabel("Title", content->transform(), "tutorial_city_title", "Welcome to the city!");
+  auto* rect = RectOf(*title->text->gameObject());
+  rect->SetAnchorMin({0.0f, 0.7f});
+  rect->SetAnchorMax({1.0f, 0.85f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+}
+
 // The guide line: a flat, half-metre wide strip on the ground.
 void BuildGuideLine(GameObject& root) {
   auto line = root.AddComponent<Engine::LineRenderer>();
@@ -151,6 +175,8 @@ Engine::Ptr<Engine::DataAsset> TutorialUIProviderAsset() {
   return Engine::Ptr<Engine::DataAsset>(
       &ContentAssets::Current().Get<P::TutorialUIProvider>("TutorialUIProvider", [](P::TutorialUIProvider& provider) {
         provider.dragToMoveTutorialUIPrefab = Engine::UI::UITemplate(kDragToMoveTutorialUITemplate, BuildDragToMoveTutorialUI);
+        provider.blackScreenUIPrefab = Engine::UI::UITemplate(kBlackScreenUITemplate, BuildBlackScreenUI);
+        provider.cityUIPrefab = Engine::UI::UITemplate(kCityUITemplate, BuildCityUI);
       }));
 }
 

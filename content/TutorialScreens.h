@@ -15,6 +15,8 @@ namespace Content {
 inline constexpr const char* kTutorialUnmaskUITemplate = "TutorialUnmaskUI";
 inline constexpr const char* kStepsTutorialUITemplate = "StepsTutorialUI";
 inline constexpr const char* kDragToMoveTutorialUITemplate = "DragToMoveTutorialUI";
+inline constexpr const char* kBlackScreenUITemplate = "BlackScreenUI";
+inline constexpr const char* kCityUITemplate = "CityUI";
 inline constexpr const char* kGuideLineTemplate = "GuideLine";
 inline constexpr const char* kTutorialMarkerTemplate = "TutorialAreaMarker";
 

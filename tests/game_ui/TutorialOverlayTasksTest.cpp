@@ -7,9 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Factory.h"
+#include "engine/ui/Text.h"
 #include "game/Core/TaskSystem/Tasks/UI_Task/HintTasks.h"
 #include "game/Core/TaskSystem/Tasks/UI_Task/ScreenSwitchTasks.h"
 #include "game/Core/TaskSystem/Tasks/UI_Task/UnmaskTasks.h"
+#include "game/Core/UI/Tutorial/BlackScreenUI.h"
+#include "game/Core/UI/Tutorial/CityUI.h"
 #include "game/Core/UI/Tutorial/DragToMoveTutorialUI.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
 #include "game/Core/UI/Tutorial/UnmaskTargetProvider.h"
@@ -112,6 +115,52 @@ TEST_F(TutorialOverlayTasksTest, TheBlackScreenAndTheCityTitleAreSwitchedAndComp
   EXPECT_FALSE(tutorial.spawnedCityUI);
   Advance(3.0);
   EXPECT_FALSE(tutorial.spawnedCityUI) << "the title's own hide finds nothing";
+}
+
+// With their templates: the cover is opaque at once and fades out before it goes; the title types
+// its text in, holds it and fades out; both are laid out under the overlays' draw order.
+TEST_F(TutorialOverlayTasksTest, TheCoverAndTheTitleFromTheirTemplatesFadeAndTypeAsAuthored) {
+  tutorial.blackScreenUIPrefab = Engine::UI::UITemplate("BlackScreenUI", [](GameObject& root) {
+    auto cover = root.AddComponent<Core::UI::BlackScreenUI>();
+    auto content = Engine::UI::CreateUIObject("Content", root.transform());
+    content->SetActive(false);
+    cover->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  });
+  tutorial.cityUIPrefab = Engine::UI::UITemplate("CityUI", [](GameObject& root) {
+    auto title = root.AddComponent<Core::UI::CityUI>();
+    auto content = Engine::UI::CreateUIObject("Content", root.transform());
+    content->SetActive(false);
+    title->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    title->text = Engine::UI::CreateUIObject("Title", content->transform())->AddComponent<Engine::UI::Text>();
+    title->text->SetText("Welcome");
+  });
+
+  TutorialUIProvider::BlackScreenUI_Show();
+  auto cover = tutorial.spawnedBlackScreenUI;
+  ASSERT_TRUE(cover && cover->content);
+  EXPECT_TRUE(cover->content->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(cover->content->alpha(), 1.0f) << "opaque at once";
+  EXPECT_NE(cover->transform()->parent(), nullptr) << "laid out under the UI root";
+  TutorialUIProvider::BlackScreenUI_Hide();
+  Advance(0.25);
+  EXPECT_GT(cover->content->alpha(), 0.2f);
+  EXPECT_LT(cover->content->alpha(), 0.8f) << "half way through its fade";
+  Advance(0.3);
+  Step();
+  EXPECT_FALSE(cover) << "gone after the fade";
+
+  TutorialUIProvider::CityUI_Show();
+  auto title = tutorial.spawnedCityUI;
+  ASSERT_TRUE(title && title->text);
+  EXPECT_EQ(title->text->text(), "") << "typed from nothing";
+  Advance(0.6);
+  EXPECT_EQ(title->text->text(), "Welcome");
+  EXPECT_FLOAT_EQ(title->content->alpha(), 1.0f);
+  Advance(1.5);
+  EXPECT_FALSE(title->IsShowed()) << "hiding after 0.5 s of typing and 1.5 s on screen";
+  Advance(0.55);
+  Step();
+  EXPECT_FALSE(title) << "faded out and gone";
 }
 
 TEST_F(TutorialOverlayTasksTest, TheDragHintGoesOnlyWhenTheStickIsPushedHalfWayAfterTheStepsEnd) {

@@ -7,11 +7,23 @@ namespace Core::UI::Providers {
 using ::Core::TaskSystem::DragToMoveTutorialUI;
 
 namespace {
-// The overlay from its template, or a bare one when the provider has none.
+// The overlay from its template, registered under the overlays' draw order, or a bare one when
+// the provider has none (nothing to lay out, so nothing is registered).
 template <class T>
-Engine::Ptr<T> Spawn(const Engine::Template& prefab, const char* name) {
-  if (Engine::Ptr<T> made = Engine::Instantiate<T>(prefab)) return made;
+Engine::Ptr<T> Spawn(const Engine::Template& prefab, const char* name, int order) {
+  if (Engine::Ptr<T> made = Engine::Instantiate<T>(prefab)) {
+    if (made->RectTransform()) UIRoot::RegisterUI(order, static_cast<Foundation::IConfigurableUIElement*>(made.get()));
+    return made;
+  }
   return Engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+// Unregisters the overlay, then destroys it.
+template <class T>
+void Remove(const Engine::Ptr<T>& overlay) {
+  if (!overlay) return;
+  if (overlay->RectTransform()) UIRoot::UnregisterUI(static_cast<Foundation::IConfigurableUIElement*>(overlay.get()));
+  Engine::Object::Destroy(overlay->gameObject());
 }
 }  // namespace
 
@@ -31,7 +43,7 @@ void TutorialUIProvider::BlackScreenUI_Show() {
     return;
   }
   if (!Instance->spawnedBlackScreenUI)
-    Instance->spawnedBlackScreenUI = Spawn<::Core::UI::BlackScreenUI>(Instance->blackScreenUIPrefab, "BlackScreenUI");
+    Instance->spawnedBlackScreenUI = Spawn<::Core::UI::BlackScreenUI>(Instance->blackScreenUIPrefab, "BlackScreenUI", Instance->generalOrder);
   Instance->spawnedBlackScreenUI->Show();
 }
 
@@ -40,7 +52,7 @@ void TutorialUIProvider::BlackScreenUI_Hide() {
   Engine::Ptr<::Core::UI::BlackScreenUI> cover = Instance->spawnedBlackScreenUI;
   cover->Hide([cover] {
     if (Instance && Instance->spawnedBlackScreenUI.get() == cover.get()) Instance->spawnedBlackScreenUI = {};
-    if (cover) Engine::Object::Destroy(cover->gameObject());
+    Remove(cover);
   });
 }
 
@@ -50,8 +62,13 @@ void TutorialUIProvider::CityUI_Show() {
     return;
   }
   if (!Instance->spawnedCityUI) {
-    Instance->spawnedCityUI = Spawn<::Core::UI::CityUI>(Instance->cityUIPrefab, "CityUI");
-    Instance->spawnedCityUI->ManualAwake();
+    // Made, woken, then registered.
+    auto made = Engine::Instantiate<::Core::UI::CityUI>(Instance->cityUIPrefab);
+    if (!made) made = Engine::GameObject::Create("CityUI")->AddComponent<::Core::UI::CityUI>();
+    made->ManualAwake();
+    if (made->RectTransform())
+      UIRoot::RegisterUI(Instance->generalOrder, static_cast<Foundation::IConfigurableUIElement*>(made.get()));
+    Instance->spawnedCityUI = made;
   }
   Instance->spawnedCityUI->Show();
   CityUI_AnimateText();
@@ -66,7 +83,7 @@ void TutorialUIProvider::CityUI_Hide() {
   Engine::Ptr<::Core::UI::CityUI> title = Instance->spawnedCityUI;
   title->Hide([title] {
     if (Instance && Instance->spawnedCityUI.get() == title.get()) Instance->spawnedCityUI = {};
-    if (title) Engine::Object::Destroy(title->gameObject());
+    Remove(title);
   });
 }
 
