@@ -14,6 +14,8 @@ namespace Core::UI::TargetUI {
 
 void HelicopterSpot_TargetUIPart::Init(TargetUITargetBase* followed) {
   TargetUIPartBase::Init(followed);
+  isLandButtonNow = false;
+  if (buttonStateContent) buttonStateContent->gameObject()->SetActive(false);
   if (auto* pad = dynamic_cast<HelicopterSpot_TargetUITarget*>(followed); pad && nameText) {
     nameText->SetText(pad->TargetName());
   }
@@ -24,6 +26,7 @@ void HelicopterSpot_TargetUIPart::Init(TargetUITargetBase* followed) {
 }
 
 void HelicopterSpot_TargetUIPart::OnDestroy() {
+  TargetUIPartBase::OnDestroy();
   visibilityTween.Kill();
   if (landButton) landButton->onClick.RemoveListener(this, &HelicopterSpot_TargetUIPart::LandButton_OnClick);
 }
@@ -105,6 +108,10 @@ void HelicopterSpot_TargetUIPart::ChangeState(bool toButton) {
     Tw::DOScale(*coming, 1.0f, transformStateTime).SetEase(Tw::Ease::OutBack);
   }
 }
+
+Engine::Routine HelicopterSpot_TargetUIPart::PadHide() { co_await HideRoutine(); }
+
+Engine::RoutineHandle HelicopterSpot_TargetUIPart::Hide() { return StartCoroutine(PadHide()); }
 
 void HelicopterSpot_TargetUIPart::LandButton_OnClick() { OnLandingButtonClick.Invoke(this); }
 
