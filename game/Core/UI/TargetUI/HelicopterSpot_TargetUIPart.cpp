@@ -20,15 +20,15 @@ void HelicopterSpot_TargetUIPart::Init(TargetUITargetBase* followed) {
     nameText->SetText(pad->TargetName());
   }
   if (landButton) {
-    landButton->onClick.RemoveListener(this, &HelicopterSpot_TargetUIPart::LandButton_OnClick);
-    landButton->onClick.AddListener(this, &HelicopterSpot_TargetUIPart::LandButton_OnClick);
+    landButton->onClick.RemoveListener(this, &HelicopterSpot_TargetUIPart::OnLandButtonClick);
+    landButton->onClick.AddListener(this, &HelicopterSpot_TargetUIPart::OnLandButtonClick);
   }
 }
 
 void HelicopterSpot_TargetUIPart::OnDestroy() {
   TargetUIPartBase::OnDestroy();
   visibilityTween.Kill();
-  if (landButton) landButton->onClick.RemoveListener(this, &HelicopterSpot_TargetUIPart::LandButton_OnClick);
+  if (landButton) landButton->onClick.RemoveListener(this, &HelicopterSpot_TargetUIPart::OnLandButtonClick);
 }
 
 void HelicopterSpot_TargetUIPart::UpdateDistance(float distance) {
@@ -113,6 +113,6 @@ Engine::Routine HelicopterSpot_TargetUIPart::PadHide() { co_await HideRoutine();
 
 Engine::RoutineHandle HelicopterSpot_TargetUIPart::Hide() { return StartCoroutine(PadHide()); }
 
-void HelicopterSpot_TargetUIPart::LandButton_OnClick() { OnLandingButtonClick.Invoke(this); }
+void HelicopterSpot_TargetUIPart::OnLandButtonClick() { OnLandingButtonClick.Invoke(this); }
 
 }  // namespace Core::UI::TargetUI

@@ -47,7 +47,7 @@ class HelicopterSpot_TargetUIPart : public TargetUIPartBase {
 
  private:
   Engine::Routine PadHide();
-  void LandButton_OnClick();
+  void OnLandButtonClick();
   void ChangeState(bool toButton);
 
   Engine::Tweening::Tween visibilityTween;
