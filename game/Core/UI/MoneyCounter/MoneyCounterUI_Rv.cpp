@@ -14,8 +14,8 @@ void MoneyCounterUI_Rv::ManualAwake() {
 void MoneyCounterUI_Rv::Init(uint64_t value, uint64_t bonus, bool showStatModifier) {
   currencyValue = value;
   bonusCurrencyValue = bonus;
-  // Both come from one amount, so the sum stays within it; kept whole at the top regardless.
-  animatedCurrencyValue = value > UINT64_MAX - bonus ? UINT64_MAX : value + bonus;
+  // The bonus is rounded down from what the multiplier added, so the sum stays within the reward.
+  animatedCurrencyValue = value + bonus;
   isShowStatModifier = showStatModifier;
 }
 
