@@ -11,6 +11,7 @@
 #include "game/Core/UI/Discord/DiscordPopup.h"
 #include "game/Core/UI/Discord/Discord_OpenButton.h"
 #include "game/Core/UI/UIProvider/DiscordUIProvider.h"
+#include "game/Core/UI/UIProvider/UIChainProvider.h"
 
 namespace UITest {
 namespace {
@@ -100,6 +101,40 @@ TEST_F(CommunityPopupTest, TheButtonIsMadeOnceHiddenUntilShownAndItsPressRequest
   DiscordUIProvider::OnScreenButton_Show();
   EXPECT_EQ(provider.spawnedDiscordOnScreenButton, button);
   EXPECT_TRUE(button->IsShown());
+}
+
+// Another chained window of a given draw order, shown first.
+class OtherWindowProvider : public Engine::DataAsset, public Core::UI::Providers::UIChainEvents {
+ public:
+  int generalOrder = 0;
+  int32_t GeneralOrder() const override { return generalOrder; }
+  void Queue(std::vector<std::string>& journal) {
+    addToChain_.Invoke(AddToChainData(
+        this, &window, static_cast<float>(generalOrder), [&journal] { journal.push_back("show other"); },
+        [&journal] { journal.push_back("stop other"); }, nullptr));
+  }
+  Engine::Template window{"T/OtherWindow", [](Engine::GameObject&) {}};
+};
+
+TEST_F(CommunityPopupTest, ThePopupPushesAsideAnEnergyOfferButWaitsBehindThePiggyBank) {
+  for (auto [order, interrupts] : std::vector<std::pair<int, bool>>{{3, true}, {11, false}}) {
+    SCOPED_TRACE(order);
+    OtherWindowProvider other;
+    other.generalOrder = order;
+    Core::UI::Providers::UIChainProvider chain;
+    chain.allUIChainProviders_Editor = {Engine::Ptr<Engine::DataAsset>(&provider), Engine::Ptr<Engine::DataAsset>(&other)};
+    chain.ManualAwake();
+    std::vector<std::string> journal;
+    other.Queue(journal);
+    DiscordUIProvider::Popup_Show();
+    ASSERT_TRUE(chain.curActionData);
+    EXPECT_EQ(chain.curActionData->chainUI == &provider.discordPopupPrefab, interrupts);
+    const std::vector<std::string> expected =
+        interrupts ? std::vector<std::string>{"show other", "stop other"} : std::vector<std::string>{"show other"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(provider.spawnedDiscordPopup->content->gameObject()->activeSelf(), interrupts);
+    DiscordUIProvider::Popup_Hide();
+  }
 }
 
 }  // namespace
