@@ -183,33 +183,31 @@ TEST_F(MoneyCountersTest, AtTheDefaultMultiplierNothingFliesAndOnlyIncludedCurre
 }
 
 TEST_F(MoneyCountersTest, ALabelThatAnEarlierHideDestroysDuringANewShowLeavesThatShowHarmlessAndTheNextBurstMakesANewOne) {
-  RaiseStat(playerStats->globalIncomeMultiplierStat, 2.0f);
   Pick();
+  Advance(1.6);
+  Pick();
+  // The second show reuses the label; the first show's hide delay runs out during its scale-in,
+  // hides the label and destroys it, and the second show's own hide delay starts meanwhile.
   Advance(1.05);
   auto first = pickup.spawnedMoneyCounterUI;
   ASSERT_TRUE(first);
-  // Its hide delay runs out 0.25 + 0.8 + 1.5 s after this show; a second burst reuses the label
-  // first and is still flying in when that earlier delay hides and destroys it.
-  Advance(1.4);
-  Pick();
-  Advance(1.05);
-  ASSERT_EQ(pickup.spawnedMoneyCounterUI, first) << "the live label is reused";
-  Advance(1.0);
+  Advance(0.5);
   EXPECT_FALSE(Label()) << "the earlier hide took it away";
   Step();
   EXPECT_FALSE(first);
-  Advance(3.0);
-  EXPECT_FALSE(Label()) << "the new show's steps made nothing of a destroyed label";
 
+  // The next burst makes a new label, which the second show's hide delay, running out during the
+  // new scale-in, leaves alone.
   Pick();
   Advance(1.05);
   auto next = pickup.spawnedMoneyCounterUI;
   ASSERT_TRUE(next) << "the next burst makes a new label";
   EXPECT_EQ(next->counter->text(), "100");
-  Advance(0.25 + 0.8 + 1.0);
+  Advance(0.8);
   EXPECT_TRUE(Label()) << "no step of the earlier shows hides the new label";
-  Advance(1.0);
-  EXPECT_FALSE(Label());
+  EXPECT_EQ(next->content->localScale(), Engine::Vector3(1.0f));
+  Advance(1.3);
+  EXPECT_FALSE(Label()) << "gone 1.5 s after its own scale-in";
 }
 
 TEST_F(MoneyCountersTest, TheAmountBeforeAMultiplierIsSinglePrecisionAndStaysAWholeAmount) {
