@@ -166,7 +166,7 @@ Ptr<HelicopterMountSpot> BuildPad(const PadPlace& place) {
   auto targetGo = Child("SpotTarget", *root, Vector3(0.0f, 4.0f, 0.0f));
   auto target = targetGo->AddComponent<Core::UI::TargetUI::HelicopterSpot_TargetUITarget>();
   target->targetName = place.name;
-  target->previewCamera = Child("PreviewCamera", *targetGo, Vector3(0.0f, 10.0f, -10.0f));
+  target->showPlaceCamera = Child("PreviewCamera", *targetGo, Vector3(0.0f, 10.0f, -10.0f));
   pad->helicopterSpotTarget = target;
   return pad;
 }

@@ -5,6 +5,7 @@
 #include "content/HotDogTruck.h"
 #include "content/Managers.h"
 #include "content/PlayerContent.h"
+#include "content/ScreenOverlays.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/bt/BehaviorTreeComponent.h"
@@ -160,6 +161,7 @@ void BuildManager(GameObject& root) {
   auto trigger = offer->AddComponent<ManagerOfferTrigger>();
   trigger->collider = box;
   AddManagerWorldUI(root);
+  AddWorldMoneyCounter(root, Vector3(0.0f, 2.9f, 0.0f));
 
   auto runner = root.AddComponent<Bt::BehaviorTreeComponent>();
   BuildTree(runner->tree());

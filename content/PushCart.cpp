@@ -5,6 +5,7 @@
 #include "content/Child.h"
 #include "content/ContentAssets.h"
 #include "content/LocationParts.h"
+#include "content/ScreenOverlays.h"
 #include "content/UI.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
@@ -84,7 +85,9 @@ void BuildDropVehicleButton(GameObject& root) {
   auto ui = root.AddComponent<Core::UI::DropVehicleUI>();
   ui->dropButton = WindowButton("Leave", root.transform());
   Engine::UI::RectOf(*ui->dropButton->gameObject())->SetSizeDelta({160.0f, 160.0f});
-  ui->content = ui->dropButton->transform();
+  LocalizedLabel("Label", ui->dropButton->transform(), "drop_vehicle_leave", "Leave");
+  // The root stands over the cart; the button rises into place inside it.
+  ui->canvasGroup = root.AddComponent<Engine::UI::CanvasGroup>();
 }
 
 }  // namespace
@@ -139,6 +142,7 @@ void BuildPushCart(Vector3 home, float yaw) {
   cart->cartInteractor = interactor;
 
   cart->dropUIPosition = Child("PushCart LeaveButton", *root, Vector3(0.0f, 2.4f, -1.2f))->transform();
+  AddWorldMoneyCounter(*root, Vector3(0.0f, 2.6f, 0.0f));
   auto warningGo = Child("PushCart MaxItemsWarning", *root, Vector3(0.0f, 2.0f, 0.0f));
   auto warning = warningGo->AddComponent<::MaxItemsWarning>();
   warning->content = warningGo->AddComponent<Engine::UI::CanvasGroup>();

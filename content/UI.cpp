@@ -25,6 +25,7 @@
 #include "content/RvBoosts.h"
 #include "content/Monowheel.h"
 #include "content/PushCart.h"
+#include "content/ScreenOverlays.h"
 #include "content/Wardrobe.h"
 #include "content/TutorialScreens.h"
 #include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
@@ -434,6 +435,7 @@ void FillShopProvider(P::ShopUIProvider& provider) {
     LocalizedLabel("Title", panel->transform(), "shop_title", "Shop");
     screen->closeButton = WindowButton("Close", panel->transform());
     LocalizedLabel("Label", screen->closeButton->transform(), "shop_close", "Close");
+    AddMoneyMultiplierBadge(panel->transform());
   });
   provider.shopOpenButtonUIPrefab = Engine::UI::UITemplate("ShopButton", [](GameObject& root) {
     RectOf(root)->SetSizeDelta({160.0f, 160.0f});
@@ -683,6 +685,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   for (const auto& provider : PassUIProviders()) chained.push_back(provider);
   // The daily pass's windows (content/DailyPass.cpp).
   for (const auto& provider : DailyPassUIProviders()) chained.push_back(provider);
+  // The community invitation (content/ScreenOverlays.cpp).
+  chained.push_back(DiscordUIProviderAsset());
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),
@@ -708,9 +712,11 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   queue.push_back(Engine::Ptr<Engine::DataAsset>(
       &assets.Get<P::PlayerStatusUIProvider>("PlayerStatusUIProvider", FillPlayerStatusProvider)));
   // The landing pads' markers while the helicopter flies.
-  queue.push_back(Engine::Ptr<Engine::DataAsset>(&assets.Get<P::ScreenMarkersUIProvider>("ScreenMarkersUIProvider")));
+  queue.push_back(ScreenMarkersUIProviderAsset());
   // The leave button of a vehicle's rider (content/PushCart.cpp).
   queue.push_back(DropVehicleUIProviderAsset());
+  // The money labels over the player, subscribed at the start pass (content/ScreenOverlays.cpp).
+  for (const auto& provider : MoneyCounterUIProviders()) queue.push_back(provider);
   queue.push_back(Engine::Ptr<Engine::DataAsset>(&chain));
   return queue;
 }

@@ -183,6 +183,7 @@ void BuildWardrobeWindow(GameObject& root) {
   // The provider switches input and interstitials itself; the window's own flags block nothing.
   window->config = {};
 
+  LocalizedLabel("Title", panel->transform(), "wardrobe_title", "Wardrobe");
   auto tabBar = Engine::UI::CreateUIObject("Tabs", panel->transform());
   Size(*tabBar, {kCellSize * kCellsPerRow, 120.0f});
   tabBar->AddComponent<Engine::UI::HorizontalLayoutGroup>();
@@ -201,6 +202,7 @@ void BuildWardrobeWindow(GameObject& root) {
   BuildPersonChanger(*root.AddComponent<W::Wardrobe_PersonChanger>(), tabBar->transform());
   window->closeButton = WindowButton("Close", panel->transform());
   Size(*window->closeButton->gameObject(), {320.0f, 120.0f});
+  LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
 }
 
 void BuildOpenButton(GameObject& root) {

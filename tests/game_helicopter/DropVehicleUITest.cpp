@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Selectable.h"
 #include "game/Core/UI/DropVehicle/DropVehicleUI.h"
@@ -25,6 +26,7 @@ class DropVehicleUITest : public TestSupport::WorldTest {
     provider.dropVehicleUIPrefab = Engine::UI::UITemplate("DropVehicleUI", [](Engine::GameObject& go) {
       auto ui = go.AddComponent<Core::UI::DropVehicleUI>();
       ui->dropButton = Engine::UI::CreateUIObject("Drop", go.transform())->AddComponent<Engine::UI::Button>();
+      ui->canvasGroup = go.AddComponent<Engine::UI::CanvasGroup>();
     });
     provider.ManualAwake();
     clicks = Provider::OnDropButtonClick.Add([this] { ++pressed; });
@@ -66,6 +68,49 @@ TEST_F(DropVehicleUITest, WithoutATemplateNothingIsShownAndTheReasonIsLogged) {
   Provider::Show();
   EXPECT_FALSE(Provider::IsShown());
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "DropVehicleUIProvider has no button template; the leave button is not shown."));
+}
+
+TEST_F(DropVehicleUITest, TheButtonRisesAndFadesInAndAHideDuringThatRemovesItAtOnce) {
+  Provider::UpdatePosition(Engine::Vector3(1, 2, 3));
+  EXPECT_FALSE(Provider::IsShown()) << "nothing before the first show";
+  Provider::Show();
+  auto window = provider.spawnedDropVehicleUI;
+  ASSERT_TRUE(window);
+  auto* drop = window->dropButton->transform();
+  EXPECT_FLOAT_EQ(window->canvasGroup->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(drop->localPosition().y, -100.0f);
+  Advance(0.25);
+  EXPECT_GT(window->canvasGroup->alpha(), 0.0f);
+  EXPECT_LT(window->canvasGroup->alpha(), 1.0f);
+  Provider::Show();
+  Advance(0.3);
+  EXPECT_FLOAT_EQ(window->canvasGroup->alpha(), 1.0f) << "a show while showing changes nothing";
+  EXPECT_NEAR(drop->localPosition().y, 0.0f, 1e-3f);
+
+  Provider::Hide();
+  Provider::Show();
+  auto again = provider.spawnedDropVehicleUI;
+  ASSERT_TRUE(again);
+  EXPECT_NE(again.get(), window.get()) << "a new window after a hide";
+  Advance(0.1);
+  Provider::Hide();
+  EXPECT_FALSE(Provider::IsShown()) << "gone mid-animation";
+  Step();
+  EXPECT_FALSE(again);
+  EXPECT_FALSE(window);
+}
+
+TEST_F(DropVehicleUITest, EachPressIsAnnouncedOnceAndWithoutListenersAPressDoesNothing) {
+  Provider::Show();
+  auto window = provider.spawnedDropVehicleUI;
+  window->dropButton->Press();
+  window->dropButton->Press();
+  EXPECT_EQ(pressed, 2);
+  Provider::OnDropButtonClick.Remove(clicks);
+  window->dropButton->Press();
+  EXPECT_EQ(pressed, 2);
+  Provider::HideImmediately();
+  EXPECT_FALSE(Provider::IsShown());
 }
 
 }  // namespace

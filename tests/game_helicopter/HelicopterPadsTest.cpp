@@ -18,6 +18,7 @@
 #include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsTargetUIHelper.h"
 #include "game/Core/UI/TargetUI/HelicopterSpot_TargetUIPart.h"
 #include "game/Core/UI/TargetUI/HelicopterSpot_TargetUITarget.h"
+#include "game/Core/UI/TargetUI/ScreenMarkersUI.h"
 #include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
 #include "engine/ui/Selectable.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -45,6 +46,9 @@ class PadsTest : public HelicopterTest {
     heli = NewHelicopter(Vector3(0, 0, -50));
     hero = NewHero(Vector3(0, 0, 5));
     markers.ManualAwake();
+    markers.screenMarkersUIPrefab = Engine::Template("T/HeliMarkersLayer", [](Engine::GameObject& root) {
+      root.AddComponent<Core::UI::TargetUI::ScreenMarkersUI>();
+    });
     Engine::Template::Register("T/HeliPadMarker", [](Engine::GameObject& root) {
       auto marker = root.AddComponent<HelicopterSpot_TargetUIPart>();
       auto button = Engine::GameObject::Create("Land");
@@ -76,7 +80,7 @@ class PadsTest : public HelicopterTest {
     pad->groundSmokeParticle->main.playOnAwake = pad->groundWindParticle->main.playOnAwake = false;
     auto target = Part("Marker", root.get(), Vector3(0, 4, 0));
     pad->helicopterSpotTarget = target->gameObject()->AddComponent<HelicopterSpot_TargetUITarget>();
-    pad->helicopterSpotTarget->previewCamera = Part("PreviewCamera", target.get())->gameObject();
+    pad->helicopterSpotTarget->showPlaceCamera = Part("PreviewCamera", target.get())->gameObject();
     pads.push_back(pad);
     return pad;
   }
@@ -369,7 +373,7 @@ TEST_F(PadsTest, InactivePadsGetNoMarkerUntilATaskSwitchesThemOn) {
   EXPECT_EQ(controller->helicopterSpots.size(), 2u) << "inactive pads are the service's too";
   for (const auto& pad : {a, b}) {
     EXPECT_EQ(pad->HelicopterSpotTarget()->HelicopterMountSpot(), pad.get()) << pad->uniqueID;
-    EXPECT_FALSE(pad->HelicopterSpotTarget()->previewCamera->activeSelf()) << pad->uniqueID;
+    EXPECT_FALSE(pad->HelicopterSpotTarget()->showPlaceCamera->activeSelf()) << pad->uniqueID;
   }
   controller->ShowTargets();
   EXPECT_EQ(Marked(), (Pads{a.get()}));

@@ -15,6 +15,7 @@
 #include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsTargetUIHelper.h"
 #include "game/Core/UI/TargetUI/HelicopterSpot_TargetUIPart.h"
 #include "game/Core/UI/TargetUI/HelicopterSpot_TargetUITarget.h"
+#include "game/Core/UI/TargetUI/ScreenMarkersUI.h"
 #include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
 
 namespace MonowheelTesting {
@@ -33,6 +34,9 @@ class MarkersTest : public MonowheelTest {
   void SetUp() override {
     MonowheelTest::SetUp();
     provider.ManualAwake();
+    provider.screenMarkersUIPrefab = Engine::Template("T/MarkersLayer", [](Engine::GameObject& root) {
+      root.AddComponent<Core::UI::TargetUI::ScreenMarkersUI>();
+    });
     Engine::Template::Register("T/PadMarker", [](Engine::GameObject& root) {
       auto marker = root.AddComponent<HelicopterSpot_TargetUIPart>();
       marker->canvasGroup = root.AddComponent<Engine::UI::CanvasGroup>();
@@ -131,6 +135,8 @@ TEST_F(MarkersTest, TheLandingButtonLandsOnceAndRemovedMarkersAreDropped) {
 TEST_F(MarkersTest, ACameraFocusFadesTheMarkersOutAndMakesThemUnpressableUntilTheCameraReturns) {
   auto a = Pad("A", Vector3(10.0f, 0.0f, 0.0f));
   auto* group = Marker(a.get())->canvasGroup.get();
+  Advance(1.0);
+  ASSERT_FLOAT_EQ(group->alpha(), 1.0f) << "a new marker fades in over a second";
   camera.OnFocusOnTargetStart.Invoke();
   EXPECT_FALSE(group->interactable());
   Advance(0.25);

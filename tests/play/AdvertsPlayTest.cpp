@@ -1,7 +1,7 @@
 // The real game from a fresh phone, online, straight into the hot dog truck, with the publisher
 // serving short advert pacing: the banner comes up 5 s after the advert SDK is ready; the autopilot
-// plays the truck through the joystick, and each time the hero hands a hot dog over the game may
-// ask for an interstitial. The first hand-over after the start delay of a new installation opens
+// plays the truck through the joystick, and each time the hero hands a hot dog over (or a money
+// label comes up over the hero after a pickup) the game may ask for an interstitial. The first hand-over after the start delay of a new installation opens
 // the countdown window, the simulated interstitial plays and the countdown's money is paid; the
 // stick the player holds while the advert covers the screen moves nothing, the player taps the
 // advert's close button once its video has played and walks on afterwards; hand-overs within
@@ -27,6 +27,7 @@
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 #include "game/Core/UI/InterstitialTimerUI.h"
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
+#include "game/Core/UI/UIProvider/MoneyCounterUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "sdk/OrvantaAds.h"
 #include "sdk/OrvantaManager.h"
@@ -126,6 +127,15 @@ class AdvertsPlayTest : public PlayFixture {
   void Watch() {
     if (!adsReadyAt && OrvantaAds::adsSdkInitialized) adsReadyAt = Engine::Time::time();
     if (!bannerAt && Engine::Devices::AdMediation::BannerVisible()) bannerAt = Engine::Time::time();
+    // The money label that comes up over the hero after a pickup asks for one as well: counted
+    // with the hand-overs.
+    auto* labels = Core::UI::Providers::MoneyCounterUIProvider::Instance;
+    const bool labelUp = labels && labels->spawnedMoneyCounterUI;
+    if (labelUp && !moneyLabelUp) {
+      ++handedOver;
+      handedOverAt = SinceStart();
+    }
+    moneyLabelUp = labelUp;
   }
 
   static bool CountingDown() {
@@ -256,6 +266,7 @@ class AdvertsPlayTest : public PlayFixture {
   std::vector<Paid> paid;
   int handedOver = 0;
   double handedOverAt = 0.0;
+  bool moneyLabelUp = false;
   Infrastructure::Currencies::CurrencyDataStore* store = nullptr;
   Engine::SubscriptionId pluginSubscription{};
   Engine::SubscriptionId storeSubscription{};

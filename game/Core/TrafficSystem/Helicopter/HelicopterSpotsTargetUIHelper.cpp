@@ -52,6 +52,15 @@ void HelicopterSpotsTargetUIHelper::OnAddTargetComplete(TargetUITargetBase* targ
   auto* marker = dynamic_cast<Marker*>(part);
   auto* pad = dynamic_cast<PadTarget*>(target);
   if (!marker || !pad) return;
+  // A pad marked again gets a new marker without a removal: the old one is on its way out.
+  for (auto it = checkUIParts.begin(); it != checkUIParts.end();) {
+    if (it->first != marker && it->second.get() == pad) {
+      it->first->OnLandingButtonClick.Remove(this, &HelicopterSpotsTargetUIHelper::Marker_OnLandingButtonClick);
+      it = checkUIParts.erase(it);
+    } else {
+      ++it;
+    }
+  }
   if (!checkUIParts.count(marker)) {
     marker->OnLandingButtonClick.Add(this, &HelicopterSpotsTargetUIHelper::Marker_OnLandingButtonClick);
   }

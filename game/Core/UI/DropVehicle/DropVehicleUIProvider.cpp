@@ -31,11 +31,18 @@ void DropVehicleUIProvider::Show() {
   self.spawnedDropVehicleUI->Show();
 }
 
-void DropVehicleUIProvider::Hide() {
+void DropVehicleUIProvider::Hide() { Despawn(false); }
+
+void DropVehicleUIProvider::HideImmediately() { Despawn(true); }
+
+void DropVehicleUIProvider::Despawn(bool immediately) {
   if (!Instance || !Instance->spawnedDropVehicleUI) return;
   auto button = Instance->spawnedDropVehicleUI;
   Instance->spawnedDropVehicleUI = nullptr;
-  button->Hide();
+  if (immediately)
+    button->HideImmediately();
+  else
+    button->Hide();
   UIRoot::UnregisterUI(static_cast<IUIElement*>(button.get()));
   Engine::Object::Destroy(button->gameObject());
 }

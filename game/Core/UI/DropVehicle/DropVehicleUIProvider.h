@@ -28,10 +28,16 @@ class DropVehicleUIProvider : public Engine::DataAsset, public ::Infrastructure:
 
   // Makes the button when there is none and shows it.
   static void Show();
-  // Hides the button and removes it; nothing when there is none.
+  // Hides the button and removes it at once, without waiting for its fade; nothing when there is none.
   static void Hide();
+  static void HideImmediately();
+  // The button's press.
+  static void DropButtonClick() { OnDropButtonClick.Invoke(); }
   static void UpdatePosition(const Engine::Vector3& worldPosition);
   static bool IsShown() { return Instance && Instance->spawnedDropVehicleUI; }
+
+ private:
+  static void Despawn(bool immediately);
 };
 
 }  // namespace Core::UI::Providers

@@ -8,12 +8,15 @@
 
 namespace Core::UI::RvOfferBonus {
 
+uint64_t ToAmount(float value) {
+  // A negative or NaN value has no unsigned value and one past 64 bits is the most there is.
+  if (value >= 18446744073709551616.0f) return UINT64_MAX;
+  if (value > 0.0f) return static_cast<uint64_t>(value);
+  return 0;
+}
+
 uint64_t CalculateMoneyAmount(uint64_t moneyAmount, float multiplier) {
-  const float product = multiplier * static_cast<float>(moneyAmount);
-  // A negative or NaN product has no unsigned value and one past 64 bits is the most there is.
-  uint64_t total = 0;
-  if (product >= 18446744073709551616.0f) total = UINT64_MAX;
-  else if (product > 0.0f) total = static_cast<uint64_t>(product);
+  const uint64_t total = ToAmount(multiplier * static_cast<float>(moneyAmount));
   if (total < moneyAmount) return 0;
   return SimpleTypeExtentions::AutoFormatToNumber(total - moneyAmount);
 }

@@ -9,6 +9,10 @@ class IRVIncomeMultiplierStatValue;
 
 namespace Core::UI::RvOfferBonus {
 
+// A single-precision result as a whole amount, truncated: a negative or NaN value gives 0 and one
+// past 64 bits, infinity included, the largest amount.
+uint64_t ToAmount(float value);
+
 // The product less `moneyAmount`, display-rounded; 0 when the product is below the amount. A
 // negative or NaN product counts as 0 and one past 64 bits as the largest amount.
 uint64_t CalculateMoneyAmount(uint64_t moneyAmount, float multiplier);

@@ -14,18 +14,21 @@ namespace Core::UI::TargetUI {
 
 void HelicopterSpot_TargetUIPart::Init(TargetUITargetBase* followed) {
   TargetUIPartBase::Init(followed);
+  isLandButtonNow = false;
+  if (buttonStateContent) buttonStateContent->gameObject()->SetActive(false);
   if (auto* pad = dynamic_cast<HelicopterSpot_TargetUITarget*>(followed); pad && nameText) {
     nameText->SetText(pad->TargetName());
   }
   if (landButton) {
-    landButton->onClick.RemoveListener(this, &HelicopterSpot_TargetUIPart::LandButton_OnClick);
-    landButton->onClick.AddListener(this, &HelicopterSpot_TargetUIPart::LandButton_OnClick);
+    landButton->onClick.RemoveListener(this, &HelicopterSpot_TargetUIPart::OnLandButtonClick);
+    landButton->onClick.AddListener(this, &HelicopterSpot_TargetUIPart::OnLandButtonClick);
   }
 }
 
 void HelicopterSpot_TargetUIPart::OnDestroy() {
+  TargetUIPartBase::OnDestroy();
   visibilityTween.Kill();
-  if (landButton) landButton->onClick.RemoveListener(this, &HelicopterSpot_TargetUIPart::LandButton_OnClick);
+  if (landButton) landButton->onClick.RemoveListener(this, &HelicopterSpot_TargetUIPart::OnLandButtonClick);
 }
 
 void HelicopterSpot_TargetUIPart::UpdateDistance(float distance) {
@@ -106,6 +109,10 @@ void HelicopterSpot_TargetUIPart::ChangeState(bool toButton) {
   }
 }
 
-void HelicopterSpot_TargetUIPart::LandButton_OnClick() { OnLandingButtonClick.Invoke(this); }
+Engine::Routine HelicopterSpot_TargetUIPart::PadHide() { co_await HideRoutine(); }
+
+Engine::RoutineHandle HelicopterSpot_TargetUIPart::Hide() { return StartCoroutine(PadHide()); }
+
+void HelicopterSpot_TargetUIPart::OnLandButtonClick() { OnLandingButtonClick.Invoke(this); }
 
 }  // namespace Core::UI::TargetUI

@@ -31,9 +31,10 @@ class HelicopterSpot_TargetUIPart : public TargetUIPartBase {
   Engine::Vector2 yScreenBoderOffset{100.0f, 100.0f};
   bool isLandButtonNow = false;
 
+  // Requires a landing-pad target for the name.
   void Init(TargetUITargetBase* followed) override;
-  void OnDestroy() override;
   void UpdateMarkerPosition() override;
+  Engine::RoutineHandle Hide() override;
   // Rounded up to whole units: 24.2 shows "25m".
   void UpdateDistance(float distance);
   // Fades in, then can be pressed.
@@ -41,8 +42,12 @@ class HelicopterSpot_TargetUIPart : public TargetUIPartBase {
   // Cannot be pressed at once, then fades out.
   void HideVisible();
 
+ protected:
+  void OnDestroy() override;
+
  private:
-  void LandButton_OnClick();
+  Engine::Routine PadHide();
+  void OnLandButtonClick();
   void ChangeState(bool toButton);
 
   Engine::Tweening::Tween visibilityTween;

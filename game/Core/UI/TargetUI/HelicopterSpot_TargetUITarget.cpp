@@ -6,7 +6,7 @@
 namespace Core::UI::TargetUI {
 
 void HelicopterSpot_TargetUITarget::Init() {
-  if (previewCamera) previewCamera->SetActive(false);
+  TargetUITargetBase::Init();
   helicopterMountSpot = GetComponentInParent<::Core::TrafficSystem::HelicopterMountSpot>(true).get();
 }
 

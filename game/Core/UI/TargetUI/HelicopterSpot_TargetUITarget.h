@@ -14,8 +14,6 @@ namespace Core::UI::TargetUI {
 class HelicopterSpot_TargetUITarget : public TargetUITargetBase {
  public:
   std::string targetName;
-  // The camera that renders the pad's preview while authoring; never on in play.
-  Engine::Ptr<Engine::GameObject> previewCamera;
   // The pad among this target's parents, found by Init.
   ::Core::TrafficSystem::HelicopterMountSpot* helicopterMountSpot = nullptr;
 

@@ -4,17 +4,72 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 #include "game/Core/UI/TargetUI/TargetUITargetBase.h"
 
 namespace Core::UI::TargetUI {
 
 void TargetUIPartBase::Init(TargetUITargetBase* followed) {
-  target = followed;
   workCamera = Engine::Camera::main();
+  rectTransform = Engine::Ptr<Engine::UI::RectTransform>(dynamic_cast<Engine::UI::RectTransform*>(transform()));
+  if (auto* parent = transform()->parent())
+    if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(parent)) parrentRectTransform = Engine::Ptr<Engine::UI::RectTransform>(rect);
+  target = followed;
+  if (canvasGroup) canvasGroup->SetAlpha(0.0f);
+  if (updatePositionRoutine.valid()) StopCoroutine(updatePositionRoutine);
+  updatePositionRoutine = StartCoroutine(UpdatePosition());
+  if (showTargetButton) {
+    showTargetButton->onClick.RemoveListener(this, &TargetUIPartBase::OnShowTargetButtonClick);
+    showTargetButton->onClick.AddListener(this, &TargetUIPartBase::OnShowTargetButtonClick);
+  }
 }
 
-void TargetUIPartBase::Update() {
-  if (target && workCamera) UpdateMarkerPosition();
+// A routine stopped with its host never ends its hide.
+void TargetUIPartBase::OnDisable() { isHiding = false; }
+
+void TargetUIPartBase::OnDestroy() {
+  if (showTargetButton) showTargetButton->onClick.RemoveListener(this, &TargetUIPartBase::OnShowTargetButtonClick);
+}
+
+Engine::Routine TargetUIPartBase::UpdatePosition() {
+  if (canvasGroup) Engine::UI::DOFade(*canvasGroup, 1.0f, kAppearTime).SetLink(*this);
+  co_await Engine::WaitWhile([this] { return !workCamera; });
+  while (true) {
+    UpdateMarkerPosition();
+    co_await Engine::NextFrame{};
+  }
+}
+
+Engine::Routine TargetUIPartBase::Fade(float alpha, float duration) {
+  if (canvasGroup) Engine::UI::DOFade(*canvasGroup, alpha, duration).SetLink(*this);
+  // The fade runs on game time too, so it has ended by then.
+  co_await Engine::WaitForSeconds{duration};
+}
+
+Engine::RoutineHandle TargetUIPartBase::Show() { return StartCoroutine(Fade(1.0f, kShowTime)); }
+
+Engine::Routine TargetUIPartBase::HideRoutine() {
+  isHiding = true;
+  co_await Fade(0.0f, kHideTime);
+  isHiding = false;
+  if (updatePositionRoutine.valid()) StopCoroutine(updatePositionRoutine);
+  updatePositionRoutine = {};
+}
+
+Engine::RoutineHandle TargetUIPartBase::Hide() { return StartCoroutine(HideRoutine()); }
+
+void TargetUIPartBase::EnableShowButton() {
+  if (showTargetButton) showTargetButton->SetInteractable(true);
+}
+
+// Kept pressable, as the marker has always behaved.
+void TargetUIPartBase::DisableShowButton() {
+  if (showTargetButton) showTargetButton->SetInteractable(true);
+}
+
+void TargetUIPartBase::OnShowTargetButtonClick() {
+  OnShowTargetClick.Invoke(this, target.get());
+  DisableShowButton();
 }
 
 Engine::Vector3 TargetUIPartBase::MarkerPosition() const { return transform()->position(); }

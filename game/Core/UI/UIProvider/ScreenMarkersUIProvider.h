@@ -1,8 +1,7 @@
 #pragma once
-// Screen markers that follow world targets: one marker per target, made from the caller's
-// template. Listeners learn through the static events which marker stands for which target.
-#include <map>
-
+// Screen markers that follow world targets: the markers layer is made with the first target and
+// goes once its last marker has faded out. Listeners learn through the static events which marker
+// stands for which target; the removed event comes as the marker starts to fade.
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
@@ -11,6 +10,7 @@
 namespace Core::UI::TargetUI {
 class TargetUITargetBase;
 class TargetUIPartBase;
+class ScreenMarkersUI;
 }  // namespace Core::UI::TargetUI
 
 namespace Core::UI::Providers {
@@ -24,19 +24,21 @@ class ScreenMarkersUIProvider : public Engine::DataAsset, public ::Infrastructur
   static inline Engine::Event<Target*, Part*> TargetUI_OnAddTargetComplete;
   static inline Engine::Event<Target*, Part*> TargetUI_OnRemoveTargetComplete;
 
+  Engine::Template screenMarkersUIPrefab;
   int generalOrder = 1;
+  Engine::Ptr<::Core::UI::TargetUI::ScreenMarkersUI> spawnedScreenMarkersUI;
 
   ~ScreenMarkersUIProvider() override;
   void ManualAwake() override { Instance = this; }
 
-  // The template must carry a TargetUIPartBase; a target that has a marker keeps it.
+  // A marker from the template on the target; every marker fades in again.
   static void AddTarget(Target* target, const Engine::Template& targetUIPrefab);
   // Nothing when the target has no marker.
   static void RemoveTarget(Target* target);
   Part* MarkerOf(const Target* target) const;
 
  private:
-  std::map<const Target*, Engine::Ptr<Part>> spawnedParts;
+  void ScreenMarkersUI_OnAllMarkersDestroy();
 };
 
 }  // namespace Core::UI::Providers

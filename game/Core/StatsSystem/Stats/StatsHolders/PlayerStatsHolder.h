@@ -63,7 +63,7 @@ class PlayerStatsHolder : public StatsHolderBase,
   }
   float RVIncomeMultiplier() const override { return Value(rvIncomeMultiplierStat) * static_cast<float>(defaultRVIncomeMultiplier); }
   StatBase* IncomeMultiplierStat() const { return incomeMultiplierStat.get(); }
-  StatBase* GlobalIncomeMultiplierStat() const { return globalIncomeMultiplierStat.get(); }
+  StatBase* GlobalIncomeMultiplierStat() const override { return globalIncomeMultiplierStat.get(); }
   StatBase* InteractionSpeedStat() const { return interactionSpeedStat.get(); }
   StatBase* RVIncomeMultiplierStat() const override { return rvIncomeMultiplierStat.get(); }
 };

@@ -1,0 +1,214 @@
+// The short-lived overlays as a player meets them in the real game: the money label over the hero
+// after a burst of pickups, the wardrobe window through the popup chain, and the leave button of
+// the post office's push cart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VenueFixture.h"
+#include "app/autopilot/Autopilot.h"
+#include "content/ContentAssets.h"
+#include "content/PostOffice.h"
+#include "content/PushCart.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "game/Core/Income/IncomeHolder.h"
+#include "game/Core/Income/IncomeSlot.h"
+#include "game/Core/Income/ResourceItem.h"
+#include "game/Core/TrafficSystem/Cart/CartController.h"
+#include "game/Core/TrafficSystem/Cart/CartMountSpot.h"
+#include "game/Core/TrafficSystem/Cart/CartMoveController.h"
+#include "game/Core/UI/DropVehicle/DropVehicleUI.h"
+#include "game/Core/UI/DropVehicle/DropVehicleUIProvider.h"
+#include "game/Core/UI/InterstitialTimerUI.h"
+#include "game/Core/UI/MoneyCounter/MoneyCounterUI.h"
+#include "game/Core/UI/UIProvider/MoneyCounterUIProvider.h"
+#include "game/Core/UI/UIProvider/UIChainProvider.h"
+#include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
+#include "game/Core/UI/Wardrobe/Wardrobe_OpenButton.h"
+#include "game/Core/UI/Wardrobe/Wardrobe_RenderScene.h"
+#include "game/Core/UI/Wardrobe/Wardrobe_UI.h"
+#include "game/Extensions/SimpleTypeExtentions.h"
+#include "test_support/PlayerStick.h"
+
+namespace PlayTest {
+namespace {
+
+using Core::Income::IncomeHolder;
+using Core::UI::Providers::DropVehicleUIProvider;
+using Core::UI::Providers::MoneyCounterUIProvider;
+using Core::UI::Providers::Wardrobe_UIProvider;
+using Engine::Vector3;
+
+class UIOverlaysPlayTest : public VenueFixture {
+ protected:
+  static Vector3 Flat(Vector3 v) {
+    v.y = 0.0f;
+    return v;
+  }
+  // The x and y of a screen point.
+  static float ScreenDistance(const Vector3& a, const Vector3& b) {
+    return Engine::Magnitude(Engine::Vector2(a.x - b.x, a.y - b.y));
+  }
+  static int Bills(const IncomeHolder& pile) {
+    int count = 0;
+    for (const auto& slot : pile.slots) count += slot && slot->Item() ? 1 : 0;
+    return count;
+  }
+  // Holds the stick forward for `seconds` and answers how far the hero went.
+  float StickWalk(double seconds) {
+    const Vector3 before = hero->transform()->position();
+    Engine::InputInjector stick(*world);
+    stick.SetJoystick(Engine::Vector2(0.0f, 1.0f));
+    Advance(seconds);
+    stick.ReleaseJoystick();
+    return Engine::Magnitude(Flat(hero->transform()->position() - before));
+  }
+  App::Autopilot::Settings quiet{.statusEvery = 0.0};
+};
+
+TEST_F(UIOverlaysPlayTest, BillsPickedUpInARowShowOneLabelOverTheHeroASecondAfterTheLastThatScalesOutLater) {
+  BootToCityAsPlayer();
+  ASSERT_FALSE(HasFatalFailure());
+  // The autopilot plays until a pile holds at least three bills; then the player walks over it.
+  Engine::Ptr<IncomeHolder> pile;
+  {
+    App::Autopilot pilot(*world, quiet);
+    pilot.print = [this](const std::string& line) { said.push_back(line); };
+    ASSERT_TRUE(Play(
+        pilot,
+        [&] {
+          for (const auto& holder : Engine::FindObjectsOfType<IncomeHolder>())
+            if (holder->gameObject()->activeInHierarchy() && Bills(*holder) >= 3 &&
+                Engine::Distance(Flat(holder->transform()->position()), Flat(hero->transform()->position())) > 3.0f)
+              pile = holder;
+          return static_cast<bool>(pile);
+        },
+        900.0))
+        << Said() << pilot.StatusLine();
+  }
+  Engine::InputInjector(*world).ReleaseJoystick();
+  auto* provider = MoneyCounterUIProvider::Instance;
+  ASSERT_TRUE(provider);
+  ASSERT_TRUE(RunUntil([&] { return !provider->spawnedMoneyCounterUI; }, 10.0)) << "an earlier label has gone";
+
+  struct Pickup {
+    double at;
+    uint64_t value;
+  };
+  std::vector<Pickup> picked;
+  auto sub = hero->OnResourceCollected.Add([&](auto*, auto*, Infrastructure::Currencies::CurrencyType type, uint64_t value,
+                                              const std::string&) {
+    if (type == Infrastructure::Currencies::CurrencyType::BlueMoney) picked.push_back({Engine::Time::time(), value});
+  });
+  // Over the pile, bill after bill, until none lies there.
+  for (int walks = 0; Bills(*pile) > 0 && walks < 20; ++walks) {
+    Vector3 next;
+    for (const auto& slot : pile->slots)
+      if (slot && slot->Item()) next = slot->Item()->transform()->position();
+    ASSERT_TRUE(WalkTo(*hero, next, 10.0, 0.2f));
+  }
+  ASSERT_EQ(Bills(*pile), 0) << "the hero takes the pile's bills";
+  // The label comes a second after the last bill.
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(provider->spawnedMoneyCounterUI); }, 3.0));
+  const double shownAt = Engine::Time::time();
+  hero->OnResourceCollected.Remove(sub);
+  ASSERT_GE(picked.size(), 3u) << "three bills in a row";
+  uint64_t total = 0;
+  for (size_t i = 0; i < picked.size(); ++i) {
+    total += picked[i].value;
+    if (i > 0) {
+      EXPECT_LT(picked[i].at - picked[i - 1].at, 1.0) << "one burst";
+    }
+  }
+  EXPECT_NEAR(shownAt - picked.back().at, 1.0, 0.05);
+  auto label = provider->spawnedMoneyCounterUI;
+  EXPECT_EQ(label->counter->text(), SimpleTypeExtentions::FormatToBigNumber(total));
+  EXPECT_EQ(label->multiplierText->transform()->localScale(), Vector3(0.0f)) << "the default multiplier is not shown";
+  // Over the hero, where the main camera sees its head.
+  Step();
+  const Vector3 over = Engine::Camera::main()->WorldToScreenPoint(hero->transform()->position() + label->offset);
+  EXPECT_LT(ScreenDistance(label->content->position(), over), 1.0f);
+
+  // The scale-in, then 1.5 s after it the scale-out, and the label is gone.
+  const Vector3 shown = label->showScalePreset.scale;
+  const double scaledInAt = shownAt + label->showScalePreset.duration;
+  Advance(scaledInAt + 0.05 - Engine::Time::time());
+  EXPECT_EQ(label->content->localScale(), shown);
+  ASSERT_TRUE(RunUntil([&] { return !label || label->content->localScale() != shown; }, 3.0));
+  EXPECT_NEAR(Engine::Time::time() - scaledInAt, 1.5, 0.05);
+  ASSERT_TRUE(RunUntil([&] { return !label; }, 2.0)) << "destroyed after it scaled out";
+  EXPECT_FALSE(provider->spawnedMoneyCounterUI);
+}
+
+TEST_F(UIOverlaysPlayTest, TheWardrobeOpensThroughTheChainWithTheStickOffAndItsCloseGivesTheStickBackAtOnce) {
+  store->SetString("PlayerOwnedSkins", R"({"items":["default_gd_skin","sport_gd_skin"],"uniqueID":"PlayerOwnedSkins"})");
+  BootToCityAsPlayer();
+  ASSERT_FALSE(HasFatalFailure());
+  auto* provider = Wardrobe_UIProvider::Instance;
+  ASSERT_TRUE(provider && Wardrobe_UIProvider::IsOpenButtonShown()) << "a second skin brings the button";
+
+  Tap(provider->spawnedWardrobe_OpenButton->button.get());
+  auto window = provider->spawnedWardrobe_UI;
+  auto preview = provider->spawnedWardrobe_RenderScene;
+  ASSERT_TRUE(window && preview);
+  auto& chain = Content::ContentAssets::Current().Get<Core::UI::Providers::UIChainProvider>("UIChainProvider");
+  ASSERT_TRUE(chain.curActionData);
+  EXPECT_EQ(chain.curActionData->chainUI, &provider->wardrobe_UIPrefab) << "the chain's current entry";
+  ASSERT_TRUE(RunUntil([&] { return window->isDisplayed && window->content->alpha() >= 1.0f; }, 1.0));
+  EXPECT_TRUE(preview->IsShown());
+  EXPECT_LT(StickWalk(1.0), 0.01f) << "the stick moves nothing while it shows";
+
+  Tap(window->closeButton.get());
+  ASSERT_TRUE(window) << "still fading out";
+  EXPECT_GT(StickWalk(0.2), 0.1f) << "the stick works again at once";
+  ASSERT_TRUE(window) << "still fading out";
+  ASSERT_TRUE(RunUntil([&] { return !window && !preview; }, 2.0)) << "screen and preview go after the fade";
+  EXPECT_FALSE(provider->spawnedWardrobe_UI);
+  EXPECT_TRUE(Wardrobe_UIProvider::IsOpenButtonShown());
+}
+
+TEST_F(UIOverlaysPlayTest, TheLeaveButtonShowsAtThePushCartWhenItStandsAndItsTapLetsThePlayerOff) {
+  WriteVenueBought(LocationKey::PO_Post_Office, "CT_building_PO", Content::PostOfficeOpeningCost());
+  BootToCityAsPlayer();
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    App::Autopilot pilot(*world, quiet);
+    pilot.print = [this](const std::string& line) { said.push_back(line); };
+    ASSERT_TRUE(Play(pilot, [&] { return InVenue(); }, 120.0)) << Said();
+  }
+  Engine::InputInjector(*world).ReleaseJoystick();
+  auto cart = Named<Core::TrafficSystem::CartController>(Content::kPushCart);
+  ASSERT_TRUE(cart);
+  auto* area = cart->CartMountSpot()->MountInteractableArea();
+  ASSERT_TRUE(area);
+  ASSERT_TRUE(WalkTo(*hero, Flat(area->transform()->position()), 30.0, 0.3f));
+  ASSERT_TRUE(RunUntil([&] { return hero->CurrentMoveController() == cart->cartMoveController.get(); },
+                       Content::kPushCartWaitToMount + 3.0))
+      << "the player takes the cart";
+
+  // A short push and the cart rolls to a stop: the button shows at the cart.
+  {
+    Engine::InputInjector stick(*world);
+    stick.SetJoystick(Engine::Vector2(0.0f, 1.0f));
+    Advance(0.6);
+    stick.ReleaseJoystick();
+  }
+  ASSERT_TRUE(RunUntil([&] { return !cart->IsMoving() && DropVehicleUIProvider::IsShown(); }, 5.0));
+  Advance(0.6);
+  auto button = DropVehicleUIProvider::Instance->spawnedDropVehicleUI;
+  ASSERT_TRUE(button);
+  const Vector3 at = Engine::Camera::main()->WorldToScreenPoint(cart->dropUIPosition->position());
+  EXPECT_LT(ScreenDistance(button->content->position(), at), 1.0f) << "over the cart";
+
+  Tap(button->dropButton.get());
+  ASSERT_TRUE(RunUntil([&] { return hero->CurrentMoveController() == hero->DefaultMoveController(); }, 5.0))
+      << "the player is off the cart";
+  EXPECT_FALSE(DropVehicleUIProvider::IsShown());
+  Step();
+  EXPECT_FALSE(button) << "the button is removed";
+}
+
+}  // namespace
+}  // namespace PlayTest
