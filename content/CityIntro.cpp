@@ -19,6 +19,7 @@
 #include "game/Core/TaskSystem/Tasks/Location_Task/WaitLocationLoadTriggerTask.h"
 #include "game/Core/TaskSystem/Tasks/Player_Task/HidePlayerPathTask.h"
 #include "game/Core/TaskSystem/Tasks/Player_Task/ShowPlayerPathTask.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/HintTasks.h"
 #include "game/Core/TaskSystem/Tasks/UI_Task/ScreenSwitchTasks.h"
 #include "game/Core/TaskSystem/Tasks/SpendArea_Task/SpendAreaTasks.h"
 #include "game/Core/TrafficSystem/Bus/BusController.h"
@@ -62,6 +63,8 @@ Ptr<GameObject> BuildCityIntro(Infrastructure::InitializationQueue& queue, Core:
   // The city's title greets the hero off the bus and goes by itself.
   auto title = ChildWith<Tasks::CityTutorialUIActiveTask>("CityTitle", *root);
   auto introDone = ChildWith<Tasks::SetIntroSceneCompleteTask>("SetIntroSceneComplete", *root);
+  // The hand over the joystick area until the player first pushes the stick half way.
+  auto dragHint = ChildWith<Tasks::DragToMoveTutorialTask>("DragToMoveHint", *root);
 
   auto showArea = ChildWith<Tasks::ShowSpendAreaTask>("ShowTruckArea", *root);
   auto topUp = ChildWith<AddMoneyToPurchaseAreaTask>("TopUpForTruck", *root);
@@ -75,6 +78,7 @@ Ptr<GameObject> BuildCityIntro(Infrastructure::InitializationQueue& queue, Core:
                        {hideArea, "CT_intro_hide_truck_area"},   {play, "CT_intro_bus_arrival"},
                        {uncover, "CT_intro_black_screen_off"},   {arrived, "CT_intro_bus_arrived"},
                        {title, "CT_intro_city_title"},           {introDone, "CT_intro_scene_complete"},
+                       {dragHint, "CT_intro_drag_hint"},
                        {showArea, "CT_intro_show_truck_area"},
                        {topUp, "CT_intro_top_up"},               {pathToArea, "CT_intro_path_to_truck"},
                        {areaPaid, "CT_intro_truck_bought"},      {hidePath, "CT_intro_hide_path"},

@@ -1,5 +1,5 @@
-// The short-lived overlays as a player meets them in the real game: the money label over the hero
-// after a burst of pickups, the wardrobe window through the popup chain, and the leave button of
+// The short-lived overlays as a player meets them in the real game: the intro's black cover, city
+// title and drag hint, the money label over the hero after a burst of pickups, the wardrobe window through the popup chain, and the leave button of
 // the post office's push cart.
 #include <gtest/gtest.h>
 
@@ -28,6 +28,9 @@
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Core/UI/Wardrobe/Wardrobe_OpenButton.h"
 #include "game/Core/UI/Wardrobe/Wardrobe_RenderScene.h"
+#include "game/Core/UI/Tutorial/BlackScreenUI.h"
+#include "game/Core/UI/Tutorial/CityUI.h"
+#include "game/Core/UI/UIProvider/TutorialUIProvider.h"
 #include "game/Core/UI/Wardrobe/Wardrobe_UI.h"
 #include "game/Extensions/SimpleTypeExtentions.h"
 #include "test_support/PlayerStick.h"
@@ -67,6 +70,39 @@ class UIOverlaysPlayTest : public VenueFixture {
   }
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
 };
+
+// A fresh start: the intro opens on the black cover; after the bus the city's title types its
+// text, hides itself and is gone; the drag hint stays until the stick is pushed half way.
+TEST_F(UIOverlaysPlayTest, TheIntroCoversTheStartTypesTheCityTitleAndTheDragHintWaitsForHalfTheStick) {
+  using Core::UI::Providers::TutorialUIProvider;
+  waitOutArrival = false;
+  bool covered = false;
+  BootTo(LocationKey::CT_City, [&] {
+    auto* tutorial = TutorialUIProvider::Instance;
+    if (tutorial && tutorial->spawnedBlackScreenUI && tutorial->spawnedBlackScreenUI->content &&
+        tutorial->spawnedBlackScreenUI->content->gameObject()->activeSelf())
+      covered = true;
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  auto& tutorial = *TutorialUIProvider::Instance;
+  ASSERT_TRUE(RunUntil([&] { return tutorial.spawnedCityUI && tutorial.spawnedCityUI->IsShowed(); }, 40.0)) << "the title after the bus";
+  EXPECT_TRUE(covered) << "the start was covered";
+  ASSERT_TRUE(tutorial.spawnedCityUI->text);
+  const std::string typing = tutorial.spawnedCityUI->text->text();
+  ASSERT_TRUE(RunUntil([&] { return !tutorial.spawnedCityUI || !tutorial.spawnedCityUI->IsShowed(); }, 5.0));
+  EXPECT_TRUE(typing.empty()) << "typed in from nothing";
+  ASSERT_TRUE(RunUntil([&] { return !tutorial.spawnedCityUI; }, 2.0)) << "the title goes by itself";
+
+  auto hero = Service::Get<Svc::GameFactory>()->Player();
+  ASSERT_TRUE(RunUntil([&] { return hero->IsWork() && tutorial.spawnedDragToMoveTutorialUI; }, 10.0)) << "the hint with control";
+  Engine::InputInjector stick(*world);
+  stick.SetJoystick(Engine::Vector2(0.0f, 0.4f));
+  Advance(1.0);
+  EXPECT_TRUE(tutorial.spawnedDragToMoveTutorialUI) << "under half the stick it stays";
+  stick.SetJoystick(Engine::Vector2(0.0f, 0.6f));
+  EXPECT_TRUE(RunUntil([&] { return !tutorial.spawnedDragToMoveTutorialUI; }, 3.0)) << "half the stick and it goes";
+  stick.ReleaseJoystick();
+}
 
 TEST_F(UIOverlaysPlayTest, BillsPickedUpInARowShowOneLabelOverTheHeroASecondAfterTheLastThatScalesOutLater) {
   BootToCityAsPlayer();
