@@ -132,7 +132,7 @@ void BuildRestoreOfferWindow(GameObject& root) {
   window->demandEnergyBarText = DataText("Energy", panel->transform());
   auto bar = Engine::UI::CreateUIObject("EnergyBar", panel->transform());
   window->demandEnergyBar = bar->AddComponent<Core::UI::CustomProgressBar>();
-  window->demandEnergyBar->fillImage = bar->AddComponent<Engine::UI::Image>();
+  window->demandEnergyBar->fill = bar->AddComponent<Engine::UI::Image>();
   window->nextVisitorTimerUI = TimerText("NextVisitor", panel->transform());
   window->recoverEnergyValueText = DataText("RecoverValue", panel->transform());
   window->recoverEnergyTimerUI = TimerText("RecoverTimer", panel->transform());
@@ -202,7 +202,12 @@ void BuildIncomeRow(GameObject& root) {
   auto bar = barGo->AddComponent<BI::BusinessIncomeProgressBar>();
   auto fill = Engine::UI::CreateUIObject("Fill", barGo->transform());
   bar->customSlider = barGo->AddComponent<Core::UI::CustomSlider>();
-  bar->customSlider->fill = fill->AddComponent<Engine::UI::Image>();
+  fill->AddComponent<Engine::UI::Image>();
+  RectOf(*fill)->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  bar->customSlider->sliderDirection = Core::UI::CustomSlider::SliderDirection::Right;
+  bar->customSlider->fillBG = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*barGo));
+  bar->customSlider->fill = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*fill));
+  bar->customSlider->minFillValue = 0.05f;
   bar->progressText = DataText("Progress", barGo->transform());
   view->progressBar = bar;
   auto buttons = Row("Buttons", root.transform());
