@@ -1,4 +1,5 @@
 #include "content/Income.h"
+#include "content/ItemCards.h"
 
 #include <string>
 
@@ -78,6 +79,7 @@ Core::ConsumableItems::DemandEnergyConsumableItem& EnergyItem(const char* name, 
     item.uniqueID = name;
     item.nameFormat = "Energy";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = DemandEnergyItemCardTemplate();
     item.addValue = value;
   });
 }

@@ -1,4 +1,5 @@
 #include "content/Offers.h"
+#include "content/ItemCards.h"
 #include "content/PlayerContent.h"
 #include "game/Core/ConsumableItems/SkinConsumableItem.h"
 #include "content/Income.h"
@@ -38,6 +39,7 @@
 #include "game/Core/UI/Filler/FillerLoadingUIProvider.h"
 #include "game/Core/UI/Items/ConsumableItemGlowHelper.h"
 #include "game/Core/UI/Items/ConsumableItemParticleHelper.h"
+#include "game/Core/UI/Items/ConsumableItemGrayscaleHelper.h"
 #include "game/Core/UI/Items/ConsumableItemView.h"
 #include "game/Core/UI/Offers/NewbieOfferButton.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
@@ -110,6 +112,7 @@ Core::ConsumableItems::CurrencyConsumableItem& NewbieMoney() {
     item.uniqueID = "newbie_money";
     item.currency = {CurrencyType::BlueMoney, 5000};
     item.descriptionFormat = "{0}";
+    item.iconTemplate = CurrencyItemCardTemplate();
   });
 }
 
@@ -118,6 +121,7 @@ Core::ConsumableItems::GemCurrencyConsumableItem& NewbieGems() {
     item.uniqueID = "newbie_gems";
     item.currency = {CurrencyType::Gem, 100};
     item.descriptionFormat = "{0}";
+    item.iconTemplate = CurrencyItemCardTemplate();
   });
 }
 
@@ -176,6 +180,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
     item.uniqueID = kUpdatableMoneyItemId;
     item.nameFormat = "Money";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = UpdatableMoneyItemCardTemplate();
     item.currency = {CurrencyType::BlueMoney, 0};
     item.spendAreaCostMultiplier = 0.5f;
   });
@@ -183,6 +188,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
     item.uniqueID = kEnergyPackItemId;
     item.nameFormat = "Energy";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = DemandEnergyItemCardTemplate();
     item.addValue = 20;
   });
   // What the speed-boost window offers in place of its video: the placement's two minutes.
@@ -190,6 +196,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
     item.uniqueID = kMonowheelRideItemId;
     item.nameFormat = "Monowheel";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = TimeBasedItemCardTemplate();
     item.SetDuration_seconds(120.0f);
   });
   store.allConsumableItems = BusinessRewardItems();
@@ -251,6 +258,12 @@ Engine::Template ItemCardTemplate() {
     view->layoutGroup = card.AddComponent<Engine::UI::VerticalLayoutGroup>();
     view->descriptionText = DataText("Amount", card.transform());
     view->nameText = DataText("Name", card.transform());
+    view->currencyIcon = Engine::UI::CreateUIObject("CurrencyIcon", card.transform())->AddComponent<Engine::UI::Image>();
+    view->timerIcon = Engine::UI::CreateUIObject("TimerIcon", card.transform())->AddComponent<Engine::UI::Image>();
+    view->skinIcon = Engine::UI::CreateUIObject("SkinIcon", card.transform())->AddComponent<Engine::UI::Image>();
+    auto grayscale = card.AddComponent<Core::UI::ConsumableItems::ConsumableItemGrayscaleHelper>();
+    grayscale->grayScaleEffects = {Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*Engine::UI::CreateUIObject("Grayscale", card.transform())))};
+    grayscale->Disable();
     auto glow = card.AddComponent<Core::UI::ConsumableItems::ConsumableItemGlowHelper>();
     glow->glowObjects = {Engine::UI::CreateUIObject("Glow", card.transform())};
     glow->glowObjects.front()->SetActive(false);
