@@ -48,6 +48,7 @@
 #include "game/Core/UI/Offers/NoAdsOfferUI.h"
 #include "game/Core/UI/PiggyBank/PiggyBankOpenButton.h"
 #include "game/Core/UI/PiggyBank/PiggyBankUI.h"
+#include "game/Core/Shop/ShopItemData.h"
 #include "game/Core/UI/Shop/GemOfferUI.h"
 #include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
 #include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
@@ -424,7 +425,13 @@ std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
 
 Engine::Template GemOfferUITemplate() {
   std::vector<Core::UI::GemOfferUI::OfferData> offers;
-  for (const auto& pack : kGemPacks) offers.push_back({Ptr<IAP::IAPProductData>(&Product(pack.id, StoreProductType::Consumable))});
+  for (const auto& pack : kGemPacks) {
+    auto& item = ContentAssets::Current().Get<Core::Shop::ShopItemData>(std::string("ShopItem_") + pack.id, [&](auto& data) {
+      data.icon = std::make_shared<Engine::Rendering::Sprite>();
+      data.icon->name = std::string("Icon_") + pack.id;
+    });
+    offers.push_back({Ptr<IAP::IAPProductData>(&Product(pack.id, StoreProductType::Consumable)), Ptr<Core::Shop::ShopItemData>(&item)});
+  }
   return Engine::UI::UITemplate("GemOfferUI", [offers](GameObject& root) {
     auto window = root.AddComponent<Core::UI::GemOfferUI>();
     window->offersData = offers;
@@ -434,6 +441,7 @@ Engine::Template GemOfferUITemplate() {
     window->config.disablePlayerInput = true;
     window->config.disableInterstitial = true;
     LocalizedLabel("Title", panel->transform(), "gem_offer_title", "Not enough gems");
+    window->icon = Engine::UI::CreateUIObject("Icon", panel->transform())->AddComponent<Engine::UI::Image>();
     window->currencyText = DataText("Gems", panel->transform());
     auto buy = WindowButton("Purchase", panel->transform());
     LocalizedLabel("Label", buy->transform(), "offer_buy", "Buy");
