@@ -44,6 +44,7 @@
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUIProvider.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUpgradeButton.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeView.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/Core/UI/Foundation/CustomProgressBar.h"
 #include "game/Core/UI/Foundation/CustomSlider.h"
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
@@ -159,6 +160,7 @@ void BuildOfflineIncomeWindow(GameObject& root) {
   window->config.disablePlayerInput = true;
   window->config.disableInterstitial = true;
   window->offlineTimeText = DataText("OfflineTime", panel->transform());
+  window->offlineTimeTextProvider = root.AddComponent<Core::UI::OfflineIncome::OfflineIncomeTimeTextProvider>();
   using Core::Offers::OfflineIncomeItemType;
   const struct {
     const char* name;
@@ -175,6 +177,13 @@ void BuildOfflineIncomeWindow(GameObject& root) {
     bar->incomeText = DataText("Income", button->transform());
     if (kind.type == OfflineIncomeItemType::Currency || kind.type == OfflineIncomeItemType::IAP)
       bar->priceText = DataText("Price", button->transform());
+    // The coins burst for a second; the popup closes halfway through it.
+    auto burst = Engine::UI::CreateUIObject("CollectVfx", button->transform())->AddComponent<Engine::ParticleSystem>();
+    burst->main.duration = 1.0f;
+    burst->main.loop = false;
+    burst->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    bar->collectVfx = {burst};
+    bar->hideOnCollected = {Ptr<GameObject>(bar->incomeText->gameObject())};
     window->bars.push_back(bar);
   }
 }
