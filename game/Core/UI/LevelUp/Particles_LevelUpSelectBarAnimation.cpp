@@ -25,9 +25,9 @@ Engine::Completion Particles_LevelUpSelectBarAnimation::Play(std::function<float
     if (effect) sequence_.Join(Engine::UI::DOFade(*effect, 0.0f, waitAfterStartOtherAnimation));
   for (auto& text : hideTexts)
     if (text) sequence_.Join(Engine::UI::DOFade(*text, 0.0f, waitAfterStartOtherAnimation));
-  Engine::Tweening::Sequence running = sequence_;
-  sequence_.OnUpdate([running, timeScale]() mutable {
-    if (timeScale) running.SetTimeScale(timeScale());
+  Engine::Ptr<Particles_LevelUpSelectBarAnimation> self(this);
+  sequence_.OnUpdate([self, timeScale] {
+    if (self && timeScale) self->sequence_.SetTimeScale(timeScale());
   });
   sequence_.Play();
   return sequence_.WaitForCompletion();
