@@ -159,7 +159,7 @@ void BuildOfflineIncomeWindow(GameObject& root) {
   window->content = FadingContent(root, panel);
   window->config.disablePlayerInput = true;
   window->config.disableInterstitial = true;
-  window->offlineTimeText = DataText("OfflineTime", panel->transform());
+  window->offlineTimeInfoText = DataText("OfflineTime", panel->transform());
   window->offlineTimeTextProvider = root.AddComponent<Core::UI::OfflineIncome::OfflineIncomeTimeTextProvider>();
   using Core::Offers::OfflineIncomeItemType;
   const struct {
@@ -171,8 +171,22 @@ void BuildOfflineIncomeWindow(GameObject& root) {
                {"IAP", OfflineIncomeItemType::IAP}};
   for (const auto& kind : kinds) {
     auto button = WindowButton(kind.name, panel->transform());
-    auto bar = button->gameObject()->AddComponent<Core::UI::OfflineIncome::OfflineIncomeItemBar>();
-    bar->type = kind.type;
+    namespace OI = Core::UI::OfflineIncome;
+    Ptr<OI::OfflineIncomeItemBar> bar;
+    switch (kind.type) {
+      case OfflineIncomeItemType::Free:
+        bar = Ptr<OI::OfflineIncomeItemBar>(button->gameObject()->AddComponent<OI::OfflineIncomeFreeBar>().get());
+        break;
+      case OfflineIncomeItemType::Rv:
+        bar = Ptr<OI::OfflineIncomeItemBar>(button->gameObject()->AddComponent<OI::OfflineIncomeRvBar>().get());
+        break;
+      case OfflineIncomeItemType::Currency:
+        bar = Ptr<OI::OfflineIncomeItemBar>(button->gameObject()->AddComponent<OI::OfflineIncomeCurrencyBar>().get());
+        break;
+      default:
+        bar = Ptr<OI::OfflineIncomeItemBar>(button->gameObject()->AddComponent<OI::OfflineIncomeIAPBar>().get());
+        break;
+    }
     bar->button = button;
     bar->incomeText = DataText("Income", button->transform());
     if (kind.type == OfflineIncomeItemType::Currency || kind.type == OfflineIncomeItemType::IAP)

@@ -452,7 +452,7 @@ TEST_F(OfferWindowProvidersTest, AClaimShowsTheTimeAwayAndClosesHalfwayThroughIt
     auto window = root.AddComponent<Core::UI::OfflineIncome::OfflineIncomeUI>();
     window->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
     window->content->gameObject()->SetActive(false);
-    window->offlineTimeText = Engine::UI::CreateUIObject("Time", root.transform())->AddComponent<Engine::UI::Text>();
+    window->offlineTimeInfoText = Engine::UI::CreateUIObject("Time", root.transform())->AddComponent<Engine::UI::Text>();
     window->offlineTimeTextFormat = "Away {0}";
     window->offlineTimeTextProvider = root.AddComponent<Core::UI::OfflineIncome::OfflineIncomeTimeTextProvider>();
     auto button = TestButton("Free", window->content->transform());
@@ -473,7 +473,7 @@ TEST_F(OfferWindowProvidersTest, AClaimShowsTheTimeAwayAndClosesHalfwayThroughIt
   OfflineIncomeUIProvider::Show();
   auto window = offline.spawnedOfflineIncomeUI;
   ASSERT_TRUE(window);
-  EXPECT_EQ(window->offlineTimeText->text(), "Away 2h 0m");
+  EXPECT_EQ(window->offlineTimeInfoText->text(), "Away 2h 0m");
   auto bar = window->bars[0];
   bar->OnSelectedCallback(UICallback::Success);
   EXPECT_TRUE(bar->collectVfx[0]->isPlaying());

@@ -102,8 +102,8 @@ void OfflineIncomeUI::Initialize(const ::Core::Offers::OfflineIncomeData& data) 
     }
     bar->Initialize(found);
   }
-  if (offlineTimeText && offlineTimeTextProvider)
-    offlineTimeText->SetText(Engine::Format(offlineTimeTextFormat, offlineTimeTextProvider->GetText(data.offlineTime)));
+  if (offlineTimeInfoText && offlineTimeTextProvider)
+    offlineTimeInfoText->SetText(Engine::Format(offlineTimeTextFormat, offlineTimeTextProvider->GetText(data.offlineTime)));
 }
 
 OfflineIncomeItemBar* OfflineIncomeUI::BarOf(OfflineIncomeItemType type) const {

@@ -43,8 +43,9 @@ class OfflineIncomeItemBar : public Engine::Behaviour {
 
   ::Core::Offers::OfflineIncomeItemType Type() const { return type; }
   ::Core::Offers::OfflineIncomeItem* Item() const { return item_.get(); }
-  void Initialize(::Core::Offers::OfflineIncomeItem* item);
-  void OnSelectedCallback(UICallback result);
+  virtual ~OfflineIncomeItemBar() = default;
+  virtual void Initialize(::Core::Offers::OfflineIncomeItem* item);
+  virtual void OnSelectedCallback(UICallback result);
 
  protected:
   void Awake() override;
@@ -56,10 +57,31 @@ class OfflineIncomeItemBar : public Engine::Behaviour {
   Engine::Tweening::Tween close_;
 };
 
+// The bar of each way of taking the money; the kinds differ in what they show and answer.
+class OfflineIncomeFreeBar : public OfflineIncomeItemBar {
+ public:
+  OfflineIncomeFreeBar() { type = ::Core::Offers::OfflineIncomeItemType::Free; }
+};
+
+class OfflineIncomeRvBar : public OfflineIncomeItemBar {
+ public:
+  OfflineIncomeRvBar() { type = ::Core::Offers::OfflineIncomeItemType::Rv; }
+};
+
+class OfflineIncomeCurrencyBar : public OfflineIncomeItemBar {
+ public:
+  OfflineIncomeCurrencyBar() { type = ::Core::Offers::OfflineIncomeItemType::Currency; }
+};
+
+class OfflineIncomeIAPBar : public OfflineIncomeItemBar {
+ public:
+  OfflineIncomeIAPBar() { type = ::Core::Offers::OfflineIncomeItemType::IAP; }
+};
+
 class OfflineIncomeUI : public Engine::Behaviour, public Foundation::IConfigurableUIElement {
  public:
   Engine::Ptr<Engine::UI::CanvasGroup> content;
-  Engine::Ptr<Engine::UI::Text> offlineTimeText;
+  Engine::Ptr<Engine::UI::Text> offlineTimeInfoText;
   std::string offlineTimeTextFormat = "{0}";
   Engine::Ptr<OfflineIncomeTimeTextProvider> offlineTimeTextProvider;
   std::vector<Engine::Ptr<OfflineIncomeItemBar>> bars;
