@@ -1,4 +1,5 @@
 #include "content/BattlePass.h"
+#include "content/ItemCards.h"
 
 #include <memory>
 #include <string>
@@ -44,11 +45,13 @@ Core::ConsumableItems::ConsumableItem& Reward(const std::string& track, int leve
       item.uniqueID = id;
       item.currency = {type, amount};
       item.descriptionFormat = "{0}";
+      item.iconTemplate = CurrencyItemCardTemplate();
     });
   return ContentAssets::Current().Get<Core::ConsumableItems::CurrencyConsumableItem>(id, [&](auto& item) {
     item.uniqueID = id;
     item.currency = {type, amount};
     item.descriptionFormat = "{0}";
+    item.iconTemplate = CurrencyItemCardTemplate();
   });
 }
 

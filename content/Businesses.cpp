@@ -1,4 +1,5 @@
 #include "content/Businesses.h"
+#include "content/ItemCards.h"
 
 #include <algorithm>
 #include <string>
@@ -160,6 +161,7 @@ Engine::Ptr<Core::ConsumableItems::ConsumableItem> MoneyPack(uint64_t value) {
     item.uniqueID = id;
     item.nameFormat = "Money";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = CurrencyItemCardTemplate();
     item.currency = {Infrastructure::Currencies::CurrencyType::BlueMoney, value};
   });
   return Engine::Ptr<Core::ConsumableItems::ConsumableItem>(&pack);

@@ -1,4 +1,5 @@
 #include "content/DailyPass.h"
+#include "content/ItemCards.h"
 
 #include <string>
 #include <utility>
@@ -43,6 +44,7 @@ Core::ConsumableItems::ConsumableItem& LevelReward(size_t index) {
     item.uniqueID = id;
     item.currency = {CurrencyType::Gem, kLevels[index].gems};
     item.descriptionFormat = "{0}";
+    item.iconTemplate = CurrencyItemCardTemplate();
   });
 }
 

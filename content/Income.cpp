@@ -1,4 +1,5 @@
 #include "content/Income.h"
+#include "content/ItemCards.h"
 
 #include <string>
 
@@ -45,6 +46,7 @@
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUIProvider.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUpgradeButton.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeView.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/Core/UI/Foundation/CustomProgressBar.h"
 #include "game/Core/UI/Foundation/CustomSlider.h"
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
@@ -80,6 +82,7 @@ Core::ConsumableItems::DemandEnergyConsumableItem& EnergyItem(const char* name, 
     item.uniqueID = name;
     item.nameFormat = "Energy";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = DemandEnergyItemCardTemplate();
     item.addValue = value;
   });
 }
@@ -134,7 +137,7 @@ void BuildRestoreOfferWindow(GameObject& root) {
   window->demandEnergyBarText = DataText("Energy", panel->transform());
   auto bar = Engine::UI::CreateUIObject("EnergyBar", panel->transform());
   window->demandEnergyBar = bar->AddComponent<Core::UI::CustomProgressBar>();
-  window->demandEnergyBar->fillImage = bar->AddComponent<Engine::UI::Image>();
+  window->demandEnergyBar->fill = bar->AddComponent<Engine::UI::Image>();
   window->nextVisitorTimerUI = TimerText("NextVisitor", panel->transform());
   window->recoverEnergyValueText = DataText("RecoverValue", panel->transform());
   window->recoverEnergyTimerUI = TimerText("RecoverTimer", panel->transform());
@@ -158,7 +161,8 @@ void BuildOfflineIncomeWindow(GameObject& root) {
   window->content = FadingContent(root, panel);
   window->config.disablePlayerInput = true;
   window->config.disableInterstitial = true;
-  window->offlineTimeText = DataText("OfflineTime", panel->transform());
+  window->offlineTimeInfoText = DataText("OfflineTime", panel->transform());
+  window->offlineTimeTextProvider = root.AddComponent<Core::UI::OfflineIncome::OfflineIncomeTimeTextProvider>();
   using Core::Offers::OfflineIncomeItemType;
   const struct {
     const char* name;
@@ -169,12 +173,33 @@ void BuildOfflineIncomeWindow(GameObject& root) {
                {"IAP", OfflineIncomeItemType::IAP}};
   for (const auto& kind : kinds) {
     auto button = WindowButton(kind.name, panel->transform());
-    auto bar = button->gameObject()->AddComponent<Core::UI::OfflineIncome::OfflineIncomeItemBar>();
-    bar->type = kind.type;
+    namespace OI = Core::UI::OfflineIncome;
+    Ptr<OI::OfflineIncomeItemBar> bar;
+    switch (kind.type) {
+      case OfflineIncomeItemType::Free:
+        bar = Ptr<OI::OfflineIncomeItemBar>(button->gameObject()->AddComponent<OI::OfflineIncomeFreeBar>().get());
+        break;
+      case OfflineIncomeItemType::Rv:
+        bar = Ptr<OI::OfflineIncomeItemBar>(button->gameObject()->AddComponent<OI::OfflineIncomeRvBar>().get());
+        break;
+      case OfflineIncomeItemType::Currency:
+        bar = Ptr<OI::OfflineIncomeItemBar>(button->gameObject()->AddComponent<OI::OfflineIncomeCurrencyBar>().get());
+        break;
+      default:
+        bar = Ptr<OI::OfflineIncomeItemBar>(button->gameObject()->AddComponent<OI::OfflineIncomeIAPBar>().get());
+        break;
+    }
     bar->button = button;
     bar->incomeText = DataText("Income", button->transform());
     if (kind.type == OfflineIncomeItemType::Currency || kind.type == OfflineIncomeItemType::IAP)
       bar->priceText = DataText("Price", button->transform());
+    // The coins burst for a second; the popup closes halfway through it.
+    auto burst = Engine::UI::CreateUIObject("CollectVfx", button->transform())->AddComponent<Engine::ParticleSystem>();
+    burst->main.duration = 1.0f;
+    burst->main.loop = false;
+    burst->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    bar->collectVfx = {burst};
+    bar->hideOnCollected = {Ptr<GameObject>(bar->incomeText->gameObject())};
     window->bars.push_back(bar);
   }
 }
@@ -204,7 +229,12 @@ void BuildIncomeRow(GameObject& root) {
   auto bar = barGo->AddComponent<BI::BusinessIncomeProgressBar>();
   auto fill = Engine::UI::CreateUIObject("Fill", barGo->transform());
   bar->customSlider = barGo->AddComponent<Core::UI::CustomSlider>();
-  bar->customSlider->fill = fill->AddComponent<Engine::UI::Image>();
+  fill->AddComponent<Engine::UI::Image>();
+  RectOf(*fill)->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  bar->customSlider->sliderDirection = Core::UI::CustomSlider::SliderDirection::Right;
+  bar->customSlider->fillBG = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*barGo));
+  bar->customSlider->fill = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*fill));
+  bar->customSlider->minFillValue = 0.05f;
   bar->progressText = DataText("Progress", barGo->transform());
   // Punches while the bar stands at its cap; the bar switches it on and off.
   auto punch = barGo->AddComponent<LoopPunchAnim>();

@@ -1,4 +1,5 @@
 #include "content/Offers.h"
+#include "content/ItemCards.h"
 #include "content/PlayerContent.h"
 #include "game/Core/ConsumableItems/SkinConsumableItem.h"
 #include "content/Income.h"
@@ -38,6 +39,7 @@
 #include "game/Core/UI/Filler/FillerLoadingUIProvider.h"
 #include "game/Core/UI/Items/ConsumableItemGlowHelper.h"
 #include "game/Core/UI/Items/ConsumableItemParticleHelper.h"
+#include "game/Core/UI/Items/ConsumableItemGrayscaleHelper.h"
 #include "game/Core/UI/Items/ConsumableItemView.h"
 #include "game/Core/UI/Offers/NewbieOfferButton.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
@@ -46,6 +48,7 @@
 #include "game/Core/UI/Offers/NoAdsOfferUI.h"
 #include "game/Core/UI/PiggyBank/PiggyBankOpenButton.h"
 #include "game/Core/UI/PiggyBank/PiggyBankUI.h"
+#include "game/Core/Shop/ShopItemData.h"
 #include "game/Core/UI/Shop/GemOfferUI.h"
 #include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
 #include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
@@ -110,6 +113,7 @@ Core::ConsumableItems::CurrencyConsumableItem& NewbieMoney() {
     item.uniqueID = "newbie_money";
     item.currency = {CurrencyType::BlueMoney, 5000};
     item.descriptionFormat = "{0}";
+    item.iconTemplate = CurrencyItemCardTemplate();
   });
 }
 
@@ -118,6 +122,7 @@ Core::ConsumableItems::GemCurrencyConsumableItem& NewbieGems() {
     item.uniqueID = "newbie_gems";
     item.currency = {CurrencyType::Gem, 100};
     item.descriptionFormat = "{0}";
+    item.iconTemplate = CurrencyItemCardTemplate();
   });
 }
 
@@ -176,6 +181,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
     item.uniqueID = kUpdatableMoneyItemId;
     item.nameFormat = "Money";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = UpdatableMoneyItemCardTemplate();
     item.currency = {CurrencyType::BlueMoney, 0};
     item.spendAreaCostMultiplier = 0.5f;
   });
@@ -183,6 +189,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
     item.uniqueID = kEnergyPackItemId;
     item.nameFormat = "Energy";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = DemandEnergyItemCardTemplate();
     item.addValue = 20;
   });
   // What the speed-boost window offers in place of its video: the placement's two minutes.
@@ -190,6 +197,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
     item.uniqueID = kMonowheelRideItemId;
     item.nameFormat = "Monowheel";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = TimeBasedItemCardTemplate();
     item.SetDuration_seconds(120.0f);
   });
   store.allConsumableItems = BusinessRewardItems();
@@ -251,6 +259,12 @@ Engine::Template ItemCardTemplate() {
     view->layoutGroup = card.AddComponent<Engine::UI::VerticalLayoutGroup>();
     view->descriptionText = DataText("Amount", card.transform());
     view->nameText = DataText("Name", card.transform());
+    view->currencyIcon = Engine::UI::CreateUIObject("CurrencyIcon", card.transform())->AddComponent<Engine::UI::Image>();
+    view->timerIcon = Engine::UI::CreateUIObject("TimerIcon", card.transform())->AddComponent<Engine::UI::Image>();
+    view->skinIcon = Engine::UI::CreateUIObject("SkinIcon", card.transform())->AddComponent<Engine::UI::Image>();
+    auto grayscale = card.AddComponent<Core::UI::ConsumableItems::ConsumableItemGrayscaleHelper>();
+    grayscale->grayScaleEffects = {Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*Engine::UI::CreateUIObject("Grayscale", card.transform())))};
+    grayscale->Disable();
     auto glow = card.AddComponent<Core::UI::ConsumableItems::ConsumableItemGlowHelper>();
     glow->glowObjects = {Engine::UI::CreateUIObject("Glow", card.transform())};
     glow->glowObjects.front()->SetActive(false);
@@ -411,7 +425,14 @@ std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
 
 Engine::Template GemOfferUITemplate() {
   std::vector<Core::UI::GemOfferUI::OfferData> offers;
-  for (const auto& pack : kGemPacks) offers.push_back({Ptr<IAP::IAPProductData>(&Product(pack.id, StoreProductType::Consumable))});
+  for (const auto& pack : kGemPacks) {
+    auto& item = ContentAssets::Current().Get<Core::Shop::ShopItemData>(std::string("ShopItem_") + pack.id, [&](auto& data) {
+      auto icon = std::make_shared<Engine::Rendering::Sprite>();
+      icon->name = std::string("Icon_") + pack.id;
+      data.icon = icon;
+    });
+    offers.push_back({Ptr<IAP::IAPProductData>(&Product(pack.id, StoreProductType::Consumable)), Ptr<Core::Shop::ShopItemData>(&item)});
+  }
   return Engine::UI::UITemplate("GemOfferUI", [offers](GameObject& root) {
     auto window = root.AddComponent<Core::UI::GemOfferUI>();
     window->offersData = offers;
@@ -421,6 +442,7 @@ Engine::Template GemOfferUITemplate() {
     window->config.disablePlayerInput = true;
     window->config.disableInterstitial = true;
     LocalizedLabel("Title", panel->transform(), "gem_offer_title", "Not enough gems");
+    window->icon = Engine::UI::CreateUIObject("Icon", panel->transform())->AddComponent<Engine::UI::Image>();
     window->currencyText = DataText("Gems", panel->transform());
     auto buy = WindowButton("Purchase", panel->transform());
     LocalizedLabel("Label", buy->transform(), "offer_buy", "Buy");

@@ -1,4 +1,5 @@
 #include "content/PlayerContent.h"
+#include "content/ItemCards.h"
 #include "content/Child.h"
 
 #include "content/Customers.h"
@@ -281,6 +282,7 @@ Core::ConsumableItems::SkinConsumableItem& SportSkinItem() {
     item.skinPreset = Ptr<SkinPreset>(&PlayerPreset(kSportSkinId, PersonType::Male));
     item.nameFormat = "Sport skin";
     item.descriptionFormat = "{0}";
+    item.iconTemplate = SkinItemCardTemplate();
     item.OnValidate();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "content/ContentAssets.h"
 #include "content/UI.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,6 +15,7 @@
 #include "game/Core/UI/StepsTutorialUI/StepsTutorialUI.h"
 #include "game/Core/UI/Tutorial/BlackScreenUI.h"
 #include "game/Core/UI/Tutorial/CityUI.h"
+#include "game/Core/UI/Tutorial/DialogueBubbleUI.h"
 #include "game/Core/UI/Tutorial/DragToMoveTutorialUI.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUI.h"
 #include "game/Core/UI/Tutorial/TutorialUnmaskUIProvider.h"
@@ -118,6 +120,10 @@ void BuildDragToMoveTutorialUI(GameObject& root) {
   hint->config = {};
 }
 
+std::shared_ptr<const Engine::UI::FontAsset> BubbleFont() {
+  return Engine::Assets::Resources::Load<const Engine::UI::FontAsset>("Fonts/Latin");
+}
+
 // Black over the whole screen, shown opaque and faded out; the HUD hides behind it.
 void BuildBlackScreenUI(GameObject& root) {
   auto cover = root.AddComponent<Core::UI::BlackScreenUI>();
@@ -137,6 +143,21 @@ void BuildCityUI(GameObject& root) {
   rect->SetAnchorMin({0.0f, 0.7f});
   rect->SetAnchorMax({1.0f, 0.85f});
   rect->SetSizeDelta({0.0f, 0.0f});
+}
+
+// The speech bubble: a text over its target, typed out, held and shrunk away.
+void BuildDialogueBubbleUI(GameObject& root) {
+  auto bubble = root.AddComponent<DialogueBubbleUI>();
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  content->SetActive(false);
+  bubble->content = Engine::Ptr<Engine::Transform>(content->transform());
+  auto text = Engine::UI::CreateUIObject("Text", content->transform());
+  RectOf(*text)->SetSizeDelta({400.0f, 120.0f});
+  bubble->dialogueText = text->AddComponent<Engine::UI::Text>();
+  if (auto font = BubbleFont()) {
+    bubble->dialogueText->SetFont(font);
+    bubble->dialogueText->SetFontSharedMaterial(font->material);
+  }
 }
 
 // The guide line: a flat, half-metre wide strip on the ground.
@@ -177,6 +198,12 @@ Engine::Ptr<Engine::DataAsset> TutorialUIProviderAsset() {
         provider.dragToMoveTutorialUIPrefab = Engine::UI::UITemplate(kDragToMoveTutorialUITemplate, BuildDragToMoveTutorialUI);
         provider.blackScreenUIPrefab = Engine::UI::UITemplate(kBlackScreenUITemplate, BuildBlackScreenUI);
         provider.cityUIPrefab = Engine::UI::UITemplate(kCityUITemplate, BuildCityUI);
+        provider.dialogueBubbleUIPrefab = Engine::UI::UITemplate(kDialogueBubbleUITemplate, BuildDialogueBubbleUI);
+        // The bubble's text font and material, for phrases resolved before a bubble exists.
+        if (auto font = BubbleFont()) {
+          provider.textFont = font;
+          provider.textMaterial = font->material;
+        }
       }));
 }
 

@@ -17,6 +17,7 @@ inline constexpr const char* kStepsTutorialUITemplate = "StepsTutorialUI";
 inline constexpr const char* kDragToMoveTutorialUITemplate = "DragToMoveTutorialUI";
 inline constexpr const char* kBlackScreenUITemplate = "BlackScreenUI";
 inline constexpr const char* kCityUITemplate = "CityUI";
+inline constexpr const char* kDialogueBubbleUITemplate = "DialogueBubbleUI";
 inline constexpr const char* kGuideLineTemplate = "GuideLine";
 inline constexpr const char* kTutorialMarkerTemplate = "TutorialAreaMarker";
 

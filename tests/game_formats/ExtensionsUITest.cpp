@@ -74,12 +74,16 @@ TEST_F(UIHelpers, EdgesSliderAndCountingLabel) {
   EXPECT_FLOAT_EQ(r->offsetMax().y, -7);
 
   auto bar = UI::CreateUIObject("Bar");
-  auto fill = UI::CreateUIObject("Fill", bar->transform())->AddComponent<UI::Image>();
+  auto fill = UI::CreateUIObject("Fill", bar->transform());
+  UI::RectOf(*fill)->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto slider = bar->AddComponent<Core::UI::CustomSlider>();
+  slider->sliderDirection = Core::UI::CustomSlider::SliderDirection::Right;
+  slider->fillBG = Engine::Ptr<UI::RectTransform>(UI::RectOf(*bar));
+  slider->fill = Engine::Ptr<UI::RectTransform>(UI::RectOf(*fill));
   Extensions::DoValue(*slider, 0.5f, 1.0f).SetEase(Engine::Tweening::Ease::Linear);
   Advance(1.1);
   EXPECT_FLOAT_EQ(slider->value, 0.5f);
-  EXPECT_FLOAT_EQ(fill->fillAmount(), 0.5f);
+  EXPECT_FLOAT_EQ(UI::RectOf(*fill)->offsetMax().x, -50.0f) << "half of the 100-wide bar";
 
   auto label = UI::CreateUIObject("Label")->AddComponent<UI::Text>();
   Extensions::AnimateText(*label, 3, 10, "x{0}", 0.5f);

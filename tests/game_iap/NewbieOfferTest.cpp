@@ -13,6 +13,7 @@
 #include "game/Core/IAP/Offers/IAPOffersProvider.h"
 #include "game/Core/IAP/Offers/Newbie/NewbieOffer.h"
 #include "game/Core/UI/Items/ConsumableItemView.h"
+#include "game/Core/UI/Items/CurrencyConsumableItemUI.h"
 #include "game/Core/UI/Offers/NewbieOfferButton.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
@@ -70,6 +71,9 @@ class NewbieOfferTest : public IAPTest {
     money.descriptionFormat = "{0}";
     gemsItem.currency = {CurrencyType::Gem, 50};
     gemsItem.descriptionFormat = "{0}";
+    money.iconTemplate = gemsItem.iconTemplate = Engine::Template("test_currency_card", [](Engine::GameObject& card) {
+      card.AddComponent<Core::UI::ConsumableItems::CurrencyConsumableItemUI>();
+    });
     consumables.consumableItems = {Ptr<Core::ConsumableItems::ConsumableItem>(&money),
                                    Ptr<Core::ConsumableItems::ConsumableItem>(&gemsItem),
                                    Ptr<Core::ConsumableItems::ConsumableItem>(&money)};

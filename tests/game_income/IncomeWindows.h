@@ -46,7 +46,8 @@ inline void BuildRow(Engine::GameObject& root) {
   auto barGo = Engine::UI::CreateUIObject("Bar", root.transform());
   auto bar = barGo->AddComponent<BI::BusinessIncomeProgressBar>();
   bar->customSlider = barGo->AddComponent<Core::UI::CustomSlider>();
-  bar->customSlider->fill = Engine::UI::CreateUIObject("Fill", barGo->transform())->AddComponent<Engine::UI::Image>();
+  bar->customSlider->fillBG = Engine::Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*barGo));
+  bar->customSlider->fill = Engine::Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*Engine::UI::CreateUIObject("Fill", barGo->transform())));
   bar->progressText = Label("Progress", *barGo);
   bar->progressArrows = Engine::UI::CreateUIObject("Arrows", barGo->transform());
   view->progressBar = bar;

@@ -313,6 +313,11 @@ TEST_F(RvTest, TheCountdownShowsMinutesAndSecondsAndCallsBackOnceAtZero) {
   timer->Init(0.0f, [&] { ++ended; });
   EXPECT_EQ(ended, 1) << "no time left: at once";
   EXPECT_EQ(timer->timerText->text(), "00:00");
+  timer->timerText->SetText("-");
+  timer->Init(-3.0f, [&] { ++ended; });
+  EXPECT_EQ(ended, 2) << "a negative time is no time left";
+  EXPECT_EQ(timer->timerText->text(), "00:00");
+  ended = 1;
   timer->Init(3725.0f, [&] { ended += 100; });
   EXPECT_EQ(timer->timerText->text().substr(0, 3), "62:");
   timer->Init(2.0f, [&] { ended += 10; });

@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "PlayerTasksKit.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/Core/UI/Businesses/BusinessTaskUI.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Core/UI/UIProvider/TutorialUIProvider.h"
@@ -27,6 +29,16 @@ class PanelTaskTest : public PlayerTaskTest {
     panels->ManualAwake();
     Core::UI::Providers::BusinessTaskUIProvider::InitializeBusinessTaskUI();
     tutorial = std::make_unique<Core::UI::Providers::TutorialUIProvider>();
+    // The bubble as authored: a content part that shrinks away and a text typed into it.
+    tutorial->dialogueBubbleUIPrefab = Engine::Template("T/DialogueBubble", [](Engine::GameObject& root) {
+      auto bubble = root.AddComponent<DialogueBubbleUI>();
+      auto content = Engine::GameObject::Create("Content");
+      content->transform()->SetParent(root.transform(), false);
+      bubble->content = Engine::Ptr<Engine::Transform>(content->transform());
+      auto text = Engine::GameObject::Create("Text");
+      text->transform()->SetParent(content->transform(), false);
+      bubble->dialogueText = text->AddComponent<Engine::UI::Text>();
+    });
     tutorial->ManualAwake();
   }
   void StopServices() override {

@@ -7,7 +7,9 @@
 #include "UIFixture.h"
 #include "engine/ui/Factory.h"
 #include "game/Core/Demand/UI/DemandEnergyRestoreOfferUI.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/Core/Offers/OfflineIncome/OfflineIncomeData.h"
+#include "game/Core/Offers/OfflineIncome/OfflineIncomeItem.h"
 #include "game/Core/UI/Offers/NoAdsOfferButton.h"
 #include "game/Core/UI/Offers/NoAdsOfferUI.h"
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
@@ -428,3 +430,56 @@ TEST_F(OfferWindowProvidersTest, NoAdsAndPiggyBankDoNothingWithoutTheirParts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OfflineIncomeTimeText, TheTwoLargestUnitsOfTheTimeAway) {
+  Core::UI::OfflineIncome::OfflineIncomeTimeTextProvider provider;
+  const struct {
+    int64_t seconds;
+    const char* text;
+  } cases[] = {{3600, "1h 0m"},          {3599, "59m 59s"},          {86400, "1d 0h"},
+               {2 * 86400 + 5 * 3600 + 600, "2d 5h"}, {3 * 3600 + 20 * 60 + 15, "3h 20m"}, {12 * 60 + 5, "12m 5s"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(provider.GetText(Engine::TimeSpan(c.seconds * Engine::TicksPerSecond)), c.text) << c.seconds;
+  EXPECT_EQ(provider.timerTextFormat, "{3} {0} {1} {2}") << "every call starts from the full template";
+}
+
+}  // namespace
+
+TEST_F(OfferWindowProvidersTest, AClaimShowsTheTimeAwayAndClosesHalfwayThroughItsFirstEffect) {
+  offline.offlineIncomeUIPrefab = Engine::UI::UITemplate("OfflineIncomeUI_bars", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::OfflineIncome::OfflineIncomeUI>();
+    window->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
+    window->content->gameObject()->SetActive(false);
+    window->offlineTimeInfoText = Engine::UI::CreateUIObject("Time", root.transform())->AddComponent<Engine::UI::Text>();
+    window->offlineTimeTextFormat = "Away {0}";
+    window->offlineTimeTextProvider = root.AddComponent<Core::UI::OfflineIncome::OfflineIncomeTimeTextProvider>();
+    auto button = TestButton("Free", window->content->transform());
+    auto bar = button->gameObject()->AddComponent<Core::UI::OfflineIncome::OfflineIncomeItemBar>();
+    bar->type = Core::Offers::OfflineIncomeItemType::Free;
+    bar->button = button;
+    auto burst = Engine::UI::CreateUIObject("Burst", button->transform())->AddComponent<Engine::ParticleSystem>();
+    burst->main.duration = 1.0f;
+    bar->collectVfx = {burst};
+    bar->hideOnCollected = {Engine::UI::CreateUIObject("Amount", button->transform())};
+    window->bars = {bar};
+  });
+  Core::Offers::OfflineIncomeFreeItem free;
+  Core::Offers::OfflineIncomeData data;
+  data.offlineTime = Engine::TimeSpan(2 * 3600 * Engine::TicksPerSecond);
+  data.items = {Engine::Ptr<Core::Offers::OfflineIncomeItem>(&free)};
+  OfflineIncomeUIProvider::Initialize(data);
+  OfflineIncomeUIProvider::Show();
+  auto window = offline.spawnedOfflineIncomeUI;
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->offlineTimeInfoText->text(), "Away 2h 0m");
+  auto bar = window->bars[0];
+  bar->OnSelectedCallback(UICallback::Success);
+  EXPECT_TRUE(bar->collectVfx[0]->isPlaying());
+  Advance(0.45);
+  EXPECT_TRUE(Blocked()) << "still open before half the effect";
+  EXPECT_FALSE(bar->hideOnCollected[0]->activeSelf()) << "the amount has shrunk away";
+  Advance(0.1);
+  EXPECT_FALSE(Blocked()) << "closing";
+}

@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/UI/Shop/AlignmentScaleFitter.h"
 #include "game/Core/UI/Shop/GemOfferUI.h"
 #include "game/Core/UI/Shop/ShopButton.h"
 #include "game/Core/UI/Shop/ShopUI.h"
@@ -236,6 +237,26 @@ TEST_F(ShopProviderTest, ClosingTheGemOfferNeverAnswersAndAPackBoughtAfterwardsI
   ShopUIProvider::ShowGemOfferUI();
   ShopUIProvider::HideGemOfferUI();
   EXPECT_FALSE(shop.spawnedGemOfferUI) << "without a window both do nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopProviderTest, TheFitterScalesWithItsTargetsHeightShortlyAfterItIsEnabled) {
+  auto target = Engine::UI::CreateUIObject("Target");
+  Engine::UI::RectOf(*target)->SetSizeDelta({100.0f, 200.0f});
+  auto fitted = Engine::UI::CreateUIObject("Fitted");
+  fitted->SetActive(false);
+  auto fitter = fitted->AddComponent<Core::UI::AlignmentScaleFitter>();
+  fitter->targetRect = Engine::Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*target));
+  fitter->OnValidate();
+  EXPECT_FLOAT_EQ(fitter->startHeight, 200.0f);
+  Engine::UI::RectOf(*target)->SetSizeDelta({100.0f, 300.0f});
+  fitted->SetActive(true);
+  EXPECT_EQ(fitted->transform()->localScale(), Engine::Vector3(1.0f)) << "not at once";
+  Advance(0.1);
+  EXPECT_EQ(fitted->transform()->localScale(), Engine::Vector3(1.5f));
 }
 
 }  // namespace

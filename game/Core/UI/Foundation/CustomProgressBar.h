@@ -7,12 +7,19 @@ namespace Core::UI {
 
 class CustomProgressBar : public Engine::Behaviour {
  public:
-  Engine::Ptr<Engine::UI::Image> fillImage;
+  Engine::Ptr<Engine::UI::Image> fillBG;
+  Engine::Ptr<Engine::UI::Image> fill;
+  float value = 0.0f;
 
-  float Value() const { return fillImage ? fillImage->fillAmount() : 0.0f; }
+  float Value() const { return value; }
   // Above 1 the bar is simply full.
-  void SetValue(float value) {
-    if (fillImage) fillImage->SetFillAmount(value);
+  void SetValue(float newValue) {
+    UpdateFillValue(newValue);
+    value = newValue;
+  }
+  // Redraws without storing: a running animation moves the picture, the value stays the last set.
+  void UpdateFillValue(float newValue) {
+    if (fill) fill->SetFillAmount(newValue);
   }
 };
 

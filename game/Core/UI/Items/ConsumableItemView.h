@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/Core/ConsumableItems/ConsumableItem.h"
+#include "game/Core/UI/Items/ConsumableItemUI.h"
 
 namespace Core::UI::ConsumableItems {
 
@@ -20,11 +21,12 @@ class ConsumableItemView : public Engine::Behaviour {
   Engine::Ptr<Engine::UI::Image> currencyIcon;
   Engine::Ptr<Engine::UI::Image> timerIcon;
   Engine::Ptr<Engine::UI::Image> skinIcon;
+  Engine::Ptr<ConsumableItemUI> consumableItemUI;
   Engine::Ptr<::Core::ConsumableItems::ConsumableItem> workItem;
 
   ::Core::ConsumableItems::ConsumableItem* WorkItem() const { return workItem.get(); }
 
-  // Shows the item: its description in the description text and its name, hidden until asked for.
+  // Shows the item through its own card, built from the item's icon template in the icon slot.
   void Initialize(::Core::ConsumableItems::ConsumableItem* item);
   void DisableTimerIcon();
   void DisableSkinIcon();
@@ -33,12 +35,10 @@ class ConsumableItemView : public Engine::Behaviour {
   // Lays the frame out now; with the flag the layout group is switched off 0.1 s later.
   void Rebuild(bool disableLayout);
 
+  // On the card first, then on the frame.
   template <class T>
   bool TryGetItemHelper(Engine::Ptr<T>& out) const {
-    if (iconParent) {
-      for (int i = 0; i < iconParent->childCount(); ++i)
-        if ((out = iconParent->GetChild(i)->gameObject()->template GetComponent<T>())) return true;
-    }
+    if (consumableItemUI && (out = consumableItemUI->template GetComponent<T>())) return true;
     out = this->template GetComponent<T>();
     return static_cast<bool>(out);
   }

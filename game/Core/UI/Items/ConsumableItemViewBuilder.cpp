@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/Core/UI/Items/ConsumableItemGlowHelper.h"
+#include "game/Core/UI/Items/ConsumableItemGrayscaleHelper.h"
 
 namespace Core::UI::ConsumableItems {
 
@@ -23,6 +24,12 @@ ConsumableItemViewBuilder& ConsumableItemViewBuilder::Construct(::Core::Consumab
 ConsumableItemViewBuilder& ConsumableItemViewBuilder::WithGlow() {
   Engine::Ptr<ConsumableItemGlowHelper> glow;
   if (itemView && itemView->TryGetItemHelper(glow)) glow->Enable();
+  return *this;
+}
+
+ConsumableItemViewBuilder& ConsumableItemViewBuilder::WithGrayScale() {
+  Engine::Ptr<ConsumableItemGrayscaleHelper> grayscale;
+  if (itemView && itemView->TryGetItemHelper(grayscale)) grayscale->Enable();
   return *this;
 }
 

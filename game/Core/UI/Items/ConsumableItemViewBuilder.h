@@ -18,6 +18,7 @@ class ConsumableItemViewBuilder {
   ConsumableItemViewBuilder& Construct(::Core::ConsumableItems::ConsumableItem* item, const Engine::Template& viewTemplate,
                                        Engine::Transform* parent);
   ConsumableItemViewBuilder& WithGlow();
+  ConsumableItemViewBuilder& WithGrayScale();
   ConsumableItemViewBuilder& WithoutCurrencyIcon();
   ConsumableItemViewBuilder& WithoutTimerIcon();
   ConsumableItemViewBuilder& WithoutSkinIcon();

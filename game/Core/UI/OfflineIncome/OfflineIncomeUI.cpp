@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/devices/Haptics.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/Core/Audio/AudioExtensions.h"
 #include "engine/dotnet/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/IAP/IAPProvider.h"
@@ -18,10 +22,18 @@ using ::Core::Offers::OfflineIncomeItemType;
 using Providers::OfflineIncomeUIProvider;
 
 void OfflineIncomeItemBar::Awake() {
-  if (button) click_ = button->onClick.AddListener([this] { OnSelected.Invoke(this); }, this);
+  if (button)
+    click_ = button->onClick.AddListener(
+        [this] {
+          OnSelected.Invoke(this);
+          Engine::Haptics::Light();
+          ::Audio::AudioExtensions::Play(audioData, transform());
+        },
+        this);
 }
 
 void OfflineIncomeItemBar::OnDestroy() {
+  close_.Kill();
   if (button) button->onClick.RemoveListener(click_);
 }
 
@@ -38,10 +50,30 @@ void OfflineIncomeItemBar::Initialize(::Core::Offers::OfflineIncomeItem* item) {
 
 void OfflineIncomeItemBar::OnSelectedCallback(UICallback result) {
   if (result == UICallback::Success) {
-    OfflineIncomeUIProvider::Hide();
+    for (auto& effect : collectVfx)
+      if (effect) effect->Play();
+    for (auto& hidden : hideOnCollected) {
+      if (!hidden) continue;
+      Engine::Ptr<Engine::GameObject> kept = hidden;
+      Engine::Tweening::DOScale(*hidden->transform(), 0.0f, kShrinkTime)
+          .SetEase(Engine::Tweening::Ease::InOutBack)
+          .OnComplete([kept] {
+            if (kept) kept->SetActive(false);
+          });
+    }
+    for (auto& shown : showOnCollected)
+      if (shown) shown->SetActive(true);
+    // The popup closes halfway through the first effect, so the claim is seen landing.
+    const float delay = !collectVfx.empty() && collectVfx.front() ? collectVfx.front()->main.duration * 0.5f : 0.0f;
+    close_.Kill();
+    if (delay <= 0.0f)
+      OfflineIncomeUIProvider::Hide();
+    else
+      close_ = Engine::Tweening::DOVirtual::DelayedCall(delay, [] { OfflineIncomeUIProvider::Hide(); });
     return;
   }
-  if ((result == UICallback::NoInternet || result == UICallback::NoAdsAvailable) && button)
+  const bool noVideo = result == UICallback::NoAdsAvailable && type == OfflineIncomeItemType::Rv;
+  if ((result == UICallback::NoInternet || noVideo) && button)
     Providers::NoInternetWarningUIProvider::Show(button->transform()->position());
 }
 
@@ -70,12 +102,8 @@ void OfflineIncomeUI::Initialize(const ::Core::Offers::OfflineIncomeData& data) 
     }
     bar->Initialize(found);
   }
-  if (offlineTimeText) {
-    const int64_t total = static_cast<int64_t>(data.offlineTime.TotalSeconds());
-    const int64_t days = total / 86400, hours = total % 86400 / 3600, minutes = total % 3600 / 60, seconds = total % 60;
-    offlineTimeText->SetText(Engine::Format("{3} {0} {1} {2}", std::to_string(hours) + "h", std::to_string(minutes) + "m",
-                                            std::to_string(seconds) + "s", days > 0 ? std::to_string(days) + "d" : std::string()));
-  }
+  if (offlineTimeInfoText && offlineTimeTextProvider)
+    offlineTimeInfoText->SetText(Engine::Format(offlineTimeTextFormat, offlineTimeTextProvider->GetText(data.offlineTime)));
 }
 
 OfflineIncomeItemBar* OfflineIncomeUI::BarOf(OfflineIncomeItemType type) const {

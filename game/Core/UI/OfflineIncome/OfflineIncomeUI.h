@@ -10,7 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "game/Core/Audio/AudioData.h"
 #include "game/Core/Offers/OfflineIncome/OfflineIncomeItem.h"
+#include "game/Core/UI/OfflineIncome/OfflineIncomeTimeTextProvider.h"
 #include "game/Core/UI/Foundation/IConfigurableUIElement.h"
 #include "game/Core/UI/Foundation/UIConfig.h"
 #include "game/Core/UI/UICallback.h"
@@ -28,12 +32,20 @@ class OfflineIncomeItemBar : public Engine::Behaviour {
   Engine::Ptr<Engine::UI::Text> incomeText;
   Engine::Ptr<Engine::UI::Text> priceText;
   std::string priceTextFormat = "COLLECT ALL {0}";
+  std::vector<Engine::Ptr<Engine::GameObject>> showOnCollected;
+  std::vector<Engine::Ptr<Engine::GameObject>> hideOnCollected;
+  std::vector<Engine::Ptr<::Audio::AudioData>> audioData;
+  // The first one's length sets when the popup closes after a claim.
+  std::vector<Engine::Ptr<Engine::ParticleSystem>> collectVfx;
   Engine::Event<OfflineIncomeItemBar*> OnSelected;
+
+  static constexpr float kShrinkTime = 0.4f;
 
   ::Core::Offers::OfflineIncomeItemType Type() const { return type; }
   ::Core::Offers::OfflineIncomeItem* Item() const { return item_.get(); }
-  void Initialize(::Core::Offers::OfflineIncomeItem* item);
-  void OnSelectedCallback(UICallback result);
+  virtual ~OfflineIncomeItemBar() = default;
+  virtual void Initialize(::Core::Offers::OfflineIncomeItem* item);
+  virtual void OnSelectedCallback(UICallback result);
 
  protected:
   void Awake() override;
@@ -42,12 +54,36 @@ class OfflineIncomeItemBar : public Engine::Behaviour {
  private:
   Engine::Ptr<::Core::Offers::OfflineIncomeItem> item_;
   Engine::SubscriptionId click_ = 0;
+  Engine::Tweening::Tween close_;
+};
+
+// The bar of each way of taking the money; the kinds differ in what they show and answer.
+class OfflineIncomeFreeBar : public OfflineIncomeItemBar {
+ public:
+  OfflineIncomeFreeBar() { type = ::Core::Offers::OfflineIncomeItemType::Free; }
+};
+
+class OfflineIncomeRvBar : public OfflineIncomeItemBar {
+ public:
+  OfflineIncomeRvBar() { type = ::Core::Offers::OfflineIncomeItemType::Rv; }
+};
+
+class OfflineIncomeCurrencyBar : public OfflineIncomeItemBar {
+ public:
+  OfflineIncomeCurrencyBar() { type = ::Core::Offers::OfflineIncomeItemType::Currency; }
+};
+
+class OfflineIncomeIAPBar : public OfflineIncomeItemBar {
+ public:
+  OfflineIncomeIAPBar() { type = ::Core::Offers::OfflineIncomeItemType::IAP; }
 };
 
 class OfflineIncomeUI : public Engine::Behaviour, public Foundation::IConfigurableUIElement {
  public:
   Engine::Ptr<Engine::UI::CanvasGroup> content;
-  Engine::Ptr<Engine::UI::Text> offlineTimeText;
+  Engine::Ptr<Engine::UI::Text> offlineTimeInfoText;
+  std::string offlineTimeTextFormat = "{0}";
+  Engine::Ptr<OfflineIncomeTimeTextProvider> offlineTimeTextProvider;
   std::vector<Engine::Ptr<OfflineIncomeItemBar>> bars;
   Foundation::UIConfig config;
 

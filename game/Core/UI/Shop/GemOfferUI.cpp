@@ -13,6 +13,9 @@
 #include "game/Core/Audio/AudioService.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/IAP/Items/IAPCurrencyItem.h"
+#include "game/Core/Shop/ShopItemData.h"
+#include "game/Core/UI/CurrencyReward/CurrencySpreadAnimation.h"
+#include "engine/ui/Graphic.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 #include "game/Core/UI/_Main/UIRoot.h"
@@ -75,6 +78,7 @@ void GemOfferUI::Init(uint64_t requiredGems, std::function<void(bool)> callback)
   if (priceText) priceText->SetText(::Core::IAP::IAPProvider::GetFormattedPriceForProduct(*product));
   const uint64_t gems = GemsOf(*product);
   if (currencyText) currencyText->SetText(gems > 0 ? SimpleTypeExtentions::FormatToBigNumber(gems) : "???");
+  if (icon && currentOfferData.shopItemData) icon->SetSprite(currentOfferData.shopItemData->icon);
 }
 
 void GemOfferUI::Show() {
@@ -120,6 +124,7 @@ void GemOfferUI::IAPProvider_OnProductPurchased(const ::Core::IAP::IAPProductDat
   if (!current || product.id != current->id) return;
   for (auto& button : purchaseButtons)
     if (button) button->SetInteractable(false);
+  if (spreadAnimation && currentOfferData.shopItemData) spreadAnimation->PlayAnimation(currentOfferData.shopItemData->icon);
   currentOfferData = {};
   closeCall_.Kill(false);
   closeCall_ = Engine::Tweening::DOVirtual::DelayedCall(kCloseAfterPurchase, [this] {

@@ -18,12 +18,17 @@
 namespace Engine::UI {
 class Button;
 class CanvasGroup;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace Engine::UI
 namespace Core::IAP {
 class IAPProvider;
 }
+namespace Core::Shop {
+class ShopItemData;
+}
+class CurrencySpreadAnimation;
 
 namespace Core::UI {
 
@@ -37,6 +42,8 @@ class GemOfferUI : public Engine::Behaviour,
 
   struct OfferData {
     Engine::Ptr<::Core::IAP::IAPProductData> productData;
+    // For its icon.
+    Engine::Ptr<::Core::Shop::ShopItemData> shopItemData;
   };
   // In rising order of gems.
   std::vector<OfferData> offersData;
@@ -46,6 +53,9 @@ class GemOfferUI : public Engine::Behaviour,
   std::vector<Engine::Ptr<Engine::UI::Button>> purchaseButtons;
   Engine::Ptr<Engine::UI::Text> currencyText;
   Engine::Ptr<Engine::UI::Text> priceText;
+  Engine::Ptr<Engine::UI::Image> icon;
+  // The gems flying to the counter once the pack is bought.
+  Engine::Ptr<CurrencySpreadAnimation> spreadAnimation;
   Foundation::UIConfig config;
 
   ~GemOfferUI() override;

@@ -1,30 +1,56 @@
 #pragma once
-// The speech bubble over a character. It shows its text over the target, and once the typing time
-// has passed asks the tutorial provider to hide it; the hide waits the display time and the shrink
-// before it calls back. Times are real seconds.
+// The tutorial speech bubble: hangs over a world point, types its text out, stays a moment and
+// shrinks away.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Material.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "game/Core/UI/Foundation/UIConfig.h"
+
+namespace Core::Localization {
+class LocalizationSetData;
+}
 
 class DialogueBubbleUI : public Engine::Behaviour {
  public:
+  Engine::Ptr<Engine::Transform> content;
+  Engine::Ptr<Engine::UI::Text> dialogueText;
   float displayTime = 2.0f;
   float typingTime = 1.0f;
+  Engine::Tweening::Ease hideCurve = Engine::Tweening::Ease::InBack;
   float hideTime = 0.5f;
+  Core::UI::Foundation::UIConfig config;
+  Engine::Quaternion cameraRotation;
+  Engine::RoutineHandle updateRoutine;
+  Engine::Tweening::Tween typingTween, hideTween, scaleTween;
 
-  ~DialogueBubbleUI() override;
+  // Lets the record set its font on the text, then shows its text.
+  void Show(const ::Core::Localization::LocalizationSetData& data, Engine::Transform* targetPoint);
   void Show(const std::string& text, Engine::Transform* targetPoint);
   void Hide(std::function<void()> onAnimationEndCallback = {});
+  std::shared_ptr<const Engine::UI::FontAsset> GetFont() const;
+  std::shared_ptr<Engine::Rendering::Material> GetTextMaterial() const;
+  const Core::UI::Foundation::UIConfig& Config() const { return config; }
+
   const std::string& ShownText() const { return shownText; }
   Engine::Transform* Target() const { return target.get(); }
 
+ protected:
+  void OnDestroy() override;
+
  private:
+  static Engine::Routine UpdateRoutine(Engine::Ptr<DialogueBubbleUI> self, Engine::Ptr<Engine::Transform> targetPoint);
+  void StopFollowing();
+
   std::string shownText;
   Engine::Ptr<Engine::Transform> target;
-  Engine::Tweening::Tween typingTween;
-  Engine::Tweening::Tween hideTween;
+  bool restarting_ = false;
 };

@@ -27,6 +27,31 @@ void Remove(const Engine::Ptr<T>& overlay) {
 }
 }  // namespace
 
+namespace {
+// The live bubble, made from its template (a bare one without it) when absent.
+DialogueBubbleUI* Bubble() {
+  auto* provider = TutorialUIProvider::Instance;
+  if (!provider) {
+    Engine::Log::Warning("TutorialUIProvider is not awake; the dialogue bubble is not shown.");
+    return nullptr;
+  }
+  if (!provider->spawnedDialogueBubbleUI) {
+    auto made = Engine::Instantiate<DialogueBubbleUI>(provider->dialogueBubbleUIPrefab);
+    provider->spawnedDialogueBubbleUI = made ? made : Engine::GameObject::Create("DialogueBubbleUI")->AddComponent<DialogueBubbleUI>();
+  }
+  return provider->spawnedDialogueBubbleUI.get();
+}
+}  // namespace
+
+void TutorialUIProvider::DialogueBubbleUI_Show(const std::string& text, Engine::Transform* targetPoint) {
+  if (auto* bubble = Bubble()) bubble->Show(text, targetPoint);
+}
+
+void TutorialUIProvider::DialogueBubbleUI_Show(const ::Core::Localization::LocalizationSetData& localizationSetData,
+                                               Engine::Transform* targetPoint) {
+  if (auto* bubble = Bubble()) bubble->Show(localizationSetData, targetPoint);
+}
+
 void TutorialUIProvider::DialogueBubbleUI_Hide() {
   if (!Instance || !Instance->spawnedDialogueBubbleUI) return;
   Engine::Ptr<DialogueBubbleUI> bubble = Instance->spawnedDialogueBubbleUI;

@@ -19,6 +19,10 @@
 #include "game/Core/UI/Tutorial/DragToMoveTutorialUI.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
+namespace Core::Localization {
+class LocalizationSetData;
+}
+
 namespace Core::UI::Providers {
 
 class TutorialUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner {
@@ -34,6 +38,8 @@ class TutorialUIProvider : public Engine::DataAsset, public ::Infrastructure::IM
   Engine::Ptr<::Core::UI::BlackScreenUI> spawnedBlackScreenUI;
   Engine::Ptr<::Core::UI::CityUI> spawnedCityUI;
   Engine::Template dragToMoveTutorialUIPrefab;
+  // The speech bubble's template; its text's font and material are `textFont` and `textMaterial`.
+  Engine::Template dialogueBubbleUIPrefab;
   Engine::Ptr<DialogueBubbleUI> spawnedDialogueBubbleUI;
   // Absent until shown and again once its hide has faded out.
   Engine::Ptr<::Core::TaskSystem::DragToMoveTutorialUI> spawnedDragToMoveTutorialUI;
@@ -53,17 +59,9 @@ class TutorialUIProvider : public Engine::DataAsset, public ::Infrastructure::IM
   }
 
   // Creates the bubble when absent and shows the text, untranslated, over the target.
-  static void DialogueBubbleUI_Show(const std::string& text, Engine::Transform* targetPoint) {
-    if (!Instance) {
-      Engine::Log::Warning("TutorialUIProvider is not awake; the dialogue bubble is not shown.");
-      return;
-    }
-    if (!Instance->spawnedDialogueBubbleUI) {
-      auto go = Engine::GameObject::Create("DialogueBubbleUI");
-      Instance->spawnedDialogueBubbleUI = go->AddComponent<DialogueBubbleUI>();
-    }
-    Instance->spawnedDialogueBubbleUI->Show(text, targetPoint);
-  }
+  static void DialogueBubbleUI_Show(const std::string& text, Engine::Transform* targetPoint);
+  // The same with a localized text, set up in its font.
+  static void DialogueBubbleUI_Show(const ::Core::Localization::LocalizationSetData& localizationSetData, Engine::Transform* targetPoint);
 
   // Nothing without a live bubble; otherwise it hides after its display time, is destroyed and
   // OnDialogueBubbleHide is raised.
