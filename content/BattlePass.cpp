@@ -7,9 +7,11 @@
 #include "content/Child.h"
 #include "content/ContentAssets.h"
 #include "content/StepCards.h"
+#include "content/UI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Factory.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -144,6 +146,55 @@ void TasksButtonTemplate(Engine::GameObject& root) {
   button->alert->SetActive(false);
 }
 
+// A reward bar of an offer: what the track pays, in words.
+Engine::Template OfferRewardBar(const std::string& name, const char* key, const char* englishText) {
+  return Engine::Template(name, [key, englishText](Engine::GameObject& root) {
+    root.AddComponent<BPUI::BattlePass_OfferRewardBar>();
+    LocalizedLabel("Text", root.transform(), key, englishText);
+  });
+}
+
+BPUI::BattlePass_OfferData& OfferData(Core::BattlePass::BattlePassType type, const char* track, const char* headerKey,
+                                      Engine::Vector2 size, Engine::Vector2 position) {
+  auto& assets = ContentAssets::Current();
+  return assets.Get<BPUI::BattlePass_OfferData>(std::string("BattlePass_OfferData_") + track, [&](BPUI::BattlePass_OfferData& offer) {
+    offer.type = type;
+    offer.productData = Ptr<Core::IAP::IAPProductData>(&assets.Get<Core::IAP::IAPProductData>(std::string("IAPProduct_Business_Pass_") + track));
+    offer.LocalizationHeader.LocalizationObject = Ptr<Core::Localization::LocalizationObject>(
+        &assets.Get<Core::Localization::LocalizationObject>(std::string("Localization_") + headerKey));
+    offer.LocalizationHeader.format = "{0}";
+    offer.Size = size;
+    offer.Position = position;
+    offer.rewardBarPrefabs = {
+        OfferRewardBar(std::string("OfferRewardBar_Gems_") + track, "battle_pass_offer_reward_gems", "Gems on every level"),
+        OfferRewardBar(std::string("OfferRewardBar_Rewards_") + track, "battle_pass_offer_reward_items", "All rewards of this track")};
+  });
+}
+
+// The offer of a paid track: background, header, worth, two reward bars, the season's gems, the
+// price on the purchase button.
+void BuildOfferWindow(Engine::GameObject& root) {
+  auto& window = WindowRoot<BPUI::BattlePass_OfferUI>(root);
+  auto* content = window.content->transform();
+  window.background = Engine::UI::CreateUIObject("Background", content)->AddComponent<Engine::UI::Image>();
+  window.headerText = Engine::UI::CreateUIObject("Header", content)->AddComponent<Engine::UI::Text>();
+  window.worthText = Engine::UI::CreateUIObject("Worth", content)->AddComponent<Engine::UI::Text>();
+  LocalizedLabel("SeasonGemsCaption", content, "battle_pass_offer_season_gems", "Gems this season");
+  window.purchaseButton = Button("Purchase", content);
+  window.priceText = Engine::UI::CreateUIObject("Price", window.purchaseButton->transform())->AddComponent<Engine::UI::Text>();
+  window.priceText->SetText("...");
+  for (const char* place : {"RewardBar_1", "RewardBar_2"})
+    window.rewardBarsParents.push_back(Engine::UI::CreateUIObject(place, content)->transform());
+  using Core::BattlePass::BattlePassType;
+  window.offersData = {Ptr<BPUI::BattlePass_OfferData>(&OfferData(BattlePassType::Elite, "Elite", "battle_pass_offer_header_elite", {640.0f, 900.0f}, {0.0f, 0.0f})),
+                       Ptr<BPUI::BattlePass_OfferData>(&OfferData(BattlePassType::Premium, "Premium", "battle_pass_offer_header_premium", {680.0f, 960.0f}, {0.0f, 20.0f}))};
+  for (auto [name, type] : {std::pair{"EliteGems", BattlePassType::Elite}, std::pair{"PremiumGems", BattlePassType::Premium}}) {
+    auto label = Engine::UI::CreateUIObject(name, content)->AddComponent<BPUI::BattlePass_TotalGemsReward>();
+    label->passType = type;
+    Engine::UI::CreateUIObject("Text", label->transform())->AddComponent<Engine::UI::Text>();
+  }
+}
+
 // The introduction: the area wait sets the delay before the delay step reads it; the buttons stay
 // hidden until the delay has passed; the hide wait looks at the first presentation of the same list.
 void BuildIntroduction(Engine::GameObject& root) {
@@ -187,10 +238,7 @@ void FillPassProvider(Core::UI::Providers::BattlePassUIProvider& provider) {
     window.passButtonAlert = Engine::UI::CreateUIObject("PassAlert", window.content->transform());
     window.passButtonAlert->SetActive(false);
   });
-  provider.battlePass_OfferUIPrefab = Engine::Template("BattlePass_OfferUI", [](Engine::GameObject& root) {
-    auto& window = WindowRoot<BPUI::BattlePass_OfferUI>(root);
-    window.gemsText = Engine::UI::CreateUIObject("Gems", window.content->transform())->AddComponent<Engine::UI::Text>();
-  });
+  provider.battlePass_OfferUIPrefab = Engine::Template("BattlePass_OfferUI", BuildOfferWindow);
   provider.battlePass_OpenButtonPrefab = Engine::Template("BattlePass_OpenButton", PassButtonTemplate);
   provider.battlePass_TasksOpenButtonPrefab = Engine::Template("BattlePass_TasksOpenButton", TasksButtonTemplate);
 }

@@ -123,6 +123,7 @@ class BattlePassTest : public TestSupport::WorldTest {
     iap = std::make_unique<Core::IAP::IAPProvider>();
     iap->overwriteDataFromRemote = false;
     iap->remoteData.reviewModeEnabled = reviewMode;
+    if (!catalogue.productsData.empty()) iap->allProductsData = Ptr<Core::IAP::IAPProducts>(&catalogue);
     for (auto* item : AllItems()) inventory->allConsumableItems.push_back(Ptr<Core::ConsumableItems::ConsumableItem>(item));
     locator->Register(globalData.get());
     locator->Register(currency.get());
@@ -179,6 +180,8 @@ class BattlePassTest : public TestSupport::WorldTest {
   std::unique_ptr<Core::ConsumableItems::ConsumableItemsDataStore> inventory;
   std::unique_ptr<Infrastructure::Services::UserTimeTracker> tracker;
   std::unique_ptr<Core::IAP::IAPProvider> iap;
+  // The purchase service's catalogue when a test fills it.
+  Core::IAP::IAPProducts catalogue;
   std::unique_ptr<BattlePass_Service> pass;
   std::vector<bool> initialized;
   std::vector<std::string> sent;

@@ -266,7 +266,7 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
   Tap(premium->getButton.get());
   auto offer = PassUI().spawnedBattlePassOfferUI;
   ASSERT_TRUE(Shown(offer.get()));
-  EXPECT_EQ(offer->passType, BattlePassType::Premium) << "the Premium track's offer";
+  EXPECT_EQ(offer->currentOfferType, BattlePassType::Premium) << "the Premium track's offer";
   EXPECT_EQ(premium->itemData.itemState, BattlePass_ItemState::Available);
   EXPECT_EQ(pass->GetLevelSaveData(1).itemsData.front().itemState, BattlePass_ItemState::Available);
   Tap(offer->closeButton.get());

@@ -4,6 +4,7 @@
 // the refresher that replaces the set on a timer or for gems) and the offer window of a paid
 // track. The HUD buttons are in BattlePass_OpenButton.h.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +16,18 @@
 #include "game/Core/BattlePass/BattlePassType.h"
 #include "game/Core/BattlePass/BattlePass_Data.h"
 #include "game/Core/BattlePass/Tasks/BattlePass_Task.h"
+#include "game/Core/UI/BattlePass/BattlePass_OfferData.h"
 #include "game/Core/UI/Foundation/FadingWindow.h"
 #include "game/Helpers/Timer/SavableTimer.h"
 
 namespace Core::BattlePass {
 class BattlePass_Service;
+}
+namespace Core::IAP {
+class IAPProvider;
+}
+namespace Engine::UI {
+class Image;
 }
 
 namespace Core::UI::BattlePass {
@@ -142,11 +150,22 @@ class BattlePass_TaskUI : public BattlePassWindowBase {
   Engine::SubscriptionId refreshSubscription_ = 0;
 };
 
-// The purchase offer of a paid track. It blocks interstitials itself while displayed.
+// The purchase offer of a paid track, drawn from its track's offer data. It keeps interstitials
+// away itself from its show to the start of its hide.
 class BattlePass_OfferUI : public BattlePassWindowBase {
  public:
-  ::Core::BattlePass::BattlePassType passType = ::Core::BattlePass::BattlePassType::None;
-  Engine::Ptr<Engine::UI::Text> gemsText;
+  Engine::Ptr<Engine::UI::Image> background;
+  Engine::Ptr<Engine::UI::Text> headerText;
+  Engine::Ptr<Engine::UI::Text> worthText;
+  Engine::Ptr<Engine::UI::Text> priceText;
+  Engine::Ptr<Engine::UI::Button> purchaseButton;
+  std::vector<Engine::Ptr<Engine::Transform>> rewardBarsParents;
+  std::vector<Engine::Ptr<BattlePass_OfferData>> offersData;
+  std::map<::Core::BattlePass::BattlePassType, Engine::Ptr<BattlePass_OfferData>> offerDataDictionary;
+  ::Core::BattlePass::BattlePassType currentOfferType = ::Core::BattlePass::BattlePassType::None;
+  ::Core::IAP::IAPProvider* iAPProvider = nullptr;
+  // From the start of the show to the end of the hide's fade.
+  bool isDisplayed = false;
 
   void ManualAwake() override;
   // Redraws the offer when the track differs from the one shown.
@@ -155,10 +174,20 @@ class BattlePass_OfferUI : public BattlePassWindowBase {
   void Show();
   // Nothing, and no callback, while not displayed.
   void Hide(std::function<void()> onEnd);
+  void Interrupted() { Hide(nullptr); }
+
+ protected:
+  void OnDestroy() override;
 
  private:
-  void Redraw();
-  bool drawn_ = false;
+  void CreateDictionary();
+  void Redraw(::Core::BattlePass::BattlePassType type);
+  void TryUpdatePriceText();
+  void SetPriceText();
+  void PurchaseButton_OnClick();
+  const BattlePass_OfferData* CurrentOffer() const;
+  Engine::SubscriptionId purchaseSubscription_ = 0;
+  Engine::SubscriptionId initSubscription_ = 0;
 };
 
 }  // namespace Core::UI::BattlePass
