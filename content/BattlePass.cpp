@@ -25,7 +25,10 @@
 #include "game/Core/ConsumableItems/GemCurrencyConsumableItem.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/BattlePass/BattlePass_LevelProgressBar.h"
 #include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
+#include "game/Core/UI/Foundation/CustomSlider.h"
+#include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 
 namespace Content {
@@ -129,12 +132,39 @@ Window& WindowRoot(Engine::GameObject& root) {
   return *window;
 }
 
+// A bar that fills to the right from a small stub.
+Ptr<Core::UI::CustomSlider> Slider(const char* name, Engine::Transform* parent) {
+  auto bar = Engine::UI::CreateUIObject(name, parent);
+  auto fill = Engine::UI::CreateUIObject("Fill", bar->transform());
+  fill->AddComponent<Engine::UI::Image>();
+  Engine::UI::RectOf(*fill)->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto slider = bar->AddComponent<Core::UI::CustomSlider>();
+  slider->sliderDirection = Core::UI::CustomSlider::SliderDirection::Right;
+  slider->fillBG = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*bar));
+  slider->fill = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*fill));
+  slider->minFillValue = 0.05f;
+  return slider;
+}
+
+// The level and its points over their need, at the top of the pass screen and of the tasks window.
+void LevelBar(Engine::Transform* parent) {
+  auto root = Engine::UI::CreateUIObject("LevelProgressBar", parent);
+  auto bar = root->AddComponent<BPUI::BattlePass_LevelProgressBar>();
+  bar->slider = Slider("Slider", root->transform());
+  bar->progressText = Engine::UI::CreateUIObject("Progress", bar->slider->transform())->AddComponent<Engine::UI::Text>();
+  bar->levelText = Engine::UI::CreateUIObject("Level", root->transform())->AddComponent<Engine::UI::Text>();
+  bar->fillDuration = 0.6f;
+  bar->shakeTargets = {Ptr<Engine::Transform>(root->transform())};
+}
+
 void PassButtonTemplate(Engine::GameObject& root) {
   auto button = root.AddComponent<BPUI::BattlePass_OpenButton>();
   button->button = root.AddComponent<Engine::UI::Button>();
+  button->onScreenUIPart = root.AddComponent<Core::UI::OnScreenUIPart>();
   button->rays = Engine::UI::CreateUIObject("Rays", root.transform());
   button->alert = Engine::UI::CreateUIObject("Alert", root.transform());
   button->levelText = Engine::UI::CreateUIObject("Level", root.transform())->AddComponent<Engine::UI::Text>();
+  button->customSlider = Slider("Progress", root.transform());
   button->rays->SetActive(false);
   button->alert->SetActive(false);
 }
@@ -142,6 +172,7 @@ void PassButtonTemplate(Engine::GameObject& root) {
 void TasksButtonTemplate(Engine::GameObject& root) {
   auto button = root.AddComponent<BPUI::BattlePass_TasksOpenButton>();
   button->button = root.AddComponent<Engine::UI::Button>();
+  button->onScreenUIPart = root.AddComponent<Core::UI::OnScreenUIPart>();
   button->alert = Engine::UI::CreateUIObject("Alert", root.transform());
   button->alert->SetActive(false);
 }
@@ -230,9 +261,12 @@ void BuildIntroduction(Engine::GameObject& root) {
 
 void FillPassProvider(Core::UI::Providers::BattlePassUIProvider& provider) {
   provider.battlePass_TaskControllerPrefab = Engine::Template("BattlePassIntroduction", BuildIntroduction);
-  provider.battlePass_UIPrefab = Engine::Template("BattlePass_UI", [](Engine::GameObject& root) { WindowRoot<BPUI::BattlePass_UI>(root); });
+  provider.battlePass_UIPrefab = Engine::Template("BattlePass_UI", [](Engine::GameObject& root) {
+    LevelBar(WindowRoot<BPUI::BattlePass_UI>(root).content->transform());
+  });
   provider.battlePass_TaskUIUIPrefab = Engine::Template("BattlePass_TaskUI", [](Engine::GameObject& root) {
     auto& window = WindowRoot<BPUI::BattlePass_TaskUI>(root);
+    LevelBar(window.content->transform());
     window.refreshButton = Button("Refresh", window.content->transform());
     window.bonusText = Engine::UI::CreateUIObject("Bonus", window.content->transform())->AddComponent<Engine::UI::Text>();
     window.passButtonAlert = Engine::UI::CreateUIObject("PassAlert", window.content->transform());

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 #include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
@@ -76,6 +77,7 @@ class PassProvidersTest : public UITest::UIFixture {
     pass.battlePass_OpenButtonPrefab = Engine::UI::UITemplate("BattlePass_OpenButton", [](GameObject& root) {
       auto button = root.AddComponent<Core::UI::BattlePass::BattlePass_OpenButton>();
       button->button = root.AddComponent<Engine::UI::Button>();
+      button->onScreenUIPart = root.AddComponent<Core::UI::OnScreenUIPart>();
       button->rays = Engine::UI::CreateUIObject("Rays", root.transform());
       button->alert = Engine::UI::CreateUIObject("Alert", root.transform());
       root.SetActive(false);
@@ -83,6 +85,7 @@ class PassProvidersTest : public UITest::UIFixture {
     pass.battlePass_TasksOpenButtonPrefab = Engine::UI::UITemplate("BattlePass_TasksOpenButton", [](GameObject& root) {
       auto button = root.AddComponent<Core::UI::BattlePass::BattlePass_TasksOpenButton>();
       button->button = root.AddComponent<Engine::UI::Button>();
+      button->onScreenUIPart = root.AddComponent<Core::UI::OnScreenUIPart>();
       button->alert = Engine::UI::CreateUIObject("Alert", root.transform());
       root.SetActive(false);
     });
@@ -258,12 +261,31 @@ TEST_F(PassProvidersTest, ThePassButtonStandsSecondInTheRightMiddlePanelAndGoesO
   EXPECT_TRUE(pass.spawnedBattlePassTasksOpenButton->alert->activeSelf());
   BattlePassUIProvider::HidePassButton();
   BattlePassUIProvider::HideTasksButton();
-  Advance(0.1);
+  Advance(1.1);  // the slots shrink out of the panel over a second
   EXPECT_FALSE(pass.spawnedBattlePassOpenButton || pass.spawnedBattlePassTasksOpenButton);
   EXPECT_EQ(panel->childCount(), 0);
   BattlePassUIProvider::ShowPassButtonAlert();
   BattlePassUIProvider::HideTasksButtonAlert();
   EXPECT_FALSE(BattlePassUIProvider::IsPassAlertEnabled) << "alerts without a button do nothing";
+}
+
+TEST_F(PassProvidersTest, ThePassButtonsGrowIntoTheirPanelOnceAndLeaveItOverASecond) {
+  std::vector<std::string> slots;
+  auto watch = [&](Core::UI::OnScreenUIPart& part, const std::string& name) {
+    part.OnShow.Add([&slots, name](Core::UI::OnScreenUIPart*, float t) { slots.push_back(name + " show " + std::to_string(t)); });
+    part.OnHide.Add([&slots, name](Core::UI::OnScreenUIPart*, float t) { slots.push_back(name + " hide " + std::to_string(t)); });
+  };
+  BattlePassUIProvider::ShowPassButton();
+  BattlePassUIProvider::ShowTasksButton();
+  ASSERT_TRUE(pass.spawnedBattlePassOpenButton && pass.spawnedBattlePassTasksOpenButton);
+  watch(*pass.spawnedBattlePassOpenButton->onScreenUIPart, "pass");
+  watch(*pass.spawnedBattlePassTasksOpenButton->onScreenUIPart, "tasks");
+  BattlePassUIProvider::ShowPassButton();
+  BattlePassUIProvider::ShowTasksButton();
+  EXPECT_TRUE(slots.empty()) << "a visible button does not grow again";
+  BattlePassUIProvider::HidePassButton();
+  BattlePassUIProvider::HideTasksButton();
+  EXPECT_EQ(slots, (std::vector<std::string>{"pass hide " + std::to_string(1.0f), "tasks hide " + std::to_string(1.0f)}));
 }
 
 // ---- the daily pass ----

@@ -1,6 +1,9 @@
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 
+#include "engine/devices/Haptics.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/Audio/AudioKey.h"
+#include "game/Core/Audio/AudioService.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 
 namespace Core::UI::BattlePass {
@@ -24,6 +27,8 @@ void BattlePass_TasksOpenButton::ManualAwake() {
 void BattlePass_TasksOpenButton::Button_OnClick() {
   BattlePassUIProvider::InitTaskUI();
   BattlePassUIProvider::ShowTaskUI();
+  Engine::Haptics::Light();
+  ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::UI_Button_Simple_1, nullptr);
 }
 
 }  // namespace Core::UI::BattlePass
