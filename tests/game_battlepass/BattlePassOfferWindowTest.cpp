@@ -121,6 +121,7 @@ class BattlePassOfferWindowTest : public BattlePassTest {
   }
 
   TrackParts elite_, premium_;
+  Core::IAP::IAPProductData stray_;
   NoInternetWarningUIProvider warnings;
 };
 
@@ -227,6 +228,20 @@ TEST_F(BattlePassOfferWindowTest, TheTotalGemsLabelReadsTheSeasonsGemsAndPlusZer
     go->SetActive(true);
     EXPECT_EQ(text->text(), c.text) << static_cast<int>(c.type);
   }
+}
+
+}  // namespace BattlePassTesting
+
+namespace BattlePassTesting {
+
+TEST_F(BattlePassOfferWindowTest, AProductTheStoreDoesNotKnowLogsAndKeepsThePriceText) {
+  elite_.offer.productData = Ptr<Core::IAP::IAPProductData>(&stray_);
+  stray_.id = "Business_Pass_Unknown";
+  Open();
+  BattlePassUIProvider::InitOfferUI(BattlePassType::Elite);
+  EXPECT_EQ(Window()->priceText->text(), "template");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Something went wrong.. No product with id: Business_Pass_Unknown"));
+  EXPECT_EQ(Window()->headerText->text(), "Elite Pass") << "the rest is drawn";
 }
 
 }  // namespace BattlePassTesting
