@@ -18,7 +18,14 @@
 #include "game/Core/StatsSystem/Stats/Modifiers/FloatModifier.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/HUD/StarsUIProvider.h"
+#include "content/UI.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Effects.h"
+#include "game/Core/Characters/PersonType.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/LevelUp/LevelUpSelectAnimation.h"
+#include "game/Core/UI/LevelUp/Particles_LevelUpSelectBarAnimation.h"
+#include "game/Core/UI/LevelUp/RVLevelUpSelectBar.h"
 
 namespace Content {
 
@@ -153,14 +160,129 @@ Engine::Ptr<Core::Stars::StarsSpawner> AddStarsSpawner(Engine::GameObject& owner
   return spawner;
 }
 
+namespace {
+
+using Engine::Ptr;
+using Core::UI::LevelUpSelectBar;
+using StatsType = Core::StatsSystem::Stats::StatsType;
+
+// A card of the choice window: its icon and text, its take button, the collect burst every stat
+// type shares, and the point it flies in from (below the window).
+template <class Card>
+Engine::Ptr<Card> ChoiceCard(const char* name, Engine::Transform* parent, Engine::Transform* flyFrom) {
+  auto root = Engine::UI::CreateUIObject(name, parent);
+  Engine::UI::RectOf(*root)->SetSizeDelta({240.0f, 320.0f});
+  auto card = root->AddComponent<Card>();
+  auto content = Engine::UI::CreateUIObject("Content", root->transform());
+  content->AddComponent<Engine::UI::Image>();
+  card->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  card->disolveBG = Engine::UI::CreateUIObject("DissolveBG", content->transform());
+  card->modifierIcon = Engine::UI::CreateUIObject("Icon", content->transform())->AddComponent<Engine::UI::Image>();
+  card->modifierText = DataText("Description", content->transform());
+  card->getButton = WindowButton("Take", content->transform());
+  card->showAnimationPosition = Engine::Ptr<Engine::Transform>(flyFrom);
+  auto collect = root->AddComponent<Core::UI::Particles_LevelUpSelectBarAnimation>();
+  collect->particleAnimationTime = 2.0f;
+  collect->waitAfterStartOtherAnimation = 0.3f;
+  collect->moveParticleEndOffset = 0.2f;
+  auto burst = Engine::UI::CreateUIObject("CollectBurst", content->transform())->AddComponent<Engine::ParticleSystem>();
+  burst->main.loop = false;
+  burst->main.duration = 1.5f;
+  burst->main.startLifetime = 1.0f;
+  burst->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  collect->particlesToPlay = {burst};
+  collect->hideTexts = {card->modifierText};
+  for (StatsType type : {StatsType::PlayerMoveSpeed, StatsType::AssistantMoveSpeed, StatsType::PlayerIncomeBoost,
+                         StatsType::AssistantIncomeBoost, StatsType::ManagerIncomeBoost, StatsType::PlayerItemCapacity,
+                         StatsType::PlayerInteractionSpeed, StatsType::AssistantInteractionSpeed, StatsType::PassiveIncomeCooldown,
+                         StatsType::PassiveIncomeMaxCount, StatsType::PassiveIncomePerTick, StatsType::RewardedBoost,
+                         StatsType::GlobalPlayerIncome, StatsType::None})
+    card->animations[type] = Engine::Ptr<Core::UI::LevelUpSelectBarAnimationBase>(collect.get());
+  return card;
+}
+
+std::shared_ptr<const Engine::Rendering::Sprite> Portrait(const char* name) {
+  auto sprite = std::make_shared<Engine::Rendering::Sprite>();
+  sprite->name = name;
+  return sprite;
+}
+
+}  // namespace
+
 Engine::Template LevelUpModifierUITemplate() {
   return Engine::UI::UITemplate("LevelUpModifierUI", [](Engine::GameObject& root) {
     auto window = root.AddComponent<Core::UI::LevelUpModifierUI>();
-    auto title = Engine::UI::CreateUIObject("Level", root.transform());
-    if (auto* rect = Engine::UI::RectOf(*title)) rect->SetAnchoredPosition(Engine::Vector2(0.0f, 260.0f));
+    auto animation = root.AddComponent<Core::UI::LevelUpSelectAnimation>();
+    window->config.disablePlayerInput = true;
+    window->config.disableInterstitial = true;
+    Ptr<Engine::GameObject> contentObject;
+    auto panel = WindowContent(root, contentObject);
+    window->content = contentObject->AddComponent<Engine::UI::CanvasGroup>();
+    animation->levelUpText = LocalizedLabel("Title", panel->transform(), "level_up_title", "Level up!");
+    Engine::UI::RectOf(*animation->levelUpText->gameObject())->SetAnchoredPosition({0.0f, 340.0f});
+    auto title = Engine::UI::CreateUIObject("Level", panel->transform());
+    Engine::UI::RectOf(*title)->SetAnchoredPosition(Engine::Vector2(0.0f, 260.0f));
     window->levelText = title->AddComponent<Engine::UI::Text>();
-    auto cards = Engine::UI::CreateUIObject("Cards", root.transform());
-    window->cardsParent = cards->transform();
+
+    auto hero = Engine::UI::CreateUIObject("CharacterPanel", panel->transform());
+    Engine::UI::RectOf(*hero)->SetAnchoredPosition({-300.0f, 200.0f});
+    animation->characterPanel = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*hero));
+    window->characterImage = Engine::UI::CreateUIObject("Portrait", hero->transform())->AddComponent<Engine::UI::Image>();
+    window->charactersSpriteMap = {{PersonType::Male, Portrait("Portrait_Male")},
+                                   {PersonType::Female, Portrait("Portrait_Female")},
+                                   {PersonType::Other, Portrait("Portrait_Other")}};
+    auto heroTarget = Engine::UI::CreateUIObject("CharacterPanelTarget", panel->transform());
+    Engine::UI::RectOf(*heroTarget)->SetAnchoredPosition({-300.0f, 60.0f});
+    animation->characterPanelTargetPos = heroTarget->transform();
+    for (const char* name : {"Assistant_1", "Assistant_2"}) {
+      auto picture = Engine::UI::CreateUIObject(name, hero->transform())->AddComponent<Engine::UI::Image>();
+      animation->assistantImages.push_back(picture);
+    }
+
+    auto readout = Engine::UI::CreateUIObject("Readout", panel->transform());
+    animation->selectedModifierAnimationTextCanvasGroup = readout->AddComponent<Engine::UI::CanvasGroup>();
+    animation->selectedModifierAnimationTextCanvasGroup->SetAlpha(0.0f);
+    animation->selectedModifierAnimationText = DataText("Value", readout->transform());
+    animation->selectedModifierAnimationIcon = Engine::UI::CreateUIObject("Icon", readout->transform())->AddComponent<Engine::UI::Image>();
+
+    auto cardsBg = Engine::UI::CreateUIObject("CardsBG", panel->transform());
+    animation->barBg = cardsBg->AddComponent<Engine::UI::CanvasGroup>();
+    auto cards = Engine::UI::CreateUIObject("Cards", panel->transform());
+    auto left = Engine::UI::CreateUIObject("LeftPoint", cards->transform());
+    left->transform()->SetLocalPosition({-300.0f, 0.0f, 0.0f});
+    auto right = Engine::UI::CreateUIObject("RightPoint", cards->transform());
+    right->transform()->SetLocalPosition({300.0f, 0.0f, 0.0f});
+    animation->leftBarExtremePoint = left->transform();
+    animation->rightBarExtremePoint = right->transform();
+    auto flyFrom = Engine::UI::CreateUIObject("FlyFrom", cards->transform());
+    flyFrom->transform()->SetLocalPosition({0.0f, -700.0f, 0.0f});
+    auto centre = Engine::UI::CreateUIObject("CentrePoint", cards->transform());
+    centre->transform()->SetLocalPosition({0.0f, -40.0f, 0.0f});
+    animation->centerSelectBarAnimatePos = centre->transform();
+
+    window->modifierSelectBars.push_back(ChoiceCard<LevelUpSelectBar>("Card_1", cards->transform(), flyFrom->transform()));
+    window->modifierSelectBars.push_back(ChoiceCard<LevelUpSelectBar>("Card_2", cards->transform(), flyFrom->transform()));
+    auto rewarded = ChoiceCard<Core::UI::RVLevelUpSelectBar>("Card_RV", cards->transform(), flyFrom->transform());
+    LocalizedLabel("Label", rewarded->getButton->transform(), "level_up_take_video", "Watch");
+    rewarded->getButtonWithGems = WindowButton("TakeForGems", rewarded->content->transform());
+    LocalizedLabel("Label", rewarded->getButtonWithGems->transform(), "level_up_take_gems", "15 gems");
+    rewarded->getButtonWithGems->transform()->SetLocalPosition({0.0f, -90.0f, 0.0f});
+    auto down = Engine::UI::CreateUIObject("GemsDownPos", rewarded->content->transform());
+    down->transform()->SetLocalPosition({0.0f, -130.0f, 0.0f});
+    rewarded->getButtonWithGemsDownPos = down->transform();
+    rewarded->line = Engine::UI::CreateUIObject("Line", rewarded->content->transform());
+    rewarded->line->SetActive(false);
+    auto shine = Engine::UI::CreateUIObject("ShinyBG", rewarded->content->transform());
+    rewarded->shinyBG = shine->AddComponent<Engine::UI::UIShiny>();
+    rewarded->shinyBG->duration = 1.0f;
+    window->modifierSelectBars.push_back(Ptr<LevelUpSelectBar>(rewarded.get()));
+    for (size_t i = 0; i < 2; ++i)
+      LocalizedLabel("Label", window->modifierSelectBars[i]->getButton->transform(), "level_up_take", "Take");
+
+    auto skip = Engine::UI::CreateUIObject("SkipClickCatcher", root.transform());
+    Engine::UI::RectOf(*skip)->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    skip->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    animation->skipClickCather = skip->AddComponent<Engine::UI::Button>();
   });
 }
 

@@ -21,6 +21,8 @@
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/LevelUp/LevelUpSelectAnimation.h"
+#include "game/Core/UI/LevelUp/RVLevelUpSelectBar.h"
 #include "game/Core/UI/Managers/ManagerOfferUI.h"
 #include "game/Core/Demand/UI/DemandEnergyRestoreOfferUI.h"
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
@@ -364,9 +366,17 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
     return true;
   }
   if (levelUpShown) {
-    for (const auto& card : LevelUpsUIProvider::Instance->spawnedLevelUpModifierUI->Cards())
-      if (card.button && card.button->interactable()) {
-        TapButton(card.button.get(), "the first level-up choice", print);
+    const auto& window = *LevelUpsUIProvider::Instance->spawnedLevelUpModifierUI;
+    // Once a card is taken, a tap hurries the count that follows.
+    if (auto* animation = window.SelectAnimation(); animation && animation->skipClickCather &&
+                                                    animation->skipClickCather->gameObject()->activeInHierarchy()) {
+      TapButton(animation->skipClickCather.get(), "the level-up count", print);
+      return true;
+    }
+    for (const auto& [card, modifier] : window.LevelModifiers())
+      if (card && card->getButton && card->getButton->interactable() && card->getButton->gameObject()->activeInHierarchy() &&
+          !dynamic_cast<const Core::UI::RVLevelUpSelectBar*>(card.get())) {
+        TapButton(card->getButton.get(), "the first level-up choice", print);
         popupShownSince = -1.0;
         return true;
       }

@@ -44,8 +44,14 @@ class WindowTapperTest : public TestSupport::WorldTest {
       window->content = Engine::UI::CreateUIObject("Content", root.transform());
       window->closeButton = Engine::UI::CreateUIObject("Close", window->content->transform())->AddComponent<Engine::UI::Button>();
     });
-    levelUps.levelUpModifierUIPrefab = Engine::UI::UITemplate(
-        "LevelUpModifierUI", [](Engine::GameObject& root) { root.AddComponent<Core::UI::LevelUpModifierUI>(); });
+    levelUps.levelUpModifierUIPrefab = Engine::UI::UITemplate("LevelUpModifierUI", [](Engine::GameObject& root) {
+      auto window = root.AddComponent<Core::UI::LevelUpModifierUI>();
+      for (const char* name : {"Card_1", "Card_2"}) {
+        auto card = Engine::UI::CreateUIObject(name, root.transform())->AddComponent<Core::UI::LevelUpSelectBar>();
+        card->getButton = Engine::UI::CreateUIObject("Take", card->transform())->AddComponent<Engine::UI::Button>();
+        window->modifierSelectBars.push_back(card);
+      }
+    });
     complete.ManualAwake();
     levelUps.ManualAwake();
     chain.allUIChainProviders_Editor = {&complete, &levelUps, &money};
@@ -81,7 +87,7 @@ class WindowTapperTest : public TestSupport::WorldTest {
 TEST_F(WindowTapperTest, TheCompletedBusinessIsClosedThenTheFirstChoiceThatCanBeTakenIsTapped) {
   LevelUpsUIProvider::Choices choices{&locked, &open};
   LevelUpsUIProvider::Init(2, choices);
-  levelUps.spawnedLevelUpModifierUI->Cards()[0].button->SetInteractable(false);
+  levelUps.spawnedLevelUpModifierUI->LevelModifiers()[0].first->getButton->SetInteractable(false);
   LevelUpsUIProvider::Show();
   BusinessCompleteUIProvider::Initialize({});
   BusinessCompleteUIProvider::Show();

@@ -207,7 +207,14 @@ class LevelModifiersServiceTest : public LevelModifiersTest {
   void SetUp() override {
     LevelModifiersTest::SetUp();
     levelUps.levelUpModifierUIPrefab =
-        Engine::Template("level_up_choices", [](Engine::GameObject& root) { root.AddComponent<Core::UI::LevelUpModifierUI>(); });
+        Engine::Template("level_up_choices", [](Engine::GameObject& root) {
+          auto window = root.AddComponent<Core::UI::LevelUpModifierUI>();
+          for (const char* name : {"Card_1", "Card_2", "Card_3"}) {
+            auto card = Engine::GameObject::Create(name);
+            card->transform()->SetParent(root.transform(), false);
+            window->modifierSelectBars.push_back(card->AddComponent<Core::UI::LevelUpSelectBar>());
+          }
+        });
     levelUps.ManualAwake();
     Infrastructure::Services::Service::Register(&factory);
     Infrastructure::Services::Service::Register(&scenes);
@@ -287,9 +294,9 @@ TEST_F(LevelModifiersServiceTest, TheWindowOffersTheChoicesAndAPickAppliesTheBon
   ASSERT_TRUE(levelUps.spawnedLevelUpModifierUI);
   EXPECT_EQ(levelUps.spawnedLevelUpModifierUI->Level(), 2);
   EXPECT_EQ(levelUps.queuedWindows, 1);
-  const auto& cards = levelUps.spawnedLevelUpModifierUI->Cards();
+  const auto& cards = levelUps.spawnedLevelUpModifierUI->LevelModifiers();
   ASSERT_EQ(cards.size(), 3u);
-  cards[1].modifier->ApplyModifier();  // the player taps the second card
+  cards[1].second->ApplyModifier();  // the player taps the second card
   EXPECT_FLOAT_EQ(stat->StatValue(), 10);
   EXPECT_EQ(Record(), R"({"selectedModifiers":[{"level":1,"selectedModifier":1}]})");
   LevelUpsUIProvider::Hide();

@@ -24,6 +24,8 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Core/StatsSystem/Stats/StatBase.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/LevelUp/LevelUpSelectBar.h"
+#include "game/Core/StatsSystem/LevelModifiers/LevelModifierBase.h"
 #include "sdk/Orvanta.h"
 #include "game/Core/UI/LevelUp/LevelUpUI.h"
 #include "engine/core/Time.h"
@@ -68,8 +70,14 @@ class WindowProvidersChainTest : public UITest::UIFixture {
     names.businessNameUIPrefab = WindowTemplate<Core::UI::BusinessNameUI>("BusinessNameUI");
     unlock.businessUnlockUIPrefab = WindowTemplate<Core::UI::BusinessUnlockUI>("BusinessUnlockUI");
     complete.mainUIPrefab = WindowTemplate<Core::UI::BusinessCompleteUI>("BusinessCompleteUI");
-    levelUps.levelUpModifierUIPrefab =
-        Engine::UI::UITemplate("LevelUpModifierUI", [](GameObject& root) { root.AddComponent<Core::UI::LevelUpModifierUI>(); });
+    // One card: a window with nothing to choose closes itself.
+    levelUps.levelUpModifierUIPrefab = Engine::UI::UITemplate("LevelUpModifierUI", [](GameObject& root) {
+      auto window = root.AddComponent<Core::UI::LevelUpModifierUI>();
+      window->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
+      auto card = Engine::UI::CreateUIObject("Card", window->content->transform())->AddComponent<Core::UI::LevelUpSelectBar>();
+      card->content = Engine::UI::CreateUIObject("CardContent", card->transform())->AddComponent<Engine::UI::CanvasGroup>();
+      window->modifierSelectBars = {card};
+    });
     levelUps.levelUpUIPrefab = Engine::UI::UITemplate("LevelUpUI", [](GameObject& root) {
       auto banner = root.AddComponent<Core::UI::LevelUpUI>();
       banner->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
@@ -123,7 +131,7 @@ class WindowProvidersChainTest : public UITest::UIFixture {
   // The choice window: the remote flag on.
   void OpenLevelUp(int level) {
     Orvanta::remoteConfig().IsLevelUpModifiersEnabled = true;
-    LevelUpsUIProvider::Init(level, noChoices);
+    LevelUpsUIProvider::Init(level, {&oneChoice});
     LevelUpsUIProvider::Show();
   }
   // The plain banner: the remote flag off.
@@ -161,7 +169,7 @@ class WindowProvidersChainTest : public UITest::UIFixture {
   Engine::SubscriptionId previews = 0, choices = 0;
   std::vector<std::string> heardStyles;
   Core::Businesses::BusinessData truck, coffee;
-  LevelUpsUIProvider::Choices noChoices;
+  Core::StatsSystem::LevelModifiers::LevelModifierBase oneChoice;
   Engine::SubscriptionId nameShows = 0, despawns = 0;
   int namesShown = 0, despawned = 0;
 };

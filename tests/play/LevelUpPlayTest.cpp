@@ -29,6 +29,7 @@
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
+#include "game/Core/UI/LevelUp/RVLevelUpSelectBar.h"
 #include "game/Infrastructure/GameStates/UIEventsProvider.h"
 
 namespace PlayTest {
@@ -179,18 +180,20 @@ TEST_F(LevelUpPlayTest, PaidTablesSendStarsThatRaiseTheLevelAndEveryLevelKeepsIt
     ASSERT_TRUE(LevelUpsUIProvider::IsChoiceWindowShowed());
     const auto& window = *LevelUpsUIProvider::Instance->spawnedLevelUpModifierUI;
     EXPECT_EQ(window.Level(), 2);
-    ASSERT_EQ(window.Cards().size(), 3u) << "the first line's three choices";
-    EXPECT_EQ(window.Cards()[0].modifier, firstLine.firstModifier.get());
-    EXPECT_EQ(window.Cards()[1].modifier, firstLine.secondModifier.get());
-    EXPECT_EQ(window.Cards()[2].modifier, firstLine.rvModifier.get());
-    EXPECT_FALSE(window.Cards()[2].button->interactable()) << "the rewarded choice waits for videos";
+    ASSERT_EQ(window.LevelModifiers().size(), 3u) << "the first line's three choices";
+    EXPECT_EQ(window.LevelModifiers()[0].second, firstLine.firstModifier.get());
+    EXPECT_EQ(window.LevelModifiers()[1].second, firstLine.secondModifier.get());
+    EXPECT_EQ(window.LevelModifiers()[2].second, firstLine.rvModifier.get());
+    EXPECT_TRUE(dynamic_cast<const Core::UI::RVLevelUpSelectBar*>(window.LevelModifiers()[2].first.get()))
+        << "the rewarded choice is the video card";
     EXPECT_EQ(StarsAbout(), 0) << "landed stars are gone";
 
     // The player reads the cards, then taps the first: its bonus is applied, saved with its stat and
     // recorded for the level.
     EXPECT_NEAR(topSpeed, pace * speedBefore, 0.01f) << "the hero walked at its pace";
     const double opened = Engine::Time::time();
-    ASSERT_TRUE(Play(pilot, [] { return !LevelUpsUIProvider::IsChoiceWindowShowed(); }, 5.0));
+    // The stat's count plays out (hurried by the autopilot's taps) before the window hides.
+    ASSERT_TRUE(Play(pilot, [] { return !LevelUpsUIProvider::IsChoiceWindowShowed(); }, 15.0));
     EXPECT_GE(Engine::Time::time() - opened, App::WindowTapper::kReadTime);
     const float bonus = 0.1f * firstChoice->addToStat->defaultStatValue;
     EXPECT_FLOAT_EQ(firstChoice->addToStat->StatValue(), speedBefore + bonus);

@@ -74,8 +74,12 @@ TEST_F(PostOfficePlayTest, TheAutopilotUnloadsTheTruckServesTheCountersAndFillsA
     auto dispatch = Named<OutputParcelStorage>(Content::kPostOfficeDispatch);
     ASSERT_TRUE(intake && dispatch);
     intake->OnTrackArrived.Add([&docked] { ++docked; });
-    dispatch->OnLeaveStarted.Add([&leaving] { ++leaving; });
     auto pile = dispatch->incomeHolder;
+    uint64_t paidBeforeLeaving = 0;
+    dispatch->OnLeaveStarted.Add([&] {
+      ++leaving;
+      paidBeforeLeaving = pile->TotalIncome();
+    });
     pile->OnIncomeCollect.Add([&](Core::Income::IncomeHolder*) { collectedSinceBonus += bonusLaid ? 1 : 0; });
 
     // The hall opens the dock: the first truck is unloaded onto the shelves.
@@ -91,11 +95,12 @@ TEST_F(PostOfficePlayTest, TheAutopilotUnloadsTheTruckServesTheCountersAndFillsA
     ASSERT_TRUE(Play(pilot, [&] { return leaving >= 1; }, 900.0)) << Said() << pilot.StatusLine();
     ASSERT_TRUE(Play(pilot,
                      [&] {
-                       bonusLaid = pile->GetCurrentIncomeAmount() >= Content::kPostOfficeFullTruckBonus;
+                       // Counted as it is laid: the hero may pick bills up while the rest still land.
+                       bonusLaid = pile->TotalIncome() - paidBeforeLeaving >= Content::kPostOfficeFullTruckBonus;
                        return bonusLaid;
                      },
                      10.0))
-        << "the full truck's bonus lands on the dock's pile as it drives off";
+        << "the full truck's bonus lands on the dock's pile as it drives off\n" << Said();
     ASSERT_TRUE(Play(pilot, [&] { return collectedSinceBonus > 0; }, 120.0))
         << Said();
   }

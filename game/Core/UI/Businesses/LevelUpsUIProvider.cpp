@@ -17,14 +17,6 @@ using ::Core::StatsSystem::LevelModifiers::LevelModifiersController;
 using ::Infrastructure::Services::Service;
 
 namespace {
-// The rewarded choice of the level's line, which the window shows without letting it be tapped.
-const LevelModifierBase* RewardedChoice(int forLevel) {
-  if (!Service::Has<LevelModifiersController>()) return nullptr;
-  const auto& lines = Service::Get<LevelModifiersController>()->LevelModifiersData();
-  if (lines.empty() || forLevel < 1) return nullptr;
-  return lines[static_cast<size_t>((forLevel - 1) % static_cast<int>(lines.size()))].rvModifier.get();
-}
-
 Engine::Routine EndOfFrame() { co_await Engine::WaitForEndOfFrame{}; }
 
 Engine::Completion AtEndOfFrame() {
@@ -74,10 +66,10 @@ void LevelUpsUIProvider::InternalInit(int level, const Choices& levelModifiers) 
       if (window) Engine::Object::Destroy(window.get());
       return;
     }
-    spawnedLevelUpModifierUI->Interrupted();
+    spawnedLevelUpModifierUI->ManualAwake();
     UIRoot::RegisterUI(generalOrder, static_cast<IUIElement*>(spawnedLevelUpModifierUI.get()));
   }
-  spawnedLevelUpModifierUI->Init(level, levelModifiers, RewardedChoice(level));
+  spawnedLevelUpModifierUI->Init(level, levelModifiers);
 }
 
 void LevelUpsUIProvider::InternalShow() {
