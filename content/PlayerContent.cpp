@@ -204,6 +204,9 @@ void FillPlayerStats(Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder& 
   curve.AddKey(0.5f, 0.8f);
   curve.AddKey(1.0f, 1.0f);
   stats.accelerationCurve = curve;
+  // The income multipliers read as a share of the income (1.2 is "120.0%") where a readout shows them.
+  for (const auto& multiplier : {stats.incomeMultiplierStat, stats.globalIncomeMultiplierStat, stats.rvIncomeMultiplierStat})
+    if (multiplier) multiplier->statValueType = Core::StatsSystem::Stats::StatValueType::Percent;
 }
 
 namespace {

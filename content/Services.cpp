@@ -4,6 +4,8 @@
 #include "game/Core/Input/InputSystem.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "content/BuyHint.h"
 #include "content/Audio.h"
@@ -49,6 +51,7 @@
 #include "game/Core/StatsSystem/AllModifiersData.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifiersController.h"
 #include "game/Core/Stars/LevelUpData.h"
+#include "engine/render/Sprite.h"
 #include "game/Infrastructure/Currency/AllCurrenciesData.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Currency/CurrencySpender.h"
@@ -115,6 +118,16 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(CarServiceLocationData());
 }
 
+// The icon each currency is drawn with on cards and counters.
+void FillAllCurrenciesData(Cur::AllCurrenciesData& table) {
+  using Cur::CurrencyType;
+  table.currenciesData.clear();
+  for (auto [type, name] : {std::pair{CurrencyType::BlueMoney, "Money"}, std::pair{CurrencyType::Gem, "Gem"},
+                            std::pair{CurrencyType::Bill, "Bill"}, std::pair{CurrencyType::AdTicket, "AdTicket"},
+                            std::pair{CurrencyType::Energy, "Energy"}})
+    table.currenciesData.push_back({type, Engine::Rendering::Sprite::Create(std::string("Icon_Currency_") + name, Engine::Rect(0, 0, 128, 128))});
+}
+
 void FillCurrencySpender(Cur::CurrencySpender& spender) {
   // Small, large and very large payments: bigger amounts start faster and pay more per tick.
   Cur::CurrencySpender::MovePreset small;
@@ -157,7 +170,7 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         // Reads the SDK's remote texts, so it comes after the SDK has started; before anything
         // that shows a text.
         Direct(assets.Get<Core::Localization::LocalizationService>("LocalizationService", FillLocalizationService)),
-        Direct(assets.Get<Cur::AllCurrenciesData>("AllCurrenciesData")),
+        Direct(assets.Get<Cur::AllCurrenciesData>("AllCurrenciesData", FillAllCurrenciesData)),
         Direct(assets.Get<Cur::CurrencyDataStore>("CurrencyDataStore")),
         Direct(assets.Get<Svc::AdsProvider>("AdsProvider")),
         Direct(assets.Get<Cur::CurrencySpender>("CurrencySpender", FillCurrencySpender)),

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/devices/InAppStore.h"
+#include "engine/dotnet/Format.h"
+#include "engine/ui/Text.h"
 #include "engine/net/Http.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/IAP/Products/IAPProducts.h"
 #include "game/Core/Offers/OfflineIncome/OfflineIncomeItem.h"
 #include "game/Core/Offers/OfflineIncome/OfflineIncomeOffer.h"
+#include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
 #include "game/Core/UI/UIProvider/OfflineIncomeUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
@@ -166,6 +170,23 @@ TEST_F(OfflineIncomeTest, OfflineAtClaimTimeAnswersNoInternetAndGrantsNothing) {
   for (Core::Offers::OfflineIncomeItem* item : std::vector<Core::Offers::OfflineIncomeItem*>{&free, &rv, &gems, &purchase}) Claim(*item);
   EXPECT_EQ(answers, std::vector<UICallback>(4, UICallback::NoInternet));
   EXPECT_EQ(Money(), 200u);
+}
+
+TEST_F(OfflineIncomeTest, APurchaseBarMadeBeforeTheStoreHasListedItsProductsWritesThePriceOnceItHas) {
+  Engine::Devices::InAppStore::SetAnswer(Engine::Devices::InAppStore::kInitialize, Engine::Devices::StoreAnswer::After(1.0));
+  iap.isFakeInitialize = false;
+  Start(240.0);
+  ASSERT_FALSE(Core::IAP::IAPProvider::IsInitialized());
+  auto go = Engine::GameObject::Create("PurchaseBar");
+  auto bar = go->AddComponent<Core::UI::OfflineIncome::OfflineIncomeIAPBar>();
+  bar->priceText = Engine::GameObject::Create("Price")->AddComponent<Engine::UI::Text>();
+  bar->priceText->SetText("-");
+  bar->Initialize(&purchase);
+  EXPECT_EQ(bar->priceText->text(), "-") << "no price to show yet, not the unknown product's";
+  Advance(1.1);
+  ASSERT_TRUE(Core::IAP::IAPProvider::IsInitialized());
+  EXPECT_EQ(bar->priceText->text(), Engine::Format(bar->priceTextFormat, Core::IAP::IAPProvider::GetFormattedPriceForProduct(offlineProduct)));
+  EXPECT_NE(bar->priceText->text().find('2'), std::string::npos) << bar->priceText->text();
 }
 
 }  // namespace

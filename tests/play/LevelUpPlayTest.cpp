@@ -28,6 +28,7 @@
 #include "game/Core/StatsSystem/Stats/Modifiers/ModifierBase.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
+#include "LevelChoiceRecords.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/LevelUp/RVLevelUpSelectBar.h"
 #include "game/Infrastructure/GameStates/UIEventsProvider.h"
@@ -78,27 +79,12 @@ class LevelUpPlayTest : public PlayFixture {
     ResetSpeed();
   }
 
-  nlohmann::json Saved(const std::string& key) const {
-    if (!store->HasKey(key)) return nlohmann::json::object();
-    return nlohmann::json::parse(store->GetString(key), nullptr, false);
-  }
+  nlohmann::json Saved(const std::string& key) const { return SavedJson(*store, key); }
   int SavedProgress() const { return Saved("player_level_data").value("progress", 0); }
   int SavedStars() const { return Saved("SavedStars").value("currentValue", 0); }
   int SavedLevel() const { return Saved("PlayerLevel").value("currentValue", 1); }
-  // The settled levels as (level index, slot) pairs.
-  std::vector<std::pair<int, int>> Records() const {
-    std::vector<std::pair<int, int>> records;
-    for (const auto& r : Saved("level_modifiers_data").value("selectedModifiers", nlohmann::json::array()))
-      records.emplace_back(r.value("level", -1), r.value("selectedModifier", -1));
-    return records;
-  }
-  // How many copies of the bonus's modifier its stat's record holds.
-  int SavedCopies(const LevelModifierBase& bonus) const {
-    int copies = 0;
-    for (const auto& m : Saved(bonus.addToStat->uniqueId).value("modifierData", nlohmann::json::array()))
-      copies += m.value("uniqueID", "") == bonus.modifierToAdd->uniqueID;
-    return copies;
-  }
+  std::vector<std::pair<int, int>> Records() const { return LevelChoiceRecords(*store); }
+  int SavedCopies(const LevelModifierBase& bonus) const { return SavedBonusCopies(*store, bonus); }
   static int StarsAbout() { return static_cast<int>(Engine::FindObjectsOfType<Core::Stars::Star>().size()); }
   bool LevelUpGestureFired() const {
     auto* animator = hero->AnimatorController();

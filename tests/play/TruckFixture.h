@@ -13,6 +13,9 @@
 #include "app/autopilot/WindowTapper.h"
 #include "content/HotDogTruck.h"
 #include "content/LoopbackPublisher.h"
+#include "content/Offers.h"
+#include "engine/data/Files.h"
+#include "engine/devices/InAppStore.h"
 #include "engine/core/Pool.h"
 #include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/SpendArea.h"
@@ -79,6 +82,11 @@ class TruckFixture : public PlayFixture {
   // control; `watch`, when given, is told of every frame until then.
   void BootToTruck(const std::function<void()>& watch) { BootToTruck(LocationKey::H1_HotDog_Truck, watch); }
   void BootToTruck(LocationKey where = LocationKey::H1_HotDog_Truck, const std::function<void()>& watch = {}) {
+    if (withStore) {
+      // The phone's store sells the content's listing; its account outlives the game.
+      Engine::Devices::InAppStore::SetListing(Content::StoreListing());
+      Engine::Devices::InAppStore::UseAccountFile(Engine::Files::Combine(Engine::Files::PersistentDataPath(), "store_account.json"));
+    }
     Serve();
     if (HasFatalFailure()) return;
     BootTo(where, watch);
@@ -240,6 +248,8 @@ class TruckFixture : public PlayFixture {
   // Game seconds of the runs before this one.
   double played = 0.0;
   std::string servedConfig;
+  // Whether the phone's simulated store answers with the content's products.
+  bool withStore = false;
   std::unique_ptr<Content::LoopbackPublisher> publisher;
 };
 

@@ -95,25 +95,27 @@ void LevelUpSelectAnimation::ClearTaps() {
   running_.clear();
 }
 
-Tw::Sequence LevelUpSelectAnimation::MoveOtherBarsToSelected() {
-  auto step = Tw::DOTween::Sequence();
+Engine::Routine LevelUpSelectAnimation::MoveOtherBarToSelected() {
   bar->transform()->SetAsLastSibling();
+  auto gather = Tw::DOTween::Sequence();
   for (auto& other : levelUpModifierUI->ModifierSelectBars())
-    if (other && other != bar) step.Join(Tw::DOMove(*other->transform(), bar->transform()->position(), 0.5f).SetEase(Tw::Ease::InBack));
-  return step;
-}
+    if (other && other != bar) gather.Join(Tw::DOMove(*other->transform(), bar->transform()->position(), 0.5f).SetEase(Tw::Ease::InBack));
+  TapToSpeed(gather);
+  co_await gather.WaitForCompletion();
+  ClearTaps();
 
-Tw::Sequence LevelUpSelectAnimation::ShakeSelected() {
   for (auto& other : levelUpModifierUI->ModifierSelectBars())
     if (other && other != bar) other->HideImmediately();
-  auto step = Tw::DOTween::Sequence();
-  step.Join(Tw::DOShakeRotation(*bar->transform(), 0.3f, 20.0f, 10, 20.0f, true));
-  step.Join(Tw::DOShakeScale(*bar->transform(), 0.3f, Engine::Vector3(0.3f), 10, 90.0f, true));
+  auto shake = Tw::DOTween::Sequence();
+  shake.Join(Tw::DOShakeRotation(*bar->transform(), 0.3f, 20.0f, 10, 20.0f, true));
+  shake.Join(Tw::DOShakeScale(*bar->transform(), 0.3f, Engine::Vector3(0.3f), 10, 90.0f, true));
   ::Audio::AudioExtensions::Play(moveToSounds, transform());
-  return step;
+  TapToSpeed(shake);
+  co_await shake.WaitForCompletion();
+  ClearTaps();
 }
 
-void LevelUpSelectAnimation::StartCentreSideSteps(const StatBase& before) {
+void LevelUpSelectAnimation::ShowModifierText(const StatBase& before) {
   // The readout appears with the old value while the title gives way to it.
   auto text = Tw::DOTween::Sequence();
   for (const auto& [card, modifier] : levelUpModifierUI->LevelModifiers())
@@ -122,26 +124,28 @@ void LevelUpSelectAnimation::StartCentreSideSteps(const StatBase& before) {
   if (levelUpText) text.Join(Engine::UI::DOFade(*levelUpText, 0.0f, moveToCenterTime));
   if (selectedModifierAnimationTextCanvasGroup) text.Join(Engine::UI::DOFade(*selectedModifierAnimationTextCanvasGroup, 1.0f, moveToCenterTime));
   TapToSpeed(text);
+}
 
-  if (characterPanel && characterPanelTargetPos) {
-    auto panel = Tw::DOTween::Sequence();
-    panel.Join(Tw::DOMove(*characterPanel, characterPanelTargetPos->position(), moveToCenterTime));
-    TapToSpeed(panel);
-  }
+void LevelUpSelectAnimation::MoveCharacterPanel() {
+  if (!characterPanel || !characterPanelTargetPos) return;
+  auto panel = Tw::DOTween::Sequence();
+  panel.Join(Tw::DOMove(*characterPanel, characterPanelTargetPos->position(), moveToCenterTime));
+  TapToSpeed(panel);
+}
 
-  if (before.GetOwnerType() == OwnerType::Assistant) {
-    auto assistants = Tw::DOTween::Sequence();
-    for (auto& [picture, scale] : assistantImagesStartScale) {
-      if (!picture) continue;
-      Engine::Ptr<Engine::UI::Image> shown = picture;
-      assistants.AppendCallback([shown] {
-        if (shown) shown->gameObject()->SetActive(true);
-      });
-      assistants.Append(Tw::DOScale(*picture->transform(), scale, moveToCenterTime));
-      assistants.AppendInterval(0.01f);
-    }
-    TapToSpeed(assistants);
+void LevelUpSelectAnimation::ShowAssistants(const StatBase& before) {
+  if (before.GetOwnerType() != OwnerType::Assistant) return;
+  auto assistants = Tw::DOTween::Sequence();
+  for (auto& [picture, scale] : assistantImagesStartScale) {
+    if (!picture) continue;
+    Engine::Ptr<Engine::UI::Image> shown = picture;
+    assistants.AppendCallback([shown] {
+      if (shown) shown->gameObject()->SetActive(true);
+    });
+    assistants.Append(Tw::DOScale(*picture->transform(), scale, moveToCenterTime));
+    assistants.AppendInterval(0.01f);
   }
+  TapToSpeed(assistants);
 }
 
 Tw::Sequence LevelUpSelectAnimation::MoveSelectedBarToCenter() {
@@ -153,41 +157,14 @@ Tw::Sequence LevelUpSelectAnimation::MoveSelectedBarToCenter() {
   return step;
 }
 
-Engine::Routine LevelUpSelectAnimation::Sequence() {
-  if (!bar || !levelUpModifierUI) co_return;
-  for (auto& card : levelUpModifierUI->ModifierSelectBars())
-    if (card) card->SetItneractable(false);
-
-  auto gather = MoveOtherBarsToSelected();
-  TapToSpeed(gather);
-  co_await gather.WaitForCompletion();
-  ClearTaps();
-  auto shake = ShakeSelected();
-  TapToSpeed(shake);
-  co_await shake.WaitForCompletion();
-  ClearTaps();
-
-  const StatBase* before = levelUpModifierUI->SelectedStatCopy();
-  const StatBase* live = nullptr;
-  for (const auto& [card, modifier] : levelUpModifierUI->LevelModifiers())
-    if (card == bar && modifier) live = modifier->addToStat.get();
-  if (!before || !live) co_return;
-  const StatBase& snapshot = *before;
-  StartCentreSideSteps(snapshot);
-  auto centre = MoveSelectedBarToCenter();
-  TapToSpeed(centre);
-  co_await centre.WaitForCompletion();
-  ClearTaps();
-
-  // The card's particles run alongside the count and speed up with it.
-  bar->CollectAnimation(particleTimeScaleFunc);
+Engine::Routine LevelUpSelectAnimation::ModifierTextAnimation(const StatBase& before, const StatBase& live) {
   const float a = bar->CollectAnimationTime(), w = bar->WaitAfterStartOtherAnimation(), e = bar->MoveParticleEndOffset();
   const float rise = std::max(0.0f, a - w - e);
-  const float from = GetModifierVisibleStatValue(snapshot), to = GetModifierVisibleStatValue(*live);
+  const float from = GetModifierVisibleStatValue(before), to = GetModifierVisibleStatValue(live);
   auto current = std::make_shared<float>(from);
   Engine::Ptr<Engine::UI::Text> readout = selectedModifierAnimationText;
   std::unique_ptr<StatBase> format = std::make_unique<StatBase>();
-  format->CopyFrom(snapshot);
+  format->CopyFrom(before);
   std::shared_ptr<const StatBase> formatOf(std::move(format));
   if (readout) readout->SetText(Readout(*formatOf, from));
   auto count = Tw::DOTween::Sequence();
@@ -221,12 +198,41 @@ Engine::Routine LevelUpSelectAnimation::Sequence() {
   co_await settle.WaitForCompletion();
   ClearTaps();
   particleTimeScale = 1.0f;
+}
 
+Engine::Routine LevelUpSelectAnimation::FinalAnimation() {
+  // Nothing moves: the window holds still for a second before it hides.
   auto hold = Tw::DOTween::Sequence();
   hold.Append(Tw::DOScale(*transform(), transform()->localScale(), 1.0f));
   TapToSpeed(hold);
   co_await hold.WaitForCompletion();
   ClearTaps();
+}
+
+Engine::Routine LevelUpSelectAnimation::Sequence() {
+  if (!bar || !levelUpModifierUI) co_return;
+  for (auto& card : levelUpModifierUI->ModifierSelectBars())
+    if (card) card->SetItneractable(false);
+  co_await MoveOtherBarToSelected();
+
+  const StatBase* before = levelUpModifierUI->SelectedStatCopy();
+  const StatBase* live = nullptr;
+  for (const auto& [card, modifier] : levelUpModifierUI->LevelModifiers())
+    if (card == bar && modifier) live = modifier->addToStat.get();
+  if (!before || !live) co_return;
+  const StatBase& snapshot = *before;
+  ShowModifierText(snapshot);
+  MoveCharacterPanel();
+  ShowAssistants(snapshot);
+  auto centre = MoveSelectedBarToCenter();
+  TapToSpeed(centre);
+  co_await centre.WaitForCompletion();
+  ClearTaps();
+
+  // The card's particles run alongside the count and speed up with it.
+  bar->CollectAnimation(particleTimeScaleFunc);
+  co_await ModifierTextAnimation(snapshot, *live);
+  co_await FinalAnimation();
 }
 
 void LevelUpSelectAnimation::ResetAnimation() {

@@ -72,10 +72,14 @@ class LevelUpSelectAnimation : public Engine::Behaviour {
   // Plays the step and lets a tap speed it up; `withParticles` speeds the collect animation too.
   void TapToSpeed(Engine::Tweening::Sequence& step, bool withParticles = false);
   void ClearTaps();
-  Engine::Tweening::Sequence MoveOtherBarsToSelected();
-  Engine::Tweening::Sequence ShakeSelected();
-  void StartCentreSideSteps(const StatBase& before);
+  // The sequence's steps, in their order.
+  Engine::Routine MoveOtherBarToSelected();
+  void ShowModifierText(const StatBase& before);
+  void MoveCharacterPanel();
+  void ShowAssistants(const StatBase& before);
   Engine::Tweening::Sequence MoveSelectedBarToCenter();
+  Engine::Routine ModifierTextAnimation(const StatBase& before, const StatBase& live);
+  Engine::Routine FinalAnimation();
   std::vector<Engine::Tweening::Sequence> running_;
 };
 

@@ -35,6 +35,14 @@ void OfflineIncomeItemBar::Awake() {
 void OfflineIncomeItemBar::OnDestroy() {
   close_.Kill();
   if (button) button->onClick.RemoveListener(click_);
+  StopWaitingForStore();
+}
+
+void OfflineIncomeItemBar::StopWaitingForStore() {
+  if (storeReady_ && storeWaitedOn_ && ::Core::IAP::IAPProvider::Instance == storeWaitedOn_)
+    storeWaitedOn_->OnInitComplete.Remove(storeReady_);
+  storeReady_ = 0;
+  storeWaitedOn_ = nullptr;
 }
 
 void OfflineIncomeItemBar::Initialize(::Core::Offers::OfflineIncomeItem* item) {
@@ -44,8 +52,21 @@ void OfflineIncomeItemBar::Initialize(::Core::Offers::OfflineIncomeItem* item) {
   if (!priceText) return;
   if (auto* currency = dynamic_cast<::Core::Offers::OfflineIncomeCurrencyItem*>(item))
     priceText->SetText(::SimpleTypeExtentions::FormatToBigNumber(currency->cost.value));
-  if (auto* iap = dynamic_cast<::Core::Offers::OfflineIncomeIAPItem*>(item))
+  if (auto* iap = dynamic_cast<::Core::Offers::OfflineIncomeIAPItem*>(item)) {
+    StopWaitingForStore();
+    // The popup can open at the start, before the store has listed its products: the price is
+    // written once it has.
+    auto* store = ::Core::IAP::IAPProvider::Instance;
+    if (store && !::Core::IAP::IAPProvider::IsInitialized()) {
+      storeWaitedOn_ = store;
+      storeReady_ = store->OnInitComplete.Add([this] {
+        StopWaitingForStore();
+        if (item_) Initialize(item_.get());
+      }, this);
+      return;
+    }
     priceText->SetText(Engine::Format(priceTextFormat, ::Core::IAP::IAPProvider::GetFormattedPriceForProduct(iap->productData)));
+  }
 }
 
 void OfflineIncomeItemBar::OnSelectedCallback(UICallback result) {

@@ -22,6 +22,9 @@
 namespace Core::Offers {
 struct OfflineIncomeData;
 }
+namespace Core::IAP {
+class IAPProvider;
+}
 
 namespace Core::UI::OfflineIncome {
 
@@ -52,8 +55,12 @@ class OfflineIncomeItemBar : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void StopWaitingForStore();
+
   Engine::Ptr<::Core::Offers::OfflineIncomeItem> item_;
   Engine::SubscriptionId click_ = 0;
+  Engine::SubscriptionId storeReady_ = 0;
+  ::Core::IAP::IAPProvider* storeWaitedOn_ = nullptr;
   Engine::Tweening::Tween close_;
 };
 
