@@ -134,6 +134,10 @@ TEST_F(BattlePassTasksTest, TooFewPoolTasksOfAPriorityGiveAShorterSetWithALogLin
   StartTasks();
   BattlePassUIProvider::OnTasksRefresh.Invoke();  // the only high task was in the previous set
   EXPECT_EQ(Ids().size(), 2u);
+  // The window's third bar has no task of its own: it is left out.
+  const auto& bars = TasksWindow()->battlePassTaskBars;
+  EXPECT_TRUE(bars[0]->gameObject()->activeSelf() && bars[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(bars[2]->gameObject()->activeSelf());
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "too few tasks of priority 3"));
 }
 
@@ -331,12 +335,27 @@ TEST_F(BattlePassTasksWindowTest, TheCountdownStopsWithItsWindowAndTheNextWindow
   EXPECT_EQ(Refresher().timer->RemainTimeInSeconds(), 60);
 }
 
-TEST_F(BattlePassTasksWindowTest, AnIntervalOfNoMinutesFallsBackToADay) {
-  Orvanta::remoteConfig().BattlePassData = R"({"refreshTaskIntervalInMinutes": 0})";
-  RunTasks();
-  EXPECT_EQ(Refreshes(), 0);
-  EXPECT_EQ(Refresher().timer->RemainTimeInSeconds(), 1440 * 60);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "refreshTaskIntervalInMinutes 0 is out of range"));
+TEST_F(BattlePassTasksWindowTest, ARemoteIntervalOrPriceOutOfRangeFallsBackToItsDefaultWithALogLine) {
+  const struct {
+    const char* remote;
+    const char* logged;
+  } cases[] = {
+      {R"({"refreshTaskIntervalInMinutes": 0})", "refreshTaskIntervalInMinutes 0 is out of range; 1440 minutes are used."},
+      {R"({"refreshTaskIntervalInMinutes": 40000000})", "refreshTaskIntervalInMinutes 40000000 is out of range"},
+      {R"({"refreshTasksCost": -5})", "refreshTasksCost -5 is negative; 20 gems are used."},
+  };
+  for (const auto& c : cases) {
+    Orvanta::remoteConfig().BattlePassData = c.remote;
+    RunTasks();
+    EXPECT_EQ(Refreshes(), 0) << c.remote;
+    EXPECT_EQ(Refresher().timer->RemainTimeInSeconds(), 1440 * 60) << c.remote;
+    EXPECT_EQ(Refresher().currencyRequirement->requiredCurrency.value, 20u) << c.remote;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.logged)) << c.remote;
+    // A finished countdown starts the next interval from the default.
+    Core::Infrastructure::Saves::SaveLoadSystem::Save("battle_pass_task_refresh_timer", Core::Helpers::SavableTimer::SaveData{});
+    ShutDown();
+    NewWorld();
+  }
 }
 
 TEST_F(BattlePassTasksWindowTest, TheBonusShowsASecondAfterTheLastCollectionAndStartsLeavingASecondLater) {

@@ -225,7 +225,17 @@ TEST_F(BattlePassWindowTest, TheVerticalBarsFollowTheLevelAndItsPoints) {
 
 TEST_F(BattlePassWindowTest, ASecondInitLogsEachLevelInRedAndKeepsOneSubscription) {
   Open();
+  // Shown and scrolled to the end, the first row culled: a new Init lays out every row again and
+  // leaves the shown window on the screen.
+  ShowAndSettle();
+  SetListY(300.0f);
+  Step();
+  ASSERT_FALSE(PassWindow()->itemsBars[0]->gameObject()->activeSelf());
   BattlePassUIProvider::InitPassUI();
+  EXPECT_TRUE(PassWindow()->content->activeSelf() && PassWindow()->IsShown());
+  for (int level = 1; level <= 3; ++level)
+    EXPECT_FLOAT_EQ(PassWindow()->itemsBars[level - 1]->RectTransform()->anchoredPosition().y, -150.0f - 300.0f * (level - 1));
+  EXPECT_FLOAT_EQ(ListY(), 0.0f) << "the scroller starts again at the top";
   for (int level = 1; level <= 3; ++level)
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "<color=#FF0000>Something went wrong.. BattlePass ItemsBarsDictionary has key for level " +
                                                          std::to_string(level) + ".</color>"))

@@ -162,10 +162,15 @@ void BattlePass_TaskRefresher::ManualAwake() {
     battlePassTaskService->OnInitialized.Add(this, &BattlePass_TaskRefresher::TaskService_OnInitialized);
 }
 
+// A negative price would wrap into a huge one; it falls back to the default.
 int BattlePass_TaskRefresher::RefreshCost() const {
-  const int cost = battlePassService ? battlePassService->RemoteData().refreshTasksCost
-                                     : ::Core::BattlePass::BattlePass_RemoteData{}.refreshTasksCost;
-  return std::max(cost, 0);
+  const int fallback = ::Core::BattlePass::BattlePass_RemoteData{}.refreshTasksCost;
+  const int cost = battlePassService ? battlePassService->RemoteData().refreshTasksCost : fallback;
+  if (cost >= 0) return cost;
+  Engine::Log::Error(Engine::Format("Something went wrong.. BattlePass refreshTasksCost {0} is negative; {1} gems are used.",
+                                    cost, fallback),
+                     this);
+  return fallback;
 }
 
 // An interval under a minute would end as it starts and start again without end; one the
