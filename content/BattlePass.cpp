@@ -350,6 +350,8 @@ Ptr<Core::UI::CustomSlider> ListBar(const char* name, Engine::Transform* content
 // list; the offer buttons of the paid tracks give way to their bought marks.
 void BuildPassWindow(Engine::GameObject& root) {
   auto& window = WindowRoot<BPUI::BattlePass_UI>(root);
+  // The player stands still while the pass covers the screen.
+  window.config.disablePlayerInput = true;
   auto* content = window.content->transform();
   LocalizedLabel("Title", content, "battle_pass_title", "Business Pass");
   LevelBar(content);
@@ -481,6 +483,7 @@ int TaskCount(const BPT::BattlePass_TaskService& service) {
 // button to the pass with its alert mark and the bonus label.
 void BuildTasksWindow(Engine::GameObject& root) {
   auto& window = WindowRoot<BPUI::BattlePass_TaskUI>(root);
+  window.config.disablePlayerInput = true;
   auto* content = window.content->transform();
   LocalizedLabel("Title", content, "battle_pass_tasks_title", "Pass tasks");
   LevelBar(content);
