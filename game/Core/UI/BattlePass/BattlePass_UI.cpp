@@ -243,7 +243,6 @@ void BattlePass_AutoScroll::ScrollToLevel(int level) {
 void BattlePass_AutoScroll::ScrollImmediately(int level) {
   auto* content = Content();
   if (!content) return;
-  scrollTween.Kill();
   content->SetAnchoredPosition({content->anchoredPosition().x, std::min(TargetOf(level), GetMaxScrollPosition())});
 }
 
