@@ -11,8 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Factory.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/Core/BattlePass/BattlePass_Data.h"
@@ -25,9 +28,15 @@
 #include "game/Core/ConsumableItems/GemCurrencyConsumableItem.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/BattlePass/BattlePass_TaskUI.h"
+#include "game/Core/UI/BattlePass/BattlePass_UI.h"
 #include "game/Core/UI/BattlePass/BattlePass_LevelProgressBar.h"
 #include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
+#include "game/Core/Requirements/CurrencyRequirement.h"
+#include "game/Core/UI/Currency/CurrencyUI.h"
 #include "game/Core/UI/Foundation/CustomSlider.h"
+#include "game/Helpers/OnEnableAnimations/OnEnableMoveAnim.h"
+#include "game/Helpers/Timer/TimerUI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 
@@ -259,19 +268,254 @@ void BuildIntroduction(Engine::GameObject& root) {
                        {tasksUI, "bp_show_tasks_ui"}};
 }
 
+// ---- The pass window and the tasks window.
+
+constexpr float kRowWidth = 960.0f, kRowHeight = 260.0f;
+constexpr int kTemplateRows = 3;
+
+Ptr<Engine::GameObject> Sized(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at = {0.0f, 0.0f}) {
+  auto object = Engine::UI::CreateUIObject(name, parent);
+  Engine::UI::RectOf(*object)->SetSizeDelta(size);
+  Engine::UI::RectOf(*object)->SetAnchoredPosition(at);
+  return object;
+}
+
+Ptr<Engine::UI::Image> Picture(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at = {0.0f, 0.0f}) {
+  auto image = Sized(name, parent, size, at)->AddComponent<Engine::UI::Image>();
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+Ptr<Engine::UI::Text> Label(const char* name, Engine::Transform* parent) {
+  return Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Text>();
+}
+
+// A track's reward cell: the card in the middle, the get button while it can be taken, the check
+// once taken, the lock while the level is ahead.
+void RewardCell(Core::BattlePass::BattlePassType type, Engine::Transform* parent, float x) {
+  auto root = Sized(Core::BattlePass::ToString(type), parent, {280.0f, 240.0f}, {x, 0.0f});
+  auto cell = root->AddComponent<BPUI::BattlePass_ItemUI>();
+  cell->type = type;
+  cell->iconParent = Sized("Icon", root->transform(), {160.0f, 160.0f}, {0.0f, 30.0f})->transform();
+  auto info = Sized("Info", root->transform(), {240.0f, 50.0f}, {0.0f, -70.0f});
+  cell->horizontalLayoutGroup = info->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  cell->contentSizeFitter = info->AddComponent<Engine::UI::ContentSizeFitter>();
+  cell->contentSizeFitter->SetHorizontalFit(Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
+  cell->horizontalLayoutGroup->SetEnabled(false);
+  cell->contentSizeFitter->SetEnabled(false);
+  cell->currencyIcon = Picture("CurrencyIcon", info->transform(), {40.0f, 40.0f});
+  cell->descriptionText = Label("Description", info->transform());
+  cell->timerIcon = Picture("TimerIcon", info->transform(), {40.0f, 40.0f});
+  cell->skinItem = Picture("SkinIcon", root->transform(), {160.0f, 160.0f}, {0.0f, 30.0f});
+  cell->getButton = Button("Get", root->transform());
+  LocalizedLabel("Text", cell->getButton->transform(), "battle_pass_get", "Get");
+  auto claimed = Picture("Claimed", root->transform(), {80.0f, 80.0f}, {0.0f, -90.0f});
+  auto lock = Picture("Lock", root->transform(), {80.0f, 80.0f}, {0.0f, -90.0f});
+  cell->showOnAvailable = {cell->getButton->gameObject()};
+  cell->showOnComplete = {claimed->gameObject()};
+  cell->showWhileLocked = {lock->gameObject()};
+  cell->completeVfx = Engine::UI::CreateUIObject("CompleteVfx", root->transform())->AddComponent<Engine::ParticleSystem>();
+  cell->completeVfx->main.playOnAwake = false;
+  cell->completeVfx->main.loop = false;
+}
+
+// A level's row: its number on the locked or unlocked bar, then the Premium, Elite and Free cells.
+void BuildPassRow(Engine::GameObject& root) {
+  Engine::UI::RectOf(root)->SetSizeDelta({kRowWidth, kRowHeight});
+  auto row = root.AddComponent<BPUI::BattlePass_ItemsBar>();
+  row->levelBar_Locked = Picture("LevelBar_Locked", root.transform(), {120.0f, kRowHeight}, {-420.0f, 0.0f});
+  row->levelBar_Unlocked = Picture("LevelBar_Unlocked", root.transform(), {120.0f, kRowHeight}, {-420.0f, 0.0f});
+  row->levelText = Label("Level", root.transform());
+  float x = -240.0f;
+  for (auto type : Core::BattlePass::kCellOrder) {
+    RewardCell(type, root.transform(), x);
+    x += 300.0f;
+  }
+  row->itemsUI = root.GetComponentsInChildren<BPUI::BattlePass_ItemUI>(true);
+}
+
+// A bar in the scroll content over the whole list, out of the rows' layout.
+Ptr<Core::UI::CustomSlider> ListBar(const char* name, Engine::Transform* content, float x, float width,
+                                    Core::UI::CustomSlider::SliderDirection direction) {
+  auto slider = Slider(name, content);
+  Engine::UI::RectOf(*slider->gameObject())->SetPlacement({0.0f, 0.0f}, {0.0f, 1.0f}, {x, 0.0f}, {width, 0.0f});
+  slider->gameObject()->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
+  slider->sliderDirection = direction;
+  slider->minFillValue = 0.0f;
+  return slider;
+}
+
+// The pass window: the season's countdown and counters over a list of 1000 x 1400 whose first
+// rows are authored and the rest spawned; the progress bar and the lock overlay run down the
+// list; the offer buttons of the paid tracks give way to their bought marks.
+void BuildPassWindow(Engine::GameObject& root) {
+  auto& window = WindowRoot<BPUI::BattlePass_UI>(root);
+  // The player stands still while the pass covers the screen.
+  window.config.disablePlayerInput = true;
+  auto* content = window.content->transform();
+  LocalizedLabel("Title", content, "battle_pass_title", "Business Pass");
+  LevelBar(content);
+  LocalizedLabel("SeasonEnds", content, "battle_pass_season_ends", "Ends in");
+  auto timerText = Label("Timer", content);
+  window.timerUI = timerText->gameObject()->AddComponent<Core::Helpers::TimerUI>();
+  window.timerUI->timerText = timerText;
+  for (auto [name, type] : {std::pair{"Gems", CurrencyType::Gem}, std::pair{"Money", CurrencyType::BlueMoney}}) {
+    auto counter = Sized(name, content, {240.0f, 80.0f})->AddComponent<Core::UI::CurrencyUI>();
+    counter->currencyType = type;
+    counter->content = Engine::UI::CreateUIObject("Content", counter->transform());
+    counter->valueText = Label("Value", counter->content->transform());
+    window.currencyUIs.push_back(counter);
+  }
+
+  auto scroll = Sized("Scroll", content, {1000.0f, 1400.0f}, {0.0f, -100.0f});
+  window.scrollRect = scroll->AddComponent<Engine::UI::ScrollRect>();
+  window.scrollRect->horizontal = false;
+  window.scrollRect->movementType = Engine::UI::ScrollRect::MovementType::Clamped;
+  auto viewport = Engine::UI::CreateUIObject("Viewport", scroll->transform());
+  Engine::UI::RectOf(*viewport)->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  viewport->AddComponent<Engine::UI::RectMask2D>();
+  window.scrollRect->viewport = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*viewport));
+  auto list = Engine::UI::CreateUIObject("Content", viewport->transform());
+  auto* listRect = Engine::UI::RectOf(*list);
+  listRect->SetPivot({0.5f, 1.0f});
+  listRect->SetPlacement({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  window.scrollRect->content = Ptr<Engine::UI::RectTransform>(listRect);
+  window.verticalLayoutGroup = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  window.verticalLayoutGroup->SetChildControlWidth(false);
+  window.verticalLayoutGroup->SetChildControlHeight(false);
+  window.verticalLayoutGroup->SetChildForceExpandWidth(false);
+  window.verticalLayoutGroup->SetChildForceExpandHeight(false);
+  window.verticalLayoutGroup->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+  window.contentSizeFitter = list->AddComponent<Engine::UI::ContentSizeFitter>();
+  window.contentSizeFitter->SetVerticalFit(Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
+  window.verticalLayoutGroup->SetEnabled(false);
+  window.contentSizeFitter->SetEnabled(false);
+
+  window.itemsBarPrefab = Engine::UI::UITemplate("BattlePass_ItemsBar", BuildPassRow);
+  for (int i = 0; i < kTemplateRows; ++i)
+    window.itemsBars.push_back(Engine::Instantiate<BPUI::BattlePass_ItemsBar>(window.itemsBarPrefab, list->transform()));
+  auto rowRect = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*window.itemsBars.front()->gameObject()));
+  auto progress = ListBar("VerticalProgressBar", list->transform(), 40.0f, 24.0f, Core::UI::CustomSlider::SliderDirection::Down)
+                      ->gameObject()
+                      ->AddComponent<BPUI::BattlePass_VerticalProgressBar>();
+  progress->customSlider = progress->GetComponent<Core::UI::CustomSlider>();
+  progress->scrollContent = window.scrollRect->content;
+  progress->itemsBarRect = rowRect;
+  auto locker = ListBar("VerticalBarsLocker", list->transform(), 500.0f, 1000.0f, Core::UI::CustomSlider::SliderDirection::Top)
+                    ->gameObject()
+                    ->AddComponent<BPUI::BattlePass_VerticalBarsLocker>();
+  locker->customSlider = locker->GetComponent<Core::UI::CustomSlider>();
+  locker->scrollContent = window.scrollRect->content;
+  locker->itemsBarRect = rowRect;
+
+  window.autoScroll = scroll->AddComponent<BPUI::BattlePass_AutoScroll>();
+  window.autoScroll->scrollRect = window.scrollRect;
+
+  auto offers = root.AddComponent<BPUI::BattlePass_OffersRelativeObjects>();
+  float x = -250.0f;
+  for (auto [type, unlockKey] : {std::pair{Core::BattlePass::BattlePassType::Premium, "battle_pass_unlock_premium"},
+                                 std::pair{Core::BattlePass::BattlePassType::Elite, "battle_pass_unlock_elite"}}) {
+    const std::string track = Core::BattlePass::ToString(type);
+    auto button = Sized((track + "Offer").c_str(), content, {300.0f, 100.0f}, {x, 620.0f})->AddComponent<BPUI::BattlePass_OfferButton>();
+    button->type = type;
+    button->button = button->gameObject()->AddComponent<Engine::UI::Button>();
+    LocalizedLabel("Text", button->transform(), unlockKey, type == Core::BattlePass::BattlePassType::Premium ? "Get Premium" : "Get Elite");
+    auto bought = Sized((track + "Bought").c_str(), content, {300.0f, 100.0f}, {x, 620.0f});
+    LocalizedLabel("Text", bought->transform(), "battle_pass_unlocked", "Unlocked");
+    offers->relativeObjects.push_back({type, {bought}, {button->gameObject()}});
+    x += 500.0f;
+  }
+}
+
+// One task: what to do, its points, its bar, the collect button once done, the check once taken.
+void BuildTaskBar(Engine::GameObject& root) {
+  Engine::UI::RectOf(root)->SetSizeDelta({900.0f, 180.0f});
+  auto bar = root.AddComponent<BPUI::BattlePass_TaskBar>();
+  bar->descriptionText = Label("Description", root.transform());
+  bar->rewardAmountText = Label("Reward", root.transform());
+  bar->customSlider = Slider("Progress", root.transform());
+  bar->progressBarFill = bar->customSlider->fill->gameObject()->GetComponent<Engine::UI::Image>();
+  bar->progressBarCompleted = Picture("Completed", bar->customSlider->transform(), {0.0f, 0.0f});
+  Engine::UI::RectOf(*bar->progressBarCompleted->gameObject())->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  bar->progressText = Label("ProgressText", bar->customSlider->transform());
+  bar->completedOverlay = Engine::UI::CreateUIObject("CompletedOverlay", root.transform());
+  bar->collectedOverlay = Engine::UI::CreateUIObject("CollectedOverlay", root.transform());
+  bar->collectedCheckMark = Picture("CheckMark", root.transform(), {80.0f, 80.0f}, {380.0f, 0.0f})->gameObject();
+  bar->activeCollectButton = Button("Collect", root.transform());
+  LocalizedLabel("Text", bar->activeCollectButton->transform(), "battle_pass_tasks_collect", "Collect");
+  bar->inactiveCollectButton = Button("InProgress", root.transform());
+  LocalizedLabel("Text", bar->inactiveCollectButton->transform(), "battle_pass_tasks_in_progress", "In progress");
+  bar->collectedVfx = Engine::UI::CreateUIObject("CollectedVfx", root.transform())->AddComponent<Engine::ParticleSystem>();
+  bar->collectedVfx->main.playOnAwake = false;
+  bar->collectedVfx->main.loop = false;
+  bar->completedOverlay->SetActive(false);
+  bar->collectedOverlay->SetActive(false);
+  bar->collectedCheckMark->SetActive(false);
+}
+
+// The "+bonus" label: it slides down into place and back up.
+void BuildTaskBonus(Engine::Transform* parent) {
+  auto root = Engine::UI::CreateUIObject("CompleteBonus", parent);
+  auto bonus = root->AddComponent<BPUI::BattlePass_TaskCompleteBonus>();
+  bonus->content = Sized("Label", root->transform(), {300.0f, 100.0f}, {0.0f, 300.0f});
+  bonus->bonusAmountText = Label("Amount", bonus->content->transform());
+  bonus->showAnimation = bonus->content->AddComponent<OnEnableMoveAnim>();
+  bonus->showAnimation->manualInit = true;
+  bonus->showAnimation->offset = {0.0f, 500.0f, 0.0f};
+  bonus->showAnimation->duration = 0.4f;
+  bonus->showAnimation->ease = Engine::Tweening::Ease::OutBack;
+  bonus->hideAnimation = bonus->content->AddComponent<OnEnableMoveAnim>();
+  bonus->hideAnimation->manualStart = true;
+  bonus->hideAnimation->isMoveToStart = false;
+  bonus->hideAnimation->offset = {0.0f, 500.0f, 0.0f};
+  bonus->hideAnimation->duration = 0.3f;
+  bonus->hideAnimation->ease = Engine::Tweening::Ease::InBack;
+  bonus->content->SetActive(false);
+}
+
+int TaskCount(const BPT::BattlePass_TaskService& service) {
+  int count = 0;
+  for (const auto& row : service.taskPrioritySheet) count += row.taskCount;
+  return count;
+}
+
+// The tasks window: a bar for each task the service keeps, the refresher with its countdown, the
+// button to the pass with its alert mark and the bonus label.
+void BuildTasksWindow(Engine::GameObject& root) {
+  auto& window = WindowRoot<BPUI::BattlePass_TaskUI>(root);
+  window.config.disablePlayerInput = true;
+  auto* content = window.content->transform();
+  LocalizedLabel("Title", content, "battle_pass_tasks_title", "Pass tasks");
+  LevelBar(content);
+  auto bars = Sized("Bars", content, {900.0f, 800.0f});
+  window.layoutGroup = bars->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  const int count = TaskCount(ContentAssets::Current().Get<BPT::BattlePass_TaskService>("BattlePass_TaskService", FillTaskService));
+  for (int i = 0; i < count; ++i)
+    window.battlePassTaskBars.push_back(
+        Engine::Instantiate<BPUI::BattlePass_TaskBar>(Engine::UI::UITemplate("BattlePass_TaskBar", BuildTaskBar), bars->transform()));
+
+  auto refresher = root.AddComponent<BPUI::BattlePass_TaskRefresher>();
+  LocalizedLabel("NextTasks", content, "battle_pass_tasks_next_in", "New tasks in");
+  auto timerText = Label("RefreshTimer", content);
+  refresher->timerUI = timerText->gameObject()->AddComponent<Core::Helpers::TimerUI>();
+  refresher->timerUI->timerText = timerText;
+  refresher->refreshButton = Button("Refresh", content);
+  LocalizedLabel("Text", refresher->refreshButton->transform(), "battle_pass_tasks_refresh", "New tasks");
+  refresher->currencyRequirement = refresher->refreshButton->gameObject()->AddComponent<Core::Requirements::CurrencyRequirement>();
+
+  window.battlePassButton = Button("ToPass", content);
+  LocalizedLabel("Text", window.battlePassButton->transform(), "battle_pass_tasks_open_pass", "Rewards");
+  window.battlePassButtonAlert = Engine::UI::CreateUIObject("Alert", window.battlePassButton->transform());
+  window.battlePassButtonAlert->SetActive(false);
+  BuildTaskBonus(content);
+}
+
+// ----
+
 void FillPassProvider(Core::UI::Providers::BattlePassUIProvider& provider) {
   provider.battlePass_TaskControllerPrefab = Engine::Template("BattlePassIntroduction", BuildIntroduction);
-  provider.battlePass_UIPrefab = Engine::Template("BattlePass_UI", [](Engine::GameObject& root) {
-    LevelBar(WindowRoot<BPUI::BattlePass_UI>(root).content->transform());
-  });
-  provider.battlePass_TaskUIUIPrefab = Engine::Template("BattlePass_TaskUI", [](Engine::GameObject& root) {
-    auto& window = WindowRoot<BPUI::BattlePass_TaskUI>(root);
-    LevelBar(window.content->transform());
-    window.refreshButton = Button("Refresh", window.content->transform());
-    window.bonusText = Engine::UI::CreateUIObject("Bonus", window.content->transform())->AddComponent<Engine::UI::Text>();
-    window.passButtonAlert = Engine::UI::CreateUIObject("PassAlert", window.content->transform());
-    window.passButtonAlert->SetActive(false);
-  });
+  provider.battlePass_UIPrefab = Engine::UI::UITemplate("BattlePass_UI", BuildPassWindow);
+  provider.battlePass_TaskUIUIPrefab = Engine::UI::UITemplate("BattlePass_TaskUI", BuildTasksWindow);
   provider.battlePass_OfferUIPrefab = Engine::Template("BattlePass_OfferUI", BuildOfferWindow);
   provider.battlePass_OpenButtonPrefab = Engine::Template("BattlePass_OpenButton", PassButtonTemplate);
   provider.battlePass_TasksOpenButtonPrefab = Engine::Template("BattlePass_TasksOpenButton", TasksButtonTemplate);

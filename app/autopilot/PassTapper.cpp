@@ -10,6 +10,8 @@
 #include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/BattlePass/BattlePass_TaskUI.h"
+#include "game/Core/UI/BattlePass/BattlePass_UI.h"
 #include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
 #include "game/Core/UI/DailyPass/DailyPass_MainUI.h"
 #include "game/Core/UI/DailyPass/DailyPass_RewardUI.h"
@@ -53,15 +55,20 @@ Core::UI::BattlePass::BattlePass_OfferUI* ShownOffer() {
 
 bool OnScreen(const Engine::Component* element) { return element && element->gameObject()->activeInHierarchy(); }
 
-// The first reward the player may take: a reached level's available cell of a track it owns.
-Core::UI::BattlePass::BattlePassCellUI* ClaimableCell(const Core::UI::BattlePass::BattlePass_UI& window) {
+// The first reward the player may take: a reached level's available cell of a track it owns,
+// on a row the list shows.
+Core::UI::BattlePass::BattlePass_ItemUI* ClaimableCell(const Core::UI::BattlePass::BattlePass_UI& window, int& level) {
   auto* service = Infrastructure::Services::Service::Find<Core::BattlePass::BattlePass_Service>();
   if (!service) return nullptr;
-  for (const auto& row : window.rows)
-    for (const auto& cell : row)
-      if (cell && cell->level <= service->CurrentLevel() && cell->itemData.itemState == BattlePass_ItemState::Available &&
-          service->HasPurchasedOffer(cell->itemData.passType) && Usable(cell->getButton.get()))
+  for (const auto& row : window.itemsBars) {
+    if (!row || row->level > service->CurrentLevel()) continue;
+    for (const auto& cell : row->itemsUI)
+      if (cell && cell->itemData.itemState == BattlePass_ItemState::Available &&
+          service->HasPurchasedOffer(cell->itemData.passType) && Usable(cell->getButton.get())) {
+        level = row->level;
         return cell.get();
+      }
+  }
   return nullptr;
 }
 
@@ -95,19 +102,24 @@ bool PassTapper::Frame(double now, const Tap& tap) {
   if (auto* main = ShownDailyPassWindow(&DailyPassUIProvider::spawnedDailyPass_MainUI))
     return Answer(now, main, [&] { tap(main->closeButton.get(), "close on the daily pass"); });
   auto* provider = BattlePassUIProvider::Instance;
-  if (auto* pass = provider && provider->spawnedBattlePassMainUI && provider->spawnedBattlePassMainUI->IsShown() ? provider->spawnedBattlePassMainUI.get() : nullptr)
+  if (auto* pass = provider && provider->spawnedBattlePassMainUI && provider->spawnedBattlePassMainUI->IsShown() ? provider->spawnedBattlePassMainUI.get() : nullptr) {
+    // The list travels to the current level first; the player reads it once it stops.
+    if (pass->autoScroll && pass->autoScroll->scrollTween.IsActive()) return true;
     return Answer(now, pass, [&] {
-      if (auto* cell = ClaimableCell(*pass))
-        tap(cell->getButton.get(), "get on the pass reward of level " + std::to_string(cell->level) + " (" +
+      int level = 0;
+      if (auto* cell = ClaimableCell(*pass, level))
+        tap(cell->getButton.get(), "get on the pass reward of level " + std::to_string(level) + " (" +
                                        Core::BattlePass::ToString(cell->itemData.passType) + ")");
       else
         tap(pass->closeButton.get(), "close on the pass");
     });
+  }
   if (auto* tasks = provider && provider->spawnedBattlePassTaskUI && provider->spawnedBattlePassTaskUI->IsShown() ? provider->spawnedBattlePassTaskUI.get() : nullptr)
     return Answer(now, tasks, [&] {
-      for (const auto& bar : tasks->bars)
-        if (bar && bar->task && bar->task->GetStatus() == BattlePass_TaskState::Completed && Usable(bar->collectButton.get())) {
-          tap(bar->collectButton.get(), "collect on the pass task " + bar->task->uniqueID);
+      for (const auto& bar : tasks->battlePassTaskBars)
+        if (bar && bar->currentTask && bar->currentTask->GetStatus() == BattlePass_TaskState::Completed &&
+            Usable(bar->activeCollectButton.get())) {
+          tap(bar->activeCollectButton.get(), "collect on the pass task " + bar->currentTask->uniqueID);
           return;
         }
       tap(tasks->closeButton.get(), "close on the pass tasks");

@@ -9,8 +9,10 @@
 #include "content/Content.h"
 #include "content/ContentAssets.h"
 #include "content/Services.h"
+#include "content/Localization.h"
 #include "content/UI.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Factory.h"
 #include "game/Core/BattlePass/BattlePass_Service.h"
 #include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
 #include "game/Core/Businesses/AllSpendAreaData.h"
@@ -18,6 +20,9 @@
 #include "game/Core/DailyPass/DailyPassController.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "game/Core/UI/BattlePass/BattlePass_TaskUI.h"
+#include "game/Core/UI/BattlePass/BattlePass_UI.h"
+#include "game/Localization/TextSetter/LocalizationSelfInitializer.h"
 #include "game/Core/UI/StepsTutorialUI/StepsTutorialCard.h"
 #include "game/Core/UI/StepsTutorialUI/StepsTutorialDownInfo.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -127,6 +132,78 @@ TEST_F(BattlePassContentTest, ThePassProviderHasItsWindowsButtonsAndIntroduction
                         &provider->battlePass_TaskControllerPrefab})
     EXPECT_TRUE(t->valid()) << t->key();
   EXPECT_EQ(provider->generalOrder, 5);
+}
+
+// The pass window: authored rows with their cells in track order, a row template for the rest, the
+// scroller, both bars beside the rows, the offer buttons and their bought marks; the tasks window:
+// a bar per task the service keeps, the refresher and the bonus label. Every fixed text is in the
+// text table.
+TEST_F(BattlePassContentTest, ThePassAndTasksWindowsHoldTheirRowsCellsBarsAndTexts) {
+  Content::ServiceLocatorAsset();
+  auto* provider = dynamic_cast<Core::UI::Providers::BattlePassUIProvider*>(Content::PassUIProviders().front().get());
+  ASSERT_NE(provider, nullptr);
+  namespace BPUI = Core::UI::BattlePass;
+  std::set<std::string> keys;
+  const auto table = Content::ReadTextTable(Content::LocalizationTableCsv(), Content::kTextTableFile);
+  ASSERT_TRUE(table);
+  for (const auto& row : *table) keys.insert(row[0]);
+  auto textsInTable = [&](const Engine::GameObject& root) {
+    for (const auto& label : root.GetComponentsInChildren<Core::Localization::LocalizationSelfInitializer>(true))
+      EXPECT_EQ(keys.count(label->key), 1u) << label->key;
+  };
+
+  // Under an inactive holder nothing wakes: the templates are read, not run.
+  auto holder = Engine::UI::CreateUIObject("Holder");
+  holder->SetActive(false);
+  auto pass = Engine::Instantiate<BPUI::BattlePass_UI>(provider->battlePass_UIPrefab, holder->transform());
+  ASSERT_TRUE(pass);
+  ASSERT_GE(pass->itemsBars.size(), 2u);
+  auto spawned = Engine::Instantiate<BPUI::BattlePass_ItemsBar>(pass->itemsBarPrefab, holder->transform());
+  ASSERT_TRUE(spawned);
+  for (auto* row : {pass->itemsBars.front().get(), spawned.get()}) {
+    ASSERT_EQ(row->itemsUI.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(row->itemsUI[i]->type, Core::BattlePass::kCellOrder[i]);
+      EXPECT_TRUE(row->itemsUI[i]->getButton && row->itemsUI[i]->iconParent && row->itemsUI[i]->completeVfx);
+      EXPECT_FALSE(row->itemsUI[i]->showOnAvailable.empty() || row->itemsUI[i]->showOnComplete.empty() ||
+                   row->itemsUI[i]->showWhileLocked.empty());
+    }
+    EXPECT_TRUE(row->levelText && row->levelBar_Locked && row->levelBar_Unlocked);
+  }
+  EXPECT_TRUE(pass->scrollRect && pass->scrollRect->viewport && pass->scrollRect->content);
+  EXPECT_TRUE(pass->autoScroll && pass->autoScroll->scrollRect && pass->timerUI && pass->verticalLayoutGroup);
+  EXPECT_FALSE(pass->verticalLayoutGroup->enabled() || pass->contentSizeFitter->enabled()) << "on only while rebuilt";
+  EXPECT_TRUE(pass->GetComponentInChildren<BPUI::BattlePass_VerticalProgressBar>(true));
+  EXPECT_TRUE(pass->GetComponentInChildren<BPUI::BattlePass_VerticalBarsLocker>(true));
+  std::set<Core::BattlePass::BattlePassType> offered, marked;
+  for (const auto& button : pass->GetComponentsInChildren<BPUI::BattlePass_OfferButton>(true)) offered.insert(button->type);
+  for (const auto& entry : pass->BattlePass_OffersRelativeObjects()->relativeObjects)
+    if (!entry.showOnPurchased.empty() && !entry.hideOnPurchased.empty()) marked.insert(entry.passType);
+  const std::set<Core::BattlePass::BattlePassType> paid{Core::BattlePass::BattlePassType::Elite,
+                                                          Core::BattlePass::BattlePassType::Premium};
+  EXPECT_EQ(offered, paid);
+  EXPECT_EQ(marked, paid);
+  textsInTable(*pass->gameObject());
+  textsInTable(*spawned->gameObject());
+
+  auto tasksWindow = Engine::Instantiate<BPUI::BattlePass_TaskUI>(provider->battlePass_TaskUIUIPrefab, holder->transform());
+  ASSERT_TRUE(tasksWindow);
+  int count = 0;
+  for (const auto& row : Content::ContentAssets::Current().Get<BattlePass_TaskService>("BattlePass_TaskService").taskPrioritySheet)
+    count += row.taskCount;
+  EXPECT_EQ(tasksWindow->battlePassTaskBars.size(), static_cast<size_t>(count));
+  for (const auto& bar : tasksWindow->battlePassTaskBars)
+    EXPECT_TRUE(bar->activeCollectButton && bar->inactiveCollectButton && bar->customSlider && bar->collectedCheckMark);
+  auto* refresher = tasksWindow->BattlePassTaskRefresher();
+  ASSERT_NE(refresher, nullptr);
+  EXPECT_EQ(refresher->uniqueID, "battle_pass_task_refresh");
+  EXPECT_TRUE(refresher->timerUI && refresher->refreshButton && refresher->currencyRequirement);
+  auto bonus = tasksWindow->GetComponentInChildren<BPUI::BattlePass_TaskCompleteBonus>(true);
+  ASSERT_TRUE(bonus);
+  EXPECT_EQ(bonus->bonusAmountFormat, "+{0}");
+  EXPECT_TRUE(bonus->showAnimation && bonus->hideAnimation && bonus->bonusAmountText);
+  EXPECT_TRUE(tasksWindow->battlePassButton && tasksWindow->battlePassButtonAlert && tasksWindow->layoutGroup);
+  textsInTable(*tasksWindow->gameObject());
 }
 
 }  // namespace

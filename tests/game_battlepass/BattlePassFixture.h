@@ -2,7 +2,9 @@
 // A season of three levels (needs 10, 20, 30; each level pays 50 gems on Premium, 30 gems on
 // Elite and 100 money on Free) run by the pass service on the game's own services, with the pass
 // provider's windows built from small templates and a popup chain that grants every turn at once.
-// `sent` records the analytics events as "name | context".
+// The pass window lists rows of 1200 x 300 in a viewport of 1000 x 600, two of them authored in
+// the window; the tasks window holds three bars. `sent` records the analytics events as
+// "name | context".
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +21,18 @@
 #include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/Core/ConsumableItems/CurrencyConsumableItem.h"
+#include "game/Core/Requirements/CurrencyRequirement.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/BattlePass/BattlePass_TaskUI.h"
+#include "game/Core/UI/BattlePass/BattlePass_UI.h"
+#include "game/Core/UI/Foundation/CustomSlider.h"
+#include "game/Core/UI/Items/ConsumableItemUI.h"
+#include "game/Helpers/OnEnableAnimations/OnEnableMoveAnim.h"
+#include "game/Helpers/Timer/TimerUI.h"
 #include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
@@ -41,6 +54,168 @@ using Engine::Ptr;
 using Infrastructure::Currencies::CurrencyType;
 
 inline constexpr int64_t kTicksPerDay = 86'400LL * Engine::TicksPerSecond;
+namespace BPUI = Core::UI::BattlePass;
+
+inline Ptr<Engine::GameObject> Sized(const char* name, Engine::Transform* parent, Engine::Vector2 size) {
+  auto object = Engine::UI::CreateUIObject(name, parent);
+  Engine::UI::RectOf(*object)->SetSizeDelta(size);
+  return object;
+}
+inline Ptr<Engine::UI::Button> TestButton(const char* name, Engine::Transform* parent) {
+  return Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Button>();
+}
+inline Ptr<Engine::UI::Image> TestImage(const char* name, Engine::Transform* parent) {
+  return Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Image>();
+}
+inline Ptr<Engine::UI::Text> TestText(const char* name, Engine::Transform* parent) {
+  return Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Text>();
+}
+// A bar over its parent that fills towards `direction`.
+inline Ptr<Core::UI::CustomSlider> TestSlider(const char* name, Engine::Transform* parent,
+                                             Core::UI::CustomSlider::SliderDirection direction) {
+  auto bar = Engine::UI::CreateUIObject(name, parent);
+  Engine::UI::RectOf(*bar)->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  bar->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
+  auto fill = TestImage("Fill", bar->transform());
+  Engine::UI::RectOf(*fill->gameObject())->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto slider = bar->AddComponent<Core::UI::CustomSlider>();
+  slider->sliderDirection = direction;
+  slider->fillBG = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*bar));
+  slider->fill = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*fill->gameObject()));
+  return slider;
+}
+
+// A level's row: the two level bars and a cell per track, each with its get button, check and lock.
+inline void BuildTestPassRow(Engine::GameObject& root) {
+  Engine::UI::RectOf(root)->SetSizeDelta({1200.0f, 300.0f});
+  auto row = root.AddComponent<BPUI::BattlePass_ItemsBar>();
+  row->levelText = TestText("Level", root.transform());
+  row->levelBar_Locked = TestImage("Locked", root.transform());
+  row->levelBar_Unlocked = TestImage("Unlocked", root.transform());
+  for (auto type : Core::BattlePass::kCellOrder) {
+    auto object = Engine::UI::CreateUIObject(Core::BattlePass::ToString(type), root.transform());
+    auto cell = object->AddComponent<BPUI::BattlePass_ItemUI>();
+    cell->type = type;
+    cell->iconParent = Engine::UI::CreateUIObject("Icon", object->transform())->transform();
+    cell->descriptionText = TestText("Description", object->transform());
+    cell->currencyIcon = TestImage("CurrencyIcon", object->transform());
+    cell->horizontalLayoutGroup = object->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    cell->contentSizeFitter = object->AddComponent<Engine::UI::ContentSizeFitter>();
+    cell->horizontalLayoutGroup->SetEnabled(false);
+    cell->contentSizeFitter->SetEnabled(false);
+    cell->getButton = TestButton("Get", object->transform());
+    cell->showOnAvailable = {cell->getButton->gameObject()};
+    cell->showOnComplete = {Engine::UI::CreateUIObject("Claimed", object->transform())};
+    cell->showWhileLocked = {Engine::UI::CreateUIObject("Lock", object->transform())};
+    cell->completeVfx = Engine::UI::CreateUIObject("Vfx", object->transform())->AddComponent<Engine::ParticleSystem>();
+    cell->completeVfx->main.playOnAwake = false;
+    cell->completeVfx->main.loop = false;
+  }
+}
+
+inline void BuildTestPassWindow(Engine::GameObject& root) {
+  auto ui = root.AddComponent<BPUI::BattlePass_UI>();
+  ui->content = Engine::UI::CreateUIObject("Content", root.transform());
+  ui->closeButton = TestButton("Close", ui->content->transform());
+  auto scroll = Sized("Scroll", ui->content->transform(), {1000.0f, 600.0f});
+  ui->scrollRect = scroll->AddComponent<Engine::UI::ScrollRect>();
+  ui->scrollRect->horizontal = false;
+  ui->scrollRect->movementType = Engine::UI::ScrollRect::MovementType::Clamped;
+  auto viewport = Engine::UI::CreateUIObject("Viewport", scroll->transform());
+  Engine::UI::RectOf(*viewport)->SetPlacement({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  ui->scrollRect->viewport = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*viewport));
+  auto list = Engine::UI::CreateUIObject("List", viewport->transform());
+  auto* listRect = Engine::UI::RectOf(*list);
+  listRect->SetPivot({0.5f, 1.0f});
+  listRect->SetPlacement({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  ui->scrollRect->content = Ptr<Engine::UI::RectTransform>(listRect);
+  ui->verticalLayoutGroup = list->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  ui->verticalLayoutGroup->SetChildControlWidth(false);
+  ui->verticalLayoutGroup->SetChildControlHeight(false);
+  ui->verticalLayoutGroup->SetChildForceExpandWidth(false);
+  ui->verticalLayoutGroup->SetChildForceExpandHeight(false);
+  ui->verticalLayoutGroup->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+  ui->contentSizeFitter = list->AddComponent<Engine::UI::ContentSizeFitter>();
+  ui->contentSizeFitter->SetVerticalFit(Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
+  ui->verticalLayoutGroup->SetEnabled(false);
+  ui->contentSizeFitter->SetEnabled(false);
+  ui->itemsBarPrefab = Engine::UI::UITemplate("test_pass_row", BuildTestPassRow);
+  for (int i = 0; i < 2; ++i) ui->itemsBars.push_back(Engine::Instantiate<BPUI::BattlePass_ItemsBar>(ui->itemsBarPrefab, list->transform()));
+  // The bars come after the authored rows, so a spawned row appended at the end would land after them.
+  Ptr<Engine::UI::RectTransform> rowRect(Engine::UI::RectOf(*ui->itemsBars.front()->gameObject()));
+  auto progress = TestSlider("Progress", list->transform(), Core::UI::CustomSlider::SliderDirection::Down)
+                      ->gameObject()->AddComponent<BPUI::BattlePass_VerticalProgressBar>();
+  progress->customSlider = progress->GetComponent<Core::UI::CustomSlider>();
+  progress->scrollContent = ui->scrollRect->content;
+  progress->itemsBarRect = rowRect;
+  auto locker = TestSlider("Locker", list->transform(), Core::UI::CustomSlider::SliderDirection::Top)
+                    ->gameObject()->AddComponent<BPUI::BattlePass_VerticalBarsLocker>();
+  locker->customSlider = locker->GetComponent<Core::UI::CustomSlider>();
+  locker->scrollContent = ui->scrollRect->content;
+  locker->itemsBarRect = rowRect;
+  ui->autoScroll = scroll->AddComponent<BPUI::BattlePass_AutoScroll>();
+  ui->autoScroll->scrollRect = ui->scrollRect;
+  auto offers = root.AddComponent<BPUI::BattlePass_OffersRelativeObjects>();
+  for (auto type : {BattlePassType::Elite, BattlePassType::Premium}) {
+    auto button = TestButton("Offer", ui->content->transform())->gameObject()->AddComponent<BPUI::BattlePass_OfferButton>();
+    button->type = type;
+    button->button = button->GetComponent<Engine::UI::Button>();
+    offers->relativeObjects.push_back({type, {Engine::UI::CreateUIObject("Bought", ui->content->transform())}, {button->gameObject()}});
+  }
+}
+
+// One task's bar with every object of its looks.
+inline void BuildTestTaskBar(Engine::GameObject& root) {
+  auto bar = root.AddComponent<BPUI::BattlePass_TaskBar>();
+  bar->descriptionText = TestText("Description", root.transform());
+  bar->rewardAmountText = TestText("Reward", root.transform());
+  bar->progressText = TestText("Progress", root.transform());
+  bar->customSlider = TestSlider("Slider", Sized("SliderBack", root.transform(), {400.0f, 40.0f})->transform(),
+                                 Core::UI::CustomSlider::SliderDirection::Right);
+  bar->progressBarFill = TestImage("Fill", root.transform());
+  bar->progressBarCompleted = TestImage("FillCompleted", root.transform());
+  bar->activeCollectButton = TestButton("Collect", root.transform());
+  bar->inactiveCollectButton = TestButton("InProgress", root.transform());
+  bar->completedOverlay = Engine::UI::CreateUIObject("Completed", root.transform());
+  bar->collectedOverlay = Engine::UI::CreateUIObject("Collected", root.transform());
+  bar->collectedCheckMark = Engine::UI::CreateUIObject("Check", root.transform());
+  bar->collectedVfx = Engine::UI::CreateUIObject("Vfx", root.transform())->AddComponent<Engine::ParticleSystem>();
+  bar->collectedVfx->main.playOnAwake = false;
+}
+
+inline void BuildTestTasksWindow(Engine::GameObject& root) {
+  auto ui = root.AddComponent<BPUI::BattlePass_TaskUI>();
+  ui->content = Engine::UI::CreateUIObject("Content", root.transform());
+  auto* content = ui->content->transform();
+  ui->closeButton = TestButton("Close", content);
+  ui->battlePassButton = TestButton("ToPass", content);
+  ui->battlePassButtonAlert = Engine::UI::CreateUIObject("Alert", ui->battlePassButton->transform());
+  ui->battlePassButtonAlert->SetActive(false);
+  auto bars = Engine::UI::CreateUIObject("Bars", content);
+  ui->layoutGroup = bars->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  for (int i = 0; i < 3; ++i)
+    Engine::Instantiate(Engine::UI::UITemplate("test_task_bar", BuildTestTaskBar), bars->transform());
+  auto refresher = root.AddComponent<BPUI::BattlePass_TaskRefresher>();
+  auto timer = TestText("Timer", content);
+  refresher->timerUI = timer->gameObject()->AddComponent<Core::Helpers::TimerUI>();
+  refresher->timerUI->timerText = timer;
+  refresher->refreshButton = TestButton("Refresh", content);
+  refresher->currencyRequirement = refresher->refreshButton->gameObject()->AddComponent<Core::Requirements::CurrencyRequirement>();
+  auto bonusRoot = Engine::UI::CreateUIObject("Bonus", content);
+  auto bonus = bonusRoot->AddComponent<BPUI::BattlePass_TaskCompleteBonus>();
+  bonus->content = Engine::UI::CreateUIObject("Label", bonusRoot->transform());
+  bonus->bonusAmountText = TestText("Amount", bonus->content->transform());
+  bonus->showAnimation = bonus->content->AddComponent<OnEnableMoveAnim>();
+  bonus->showAnimation->manualInit = true;
+  bonus->showAnimation->offset = {0.0f, 500.0f, 0.0f};
+  bonus->showAnimation->duration = 0.4f;
+  bonus->hideAnimation = bonus->content->AddComponent<OnEnableMoveAnim>();
+  bonus->hideAnimation->manualStart = true;
+  bonus->hideAnimation->isMoveToStart = false;
+  bonus->hideAnimation->offset = {0.0f, 500.0f, 0.0f};
+  bonus->hideAnimation->duration = 0.3f;
+  bonus->content->SetActive(false);
+}
 
 class BattlePassTest : public TestSupport::WorldTest {
  protected:
@@ -58,6 +233,10 @@ class BattlePassTest : public TestSupport::WorldTest {
                                     Ptr<Core::ConsumableItems::ConsumableItem>(&elite[i]),
                                     Ptr<Core::ConsumableItems::ConsumableItem>(&free[i])}});
     }
+    for (auto* item : AllItems())
+      item->iconTemplate = Engine::UI::UITemplate("test_reward_card", [](Engine::GameObject& root) {
+        root.AddComponent<Core::UI::ConsumableItems::ConsumableItemUI>();
+      });
     season.uniqueID = "season_1";
     OrvantaSpace::OrvantaManager::initialized = true;
     sentSubscription = Orvanta::OnEventSent().Add(
@@ -75,17 +254,8 @@ class BattlePassTest : public TestSupport::WorldTest {
 
   void MakeProvider() {
     provider = std::make_unique<BattlePassUIProvider>();
-    provider->battlePass_UIPrefab = Engine::Template("test_pass_window", [](Engine::GameObject& root) {
-      auto ui = root.AddComponent<Core::UI::BattlePass::BattlePass_UI>();
-      ui->content = Engine::UI::CreateUIObject("Content", root.transform());
-      ui->closeButton = ui->content->AddComponent<Engine::UI::Button>();
-    });
-    provider->battlePass_TaskUIUIPrefab = Engine::Template("test_tasks_window", [](Engine::GameObject& root) {
-      auto ui = root.AddComponent<Core::UI::BattlePass::BattlePass_TaskUI>();
-      ui->content = Engine::UI::CreateUIObject("Content", root.transform());
-      ui->closeButton = Engine::UI::CreateUIObject("Close", ui->content->transform())->AddComponent<Engine::UI::Button>();
-      ui->refreshButton = Engine::UI::CreateUIObject("Refresh", ui->content->transform())->AddComponent<Engine::UI::Button>();
-    });
+    provider->battlePass_UIPrefab = Engine::UI::UITemplate("test_pass_window", BuildTestPassWindow);
+    provider->battlePass_TaskUIUIPrefab = Engine::UI::UITemplate("test_tasks_window", BuildTestTasksWindow);
     provider->battlePass_OfferUIPrefab = Engine::Template("test_offer_window", [](Engine::GameObject& root) {
       auto ui = root.AddComponent<Core::UI::BattlePass::BattlePass_OfferUI>();
       ui->content = Engine::UI::CreateUIObject("Content", root.transform());
@@ -169,6 +339,14 @@ class BattlePassTest : public TestSupport::WorldTest {
     return found;
   }
   Core::UI::BattlePass::BattlePass_UI* PassWindow() const { return provider->spawnedBattlePassMainUI.get(); }
+  BPUI::BattlePass_TaskUI* TasksWindow() const { return provider->spawnedBattlePassTaskUI.get(); }
+  // The level's cell of a track (cells in Premium, Elite, Free order).
+  BPUI::BattlePass_ItemUI* Cell(int level, BattlePassType type) const {
+    const auto& row = PassWindow()->itemsBarsDictionary.at(level);
+    for (size_t i = 0; i < std::size(Core::BattlePass::kCellOrder); ++i)
+      if (Core::BattlePass::kCellOrder[i] == type) return row->itemsUI.at(i).get();
+    return nullptr;
+  }
   void Tap(Engine::UI::Button* b) { b->onClick.Invoke(); }
 
   Core::BattlePass::BattlePass_Data season;

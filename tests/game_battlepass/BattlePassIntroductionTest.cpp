@@ -142,11 +142,12 @@ TEST_F(BattlePassIntroductionTest, ThePassOpensItselfAfter120SecondsUnlessThePla
     } else {
       Advance(118.0);
       EXPECT_FALSE(Done(first));
-      Advance(4.0);
-      EXPECT_TRUE(Done(first));
+      EXPECT_TRUE(RunUntil([&] { return Done(first); }, 4.0));
     }
     EXPECT_TRUE(PassWindow()->IsShown()) << playerOpens;
-    EXPECT_TRUE(PassWindow()->firstShown) << playerOpens;
+    // The first showing starts the list at the last level, on its way back to the current one.
+    EXPECT_GE(PassWindow()->scrollRect->content->anchoredPosition().y, 299.0f) << playerOpens;
+    EXPECT_TRUE(PassWindow()->autoScroll->scrollTween.IsActive()) << playerOpens;
     EXPECT_EQ(Sent("battle_pass_showed").size(), 1u) << "one opening either way";
     hide->StartTask();
     EXPECT_FALSE(Done(hide));

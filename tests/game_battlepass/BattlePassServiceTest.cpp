@@ -238,19 +238,19 @@ TEST_F(BattlePassTest, ThePassWindowShowsARowPerLevelAndItsGetButtonsClaim) {
   Run();
   pass->StartEvent();
   ASSERT_NE(PassWindow(), nullptr);
-  EXPECT_EQ(PassWindow()->rows.size(), 3u);
+  EXPECT_EQ(PassWindow()->itemsBars.size(), 3u);
   BattlePassUIProvider::ShowPassUI();
   EXPECT_TRUE(PassWindow()->IsShown());
-  auto* cell = PassWindow()->Cell(1, BattlePassType::Free);
+  auto* cell = Cell(1, BattlePassType::Free);
   ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->item.get(), &free[0]);
-  EXPECT_EQ(PassWindow()->Cell(1, BattlePassType::Premium)->item.get(), &premium[0]);
-  EXPECT_FALSE(PassWindow()->Cell(2, BattlePassType::Free)->getButton->interactable());
+  EXPECT_EQ(cell->consumableItem.get(), &free[0]);
+  EXPECT_EQ(Cell(1, BattlePassType::Premium)->consumableItem.get(), &premium[0]);
+  EXPECT_FALSE(Cell(2, BattlePassType::Free)->getButton->gameObject()->activeSelf()) << "locked";
   const uint64_t money = currency->GetValue(CurrencyType::BlueMoney);
   Tap(cell->getButton.get());
   EXPECT_EQ(currency->GetValue(CurrencyType::BlueMoney), money + 100);
   EXPECT_EQ(cell->itemData.itemState, BattlePass_ItemState::Completed);
-  EXPECT_FALSE(cell->getButton->interactable());
+  EXPECT_FALSE(cell->getButton->gameObject()->activeSelf());
 
   Tap(PassWindow()->closeButton.get());
   EXPECT_FALSE(PassWindow()->IsShown());

@@ -4,6 +4,7 @@
 #include "game/Core/BattlePass/Tasks/BattlePass_TaskKinds.h"
 #include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
 #include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace BattlePassTesting {
@@ -81,7 +82,7 @@ TEST_F(BattlePassTasksTest, TheFirstSetFollowsTheSheetHighestPriorityFirstAndIsS
                 ",\"state\":1,\"maxProgress\":2,\"currentProgress\":0}");
   EXPECT_TRUE(log.Contains("BattlePass tasks initialized."));
   ASSERT_NE(provider->spawnedBattlePassTaskUI, nullptr);
-  EXPECT_EQ(provider->spawnedBattlePassTaskUI->bars.size(), 3u);
+  EXPECT_EQ(provider->spawnedBattlePassTaskUI->battlePassTaskBars.size(), 3u);
 }
 
 TEST_F(BattlePassTasksTest, TheServiceWaitsForARunningSeason) {
@@ -123,7 +124,7 @@ TEST_F(BattlePassTasksTest, ARefreshNeverDrawsThePreviousSetAgain) {
   EXPECT_EQ(Sent("battle_pass_task_refreshed"),
             std::vector<std::string>{"battle_pass_task_refreshed | \"numID\": 1, \"uniqueID\": season_1"});
   EXPECT_EQ(Saved().savedTasks.size(), 3u);
-  EXPECT_EQ(provider->spawnedBattlePassTaskUI->bars.size(), 3u);
+  EXPECT_EQ(provider->spawnedBattlePassTaskUI->battlePassTaskBars.size(), 3u);
 }
 
 TEST_F(BattlePassTasksTest, TooFewPoolTasksOfAPriorityGiveAShorterSetWithALogLine) {
@@ -133,6 +134,10 @@ TEST_F(BattlePassTasksTest, TooFewPoolTasksOfAPriorityGiveAShorterSetWithALogLin
   StartTasks();
   BattlePassUIProvider::OnTasksRefresh.Invoke();  // the only high task was in the previous set
   EXPECT_EQ(Ids().size(), 2u);
+  // The window's third bar has no task of its own: it is left out.
+  const auto& bars = TasksWindow()->battlePassTaskBars;
+  EXPECT_TRUE(bars[0]->gameObject()->activeSelf() && bars[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(bars[2]->gameObject()->activeSelf());
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "too few tasks of priority 3"));
 }
 
@@ -152,8 +157,8 @@ TEST_F(BattlePassTasksTest, CollectingPaysTheRewardAndTheLastCollectionAlsoTheBo
   EXPECT_EQ(Sent("battle_pass_task_all_completed").size(), 1u);
   EXPECT_TRUE(provider->spawnedBattlePassTasksOpenButton == nullptr || provider->spawnedBattlePassTasksOpenButton->alert->activeSelf());
 
-  auto bars = provider->spawnedBattlePassTaskUI->bars;
-  for (auto& bar : bars) Tap(bar->collectButton.get());
+  auto bars = provider->spawnedBattlePassTaskUI->battlePassTaskBars;
+  for (auto& bar : bars) Tap(bar->activeCollectButton.get());
   // 6 + 2 + 2, then the bonus of 5 in its own addition: 10 passes level 1 (need 10), 5 more.
   EXPECT_EQ(progress, (std::vector<int>{6, 8, 0, 5}));
   EXPECT_EQ(pass->CurrentLevel(), 2);
@@ -176,7 +181,7 @@ TEST_F(BattlePassTasksTest, ClosingTheTasksWindowLightsTheAlertOnlyForAnUncollec
       CompleteArea();
       CompleteArea();
     } else {
-      for (auto& bar : provider->spawnedBattlePassTaskUI->bars) Tap(bar->collectButton.get());
+      for (auto& bar : provider->spawnedBattlePassTaskUI->battlePassTaskBars) Tap(bar->activeCollectButton.get());
     }
     Tap(provider->spawnedBattlePassTaskUI->closeButton.get());
     EXPECT_EQ(alert->activeSelf(), c);
@@ -212,23 +217,186 @@ TEST_F(BattlePassTasksTest, APriorityMissingFromTheSheetPaysNothing) {
   EXPECT_EQ(tasks->GetTaskReward(1), 2);
 }
 
-TEST_F(BattlePassTasksTest, TheRefresherTakesItsGemsAndReplacesTheSet) {
+// ---- the tasks window
+
+namespace {
+// The tasks window of a running set, with a way to see which of a bar's objects show.
+class BattlePassTasksWindowTest : public BattlePassTasksTest {
+ protected:
+  BPUI::BattlePass_TaskRefresher& Refresher() const { return *TasksWindow()->BattlePassTaskRefresher(); }
+  int Refreshes() const { return static_cast<int>(Sent("battle_pass_task_refreshed").size()); }
+  static std::string Looks(const BPUI::BattlePass_TaskBar& bar) {
+    std::string shown;
+    auto add = [&](const char* name, const Engine::GameObject* o) {
+      if (o->activeSelf()) shown += std::string(shown.empty() ? "" : " ") + name;
+    };
+    add("inactive", bar.inactiveCollectButton->gameObject());
+    add("active", bar.activeCollectButton->gameObject());
+    add("fill", bar.progressBarFill->gameObject());
+    add("fillCompleted", bar.progressBarCompleted->gameObject());
+    add("completed", bar.completedOverlay.get());
+    add("collected", bar.collectedOverlay.get());
+    add("check", bar.collectedCheckMark.get());
+    return shown;
+  }
+};
+}  // namespace
+
+TEST_F(BattlePassTasksWindowTest, EachBarShowsItsTaskAndTheLookOfItsState) {
   RunTasks();
-  auto* window = provider->spawnedBattlePassTaskUI.get();
-  ASSERT_NE(window->refreshTimer, nullptr);
-  EXPECT_EQ(window->refreshTimer->uniqueID, "battle_pass_task_refresh_timer");
-  EXPECT_EQ(window->refreshTimer->RemainTimeInSeconds(), 1440 * 60);
-  const auto first = Ids();
-  Tap(window->refreshButton.get());
-  EXPECT_EQ(Ids(), first) << "no gems";
-  currency->Add(CurrencyType::Gem, 25, "test");
-  std::string place;
-  currency->OnCurrencyValueRemoved.Add([&](CurrencyType, uint64_t, const std::string& p) { place = p; });
-  Tap(window->refreshButton.get());
-  EXPECT_EQ(currency->GetValue(CurrencyType::Gem), 5u);
-  EXPECT_EQ(place, "currency_outcome_battle_pass");
-  EXPECT_NE(Ids(), first);
-  EXPECT_TRUE(window->refreshTimer->IsWork());
+  BattlePassUIProvider::ShowTaskUI();
+  const auto& bars = TasksWindow()->battlePassTaskBars;
+  ASSERT_EQ(bars.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(bars[i]->currentTask.get(), tasks->CurrentTasks()[i]);
+    EXPECT_EQ(bars[i]->rewardAmountText->text(), i == 0 ? "6" : "2");
+    EXPECT_EQ(Looks(*bars[i]), "inactive fill");
+  }
+  EXPECT_EQ(bars[0]->descriptionText->text(), Task(0)->GetDescriptionText(nullptr, {}));
+  CompleteArea();
+  EXPECT_EQ(bars[0]->progressText->text(), Task(0)->GetProgressText());
+  EXPECT_FLOAT_EQ(bars[0]->customSlider->Value(), 0.5f);
+  // Done while the window is open: the collect button at once, the collected marks as they were.
+  CompleteArea();
+  EXPECT_EQ(Looks(*bars[0]), "active fillCompleted completed");
+  Tap(bars[0]->activeCollectButton.get());
+  EXPECT_EQ(Looks(*bars[0]), "fillCompleted completed collected check");
+  EXPECT_TRUE(bars[0]->collectedVfx->isPlaying());
+  // A bar whose task is collected when the window opens shows the check and no collect button.
+  BattlePassUIProvider::InitTaskUI();
+  EXPECT_EQ(Looks(*TasksWindow()->battlePassTaskBars[0]), "fillCompleted completed collected check");
+  EXPECT_EQ(Looks(*TasksWindow()->battlePassTaskBars[1]), "active fillCompleted completed");
+}
+
+TEST_F(BattlePassTasksWindowTest, TheRefreshCostsExactlyItsPriceAndWithOneGemLessOpensTheShopAtTheGems) {
+  for (const uint64_t gems : {20u, 19u}) {
+    RunTasks();
+    currency->SetValue(CurrencyType::Gem, gems);
+    Advance(10.0);
+    const auto before = Ids();
+    const int remain = Refresher().timer->RemainTimeInSeconds();
+    EXPECT_EQ(Refresher().currencyRequirement->requiredCurrency.value, 20u);
+    std::vector<CurrencyType> scrolled;
+    Core::UI::Providers::ShopUIProvider::OnShopCurrencyBarScroll.Add([&](CurrencyType t) { scrolled.push_back(t); }, provider.get());
+    std::string place;
+    currency->OnCurrencyValueRemoved.Add([&](CurrencyType, uint64_t, const std::string& p) { place = p; });
+    Tap(Refresher().refreshButton.get());
+    if (gems == 20u) {
+      EXPECT_EQ(currency->GetValue(CurrencyType::Gem), 0u);
+      EXPECT_EQ(place, "currency_outcome_battle_pass");
+      EXPECT_NE(Ids(), before);
+      EXPECT_EQ(Refreshes(), 1);
+      EXPECT_EQ(Refresher().timer->RemainTimeInSeconds(), 1440 * 60) << "a new interval";
+      EXPECT_TRUE(scrolled.empty());
+    } else {
+      EXPECT_EQ(currency->GetValue(CurrencyType::Gem), 19u);
+      EXPECT_EQ(Ids(), before);
+      EXPECT_EQ(Refreshes(), 0);
+      EXPECT_EQ(scrolled, std::vector<CurrencyType>{CurrencyType::Gem});
+      EXPECT_TRUE(Refresher().timer->IsWork());
+      EXPECT_EQ(Refresher().timer->RemainTimeInSeconds(), remain) << "the countdown runs on";
+    }
+    Core::UI::Providers::ShopUIProvider::OnShopCurrencyBarScroll.RemoveAll(provider.get());
+    sent.clear();
+    ShutDown();
+    NewWorld();
+  }
+}
+
+TEST_F(BattlePassTasksWindowTest, AnIntervalThatRanOutWhileTheGameWasClosedReplacesTheSetOnceAtTheNextWindow) {
+  RunTasks();
+  const auto before = Ids();
+  Restart(1.5);
+  sent.clear();
+  StartTasks();
+  EXPECT_NE(Ids(), before) << "the window the service makes at start-up finds the interval ended";
+  EXPECT_EQ(Refreshes(), 1);
+  EXPECT_EQ(Refresher().timer->RemainTimeInSeconds(), 1440 * 60);
+  BattlePassUIProvider::InitTaskUI();
+  Advance(2.0);
+  EXPECT_EQ(Refreshes(), 1);
+}
+
+TEST_F(BattlePassTasksWindowTest, TheCountdownStopsWithItsWindowAndTheNextWindowRefreshesOnce) {
+  Orvanta::remoteConfig().BattlePassData = R"({"refreshTaskIntervalInMinutes": 1})";
+  RunTasks();
+  Advance(61.0);
+  EXPECT_EQ(Refreshes(), 1) << "an interval ended while the window was there";
+  BattlePassUIProvider::ShowTaskUI();
+  BattlePassUIProvider::HideTaskUI();
+  Advance(1.0);
+  ASSERT_EQ(TasksWindow(), nullptr);
+  const auto before = Ids();
+  Advance(70.0);
+  EXPECT_EQ(Refreshes(), 1) << "no window, no countdown";
+  BattlePassUIProvider::InitTaskUI();
+  EXPECT_EQ(Refreshes(), 2);
+  EXPECT_NE(Ids(), before);
+  EXPECT_EQ(Refresher().timer->RemainTimeInSeconds(), 60);
+}
+
+TEST_F(BattlePassTasksWindowTest, ARemoteIntervalOrPriceOutOfRangeFallsBackToItsDefaultWithALogLine) {
+  const struct {
+    const char* remote;
+    const char* logged;
+  } cases[] = {
+      {R"({"refreshTaskIntervalInMinutes": 0})", "refreshTaskIntervalInMinutes 0 is out of range; 1440 minutes are used."},
+      {R"({"refreshTaskIntervalInMinutes": 40000000})", "refreshTaskIntervalInMinutes 40000000 is out of range"},
+      {R"({"refreshTasksCost": -5})", "refreshTasksCost -5 is negative; 20 gems are used."},
+  };
+  for (const auto& c : cases) {
+    Orvanta::remoteConfig().BattlePassData = c.remote;
+    RunTasks();
+    EXPECT_EQ(Refreshes(), 0) << c.remote;
+    EXPECT_EQ(Refresher().timer->RemainTimeInSeconds(), 1440 * 60) << c.remote;
+    EXPECT_EQ(Refresher().currencyRequirement->requiredCurrency.value, 20u) << c.remote;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.logged)) << c.remote;
+    // A finished countdown starts the next interval from the default.
+    Core::Infrastructure::Saves::SaveLoadSystem::Save("battle_pass_task_refresh_timer", Core::Helpers::SavableTimer::SaveData{});
+    ShutDown();
+    NewWorld();
+  }
+}
+
+TEST_F(BattlePassTasksWindowTest, TheBonusShowsASecondAfterTheLastCollectionAndStartsLeavingASecondLater) {
+  RunTasks();
+  BattlePassUIProvider::ShowTaskUI();
+  Advance(0.5);
+  auto bonus = TasksWindow()->GetComponentInChildren<BPUI::BattlePass_TaskCompleteBonus>(true);
+  CompleteArea();
+  CompleteArea();
+  for (auto& bar : TasksWindow()->battlePassTaskBars) Tap(bar->activeCollectButton.get());
+  EXPECT_EQ(bonus->bonusAmountText->text(), "+5");
+  Advance(0.95);
+  EXPECT_FALSE(bonus->content->activeSelf());
+  Advance(0.1);
+  EXPECT_TRUE(bonus->content->activeSelf());
+  EXPECT_TRUE(bonus->showAnimation->moveTween.IsActive()) << "it slides in";
+  Advance(0.85);
+  EXPECT_TRUE(bonus->content->activeSelf());
+  EXPECT_FALSE(bonus->hideAnimation->moveTween.IsActive());
+  Advance(0.1);
+  EXPECT_TRUE(bonus->hideAnimation->moveTween.IsActive()) << "it starts leaving";
+  Advance(0.4);
+  EXPECT_FALSE(bonus->content->activeSelf());
+}
+
+TEST_F(BattlePassTasksWindowTest, ThePassButtonCarriesTheAlertWhileShownAndLeadsToThePass) {
+  RunTasks();
+  BattlePassUIProvider::IsPassAlertEnabled = true;
+  BattlePassUIProvider::ShowTaskUI();
+  auto alert = TasksWindow()->battlePassButtonAlert;
+  EXPECT_TRUE(alert->activeSelf());
+  TasksWindow()->Interrupted();
+  EXPECT_TRUE(alert->activeSelf()) << "until the hide animation ends";
+  Advance(0.5);
+  EXPECT_FALSE(alert->activeSelf());
+  BattlePassUIProvider::IsPassAlertEnabled = false;
+  BattlePassUIProvider::ShowTaskUI();
+  EXPECT_FALSE(alert->activeSelf());
+  Tap(TasksWindow()->battlePassButton.get());
+  EXPECT_FALSE(TasksWindow()->IsShown());
+  EXPECT_TRUE(PassWindow()->IsShown());
 }
 
 }  // namespace BattlePassTesting

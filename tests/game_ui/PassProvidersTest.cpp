@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/Core/UI/BattlePass/BattlePassUIProvider.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/BattlePass/BattlePass_TaskUI.h"
+#include "game/Core/UI/BattlePass/BattlePass_UI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"

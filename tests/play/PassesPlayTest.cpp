@@ -33,6 +33,8 @@
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUI.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/BattlePass/BattlePass_TaskUI.h"
+#include "game/Core/UI/BattlePass/BattlePass_UI.h"
 #include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
 #include "game/Core/UI/DailyPass/DailyPass_MainUI.h"
 #include "game/Core/UI/DailyPass/DailyPass_RewardUI.h"
@@ -131,6 +133,8 @@ class PassesPlayTest : public TruckFixture {
     return BattlePassUIProvider::Instance && PassUI().spawnedBattlePassOpenButton &&
            PassUI().spawnedBattlePassOpenButton->gameObject()->activeInHierarchy();
   }
+  // The list's position and its end when the pass window first showed.
+  float passFirstY = -1.0f, passMaxY = 0.0f;
   BattlePass_ItemState FreeCell(int level) const {
     return pass->GetLevelSaveData(level).itemsData.back().itemState;  // cells in Premium, Elite, Free order
   }
@@ -175,7 +179,11 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
     }
     if (!Shown(DailyUI().spawnedDailyPass_RewardUI.get())) dailyRewardWindowSeen = false;
     if (passButtonAt < 0.0 && PassButtonShown()) passButtonAt = now;
-    if (passShownAt < 0.0 && Shown(PassUI().spawnedBattlePassMainUI.get())) passShownAt = now;
+    if (passShownAt < 0.0 && Shown(PassUI().spawnedBattlePassMainUI.get())) {
+      passShownAt = now;
+      passFirstY = PassUI().spawnedBattlePassMainUI->scrollRect->content->anchoredPosition().y;
+      passMaxY = PassUI().spawnedBattlePassMainUI->autoScroll->GetMaxScrollPosition();
+    }
     if (passShownAt >= 0.0 && passStepsAt < 0.0 && StepsShown()) passStepsAt = now;
     if (passStepsAt >= 0.0 && tasksShownAt < 0.0 && Shown(PassUI().spawnedBattlePassTaskUI.get())) tasksShownAt = now;
   };
@@ -219,7 +227,8 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
     // The autopilot opens it at its alert: the first presentation, the season's steps tutorial,
     // then the tasks window.
     ASSERT_TRUE(play([&] { return tasksShownAt >= 0.0; }, 60.0)) << lastSaid();
-    EXPECT_TRUE(PassUI().spawnedBattlePassMainUI->firstShown);
+    EXPECT_GE(passFirstY, passMaxY) << "the first showing starts at the last level";
+    EXPECT_GT(passMaxY, 0.0f);
     EXPECT_LT(passShownAt, passStepsAt);
     EXPECT_EQ(FreeCell(1), BattlePass_ItemState::Completed) << "the first level's free reward was taken";
 
@@ -260,7 +269,7 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
   EXPECT_EQ(PassUI().spawnedBattlePassOpenButton->SiblingIndex(), 1);
   Tap(PassUI().spawnedBattlePassOpenButton->button.get());
   ASSERT_TRUE(RunUntil([&] { return Shown(PassUI().spawnedBattlePassMainUI.get()); }, 5.0));
-  auto* premium = PassUI().spawnedBattlePassMainUI->Cell(1, BattlePassType::Premium);
+  auto* premium = PassUI().spawnedBattlePassMainUI->itemsBarsDictionary.at(1)->itemsUI.front().get();  // Premium first
   ASSERT_TRUE(premium);
   ASSERT_EQ(premium->itemData.itemState, BattlePass_ItemState::Available);
   Tap(premium->getButton.get());

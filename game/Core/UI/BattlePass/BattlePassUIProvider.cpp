@@ -5,6 +5,8 @@
 #include "game/Core/BattlePass/Tasks/BattlePass_TaskService.h"
 #include "game/Core/TaskSystem/TaskController.h"
 #include "game/Core/UI/BattlePass/BattlePassWindows.h"
+#include "game/Core/UI/BattlePass/BattlePass_TaskUI.h"
+#include "game/Core/UI/BattlePass/BattlePass_UI.h"
 #include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 #include "game/Core/UI/UIProvider/ProviderSpawning.h"
