@@ -343,6 +343,26 @@ TEST_F(DailyPassScreensTest, TheFirstShowScrollsTheWholeLadderWithoutItsCloseBut
   EXPECT_EQ(banner.parent(), window->cardMaxLevelParent.get());
 }
 
+// Pushed aside, the window goes on fading out but answers taps again; the next presentation
+// starts again from transparent.
+TEST_F(DailyPassScreensTest, AnInterruptedWindowFadesOutAndTheNextPresentationFadesInFromNothing) {
+  auto window = Ladder(3);
+  window->Show(0);
+  Advance(2.0);
+  window->Interrupted();
+  EXPECT_FALSE(window->IsShown());
+  EXPECT_TRUE(window->content->interactable());
+  Advance(0.25);
+  EXPECT_TRUE(window->content->gameObject()->activeSelf());
+  EXPECT_LT(window->content->alpha(), 1.0f);
+  EXPECT_GT(window->content->alpha(), 0.0f);
+  window->Show(0);
+  EXPECT_EQ(window->content->alpha(), 0.0f);
+  Advance(1.0);
+  EXPECT_FLOAT_EQ(window->content->alpha(), 1.0f);
+  EXPECT_TRUE(window->IsShown());
+}
+
 // The reward window with a flight of T = 1 s, two levels reached at once and a third granted
 // while it presents.
 class DailyPassRewardWindowTest : public DailyPassScreensTest {
