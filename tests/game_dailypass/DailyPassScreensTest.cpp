@@ -451,6 +451,22 @@ TEST_F(DailyPassRewardWindowTest, RewardsArePresentedOneByOneAndTheLastCloseHide
   EXPECT_TRUE(window->rewardsToShow.empty()) << "a close on an empty queue changes nothing";
 }
 
+// A reward granted while the last close waits to hide the window is presented in full: the
+// waiting hide is dropped.
+TEST_F(DailyPassRewardWindowTest, ARewardGrantedWhileTheLastCloseWaitsIsPresentedInsteadOfHidden) {
+  window->Init(Levels({"Level 1"}, &gems));
+  window->Show();
+  Advance(2.5);
+  window->closeButton->Press();
+  Advance(1.0);
+  window->Init(Levels({"Level 2"}, &gems));
+  EXPECT_EQ(Presented(), "Level 2");
+  EXPECT_TRUE(window->canvasGroup->interactable());
+  Advance(3.0);
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_TRUE(window->mainRewardCanvasGroup->interactable());
+}
+
 // ---- HUD button and progress panel ----
 
 class DailyPassHudTest : public DailyPassScreensTest {
