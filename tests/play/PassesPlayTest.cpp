@@ -1,6 +1,6 @@
 // A player who has built the truck's first two tables and the coffee house's side room, played by
 // the autopilot in the truck through the joystick and taps only. The daily pass starts its wait 5 s
-// after the start and presents itself 80 s later; Next opens its main window after its steps
+// after the start and presents itself 80 s later; play opens its main window after its steps
 // tutorial; the money the autopilot collects fills its levels, each paying and showing its reward.
 // The season pass's buttons come 160 s after the start; the autopilot opens the pass, its steps
 // tutorial and the tasks window follow; finished tasks are collected, the points raise the pass
