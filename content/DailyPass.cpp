@@ -167,6 +167,35 @@ Ptr<OnEnableMoveAnim> MoveIn(GameObject& card, Engine::Transform* target, float 
   return move;
 }
 
+// A bar filling from left to right over its own background.
+Ptr<Core::UI::CustomSlider> SidewaysBar(GameObject& bar) {
+  bar.AddComponent<Engine::UI::Image>();
+  auto slider = bar.AddComponent<Core::UI::CustomSlider>();
+  slider->sliderDirection = Core::UI::CustomSlider::SliderDirection::Right;
+  slider->fillBG = Rect(bar);
+  auto fill = Spread("Fill", bar.transform());
+  fill->AddComponent<Engine::UI::Image>();
+  slider->fill = Rect(*fill);
+  return slider;
+}
+
+// A HUD element of the given size that grows into its panel; its content group, the part that
+// shows and hides, takes the taps.
+template <class View>
+View& HudElement(GameObject& root, Engine::Vector2 size, Ptr<Engine::UI::Button> View::*tap) {
+  RectOf(root)->SetSizeDelta(size);
+  auto layout = root.AddComponent<Engine::UI::LayoutElement>();
+  layout->SetPreferredWidth(size.x);
+  layout->SetPreferredHeight(size.y);
+  root.AddComponent<Core::UI::OnScreenUIPart>();
+  auto view = root.AddComponent<View>();
+  auto content = Spread("Content", root.transform());
+  view->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  content->AddComponent<Engine::UI::Image>();
+  (*view).*tap = content->AddComponent<Engine::UI::Button>();
+  return *view;
+}
+
 constexpr float kCardHeight = 240.0f;
 
 // A level card: the reward on one side, the level and its markers on the other; both shades of
@@ -342,13 +371,7 @@ void BuildIntroduction(GameObject& root) {
   window->currencyIcon = Picture("CurrencyIcon", next->transform(), {0.6f, 0.5f}, {40.0f, 40.0f});
   window->timerIcon = Picture("TimerIcon", next->transform(), {0.6f, 0.5f}, {40.0f, 40.0f});
   auto bar = Row("Progress", column, 48.0f);
-  bar->AddComponent<Engine::UI::Image>();
-  window->progressSlider = bar->AddComponent<Core::UI::CustomSlider>();
-  window->progressSlider->sliderDirection = Core::UI::CustomSlider::SliderDirection::Right;
-  window->progressSlider->fillBG = Rect(*bar);
-  auto fill = Spread("Fill", bar->transform());
-  fill->AddComponent<Engine::UI::Image>();
-  window->progressSlider->fill = Rect(*fill);
+  window->progressSlider = SidewaysBar(*bar);
   window->collectedValueText = DataText("CollectedValue", bar->transform());
   window->playButton = WindowButton("Play", column);
   LocalizedLabel("Label", window->playButton->transform(), "daily_pass_play", "Play");
@@ -392,50 +415,27 @@ void BuildRewardWindow(GameObject& root) {
 // The HUD button (bottom right): a ring that fills with the level's progress, its arrow and the
 // level's number.
 void BuildHudButton(GameObject& root) {
-  RectOf(root)->SetSizeDelta({180.0f, 180.0f});
-  auto size = root.AddComponent<Engine::UI::LayoutElement>();
-  size->SetPreferredWidth(180.0f);
-  size->SetPreferredHeight(180.0f);
-  root.AddComponent<Core::UI::OnScreenUIPart>();
-  auto button = root.AddComponent<DPUI::DailyPass_OnScreenButtonUI>();
-  auto content = Spread("Content", root.transform());
-  button->content = content->AddComponent<Engine::UI::CanvasGroup>();
-  content->AddComponent<Engine::UI::Image>();
-  button->openUIButton = content->AddComponent<Engine::UI::Button>();
-  button->fillBG = Picture("Fill", content->transform(), {0.5f, 0.5f}, {160.0f, 160.0f});
-  button->fillBG->SetType(Engine::UI::Image::Type::Filled);
-  button->arrow = Rect(*Picture("Arrow", content->transform(), {0.5f, 0.5f}, {24.0f, 90.0f})->gameObject());
-  button->currentLevelText = DataText("Level", content->transform());
+  auto& button = HudElement<DPUI::DailyPass_OnScreenButtonUI>(root, {180.0f, 180.0f}, &DPUI::DailyPass_OnScreenButtonUI::openUIButton);
+  auto* place = button.content->transform();
+  button.fillBG = Picture("Fill", place, {0.5f, 0.5f}, {160.0f, 160.0f});
+  button.fillBG->SetType(Engine::UI::Image::Type::Filled);
+  button.arrow = Rect(*Picture("Arrow", place, {0.5f, 0.5f}, {24.0f, 90.0f})->gameObject());
+  button.currentLevelText = DataText("Level", place);
 }
 
 // The HUD panel (top centre): the level's money over its bar, the next reward and the time left.
 void BuildProgressPanel(GameObject& root) {
-  RectOf(root)->SetSizeDelta({460.0f, 170.0f});
-  auto size = root.AddComponent<Engine::UI::LayoutElement>();
-  size->SetPreferredWidth(460.0f);
-  size->SetPreferredHeight(170.0f);
-  root.AddComponent<Core::UI::OnScreenUIPart>();
-  auto view = root.AddComponent<DPUI::DailyPass_OnScreenProgressUI>();
-  auto content = Spread("Content", root.transform());
-  view->content = content->AddComponent<Engine::UI::CanvasGroup>();
-  content->AddComponent<Engine::UI::Image>();
-  view->openMainUIButton = content->AddComponent<Engine::UI::Button>();
-  auto* place = content->transform();
+  auto& view = HudElement<DPUI::DailyPass_OnScreenProgressUI>(root, {460.0f, 170.0f}, &DPUI::DailyPass_OnScreenProgressUI::openMainUIButton);
+  auto* place = view.content->transform();
   auto bar = Placed("Bar", place, {0.4f, 0.55f}, {300.0f, 36.0f});
-  bar->AddComponent<Engine::UI::Image>();
-  view->progressSlider = bar->AddComponent<Core::UI::CustomSlider>();
-  view->progressSlider->sliderDirection = Core::UI::CustomSlider::SliderDirection::Right;
-  view->progressSlider->fillBG = Rect(*bar);
-  auto fill = Spread("Fill", bar->transform());
-  fill->AddComponent<Engine::UI::Image>();
-  view->progressSlider->fill = Rect(*fill);
-  view->collectedValueText = DataText("CollectedValue", bar->transform());
-  view->collectedValueTextFormat = "{0}/{1}";
-  view->nextRewardParent = Rect(*Placed("NextRewardIcon", place, {0.85f, 0.55f}, {110.0f, 110.0f}));
-  view->nextRewardInfoText = DataText("NextRewardInfo", place);
-  view->currencyIcon = Picture("CurrencyIcon", place, {0.85f, 0.15f}, {32.0f, 32.0f});
-  view->timerIcon = Picture("TimerIcon", place, {0.85f, 0.15f}, {32.0f, 32.0f});
-  view->timerUI = TimeLeft("TimeLeft", place);
+  view.progressSlider = SidewaysBar(*bar);
+  view.collectedValueText = DataText("CollectedValue", bar->transform());
+  view.collectedValueTextFormat = "{0}/{1}";
+  view.nextRewardParent = Rect(*Placed("NextRewardIcon", place, {0.85f, 0.55f}, {110.0f, 110.0f}));
+  view.nextRewardInfoText = DataText("NextRewardInfo", place);
+  view.currencyIcon = Picture("CurrencyIcon", place, {0.85f, 0.15f}, {32.0f, 32.0f});
+  view.timerIcon = Picture("TimerIcon", place, {0.85f, 0.15f}, {32.0f, 32.0f});
+  view.timerUI = TimeLeft("TimeLeft", place);
 }
 
 void FillProvider(Core::UI::Providers::DailyPassUIProvider& provider) {
