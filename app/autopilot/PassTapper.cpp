@@ -31,6 +31,8 @@ using Core::UI::Providers::DailyPassUIProvider;
 using Core::UI::Providers::StepsTutorialUIProvider;
 
 bool Usable(const Engine::UI::Button* button) { return button && button->isActiveAndEnabled() && button->interactable(); }
+// Also allowed by the canvas groups above it (a panel still fading in is not).
+bool Tappable(const Engine::UI::Button* button) { return button && button->isActiveAndEnabled() && button->IsInteractable(); }
 
 // The steps tutorial window once its fade-in has made it answer taps.
 Core::UI::StepsTutorialUI* ShownStepsTutorial() {
@@ -95,12 +97,18 @@ bool PassTapper::Frame(double now, const Tap& tap) {
       tap(steps->spawnedDownInfo ? steps->spawnedDownInfo->closeButton.get() : nullptr, "close on the steps tutorial");
     });
   }
+  // The daily pass's buttons come late: the main window's close after its first presentation,
+  // the reward window's close once its card has landed.
   if (auto* intro = ShownDailyPassWindow(&DailyPassUIProvider::spawnedDailyPass_IntroductionUI))
-    return Answer(now, intro, [&] { tap(intro->nextButton.get(), "next on the daily pass introduction"); });
+    return Answer(now, intro, [&] { tap(intro->playButton.get(), "play on the daily pass introduction"); });
   if (auto* reward = ShownDailyPassWindow(&DailyPassUIProvider::spawnedDailyPass_RewardUI))
-    return Answer(now, reward, [&] { tap(reward->collectButton.get(), "collect on the daily pass rewards"); });
+    return Answer(now, reward, [&] {
+      if (Tappable(reward->closeButton.get())) tap(reward->closeButton.get(), "close on the daily pass rewards");
+    });
   if (auto* main = ShownDailyPassWindow(&DailyPassUIProvider::spawnedDailyPass_MainUI))
-    return Answer(now, main, [&] { tap(main->closeButton.get(), "close on the daily pass"); });
+    return Answer(now, main, [&] {
+      if (Tappable(main->hideButton.get())) tap(main->hideButton.get(), "close on the daily pass");
+    });
   auto* provider = BattlePassUIProvider::Instance;
   if (auto* pass = provider && provider->spawnedBattlePassMainUI && provider->spawnedBattlePassMainUI->IsShown() ? provider->spawnedBattlePassMainUI.get() : nullptr) {
     // The list travels to the current level first; the player reads it once it stops.

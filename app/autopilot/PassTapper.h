@@ -1,6 +1,6 @@
 #pragma once
 // Answers the passes' windows as a player does: a steps tutorial window its close button once it
-// has faded in; the daily pass's introduction Next, its reward window its collect button and its
+// has faded in; the daily pass's introduction play, its reward window its close button and its
 // main window close; the season pass's window the get button of each reward it can take (a
 // reached level, a track it owns), then close; the tasks window the collect button of each
 // finished task, then close; a track's offer close. On the screen it taps the pass button when its

@@ -119,25 +119,38 @@ class DailyPassTest : public TestSupport::WorldTest {
     using namespace Core::UI::DailyPass;
     provider = std::make_unique<DailyPassUIProvider>();
     provider->disablePlayerInputOnShow = provider->disableInterstitialOnShow = false;
-    provider->dailyPass_IntroductionUIPrefab = Engine::UI::UITemplate("DailyPass_IntroductionUI", [](Engine::GameObject& root) {
+    auto button = [](const char* name, Engine::GameObject& root) {
+      return Engine::UI::CreateUIObject(name, root.transform())->AddComponent<Engine::UI::Button>();
+    };
+    auto hudContent = [](Engine::GameObject& root) {
+      return Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
+    };
+    provider->dailyPass_IntroductionUIPrefab = Engine::UI::UITemplate("DailyPass_IntroductionUI", [button](Engine::GameObject& root) {
       auto window = root.AddComponent<DailyPass_IntroductionUI>();
-      window->nextButton = Engine::UI::CreateUIObject("Next", root.transform())->AddComponent<Engine::UI::Button>();
-      window->cancelButton = Engine::UI::CreateUIObject("Cancel", root.transform())->AddComponent<Engine::UI::Button>();
+      window->playButton = button("Play", root);
+      window->hideButton = button("Hide", root);
     });
-    provider->dailyPass_MainUIPrefab = Engine::UI::UITemplate("DailyPass_MainUI", [](Engine::GameObject& root) {
-      root.AddComponent<DailyPass_MainUI>()->closeButton =
-          Engine::UI::CreateUIObject("Close", root.transform())->AddComponent<Engine::UI::Button>();
+    provider->dailyPass_MainUIPrefab = Engine::UI::UITemplate("DailyPass_MainUI", [button](Engine::GameObject& root) {
+      root.AddComponent<DailyPass_MainUI>()->hideButton = button("Close", root);
     });
-    provider->dailyPass_RewardUIPrefab = Engine::UI::UITemplate("DailyPass_RewardUI", [](Engine::GameObject& root) {
-      root.AddComponent<DailyPass_RewardUI>()->collectButton =
-          Engine::UI::CreateUIObject("Collect", root.transform())->AddComponent<Engine::UI::Button>();
+    provider->dailyPass_RewardUIPrefab = Engine::UI::UITemplate("DailyPass_RewardUI", [button](Engine::GameObject& root) {
+      auto window = root.AddComponent<DailyPass_RewardUI>();
+      window->closeButton = button("Close", root);
+      window->rewardNameText = Engine::UI::CreateUIObject("Name", root.transform())->AddComponent<Engine::UI::Text>();
     });
-    provider->dailyPass_OnScreenProgressUIUIPrefab = Engine::UI::UITemplate(
-        "DailyPass_OnScreenProgressUI", [](Engine::GameObject& root) { root.AddComponent<DailyPass_OnScreenProgressUI>(); });
-    provider->dailyPass_OnScreenButtonUIPrefab = Engine::UI::UITemplate("DailyPass_OnScreenButtonUI", [](Engine::GameObject& root) {
-      root.AddComponent<DailyPass_OnScreenButtonUI>()->openButton =
-          Engine::UI::CreateUIObject("Open", root.transform())->AddComponent<Engine::UI::Button>();
-    });
+    provider->dailyPass_OnScreenProgressUIUIPrefab =
+        Engine::UI::UITemplate("DailyPass_OnScreenProgressUI", [hudContent](Engine::GameObject& root) {
+          auto panel = root.AddComponent<DailyPass_OnScreenProgressUI>();
+          panel->content = hudContent(root);
+          panel->collectedValueText = Engine::UI::CreateUIObject("Value", root.transform())->AddComponent<Engine::UI::Text>();
+          panel->collectedValueTextFormat = "{0}/{1}";
+        });
+    provider->dailyPass_OnScreenButtonUIPrefab =
+        Engine::UI::UITemplate("DailyPass_OnScreenButtonUI", [button, hudContent](Engine::GameObject& root) {
+          auto hud = root.AddComponent<DailyPass_OnScreenButtonUI>();
+          hud->content = hudContent(root);
+          hud->openUIButton = button("Open", root);
+        });
     steps = std::make_unique<Core::UI::Providers::StepsTutorialUIProvider>();
     steps->stepsTutorialUIProviderPrefab = Engine::UI::UITemplate("StepsTutorialUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::StepsTutorialUI>();

@@ -51,13 +51,13 @@ TEST_F(DailyPassTest, AnAreaCompletedDuringPlayOpensThePassEightySecondsLater) {
   EXPECT_TRUE(RunUntil([&] { return Record().isGeneratedData; }, 4.0));
 }
 
-// Next opens the steps tutorial first, then the main window's first presentation; closing it
+// Play opens the steps tutorial first, then the main window's first presentation; closing it
 // brings the panel and the button, and the button opens the main window directly.
 TEST_F(DailyPassTest, TheFirstOpeningShowsTheStepsTutorialAndLaterOpeningsTheMainWindow) {
   CompleteArea();
   Reopen();
   RunToGeneratedPass();
-  Press(Intro()->nextButton.get());
+  Press(Intro()->playButton.get());
   Step();
   EXPECT_FALSE(Shown(Intro()));
   EXPECT_TRUE(Record().isShowFirstTutorial);
@@ -67,13 +67,14 @@ TEST_F(DailyPassTest, TheFirstOpeningShowsTheStepsTutorialAndLaterOpeningsTheMai
   ASSERT_TRUE(RunUntil([&] { return Shown(Main()); }, 3.0));
   EXPECT_TRUE(Main()->isFirstShow);
   EXPECT_EQ(Sent("daily_pass_showed"), 1u);
-  Press(Main()->closeButton.get());
+  Press(Main()->hideButton.get());
   Step();
   EXPECT_EQ(SentWith("daily_pass_hided", R"("numID": 1, "uniqueID": pass_A, "currentTileID": CT_SA_building_H1)"), 1u);
   EXPECT_TRUE(Shown(Panel()));
   EXPECT_TRUE(Shown(HudButton()));
+  EXPECT_EQ(Panel()->collectedValueText->text(), "0/200");
 
-  Press(HudButton()->openButton.get());
+  Press(HudButton()->openUIButton.get());
   ASSERT_TRUE(RunUntil([&] { return Shown(Main()); }, 3.0));
   EXPECT_TRUE(Shown(Main()));
   EXPECT_FALSE(Main()->isFirstShow);
@@ -82,17 +83,24 @@ TEST_F(DailyPassTest, TheFirstOpeningShowsTheStepsTutorialAndLaterOpeningsTheMai
   EXPECT_EQ(Sent("daily_pass_showed"), 2u);
 }
 
-TEST_F(DailyPassTest, CancelKeepsPlayingWithThePanelAndTheButton) {
-  CompleteArea();
-  Reopen();
-  RunToGeneratedPass();
-  Press(Intro()->cancelButton.get());
-  Step();
-  EXPECT_FALSE(Shown(Intro()));
-  EXPECT_FALSE(Record().isShowFirstTutorial);
-  EXPECT_TRUE(Shown(Panel()));
-  EXPECT_TRUE(Shown(HudButton()));
-  EXPECT_EQ(Panel()->target, 200u);
+// The introduction's close button opens the pass as its play button does.
+TEST_F(DailyPassTest, EitherButtonOfTheIntroductionOpensThePass) {
+  for (auto button : {&Core::UI::DailyPass::DailyPass_IntroductionUI::playButton, &Core::UI::DailyPass::DailyPass_IntroductionUI::hideButton}) {
+    // A fresh store for each button.
+    Close();
+    Engine::PlayerPrefs::DeleteAll();
+    NewWorld();
+    Boot();
+    CompleteArea();
+    Reopen();
+    RunToGeneratedPass();
+    Press((Intro()->*button).get());
+    Step();
+    EXPECT_FALSE(Shown(Intro()));
+    EXPECT_TRUE(Record().isShowFirstTutorial) << "the steps tutorial of the first opening";
+    EXPECT_TRUE(steps->spawnedStepsTutorialUI);
+    EXPECT_FALSE(Shown(Panel()));
+  }
 }
 
 // N fills for N levels: the first unlocks level 0 without moving the level, each later one moves
@@ -128,16 +136,17 @@ TEST_F(DailyPassTest, OneLargeAdditionPassesEveryLevelWithOneRewardWindowAndTheF
   CompleteArea();
   Reopen();
   RunToGeneratedPass();
-  Press(Intro()->cancelButton.get());
+  Press(Intro()->playButton.get());
+  Core::UI::Providers::StepsTutorialUIProvider::Hide();
   Advance(30.0);
   Earn(5000);
   EXPECT_EQ(used, (Strings{"reward_1", "reward_2", "reward_3"}));
   Step(2);
   ASSERT_TRUE(Shown(Rewards()));
   Strings queued;
-  for (const auto& part : Rewards()->rewardsQueue) queued.push_back(part.nameText);
+  for (const auto& part : Rewards()->rewardsToShow) queued.push_back(part.nameText);
   EXPECT_EQ(queued, (Strings{"Level 1", "Level 2", "Level 3"})) << "presented one after another";
-  EXPECT_EQ(Rewards()->rewardNames, Strings{"Level 1"});
+  EXPECT_EQ(Rewards()->rewardNameText->text(), "Level 1");
   // One event per reward, each with the final level; the seconds follow the game clock.
   std::vector<std::string> contexts;
   for (const auto& [name, context] : sent)

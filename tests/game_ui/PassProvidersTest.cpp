@@ -15,6 +15,7 @@
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/BattlePass/BattlePass_OpenButton.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
+#include "game/Core/UI/DailyPass/DailyPassIntroductionUIAnimation.h"
 #include "game/Core/UI/DailyPass/DailyPass_IntroductionUI.h"
 #include "game/Core/UI/DailyPass/DailyPass_MainUI.h"
 #include "game/Core/UI/DailyPass/DailyPass_OnScreenButtonUI.h"
@@ -91,19 +92,24 @@ class PassProvidersTest : public UITest::UIFixture {
       button->alert = Engine::UI::CreateUIObject("Alert", root.transform());
       root.SetActive(false);
     });
-    daily.dailyPass_MainUIPrefab = PassWindow<Core::UI::DailyPass::DailyPass_MainUI>("DailyPass_MainUI");
+    daily.dailyPass_MainUIPrefab = Engine::UI::UITemplate("DailyPass_MainUI", [](GameObject& root) {
+      auto window = root.AddComponent<Core::UI::DailyPass::DailyPass_MainUI>();
+      window->hideButton = Engine::UI::CreateUIObject("Close", root.transform())->AddComponent<Engine::UI::Button>();
+    });
     daily.dailyPass_IntroductionUIPrefab = Engine::UI::UITemplate("DailyPass_IntroductionUI", [](GameObject& root) {
       auto window = root.AddComponent<Core::UI::DailyPass::DailyPass_IntroductionUI>();
-      window->content = Engine::UI::CreateUIObject("Content", root.transform());
-      window->progressText = Engine::UI::CreateUIObject("Progress", root.transform())->AddComponent<Engine::UI::Text>();
+      window->animation = root.AddComponent<Core::UI::DailyPass::DailyPassIntroductionUIAnimation>();
+      window->animation->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
     });
     daily.dailyPass_RewardUIPrefab = Engine::UI::UITemplate("DailyPass_RewardUI", [](GameObject& root) {
-      root.AddComponent<Core::UI::DailyPass::DailyPass_RewardUI>()->content = Engine::UI::CreateUIObject("Content", root.transform());
+      root.AddComponent<Core::UI::DailyPass::DailyPass_RewardUI>()->canvasGroup =
+          Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
     });
     daily.dailyPass_OnScreenButtonUIPrefab = Engine::UI::UITemplate("DailyPass_OnScreenButtonUI", [](GameObject& root) {
       auto button = root.AddComponent<Core::UI::DailyPass::DailyPass_OnScreenButtonUI>();
-      button->onScreenUIPanelType = Panel::Middle_Right;
-      button->levelText = Engine::UI::CreateUIObject("Level", root.transform())->AddComponent<Engine::UI::Text>();
+      button->panelType = Panel::Middle_Right;
+      button->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
+      button->currentLevelText = Engine::UI::CreateUIObject("Level", root.transform())->AddComponent<Engine::UI::Text>();
     });
     daily.dailyPass_OnScreenProgressUIUIPrefab = Engine::UI::UITemplate("DailyPass_OnScreenProgressUI", [](GameObject& root) {
       root.AddComponent<Core::UI::DailyPass::DailyPass_OnScreenProgressUI>()->onScreenUIPanelType = Panel::Middle_Right;
@@ -147,6 +153,8 @@ class PassProvidersTest : public UITest::UIFixture {
   const Engine::Template* Current() const { return chain.curActionData ? chain.curActionData->chainUI : nullptr; }
   // Waits out a pass window's fade-out (0.1 s delay, 0.3 s fade).
   void AfterFadeOut() { Advance(0.5); }
+  // The daily pass's windows fade out over 0.5 s.
+  void AfterDailyFadeOut() { Advance(0.6); }
   Journal Take() { return std::exchange(journal, {}); }
 
   Infrastructure::Services::ServiceLocator locator;
@@ -307,7 +315,7 @@ TEST_F(PassProvidersTest, TheDailyPassQueuesItsMainAndIntroWindowsAtSevenAndItsR
   DailyPassUIProvider::RewardWindow_Hide();
   EXPECT_EQ(Take(), (Journal{"clear", "main show"})) << "the main window's turn comes again";
   EXPECT_EQ(Current(), &daily.dailyPass_MainUIPrefab);
-  AfterFadeOut();
+  AfterDailyFadeOut();
   EXPECT_FALSE(daily.spawnedDailyPass_RewardUI);
 }
 
@@ -321,7 +329,7 @@ TEST_F(PassProvidersTest, AFirstShowInterruptedComesBackAsAFirstShowAndTheHideKe
   DailyPassUIProvider::MainWindow_Hide();
   EXPECT_EQ(Take(), (Journal{"main hide", "clear"}));
   EXPECT_TRUE(InputOn());
-  AfterFadeOut();
+  AfterDailyFadeOut();
   EXPECT_TRUE(daily.spawnedDailyPass_MainUI);
 }
 
@@ -341,7 +349,7 @@ TEST_F(PassProvidersTest, AnotherPopupAtElevenAndTheRewardWindowWaitForEachOther
     EXPECT_EQ(Current(), c.rewardFirst ? &daily.dailyPass_RewardUIPrefab : &rival.popup);
     rival.Clear();
     DailyPassUIProvider::RewardWindow_Hide();
-    AfterFadeOut();
+    AfterDailyFadeOut();
     Take();
   }
 }
@@ -365,7 +373,7 @@ TEST_F(PassProvidersTest, TheIntroductionReportsItsCloseBeforeItsExitAndGoesWhen
   EXPECT_EQ(Take(), (Journal{"intro hide next", "clear"}));
   EXPECT_TRUE(InputOn()) << "the blocks go at the start of the hide";
   EXPECT_TRUE(daily.spawnedDailyPass_IntroductionUI);
-  AfterFadeOut();
+  AfterDailyFadeOut();
   EXPECT_FALSE(daily.spawnedDailyPass_IntroductionUI);
   DailyPassUIProvider::IntroWindow_Hide(DailyPassUIProvider::CloseState::Cancel);
   EXPECT_TRUE(journal.empty());
@@ -379,7 +387,7 @@ TEST_F(PassProvidersTest, TheLevelFanOutReachesOnlyTheViewsThatExist) {
   ASSERT_TRUE(button);
   EXPECT_EQ(button->transform()->parent(), PanelOf(Panel::Middle_Right));
   DailyPassUIProvider::AllWindow_UpdateLevel(2, 50, 100);
-  EXPECT_EQ(button->levelText->text(), "3") << "the button shows the level index + 1";
+  EXPECT_EQ(button->currentLevelText->text(), "3") << "the button shows the level index + 1";
   DailyPassUIProvider::OnScreenButtonUI_Hide();
   EXPECT_TRUE(button) << "the button stays for the next show";
   EXPECT_FALSE(button->IsShown());

@@ -1,6 +1,6 @@
 // A player who has built the truck's first two tables and the coffee house's side room, played by
 // the autopilot in the truck through the joystick and taps only. The daily pass starts its wait 5 s
-// after the start and presents itself 80 s later; Next opens its main window after its steps
+// after the start and presents itself 80 s later; play opens its main window after its steps
 // tutorial; the money the autopilot collects fills its levels, each paying and showing its reward.
 // The season pass's buttons come 160 s after the start; the autopilot opens the pass, its steps
 // tutorial and the tasks window follow; finished tasks are collected, the points raise the pass
@@ -120,6 +120,7 @@ class PassesPlayTest : public TruckFixture {
   static BattlePassUIProvider& PassUI() { return *BattlePassUIProvider::Instance; }
   static DailyPassUIProvider& DailyUI() { return *DailyPassUIProvider::Instance; }
   static bool Shown(const Core::UI::Foundation::FadingWindow* w) { return w && w->IsShown(); }
+  static bool Shown(const Core::UI::DailyPass::DailyPassWindow* w) { return w && w->IsShown(); }
   static bool StepsShown() {
     auto* window = StepsTutorialUIProvider::Instance ? StepsTutorialUIProvider::Instance->spawnedStepsTutorialUI.get() : nullptr;
     return window && window->content && window->content->gameObject()->activeInHierarchy();
@@ -166,18 +167,21 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
   std::vector<std::string> dailyRewardsShown;
   double introAt = -1.0, dailyStepsAt = -1.0, dailyMainAt = -1.0, passButtonAt = -1.0, passShownAt = -1.0,
          passStepsAt = -1.0, tasksShownAt = -1.0;
-  bool dailyRewardWindowSeen = false;
+  std::string dailyRewardPresented;
   // What a person sees on the screen, noted frame by frame while the autopilot plays.
   auto look = [&] {
     const double now = Engine::Time::time();
     if (introAt < 0.0 && Shown(DailyUI().spawnedDailyPass_IntroductionUI.get())) introAt = now;
     if (introAt >= 0.0 && dailyStepsAt < 0.0 && StepsShown()) dailyStepsAt = now;
     if (dailyStepsAt >= 0.0 && dailyMainAt < 0.0 && Shown(DailyUI().spawnedDailyPass_MainUI.get()) && !StepsShown()) dailyMainAt = now;
-    if (Shown(DailyUI().spawnedDailyPass_RewardUI.get()) && !dailyRewardWindowSeen) {
-      dailyRewardWindowSeen = true;
-      for (const auto& name : DailyUI().spawnedDailyPass_RewardUI->rewardNames) dailyRewardsShown.push_back(name);
+    // Each reward the window presents, as its name appears.
+    if (auto* reward = DailyUI().spawnedDailyPass_RewardUI.get(); Shown(reward) && reward->rewardNameText) {
+      const std::string& name = reward->rewardNameText->text();
+      if (!name.empty() && name != dailyRewardPresented) dailyRewardsShown.push_back(name);
+      dailyRewardPresented = name;
+    } else {
+      dailyRewardPresented.clear();
     }
-    if (!Shown(DailyUI().spawnedDailyPass_RewardUI.get())) dailyRewardWindowSeen = false;
     if (passButtonAt < 0.0 && PassButtonShown()) passButtonAt = now;
     if (passShownAt < 0.0 && Shown(PassUI().spawnedBattlePassMainUI.get())) {
       passShownAt = now;

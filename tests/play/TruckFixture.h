@@ -170,7 +170,9 @@ class TruckFixture : public PlayFixture {
         if (!slot->Item()) continue;
         const uint64_t before = Balance();
         const uint64_t value = slot->Item()->value;
-        EXPECT_TRUE(WalkTo(*hero, SpotOf(*slot), 10.0, 0.2f));
+        // Room for a pass window answered on the way: the daily pass's first presentation alone
+        // holds the hero some 8 s.
+        EXPECT_TRUE(WalkTo(*hero, SpotOf(*slot), 20.0, 0.2f));
         if (RunUntil([&] { return !slot->Item(); }, 1.0)) {
           collected += value;
           EXPECT_GE(Balance(), before + value) << "a bill walked over is in the balance";

@@ -141,7 +141,7 @@ int DailyPassController::LevelCount() const {
   return localSaveData.generatedData ? static_cast<int>(localSaveData.generatedData->generatedLevels.size()) : 0;
 }
 
-bool DailyPassController::IsFirstLevelOpen() const {
+bool DailyPassController::IsOpenFirstLevel() const {
   const int level = localSaveData.currentLevel;
   if (level >= 1) return true;
   return level >= 0 && level < LevelCount() && localSaveData.generatedData->generatedLevels[static_cast<size_t>(level)].isUnlocked;
@@ -179,7 +179,7 @@ float DailyPassController::GetNormalizedLevelProgress() const {
 const DailyPassPart* DailyPassController::GetNextReward() const {
   if (!currentDailyPassData || currentDailyPassData->passLevels.empty()) return nullptr;
   const auto& parts = currentDailyPassData->passLevels;
-  if (!IsFirstLevelOpen()) return &parts.front();
+  if (!IsOpenFirstLevel()) return &parts.front();
   const int next = localSaveData.currentLevel + 1;
   if (next < static_cast<int>(parts.size()) - 1) return &parts[static_cast<size_t>(next)];
   return &parts.back();
@@ -419,7 +419,7 @@ void DailyPassController::CheckLevel() {
     int& level = localSaveData.currentLevel;
     DailyPassUIProvider::AllWindow_UpdateLevelState(level, true, true, false, level == last);
     collected -= CurrentTarget();
-    if (IsFirstLevelOpen()) ++level;
+    if (IsOpenFirstLevel()) ++level;
     auto& entry = levels[static_cast<size_t>(level)];
     entry.targetCurrencyValue = TargetFor(level);
     entry.isCollected = true;

@@ -108,6 +108,8 @@ class DailyPassController : public Engine::DataAsset,
   std::string GetPassName() const;
   // Collected over the current target, unclamped; 1 for a target of 0.
   float GetNormalizedLevelProgress() const;
+  // The current level is past the first, or the first is unlocked.
+  bool IsOpenFirstLevel() const;
   const DailyPassPart* GetNextReward() const;
   bool IsShowTutorial() const { return localSaveData.isShowFirstTutorial; }
   bool IsCompleteTargetSpendArea() const;
@@ -126,7 +128,6 @@ class DailyPassController : public Engine::DataAsset,
 
  private:
   int LevelCount() const;
-  bool IsFirstLevelOpen() const;
   uint64_t CurrentTarget() const;
   uint64_t TargetFor(int level) const;
   std::string CurrentTileID() const;

@@ -1,10 +1,12 @@
 #pragma once
 // One authored daily pass content: its names, the steps tutorial shown before the first opening
 // of its main window, and its levels in order.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/DataAsset.h"
+#include "engine/render/Sprite.h"
 #include "game/Core/DailyPass/DailyPassPart.h"
 #include "game/Core/UI/StepsTutorialUI/StepsTutorialData.h"
 
@@ -16,8 +18,8 @@ class DailyPassData : public Engine::DataAsset {
   std::string dailyPassName = "Daily Pass";
   std::string finalRewardName = "MEGA GEMS PACK!";
   std::string finalRewardIntroInfo = "1000 GEMS!";
-  // The introduction window's picture, by its address.
-  std::string introBackSprite;
+  // The introduction window's picture.
+  std::shared_ptr<const Engine::Rendering::Sprite> introBackSprite;
   ::Core::UI::StepsTutorialData firstTutorialData;
   std::vector<DailyPassPart> passLevels;
 };

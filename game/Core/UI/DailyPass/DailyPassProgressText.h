@@ -1,15 +1,17 @@
 #pragma once
-// "collected/target" in the big-number format, as every daily pass view writes its fill, and the
-// fill itself (none for a target of 0).
+// How every daily pass view shows the current level: collected and target money through the
+// view's format in the big-number form, and the bar's share (none for a target of 0, which has
+// no share to show).
 #include <cstdint>
 #include <string>
 
+#include "engine/dotnet/Format.h"
 #include "game/Extensions/SimpleTypeExtentions.h"
 
 namespace Core::UI::DailyPass {
 
-inline std::string ProgressText(uint64_t collected, uint64_t target) {
-  return ::SimpleTypeExtentions::FormatToBigNumber(collected) + "/" + ::SimpleTypeExtentions::FormatToBigNumber(target);
+inline std::string ProgressText(const std::string& format, uint64_t collected, uint64_t target) {
+  return Engine::Format(format, ::SimpleTypeExtentions::FormatToBigNumber(collected), ::SimpleTypeExtentions::FormatToBigNumber(target));
 }
 
 inline float ProgressFill(uint64_t collected, uint64_t target) {

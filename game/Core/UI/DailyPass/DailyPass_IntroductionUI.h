@@ -1,38 +1,81 @@
 #pragma once
-// The introduction of a new daily pass: its name, final reward, progress and time left, with Next
-// (open the pass) and Cancel (keep playing, the progress panel shows instead). Interstitials stay
-// away while it is displayed.
+// The introduction of a running daily pass: its name and picture, the final reward, the time
+// left, the money still needed for the current level and the next reward. Its play and close
+// buttons both open the pass. Interstitials stay away while it is displayed.
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/Core/Audio/AudioData.h"
+#include "game/Core/UI/DailyPass/DailyPassRewardCard.h"
 #include "game/Core/UI/DailyPass/DailyPassWindow.h"
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 
+namespace Core::DailyPass {
+class DailyPassController;
+}
+namespace Core::Helpers {
+class TimerUI;
+}
 namespace Core::UI {
 class CustomSlider;
 }
 
 namespace Core::UI::DailyPass {
 
+class DailyPassIntroductionUIAnimation;
+
 class DailyPass_IntroductionUI : public DailyPassWindow {
  public:
-  Engine::Ptr<Engine::UI::Text> passNameText;
-  Engine::Ptr<Engine::UI::Text> finalRewardText;
-  Engine::Ptr<Engine::UI::Text> progressText;
+  Engine::Ptr<DailyPassIntroductionUIAnimation> animation;
+  Engine::Ptr<Engine::UI::Button> hideButton;
+  Engine::Ptr<Engine::UI::Button> playButton;
+  Engine::Ptr<Engine::UI::Text> passName;
+  Engine::Ptr<Engine::UI::Image> finalRewardBG;
+  Engine::Ptr<Engine::UI::RectTransform> finalRewardParent;
+  Engine::Ptr<Engine::UI::Text> finalRewardInfoText;
   Engine::Ptr<::Core::UI::CustomSlider> progressSlider;
-  Engine::Ptr<Engine::UI::Button> nextButton;
-  Engine::Ptr<Engine::UI::Button> cancelButton;
+  Engine::Ptr<Engine::UI::RectTransform> nextRewardParent;
+  Engine::Ptr<Engine::UI::Text> collectedValueText;
+  std::string collectedValueTextFormat = "{0}/{1}";
+  Engine::Ptr<Engine::UI::Text> nextRewardInfoText;
+  Engine::Ptr<Engine::UI::LayoutGroup> nextRewardInfoLayout;
+  Engine::Ptr<Engine::UI::ContentSizeFitter> nextRewardInfoFitter;
+  Engine::Ptr<Engine::UI::Image> currencyIcon;
+  Engine::Ptr<Engine::UI::Image> timerIcon;
+  Engine::Ptr<::Core::Helpers::TimerUI> timerUI;
+  Engine::Ptr<Engine::UI::Text> targetInfoTextFirstPart;
+  std::string targetInfoTextForstPartFormat = "Collect {0}";
+  Engine::Ptr<Engine::UI::Text> targetInfoTextSecondPart;
+  std::string targetInfoTextSecondPartFormat = "to get Rewards!";
+  std::vector<Engine::Ptr<::Audio::AudioData>> buttonClickSounds;
+
+  Engine::Ptr<Engine::UI::RectTransform> myRectTransform;
+  Engine::Ptr<::Core::DailyPass::DailyPassController> dailyPassController;
+  NextRewardCard spawnedConsumableItemUI;
+  Providers::DailyPassUIProvider::Generated generatedDailyPassData;
 
   void ManualAwake() override;
   void Init(const Providers::DailyPassUIProvider::Content* currentDailyPassData,
-            const Providers::DailyPassUIProvider::Generated& generatedDailyPassData, ::Core::Helpers::Timer* timer);
-  void Show() { FadeIn(); }
+            const Providers::DailyPassUIProvider::Generated& generated, ::Core::Helpers::Timer* timer);
+  void Show();
+  void Hide(std::function<void()> onEnd);
+  // Fades out but stays for the next turn.
+  void Interrupted();
   void UpdateLevel(int levelIndex, uint64_t collectedValue, uint64_t targetValue);
-  ::Core::Helpers::Timer* PassTimer() const { return timer_; }
+  void OnPlayClick();
+  void OnHideClick();
+
+ protected:
+  void OnDestroy() override;
 
  private:
-  ::Core::Helpers::Timer* timer_ = nullptr;
+  void SetTargetTexts();
+  bool awake_ = false;
 };
 
 }  // namespace Core::UI::DailyPass

@@ -1,35 +1,42 @@
 #pragma once
-// The HUD button that opens the daily pass, with the current level and its fill.
+// The HUD button of the daily pass (bottom right): the current level's number, a fill and an
+// arrow that follow the level's progress; a tap opens the pass.
 #include <cstdint>
 
+#include "engine/math/Vector.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/Core/UI/OnScreenUI/OnScreenUIElement.h"
-#include "game/Infrastructure/EntryPoint/ManualOwners.h"
+#include "game/Core/UI/DailyPass/DailyPassHudElement.h"
 
-namespace Core::UI {
-class CustomSlider;
+namespace Core::DailyPass {
+class DailyPassController;
 }
 
 namespace Core::UI::DailyPass {
 
-class DailyPass_OnScreenButtonUI : public OnScreenUIElement, public ::Infrastructure::IManualAwakeOwner {
+class DailyPass_OnScreenButtonUI : public DailyPassHudElement {
  public:
-  static constexpr float kShowTime = 0.3f;
+  Providers::OnScreenUIProvider::OnScreenUIPanelType panelType = Providers::OnScreenUIProvider::OnScreenUIPanelType::Down_Right;
+  int32_t siblingIndex = 0;
+  Engine::Ptr<Engine::UI::Image> fillBG;
+  Engine::Ptr<Engine::UI::RectTransform> arrow;
+  // The arrow's z angle at no progress and at full progress, in degrees.
+  Engine::Vector2 arrowMinMaxRotateValue{-270.0f, 90.0f};
+  Engine::Ptr<Engine::UI::Text> currentLevelText;
+  Engine::Ptr<Engine::UI::Button> openUIButton;
+  Engine::Ptr<::Core::DailyPass::DailyPassController> dailyPassController;
+  Engine::Ptr<Engine::UI::RectTransform> myRectTransform;
 
-  Engine::Ptr<Engine::UI::Button> openButton;
-  Engine::Ptr<Engine::UI::Text> levelText;
-  Engine::Ptr<Engine::UI::Text> progressText;
-  Engine::Ptr<::Core::UI::CustomSlider> fillSlider;
-  // Turned by the fill: its z angle runs from 0 (empty) to -360 (full).
-  Engine::Ptr<Engine::Transform> arrow;
-  int level = 0;
-
+  Providers::OnScreenUIProvider::OnScreenUIPanelType OnScreenUIPanelType() const override { return panelType; }
+  int32_t SiblingIndex() const override { return siblingIndex; }
+  // The content stays off until the first show.
   void ManualAwake() override;
-  void Show() { ShowInPanel(kShowTime); }
-  void Hide() { HideFromPanel(kShowTime); }
   void UpdateLevel(int levelIndex, uint64_t collectedValue, uint64_t targetValue);
-  bool IsShown() const { return gameObject()->activeSelf(); }
+  void OnButtonClick();
+
+ protected:
+  void OnDestroy() override;
 
  private:
   bool awake_ = false;
