@@ -14,6 +14,8 @@
 #include "game/Core/Offers/OfflineIncome/OfflineIncomeItem.h"
 #include "game/Core/Offers/OfflineIncome/OfflineIncomeOffer.h"
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
+#include "game/Core/UI/Shop/GemOfferUI.h"
+#include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/UIProvider/OfflineIncomeUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
@@ -22,6 +24,7 @@
 #include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "sdk/Orvanta.h"
 #include "sdk/OrvantaManager.h"
+#include "test_support/GemOfferWindow.h"
 #include "test_support/RunServices.h"
 #include "test_support/WorldFixture.h"
 
@@ -143,6 +146,24 @@ TEST_F(OfflineIncomeTest, TheCurrencyOptionPaysFortyGemsOrAsksTheShopForWhatIsMi
   EXPECT_EQ(answers, std::vector<UICallback>{UICallback::Success});
   EXPECT_EQ(Money(), 200u + 50000u);
   EXPECT_EQ(currency->GetValue(CurrencyType::Gem), 0u);
+}
+
+TEST_F(OfflineIncomeTest, APackThatLeavesTheGemOptionUnpaidGrantsNothingAndTakesNoGems) {
+  TestSupport::GemPacks packs{5, 10};
+  Core::UI::Providers::ShopUIProvider shop;
+  shop.gemOfferUIPrefab = packs.Window();
+  shop.ManualAwake();
+  Start(240.0);
+  currency->SetValue(CurrencyType::Gem, 3);
+  Claim(gems);
+  ASSERT_TRUE(shop.spawnedGemOfferUI);
+  EXPECT_EQ(shop.spawnedGemOfferUI->CurrentProduct()->id, "gems_10") << "none covers the 37 missing: the largest";
+  currency->Add(CurrencyType::Gem, 10, "purchase");
+  iap.OnProductPurchased.Invoke(packs.Pack(10));
+  Advance(Core::UI::GemOfferUI::kCloseAfterPurchase + 0.1);
+  EXPECT_EQ(answers, std::vector<UICallback>{UICallback::Failed});
+  EXPECT_EQ(currency->GetValue(CurrencyType::Gem), 13u) << "nothing taken";
+  EXPECT_EQ(Money(), 200u) << "nothing granted";
 }
 
 TEST_F(OfflineIncomeTest, ThePurchaseOptionAnswersOnlyItsOwnProductAndNotAfterTheWindowClosed) {

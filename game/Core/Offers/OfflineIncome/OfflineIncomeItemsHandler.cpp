@@ -57,13 +57,17 @@ void OfflineIncomeItemsHandler::Visit(OfflineIncomeCurrencyItem& item) {
   auto self = shared_from_this();
   Engine::Ptr<OfflineIncomeCurrencyItem> kept(&item);
   auto settle = [self, kept](bool success) {
-    if (!success || !kept) {
+    // A gem pack smaller than the shortfall still answers true: the option is paid only once the
+    // balance covers its whole price, never for fewer gems.
+    const bool covered = success && kept && self->currencyStore &&
+                         self->currencyStore->GetValue(kept->cost.type) >= kept->cost.value;
+    if (!covered) {
       self->Answer(UICallback::Failed);
       return;
     }
     self->Answer(UICallback::Success);
     self->Grant(*kept);
-    if (self->currencyStore) self->currencyStore->Remove(kept->cost.type, kept->cost.value, kRvPlacement);
+    self->currencyStore->Remove(kept->cost.type, kept->cost.value, kRvPlacement);
   };
   const uint64_t balance = currencyStore ? currencyStore->GetValue(item.cost.type) : 0;
   if (balance >= item.cost.value) {
