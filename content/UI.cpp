@@ -66,6 +66,7 @@
 #include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
+#include "game/Helpers/Timer/TimerWithUI.h"
 #include "game/Core/UI/VIPActor/VIPActorButtonUI.h"
 #include "game/Core/UI/VIPActor/VIPActorUI.h"
 #include "game/Core/UI/Warnings/NotEnoughMoneyWarning.h"
@@ -621,7 +622,12 @@ void FillVIPActorOfferProvider(P::VIPActorOfferUIProvider& provider) {
     auto panel = WindowContent(root, window->content);
     auto picture = Engine::UI::CreateUIObject("Picture", panel->transform());
     RectOf(*picture)->SetSizeDelta({240.0f, 240.0f});
-    window->vipImage = picture->AddComponent<Engine::UI::Image>();
+    window->actorIcon = picture->AddComponent<Engine::UI::Image>();
+    // Let in for a video, or for the skip price in gems beside it once the shop is open.
+    window->applyButton = WindowButton("Video", panel->transform());
+    window->applyButton->transform()->SetLocalPosition({180.0f, -250.0f, 0.0f});
+    window->gemApplyButton = WindowButton("Gems", panel->transform());
+    window->gemApplyButton->transform()->SetLocalPosition({-180.0f, -250.0f, 0.0f});
     window->closeButton = WindowButton("Close", panel->transform());
   });
   // The waiting visitor's HUD button in the right middle panel.
@@ -631,6 +637,10 @@ void FillVIPActorOfferProvider(P::VIPActorOfferUIProvider& provider) {
     root.AddComponent<Engine::UI::Image>();
     button->button = root.AddComponent<Engine::UI::Button>();
     button->onScreenUIPanelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Right;
+    auto countdown = Engine::UI::CreateUIObject("Countdown", root.transform());
+    countdown->transform()->SetLocalPosition({0.0f, -70.0f, 0.0f});
+    button->timer = countdown->AddComponent<Core::Helpers::TimerWithUI>();
+    button->timer->timerText = countdown->AddComponent<Engine::UI::Text>();
   });
 }
 

@@ -22,6 +22,12 @@
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
 #include "game/Core/UI/VIPActor/VIPActorButtonUI.h"
 #include "game/Core/UI/VIPActor/VIPActorUI.h"
+#include "engine/render/Sprite.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "game/Infrastructure/Services/Service.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Helpers/Timer/TimerWithUI.h"
+#include "game/Core/Shop/ShopController.h"
 #include "game/Extensions/SimpleTypeExtentions.h"
 
 namespace {
@@ -312,6 +318,102 @@ TEST_F(RewardedOfferProvidersTest, IdleIncomeAndIncomeBoostDoNothingWithoutTheir
   EXPECT_TRUE(orders.empty());
   EXPECT_FALSE(idle.spawnedRvIdleIncomeUI);
   EXPECT_FALSE(boost.spawnedUI);
+}
+
+// The VIP popup as its template lays it out (portrait, video, gem and close buttons) and its HUD
+// button with the offer's countdown; gems held in a currency store of the test's own.
+class VipPopupTest : public RewardedOfferProvidersTest {
+ protected:
+  void SetUp() override {
+    RewardedOfferProvidersTest::SetUp();
+    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
+    locator->Init();
+    Infrastructure::Services::Service::Register(&currency);
+    Core::Shop::ShopController::IsShopEnabled = false;
+    vip.vipActorUIPrefab = Engine::UI::UITemplate("VIPActorUI_full", [](GameObject& root) {
+      auto popup = root.AddComponent<Core::UI::VIPActorUI>();
+      popup->content = Engine::UI::CreateUIObject("Content", root.transform());
+      popup->actorIcon = Engine::UI::CreateUIObject("Portrait", popup->content->transform())->AddComponent<Engine::UI::Image>();
+      popup->applyButton = Engine::UI::CreateUIObject("Video", popup->content->transform())->AddComponent<Engine::UI::Button>();
+      popup->applyButton->transform()->SetLocalPosition({180.0f, -250.0f, 0.0f});
+      popup->gemApplyButton = Engine::UI::CreateUIObject("Gems", popup->content->transform())->AddComponent<Engine::UI::Button>();
+      popup->closeButton = Engine::UI::CreateUIObject("Close", popup->content->transform())->AddComponent<Engine::UI::Button>();
+    });
+    vip.vipActorButtonUIPrefab = Engine::UI::UITemplate("VIPActorButtonUI_timed", [](GameObject& root) {
+      auto button = root.AddComponent<Core::UI::VIPActorButtonUI>();
+      button->onScreenUIPanelType = Core::UI::Providers::OnScreenUIProvider::OnScreenUIPanelType::Top_Right;
+      button->button = root.AddComponent<Engine::UI::Button>();
+      button->timer = root.AddComponent<Core::Helpers::TimerWithUI>();
+      button->timer->timerText = Engine::UI::CreateUIObject("Time", root.transform())->AddComponent<Engine::UI::Text>();
+    });
+    portrait = Engine::Rendering::Sprite::Create("VipPortrait", Engine::Rect(0, 0, 64, 64));
+    VIPActorOfferUIProvider::Init([this] { ++presented; }, [this](bool r) { admitted.push_back(r); }, 30.0f, portrait);
+    VIPActorOfferUIProvider::ShowButton();
+  }
+  void TearDown() override {
+    Core::Shop::ShopController::IsShopEnabled = false;
+    RewardedOfferProvidersTest::TearDown();
+    locator.reset();
+  }
+  Core::UI::VIPActorUI& Popup() { return *vip.spawnedVIPActorUI; }
+
+  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
+  Infrastructure::Currencies::CurrencyDataStore currency;
+  std::shared_ptr<Engine::Rendering::Sprite> portrait;
+  int presented = 0;
+  std::vector<bool> admitted;
+};
+
+TEST_F(VipPopupTest, WithoutTheShopTheVideoButtonStandsAloneCentredAndWithItTheGemButtonJoins) {
+  VIPActorOfferUIProvider::Show();
+  ASSERT_TRUE(Popup().IsShown());
+  EXPECT_FALSE(Popup().gemApplyButton->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(Popup().applyButton->transform()->localPosition().x, 0.0f) << "centred";
+  EXPECT_EQ(Popup().actorIcon->sprite(), portrait);
+  VIPActorOfferUIProvider::Hide();
+  Core::Shop::ShopController::IsShopEnabled = true;
+  VIPActorOfferUIProvider::Show();
+  EXPECT_TRUE(Popup().gemApplyButton->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(Popup().applyButton->transform()->localPosition().x, 180.0f) << "back at its rest position";
+}
+
+TEST_F(VipPopupTest, TheGemButtonAdmitsForFifteenGemsAndTakesNothingFromFewer) {
+  Core::Shop::ShopController::IsShopEnabled = true;
+  VIPActorOfferUIProvider::Show();
+  currency.SetValue(Infrastructure::Currencies::CurrencyType::Gem, 14);
+  Popup().gemApplyButton->Press();
+  EXPECT_TRUE(admitted.empty());
+  EXPECT_EQ(currency.GetValue(Infrastructure::Currencies::CurrencyType::Gem), 14u) << "nothing taken";
+  EXPECT_TRUE(vip.spawnedVIPActorUI && Popup().IsShown()) << "the visitor keeps waiting";
+  currency.SetValue(Infrastructure::Currencies::CurrencyType::Gem, 15);
+  Popup().gemApplyButton->Press();
+  EXPECT_EQ(admitted, std::vector<bool>{true});
+  EXPECT_EQ(currency.GetValue(Infrastructure::Currencies::CurrencyType::Gem), 0u);
+  EXPECT_FALSE(vip.spawnedVIPActorUI) << "popup and button go once the visitor is in";
+  EXPECT_FALSE(vip.spawnedVIPActorButtonUI);
+}
+
+TEST_F(VipPopupTest, ClosedThePopupComesBackWithItsPortraitAndCallbackAndTheButtonCountsDownTheOffer) {
+  VIPActorOfferUIProvider::Show();
+  auto popup = vip.spawnedVIPActorUI;
+  Popup().closeButton->Press();
+  EXPECT_FALSE(popup->IsShown());
+  EXPECT_TRUE(vip.spawnedVIPActorButtonUI->gameObject()->activeSelf()) << "the visitor keeps waiting";
+  VIPActorOfferUIProvider::Show();
+  EXPECT_EQ(vip.spawnedVIPActorUI, popup);
+  EXPECT_TRUE(popup->IsShown());
+  EXPECT_EQ(popup->actorIcon->sprite(), portrait);
+  popup->RvCallback()(true);
+  EXPECT_EQ(admitted, std::vector<bool>{true});
+
+  auto button = vip.spawnedVIPActorButtonUI;
+  button->button->Press();
+  EXPECT_EQ(presented, 1) << "the press presents the visitor";
+  Advance(20.5);
+  EXPECT_EQ(button->timer->timerText->text(), "00:09");
+  EXPECT_TRUE(button->gameObject()->activeSelf());
+  Advance(10.0);
+  EXPECT_FALSE(button->gameObject()->activeSelf()) << "the offer's life is up";
 }
 
 }  // namespace
