@@ -43,6 +43,9 @@ inline Engine::Template PiggyBankWindowTemplate() {
     for (int i = 0; i < 4; ++i) anim->moneyPile.push_back(Engine::UI::RectOf(*CreateUIObject("Coin", body)));
     anim->shadows = {CreateUIObject("Shadow", body)->AddComponent<Engine::UI::Image>()};
     anim->progressBarRed = CreateUIObject("Red", body)->AddComponent<Engine::UI::Image>();
+    auto clear = anim->progressBarRed->color();
+    clear.a = 0.0f;
+    anim->progressBarRed->SetColor(clear);
     anim->progressBarPanel = Engine::UI::RectOf(*CreateUIObject("Progress", body));
     anim->progressBarFill = CreateUIObject("Fill", body)->AddComponent<Engine::UI::Image>();
     anim->progressBarCounter = CreateUIObject("Counter", body)->AddComponent<Engine::UI::Text>();
