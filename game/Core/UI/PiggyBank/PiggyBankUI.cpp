@@ -36,17 +36,17 @@ void PiggyBankUI::ManualAwake() {
   if (wired_) return;
   wired_ = true;
   piggyBankController = ::Infrastructure::Services::Service::Find<::Core::PiggyBank::PiggyBankController>();
-  piggyBankUIAnimation_ = gameObject()->GetComponent<PiggyBankUIAnimation>();
-  if (piggyBankUIAnimation_) piggyBankUIAnimation_->Init(piggyBankController);
+  piggyBankUIAnimation = gameObject()->GetComponent<PiggyBankUIAnimation>();
+  if (piggyBankUIAnimation) piggyBankUIAnimation->Init(piggyBankController);
   if (piggyBankBoughtUI) piggyBankBoughtUI->Init();
   if (closeButton) closeButton->onClick.AddListener(this, &PiggyBankUI::CloseButton_OnClick);
   if (getButton) getButton->onClick.AddListener(this, &PiggyBankUI::GetButton_OnClick);
   if (buyButton) buyButton->onClick.AddListener(this, &PiggyBankUI::BuyButton_OnClick);
   if (piggyBankController) collected_ = piggyBankController->OnCollected.Add(this, &PiggyBankUI::PiggyBankController_OnCollected);
   SetNormalButtons();
-  if (piggyBankController && piggyBankController->IsGenerated() && piggyBankUIAnimation_) {
-    piggyBankUIAnimation_->UpdateProgressText();
-    piggyBankUIAnimation_->UpdateProgressBars();
+  if (piggyBankController && piggyBankController->IsGenerated() && piggyBankUIAnimation) {
+    piggyBankUIAnimation->UpdateProgressText();
+    piggyBankUIAnimation->UpdateProgressBars();
   }
 }
 
@@ -66,10 +66,10 @@ void PiggyBankUI::RemoveConfiguration() {
 }
 
 void PiggyBankUI::Show() {
-  if (piggyBankUIAnimation_) {
-    piggyBankUIAnimation_->UpdateProgressText();
-    piggyBankUIAnimation_->UpdateProgressBars();
-    piggyBankUIAnimation_->ShowAnimation();
+  if (piggyBankUIAnimation) {
+    piggyBankUIAnimation->UpdateProgressText();
+    piggyBankUIAnimation->UpdateProgressBars();
+    piggyBankUIAnimation->ShowAnimation();
   }
   AddConfiguration();
 }
@@ -79,24 +79,24 @@ void PiggyBankUI::ShowCompleted() {
   if (buyButton) buyButton->gameObject()->SetActive(true);
   // The full bank is bought here, not from the HUD.
   PiggyBankUIProvider::OpenButton_Hide();
-  if (piggyBankUIAnimation_) piggyBankUIAnimation_->ShowOnFull(true);
+  if (piggyBankUIAnimation) piggyBankUIAnimation->ShowOnFull(true);
   AddConfiguration();
 }
 
 void PiggyBankUI::Hide(std::function<void()> onHidden) {
   RemoveConfiguration();
   // A bank bought or run out has nothing to slide away: the window goes at once.
-  if (!piggyBankController || !piggyBankController->IsGenerated() || !piggyBankUIAnimation_) {
-    if (piggyBankUIAnimation_) piggyBankUIAnimation_->HideTimerPanel();
+  if (!piggyBankController || !piggyBankController->IsGenerated() || !piggyBankUIAnimation) {
+    if (piggyBankUIAnimation) piggyBankUIAnimation->HideTimerPanel();
     SetNormalButtons();
     if (onHidden) onHidden();
     return;
   }
-  piggyBankUIAnimation_->HideAnimation(std::move(onHidden));
+  piggyBankUIAnimation->HideAnimation(std::move(onHidden));
 }
 
 void PiggyBankUI::Interrupted() {
-  if (piggyBankUIAnimation_) piggyBankUIAnimation_->HideAnimation(nullptr);
+  if (piggyBankUIAnimation) piggyBankUIAnimation->HideAnimation(nullptr);
   RemoveConfiguration();
 }
 
@@ -106,11 +106,11 @@ void PiggyBankUI::UpdatePrice(const std::string& price) {
 
 void PiggyBankUI::OnHideAll() {
   SetNormalButtons();
-  if (piggyBankUIAnimation_) piggyBankUIAnimation_->HideTimerPanel();
+  if (piggyBankUIAnimation) piggyBankUIAnimation->HideTimerPanel();
 }
 
 void PiggyBankUI::PiggyBankController_OnCollected(uint64_t amount) {
-  if (piggyBankUIAnimation_) piggyBankUIAnimation_->OnCollected(amount);
+  if (piggyBankUIAnimation) piggyBankUIAnimation->OnCollected(amount);
 }
 
 void PiggyBankUI::OnPurchased() {
@@ -118,7 +118,7 @@ void PiggyBankUI::OnPurchased() {
     hideStart_ = piggyBankBoughtUI->OnHideStart.Add(this, &PiggyBankUI::PiggyBankBoughtUI_OnHideStart);
   OnHideAll();
   if (piggyBankBoughtUI) piggyBankBoughtUI->Show();
-  if (piggyBankUIAnimation_) piggyBankUIAnimation_->OnBoughtedAnimation();
+  if (piggyBankUIAnimation) piggyBankUIAnimation->OnBoughtedAnimation();
 }
 
 void PiggyBankUI::PiggyBankBoughtUI_OnHideStart() {
@@ -137,7 +137,7 @@ void PiggyBankUI::CloseButton_OnClick() {
 
 void PiggyBankUI::GetButton_OnClick() {
   if (piggyBankController && piggyBankController->IsCompleted()) return;
-  if (piggyBankUIAnimation_) piggyBankUIAnimation_->ShowGetAndNotCompletedAnimation();
+  if (piggyBankUIAnimation) piggyBankUIAnimation->ShowGetAndNotCompletedAnimation();
 }
 
 void PiggyBankUI::BuyButton_OnClick() {

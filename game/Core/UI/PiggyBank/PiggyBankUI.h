@@ -48,7 +48,7 @@ class PiggyBankUI : public Engine::Behaviour,
   void OnHideAll();
   // The service's purchase callback: runs before the bank's money and gems are added.
   void OnPurchased();
-  PiggyBankUIAnimation* Animation() const { return piggyBankUIAnimation_.get(); }
+  PiggyBankUIAnimation* Animation() const { return piggyBankUIAnimation.get(); }
 
   void CloseButton_OnClick();
   void GetButton_OnClick();
@@ -62,7 +62,7 @@ class PiggyBankUI : public Engine::Behaviour,
   void RemoveConfiguration();
 
   ::Core::PiggyBank::PiggyBankController* piggyBankController = nullptr;
-  Engine::Ptr<PiggyBankUIAnimation> piggyBankUIAnimation_;
+  Engine::Ptr<PiggyBankUIAnimation> piggyBankUIAnimation;
   Engine::SubscriptionId collected_ = 0;
   Engine::SubscriptionId hideStart_ = 0;
   bool configured_ = false;
