@@ -377,6 +377,8 @@ Engine::Template PiggyBankOpenButtonTemplate() {
     button->collectedMoneyParticle = Engine::UI::UITemplate("PiggyBankCollectedMoney", [](GameObject& effect) {
       auto particles = effect.AddComponent<Engine::ParticleSystem>();
       particles->main.loop = false;
+      particles->main.duration = 0.5f;
+      particles->main.startLifetime = 0.8f;
     });
   });
 }

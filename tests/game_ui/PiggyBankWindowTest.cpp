@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Template.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -151,6 +153,23 @@ TEST_F(PiggyBankWindowTest, TheOpenButtonShowsTheFillOrTheTimerAndAlert) {
     EXPECT_EQ(button.openButtonTimerPanel->activeSelf(), completed);
     EXPECT_EQ(button.openButtonAlertIcon->activeSelf(), completed);
   }
+}
+
+TEST_F(PiggyBankWindowTest, EachCollectionSpawnsACoinEffectThatGoesBackToItsPoolOnceItHasPlayed) {
+  PiggyBankUIProvider::OpenButton_Show(false);
+  auto& button = *piggy.spawnedPiggyBankOpenButton;
+  button.collectedMoneyParticlePoint = Engine::UI::CreateUIObject("Point", button.transform())->transform();
+  button.collectedMoneyParticle = Engine::Template("test_collected_money", [](GameObject& effect) {
+    auto particles = effect.AddComponent<Engine::ParticleSystem>();
+    particles->main.loop = false;
+    particles->main.duration = 0.3f;
+    particles->main.startLifetime = 0.2f;
+  });
+  for (int i = 0; i < 2; ++i) bank.OnCollected.Invoke(100);
+  EXPECT_EQ(Engine::World::Current().System<Engine::PoolSystem>().SpawnedCount("test_collected_money"), 2) << "one copy a collection";
+  Advance(3.0);
+  EXPECT_EQ(Engine::World::Current().System<Engine::PoolSystem>().SpawnedCount("test_collected_money"), 0);
+  EXPECT_EQ(Engine::World::Current().System<Engine::PoolSystem>().IdleCount("test_collected_money"), 2);
 }
 
 TEST_F(PiggyBankWindowTest, AWindowWhoseBankIsGoneHidesAtOnceWithoutSlidingOut) {

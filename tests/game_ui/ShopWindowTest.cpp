@@ -282,6 +282,41 @@ TEST_F(ShopWindowTest, ALockOutlivesItsClosedShopOnlyMarkingItsSave) {
   EXPECT_FALSE(saved.HasSavedTimer()) << "the next card opens in the offer state";
 }
 
+TEST_F(ShopWindowTest, TheWindowRelaysItsRowsRequestsAndItsRedDotsToTheProviderAndMarksTheBonusOnItsRows) {
+  auto window = GameObject::CreateWith<Engine::UI::RectTransform>("ShopUI")->AddComponent<Core::UI::ShopUI>();
+  window->content = Engine::UI::CreateUIObject("Content", window->transform())->AddComponent<Engine::UI::CanvasGroup>();
+  auto bar = Engine::UI::CreateUIObject("Row", window->content->transform())->AddComponent<Core::Shop::ShopItemsBar>();
+  auto pack = MakeCard();
+  pack->transform()->SetParent(bar->transform(), false);
+  bar->shopItems = {pack};
+  bar->itemsData = {Ptr<ShopItemData>(&MakeEntry(true, false))};
+  bar->productsData = {Ptr<Core::IAP::ProductData>(&MakeProduct<Core::IAP::IAPProductData>(1000, true))};
+  auto free = MakeCard<Currency_ShopItemUI_Rv>();
+  free->transform()->SetParent(bar->transform(), false);
+  window->currencyItemBars = {bar};
+  window->CollectRedDotOwners();
+  ASSERT_EQ(window->redDotOwnersEditor.size(), 1u);
+  std::vector<std::string> heard;
+  ShopUIProvider::OnPurchaseRequest.Add(
+      [&](Core::IAP::ProductData*, ShopItemData*, std::function<void(bool)> callback) {
+        heard.push_back("request");
+        callback(true);
+      },
+      window.get());
+  ShopUIProvider::OnOpenButtonRedDotStateChange.Add([&](bool on) { heard.push_back(on ? "dot on" : "dot off"); }, window.get());
+  window->ManualAwake();
+  window->Init();
+  window->Show();
+  free->OnRedDotSetActive().Invoke(true);
+  pack->purchaseButton->Press();
+  EXPECT_EQ(heard, (std::vector<std::string>{"dot on", "request"}));
+  window->ShowShopFirstPurchaseBonus();
+  EXPECT_TRUE(On(pack->onFirstPurchaseBonusShow[0]));
+  window->HideFirstPurchaseBonus();
+  EXPECT_FALSE(On(pack->onFirstPurchaseBonusShow[0]));
+  ShopUIProvider::OnOpenButtonRedDotStateChange.RemoveAll(window.get());
+}
+
 TEST_F(ShopWindowTest, AnInterruptedShopHidesWithoutItsCallbackAndAnOfflineButtonOnlyWarns) {
   auto window = GameObject::CreateWith<Engine::UI::RectTransform>("ShopUI")->AddComponent<Core::UI::ShopUI>();
   window->content = Engine::UI::CreateUIObject("Content", window->transform())->AddComponent<Engine::UI::CanvasGroup>();
