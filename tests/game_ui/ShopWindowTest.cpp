@@ -14,6 +14,8 @@
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/IAP/Items/IAPCurrencyItem.h"
 #include "game/Core/IAP/Products/ShopProductData.h"
+#include "game/Core/Offers/NoAds/NoAdsOffer.h"
+#include "game/Core/Offers/NoAds/NoAdsShopOffer.h"
 #include "game/Core/Shop/Currency_ShopItemUI.h"
 #include "game/Core/Shop/ShopItemData.h"
 #include "game/Core/Shop/ShopItemsBar.h"
@@ -315,6 +317,28 @@ TEST_F(ShopWindowTest, TheWindowRelaysItsRowsRequestsAndItsRedDotsToTheProviderA
   window->HideFirstPurchaseBonus();
   EXPECT_FALSE(On(pack->onFirstPurchaseBonusShow[0]));
   ShopUIProvider::OnOpenButtonRedDotStateChange.RemoveAll(window.get());
+}
+
+TEST_F(ShopWindowTest, TheNoAdsCardShowsOnlyWhileTheOfferIsAvailableAndGoesWithItsPurchase) {
+  Core::Offers::NoAdsOffer offer;
+  auto& product = MakeProduct<Core::IAP::IAPProductData>(300);
+  offer.productData = Ptr<Core::IAP::IAPProductData>(dynamic_cast<Core::IAP::IAPProductData*>(&product));
+  locator->Register(&offer);
+  auto go = GameObject::CreateWith<Engine::UI::RectTransform>("NoAdsCard");
+  auto card = go->AddComponent<Core::Offers::NoAdsShopOffer>();
+  card->content = Engine::UI::CreateUIObject("Content", go->transform());
+  card->costCount = Engine::UI::CreateUIObject("Cost", card->content->transform())->AddComponent<Engine::UI::Text>();
+  card->noAdsProduct = offer.productData;
+  Core::Offers::NoAdsOffer::IsAvailable = false;
+  card->Init();
+  EXPECT_FALSE(card->content->activeSelf());
+  Core::Offers::NoAdsOffer::IsAvailable = true;
+  card->Init();
+  EXPECT_TRUE(card->content->activeSelf());
+  EXPECT_EQ(card->costCount->text(), "???") << "the store does not know the product";
+  offer.OnPurchased.Invoke();
+  EXPECT_FALSE(card->content->activeSelf());
+  Core::Offers::NoAdsOffer::IsAvailable = false;
 }
 
 TEST_F(ShopWindowTest, AnInterruptedShopHidesWithoutItsCallbackAndAnOfflineButtonOnlyWarns) {
