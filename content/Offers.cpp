@@ -11,6 +11,7 @@
 
 #include "content/Businesses.h"
 #include "content/ContentAssets.h"
+#include "content/Shop.h"
 #include "content/UI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -336,35 +337,10 @@ void FillNoAdsOfferProvider(P::NoAdsOfferUIProvider& provider) {
   });
 }
 
-// The piggy bank: its title, get (while it fills), buy with the price (once full) and close; its
-// HUD button second in the left middle panel with its progress and timer panels.
+// The piggy bank's window and HUD button (content/Shop.cpp).
 void FillPiggyBankProvider(P::PiggyBankUIProvider& provider) {
-  provider.piggyBankUIPrefab = Engine::UI::UITemplate("PiggyBankUI", [](GameObject& root) {
-    auto window = root.AddComponent<Core::UI::PiggyBank::PiggyBankUI>();
-    Ptr<GameObject> content;
-    auto panel = WindowContent(root, content);
-    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
-    LocalizedLabel("Title", panel->transform(), "piggy_bank_title", "Piggy bank");
-    window->getButton = WindowButton("Get", panel->transform());
-    LocalizedLabel("Label", window->getButton->transform(), "piggy_bank_get", "Get");
-    window->buyButton = WindowButton("Buy", panel->transform());
-    LocalizedLabel("Label", window->buyButton->transform(), "offer_buy", "Buy");
-    window->priceText = DataText("Price", window->buyButton->transform());
-    window->closeButton = WindowButton("Close", panel->transform());
-    LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
-    content->SetActive(false);
-  });
-  provider.piggyBankOpenButtonPrefab = Engine::UI::UITemplate("PiggyBankOpenButton", [](GameObject& root) {
-    auto button = root.AddComponent<Core::UI::PiggyBank::PiggyBankOpenButton>();
-    button->onScreenUIPart = OfferHudButtonBody(root);
-    button->onScreenUIPanelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
-    button->siblingOrder = 1;
-    button->openButton = root.AddComponent<Engine::UI::Button>();
-    button->openButtonProgressPanel = Engine::UI::CreateUIObject("Progress", root.transform());
-    button->openButtonTimerPanel = Engine::UI::CreateUIObject("Timer", root.transform());
-    button->openButtonAlertIcon = Engine::UI::CreateUIObject("Alert", root.transform());
-    button->openButtonAlertIcon->AddComponent<Engine::UI::Image>();
-  });
+  provider.piggyBankUIPrefab = PiggyBankUITemplate();
+  provider.piggyBankOpenButtonPrefab = PiggyBankOpenButtonTemplate();
 }
 
 void FillFillerProvider(P::FillerLoadingUIProvider& provider) {
@@ -421,6 +397,12 @@ std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPGradesService>("IAPGradesService", FillGrades)),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPOffersProvider>("IAPOffersProvider", FillOffers)),
   };
+}
+
+std::vector<const char*> GemPackIds() {
+  std::vector<const char*> ids;
+  for (const auto& pack : kGemPacks) ids.push_back(pack.id);
+  return ids;
 }
 
 Engine::Template GemOfferUITemplate() {

@@ -38,6 +38,9 @@ std::vector<Engine::Ptr<Infrastructure::Services::IService>> OfferServices();
 // animator (answered); hidden until its offer shows it.
 Engine::Ptr<Core::UI::OnScreenUIPart> OfferHudButtonBody(Engine::GameObject& root);
 
+// The store's gem packs, smallest first.
+std::vector<const char*> GemPackIds();
+
 // The gem offer window of the shop, selling the store's gem packs from the smallest up.
 Engine::Template GemOfferUITemplate();
 

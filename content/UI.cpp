@@ -26,6 +26,7 @@
 #include "content/Monowheel.h"
 #include "content/PushCart.h"
 #include "content/ScreenOverlays.h"
+#include "content/Shop.h"
 #include "content/Wardrobe.h"
 #include "content/TutorialScreens.h"
 #include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
@@ -425,30 +426,10 @@ void FillCompleteSpendAreaProvider(P::CompleteSpendAreaUIProvider& provider) {
   provider.generalOrder = 0;
 }
 
-// The shop screen over the safe area with its title and close button, and its HUD open button.
+// The shop window and its HUD button (content/Shop.cpp).
 void FillShopProvider(P::ShopUIProvider& provider) {
-  provider.shopUIPrefab = Engine::UI::UITemplate("ShopUI", [](GameObject& root) {
-    auto screen = root.AddComponent<Core::UI::ShopUI>();
-    Engine::Ptr<GameObject> content;
-    auto panel = WindowContent(root, content);
-    screen->content = content->AddComponent<Engine::UI::CanvasGroup>();
-    content->SetActive(false);
-    LocalizedLabel("Title", panel->transform(), "shop_title", "Shop");
-    screen->closeButton = WindowButton("Close", panel->transform());
-    LocalizedLabel("Label", screen->closeButton->transform(), "shop_close", "Close");
-    AddMoneyMultiplierBadge(panel->transform());
-  });
-  provider.shopOpenButtonUIPrefab = Engine::UI::UITemplate("ShopButton", [](GameObject& root) {
-    RectOf(root)->SetSizeDelta({160.0f, 160.0f});
-    auto button = root.AddComponent<Core::UI::ShopButton>();
-    root.AddComponent<Engine::UI::Image>();
-    button->button = root.AddComponent<Engine::UI::Button>();
-    button->onScreenUIPanelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
-    LocalizedLabel("Label", root.transform(), "shop_open", "Shop");
-    button->redDot = Engine::UI::CreateUIObject("RedDot", root.transform());
-    button->redDot->AddComponent<Engine::UI::Image>();
-    button->redDot->SetActive(false);
-  });
+  provider.shopUIPrefab = ShopUITemplate();
+  provider.shopOpenButtonUIPrefab = ShopButtonTemplate();
   provider.gemOfferUIPrefab = GemOfferUITemplate();
 }
 

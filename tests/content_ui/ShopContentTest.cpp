@@ -9,7 +9,20 @@
 #include "content/Services.h"
 #include "content/UI.h"
 #include "engine/core/Template.h"
+#include "content/Shop.h"
+#include "game/Core/IAP/IAPProductData.h"
+#include "game/Core/IAP/Products/ShopProductData.h"
+#include "game/Core/Shop/ShopItemData.h"
+#include "game/Core/Shop/ShopItemsBar.h"
+#include "game/Core/UI/PiggyBank/PiggyBankBoughtUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankOpenButton.h"
+#include "game/Core/UI/PiggyBank/PiggyBankUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankUIAnimation.h"
+#include "game/Core/UI/Shop/Currency_ShopItemUI_Rv.h"
 #include "game/Core/UI/Shop/GemOfferUI.h"
+#include "game/Core/UI/Shop/ShopButton.h"
+#include "game/Core/UI/Shop/ShopUI.h"
+#include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "test_support/WorldFixture.h"
 
@@ -48,6 +61,48 @@ TEST_F(ShopContentTest, TheGemOfferSellsTheStoreGemPacksSmallestFirstWithABuyAnd
   window->Init(300, nullptr);
   EXPECT_EQ(window->CurrentProduct()->id, "Bag_of_Gems");
   EXPECT_EQ(window->currencyText->text(), "480");
+}
+
+TEST_F(ShopContentTest, TheShopListsFreeGemsAndTheGemPacksThenMoneyPacksForGemsWithItsButtonBottomLeft) {
+  Content::ServiceLocatorAsset();
+  auto window = Engine::Instantiate<Core::UI::ShopUI>(Content::ShopUITemplate());
+  ASSERT_TRUE(window);
+  ASSERT_EQ(window->currencyItemBars.size(), 2u);
+  const auto& gems = *window->currencyItemBars[0];
+  ASSERT_EQ(gems.shopItems.size(), 7u);
+  auto* free = dynamic_cast<Core::UI::Shop::Currency_ShopItemUI_Rv*>(gems.shopItems[0].get());
+  ASSERT_TRUE(free);
+  EXPECT_EQ(free->uniqueID, Content::kFreeGemsCardId);
+  EXPECT_EQ(window->redDotOwnersEditor.size(), 1u);
+  EXPECT_EQ(dynamic_cast<Core::IAP::IAPProductData*>(gems.productsData[1].get())->id, "Fistful_of_Gems");
+  EXPECT_TRUE(gems.itemsData[1]->hasFirstPurchaseBonus) << "the doubled packs carry the bonus mark";
+  const auto& money = *window->currencyItemBars[1];
+  ASSERT_EQ(money.shopItems.size(), 3u);
+  for (size_t i = 0; i < money.productsData.size(); ++i) {
+    auto* product = dynamic_cast<Core::IAP::ShopProductData*>(money.productsData[i].get());
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->price.type, Infrastructure::Currencies::CurrencyType::Gem);
+    EXPECT_TRUE(money.itemsData[i]->canSoldOut);
+  }
+  EXPECT_TRUE(window->noAdsOffer && window->moneyMultiplierOffer && window->closeButton);
+  auto button = Engine::Instantiate<Core::UI::ShopButton>(Content::ShopButtonTemplate());
+  EXPECT_EQ(button->OnScreenUIPanelType(), P::OnScreenUIProvider::OnScreenUIPanelType::Down_Left);
+}
+
+TEST_F(ShopContentTest, ThePiggyBankHasItsPileOfCoinsAThreeStagePigAndItsButtonMiddleLeft) {
+  auto window = Engine::Instantiate<Core::UI::PiggyBank::PiggyBankUI>(Content::PiggyBankUITemplate());
+  ASSERT_TRUE(window);
+  auto animation = window->gameObject()->GetComponent<Core::UI::PiggyBank::PiggyBankUIAnimation>();
+  ASSERT_TRUE(animation);
+  EXPECT_EQ(animation->moneyPile.size(), 4u);
+  EXPECT_TRUE(animation->content && animation->cartBG && animation->pigImage && animation->goldPigImage &&
+              animation->progressBarFill && animation->progressBarRed && animation->timerPanel);
+  ASSERT_TRUE(window->piggyBankBoughtUI);
+  EXPECT_EQ(window->piggyBankBoughtUI->piggyStages.size(), 3u);
+  EXPECT_TRUE(window->piggyBankBoughtUI->moneyUI && window->piggyBankBoughtUI->gemUI);
+  auto button = Engine::Instantiate<Core::UI::PiggyBank::PiggyBankOpenButton>(Content::PiggyBankOpenButtonTemplate());
+  EXPECT_EQ(button->OnScreenUIPanelType(), P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left);
+  EXPECT_TRUE(button->collectedMoneyParticle.valid());
 }
 
 }  // namespace

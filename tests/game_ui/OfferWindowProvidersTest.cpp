@@ -19,6 +19,8 @@
 #include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
 #include "game/Core/UI/UIProvider/OfflineIncomeUIProvider.h"
 #include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
+#include "game/Infrastructure/Services/ServiceLocator.h"
+#include "test_support/PiggyBankWindow.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Extensions/SimpleTypeExtentions.h"
 #include "game/Features/SimpleAnimation/Helpers/CanvasGroupFades.h"
@@ -73,15 +75,12 @@ class OfferWindowProvidersTest : public UITest::UIFixture {
     noAds.offerButtonPrefab = Engine::UI::UITemplate("NoAdsOfferButton", [](GameObject& root) {
       root.AddComponent<Core::UI::NoAdsOfferButton>()->button = root.AddComponent<Engine::UI::Button>();
     });
-    piggy.piggyBankUIPrefab = Engine::UI::UITemplate("PiggyBankUI", [](GameObject& root) {
-      auto window = root.AddComponent<Core::UI::PiggyBank::PiggyBankUI>();
-      auto content = Engine::UI::CreateUIObject("Content", root.transform());
-      window->content = content->AddComponent<Engine::UI::CanvasGroup>();
-      window->getButton = TestButton("Get", content->transform());
-      window->buyButton = TestButton("Buy", content->transform());
-      window->closeButton = TestButton("Close", content->transform());
-      window->priceText = Engine::UI::CreateUIObject("Price", content->transform())->AddComponent<Engine::UI::Text>();
-    });
+    // A filling bank, so that a hide slides the window out.
+    locator = std::make_unique<Infrastructure::Services::ServiceLocator>();
+    locator->Init();
+    locator->Register(&bank);
+    TestSupport::SetBank(bank, 100, 1000);
+    piggy.piggyBankUIPrefab = TestSupport::PiggyBankWindowTemplate();
     piggy.piggyBankOpenButtonPrefab = Engine::UI::UITemplate("PiggyBankOpenButton", [](GameObject& root) {
       auto button = root.AddComponent<Core::UI::PiggyBank::PiggyBankOpenButton>();
       button->onScreenUIPanelType = Panel::Top_Right;
@@ -107,6 +106,7 @@ class OfferWindowProvidersTest : public UITest::UIFixture {
       event->RemoveAll(&piggy);
     chain.allUIChainProviders_Editor.clear();
     UIFixture::TearDown();
+    locator.reset();
   }
   void OpenEnergy() {
     DemandEnergyRestoreOfferProvider::OfferUI_Init(nullptr, nullptr, nullptr, nullptr, "$0.99", false);
@@ -133,9 +133,11 @@ class OfferWindowProvidersTest : public UITest::UIFixture {
   bool NoAdsShown() const { return noAds.spawnedOfferUI && noAds.spawnedOfferUI->IsShown(); }
   bool PiggyShown() const {
     auto& w = piggy.spawnedPiggyBankUI;
-    return w && w->content->gameObject()->activeSelf();
+    return w && w->Animation()->content->gameObject()->activeSelf();
   }
 
+  Core::PiggyBank::PiggyBankController bank;
+  std::unique_ptr<Infrastructure::Services::ServiceLocator> locator;
   DemandEnergyRestoreOfferProvider energy;
   OfflineIncomeUIProvider offline;
   NoAdsOfferUIProvider noAds;
@@ -314,6 +316,8 @@ TEST_F(OfferWindowProvidersTest, ThePiggyBankButtonOpensTheWindowInItsStateAndCl
   for (bool completed : {false, true}) {
     SCOPED_TRACE(completed);
     heard.clear();
+    // The window opens, and the button comes back, in the bank's own state.
+    TestSupport::SetBank(bank, completed ? 1000 : 100, 1000);
     PiggyBankUIProvider::OpenButton_Show(completed);
     auto button = piggy.spawnedPiggyBankOpenButton;
     ASSERT_TRUE(button);
@@ -328,6 +332,7 @@ TEST_F(OfferWindowProvidersTest, ThePiggyBankButtonOpensTheWindowInItsStateAndCl
     EXPECT_EQ(heard, expected);
     auto window = piggy.spawnedPiggyBankUI;
     ASSERT_TRUE(window);
+    Advance(1.5);  // the window takes presses once the pig has landed
     window->closeButton->Press();
     ASSERT_TRUE(piggy.spawnedPiggyBankOpenButton);
     EXPECT_EQ(piggy.spawnedPiggyBankOpenButton->IsCompleted(), completed);

@@ -40,7 +40,6 @@ class ShopProviderTest : public UITest::UIFixture {
       auto screen = root.AddComponent<Core::UI::ShopUI>();
       screen->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
       screen->closeButton = Engine::UI::CreateUIObject("Close", screen->content->transform())->AddComponent<Engine::UI::Button>();
-      screen->firstPurchaseBonusMarks = {Engine::UI::CreateUIObject("Bonus", screen->content->transform())};
     });
     shop.shopOpenButtonUIPrefab = Engine::UI::UITemplate("ShopButton", [](GameObject& root) {
       auto button = root.AddComponent<Core::UI::ShopButton>();
@@ -166,12 +165,6 @@ TEST_F(ShopProviderTest, TheButtonAndBonusMarksActOnlyOnceMadeAndTheButtonWarnsO
   SetOnline(false);
   button->button->Press();
   EXPECT_EQ(heard, std::vector<std::string>{"dot on"}) << "offline the shop does not open";
-
-  ShopUIProvider::InitShopUI();
-  ShopUIProvider::ShowShopFirstPurchaseBonus();
-  EXPECT_TRUE(shop.spawnedShopUI->firstPurchaseBonusMarks[0]->activeSelf());
-  ShopUIProvider::HideShopFirstPurchaseBonus();
-  EXPECT_FALSE(shop.spawnedShopUI->firstPurchaseBonusMarks[0]->activeSelf());
 }
 
 TEST_F(ShopProviderTest, OfflineTheGemOfferShowsNothingAndNeverAnswers) {

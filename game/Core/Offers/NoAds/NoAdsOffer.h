@@ -2,7 +2,10 @@
 // The offer that sells the removal of adverts. For now it answers whether the product is owned and
 // keeps its on-screen button shown or hidden for the tutorial steps; the window, the price and the
 // purchase come with the offer's window provider.
+#include <cstdint>
+
 #include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/Core/IAP/IAPProductData.h"
 #include "game/Infrastructure/Services/IService.h"
@@ -18,6 +21,9 @@ class NoAdsOffer : public Engine::DataAsset, public ::Infrastructure::Services::
   // True while the offer is active and not bought.
   static inline bool IsAvailable = false;
 
+  // Raised once the no-ads product was bought.
+  Engine::Event<> OnPurchased;
+
   Engine::Ptr<::Core::IAP::IAPProductData> productData;
   ::Infrastructure::Services::GlobalData* globalData = nullptr;
 
@@ -26,6 +32,10 @@ class NoAdsOffer : public Engine::DataAsset, public ::Infrastructure::Services::
 
   // The SDK's no-ads flag, or the product among the bought ones.
   bool IsPurchased() const;
+  // The gems the product grants with the removal; 0, logged, without a currency item.
+  uint64_t GetGemsRewardValue() const;
+  // Queues the offer's window with its gems.
+  void ShowOffer();
   // Activates the offer with its button, unless the product is owned.
   void ShowButton();
   void HideButton();

@@ -1,34 +1,38 @@
 #pragma once
-// The piggy-bank window in its two states: filling (the get button) and full (the buy button with
-// the store price). It fades in and out; closing it brings the HUD button back in the state the
-// window was shown in.
+// The piggy-bank window in its two states: filling (the get button, which flashes "Not collected"
+// while the bank is not full) and full (the golden pig, the time left and the buy button with the
+// store price). It shows progress and forwards presses; the piggy-bank service buys and pays.
+// Closing it brings the HUD button back in the bank's state.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/Core/Audio/AudioKey.h"
+#include "game/Core/Audio/AudioData.h"
 #include "game/Core/UI/Foundation/IConfigurableUIElement.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
+namespace Core::PiggyBank {
+class PiggyBankController;
+}
+
 namespace Core::UI::PiggyBank {
+
+class PiggyBankBoughtUI;
+class PiggyBankUIAnimation;
 
 class PiggyBankUI : public Engine::Behaviour,
                     public Foundation::IConfigurableUIElement,
                     public ::Infrastructure::IManualAwakeOwner {
  public:
-  static constexpr float kShowTime = 0.5f;
-  static constexpr float kHideTime = 0.5f;
-
-  Engine::Ptr<Engine::UI::CanvasGroup> content;
+  Engine::Ptr<PiggyBankBoughtUI> piggyBankBoughtUI;
   Engine::Ptr<Engine::UI::Button> getButton;
   Engine::Ptr<Engine::UI::Button> buyButton;
   Engine::Ptr<Engine::UI::Text> priceText;
   Engine::Ptr<Engine::UI::Button> closeButton;
-  ::Audio::AudioKey closeButtonSound = ::Audio::AudioKey::UI_Button_Simple_1;
+  std::vector<Engine::Ptr<::Audio::AudioData>> closeButtonSounds;
   Foundation::UIConfig config;
 
   ~PiggyBankUI() override;
@@ -38,22 +42,29 @@ class PiggyBankUI : public Engine::Behaviour,
   void ManualAwake() override;
   void Show();
   void ShowCompleted();
-  // Fades out, then runs the callback.
   void Hide(std::function<void()> onHidden);
-  void Interrupted() { Hide(nullptr); }
+  void Interrupted();
   void UpdatePrice(const std::string& price);
-  // Back to the filling state's buttons.
   void OnHideAll();
-  bool IsCompleted() const { return isCompleted_; }
+  // The service's purchase callback: runs before the bank's money and gems are added.
+  void OnPurchased();
+  PiggyBankUIAnimation* Animation() const { return piggyBankUIAnimation.get(); }
 
   void CloseButton_OnClick();
+  void GetButton_OnClick();
   void BuyButton_OnClick();
 
  private:
-  void FadeIn();
-  void SetCompletedButtons(bool completed);
-  Engine::Tweening::Tween fade_;
-  bool isCompleted_ = false;
+  void SetNormalButtons();
+  void PiggyBankController_OnCollected(uint64_t amount);
+  void PiggyBankBoughtUI_OnHideStart();
+  void AddConfiguration();
+  void RemoveConfiguration();
+
+  ::Core::PiggyBank::PiggyBankController* piggyBankController = nullptr;
+  Engine::Ptr<PiggyBankUIAnimation> piggyBankUIAnimation;
+  Engine::SubscriptionId collected_ = 0;
+  Engine::SubscriptionId hideStart_ = 0;
   bool configured_ = false;
   bool wired_ = false;
 };

@@ -17,6 +17,7 @@ class ShopButton : public OnScreenUIElement, public ::Infrastructure::IManualAwa
   Engine::Ptr<Engine::UI::Button> button;
   Engine::Ptr<Engine::GameObject> redDot;
 
+  ShopButton() { onScreenUIPanelType = Providers::OnScreenUIProvider::OnScreenUIPanelType::Down_Left; }
   ~ShopButton() override;
 
   void ManualAwake() override;

@@ -1,0 +1,386 @@
+#include "content/Shop.h"
+
+#include <string>
+#include <vector>
+
+#include "content/ContentAssets.h"
+#include "content/Offers.h"
+#include "content/ScreenOverlays.h"
+#include "content/UI.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/Core/IAP/Extras/IAPDoubleReward.h"
+#include "game/Core/IAP/IAPProductData.h"
+#include "game/Core/IAP/Items/IAPCurrencyItem.h"
+#include "game/Core/IAP/Products/ShopProductData.h"
+#include "game/Core/Offers/NoAds/NoAdsShopOffer.h"
+#include "game/Core/Shop/IncomeMultiplierShopOffer.h"
+#include "game/Core/Shop/ShopItemData.h"
+#include "game/Core/Shop/ShopItemsBar.h"
+#include "game/Core/UI/Currency/CurrencyUI.h"
+#include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
+#include "game/Core/UI/PiggyBank/PiggyBankBoughtUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankOpenButton.h"
+#include "game/Core/UI/PiggyBank/PiggyBankUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankUIAnimation.h"
+#include "game/Core/UI/Shop/Currency_ShopItemUI_Rv.h"
+#include "game/Core/UI/Shop/ShopButton.h"
+#include "game/Core/UI/Shop/ShopUI.h"
+#include "game/Helpers/Timer/TimerUI.h"
+#include "game/Helpers/Timer/TimerWithUI.h"
+
+namespace Content {
+
+namespace IAP = Core::IAP;
+using Engine::GameObject;
+using Engine::Ptr;
+using Engine::UI::RectOf;
+using Infrastructure::Currencies::CurrencyType;
+
+namespace {
+
+// ---- Shop products sold for gems, and the free-gems card's own.
+
+struct MoneyPack {
+  const char* id;
+  uint64_t gems;
+  uint64_t money;
+};
+constexpr MoneyPack kMoneyPacks[] = {{"Money_Pile", 20, 5000}, {"Money_Bag", 90, 25000}, {"Money_Loader", 300, 100000}};
+constexpr uint64_t kFreeGems = 10;
+
+IAP::ShopProductData& ShopProduct(const std::string& id, Infrastructure::Currencies::Currency price,
+                                  Infrastructure::Currencies::Currency grant) {
+  auto& assets = ContentAssets::Current();
+  return assets.Get<IAP::ShopProductData>("ShopProduct_" + id, [&](IAP::ShopProductData& product) {
+    product.price = price;
+    auto& item = assets.Get<IAP::IAPCurrencyItem>("ShopGrant_" + id, [&](IAP::IAPCurrencyItem& i) { i.currency = grant; });
+    product.items = {Ptr<IAP::IAPItem>(&item)};
+  });
+}
+
+Core::Shop::ShopItemData& ShopEntry(const std::string& id, const IAP::ProductData& product, bool canSoldOut) {
+  auto& entry = ContentAssets::Current().Get<Core::Shop::ShopItemData>("ShopItem_" + id, [&](Core::Shop::ShopItemData& data) {
+    data.icon = Engine::Rendering::Sprite::Create("Icon_" + id, Engine::Rect());
+  });
+  entry.key = product.key;
+  entry.hasFirstPurchaseBonus = product.HasExtras<IAP::IAPDoubleReward>();
+  entry.canSoldOut = canSoldOut;
+  return entry;
+}
+
+Ptr<GameObject> Sized(const char* name, Engine::Transform* parent, Engine::Vector2 size) {
+  auto go = Engine::UI::CreateUIObject(name, parent);
+  RectOf(*go)->SetSizeDelta(size);
+  auto element = go->AddComponent<Engine::UI::LayoutElement>();
+  element->SetPreferredWidth(size.x);
+  element->SetPreferredHeight(size.y);
+  return go;
+}
+
+// A card: its button body, the amount with the currency's icon, the price with its icon, the
+// first-purchase bonus amounts and the sold-out mark.
+template <class Card>
+Ptr<Card> BuildCard(const char* name, Engine::Transform* parent) {
+  auto go = Sized(name, parent, {220.0f, 300.0f});
+  go->AddComponent<Engine::UI::Image>();
+  go->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  auto card = go->AddComponent<Card>();
+  card->purchaseButton = go->AddComponent<Engine::UI::Button>();
+  card->currencyIcon = Engine::UI::CreateUIObject("CurrencyIcon", go->transform())->AddComponent<Engine::UI::Image>();
+  card->currencyAmountText = DataText("Amount", go->transform());
+  auto bonus = Engine::UI::CreateUIObject("Bonus", go->transform());
+  card->oldCurrencyAmountText = DataText("OldAmount", bonus->transform());
+  card->newCurrencyAmountText = DataText("NewAmount", bonus->transform());
+  card->newCurrencyAmountIcon = Engine::UI::CreateUIObject("NewAmountIcon", bonus->transform())->AddComponent<Engine::UI::Image>();
+  bonus->SetActive(false);
+  card->onFirstPurchaseBonusShow = {bonus};
+  card->onFirstPurchaseBonusHide = {card->currencyAmountText->gameObject()};
+  card->priceIcon = Engine::UI::CreateUIObject("PriceIcon", go->transform())->AddComponent<Engine::UI::Image>();
+  card->priceText = DataText("Price", go->transform());
+  auto soldOut = Engine::UI::CreateUIObject("SoldOut", go->transform());
+  LocalizedLabel("Label", soldOut->transform(), "shop_sold_out", "Sold out");
+  soldOut->SetActive(false);
+  card->onSoldOutShow = {soldOut};
+  return card;
+}
+
+template <class Bar>
+Ptr<Bar> BuildRow(const char* name, Engine::Transform* parent, const char* titleKey, const char* title, CurrencyType currency) {
+  auto go = Engine::UI::CreateUIObject(name, parent);
+  go->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  auto bar = go->AddComponent<Bar>();
+  bar->currencyType = currency;
+  bar->content = go;
+  LocalizedLabel("Title", go->transform(), titleKey, title);
+  auto bonusBadge = Engine::UI::CreateUIObject("DoubleBadge", go->transform());
+  LocalizedLabel("Label", bonusBadge->transform(), "shop_double_first", "x2 first purchase");
+  bonusBadge->SetActive(false);
+  bar->onFirstPurchaseBonusShow = {bonusBadge};
+  return bar;
+}
+
+Ptr<GameObject> CardsLine(Ptr<GameObject> row) {
+  auto line = Engine::UI::CreateUIObject("Cards", row->transform());
+  line->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  return line;
+}
+
+void BuildGemRow(Core::UI::ShopUI& window, Engine::Transform* parent) {
+  auto row = BuildRow<Core::Shop::Currency_ShopItemBar>("GemsRow", parent, "shop_gems_row", "Gems", CurrencyType::Gem);
+  auto line = CardsLine(Ptr<GameObject>(row->gameObject()));
+  // The free gems for a video first, then the store's packs.
+  auto free = BuildCard<Core::UI::Shop::Currency_ShopItemUI_Rv>("FreeGems", line->transform());
+  free->uniqueID = kFreeGemsCardId;
+  free->redDot = Engine::UI::CreateUIObject("RedDot", free->transform())->AddComponent<Engine::UI::Image>();
+  auto timerText = DataText("Timer", free->transform());
+  free->timerUI = timerText->gameObject()->AddComponent<Core::Helpers::TimerUI>();
+  free->timerUI->timerText = timerText;
+  free->rvButtonSprite = Engine::Rendering::Sprite::Create("Shop_RvButton", Engine::Rect());
+  free->timerButtonSprite = Engine::Rendering::Sprite::Create("Shop_TimerButton", Engine::Rect());
+  LocalizedLabel("Label", free->priceText->transform(), "shop_free_gems", "Free");
+  auto& freeProduct = ShopProduct("FreeGems", {CurrencyType::Gem, 0}, {CurrencyType::Gem, kFreeGems});
+  row->shopItems.push_back(free);
+  row->itemsData.push_back(Ptr<Core::Shop::ShopItemData>(&ShopEntry("FreeGems", freeProduct, false)));
+  row->productsData.push_back(Ptr<IAP::ProductData>(&freeProduct));
+  window.redDotOwnersEditor.push_back(Ptr<GameObject>(free->gameObject()));
+  for (const char* id : GemPackIds()) {
+    auto& product = ContentAssets::Current().Get<IAP::IAPProductData>(std::string("IAPProduct_") + id);
+    row->shopItems.push_back(BuildCard<Core::Shop::Currency_ShopItemUI>(id, line->transform()));
+    row->itemsData.push_back(Ptr<Core::Shop::ShopItemData>(&ShopEntry(id, product, false)));
+    row->productsData.push_back(Ptr<IAP::ProductData>(&product));
+  }
+  window.currencyItemBars.push_back(row);
+}
+
+void BuildMoneyRow(Core::UI::ShopUI& window, Engine::Transform* parent) {
+  auto row = BuildRow<Core::Shop::Currency_ShopItemBar>("MoneyRow", parent, "shop_money_row", "Money", CurrencyType::BlueMoney);
+  auto line = CardsLine(Ptr<GameObject>(row->gameObject()));
+  for (const auto& pack : kMoneyPacks) {
+    auto& product = ShopProduct(pack.id, {CurrencyType::Gem, pack.gems}, {CurrencyType::BlueMoney, pack.money});
+    row->shopItems.push_back(BuildCard<Core::Shop::Currency_ShopItemUI>(pack.id, line->transform()));
+    row->itemsData.push_back(Ptr<Core::Shop::ShopItemData>(&ShopEntry(pack.id, product, true)));
+    row->productsData.push_back(Ptr<IAP::ProductData>(&product));
+  }
+  window.currencyItemBars.push_back(row);
+}
+
+void BuildNoAdsCard(Core::UI::ShopUI& window, Engine::Transform* parent) {
+  auto go = Engine::UI::CreateUIObject("NoAdsCard", parent);
+  auto card = go->AddComponent<Core::Offers::NoAdsShopOffer>();
+  auto content = Sized("Content", go->transform(), {900.0f, 200.0f});
+  content->AddComponent<Engine::UI::Image>();
+  content->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  card->content = content;
+  LocalizedLabel("Title", content->transform(), "shop_no_ads", "No ads");
+  card->gemsCountText = DataText("Gems", content->transform());
+  card->costCount = DataText("Price", content->transform());
+  card->purchaseButton = WindowButton("Purchase", content->transform());
+  LocalizedLabel("Label", card->purchaseButton->transform(), "offer_buy", "Buy");
+  card->isNeedHideShopUI = true;
+  content->SetActive(false);
+  window.noAdsOffer = card;
+}
+
+void BuildIncomeCard(Core::UI::ShopUI& window, Engine::Transform* parent) {
+  auto go = Engine::UI::CreateUIObject("IncomeMultiplierCard", parent);
+  auto card = go->AddComponent<Core::Shop::IncomeMultiplierShopOffer>();
+  auto content = Sized("Content", go->transform(), {900.0f, 200.0f});
+  content->AddComponent<Engine::UI::Image>();
+  content->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  card->content = content;
+  card->multiplierIcon = Engine::UI::CreateUIObject("Icon", content->transform())->AddComponent<Engine::UI::Image>();
+  card->headerText = DataText("Header", content->transform());
+  card->descriptionText = DataText("Description", content->transform());
+  card->priceText = DataText("Price", content->transform());
+  card->purchaseButton = WindowButton("Purchase", content->transform());
+  LocalizedLabel("Label", card->purchaseButton->transform(), "offer_buy", "Buy");
+  // The store lists no multiplier products yet: the card stays hidden until it has a ladder.
+  content->SetActive(false);
+  window.moneyMultiplierOffer = card;
+}
+
+// ---- The piggy bank.
+
+Ptr<Engine::UI::RectTransform> RectPart(const char* name, Engine::Transform* parent, Engine::Vector2 size) {
+  auto go = Engine::UI::CreateUIObject(name, parent);
+  RectOf(*go)->SetSizeDelta(size);
+  return Ptr<Engine::UI::RectTransform>(RectOf(*go));
+}
+
+Ptr<Engine::UI::Image> ImagePart(const char* name, Engine::Transform* parent, Engine::Vector2 size) {
+  return RectPart(name, parent, size)->gameObject()->AddComponent<Engine::UI::Image>();
+}
+
+Ptr<Core::UI::PiggyBank_CurrencyUI> BankCounter(const char* name, Engine::Transform* parent, CurrencyType currency) {
+  auto go = Engine::UI::CreateUIObject(name, parent);
+  auto counter = go->AddComponent<Core::UI::PiggyBank_CurrencyUI>();
+  counter->currencyType = currency;
+  counter->content = go;
+  counter->valueText = DataText("Value", go->transform());
+  return counter;
+}
+
+// After the purchase: a pig broken in three stages by taps, and the two counters counting up.
+Ptr<Core::UI::PiggyBank::PiggyBankBoughtUI> BuildBoughtOverlay(Engine::Transform* parent) {
+  auto go = Engine::UI::CreateUIObject("BoughtOverlay", parent);
+  auto* rect = RectOf(*go);
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  auto overlay = go->AddComponent<Core::UI::PiggyBank::PiggyBankBoughtUI>();
+  auto content = Engine::UI::CreateUIObject("Content", go->transform());
+  overlay->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  overlay->content->SetAlpha(0.0f);
+  overlay->content->SetBlocksRaycasts(false);
+  content->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  auto catcher = Engine::UI::CreateUIObject("ClickCatcher", content->transform());
+  catcher->AddComponent<Engine::UI::Image>();
+  overlay->clickCatcher = catcher->AddComponent<Engine::UI::Button>();
+  LocalizedLabel("Hint", content->transform(), "piggy_bank_tap", "Tap to break it!");
+  overlay->piggyImage = ImagePart("Pig", content->transform(), {400.0f, 400.0f});
+  overlay->piggyImage->transform()->SetLocalScale(Engine::Vector3(0.0f));
+  for (const char* stage : {"Pig_Intact", "Pig_Cracked", "Pig_Broken"}) {
+    Core::UI::PiggyBank::PiggyBankBoughtUI::PiggyStage entry;
+    entry.piggySprite = Engine::Rendering::Sprite::Create(stage, Engine::Rect());
+    auto sparks = Engine::UI::CreateUIObject((std::string(stage) + "_Sparks").c_str(), content->transform());
+    entry.playParticleSystem = {sparks->AddComponent<Engine::ParticleSystem>()};
+    overlay->piggyStages.push_back(entry);
+  }
+  overlay->finalParticles = {Engine::UI::CreateUIObject("BreakBurst", content->transform())->AddComponent<Engine::ParticleSystem>()};
+  overlay->moneyUI = BankCounter("Money", content->transform(), CurrencyType::BlueMoney);
+  overlay->gemUI = BankCounter("Gems", content->transform(), CurrencyType::Gem);
+  content->SetActive(false);
+  return overlay;
+}
+
+void BuildPiggyBankWindow(GameObject& root) {
+  auto window = root.AddComponent<Core::UI::PiggyBank::PiggyBankUI>();
+  auto animation = root.AddComponent<Core::UI::PiggyBank::PiggyBankUIAnimation>();
+  Ptr<GameObject> content;
+  auto panel = WindowContent(root, content);
+  animation->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  window->config.disablePlayerInput = true;
+  window->config.disableInterstitial = true;
+  LocalizedLabel("Title", panel->transform(), "piggy_bank_title", "Piggy bank");
+  animation->cartBG = RectPart("Cart", panel->transform(), {800.0f, 700.0f});
+  animation->cartBG->gameObject()->AddComponent<Engine::UI::Image>();
+  auto* cart = animation->cartBG.get();
+  animation->goldPigRays = Engine::UI::CreateUIObject("Rays", cart);
+  animation->goldPigRays->AddComponent<Engine::UI::Image>();
+  animation->pigImage = ImagePart("Pig", cart, {400.0f, 400.0f});
+  animation->goldPigImage = ImagePart("GoldPig", animation->pigImage->transform(), {400.0f, 400.0f})
+                                ->gameObject()
+                                ->AddComponent<Engine::UI::UITransitionEffect>();
+  for (const char* coin : {"Coin_1", "Coin_2", "Coin_3", "Coin_4"}) {
+    animation->moneyPile.push_back(RectPart(coin, cart, {80.0f, 80.0f}));
+    animation->moneyPile.back()->gameObject()->AddComponent<Engine::UI::Image>();
+  }
+  for (const char* shadow : {"PigShadow", "CoinsShadow"}) animation->shadows.push_back(ImagePart(shadow, cart, {300.0f, 60.0f}));
+  animation->fallPunchTransforms.push_back({animation->moneyPile.front(), Engine::Vector3(0.0f, -15.0f, 0.0f), 0.5f});
+  animation->gemCountText = DataText("GemReward", cart);
+  auto progress = RectPart("Progress", panel->transform(), {700.0f, 80.0f});
+  animation->progressBarPanel = progress;
+  animation->progressBarFill = ImagePart("Fill", progress.get(), {700.0f, 80.0f});
+  animation->progressBarFill->SetType(Engine::UI::Image::Type::Filled);
+  animation->progressBarFill->SetFillAmount(0.0f);
+  animation->progressBarRed = ImagePart("Red", progress.get(), {700.0f, 80.0f});
+  auto red = animation->progressBarRed->color();
+  red.a = 0.0f;
+  animation->progressBarRed->SetColor(red);
+  animation->progressBarCounter = DataText("Counter", progress.get());
+  animation->progressBarMaxCounter = DataText("MaxCounter", progress.get());
+  animation->timerPanel = RectPart("TimerPanel", panel->transform(), {400.0f, 80.0f});
+  LocalizedLabel("Label", animation->timerPanel.get(), "piggy_bank_time_left", "Time left");
+  auto timer = DataText("Timer", animation->timerPanel.get())->gameObject()->AddComponent<Core::Helpers::TimerWithUI>();
+  timer->timerText = timer->gameObject()->GetComponent<Engine::UI::Text>();
+  animation->timerWithUI = {timer};
+  window->getButton = WindowButton("Get", panel->transform());
+  LocalizedLabel("Label", window->getButton->transform(), "piggy_bank_get", "Get");
+  window->buyButton = WindowButton("Buy", panel->transform());
+  LocalizedLabel("Label", window->buyButton->transform(), "offer_buy", "Buy");
+  window->priceText = DataText("Price", window->buyButton->transform());
+  window->closeButton = WindowButton("Close", panel->transform());
+  LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+  window->piggyBankBoughtUI = BuildBoughtOverlay(root.transform());
+  content->SetActive(false);
+}
+
+}  // namespace
+
+Engine::Template ShopUITemplate() {
+  return Engine::UI::UITemplate("ShopUI", [](GameObject& root) {
+    auto window = root.AddComponent<Core::UI::ShopUI>();
+    Ptr<GameObject> content;
+    auto panel = WindowContent(root, content);
+    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    window->config.disablePlayerInput = true;
+    LocalizedLabel("Title", panel->transform(), "shop_title", "Shop");
+    BuildGemRow(*window, panel->transform());
+    BuildMoneyRow(*window, panel->transform());
+    BuildNoAdsCard(*window, panel->transform());
+    BuildIncomeCard(*window, panel->transform());
+    AddMoneyMultiplierBadge(panel->transform());
+    window->closeButton = WindowButton("Close", panel->transform());
+    LocalizedLabel("Label", window->closeButton->transform(), "shop_close", "Close");
+    content->SetActive(false);
+  });
+}
+
+Engine::Template ShopButtonTemplate() {
+  return Engine::UI::UITemplate("ShopButton", [](GameObject& root) {
+    RectOf(root)->SetSizeDelta({160.0f, 160.0f});
+    auto button = root.AddComponent<Core::UI::ShopButton>();
+    root.AddComponent<Engine::UI::Image>();
+    button->button = root.AddComponent<Engine::UI::Button>();
+    LocalizedLabel("Label", root.transform(), "shop_open", "Shop");
+    button->redDot = Engine::UI::CreateUIObject("RedDot", root.transform());
+    button->redDot->AddComponent<Engine::UI::Image>();
+    button->redDot->SetActive(false);
+  });
+}
+
+Engine::Template PiggyBankUITemplate() { return Engine::UI::UITemplate("PiggyBankUI", BuildPiggyBankWindow); }
+
+Engine::Template PiggyBankOpenButtonTemplate() {
+  return Engine::UI::UITemplate("PiggyBankOpenButton", [](GameObject& root) {
+    auto button = root.AddComponent<Core::UI::PiggyBank::PiggyBankOpenButton>();
+    button->onScreenUIPart = OfferHudButtonBody(root);
+    button->onScreenUIPanelType = Core::UI::Providers::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
+    button->siblingOrder = 1;
+    button->openButton = root.AddComponent<Engine::UI::Button>();
+    button->buttonPanel = root.transform();
+    auto progress = Engine::UI::CreateUIObject("Progress", root.transform());
+    button->openButtonProgressPanel = progress;
+    button->buttonProgressBarFill = ImagePart("Fill", progress->transform(), {140.0f, 24.0f});
+    button->buttonProgressBarFill->SetType(Engine::UI::Image::Type::Filled);
+    button->buttonProgressBarFill->SetFillAmount(0.0f);
+    button->buttonProgressBarFillEffect = button->buttonProgressBarFill->gameObject()->AddComponent<Engine::UI::UIShiny>();
+    button->openButtonTimerPanel = Engine::UI::CreateUIObject("Timer", root.transform());
+    auto timer = DataText("Time", button->openButtonTimerPanel->transform())->gameObject()->AddComponent<Core::Helpers::TimerWithUI>();
+    timer->timerText = timer->gameObject()->GetComponent<Engine::UI::Text>();
+    button->timerWithUI = {timer};
+    button->openButtonAlertIcon = Engine::UI::CreateUIObject("Alert", root.transform());
+    button->openButtonAlertIcon->AddComponent<Engine::UI::Image>();
+    auto point = Engine::UI::CreateUIObject("CollectedMoneyPoint", root.transform());
+    button->collectedMoneyParticlePoint = point->transform();
+    button->collectedMoneyParticle = Engine::UI::UITemplate("PiggyBankCollectedMoney", [](GameObject& effect) {
+      auto particles = effect.AddComponent<Engine::ParticleSystem>();
+      particles->main.loop = false;
+      particles->main.duration = 0.5f;
+      particles->main.startLifetime = 0.8f;
+    });
+  });
+}
+
+}  // namespace Content
