@@ -98,16 +98,6 @@ class FeatureScreensPlayTest : public TruckFixture {
     auto* provider = ShopUIProvider::Instance;
     return provider ? provider->spawnedGemOfferUI.get() : nullptr;
   }
-  // The player closes the full-screen adverts that show, each with its close button once it shows.
-  void CloseAdverts() {
-    for (int shown = 0; shown < 5 && AdMediation::FullScreenShowing(); ++shown) {
-      ASSERT_TRUE(RunUntil([] { return AdMediation::CloseButton().has_value(); }, 40.0)) << "the video plays to its end";
-      Engine::InputInjector(*world).Tap(AdMediation::CloseButton()->center());
-      RunUntil([] { return !AdMediation::CloseButton().has_value(); }, 1.0);
-    }
-    ASSERT_FALSE(AdMediation::FullScreenShowing());
-  }
-
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
   std::vector<std::string> interstitials;
   Engine::SubscriptionId displayed = 0;
@@ -142,6 +132,7 @@ TEST_F(FeatureScreensPlayTest, TheRewardedLevelUpCardCountsItsStatUpAndTheOfflin
   Advance(0.5);
   CloseAdverts();
   if (HasFatalFailure()) return;
+  ASSERT_FALSE(AdMediation::FullScreenShowing());
 
   const float before = rewarded->addToStat->StatValue();
   const int copiesBefore = SavedCopies(*rewarded);
@@ -152,6 +143,7 @@ TEST_F(FeatureScreensPlayTest, TheRewardedLevelUpCardCountsItsStatUpAndTheOfflin
   ASSERT_TRUE(RunUntil([] { return AdMediation::FullScreenShowing(); }, 2.0)) << "the rewarded video plays";
   CloseAdverts();
   if (HasFatalFailure()) return;
+  ASSERT_FALSE(AdMediation::FullScreenShowing());
 
   // The video paid for the card: its bonus holds at once and is saved with its stat and the level.
   ASSERT_TRUE(RunUntil([&] { return SavedCopies(*rewarded) == copiesBefore + 1; }, 1.0)) << "the reward counts after the close";
@@ -190,6 +182,7 @@ TEST_F(FeatureScreensPlayTest, TheRewardedLevelUpCardCountsItsStatUpAndTheOfflin
   EXPECT_EQ(interstitials.back(), "int_level_up");
   CloseAdverts();
   if (HasFatalFailure()) return;
+  ASSERT_FALSE(AdMediation::FullScreenShowing());
   EXPECT_FALSE(ChoiceWindow()) << "the window is gone";
 
   // The autopilot plays on and answers the next level-up with a card; the truck gets completed.

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "PassesFixture.h"
-#include "engine/devices/AdMediation.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
@@ -36,15 +35,6 @@ class PassScreensPlayTest : public PassesFixture {
   }
   static bool Tappable(const Engine::UI::Button* button) {
     return button && button->isActiveAndEnabled() && button->IsInteractable();
-  }
-  // A full-screen advert takes every tap while it shows: the player closes it first.
-  void CloseAdverts() {
-    using Engine::Devices::AdMediation;
-    for (int shown = 0; shown < 5 && AdMediation::FullScreenShowing(); ++shown) {
-      ASSERT_TRUE(RunUntil([] { return AdMediation::CloseButton().has_value(); }, 40.0));
-      Engine::InputInjector(*world).Tap(AdMediation::CloseButton()->center());
-      RunUntil([] { return !AdMediation::CloseButton().has_value(); }, 1.0);
-    }
   }
   // The player waits for the button to answer, then taps it.
   void TapWhenTappable(Engine::UI::Button* button, double maxSeconds = 10.0) {

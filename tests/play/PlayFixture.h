@@ -138,6 +138,17 @@ class PlayFixture : public TestSupport::WorldTest {
         maxSeconds);
   }
 
+  // The player closes the full-screen adverts that show (each takes every tap while it shows),
+  // each with its close button once that shows.
+  void CloseAdverts() {
+    using Engine::Devices::AdMediation;
+    for (int shown = 0; shown < 5 && AdMediation::FullScreenShowing(); ++shown) {
+      ASSERT_TRUE(RunUntil([] { return AdMediation::CloseButton().has_value(); }, 40.0)) << "the video plays to its end";
+      Engine::InputInjector(*world).Tap(AdMediation::CloseButton()->center());
+      RunUntil([] { return !AdMediation::CloseButton().has_value(); }, 1.0);
+    }
+  }
+
   // A tap on the button where it is drawn (the finger goes down in one frame and up in the next,
   // when the button clicks); a button with nothing drawn is pressed as a tap would.
   void Tap(Engine::UI::Button* button) {

@@ -79,7 +79,6 @@ Engine::RoutineHandle LevelUpSelectAnimation::StartAnimation(LevelUpSelectBar* c
 
 void LevelUpSelectAnimation::TapToSpeed(Tw::Sequence& step, bool withParticles) {
   Tw::Sequence kept = step;
-  running_.push_back(step);
   if (skipClickCather)
     skipClickCather->onClick.AddListener(
         [this, kept, withParticles]() mutable {
@@ -92,7 +91,6 @@ void LevelUpSelectAnimation::TapToSpeed(Tw::Sequence& step, bool withParticles) 
 
 void LevelUpSelectAnimation::ClearTaps() {
   if (skipClickCather) skipClickCather->onClick.RemoveAllListeners();
-  running_.clear();
 }
 
 Engine::Routine LevelUpSelectAnimation::MoveOtherBarToSelected() {
@@ -163,9 +161,9 @@ Engine::Routine LevelUpSelectAnimation::ModifierTextAnimation(const StatBase& be
   const float from = GetModifierVisibleStatValue(before), to = GetModifierVisibleStatValue(live);
   auto current = std::make_shared<float>(from);
   Engine::Ptr<Engine::UI::Text> readout = selectedModifierAnimationText;
-  std::unique_ptr<StatBase> format = std::make_unique<StatBase>();
-  format->CopyFrom(before);
-  std::shared_ptr<const StatBase> formatOf(std::move(format));
+  // The readout's format outlives the count's tweens, which may run after the snapshot is gone.
+  auto formatOf = std::make_shared<StatBase>();
+  formatOf->CopyFrom(before);
   if (readout) readout->SetText(Readout(*formatOf, from));
   auto count = Tw::DOTween::Sequence();
   count.AppendInterval(w);

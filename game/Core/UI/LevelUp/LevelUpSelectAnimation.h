@@ -80,7 +80,6 @@ class LevelUpSelectAnimation : public Engine::Behaviour {
   Engine::Tweening::Sequence MoveSelectedBarToCenter();
   Engine::Routine ModifierTextAnimation(const StatBase& before, const StatBase& live);
   Engine::Routine FinalAnimation();
-  std::vector<Engine::Tweening::Sequence> running_;
 };
 
 }  // namespace Core::UI

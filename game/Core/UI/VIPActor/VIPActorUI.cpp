@@ -1,6 +1,7 @@
 #include "game/Core/UI/VIPActor/VIPActorUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/devices/Haptics.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/UI/RvBoosts/RvOfferButtons.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
@@ -56,10 +57,12 @@ void VIPActorUI::ApplyButton_OnClick() {
     if (rewarded && self) self->Admit();
   });
   RvOfferButtons::PlayClick();
+  Engine::Haptics::Light();
 }
 
 void VIPActorUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
+  Engine::Haptics::Light();
   if (RvOfferButtons::HasSkipGems()) {
     RvOfferButtons::RemoveSkipGems(kPlacement);
     Admit();
