@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Factory.h"
+#include "engine/ui/Graphic.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/AnimationEventsHandler.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
@@ -31,8 +32,8 @@
 #include "game/Core/Characters/Managers/ManagerOfferTrigger.h"
 #include "game/Core/Interactions/Interactor.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/ManagerStatsHolder.h"
-#include "game/Core/UI/Managers/ManagerIconUIBase.h"
-#include "game/Core/UI/Managers/ManagerWorldUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/Manager1Icon.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorldUI.h"
 
 namespace Content {
 
@@ -56,11 +57,20 @@ constexpr int kReaimTicks = 30;
 // The spot: the back left corner of the lot, off the player's ways between hatch, tables and gate.
 const Vector3 kSpotPosition(-9.5f, 0.0f, 12.0f);
 
-// A still portrait: nothing to animate.
-class TruckManagerIcon : public Core::UI::Managers::ManagerIconUIBase {
- public:
-  Engine::RoutineHandle Show() override { return {}; }
-};
+// The truck manager's portrait: he pops in and three notes fly into his hand.
+void BuildTruckManagerIcon(GameObject& root) {
+  auto icon = root.AddComponent<Core::UI::Managers::Manager1Icon>();
+  auto image = [&](const char* name, Vector3 at) {
+    auto go = Engine::UI::CreateUIObject(name, root.transform());
+    go->transform()->SetLocalPosition(at);
+    return go->AddComponent<Engine::UI::Image>();
+  };
+  icon->managerOutline = image("Outline", Vector3(0.0f));
+  icon->managerIcon = image("Manager", Vector3(0.0f));
+  icon->managerHandIcon = image("Hand", Vector3(60.0f, -40.0f, 0.0f));
+  for (int i = 0; i < 3; ++i)
+    icon->moneyInHand.push_back(image("Note", Vector3(55.0f + 6.0f * static_cast<float>(i), -25.0f + 4.0f * static_cast<float>(i), 0.0f)));
+}
 
 template <class T>
 T& Named(T& task, const char* name) {
@@ -199,7 +209,7 @@ ManagerData& TruckManagerData() {
   return ContentAssets::Current().Get<ManagerData>("H1_ManagerData", [](ManagerData& data) {
     data.locationKey = LocationKey::H1_HotDog_Truck;
     data.managerTemplate = Engine::Template::Find(kTruckManagerTemplate);
-    data.managerIcon = Engine::UI::UITemplate(kIconTemplate, [](GameObject& root) { root.AddComponent<TruckManagerIcon>(); });
+    data.managerIcon = Engine::UI::UITemplate(kIconTemplate, BuildTruckManagerIcon);
     data.managerTemporaryWorkTime = kTruckManagerWorkTime;
     data.freeStatsRef = Engine::Assets::AssetReferenceT<Core::StatsSystem::Stats::StatsHolders::ManagerStatsHolder>(kTruckManagerFreeStats);
     data.iapStatsRef = Engine::Assets::AssetReferenceT<Core::StatsSystem::Stats::StatsHolders::ManagerStatsHolder>(kTruckManagerIapStats);

@@ -9,9 +9,14 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/Characters/Managers/ManagerData.h"
-#include "game/Core/UI/Managers/ManagerOfferUI.h"
-#include "game/Core/UI/Managers/ManagerWorkTimerUI.h"
-#include "game/Core/UI/Managers/ManagerWorldUI.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Graphic.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerFreeGetButton.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerIAPGetButton.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerOfferUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorkTimerUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorldUI.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/UIProvider/ManagerUIProvider.h"
 #include "game/Helpers/Timer/TimerFormater.h"
@@ -35,24 +40,81 @@ Ptr<Core::Helpers::TimerUI> TimerText(Engine::Transform* parent) {
   return view;
 }
 
-// The offer over the whole screen: the portrait, the information line, the temporary hire's button
-// with its face and time, the purchase button with its price, and close. It stops the stick and
+Ptr<Engine::UI::RectTransform> Anchor(const char* name, Engine::Transform* parent, Engine::Vector2 at) {
+  Ptr<Engine::UI::RectTransform> rect(Engine::UI::RectOf(*Engine::UI::CreateUIObject(name, parent)));
+  rect->SetAnchoredPosition(at);
+  return rect;
+}
+
+Ptr<Engine::UI::Image> Face(const char* name, Engine::Transform* parent, const char* key, const char* english) {
+  auto face = Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Image>();
+  LocalizedLabel("Label", face->transform(), key, english);
+  return face;
+}
+
+// The temporary hire's button: drops in at the centre, then settles on the left.
+Ptr<Core::UI::Managers::ManagerFreeGetButton> BuildFreeGetButton(Engine::Transform* panel) {
+  auto button = Engine::UI::CreateUIObject("GetButton", panel)->AddComponent<Core::UI::Managers::ManagerFreeGetButton>();
+  button->gameObject()->AddComponent<Engine::UI::Image>();
+  button->getButton = button->gameObject()->AddComponent<Engine::UI::Button>();
+  button->freeGetButton = Face("FreeFace", button->transform(), "manager_offer_free", "Free");
+  button->rvGetButton = Face("VideoFace", button->transform(), "manager_offer_video", "Watch");
+  button->itemGetButton = Face("ItemFace", button->transform(), "manager_offer_item", "Use");
+  button->iconParent = Engine::UI::CreateUIObject("ItemIcon", button->transform())->transform();
+  button->workTimeText = DataText("WorkTime", button->transform());
+  button->centerPosition = Anchor("GetButtonEntry", panel, {0.0f, -260.0f});
+  button->myPosition = Anchor("GetButtonRest", panel, {-170.0f, -260.0f});
+  return button;
+}
+
+// The permanent hire's button: drops in, its magnet swings out and pulls money, then it settles
+// on the right.
+Ptr<Core::UI::Managers::ManagerIAPGetButton> BuildPurchaseButton(Engine::Transform* panel) {
+  auto button = Engine::UI::CreateUIObject("PurchaseButton", panel)->AddComponent<Core::UI::Managers::ManagerIAPGetButton>();
+  button->gameObject()->AddComponent<Engine::UI::Image>();
+  button->getButton = button->gameObject()->AddComponent<Engine::UI::Button>();
+  auto shine = Engine::UI::CreateUIObject("Shine", button->transform());
+  shine->AddComponent<Engine::UI::Image>();
+  button->shinyBG = shine->AddComponent<Engine::UI::UIShiny>();
+  button->shinyBG->duration = 0.8f;
+  LocalizedLabel("Label", button->transform(), "manager_offer_forever", "Forever");
+  auto magnet = Engine::UI::CreateUIObject("Magnet", button->transform());
+  magnet->AddComponent<Engine::UI::Image>();
+  button->magnetRectTransform = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*magnet));
+  button->magnetRectTransform->SetAnchoredPosition({70.0f, 20.0f});
+  button->magnetActionPos = Anchor("MagnetPose", button->transform(), {95.0f, 55.0f});
+  button->magnetActionPos->SetLocalEulerAngles({0.0f, 0.0f, 35.0f});
+  button->attractionMoneyParticle = Engine::UI::CreateUIObject("MoneyParticles", button->transform())->AddComponent<Engine::ParticleSystem>();
+  button->centerPosition = Anchor("PurchaseButtonEntry", panel, {0.0f, -260.0f});
+  button->myPosition = Anchor("PurchaseButtonRest", panel, {170.0f, -260.0f});
+  return button;
+}
+
+// The offer over the whole screen: the card with the portrait, the ribbon with the information
+// line, the two get buttons (the purchase button with its price) and close. It stops the stick and
 // interstitials while it shows.
 void BuildManagerOfferWindow(GameObject& root) {
   auto window = root.AddComponent<Core::UI::Managers::ManagerOfferUI>();
-  auto panel = WindowContent(root, window->content);
-  window->managerImageParrent = Engine::UI::CreateUIObject("Portrait", panel->transform())->transform();
-  window->infoText = DataText("Info", panel->transform());
-  window->infoText->SetText("Hire a manager: he collects the money for you!");
-  window->freeGetButton = WindowButton("GetButton", panel->transform());
-  window->freeGetButtonFace = DataText("Face", window->freeGetButton->transform());
-  window->workTimeText = DataText("WorkTime", window->freeGetButton->transform());
-  window->iapGetButton = WindowButton("PurchaseButton", panel->transform());
+  Ptr<GameObject> content;
+  auto panel = WindowContent(root, content);
+  window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  auto card = Engine::UI::CreateUIObject("Card", panel->transform());
+  card->AddComponent<Engine::UI::Image>();
+  window->managerCartBG = card->transform();
+  LocalizedLabel("Title", card->transform(), "manager_offer_title", "Manager");
+  window->managerImageParrent = Engine::UI::CreateUIObject("Portrait", card->transform())->transform();
+  auto ribbon = Engine::UI::CreateUIObject("Ribbon", panel->transform());
+  ribbon->AddComponent<Engine::UI::Image>();
+  window->redLineBG = ribbon->transform();
+  window->infoText = LocalizedLabel("Info", ribbon->transform(), "manager_offer_info", "He collects the money for you!");
+  window->freeGetButton = BuildFreeGetButton(panel->transform());
+  window->iapGetButton = BuildPurchaseButton(panel->transform());
   window->priceText = DataText("Price", window->iapGetButton->transform());
+  window->priceText->SetText("...");
   window->closeButton = WindowButton("Close", panel->transform());
   window->config.disablePlayerInput = true;
   window->config.disableInterstitial = true;
-  window->content->SetActive(false);
+  content->SetActive(false);
 }
 
 // The countdown in the HUD's left column, under the buttons there.

@@ -23,7 +23,8 @@
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/LevelUp/LevelUpSelectAnimation.h"
 #include "game/Core/UI/LevelUp/RVLevelUpSelectBar.h"
-#include "game/Core/UI/Managers/ManagerOfferUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerFreeGetButton.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerOfferUI.h"
 #include "game/Core/Demand/UI/DemandEnergyRestoreOfferUI.h"
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
@@ -206,12 +207,13 @@ bool WindowTapper::AnswerManager(double now, const std::function<void(const std:
   }
   if (managerShownSince < 0.0) managerShownSince = now;
   if (now - managerShownSince < kReadTime || now < nextTap) return true;
+  // A person takes the hire that costs nothing and turns down the rest, once the window has come in.
+  auto* get = offer->freeGetButton ? offer->freeGetButton->getButton.get() : nullptr;
+  auto* button = offer->isFreeManager ? get : offer->closeButton.get();
+  if (!button || !button->IsInteractable()) return true;
+  if (offer->freeGetButton && offer->freeGetButton->transform()->localScale().y < 1.0f) return true;
   nextTap = now + kTapInterval;
-  // A person takes the hire that costs nothing and turns down the rest.
-  if (offer->isFreeManager)
-    TapButton(offer->freeGetButton.get(), "the free hire on the manager offer", print);
-  else
-    TapButton(offer->closeButton.get(), "close on the manager offer", print);
+  TapButton(button, offer->isFreeManager ? "the free hire on the manager offer" : "close on the manager offer", print);
   return true;
 }
 

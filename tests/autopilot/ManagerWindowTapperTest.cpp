@@ -11,8 +11,9 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "game/Core/UI/Managers/ManagerOfferUI.h"
-#include "game/Core/UI/Managers/ManagerWorkTimerUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerOfferUI.h"
+#include "test_support/ManagerOfferWindow.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorkTimerUI.h"
 #include "game/Core/UI/UIProvider/ManagerUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Core/UI/_Main/UIRoot.h"
@@ -27,12 +28,7 @@ class ManagerWindowTapperTest : public WindowTapperFixture {
  protected:
   void SetUp() override {
     WindowTapperFixture::SetUp();
-    provider.managerOfferUIPrefab = Engine::UI::UITemplate("ManagerOfferUI", [](Engine::GameObject& root) {
-      auto window = root.AddComponent<Core::UI::Managers::ManagerOfferUI>();
-      window->content = Engine::UI::CreateUIObject("Content", root.transform());
-      window->freeGetButton = Engine::UI::CreateUIObject("Get", window->content->transform())->AddComponent<Engine::UI::Button>();
-      window->closeButton = Engine::UI::CreateUIObject("Close", window->content->transform())->AddComponent<Engine::UI::Button>();
-    });
+    provider.managerOfferUIPrefab = Engine::UI::UITemplate("ManagerOfferUI", TestSupport::BuildManagerOfferWindow);
     provider.managerWorkTimerUIPrefab = Engine::UI::UITemplate("ManagerWorkTimerUI", [](Engine::GameObject& root) {
       root.AddComponent<Core::UI::Managers::ManagerWorkTimerUI>();
     });
@@ -45,6 +41,13 @@ class ManagerWindowTapperTest : public WindowTapperFixture {
                             nullptr, isFree);
     ManagerUIProvider::Show();
   }
+  // Each step is one world frame: the window's entrance takes a few seconds of them.
+  void RunUntilAnswered(size_t count) {
+    for (int i = 0; i < 600 && answers.size() < count; ++i) Run(1);
+  }
+  void RunUntilClosed() {
+    for (int i = 0; i < 600 && provider.spawnedmanagerOfferUi->IsShown(); ++i) Run(1);
+  }
   ManagerUIProvider provider;
   Core::UI::Providers::UIChainProvider chain;
   std::vector<std::pair<ManagerType, bool>> answers;
@@ -55,13 +58,13 @@ TEST_F(ManagerWindowTapperTest, TheFreeHireIsTakenAndALaterOfferClosed) {
   ASSERT_TRUE(provider.spawnedmanagerOfferUi->IsShown());
   Run(2);
   EXPECT_TRUE(answers.empty()) << "a person reads the offer first";
-  Run(10);
-  ASSERT_EQ(answers.size(), 1u);
+  RunUntilAnswered(1);
+  ASSERT_EQ(answers.size(), 1u) << "the free hire is taken once its button has come in";
   EXPECT_EQ(answers[0], std::make_pair(ManagerType::Temporary, true));
   EXPECT_FALSE(provider.spawnedmanagerOfferUi->IsShown());
 
   Offer(false);
-  Run(12);
+  RunUntilClosed();
   EXPECT_EQ(answers.size(), 1u) << "closing hires no one";
   EXPECT_FALSE(provider.spawnedmanagerOfferUi->IsShown());
   ASSERT_EQ(heard.size(), 2u);

@@ -23,9 +23,10 @@
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/ConsumableItems/ManagerConsumableItem.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/ManagerStatsHolder.h"
-#include "game/Core/UI/Managers/ManagerOfferUI.h"
-#include "game/Core/UI/Managers/ManagerWorkTimerUI.h"
-#include "game/Core/UI/Managers/ManagerWorldUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerOfferUI.h"
+#include "test_support/ManagerOfferWindow.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorkTimerUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorldUI.h"
 #include "game/Core/UI/UIProvider/ManagerUIProvider.h"
 #include "game/Helpers/Timer/TimerUI.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
@@ -127,18 +128,7 @@ class ManagerTest : public TestSupport::WorldTest {
       manager->homePoint = {"HomePoint", {}};
       manager->managerSpawner = {"ManagerSpawner", {}};
     });
-    Engine::Template::Register("T/ManagerOfferUI", [](Engine::GameObject& root) {
-      auto window = root.AddComponent<Core::UI::Managers::ManagerOfferUI>();
-      window->content = Engine::UI::CreateUIObject("Content", root.transform());
-      auto button = [&](const char* name) {
-        return Engine::UI::CreateUIObject(name, window->content->transform())->AddComponent<Engine::UI::Button>();
-      };
-      window->freeGetButton = button("Get");
-      window->freeGetButtonFace = Engine::UI::CreateUIObject("Face", window->content->transform())->AddComponent<Engine::UI::Text>();
-      window->workTimeText = Engine::UI::CreateUIObject("Time", window->content->transform())->AddComponent<Engine::UI::Text>();
-      window->iapGetButton = button("Purchase");
-      window->closeButton = button("Close");
-    });
+    Engine::Template::Register("T/ManagerOfferUI", TestSupport::BuildManagerOfferWindow);
     Engine::Template::Register("T/ManagerWorkTimerUI", [](Engine::GameObject& root) {
       auto view = root.AddComponent<Core::UI::Managers::ManagerWorkTimerUI>();
       view->timerUI = root.AddComponent<Core::Helpers::TimerUI>();
@@ -173,7 +163,11 @@ class ManagerTest : public TestSupport::WorldTest {
     auto go = Engine::GameObject::Create("Player");
     auto player = go->AddComponent<Toucher>();
     TheManager().managerOfferTrigger->Interact(player.get());
+    // The window's buttons answer once its entrance has made it interactable.
+    if (Window() && Window()->IsShown()) RunUntil([&] { return Window()->freeGetButton->getButton->IsInteractable(); }, 1.0);
   }
+  void PressGet() { Window()->freeGetButton->getButton->Press(); }
+  bool Face(const Ptr<Engine::UI::Image>& face) const { return face && face->gameObject()->activeSelf(); }
   int64_t Now() const { return world->clock().UtcNowTicks(); }
   std::string Saved() const { return Engine::PlayerPrefs::GetString(kSpot); }
 

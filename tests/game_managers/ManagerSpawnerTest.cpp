@@ -24,13 +24,13 @@ TEST_F(ManagerTest, TheFirstOfferIsFreeAndItsHireRunsTheWorkTimeOnTheClock) {
   WalkIn();
   ASSERT_TRUE(Window() && Window()->IsShown());
   EXPECT_TRUE(Window()->isFreeManager);
-  EXPECT_EQ(Window()->freeGetButtonFace->text(), "Free");
-  EXPECT_EQ(Window()->workTimeText->text(), "02m 00s");
+  EXPECT_TRUE(Face(Window()->freeGetButton->freeGetButton));
+  EXPECT_EQ(Window()->freeGetButton->workTimeText->text(), "02m 00s");
   EXPECT_EQ(chainOrders, std::vector<float>{2.5f}) << "internal order 0.5 at draw order 2";
   EXPECT_FALSE(TheManager().managerOfferTrigger->IsInteractionEnabled());
 
   const int64_t hiredAt = Now();
-  Window()->freeGetButton->Press();
+  PressGet();
   EXPECT_FALSE(Window()->IsShown());
   EXPECT_EQ(events, (std::vector<std::string>{"manager_showed " + kContext1, "manager_free_activate " + kContext1,
                                               "manager_hided " + kContext1}));
@@ -62,7 +62,7 @@ TEST_F(ManagerTest, TheFirstOfferIsFreeAndItsHireRunsTheWorkTimeOnTheClock) {
   ASSERT_TRUE(RunUntil([&] { return Offerable(); }, 1.0));
   WalkIn();
   EXPECT_FALSE(Window()->isFreeManager);
-  EXPECT_EQ(Window()->freeGetButtonFace->text(), "Watch video");
+  EXPECT_TRUE(Face(Window()->freeGetButton->rvGetButton));
   EXPECT_NE(std::find(events.begin(), events.end(),
                       R"(manager_showed "numID": 2, "uniqueID": T_Manager, "currentTileID": T_Area)"),
             events.end());
@@ -144,10 +144,10 @@ TEST_F(ManagerTest, AnItemAnswerReportsTheItemAndUsesExactlyOne) {
   spot->localSaveData.isShowedFirstFree = true;
   WalkIn();
   EXPECT_EQ(Window()->useManagerItem, &longItem) << "the longest owned item";
-  EXPECT_EQ(Window()->freeGetButtonFace->text(), "Use item");
-  EXPECT_EQ(Window()->workTimeText->text(), "05m 00s");
+  EXPECT_TRUE(Face(Window()->freeGetButton->itemGetButton));
+  EXPECT_EQ(Window()->freeGetButton->workTimeText->text(), "05m 00s");
   const int64_t at = Now();
-  Window()->freeGetButton->Press();
+  PressGet();
   EXPECT_EQ(inventory.Count(&longItem), 1u);
   EXPECT_EQ(inventory.Count(&shortItem), 1u);
   EXPECT_EQ(spot->localSaveData.endTime, at + 300 * kSecond);
@@ -168,7 +168,7 @@ TEST_F(ManagerTest, AnItemWithNoManagerToTakeItGoesBackToTheInventory) {
 TEST_F(ManagerTest, APermanentGrantStopsTheRunningWorkTimerAndItsCountdowns) {
   SpawnIdle();
   WalkIn();
-  Window()->freeGetButton->Press();
+  PressGet();
   Advance(30.0);
   ASSERT_TRUE(spot->workTimer->IsWork());
   ManagerSpawner::PermanentActivateManager();

@@ -120,7 +120,7 @@ TEST_F(ManagerTasksTest, TheConditionsReadTheSpotAndTheMover) {
   EXPECT_EQ(arrived.Tick(), TaskStatus::Success);
 
   WalkIn();
-  Window()->freeGetButton->Press();
+  PressGet();
   EXPECT_EQ(work.Tick(), TaskStatus::Success);
   EXPECT_EQ(can.Tick(), TaskStatus::Failure) << "spinning";
   Advance(120.0);

@@ -6,7 +6,8 @@
 #include "UIFixture.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Selectable.h"
-#include "game/Core/UI/Managers/ManagerOfferUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerOfferUI.h"
+#include "test_support/ManagerOfferWindow.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/IncomeBoostOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvIdleIncomeButtonUI.h"
@@ -72,7 +73,7 @@ class RewardedOfferProvidersTest : public UITest::UIFixture {
     MakeHud();
     money.rvMoneyBoostUIPrefab = PopupTemplate<Core::UI::RvMoneyBoostUI>("RvMoneyBoostUI");
     speed.rvSpeedBoostUIPrefab = PopupTemplate<Core::UI::RvSpeedBoostUI>("RvSpeedBoostUI");
-    managers.managerOfferUIPrefab = PopupTemplate<Core::UI::Managers::ManagerOfferUI>("ManagerOfferUI");
+    managers.managerOfferUIPrefab = Engine::UI::UITemplate("ManagerOfferUI", TestSupport::BuildManagerOfferWindow);
     vip.vipActorUIPrefab = PopupTemplate<Core::UI::VIPActorUI>("VIPActorUI");
     vip.vipActorButtonUIPrefab = Engine::UI::UITemplate("VIPActorButtonUI", [](GameObject& root) {
       auto button = root.AddComponent<Core::UI::VIPActorButtonUI>();

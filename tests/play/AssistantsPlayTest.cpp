@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "ManagersPlayFixture.h"
 #include "TruckFixture.h"
 #include "content/HotDogTruckAssistant.h"
 #include "content/HotDogTruckManager.h"
@@ -32,8 +33,8 @@
 #include "game/Core/Characters/Managers/ManagerOfferTrigger.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
-#include "game/Core/UI/Managers/ManagerOfferUI.h"
-#include "game/Core/UI/Managers/ManagerWorkTimerUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerOfferUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorkTimerUI.h"
 #include "game/Core/UI/UIProvider/AssistantSelectionUIProvider.h"
 #include "game/Core/UI/UIProvider/ManagerUIProvider.h"
 
@@ -171,75 +172,7 @@ namespace {
 
 using Core::Spawners::ManagerSpawner;
 using Core::UI::Providers::ManagerUIProvider;
-
-class ManagersPlay : public TruckFixture {
- protected:
-  static ManagerSpawner* Spot() { return ManagerSpawner::Instance; }
-  static Core::Characters::Managers::Manager* TheManager() {
-    return Spot() ? Spot()->controledManager.get() : nullptr;
-  }
-  static Core::UI::Managers::ManagerOfferUI* Offer() {
-    auto* window = ManagerUIProvider::Instance ? ManagerUIProvider::Instance->spawnedmanagerOfferUi.get() : nullptr;
-    return window && window->IsShown() ? window : nullptr;
-  }
-  static bool Offerable() { return TheManager() && TheManager()->managerOfferTrigger->IsInteractionEnabled(); }
-  ManagerSpawner::LocalSaveData SavedHire() const {
-    return Engine::RecordJson::FromJson<ManagerSpawner::LocalSaveData>(store->GetString(Content::kTruckManagerSpot, "{}"));
-  }
-
-  // Holds the stick toward the idle manager until its offer shows, then lets go.
-  void WalkIntoTheManager() {
-    ASSERT_TRUE(RunUntil([] { return Offerable(); }, 10.0)) << "the manager stands idle at its spot";
-    Engine::InputInjector stick(*world);
-    const bool opened = RunUntil(
-        [&] {
-          if (Offer()) return true;
-          Vector3 to = SpotOf(*TheManager()) - hero->transform()->position();
-          to.y = 0.0f;
-          stick.SetJoystick(TestSupport::StickToward(Engine::Normalized(to)));
-          return false;
-        },
-        30.0);
-    stick.ReleaseJoystick();
-    ASSERT_TRUE(opened) << "walking into the manager opens the offer";
-  }
-
-  // Hot dogs from the hatch to the ordering tables, leaving the bills to the manager, until the
-  // manager has picked some up or the time is over.
-  void ServeUntilPickedUp(double seconds) {
-    const double until = Engine::Time::time() + seconds;
-    auto* stack = hero->ItemsHolder();
-    while (Engine::Time::time() < until && pickUps == 0) {
-      if (stack->IsEmpty()) {
-        WalkTo(*hero, SpotOf(*hatch), 20.0);
-        RunUntil([&] { return stack->FreeSlotCount() == 0; }, 6.0);
-      }
-      bool served = false;
-      for (auto& table : tables) {
-        if (stack->IsEmpty() || !table.Ordering()) continue;
-        WalkTo(*hero, SpotOf(*table.plate), 20.0);
-        served = RunUntil([&] { return !table.Ordering(); }, 3.0) || served;
-      }
-      if (!served) Advance(1.0);
-    }
-  }
-
-  // Counts what the manager picks up and checks each pick-up is in the balance.
-  void HearPickUps() {
-    auto* manager = TheManager();
-    ASSERT_TRUE(manager);
-    manager->OnResourceCollected.Add([this](Core::Characters::ICanResourceCollect*, Core::Income::ResourceItem*,
-                                            CurrencyType type, uint64_t amount, const std::string& place) {
-      EXPECT_EQ(type, CurrencyType::BlueMoney);
-      EXPECT_EQ(place, "currency_income_loot");
-      picked += amount;
-      ++pickUps;
-    });
-  }
-
-  uint64_t picked = 0;
-  int pickUps = 0;
-};
+using ManagersPlay = ManagersPlayFixture;
 
 TEST_F(ManagersPlay, TheFreeHireCollectsTheTrucksBillsAcrossARestartUntilItsTimeIsOver) {
   Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
@@ -252,7 +185,7 @@ TEST_F(ManagersPlay, TheFreeHireCollectsTheTrucksBillsAcrossARestartUntilItsTime
   WalkIntoTheManager();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(Offer()->isFreeManager);
-  Tap(Offer()->freeGetButton.get());
+  Tap(Offer()->freeGetButton->getButton.get());
   EXPECT_FALSE(Offer());
   ASSERT_TRUE(Spot()->IsPurchased());
   const int64_t endTime = Spot()->localSaveData.endTime;

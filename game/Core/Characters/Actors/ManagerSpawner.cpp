@@ -21,7 +21,7 @@
 #include "game/Core/Characters/Managers/ManagerOfferTrigger.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/ConsumableItems/ManagerConsumableItem.h"
-#include "game/Core/UI/Managers/ManagerWorldUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorldUI.h"
 #include "game/Core/UI/UIProvider/ManagerUIProvider.h"
 #include "game/Infrastructure/Analytics/AnalyticsHelper.h"
 #include "game/Infrastructure/CoroutineRunner.h"

@@ -7,14 +7,11 @@
 #include "game/Core/Characters/Managers/ManagerData.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/UI/BusinessIncome/BusinessIncomeUIProvider.h"
-#include "game/Core/UI/Managers/ManagerIconUIBase.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerIconUIBase.h"
 #include "game/Extensions/ExtensionsUI.h"
-#include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/Service.h"
 
 namespace Core::UI::BusinessIncome {
-
-using ::Infrastructure::Services::InternetStatus;
 
 Engine::UI::RectTransform* BusinessIncomeManagerUI::RectTransform() const {
   return dynamic_cast<Engine::UI::RectTransform*>(transform());
@@ -33,28 +30,12 @@ void BusinessIncomeManagerUI::Initialize(::ManagerData* data, std::function<void
 }
 
 void BusinessIncomeManagerUI::TrySetPrice() {
-  StopWaiting();
+  priceWaiter_.Stop();
   if (!managerData || !iapProvider) return;
-  auto life = alive_;
-  if (!::Core::IAP::IAPProvider::IsInitialized()) {
-    storeReady_ = iapProvider->OnInitComplete.Add([this, life] {
-      if (*life) TrySetPrice();
-    }, this);
-    return;
-  }
-  if (!InternetStatus::IsConnected()) {
-    connected_ = InternetStatus::OnConnected.Add([this, life] {
-      if (*life) TrySetPrice();
-    }, this);
-    return;
-  }
-  if (priceText) priceText->SetText(::Core::IAP::IAPProvider::GetFormattedPriceForProduct(managerData->productData));
-}
-
-void BusinessIncomeManagerUI::StopWaiting() {
-  if (storeReady_ && iapProvider && ::Core::IAP::IAPProvider::Instance == iapProvider) iapProvider->OnInitComplete.Remove(storeReady_);
-  if (connected_) InternetStatus::OnConnected.Remove(connected_);
-  storeReady_ = connected_ = 0;
+  priceWaiter_.WhenReady(iapProvider, [this] {
+    if (priceText && managerData)
+      priceText->SetText(::Core::IAP::IAPProvider::GetFormattedPriceForProduct(managerData->productData));
+  });
 }
 
 void BusinessIncomeManagerUI::Show() {
@@ -99,7 +80,7 @@ void BusinessIncomeManagerUI::OnDestroy() {
   if (purchaseButton) purchaseButton->onClick.RemoveListener(purchase_);
   for (size_t i = 0; i < closeButtons.size() && i < closes_.size(); ++i)
     if (closeButtons[i]) closeButtons[i]->onClick.RemoveListener(closes_[i]);
-  StopWaiting();
+  priceWaiter_.Stop();
 }
 
 }  // namespace Core::UI::BusinessIncome

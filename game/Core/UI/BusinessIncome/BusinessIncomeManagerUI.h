@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/Core/IAP/StoreReadyWaiter.h"
 #include "game/Core/UI/Foundation/IConfigurableUIElement.h"
 #include "game/Core/UI/Foundation/UIConfig.h"
 #include "game/Core/UI/UICallback.h"
@@ -43,14 +44,14 @@ class BusinessIncomeManagerUI : public Engine::Behaviour, public Foundation::ICo
 
  private:
   void TrySetPrice();
-  void StopWaiting();
   void PurchaseButton_OnClick();
   void CloseButton_OnClick();
 
   ::ManagerData* managerData = nullptr;
   ::Core::IAP::IAPProvider* iapProvider = nullptr;
   std::function<void(bool)> purchaseResultCallback;
-  Engine::SubscriptionId purchase_ = 0, connected_ = 0, storeReady_ = 0;
+  Engine::SubscriptionId purchase_ = 0;
+  ::Core::IAP::StoreReadyWaiter priceWaiter_;
   std::vector<Engine::SubscriptionId> closes_;
   Engine::Tweening::Tween fade_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/Core/UI/Managers/ManagerOfferUI.h"
-#include "game/Core/UI/Managers/ManagerWorkTimerUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerOfferUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorkTimerUI.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 
 namespace Core::UI::Providers {

@@ -1,4 +1,4 @@
-#include "game/Core/UI/Managers/ManagerWorkTimerUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorkTimerUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

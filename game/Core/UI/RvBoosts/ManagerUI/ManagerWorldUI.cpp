@@ -1,4 +1,4 @@
-#include "game/Core/UI/Managers/ManagerWorldUI.h"
+#include "game/Core/UI/RvBoosts/ManagerUI/ManagerWorldUI.h"
 
 namespace Core::UI::Managers {
 
