@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentAssets.h"
+#include "game/Localization/Core/LocalizationObject.h"
 #include "content/Offers.h"
 #include "content/Promotions.h"
 #include "content/UI.h"
@@ -245,7 +246,10 @@ std::vector<Ptr<Engine::DataAsset>> RvBoostUIProviders() {
   auto& income = assets.Get<P::IncomeBoostOfferUIProvider>("IncomeBoostOfferUIProvider", [](P::IncomeBoostOfferUIProvider& p) {
     p.rvIncomeUIPrefab = Engine::UI::UITemplate("RvIncomeBoostUI", BuildIncomeBoostWindow);
     p.rvIncomeBoostButtonUIPrefab = Engine::UI::UITemplate("RvIncomeBoostButton", [](GameObject& root) {
-      BuildOfferHudButton<Core::UI::RvIncomeBoostButton>(root).incomeTextButton = Label("Multiplier", root.transform());
+      auto& button = BuildOfferHudButton<Core::UI::RvIncomeBoostButton>(root);
+      button.incomeTextButton = Label("Multiplier", root.transform());
+      button.incomeLocalizationObject.LocalizationObject = Ptr<Core::Localization::LocalizationObject>(
+          &ContentAssets::Current().Get<Core::Localization::LocalizationObject>("Localization_rv_income_boost_sign"));
     });
   });
   return {Ptr<Engine::DataAsset>(&warning), Ptr<Engine::DataAsset>(&money), Ptr<Engine::DataAsset>(&speed),

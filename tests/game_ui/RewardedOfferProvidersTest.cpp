@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/Core/UI/RvBoosts/ManagerUI/ManagerOfferUI.h"
 #include "test_support/ManagerOfferWindow.h"
+#include "game/Localization/Core/LocalizationObject.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/IncomeBoostOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvIdleIncomeButtonUI.h"
@@ -98,6 +99,9 @@ class RewardedOfferProvidersTest : public UITest::UIFixture {
       button->onScreenUIPanelType = Core::UI::Providers::OnScreenUIProvider::OnScreenUIPanelType::Top_Right;
       button->openButton = root.AddComponent<Engine::UI::Button>();
       button->incomeTextButton = Engine::UI::CreateUIObject("Multiplier", root.transform())->AddComponent<Engine::UI::Text>();
+      static Core::Localization::LocalizationObject sign;
+      sign.SetDefaultVariant(std::string("x"));
+      button->incomeLocalizationObject.LocalizationObject = Engine::Ptr<Core::Localization::LocalizationObject>(&sign);
       root.SetActive(false);
     });
     for (Infrastructure::IManualAwakeOwner* p :
@@ -289,7 +293,9 @@ TEST_F(RewardedOfferProvidersTest, TheIncomeBoostButtonShowsTheMultiplierAndOpen
   auto button = boost.spawnedButton;
   auto popup = boost.spawnedUI;
   ASSERT_TRUE(button);
-  EXPECT_EQ(button->incomeTextButton->text(), "x2");
+  EXPECT_EQ(button->incomeTextButton->text(), "x2") << "the multiplier's shortest form after the localized sign";
+  button->Init(1.5f);
+  EXPECT_EQ(button->incomeTextButton->text(), "x1.5");
   EXPECT_TRUE(button->IsShown());
   button->openButton->Press();
   EXPECT_EQ(Current(), &boost.rvIncomeUIPrefab);

@@ -12,7 +12,10 @@
 namespace Core::UI {
 
 void RvIncomeBoostButton::Init(float incomeMultiplier) {
-  if (incomeTextButton) incomeTextButton->SetText(Engine::Format(incomeTextFormat, incomeMultiplier));
+  // The shortest decimal form: 2 reads "2", 1.5 reads "1.5".
+  incomeLocalizationObject.objectsToAdd.clear();
+  incomeLocalizationObject.SetObject(Engine::Format("{0}", incomeMultiplier));
+  if (incomeTextButton) incomeLocalizationObject.SetupText(*incomeTextButton);
   SetPressHandler([this] { OnPressed(); });
 }
 
