@@ -11,6 +11,7 @@
 
 #include "content/Businesses.h"
 #include "content/ContentAssets.h"
+#include "content/HotDogTruckManager.h"
 #include "content/Shop.h"
 #include "content/UI.h"
 #include "engine/core/GameObject.h"
@@ -90,6 +91,8 @@ constexpr Listed kListing[] = {
     // Pay the offline income and restore energy through their offers' own grants.
     {"Offline_Income", StoreProductType::Consumable, "1.99"},
     {"Energy_Restore", StoreProductType::Consumable, "0.99"},
+    // The truck manager hired for good; the hire spot grants it when the purchase completes.
+    {kTruckManagerProduct, StoreProductType::NonConsumable, "4.99"},
 };
 
 struct GemPack {
@@ -170,6 +173,7 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
   // No items of their own: the offers that sell them grant what they pay.
   for (const char* id : {kOfflineIncomeProductId, kEnergyRestoreProductId})
     catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(id, StoreProductType::Consumable)));
+  catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(kTruckManagerProduct, StoreProductType::NonConsumable)));
 }
 
 // ---- The inventory: every consumable item the content grants, so that a saved count finds its item.
