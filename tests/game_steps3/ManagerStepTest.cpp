@@ -139,7 +139,7 @@ TEST_F(ManagerStepTest, ATemporaryHireHoldsTheStepUntilItsWorkTimeIsOver) {
   step->interactionTime = 10.0f;
   step->DoNeedInteraction();
   OpenOffer();
-  Window()->freeGetButton->Press();
+  PressGet();
   EXPECT_FALSE(Window()->IsShown());
   EXPECT_FALSE(CountdownShown()) << "the step's countdown gives way to the hire's";
   const float hiredAt = step->interactionTimePassed;
