@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/ContentAssets.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/Core/Helpers/ParticlesAutoDestroy.h"
 #include "game/Localization/Core/LocalizationObject.h"
 #include "content/Offers.h"
 #include "content/Promotions.h"
@@ -137,6 +139,18 @@ void BuildSpeedBoostWindow(GameObject& root) {
 
 // The idle-income and income-boost offers: a title, what the video pays, the video and gem
 // buttons and close; the hero stands still while either shows.
+// A burst of coins on the player; one template for every popup, so its copies share a pool and
+// each goes back to it once it has played.
+const Engine::Template& IdleIncomePickupEffect() {
+  static const Engine::Template effect("IdleIncomePickupEffect", [](GameObject& root) {
+    auto particles = root.AddComponent<Engine::ParticleSystem>();
+    auto back = root.AddComponent<Core::Helpers::ParticlesAutoDestroy>();
+    back->particleSystem = particles;
+    back->destroyDelay = 2.0f;
+  });
+  return effect;
+}
+
 void BuildIdleIncomeWindow(GameObject& root) {
   auto window = root.AddComponent<Core::UI::RvIdleIncomeUI>();
   auto body = WindowBody(root, window->content);
@@ -150,6 +164,7 @@ void BuildIdleIncomeWindow(GameObject& root) {
   window->gemApplyButton = OfferButton("Gems", *body, -180.0f, -250.0f);
   window->closeButton = OfferButton("Close", *body, 300.0f, 350.0f);
   LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+  window->pickupParticle = IdleIncomePickupEffect();
 }
 
 void BuildIncomeBoostWindow(GameObject& root) {

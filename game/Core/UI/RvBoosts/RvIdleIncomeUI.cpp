@@ -1,13 +1,18 @@
 #include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
 
+#include "engine/core/Pool.h"
 #include "engine/devices/Haptics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/dotnet/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvOfferButtons.h"
 #include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Core/Characters/Player/Hero.h"
 #include "game/Extensions/SimpleTypeExtentions.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/Service.h"
 #include "sdk/Orvanta.h"
 
 namespace Core::UI {
@@ -17,6 +22,7 @@ using Providers::IdleIncomeOfferUIProvider;
 Engine::UI::RectTransform* RvIdleIncomeUI::RectTransform() const { return dynamic_cast<Engine::UI::RectTransform*>(transform()); }
 
 void RvIdleIncomeUI::ManualAwake() {
+  gameFactory = ::Infrastructure::Services::Service::Find<::Infrastructure::Services::GameFactory>();
   if (applyButton) applyButton->onClick.AddListener(this, &RvIdleIncomeUI::ApplyButton_OnClick);
   if (gemApplyButton) gemApplyButton->onClick.AddListener(this, &RvIdleIncomeUI::GemApplyButton_OnClick);
   if (closeButton) closeButton->onClick.AddListener(this, &RvIdleIncomeUI::CloseButton_OnClick);
@@ -63,6 +69,24 @@ void RvIdleIncomeUI::Hide() {
 }
 
 void RvIdleIncomeUI::ApplyButtonCallback(const std::function<void(bool)>& callback) {
+  auto player = gameFactory ? gameFactory->Player() : Engine::Ptr<::Core::Characters::Player::Hero>();
+  if (player && pickupParticle.valid()) {
+    auto* at = player->transform();
+    if (auto copy = Engine::Pool::Spawn(pickupParticle, at->position(), Engine::Quat::identity, at)) {
+      copy->SetActive(true);
+      if (auto effect = copy->GetComponent<Engine::ParticleSystem>()) effect->Play();
+    }
+  }
+  if (callback) callback(true);
+  IdleIncomeOfferUIProvider::HideAll();
+}
+
+// A popup destroyed while the video played still pays what the player earned.
+void RvIdleIncomeUI::Grant(const Engine::Ptr<RvIdleIncomeUI>& self, const std::function<void(bool)>& callback) {
+  if (self) {
+    self->ApplyButtonCallback(callback);
+    return;
+  }
   if (callback) callback(true);
   IdleIncomeOfferUIProvider::HideAll();
 }
@@ -70,8 +94,9 @@ void RvIdleIncomeUI::ApplyButtonCallback(const std::function<void(bool)>& callba
 void RvIdleIncomeUI::ApplyButton_OnClick() {
   // The answer belongs to the offer the tap was made for.
   auto callback = onRvCallback;
-  RvOfferButtons::TryShowRewarded(kPlacement, applyButton.get(), [callback](bool earned) {
-    if (earned) ApplyButtonCallback(callback);
+  Engine::Ptr<RvIdleIncomeUI> self(this);
+  RvOfferButtons::TryShowRewarded(kPlacement, applyButton.get(), [self, callback](bool earned) {
+    if (earned) Grant(self, callback);
   });
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
@@ -80,12 +105,11 @@ void RvIdleIncomeUI::ApplyButton_OnClick() {
 void RvIdleIncomeUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
-  auto paid = [callback = onRvCallback] {
-    ApplyButtonCallback(callback);
+  auto paid = [self = Engine::Ptr<RvIdleIncomeUI>(this), callback = onRvCallback] {
+    Grant(self, callback);
     RvOfferButtons::RemoveSkipGems(kPlacement);
   };
-  if (RvOfferButtons::HasSkipGems()) paid();
-  else RvOfferButtons::OfferSkipGems(paid);
+  RvOfferButtons::PayWithGems(paid);
 }
 
 void RvIdleIncomeUI::CloseButton_OnClick() {

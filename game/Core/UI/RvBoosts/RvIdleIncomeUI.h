@@ -9,11 +9,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/Core/UI/Foundation/IConfigurableUIElement.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
+
+namespace Infrastructure::Services {
+class GameFactory;
+}
 
 namespace Core::UI {
 
@@ -32,12 +37,15 @@ class RvIdleIncomeUI : public Engine::Behaviour,
   Engine::Ptr<Engine::UI::Text> bonusIncomeText;
   Engine::Ptr<Engine::GameObject> bonusIncomeTextPanel;
   std::string bonusIncomeTextFormat = "+{0}";
+  // Played on the player when the reward is granted; the copy returns itself to its pool.
+  Engine::Template pickupParticle;
 
   std::function<void(bool)> onRvCallback;
   uint64_t moneyAmount = 0;
   uint64_t bonusMoneyAmount = 0;
   Engine::Vector3 rvButtonSavedPosition{0.0f};
   bool isDisplayed = false;
+  ::Infrastructure::Services::GameFactory* gameFactory = nullptr;
 
   const Foundation::UIConfig& Config() const override { return config; }
   Engine::UI::RectTransform* RectTransform() const override;
@@ -53,7 +61,9 @@ class RvIdleIncomeUI : public Engine::Behaviour,
   void CloseButton_OnClick();
 
  private:
-  static void ApplyButtonCallback(const std::function<void(bool)>& callback);
+  // The grant: the pickup effect on the player, the callback, then popup and HUD button go.
+  void ApplyButtonCallback(const std::function<void(bool)>& callback);
+  static void Grant(const Engine::Ptr<RvIdleIncomeUI>& self, const std::function<void(bool)>& callback);
   void Redraw();
 };
 

@@ -56,8 +56,7 @@ void RvIncomeBoostUI::GemApplyButton_OnClick() {
     RvOfferButtons::RemoveSkipGems(kPlacement);
     Grant(callback);
   };
-  if (RvOfferButtons::HasSkipGems()) paid();
-  else RvOfferButtons::OfferSkipGems(paid);
+  RvOfferButtons::PayWithGems(paid);
 }
 
 void RvIncomeBoostUI::CloseButton_OnClick() {

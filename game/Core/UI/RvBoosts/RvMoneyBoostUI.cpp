@@ -64,7 +64,10 @@ void RvMoneyBoostUI::ApplyButton_OnClick() {
 void RvMoneyBoostUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
-  if (RvOfferButtons::TryPayGems(kPlacement)) Grant(rvCallback);
+  RvOfferButtons::PayWithGems([callback = rvCallback] {
+    RvOfferButtons::RemoveSkipGems(kPlacement);
+    Grant(callback);
+  });
 }
 
 void RvMoneyBoostUI::CloseButton_OnClick() {

@@ -34,21 +34,6 @@ bool TryShowRewarded(const std::string& placement, Engine::UI::Button* applyButt
   return false;
 }
 
-bool TryPayGems(const std::string& source) {
-  using ::Infrastructure::Currencies::CurrencyDataStore;
-  using ::Infrastructure::Services::Service;
-  const auto price = ::Infrastructure::Services::AdsProvider::SkipAdCurrency;
-  if (!Service::Has<CurrencyDataStore>()) return false;
-  auto* currencies = Service::Get<CurrencyDataStore>();
-  if (currencies->GetValue(price.type) < price.value) {
-    // The gem offer window that sells the missing gems comes with the shop.
-    Engine::Log::Info("Not enough gems for the skip price; the gem offer is not available.");
-    return false;
-  }
-  currencies->Remove(price.type, price.value, source);
-  return true;
-}
-
 bool HasSkipGems() {
   using ::Infrastructure::Currencies::CurrencyDataStore;
   using ::Infrastructure::Services::Service;
@@ -70,6 +55,16 @@ void OfferSkipGems(std::function<void()> onBought) {
                                    if (bought && onBought) onBought();
                                  });
   ShopUIProvider::ShowGemOfferUI();
+}
+
+void PayWithGems(std::function<void()> paid) {
+  if (HasSkipGems()) {
+    if (paid) paid();
+    return;
+  }
+  OfferSkipGems([paid = std::move(paid)] {
+    if (HasSkipGems() && paid) paid();
+  });
 }
 
 void PlayClick() { ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::UI_Button_Simple_1, nullptr); }

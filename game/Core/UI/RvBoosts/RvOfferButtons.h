@@ -16,14 +16,15 @@ void SetupButtons(Engine::UI::Button* applyButton, Engine::UI::Button* gemApplyB
 // Asks for the rewarded advert; false when none could be shown (the warning is up then).
 bool TryShowRewarded(const std::string& placement, Engine::UI::Button* applyButton, std::function<void(bool)> onResult);
 
-// Takes the skip price in gems when the balance covers it; false (and nothing taken) otherwise.
-bool TryPayGems(const std::string& source);
-
 // Whether the gem balance covers the skip price.
 bool HasSkipGems();
 void RemoveSkipGems(const std::string& source);
 // Opens the gem offer for the skip price; `onBought` runs once a gem pack was bought there.
 void OfferSkipGems(std::function<void()> onBought);
+// Runs `paid` (which takes the price and grants, in the caller's order) at once when the balance
+// covers the skip price; otherwise after the gem offer window sold a pack, and only if the balance
+// then covers the price: a pack too small takes and grants nothing.
+void PayWithGems(std::function<void()> paid);
 
 void PlayClick();
 

@@ -95,7 +95,10 @@ void RvSpeedBoostUI::ApplyButton_OnClick() {
 void RvSpeedBoostUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
-  if (RvOfferButtons::TryPayGems(kPlacement)) Grant(onRvCallback);
+  RvOfferButtons::PayWithGems([callback = onRvCallback] {
+    RvOfferButtons::RemoveSkipGems(kPlacement);
+    Grant(callback);
+  });
 }
 
 void RvSpeedBoostUI::ItemApplyButton_OnClick() {

@@ -63,15 +63,9 @@ void VIPActorUI::ApplyButton_OnClick() {
 void VIPActorUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
-  if (RvOfferButtons::HasSkipGems()) {
-    RvOfferButtons::RemoveSkipGems(kPlacement);
-    Admit();
-    return;
-  }
-  // Paid only once a bought pack covers the whole price; a smaller pack lets nobody in.
   Engine::Ptr<VIPActorUI> self(this);
-  RvOfferButtons::OfferSkipGems([self] {
-    if (!self || !RvOfferButtons::HasSkipGems()) return;
+  RvOfferButtons::PayWithGems([self] {
+    if (!self) return;
     RvOfferButtons::RemoveSkipGems(kPlacement);
     self->Admit();
   });
