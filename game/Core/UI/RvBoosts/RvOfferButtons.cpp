@@ -6,9 +6,11 @@
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/Shop/ShopController.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
+#include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
+#include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Core/Audio/AudioService.h"
 #include "game/Infrastructure/Services/Service.h"
 
@@ -41,8 +43,7 @@ bool TryPayGems(const std::string& source) {
   if (!Service::Has<CurrencyDataStore>()) return false;
   auto* currencies = Service::Get<CurrencyDataStore>();
   if (currencies->GetValue(price.type) < price.value) {
-    // The gem offer window that sells the missing gems comes with the shop.
-    Engine::Log::Info("Not enough gems for the skip price; the gem offer is not available.");
+    Engine::Log::Info("Not enough gems for the skip price.");
     return false;
   }
   currencies->Remove(price.type, price.value, source);
@@ -70,6 +71,27 @@ void OfferSkipGems(std::function<void()> onBought) {
                                    if (bought && onBought) onBought();
                                  });
   ShopUIProvider::ShowGemOfferUI();
+}
+
+void ShowRewardedWhenOnline(const std::string& placement, Engine::UI::Button* at, std::function<void()> onRewarded) {
+  if (!::Infrastructure::Services::InternetStatus::IsConnected()) {
+    ::Core::UI::Providers::NoInternetWarningUIProvider::Show(at ? at->transform()->position() : Engine::Vector3(0.0f));
+    return;
+  }
+  TryShowRewarded(placement, at, [onRewarded = std::move(onRewarded)](bool rewarded) {
+    if (rewarded && onRewarded) onRewarded();
+  });
+}
+
+void PayGemsOrOffer(const std::string& source, std::function<void()> onPaid) {
+  if (TryPayGems(source)) {
+    if (onPaid) onPaid();
+    return;
+  }
+  OfferSkipGems([source, onPaid = std::move(onPaid)] {
+    // The offer may sell a pack that still falls short of the price: nothing is taken then.
+    if (TryPayGems(source) && onPaid) onPaid();
+  });
 }
 
 void PlayClick() { ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::UI_Button_Simple_1, nullptr); }

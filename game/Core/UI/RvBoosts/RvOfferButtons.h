@@ -25,6 +25,14 @@ void RemoveSkipGems(const std::string& source);
 // Opens the gem offer for the skip price; `onBought` runs once a gem pack was bought there.
 void OfferSkipGems(std::function<void()> onBought);
 
+// A rewarded button that needs the network: offline, the no-internet warning at the button;
+// otherwise the video, and `onRewarded` once it reports success.
+void ShowRewardedWhenOnline(const std::string& placement, Engine::UI::Button* at, std::function<void()> onRewarded);
+
+// Takes the skip price and runs `onPaid`; when short, opens the gem offer and does the same once
+// a pack was bought there, but only when the balance then covers the price.
+void PayGemsOrOffer(const std::string& source, std::function<void()> onPaid);
+
 void PlayClick();
 
 }  // namespace Core::UI::RvOfferButtons
