@@ -19,6 +19,8 @@
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "sdk/Orvanta.h"
 #include "test_support/GemOfferWindow.h"
+#include "sdk/OrvantaAds.h"
+#include "test_support/SimulatedAdverts.h"
 #include "test_support/StyleWindow.h"
 #include "test_support/WorldFixture.h"
 
@@ -195,10 +197,16 @@ TEST_F(StyleWindowsTest, GemsPayExactlyTheSkipPriceAndTheGemOfferPaysOnlyWhenThe
     EXPECT_EQ(events.back(), "applied 3");
     EXPECT_FALSE(w.shown());
 
-    // Short: the gem offer; a pack that still falls short takes nothing and the window stays.
+    // Short: the gem offer; declined, or a pack that still falls short, takes nothing and the window stays.
     events.clear();
     currency.SetValue(CurrencyType::Gem, 3);
     Engine::UI::Button* gems = w.open();
+    gems->Press();
+    ASSERT_TRUE(shop.spawnedGemOfferUI && shop.spawnedGemOfferUI->IsDisplayed());
+    shop.spawnedGemOfferUI->closeButton->Press();
+    Advance(1.0);
+    EXPECT_EQ(currency.GetValue(CurrencyType::Gem), 3u);
+    EXPECT_TRUE(w.shown()) << "declined";
     gems->Press();
     BuyPack(10);
     EXPECT_EQ(currency.GetValue(CurrencyType::Gem), 13u) << "nothing taken";
@@ -227,6 +235,24 @@ TEST_F(StyleWindowsTest, ARewardedApplyOfflineShowsTheWarningAndKeepsTheWindowOp
   business->visualBars[2]->applyButton->Press();
   EXPECT_TRUE(business->IsShown());
   EXPECT_TRUE(events.empty()) << "nothing applied";
+}
+
+TEST_F(StyleWindowsTest, ARewardedApplyOnlineTakesTheStyleOnceTheVideoHasPlayed) {
+  TestSupport::PrepareSimulatedAdverts();
+  auto ads = std::make_shared<Svc::AdsProvider>();
+  ads->OnServiceCreated();
+  OrvantaSpace::OrvantaAds::Init();
+  Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ASSERT_TRUE(RunUntil([] { return OrvantaSpace::OrvantaAds::rewardedFetched; }, 5.0));
+  auto* window = OpenStuff();
+  window->visualBars[2]->applyButton->Press();
+  EXPECT_TRUE(StuffVisualSelectionUIProvider::IsShowed()) << "while the video plays";
+  Advance(Engine::Devices::AdMediation::settings().showSeconds + 2.0);
+  EXPECT_EQ(events, (std::vector<std::string>{"preview 1", "applied 3"}));
+  EXPECT_EQ(currency.GetValue(CurrencyType::Gem), 0u) << "no gems for a watched video";
+  world.reset();
+  ads.reset();
+  Svc::AdsProvider::ResetForNewRun();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void BusinessVisualBar::Unsubscribe() {
 }
 
 void BusinessVisualBar::OnDestroy() {
-  previewIconShakeTween_.Kill();
+  previewIconShakeTween.Kill();
   Unsubscribe();
 }
 
@@ -36,9 +36,9 @@ void BusinessVisualBar::Select() {
   if (selectionOutline) selectionOutline->gameObject()->SetActive(true);
   if (iconShinyEffect) iconShinyEffect->SetEnabled(true);
   if (targetToShake) {
-    previewIconShakeTween_.Kill(true);
+    previewIconShakeTween.Kill(true);
     // The preset gives strength, duration and ease; the spring is the same for every bar.
-    previewIconShakeTween_ = Engine::Tweening::DOPunchScale(*targetToShake, shakePreset.strength, shakePreset.duration, 10, 1.0f)
+    previewIconShakeTween = Engine::Tweening::DOPunchScale(*targetToShake, shakePreset.strength, shakePreset.duration, 10, 1.0f)
                                  .SetEase(shakePreset.easing);
   }
   Engine::Haptics::Light();

@@ -39,7 +39,9 @@ class BusinessVisualBar : public Engine::Behaviour {
   virtual void Unsubscribe();
 
  private:
-  Engine::Tweening::Tween previewIconShakeTween_;
+  Engine::Tweening::Tween previewIconShakeTween;
+  // Never started: the apply button does not bounce.
+  Engine::Tweening::Tween applyButtonBounceTween;
   Engine::SubscriptionId selectClick_ = 0;
   Engine::SubscriptionId applyClick_ = 0;
 };

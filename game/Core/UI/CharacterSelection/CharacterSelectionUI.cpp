@@ -36,7 +36,7 @@ void CharacterSelectionUI::Awake() {
   if (Service::Has<::Infrastructure::Services::GlobalData>()) globalData_ = Service::Get<::Infrastructure::Services::GlobalData>();
   if (content) content->SetActive(false);
   if (auto* rect = inputField ? dynamic_cast<Engine::UI::RectTransform*>(inputField->transform()) : nullptr)
-    inputFieldStartAnchorPosition_ = rect->anchoredPosition();
+    inputFieldStartAnchorPosition = rect->anchoredPosition();
   // Heard from creation on: the state raises the start in the frame its location has loaded,
   // before this object's first frame.
   startSubscription_ = UIEventsProvider::OnCharacterSelectionStart().Add(
@@ -44,7 +44,7 @@ void CharacterSelectionUI::Awake() {
 }
 
 void CharacterSelectionUI::Start() {
-  currentSelectedBar_ = &maleHeroBar;
+  currentSelectedBar = &maleHeroBar;
   SwitchButtons();
   if (inputField) inputField->SetText(defaultName);
   SendStep(1, "Player name changed", "name_changed");
@@ -74,7 +74,7 @@ void CharacterSelectionUI::OnDestroy() {
 }
 
 void CharacterSelectionUI::OnCharacterSelectionStart(std::function<void()> onHeroSelected) {
-  onHeroSelectedCallback_ = std::move(onHeroSelected);
+  onHeroSelectedCallback = std::move(onHeroSelected);
   StartCoroutine(ShowAfterDelay());
 }
 
@@ -90,13 +90,13 @@ Engine::Routine CharacterSelectionUI::SelectMaleAfterDelay() {
 
 void CharacterSelectionUI::SwitchButtons() {
   for (const auto& button : maleHeroButtons)
-    if (button) button->SetInteractable(currentSelectedBar_ == &femaleHeroBar);
+    if (button) button->SetInteractable(currentSelectedBar == &femaleHeroBar);
   for (const auto& button : femaleHeroButtons)
-    if (button) button->SetInteractable(currentSelectedBar_ == &maleHeroBar);
+    if (button) button->SetInteractable(currentSelectedBar == &maleHeroBar);
 }
 
 void CharacterSelectionUI::SelectBar(CharacterBar& bar) {
-  currentSelectedBar_ = &bar;
+  currentSelectedBar = &bar;
   SwitchButtons();
 }
 
@@ -157,16 +157,16 @@ void CharacterSelectionUI::MoveField(const Engine::Vector2& to, std::function<vo
 }
 
 void CharacterSelectionUI::OnInputFieldSelected(const std::string& /*text*/) {
-  isRandomNameApplied_ = false;
+  isRandomNameApplied = false;
   if (applyButton) applyButton->gameObject()->SetActive(false);
-  if (currentSelectedBar_) MoveBar(*currentSelectedBar_, currentSelectedBar_->hidePlacement, hideTime, hideCurve);
+  if (currentSelectedBar) MoveBar(*currentSelectedBar, currentSelectedBar->hidePlacement, hideTime, hideCurve);
   if (inputFieldUpPlacement) MoveField(inputFieldUpPlacement->anchoredPosition(), nullptr);
 }
 
 void CharacterSelectionUI::OnInputFieldDeselected(const std::string& /*text*/) {
-  if (currentSelectedBar_) MoveBar(*currentSelectedBar_, currentSelectedBar_->showPlacement, showTime, showCurve);
+  if (currentSelectedBar) MoveBar(*currentSelectedBar, currentSelectedBar->showPlacement, showTime, showCurve);
   Engine::Ptr<CharacterSelectionUI> self(this);
-  MoveField(inputFieldStartAnchorPosition_, [self] {
+  MoveField(inputFieldStartAnchorPosition, [self] {
     if (self && self->applyButton) self->applyButton->gameObject()->SetActive(true);
   });
 }
@@ -176,14 +176,14 @@ void CharacterSelectionUI::OnApplyButtonPressed() {
   const std::string name = inputField ? inputField->text() : std::string();
   const bool blank = std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
   if (blank) {
-    if (isWarningDisplayed_) return;
-    isWarningDisplayed_ = true;
+    if (isWarningDisplayed) return;
+    isWarningDisplayed = true;
     if (noNameWarning) noNameWarning->SetActive(true);
     Engine::Ptr<CharacterSelectionUI> self(this);
     warningEnd_ = Engine::Tweening::DOVirtual::DelayedCall(kWarningTime, [self] {
       if (!self) return;
       if (self->noNameWarning) self->noNameWarning->SetActive(false);
-      self->isWarningDisplayed_ = false;
+      self->isWarningDisplayed = false;
     });
     if (inputField) {
       fieldShake_.Kill(true);
@@ -191,14 +191,14 @@ void CharacterSelectionUI::OnApplyButtonPressed() {
     }
     return;
   }
-  const PersonType hero = currentSelectedBar_ == &maleHeroBar ? PersonType::Male : PersonType::Female;
+  const PersonType hero = currentSelectedBar == &maleHeroBar ? PersonType::Male : PersonType::Female;
   if (globalData_) {
     globalData_->saveData->playerName.SetValue(name);
     globalData_->saveData->selectedPerson.SetValue(hero);
   }
-  if (auto callback = onHeroSelectedCallback_) callback();
+  if (auto callback = onHeroSelectedCallback) callback();
   Orvanta::SendEvent("Character selected", Engine::Format("Gender: {0}. Random name: {1}.", PersonName(hero),
-                                                          isRandomNameApplied_ ? "True" : "False"));
+                                                          isRandomNameApplied ? "True" : "False"));
   SendStep(2, "Player character selected", "character_selected");
 }
 

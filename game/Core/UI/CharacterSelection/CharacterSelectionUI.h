@@ -64,8 +64,8 @@ class CharacterSelectionUI : public Engine::Behaviour {
   void SelectBar(CharacterBar& bar);
 
   // The preview chosen now (the male one until the player picks).
-  const CharacterBar* CurrentSelectedBar() const { return currentSelectedBar_; }
-  bool IsRandomNameApplied() const { return isRandomNameApplied_; }
+  const CharacterBar* CurrentSelectedBar() const { return currentSelectedBar; }
+  bool IsRandomNameApplied() const { return isRandomNameApplied; }
 
  protected:
   void Awake() override;
@@ -89,11 +89,11 @@ class CharacterSelectionUI : public Engine::Behaviour {
   Engine::Routine SelectMaleAfterDelay();
 
   ::Infrastructure::Services::GlobalData* globalData_ = nullptr;
-  Engine::Vector2 inputFieldStartAnchorPosition_;
-  std::function<void()> onHeroSelectedCallback_;
-  CharacterBar* currentSelectedBar_ = nullptr;
-  bool isRandomNameApplied_ = true;
-  bool isWarningDisplayed_ = false;
+  Engine::Vector2 inputFieldStartAnchorPosition;
+  std::function<void()> onHeroSelectedCallback;
+  CharacterBar* currentSelectedBar = nullptr;
+  bool isRandomNameApplied = true;
+  bool isWarningDisplayed = false;
   BarMotion maleMotion_, femaleMotion_;
   Engine::Tweening::Tween fieldMove_, fieldShake_, warningEnd_;
   Engine::SubscriptionId startSubscription_ = 0;

@@ -3,6 +3,7 @@
 // that previews it and an apply button that takes it. The window listens to the bar's events.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,8 @@ class StuffVisualBar : public Engine::Behaviour {
   Engine::Ptr<Engine::UI::Button> selectButton;
   Engine::Ptr<Engine::UI::Button> applyButton;
   ::StyleType currentStyle = ::StyleType::None;
+  // The equipment bar does not shake its preview; nothing sets it.
+  Engine::Tweening::Tween previewIconShakeTween;
 
   virtual void Redraw(const ::Core::StuffSettings& settings);
   virtual void Select();
