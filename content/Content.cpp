@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "content/CharacterSelection.h"
 
 #include "content/BeautySalon.h"
 #include "content/Cars.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
     RegisterServiceAssets();
     RegisterIncomeAssets();
     RegisterScenes();
+    RegisterCharacterSelection();
     RegisterHotDogTruck();
     RegisterCoffeeHouse();
     RegisterGasStation();

@@ -1,4 +1,5 @@
 #include "content/Services.h"
+#include "content/CharacterSelection.h"
 
 // First: this header only compiles before anything declares Core::Infrastructure.
 #include "game/Core/Input/InputSystem.h"
@@ -116,6 +117,7 @@ void FillAllScenesData(Svc::AllScenesData& scenes) {
   scenes.data.push_back(ZooLocationData(LocationKey::Z1_Zoo_Part_1));
   scenes.data.push_back(ZooLocationData(LocationKey::Z1_Zoo_Part_2));
   scenes.data.push_back(CarServiceLocationData());
+  scenes.data.push_back(CharacterSelectionLocationData());
 }
 
 // The icon each currency is drawn with on cards and counters.

@@ -53,6 +53,7 @@
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionTutorial.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
+#include "game/Core/UI/StuffVisualSelection/StuffVisualBar.h"
 #include "game/Core/UI/Shop/ShopButton.h"
 #include "game/Core/UI/Settings/SettingsUI.h"
 #include "game/Core/UI/Settings/Settings_OpenButton.h"
@@ -213,10 +214,63 @@ Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform
 
 namespace {
 
-// A style choice: a title, one plain button a style and apply. The equipment's window and the
-// window of a building made of parts look alike.
+// The style windows: a title over three bars, the third taken after a video or for gems. Each bar
+// stacks its preview (the select button, outlined when chosen), its figures and its buttons.
+constexpr int kStyleBars = 3;
+
+Engine::Ptr<GameObject> SizedBox(const char* name, Engine::Transform* parent, float width, float height) {
+  auto go = Engine::UI::CreateUIObject(name, parent);
+  RectOf(*go)->SetSizeDelta({width, height});
+  auto size = go->AddComponent<Engine::UI::LayoutElement>();
+  size->SetPreferredWidth(width);
+  size->SetPreferredHeight(height);
+  return go;
+}
+
+Engine::Ptr<Engine::UI::Button> StyleBarButton(const char* name, Engine::Transform* parent, const char* key, const char* english) {
+  auto go = SizedBox(name, parent, 220.0f, 90.0f);
+  go->AddComponent<Engine::UI::Image>();
+  auto button = go->AddComponent<Engine::UI::Button>();
+  LocalizedLabel("Label", go->transform(), key, english);
+  return button;
+}
+
+// The parts every bar has: the preview that selects, its outline (off until chosen) and apply.
+template <class Bar>
+Engine::Ptr<Bar> StyleBarFrame(Engine::Transform* bars, int index) {
+  auto go = SizedBox(("StyleBar_" + std::to_string(index + 1)).c_str(), bars, 240.0f, 600.0f);
+  go->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  auto bar = go->template AddComponent<Bar>();
+  auto select = SizedBox("Preview", go->transform(), 220.0f, 220.0f);
+  auto picture = select->AddComponent<Engine::UI::Image>();
+  bar->selectButton = select->AddComponent<Engine::UI::Button>();
+  auto outline = Engine::UI::CreateUIObject("SelectionOutline", select->transform());
+  Stretch(*outline);
+  bar->selectionOutline = outline->AddComponent<Engine::UI::Image>();
+  bar->selectionOutline->SetRaycastTarget(false);
+  outline->SetActive(false);
+  if constexpr (requires { bar->preview; }) {
+    bar->preview = picture;
+  } else {
+    bar->previewIcon = picture;
+  }
+  return bar;
+}
+
+template <class Bar>
+void StyleBarApply(Bar& bar, bool rewarded) {
+  Engine::Transform* at = bar.transform();
+  bar.applyButton = rewarded ? StyleBarButton("Apply", at, "style_bar_apply_rv", "Watch")
+                             : StyleBarButton("Apply", at, "stuff_visual_selection_apply", "Apply");
+}
+
+template <class RvBar>
+void StyleBarGems(RvBar& bar) {
+  bar.gemsApplyButton = StyleBarButton("GemsApply", bar.transform(), "style_bar_apply_gems", "15 gems");
+}
+
 template <class Window>
-auto BuildStyleChoice(GameObject& root, const char* barName) {
+Engine::Ptr<Window> StyleWindowFrame(GameObject& root, Engine::Ptr<GameObject>& bars) {
   auto window = root.AddComponent<Window>();
   Stretch(root);
   // The player chooses before walking on; no interstitial cuts into the choice.
@@ -225,34 +279,31 @@ auto BuildStyleChoice(GameObject& root, const char* barName) {
   window->content = Engine::UI::CreateUIObject("Content", root.transform());
   Stretch(*window->content);
   Engine::Ptr<GameObject> panel = SafeAreaContainer(window->content->transform());
-  // Title, bars and button one under the other, so nothing covers a bar the player taps.
   panel->AddComponent<Engine::UI::VerticalLayoutGroup>();
   LocalizedLabel("Title", panel->transform(), "stuff_visual_selection_title", "Choose a style");
-  Engine::Ptr<GameObject> bars = Engine::UI::CreateUIObject("Bars", panel->transform());
+  bars = Engine::UI::CreateUIObject("Bars", panel->transform());
   bars->AddComponent<Engine::UI::HorizontalLayoutGroup>();
-  window->barsParent = bars->transform();
-  window->styleBarPrefab = Engine::UI::UITemplate(barName, [](GameObject& bar) {
-    RectOf(bar)->SetSizeDelta({240.0f, 240.0f});
-    auto size = bar.AddComponent<Engine::UI::LayoutElement>();
-    size->SetPreferredWidth(240.0f);
-    size->SetPreferredHeight(240.0f);
-    bar.AddComponent<Engine::UI::Image>();
-    bar.AddComponent<Engine::UI::Button>();
-  });
-  Engine::Ptr<GameObject> apply = Engine::UI::CreateUIObject("Apply", panel->transform());
-  RectOf(*apply)->SetSizeDelta({320.0f, 120.0f});
-  auto applySize = apply->AddComponent<Engine::UI::LayoutElement>();
-  applySize->SetPreferredWidth(320.0f);
-  applySize->SetPreferredHeight(120.0f);
-  apply->AddComponent<Engine::UI::Image>();
-  window->applyButton = apply->AddComponent<Engine::UI::Button>();
-  LocalizedLabel("Label", apply->transform(), "stuff_visual_selection_apply", "Apply");
   return window;
 }
 
-// The style window, with the hint of a first style choice over its bars.
+// The equipment's window, with the hint of a first style choice over its bars.
 void BuildStyleWindow(GameObject& root) {
-  auto window = BuildStyleChoice<Core::UI::StuffVisualSelectionUI>(root, "StyleBar");
+  Engine::Ptr<GameObject> bars;
+  auto window = StyleWindowFrame<Core::UI::StuffVisualSelectionUI>(root, bars);
+  for (int i = 0; i < kStyleBars; ++i) {
+    const bool rewarded = i == kStyleBars - 1;
+    Engine::Ptr<Core::UI::StuffVisualBar> bar;
+    if (rewarded) {
+      bar = StyleBarFrame<Core::UI::RvStuffVisualBar>(bars->transform(), i);
+    } else {
+      bar = StyleBarFrame<Core::UI::StuffVisualBar>(bars->transform(), i);
+    }
+    bar->moneyText = DataText("Income", bar->transform());
+    bar->starsText = DataText("Stars", bar->transform());
+    StyleBarApply(*bar, rewarded);
+    if (auto* rv = dynamic_cast<Core::UI::RvStuffVisualBar*>(bar.get())) StyleBarGems(*rv);
+    window->visualBars.push_back(bar);
+  }
   // The hint starts with the window; only its content waits hidden.
   auto hint = Engine::UI::CreateUIObject("SelectionHint", window->content->transform());
   auto tutorial = hint->AddComponent<Core::UI::StuffVisualSelectionTutorial>();
@@ -267,7 +318,30 @@ void FillStyleProvider(P::StuffVisualSelectionUIProvider& provider) {
 }
 
 void BuildBusinessStyleWindow(GameObject& root) {
-  auto window = BuildStyleChoice<Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI>(root, "BusinessStyleBar");
+  using Core::UI::BusinessVisualSelection::BusinessVisualBar;
+  using Core::UI::BusinessVisualSelection::RvBusinessVisualBar;
+  Engine::Ptr<GameObject> bars;
+  auto window = StyleWindowFrame<Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI>(root, bars);
+  for (int i = 0; i < kStyleBars; ++i) {
+    const bool rewarded = i == kStyleBars - 1;
+    Engine::Ptr<BusinessVisualBar> bar;
+    if (rewarded) {
+      bar = StyleBarFrame<RvBusinessVisualBar>(bars->transform(), i);
+    } else {
+      bar = StyleBarFrame<BusinessVisualBar>(bars->transform(), i);
+    }
+    bar->targetToShake = bar->selectButton->transform();
+    bar->shakePreset.strength = Engine::Vector3(0.12f);
+    bar->shakePreset.duration = 0.3f;
+    StyleBarApply(*bar, rewarded);
+    if (auto* rv = dynamic_cast<RvBusinessVisualBar*>(bar.get())) {
+      StyleBarGems(*rv);
+      // Stands where the gems button would while the shop is closed.
+      rv->line = SizedBox("Line", rv->transform(), 220.0f, 90.0f);
+      rv->line->SetActive(false);
+    }
+    window->visualBars.push_back(bar);
+  }
   window->content->SetActive(false);
 }
 

@@ -385,22 +385,22 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
     return true;
   }
   if (businessStyle) {
+    auto* first = businessStyle->visualBars.empty() ? nullptr : businessStyle->visualBars.front().get();
     if (!styleTapped) {
-      Engine::UI::Button* first = businessStyle->styleBars.empty() ? nullptr : businessStyle->styleBars.front().get();
-      styleTapped = TapButton(first, "first style of the business", print);
+      styleTapped = TapButton(first ? first->selectButton.get() : nullptr, "first style of the business", print);
     } else {
-      TapButton(businessStyle->applyButton.get(), "apply on the business style", print);
+      TapButton(first ? first->applyButton.get() : nullptr, "apply on the business style", print);
     }
     return true;
   }
   auto* window = StuffVisualSelectionUIProvider::Instance ? StuffVisualSelectionUIProvider::Instance->spawnedStuffVisualSelectionUI.get()
                                                           : nullptr;
   if (!window) return true;
+  auto* first = window->visualBars.empty() ? nullptr : window->visualBars.front().get();
   if (!styleTapped) {
-    Engine::UI::Button* first = window->styleBars.empty() ? nullptr : window->styleBars.front().get();
-    styleTapped = TapButton(first, "first style", print);
+    styleTapped = TapButton(first ? first->selectButton.get() : nullptr, "first style", print);
   } else {
-    TapButton(window->applyButton.get(), "apply", print);
+    TapButton(first ? first->applyButton.get() : nullptr, "apply", print);
   }
   return true;
 }

@@ -133,15 +133,14 @@ TEST_F(UpgradableStuffTest, AnUpgradeCreditsTheSavedStylesStarsAheadPreviewsTheR
   EXPECT_EQ(world->System<Engine::HapticsService>().Count(Engine::HapticType::MediumImpact), 1u);
   ASSERT_TRUE(Provider::IsShowed());
   ASSERT_EQ(styleWindow->Bars(), 2u);
-  EXPECT_EQ(styleWindow->Window()->selectedStyle, StyleType::None) << "the window starts without a pick";
-  styleWindow->PressApply();
-  EXPECT_TRUE(Provider::IsShowed()) << "nothing to apply yet";
+  EXPECT_EQ(styleWindow->Window()->selectedStyle, StyleType::Style_2) << "the window opens on the remote default style";
+  EXPECT_EQ(selected, 1);
 
   styleWindow->PressStyle(0);
   EXPECT_EQ(ShownMesh(), "mesh 1");
   styleWindow->PressStyle(1);
   EXPECT_EQ(ShownMesh(), "mesh 2");
-  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(selected, 3);
   Provider::OnStuffUpgradeSelected.Remove(watch);
   EXPECT_EQ(store->GetString("counter_1"), R"({"level":1,"stuffStyle":1})") << "previews save nothing";
 

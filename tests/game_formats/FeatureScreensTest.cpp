@@ -67,10 +67,12 @@ TEST_F(FeatureScreens, CharacterSelectionStoresTheChoiceAndContinues) {
   content->SetActive(false);
   auto warning = UI::CreateUIObject("Warning", root->transform());
   warning->SetActive(false);
+  root->SetActive(false);
   auto screen = root->AddComponent<Core::UI::CharacterSelectionUI>();
   screen->content = content;
-  screen->warning = warning;
-  screen->nameInput = UI::CreateUIObject("Name", root->transform())->AddComponent<UI::InputField>();
+  screen->noNameWarning = warning;
+  screen->inputField = UI::CreateUIObject("Name", root->transform())->AddComponent<UI::InputField>();
+  root->SetActive(true);
 
   int continued = 0;
   Infrastructure::GameStates::UIEventsProvider::InvokeCharacterSelectionStart([&] { ++continued; });
@@ -79,19 +81,20 @@ TEST_F(FeatureScreens, CharacterSelectionStoresTheChoiceAndContinues) {
   Advance(0.2);
   EXPECT_TRUE(content->activeSelf());
 
-  screen->nameInput->SetText("   ");
-  screen->Apply();
+  screen->inputField->SetText("   ");
+  screen->OnApplyButtonPressed();
   EXPECT_TRUE(warning->activeSelf());
   EXPECT_EQ(continued, 0);
   EXPECT_TRUE(sent.empty());
 
-  screen->nameInput->SetText("Ann");
-  screen->SelectPerson(PersonType::Female);
-  screen->Apply();
+  screen->inputField->SetText("Ann");
+  screen->SelectFemaleBar();
+  screen->OnApplyButtonPressed();
   EXPECT_EQ(continued, 1);
   EXPECT_EQ(globalData.saveData->playerName.value(), "Ann");
   EXPECT_EQ(globalData.saveData->selectedPerson.value(), PersonType::Female);
-  EXPECT_EQ(sent, (std::vector<std::string>{"Character selected", "character_selected"}));
+  // The save id "character_selected" is a first-time step, not an event of its own.
+  EXPECT_EQ(sent, std::vector<std::string>{"Character selected"});
   Orvanta::OnEventSent().Remove(listener);
   Orvanta::ResetForNewRun();
 }

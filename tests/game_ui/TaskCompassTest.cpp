@@ -16,6 +16,7 @@
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
+#include "test_support/StyleWindow.h"
 
 namespace {
 
@@ -195,10 +196,9 @@ class StyleWindowHintTest : public StyleHintTest {
     auto content = GameObject::Create("Content");
     content->transform()->SetParent(go->transform(), false);
     window->content = content;
-    window->styleBarPrefab = Engine::Template("StyleBar", [](GameObject& bar) { bar.AddComponent<Engine::UI::Button>(); });
-    auto apply = GameObject::Create("Apply");
-    apply->transform()->SetParent(content->transform(), false);
-    window->applyButton = apply->AddComponent<Engine::UI::Button>();
+    for (int i = 0; i < 2; ++i)
+      window->visualBars.push_back(
+          TestSupport::StyleTestBar<Core::UI::StuffVisualBar, Core::UI::RvStuffVisualBar>(content->transform(), i, false));
     auto hintGo = GameObject::Create("Hint");
     hintGo->transform()->SetParent(content->transform(), false);
     hint = hintGo->AddComponent<Core::UI::StuffVisualSelectionTutorial>();
@@ -239,9 +239,9 @@ TEST_F(StyleWindowHintTest, AHintThatStartsWithTheOpenedWindowShowsAlthoughTheSt
 
 TEST_F(StyleWindowHintTest, ApplyingAStyleCountsTheChoiceInTheSave) {
   Open();
-  ASSERT_EQ(window->styleBars.size(), 2u);
-  window->styleBars[0]->Press();
-  window->applyButton->Press();
+  ASSERT_EQ(window->visualBars.size(), 2u);
+  window->visualBars[0]->selectButton->Press();
+  window->visualBars[0]->applyButton->Press();
   EXPECT_EQ(globalData.saveData->upgradeVisualSelectedCount.value(), 1);
   EXPECT_FALSE(Core::UI::StuffVisualSelectionTutorial::IsValid()) << "no later window shows the hint";
 }

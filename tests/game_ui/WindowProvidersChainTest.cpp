@@ -30,6 +30,7 @@
 #include "game/Core/UI/LevelUp/LevelUpUI.h"
 #include "engine/core/Time.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
+#include "test_support/StyleWindow.h"
 
 namespace {
 
@@ -86,13 +87,7 @@ class WindowProvidersChainTest : public UITest::UIFixture {
       banner->levelNumberText = Engine::UI::CreateUIObject("Level", banner->content->transform())->AddComponent<Engine::UI::Text>();
       banner->displayTime = 2.0f;
     });
-    looks.businessVisualSelectionUIPrefab = Engine::UI::UITemplate("BusinessVisualSelectionUI", [](GameObject& root) {
-      auto window = root.AddComponent<Core::UI::BusinessVisualSelection::BusinessVisualSelectionUI>();
-      window->content = Engine::UI::CreateUIObject("Content", root.transform());
-      window->barsParent = window->content->transform();
-      window->styleBarPrefab = Engine::UI::UITemplate("Bar", [](GameObject& bar) { bar.AddComponent<Engine::UI::Button>(); });
-      window->applyButton = Engine::UI::CreateUIObject("Apply", window->content->transform())->AddComponent<Engine::UI::Button>();
-    });
+    looks.businessVisualSelectionUIPrefab = TestSupport::BusinessStyleWindowTemplate(3, false);
     for (Infrastructure::IManualAwakeOwner* p :
          std::vector<Infrastructure::IManualAwakeOwner*>{&names, &unlock, &complete, &levelUps, &looks})
       p->ManualAwake();
@@ -381,7 +376,7 @@ TEST_F(WindowProvidersChainTest, BusinessesUnlockedTogetherShareOneBannerThatLea
   EXPECT_TRUE(chain.uiChain.empty());
 }
 
-TEST_F(WindowProvidersChainTest, TheBusinessLookWindowPreviewsTheFirstStyleHoldsTheHeroAndHandsOverTheAppliedOneAfterHiding) {
+TEST_F(WindowProvidersChainTest, TheBusinessLookWindowHighlightsTheFirstStyleHoldsTheHeroAndHandsOverTheAppliedOneAfterHiding) {
   MakeHud();
   Core::UI::Providers::OnScreenUIProvider::Show();
   OpenLooks({StyleType::Style_2, StyleType::Style_3});
@@ -389,9 +384,10 @@ TEST_F(WindowProvidersChainTest, TheBusinessLookWindowPreviewsTheFirstStyleHolds
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(Current(), &looks.businessVisualSelectionUIPrefab);
   EXPECT_TRUE(window->IsShown());
-  ASSERT_EQ(window->styleBars.size(), 2u);
+  ASSERT_EQ(window->visualBars.size(), 3u);
   EXPECT_FALSE(InputOn());
-  EXPECT_TRUE(window->IsStyleAlreadySelected(StyleType::Style_2)) << "the first bar is previewed";
+  EXPECT_TRUE(window->visualBars[0]->selectionOutline->gameObject()->activeSelf()) << "the first bar is highlighted";
+  EXPECT_TRUE(window->IsStyleAlreadySelected(StyleType::None)) << "but not chosen";
 
   // A more urgent window pushes it aside and gives the hero back; its turn shows it again.
   OpenCompleted();
@@ -400,10 +396,10 @@ TEST_F(WindowProvidersChainTest, TheBusinessLookWindowPreviewsTheFirstStyleHolds
   EXPECT_TRUE(window->IsShown());
   EXPECT_FALSE(InputOn());
 
-  window->styleBars[1]->Press();
-  window->styleBars[1]->Press();  // already previewed
-  window->applyButton->Press();
-  EXPECT_EQ(heardStyles, (std::vector<std::string>{"preview 2", "preview 3", "chosen 3"}))
+  window->visualBars[1]->selectButton->Press();
+  window->visualBars[1]->selectButton->Press();  // already previewed
+  window->visualBars[1]->applyButton->Press();
+  EXPECT_EQ(heardStyles, (std::vector<std::string>{"preview 3", "chosen 3"}))
       << "the choice comes after the window has hidden";
   EXPECT_TRUE(chain.uiChain.empty());
   EXPECT_TRUE(InputOn());
@@ -411,9 +407,9 @@ TEST_F(WindowProvidersChainTest, TheBusinessLookWindowPreviewsTheFirstStyleHolds
   // The window is kept and the next offer redraws its bars.
   OpenLooks({StyleType::Style_1, StyleType::Style_2, StyleType::Style_3});
   EXPECT_EQ(LooksWindow(), window);
-  EXPECT_EQ(window->styleBars.size(), 3u);
+  EXPECT_EQ(window->visualBars[2]->currentStyle, StyleType::Style_3);
   EXPECT_TRUE(window->IsShown());
-  EXPECT_TRUE(window->IsStyleAlreadySelected(StyleType::Style_1));
+  EXPECT_TRUE(window->IsStyleAlreadySelected(StyleType::None)) << "each opening forgets the last choice";
 }
 
 TEST_F(WindowProvidersChainTest, WithAutomaticStyleChoiceTheBusinessLookWindowIsNeverShownAndStyle1IsChosenAfterATenthOfRealTime) {

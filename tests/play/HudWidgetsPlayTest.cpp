@@ -269,10 +269,10 @@ TEST_F(HudWidgetsPlayTest, TheFirstStyleChoiceShowsTheHintWhenSwitchedOnAndTheNe
   auto hint = Hint(*window);
   ASSERT_TRUE(hint);
   EXPECT_TRUE(hint->gameObject()->activeInHierarchy() && hint->alpha() > 0.99f) << "the first style choice shows the hint";
-  ASSERT_FALSE(window->styleBars.empty());
-  Tap(window->styleBars.front().get());
+  ASSERT_FALSE(window->visualBars.empty());
+  Tap(window->visualBars.front()->selectButton.get());
   Advance(0.5);
-  Tap(window->applyButton.get());
+  Tap(window->visualBars.front()->applyButton.get());
   ASSERT_TRUE(RunUntil([&] { return StyleWindow() == nullptr; }, 2.0));
   EXPECT_EQ(SavedStyleChoices(), 1) << "the applied style is counted";
   SettleAfterPurchase();

@@ -149,10 +149,12 @@ TEST_F(UIPlayTest, AnUpgradesStyleWindowHoldsTheHeroReadsInTheChosenLanguageAndS
   ASSERT_TRUE(Chain().curActionData);
   EXPECT_EQ(Chain().curActionData->chainUI, &provider.stuffVisualSelectionUIPrefab) << "the chain's current entry";
   EXPECT_EQ(window->transform()->parent(), Layer(2));
-  ASSERT_GE(window->styleBars.size(), 2u) << "a choice of styles";
+  ASSERT_GE(window->visualBars.size(), 2u) << "a choice of styles";
   Advance(0.1);  // laid out on the next frame
-  for (const auto& bar : window->styleBars) EXPECT_TRUE(App::WindowTapper::TapPoint(*bar)) << "a tap reaches every bar";
-  EXPECT_TRUE(App::WindowTapper::TapPoint(*window->applyButton));
+  for (const auto& bar : window->visualBars) {
+    EXPECT_TRUE(App::WindowTapper::TapPoint(*bar->selectButton)) << "a tap reaches every bar";
+    EXPECT_TRUE(App::WindowTapper::TapPoint(*bar->applyButton)) << "and its apply button";
+  }
 
   // The window holds the hero: the joystick area is hidden and the stick moves nothing.
   auto* input = Svc::InputSystem::Instance;
@@ -163,7 +165,7 @@ TEST_F(UIPlayTest, AnUpgradesStyleWindowHoldsTheHeroReadsInTheChosenLanguageAndS
 
   // Russian in the Russian font, then French at once when the language is switched and saved.
   auto title = TextNamed(*window, "Title");
-  auto apply = window->applyButton ? TextNamed(*window->applyButton, "Label") : Engine::Ptr<Engine::UI::Text>();
+  auto apply = TextNamed(*window->visualBars.front()->applyButton, "Label");
   ASSERT_TRUE(title && apply);
   EXPECT_EQ(title->text(), "Выберите стиль");
   EXPECT_EQ(apply->text(), "Применить");
@@ -208,7 +210,7 @@ TEST_F(UIPlayTest, AnUpgradesStyleWindowHoldsTheHeroReadsInTheChosenLanguageAndS
   ASSERT_TRUE(Play(*pilot, [] { return StuffVisualSelectionUIProvider::IsShowed(); }, 900.0)) << pilot->StatusLine();
   window = StuffVisualSelectionUIProvider::Instance->spawnedStuffVisualSelectionUI;
   title = TextNamed(*window, "Title");
-  apply = TextNamed(*window->applyButton, "Label");
+  apply = TextNamed(*window->visualBars.front()->applyButton, "Label");
   ASSERT_TRUE(title && apply);
   EXPECT_EQ(title->text(), "Choisis ton look");
   EXPECT_EQ(apply->text(), "Appliquer") << "a text the configuration does not carry stays the table's";

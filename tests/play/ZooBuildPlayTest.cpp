@@ -134,9 +134,9 @@ class ZooBuildPlayTest : public PlayFixture {
   void ChooseStyle(size_t index) {
     ASSERT_TRUE(Wait([] { return StyleWindow() != nullptr; }, 5.0));
     Advance(0.5);
-    ASSERT_GT(StyleWindow()->styleBars.size(), index);
-    Tap(StyleWindow()->styleBars[index].get());
-    Tap(StyleWindow()->applyButton.get());
+    ASSERT_GT(StyleWindow()->visualBars.size(), index);
+    Tap(StyleWindow()->visualBars[index]->selectButton.get());
+    Tap(StyleWindow()->visualBars[index]->applyButton.get());
     ASSERT_TRUE(Wait([] { return StyleWindow() == nullptr; }, 3.0));
   }
   // The skip is a rewarded video: the player watches it and taps its close button.

@@ -19,7 +19,14 @@ void GameLoopState::Enter() {
   defaultLocation = Services::GlobalData::defaultLocationEditor != LocationKey::None
                         ? Services::GlobalData::defaultLocationEditor
                         : Service::Get<Services::AllScenesData>()->defaultLocation;
-  Service::Get<Services::GameFactory>()->CreatePlayer([this] { LoadGameLocation(); });
+  // Entered again (after the character selection), the loop keeps the hero it made: a second
+  // would walk beside the first.
+  auto* factory = Service::Get<Services::GameFactory>();
+  if (factory->Player()) {
+    LoadGameLocation();
+    return;
+  }
+  factory->CreatePlayer([this] { LoadGameLocation(); });
   CoroutineRunner::StartRoutine(BannerRoutine());
 }
 

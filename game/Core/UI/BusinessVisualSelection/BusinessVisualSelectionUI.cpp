@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvOfferButtons.h"
 #include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
 #include "sdk/Orvanta.h"
 
@@ -17,31 +18,30 @@ Engine::UI::RectTransform* BusinessVisualSelectionUI::RectTransform() const {
 void BusinessVisualSelectionUI::ManualAwake() {
   if (awake_) return;
   awake_ = true;
-  if (applyButton) applyButton->onClick.AddListener([this] { Apply(); }, this);
+  for (const auto& bar : visualBars) {
+    if (!bar) continue;
+    bar->OnSelectButtonPressed.Add([this](BusinessVisualBar* b, ::StyleType s) { OnSelect(b, s); }, this);
+    if (auto* rewarded = dynamic_cast<RvBusinessVisualBar*>(bar.get())) {
+      rewarded->OnApplyButtonPressed.Add([this](BusinessVisualBar* b, ::StyleType s) { OnRewardedApply(b, s); }, this);
+      rewarded->OnGemsApplyButtonPressed.Add([this](BusinessVisualBar*, ::StyleType s) { OnGemsApply(s); }, this);
+    } else {
+      bar->OnApplyButtonPressed.Add([this](BusinessVisualBar*, ::StyleType s) { Apply(s); }, this);
+    }
+  }
   if (content) content->SetActive(false);
 }
 
 void BusinessVisualSelectionUI::Init(const std::vector<::Core::VisualStyleData>& settings) {
   selectedStyle = ::StyleType::None;
-  for (auto& bar : styleBars)
-    if (bar) Engine::Object::Destroy(bar->gameObject());
-  styleBars.clear();
-  barStyles.clear();
-  Engine::Transform* parent = barsParent ? barsParent.get() : transform();
-  for (const auto& entry : settings) {
-    auto bar = styleBarPrefab ? Engine::Instantiate(styleBarPrefab, parent) : Engine::Ptr<Engine::GameObject>();
-    auto button = bar ? bar->GetComponentInChildren<Engine::UI::Button>(true) : Engine::Ptr<Engine::UI::Button>();
-    if (!button) continue;
-    const ::StyleType style = entry.style;
-    button->onClick.AddListener([this, style] { Select(style); }, this);
-    styleBars.push_back(button);
-    barStyles.push_back(style);
-  }
+  for (size_t i = 0; i < visualBars.size() && i < settings.size(); ++i)
+    if (visualBars[i]) visualBars[i]->Redraw(settings[i]);
 }
 
 void BusinessVisualSelectionUI::Show() {
   if (content) content->SetActive(true);
-  if (!barStyles.empty()) Select(barStyles.front());
+  // Only the look: the first style is not chosen until its select button is pressed.
+  UnselectAll();
+  if (!visualBars.empty() && visualBars.front()) visualBars.front()->Select();
   Orvanta::RewardedButtonActive(kRewardedPlacement);
   ::Infrastructure::Services::InputSystem::InputEnable(false);
   Providers::OnScreenUIProvider::Hide();
@@ -59,19 +59,37 @@ void BusinessVisualSelectionUI::Close() {
 
 bool BusinessVisualSelectionUI::IsShown() const { return content && content->activeSelf(); }
 
-void BusinessVisualSelectionUI::Select(::StyleType style) {
+void BusinessVisualSelectionUI::UnselectAll() {
+  for (const auto& bar : visualBars)
+    if (bar) bar->Unselect();
+}
+
+void BusinessVisualSelectionUI::OnSelect(BusinessVisualBar* bar, ::StyleType style) {
   if (IsStyleAlreadySelected(style)) return;
+  UnselectAll();
   selectedStyle = style;
+  if (bar) bar->Select();
   BusinessVisualSelectionUIProvider::InvokeOnBusinessVisualSelectionUpdate(style);
 }
 
-void BusinessVisualSelectionUI::Apply() {
-  if (selectedStyle == ::StyleType::None) return;
-  const ::StyleType chosen = selectedStyle;
-  // Every bar reads unselected again for the next time the window is used.
-  selectedStyle = ::StyleType::None;
+void BusinessVisualSelectionUI::OnRewardedApply(BusinessVisualBar* bar, ::StyleType style) {
+  Engine::Ptr<BusinessVisualSelectionUI> self(this);
+  RvOfferButtons::ShowRewardedWhenOnline(kRewardedPlacement, bar ? bar->ApplyButton() : nullptr, [self, style] {
+    if (self) self->Apply(style);
+  });
+}
+
+void BusinessVisualSelectionUI::OnGemsApply(::StyleType style) {
+  Engine::Ptr<BusinessVisualSelectionUI> self(this);
+  RvOfferButtons::PayGemsOrOffer(kRewardedPlacement, [self, style] {
+    if (self) self->Apply(style);
+  });
+}
+
+void BusinessVisualSelectionUI::Apply(::StyleType style) {
+  UnselectAll();
   BusinessVisualSelectionUIProvider::Hide();
-  BusinessVisualSelectionUIProvider::InvokeOnBusinessVisualSelectionComplete(chosen);
+  BusinessVisualSelectionUIProvider::InvokeOnBusinessVisualSelectionComplete(style);
 }
 
 }  // namespace Core::UI::BusinessVisualSelection

@@ -1,16 +1,15 @@
 #pragma once
-// The business style window: one bar per offered style and an apply button. Shown, it previews
-// the first style, holds the hero and hides the HUD; a tap on another bar previews that one, and
-// applying hands the chosen style to the provider after the window hides.
-#include <string>
+// The business style window: up to three bars, each with a style's picture, a select button that
+// previews the style in the world and an apply button that takes it (a rewarded bar after a video
+// or for gems). Shown, it highlights the first bar without choosing it, holds the hero and hides
+// the HUD; applying hides the window and hands the style to the provider.
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "game/Core/Businesses/StyleType.h"
 #include "game/Core/Businesses/VisualStyleData.h"
+#include "game/Core/UI/BusinessVisualSelection/BusinessVisualBar.h"
 #include "game/Core/UI/Foundation/IConfigurableUIElement.h"
 #include "game/Core/UI/Foundation/UIConfig.h"
 
@@ -18,25 +17,20 @@ namespace Core::UI::BusinessVisualSelection {
 
 class BusinessVisualSelectionUI : public Engine::Behaviour, public Foundation::IConfigurableUIElement {
  public:
-  // Reported visible while the window shows.
+  // The rewarded placement, also the source of a gem payment.
   static constexpr const char* kRewardedPlacement = "rew_business_visual_selected";
 
-  Foundation::UIConfig config;
   Engine::Ptr<Engine::GameObject> content;
-  // Where the bars go, and the bar the window copies for each style.
-  Engine::Ptr<Engine::Transform> barsParent;
-  Engine::Template styleBarPrefab;
-  Engine::Ptr<Engine::UI::Button> applyButton;
-
-  std::vector<Engine::Ptr<Engine::UI::Button>> styleBars;
-  std::vector<::StyleType> barStyles;
+  // In style order.
+  std::vector<Engine::Ptr<BusinessVisualBar>> visualBars;
+  Foundation::UIConfig config;
   ::StyleType selectedStyle = ::StyleType::None;
 
   Engine::UI::RectTransform* RectTransform() const override;
   const Foundation::UIConfig& Config() const override { return config; }
 
   void ManualAwake();
-  // Forgets the pick and draws one bar per style, in list order.
+  // Forgets the pick and redraws bar i from entry i.
   void Init(const std::vector<::Core::VisualStyleData>& settings);
   void Show();
   void Hide();
@@ -45,8 +39,11 @@ class BusinessVisualSelectionUI : public Engine::Behaviour, public Foundation::I
   bool IsStyleAlreadySelected(::StyleType style) const { return style == selectedStyle; }
 
  private:
-  void Select(::StyleType style);
-  void Apply();
+  void OnSelect(BusinessVisualBar* bar, ::StyleType style);
+  void OnRewardedApply(BusinessVisualBar* bar, ::StyleType style);
+  void OnGemsApply(::StyleType style);
+  void Apply(::StyleType style);
+  void UnselectAll();
   void Close();
   bool awake_ = false;
 };

@@ -52,11 +52,7 @@ void RvIncomeBoostUI::Apply() {
 void RvIncomeBoostUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
-  auto paid = [callback = onRvCallback] {
-    RvOfferButtons::RemoveSkipGems(kPlacement);
-    Grant(callback);
-  };
-  RvOfferButtons::PayWithGems(paid);
+  RvOfferButtons::PayGemsOrOffer(kPlacement, [callback = onRvCallback] { Grant(callback); });
 }
 
 void RvIncomeBoostUI::CloseButton_OnClick() {

@@ -64,10 +64,7 @@ void RvMoneyBoostUI::ApplyButton_OnClick() {
 void RvMoneyBoostUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
-  RvOfferButtons::PayWithGems([callback = rvCallback] {
-    RvOfferButtons::RemoveSkipGems(kPlacement);
-    Grant(callback);
-  });
+  RvOfferButtons::PayGemsOrOffer(kPlacement, [callback = rvCallback] { Grant(callback); });
 }
 
 void RvMoneyBoostUI::CloseButton_OnClick() {

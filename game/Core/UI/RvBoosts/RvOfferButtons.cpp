@@ -6,9 +6,11 @@
 #include "game/Core/Audio/AudioKey.h"
 #include "game/Core/Shop/ShopController.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
+#include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
+#include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Core/Audio/AudioService.h"
 #include "game/Infrastructure/Services/Service.h"
 
@@ -63,7 +65,25 @@ void PayWithGems(std::function<void()> paid) {
     return;
   }
   OfferSkipGems([paid = std::move(paid)] {
+    // The offer may sell a pack that still falls short of the price: nothing is taken then.
     if (HasSkipGems() && paid) paid();
+  });
+}
+
+void PayGemsOrOffer(const std::string& source, std::function<void()> onPaid) {
+  PayWithGems([source, onPaid = std::move(onPaid)] {
+    RemoveSkipGems(source);
+    if (onPaid) onPaid();
+  });
+}
+
+void ShowRewardedWhenOnline(const std::string& placement, Engine::UI::Button* at, std::function<void()> onRewarded) {
+  if (!::Infrastructure::Services::InternetStatus::IsConnected()) {
+    ::Core::UI::Providers::NoInternetWarningUIProvider::Show(at ? at->transform()->position() : Engine::Vector3(0.0f));
+    return;
+  }
+  TryShowRewarded(placement, at, [onRewarded = std::move(onRewarded)](bool rewarded) {
+    if (rewarded && onRewarded) onRewarded();
   });
 }
 

@@ -26,6 +26,14 @@ void OfferSkipGems(std::function<void()> onBought);
 // then covers the price: a pack too small takes and grants nothing.
 void PayWithGems(std::function<void()> paid);
 
+// A rewarded button that needs the network: offline, the no-internet warning at the button;
+// otherwise the video, and `onRewarded` once it reports success.
+void ShowRewardedWhenOnline(const std::string& placement, Engine::UI::Button* at, std::function<void()> onRewarded);
+
+// Takes the skip price and runs `onPaid`; when short, opens the gem offer and does the same once
+// a pack was bought there, but only when the balance then covers the price.
+void PayGemsOrOffer(const std::string& source, std::function<void()> onPaid);
+
 void PlayClick();
 
 }  // namespace Core::UI::RvOfferButtons

@@ -95,10 +95,7 @@ void RvSpeedBoostUI::ApplyButton_OnClick() {
 void RvSpeedBoostUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
-  RvOfferButtons::PayWithGems([callback = onRvCallback] {
-    RvOfferButtons::RemoveSkipGems(kPlacement);
-    Grant(callback);
-  });
+  RvOfferButtons::PayGemsOrOffer(kPlacement, [callback = onRvCallback] { Grant(callback); });
 }
 
 void RvSpeedBoostUI::ItemApplyButton_OnClick() {

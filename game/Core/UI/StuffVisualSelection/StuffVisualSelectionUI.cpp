@@ -2,21 +2,45 @@
 
 #include <string>
 
-#include "engine/core/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/Core/Input/InputSystem.h"
+#include "game/Core/UI/RvBoosts/RvOfferButtons.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
+#include "game/Core/UI/UIProvider/OnScreenUIProvider.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/SLS/UserExperienceData.h"
 #include "game/Infrastructure/Services/Service.h"
+#include "sdk/Orvanta.h"
 
 namespace Core::UI {
+
+using Providers::StuffVisualSelectionUIProvider;
 
 Engine::UI::RectTransform* StuffVisualSelectionUI::RectTransform() const {
   return dynamic_cast<Engine::UI::RectTransform*>(transform());
 }
 
 void StuffVisualSelectionUI::Awake() {
-  if (applyButton) applyButton->onClick.AddListener([this] { Apply(); }, this);
   if (content) content->SetActive(false);
+}
+
+void StuffVisualSelectionUI::Start() { Subscribe(); }
+
+void StuffVisualSelectionUI::Subscribe() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  for (const auto& bar : visualBars) {
+    if (!bar) continue;
+    bar->OnSelectButtonPressed.Add([this](StuffVisualBar* b, ::StyleType s) { OnSelect(b, s); }, this);
+    if (auto* rewarded = dynamic_cast<RvStuffVisualBar*>(bar.get())) {
+      rewarded->OnApplyButtonPressed.Add([this](StuffVisualBar* b, ::StyleType s) { OnRewardedApply(b, s); }, this);
+      rewarded->OnGemsApplyButtonPressed.Add([this](StuffVisualBar*, ::StyleType s) { OnGemsApply(s); }, this);
+    } else {
+      bar->OnApplyButtonPressed.Add([this](StuffVisualBar*, ::StyleType s) { Apply(s); }, this);
+    }
+  }
 }
 
 void StuffVisualSelectionUI::OnDestroy() {
@@ -26,57 +50,86 @@ void StuffVisualSelectionUI::OnDestroy() {
 }
 
 void StuffVisualSelectionUI::StuffUpgradeStart(const std::vector<::Core::StuffSettings>& settings, int /*level*/) {
+  // Opened in the frame it was made: the bars answer before the first frame is over.
+  Subscribe();
   selectedStyle = ::StyleType::None;
-  for (auto& bar : styleBars)
-    if (bar) Engine::Object::Destroy(bar->gameObject());
-  styleBars.clear();
-  barStyles.clear();
-  for (const auto& entry : settings) {
-    const ::StyleType style = entry.style;
-    auto bar = styleBarPrefab ? Engine::Instantiate(styleBarPrefab, barsParent ? barsParent.get() : transform())
-                              : Engine::Ptr<Engine::GameObject>();
-    auto button = bar ? bar->GetComponentInChildren<Engine::UI::Button>(true) : Engine::Ptr<Engine::UI::Button>();
-    if (!button) continue;
-    bar->SetName("Style " + std::to_string(static_cast<int>(style)));
-    button->onClick.AddListener([this, style] { Select(style); }, this);
-    styleBars.push_back(button);
-    barStyles.push_back(style);
+  for (size_t i = 0; i < visualBars.size() && i < settings.size(); ++i)
+    if (visualBars[i]) visualBars[i]->Redraw(settings[i]);
+  const int style = ::Infrastructure::Services::UserExperienceData::defaultSelectedVisualStyle();
+  if (style >= 1 && static_cast<size_t>(style) <= visualBars.size()) {
+    OnSelect(visualBars[style - 1].get(), static_cast<::StyleType>(style));
+  } else {
+    // The equipment keeps its look too; the player still picks from the bars.
+    Engine::Log::Warning("Something went wrong.. the default visual style " + std::to_string(style) +
+                         " has no bar; no style is preselected");
   }
+  Show();
+}
+
+void StuffVisualSelectionUI::Show() {
   if (content) content->SetActive(true);
+  Orvanta::RewardedButtonActive(kPlacement);
+  ::Infrastructure::Services::InputSystem::InputEnable(false);
+  Providers::OnScreenUIProvider::Hide();
   if (!configAdded_) {
     UIRoot::AddConfiguration(this);
     configAdded_ = true;
   }
 }
 
-void StuffVisualSelectionUI::Interrupted() { Hide(); }
+void StuffVisualSelectionUI::Hide() {
+  if (content) content->SetActive(false);
+  ::Infrastructure::Services::InputSystem::InputEnable(true);
+  Providers::OnScreenUIProvider::Show();
+  if (configAdded_) {
+    UIRoot::RemoveConfiguration(this);
+    configAdded_ = false;
+  }
+}
+
+void StuffVisualSelectionUI::Interrupted() {
+  if (content) content->SetActive(false);
+  ::Infrastructure::Services::InputSystem::InputEnable(true);
+}
 
 bool StuffVisualSelectionUI::IsShown() const { return content ? content->activeSelf() : configAdded_; }
 
-void StuffVisualSelectionUI::Select(::StyleType style) {
-  selectedStyle = style;
-  Providers::StuffVisualSelectionUIProvider::StuffVisualSelected(style);
+void StuffVisualSelectionUI::UnselectAll() {
+  for (const auto& bar : visualBars)
+    if (bar) bar->Unselect();
 }
 
-void StuffVisualSelectionUI::Apply() {
-  // Nothing to apply before a style is picked.
-  if (selectedStyle == ::StyleType::None) return;
+void StuffVisualSelectionUI::OnSelect(StuffVisualBar* bar, ::StyleType style) {
+  if (IsStyleAlreadySelected(style)) return;
+  UnselectAll();
+  selectedStyle = style;
+  if (bar) bar->Select();
+  StuffVisualSelectionUIProvider::StuffVisualSelected(style);
+}
+
+void StuffVisualSelectionUI::OnRewardedApply(StuffVisualBar* bar, ::StyleType style) {
+  Engine::Ptr<StuffVisualSelectionUI> self(this);
+  RvOfferButtons::ShowRewardedWhenOnline(kPlacement, bar ? bar->ApplyButton() : nullptr, [self, style] {
+    if (self) self->Apply(style);
+  });
+}
+
+void StuffVisualSelectionUI::OnGemsApply(::StyleType style) {
+  Engine::Ptr<StuffVisualSelectionUI> self(this);
+  RvOfferButtons::PayGemsOrOffer(kPlacement, [self, style] {
+    if (self) self->Apply(style);
+  });
+}
+
+void StuffVisualSelectionUI::Apply(::StyleType style) {
+  UnselectAll();
   Hide();
-  Providers::StuffVisualSelectionUIProvider::StuffVisualApplied(selectedStyle);
-  // The first style hint is shown only until the player has applied a style once.
+  StuffVisualSelectionUIProvider::StuffVisualApplied(style);
   using ::Infrastructure::Services::GlobalData;
   using ::Infrastructure::Services::Service;
   if (Service::Has<GlobalData>()) {
     auto& count = Service::Get<GlobalData>()->saveData->upgradeVisualSelectedCount;
     count.SetValue(count.value() + 1);
-  }
-}
-
-void StuffVisualSelectionUI::Hide() {
-  if (content) content->SetActive(false);
-  if (configAdded_) {
-    UIRoot::RemoveConfiguration(this);
-    configAdded_ = false;
   }
 }
 

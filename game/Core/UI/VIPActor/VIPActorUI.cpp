@@ -64,6 +64,7 @@ void VIPActorUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
   Engine::Ptr<VIPActorUI> self(this);
+  // A popup gone meanwhile takes nothing: there is no visitor left to admit.
   RvOfferButtons::PayWithGems([self] {
     if (!self) return;
     RvOfferButtons::RemoveSkipGems(kPlacement);
