@@ -10,7 +10,7 @@
 // The unlock code is a setting of the build (-DCHEATS_OPEN_PASSWORD="..."); the placeholder serves
 // development builds and tests. It is never authored in content nor written to the log.
 #ifndef CHEATS_OPEN_PASSWORD
-#define CHEATS_OPEN_PASSWORD "[version][version][music][sound][vibration][version]"
+#define CHEATS_OPEN_PASSWORD "[version][version][sound][sound][music][music][version]"
 #endif
 
 namespace Core::UI {
