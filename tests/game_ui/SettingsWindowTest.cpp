@@ -194,6 +194,7 @@ TEST_F(SettingsWindowTest, TheExactCodeSwitchesTheTriggerOnAndAnExtraKeyBlocksIt
   window->Show();
   enter(*window, {"version", "music", "sound"});
   EXPECT_TRUE(console.IsTriggerEnabled());
+  EXPECT_FALSE(log.Contains("[version][music][sound]")) << "the code is never written to the log";
 
   console.SetIsTriggerEnabled(false);
   Engine::Object::DestroyImmediate(window->gameObject());
