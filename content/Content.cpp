@@ -1,6 +1,8 @@
 #include "content/Content.h"
 #include "content/CharacterSelection.h"
 
+#include "game/Infrastructure/DeveloperOptions/DeveloperOptions.h"
+
 #include "content/BeautySalon.h"
 #include "content/Cars.h"
 #include "content/ConsentPopup.h"
@@ -92,6 +94,10 @@ void RegisterAll() {
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
                                     Kestrow::Helpers::SafeArea::kLoadTimeEntryName, &Kestrow::Helpers::SafeArea::Refresh);
   Infrastructure::Services::AddressableServiceLoader::Install();
+  // The game's developer page, in every build; the console opens only once its trigger is on.
+  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::AfterSceneLoad,
+                                    Infrastructure::DeveloperOptions::DeveloperOptions::kLoadTimeEntryName,
+                                    &Infrastructure::DeveloperOptions::DeveloperOptions::Install);
 }
 
 void LaunchApplication() {

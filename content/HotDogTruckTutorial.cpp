@@ -6,6 +6,7 @@
 #include "game/Core/TaskSystem/Tasks/UI_Task/ActivityHintTasks.h"
 #include "game/Core/TaskSystem/Tasks/UI_Task/BusinessUITasks.h"
 #include "game/Core/TaskSystem/Tasks/UI_Task/HintTasks.h"
+#include "game/Core/TaskSystem/Tasks/UI_Task/ScreenSwitchTasks.h"
 #include "game/Core/TaskSystem/Tasks/UI_Task/UnmaskTasks.h"
 #include "game/Core/UI/Businesses/BusinessTaskUITarget.h"
 #include "game/Localization/Core/LocalizationObject.h"
@@ -185,6 +186,8 @@ Ptr<GameObject> BuildTruckTutorial(const TruckTutorialParts& parts) {
   auto stopIdle = ChildWith<Tasks::StopDetectionPlayerActivity>("StopWatch_Idle", *root);
   auto unlockExit = ChildWith<Tasks::HotDogTruckTask::HotDogTruckUnlockExitTask>("UnlockExit", *root);
   unlockExit->oneSideRotateDoor = Ptr<Core::DoorsSystem::OneSideRotateDoor>(&parts.exitDoor);
+  // With the first business done, the player is invited to the community (once per player).
+  auto community = ChildWith<Tasks::ShowDiscordPopupTask>("Show_CommunityPopup", *root);
 
   controller->tasks = {{entered, "H1_ftue_truck_entered"},     {lockExit, "H1_lock_exit"},
                        {welcome, "H1_welcome_bubble"},          {toTruckArea, "H1_path_to_truck_area"},
@@ -196,7 +199,8 @@ Ptr<GameObject> BuildTruckTutorial(const TruckTutorialParts& parts) {
                        {skipHint, "H1_skip_next_hot_dog"},      {nextHotDog, "H1_next_hot_dog"},
                        {level2, "H1_player_level_2"},           {upgraded, "H1_first_table_upgraded"},
                        {completed, "H1_truck_completed"},       {done, "H1_ftue_truck_completed"},
-                       {stopIdle, "H1_stop_watch_idle"},        {unlockExit, "H1_unlock_exit"}};
+                       {stopIdle, "H1_stop_watch_idle"},        {unlockExit, "H1_unlock_exit"},
+                       {community, "H1_community_popup"}};
   return root;
 }
 

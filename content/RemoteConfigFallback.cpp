@@ -33,7 +33,8 @@ const std::string& EmbeddedRemoteConfig() {
     "IAPOffersData": "{\"isEnabled\":true,\"maxActiveOffers\":3,\"maxSameTypeOffers\":1,\"maxOffersOnStart\":1,\"minTimeBetweenOffersInMinutes\":3}",
     "NewbieOfferData": "{\"isEnabled\":true,\"lifeTimeInMinutes\":1440,\"maxAutoShowCount\":3,\"autoShowCooldownInSeconds\":300,\"hasDemand\":false,\"activatorData\":{\"$type\":\"Core.IAP.IAPOfferSpendAreaActivator+ActivatorData\",\"isActivationEnabled\":true,\"showAfterAreaIndex\":1,\"delayInSeconds\":30}}",
     "AdsData": "{\"isInterstitialTimerEnabled\":true,\"useStaticInterstitialReward\":true,\"staticInterstitialRewardValue\":100,\"interstitialRewardAreaMultiplier\":0.1,\"isRvIncomeBoostHasPopup\":false,\"isRvMoneyBoostValueDependFromAreaCost\":false,\"isRvIdleIncomeValueDependFromAreaCost\":false,\"isVIPIncomeValueDependFromAreaCost\":false,\"maxAvailableRvPlacements\":3}",
-    "DailyPassData": "{\"isEnable\":true,\"firstShowAfterArea\":\"H1_SA_Table_2\"}"
+    "DailyPassData": "{\"isEnable\":true,\"firstShowAfterArea\":\"H1_SA_Table_2\"}",
+    "DiscordData": "{\"discordURL\":\"https://discord.gg/kestrow-idle-tycoon\",\"isDiscordPopUpEnabled\":true,\"gemReward\":5}"
   },
   "game_settings": {
     "facebook_id": "", "facebook_name": "", "facebook_client_token": "", "ga_key": "", "ga_secret": "",

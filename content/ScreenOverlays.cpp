@@ -78,11 +78,10 @@ void BuildDiscordPopup(GameObject& root) {
   popup->config.disableInterstitial = true;
   LocalizedLabel("Title", panel->transform(), "discord_popup_title", "Join our community");
   popup->rewardText = DataText("Reward", panel->transform());
-  popup->gemReward = 50;
-  popup->goButton = WindowButton("Go", panel->transform());
-  LocalizedLabel("Label", popup->goButton->transform(), "discord_popup_join", "Join");
-  popup->exitButton = WindowButton("Exit", panel->transform());
-  LocalizedLabel("Label", popup->exitButton->transform(), "offer_close", "Close");
+  popup->goDiscordBtn = WindowButton("Go", panel->transform());
+  LocalizedLabel("Label", popup->goDiscordBtn->transform(), "discord_popup_join", "Join");
+  popup->exitBtn = WindowButton("Exit", panel->transform());
+  LocalizedLabel("Label", popup->exitBtn->transform(), "offer_close", "Close");
 }
 
 void BuildDiscordButton(GameObject& root) {

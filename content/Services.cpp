@@ -59,6 +59,7 @@
 #include "game/Infrastructure/Services/AllManagersData.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/FTUEAnalyticsHelper.h"
+#include "game/Infrastructure/Services/DiscordService.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
@@ -221,6 +222,8 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         Direct(assets.Get<Svc::AllManagersData>("AllManagersData", FillAllManagersData)),
         Direct(assets.Get<ManagersRemoteData>("ManagersRemoteData")),
         // ----
+        // The community invitation pays into the balances and reads its remote section.
+        Direct(assets.Get<Svc::DiscordService>("DiscordService")),
     };
     // The store, its catalogue and the offers (content/Offers.cpp), before business income.
     auto& queue = locator.initializationQueueServices;

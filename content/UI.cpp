@@ -27,6 +27,7 @@
 #include "content/PushCart.h"
 #include "content/ScreenOverlays.h"
 #include "content/Shop.h"
+#include "content/Settings.h"
 #include "content/Wardrobe.h"
 #include "content/TutorialScreens.h"
 #include "game/Core/UI/AssistantSelection/AssistantSelectionUI.h"
@@ -507,22 +508,9 @@ void FillShopProvider(P::ShopUIProvider& provider) {
   provider.gemOfferUIPrefab = GemOfferUITemplate();
 }
 
-// The settings window (its version line and close button) and the HUD button that opens it, at the
-// top right.
+// The settings window (content/Settings.cpp) and the HUD button that opens it, at the top right.
 void FillSettingsProvider(P::SettingsUIProvider& provider) {
-  provider.settingsUIPrefab = Engine::UI::UITemplate("SettingsUI", [](GameObject& root) {
-    auto window = root.AddComponent<Core::UI::SettingsUI>();
-    window->config.disablePlayerInput = true;
-    window->config.disableInterstitial = true;
-    Engine::Ptr<GameObject> content;
-    auto panel = WindowContent(root, content);
-    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
-    content->SetActive(false);
-    LocalizedLabel("Title", panel->transform(), "settings_title", "Settings");
-    window->appVersionText = DataText("Version", panel->transform());
-    window->closeButton = WindowButton("Close", panel->transform());
-    LocalizedLabel("Label", window->closeButton->transform(), "settings_close", "Close");
-  });
+  provider.settingsUIPrefab = SettingsUITemplate();
   provider.settings_OpenButtonPrefab = Engine::UI::UITemplate("Settings_OpenButton", [](GameObject& root) {
     RectOf(root)->SetSizeDelta({120.0f, 120.0f});
     auto button = root.AddComponent<Core::UI::Settings_OpenButton>();

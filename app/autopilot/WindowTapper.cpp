@@ -18,6 +18,8 @@
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessTaskUI.h"
+#include "game/Core/UI/Discord/DiscordPopup.h"
+#include "game/Core/UI/UIProvider/DiscordUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
@@ -198,6 +200,20 @@ bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::s
   return true;
 }
 
+bool WindowTapper::AnswerCommunity(double now, const std::function<void(const std::string&)>& print) {
+  auto* provider = Core::UI::Providers::DiscordUIProvider::Instance;
+  auto* popup = provider ? provider->spawnedDiscordPopup.get() : nullptr;
+  if (!popup || !popup->content || !popup->content->gameObject()->activeInHierarchy()) {
+    communityShownSince = -1.0;
+    return false;
+  }
+  if (communityShownSince < 0.0) communityShownSince = now;
+  if (now - communityShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  TapButton(popup->exitBtn.get(), "exit on the community popup", print);
+  return true;
+}
+
 bool WindowTapper::AnswerManager(double now, const std::function<void(const std::string&)>& print) {
   using Core::UI::Providers::ManagerUIProvider;
   auto* offer = ManagerUIProvider::Instance ? ManagerUIProvider::Instance->spawnedmanagerOfferUi.get() : nullptr;
@@ -333,6 +349,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerAdvert(print)) return true;
   if (AnswerOffer(now, print)) return true;
   if (AnswerManager(now, print)) return true;
+  if (AnswerCommunity(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;
   if (AnswerIncomeWindows(now, print)) return true;
   if (AnswerTutorialOverlay(now, print)) return true;

@@ -69,6 +69,8 @@ class WindowTapper {
   bool AnswerBuildTimer(double now, const std::function<void(const std::string&)>& print);
   // The manager offer while it shows; false when it is not up.
   bool AnswerManager(double now, const std::function<void(const std::string&)>& print);
+  // The community invitation: read, then declined with its exit button.
+  bool AnswerCommunity(double now, const std::function<void(const std::string&)>& print);
   // The assistant choice, with its plain hire after the reading time; false when it is not up.
   bool AnswerAssistantSelection(double now, const std::function<void(const std::string&)>& print);
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
@@ -87,6 +89,7 @@ class WindowTapper {
   bool overlayTapped = false;
   double assistantShownSince = -1.0;
   double offerShownSince = -1.0;
+  double communityShownSince = -1.0;
   double incomeShownSince = -1.0;
   bool offerPurchaseTapped = false;
   void* purchaseService = nullptr;

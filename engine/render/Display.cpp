@@ -35,6 +35,13 @@ void SetNames(std::vector<std::string> names) {
   int last = static_cast<int>(d.qualityNames.size()) - 1;
   d.qualityLevel = std::clamp(d.qualityLevel, 0, std::max(0, last));
 }
+ShadowQuality shadows() { return D().shadows; }
+void SetShadows(ShadowQuality quality) { D().shadows = quality; }
 }  // namespace QualitySettings
+
+namespace RenderSettings {
+std::shared_ptr<Rendering::Material> skybox() { return D().skybox; }
+void SetSkybox(std::shared_ptr<Rendering::Material> material) { D().skybox = std::move(material); }
+}  // namespace RenderSettings
 
 }  // namespace Engine

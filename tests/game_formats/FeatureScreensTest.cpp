@@ -3,7 +3,6 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/InputField.h"
 #include "game/Core/UI/CharacterSelection/CharacterSelectionUI.h"
-#include "game/Core/UI/Settings/GraphicsSettingsUI.h"
 #include "game/Infrastructure/GameStates/UIEventsProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
@@ -13,44 +12,8 @@
 namespace {
 
 namespace UI = Engine::UI;
-using Core::UI::GraphicsSettingsUI;
 
-class FeatureScreens : public TestSupport::WorldTest {
- protected:
-  Engine::Ptr<GraphicsSettingsUI> MakeGraphics() {
-    auto root = UI::CreateUIObject("Graphics");
-    auto screen = root->AddComponent<GraphicsSettingsUI>();
-    screen->leftButton = UI::CreateUIObject("Left", root->transform())->AddComponent<UI::Button>();
-    screen->rightButton = UI::CreateUIObject("Right", root->transform())->AddComponent<UI::Button>();
-    screen->autoToggle = UI::CreateUIObject("Auto", root->transform())->AddComponent<UI::Toggle>();
-    screen->qualityBar = UI::CreateUIObject("Bar", root->transform())->AddComponent<Core::UI::CustomSlider>();
-    screen->OnQualitySettingsChanged.Add([this](int level) { events.push_back("quality " + std::to_string(level)); });
-    screen->OnAutoSettingsChanged.Add([this](bool on) { events.push_back(on ? "auto on" : "auto off"); });
-    return screen;
-  }
-  std::vector<std::string> events;
-};
-
-TEST_F(FeatureScreens, ManualStepsClampAndSwitchAutoOff) {
-  auto screen = MakeGraphics();
-  screen->Init(9, true);
-  EXPECT_EQ(screen->currentLevel(), 3);
-  EXPECT_FLOAT_EQ(screen->qualityBar->value, 1.0f);
-  EXPECT_TRUE(screen->autoToggle->isOn());
-  EXPECT_TRUE(events.empty());
-
-  screen->rightButton->Press();  // already at the top: nothing
-  EXPECT_TRUE(events.empty());
-  screen->leftButton->Press();
-  EXPECT_EQ(events, (std::vector<std::string>{"quality 2", "auto off"}));
-  EXPECT_FALSE(screen->autoToggle->isOn());
-
-  events.clear();
-  screen->autoToggle->SetIsOn(true);
-  EXPECT_EQ(events, std::vector<std::string>{"auto on"});
-  screen->SetQualitySettings(-4);
-  EXPECT_EQ(screen->currentLevel(), 0);
-}
+class FeatureScreens : public TestSupport::WorldTest {};
 
 TEST_F(FeatureScreens, CharacterSelectionStoresTheChoiceAndContinues) {
   Orvanta::ResetForNewRun();

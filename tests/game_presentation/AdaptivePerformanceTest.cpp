@@ -215,7 +215,8 @@ class GraphicsSettingsControllerTest : public TestSupport::WorldTest {
 TEST_F(GraphicsSettingsControllerTest, ScreenChoicesAreSavedAndSavedLevelsShown) {
   globalData.saveData->qualitySettings.SetValue(1);
   auto go = Engine::GameObject::Create("Settings");
-  auto screen = go->AddComponent<Core::UI::GraphicsSettingsUI>();
+  auto screen = go->AddComponent<::UI::Settings::GraphicsSettingsUI>();
+  for (int level = 0; level < 4; ++level) screen->graphicsSettings.push_back({nullptr, Engine::Color::white(), level});
   auto controller = go->AddComponent<AdaptivePerformance::GraphicsSettingsController>();
   controller->graphicsSettings = screen;
   Step();

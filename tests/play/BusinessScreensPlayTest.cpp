@@ -1,4 +1,8 @@
-// The business screens in the real game, played through the truck with the autopilot.
+// The business screens in the real game from a fresh phone: the autopilot plays the truck and the
+// player answers the style window at a table upgrade; and the settings window, its hidden console
+// opener and the community invitation: the player sets the sounds and vibration, opens the
+// developer page and adds money through it, later follows the community link for its gems, and
+// the choices outlive a restart.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,10 +11,204 @@
 
 #include "PlayFixture.h"
 #include "app/autopilot/Autopilot.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/data/Json.h"
+#include "engine/devices/SystemBrowser.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/BriskenExtensions/AdaptivePerfomance/Settings/VibrationSettingsUI.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
+#include "game/Core/UI/Discord/DiscordPopup.h"
+#include "game/Core/UI/Settings/AudioSettingsUI.h"
+#include "game/Core/UI/Settings/CheatsOpen.h"
+#include "game/Core/UI/Settings/SettingsUI.h"
+#include "game/Core/UI/Settings/Settings_OpenButton.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
+#include "game/Core/UI/UIProvider/DiscordUIProvider.h"
+#include "game/Core/UI/UIProvider/SettingsUIProvider.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/DiscordService.h"
+
+namespace PlayTest {
+namespace {
+
+namespace Svc = Infrastructure::Services;
+using Infrastructure::Currencies::CurrencyType;
+using Svc::Service;
+
+// Where a finger touches a control: the screen point across its rectangle at `across` (0 the left
+// edge, 1 the right), if the event system routes a touch there to the control.
+std::optional<Engine::Vector2> SettingsPlayPoint(const Engine::UI::Selectable& control, float across = 0.5f) {
+  auto* rect = dynamic_cast<Engine::UI::RectTransform*>(control.transform());
+  if (!rect || !control.isActiveAndEnabled()) return std::nullopt;
+  const auto corners = rect->GetWorldCorners();
+  const Engine::Vector2 point(corners[0].x + (corners[2].x - corners[0].x) * across, (corners[0].y + corners[2].y) * 0.5f);
+  const auto hits = Engine::UI::EventSystem::RaycastAll(point);
+  if (hits.empty() || !hits.front().gameObject) return std::nullopt;
+  for (Engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+    if (t == control.transform()) return point;
+  return std::nullopt;
+}
+
+class BusinessScreensSettingsPlay : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    Engine::Random::InitState(21);
+  }
+  static Core::UI::Providers::SettingsUIProvider& SettingsPlayProvider() { return *Core::UI::Providers::SettingsUIProvider::Instance; }
+  Core::UI::SettingsUI* SettingsPlayOpen() {
+    auto& provider = SettingsPlayProvider();
+    auto* open = provider.spawnedSettings_OpenButton->button.get();
+    Tap(open);
+    EXPECT_TRUE(RunUntil([&] { return provider.spawnedSettingsUI && provider.spawnedSettingsUI->IsShown(); }, 5.0));
+    Advance(0.5);  // faded in
+    return provider.spawnedSettingsUI.get();
+  }
+  void SettingsPlayClose(Core::UI::SettingsUI& window) {
+    auto& provider = SettingsPlayProvider();
+    Tap(window.closeButton.get());
+    ASSERT_TRUE(RunUntil([&] { return !provider.spawnedSettingsUI; }, 5.0)) << "the window fades out and goes";
+  }
+  void SettingsPlayTapToggle(Engine::UI::Toggle& toggle) {
+    const auto at = SettingsPlayPoint(toggle);
+    ASSERT_TRUE(at) << toggle.gameObject()->name() << " can be touched";
+    Engine::InputInjector(*world).Tap(*at);
+    Step(2);
+  }
+  // The finger goes down on the slider's middle, slides to `to` of its width and lets go there.
+  void SettingsPlayDrag(Engine::UI::Slider& slider, float to) {
+    const auto from = SettingsPlayPoint(slider, 0.5f);
+    const auto end = SettingsPlayPoint(slider, to);
+    ASSERT_TRUE(from && end) << "the slider can be touched";
+    Engine::InputInjector finger(*world);
+    finger.TouchBegin(0, *from);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+      finger.TouchMove(0, *from + (*end - *from) * (static_cast<float>(i) / 4.0f));
+      Step();
+    }
+    finger.TouchEnd(0);
+    Step(2);
+  }
+  static uint64_t SettingsPlayBalance(CurrencyType type) {
+    return Service::Get<Infrastructure::Currencies::CurrencyDataStore>()->GetValue(type);
+  }
+  static Svc::GlobalData::SaveData& SettingsPlaySaved() { return *Service::Get<Svc::GlobalData>()->saveData; }
+};
+
+TEST_F(BusinessScreensSettingsPlay, SettingsCheatsAndCommunity) {
+  BootToCity();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(Core::UI::Providers::SettingsUIProvider::Instance && SettingsPlayProvider().spawnedSettings_OpenButton);
+  // The autopilot buys the truck and walks in, where the HUD shows.
+  const auto inTruck = [] {
+    auto hero = Service::Get<Svc::GameFactory>()->Player();
+    return Service::Get<Svc::SceneLoader>()->loadedLocation == LocationKey::H1_HotDog_Truck && hero && hero->IsWork();
+  };
+  {
+    App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
+    ASSERT_TRUE(Play(pilot, inTruck, 300.0)) << pilot.StatusLine();
+  }
+
+  // The sounds slider dragged down to 0.05 snaps to silence when let go; vibration goes on.
+  auto* window = SettingsPlayOpen();
+  ASSERT_TRUE(window && window->audioSettings && window->vibrationSettings);
+  auto& audio = *window->audioSettings;
+  SettingsPlayDrag(*audio.soundsSlider, 0.05f);
+  if (HasFatalFailure()) return;
+  EXPECT_FLOAT_EQ(audio.soundsSlider->value(), 0.0f);
+  EXPECT_FALSE(audio.soundsToggle->isOn());
+  EXPECT_FLOAT_EQ(SettingsPlaySaved().soundsSettings.value(), 0.0f);
+  SettingsPlayTapToggle(*window->vibrationSettings->toggle);
+  EXPECT_TRUE(SettingsPlaySaved().vibrationSettings.value());
+  SettingsPlayClose(*window);
+  if (HasFatalFailure()) return;
+
+  // Opened again, the hidden sequence on the version label and the toggles switches the
+  // developer console's trigger on.
+  auto& console = Engine::Console::DebugConsole::Current();
+  EXPECT_FALSE(console.Open()) << "closed to players until the trigger is on";
+  window = SettingsPlayOpen();
+  ASSERT_TRUE(window);
+  auto* cheats = window->GetComponent<Core::UI::CheatsOpen>().get();
+  ASSERT_TRUE(cheats);
+  const std::string code = cheats->password;
+  for (size_t at = 0; at < code.size();) {
+    const size_t end = code.find(']', at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string key = code.substr(at, end + 1 - at);
+    at = end + 1;
+    if (key == cheats->versionButtonKey) Tap(cheats->versionButton.get());
+    else if (key == cheats->firstToggleKey) SettingsPlayTapToggle(*cheats->firstToggle);
+    else if (key == cheats->secondToggleKey) SettingsPlayTapToggle(*cheats->secondToggle);
+    else if (key == cheats->thirdToggleKey) SettingsPlayTapToggle(*cheats->thirdToggle);
+    else FAIL() << "no control enters " << key;
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_TRUE(console.IsTriggerEnabled());
+  SettingsPlayClose(*window);
+  if (HasFatalFailure()) return;
+  EXPECT_FLOAT_EQ(SettingsPlaySaved().soundsSettings.value(), 0.0f) << "the sequence leaves the sounds silent";
+
+  // The developer page's "Add", pressed through the console as the runner presses it.
+  ASSERT_TRUE(console.Open());
+  const uint64_t before = SettingsPlayBalance(CurrencyType::BlueMoney);
+  ASSERT_TRUE(console.Execute("set CurrencyCount 5000").ok);
+  const auto pressed = console.Execute("press AddCurrencyValue");
+  ASSERT_TRUE(pressed.ok) << pressed.output;
+  EXPECT_EQ(SettingsPlayBalance(CurrencyType::BlueMoney), before + 5000);
+  console.Close();
+
+  // The autopilot plays the truck to its end; the community popup comes up after it.
+  auto* community = Core::UI::Providers::DiscordUIProvider::Instance;
+  ASSERT_TRUE(community);
+  const auto popupShown = [&] {
+    auto* popup = community->spawnedDiscordPopup.get();
+    return popup && popup->content && popup->content->gameObject()->activeInHierarchy();
+  };
+  {
+    App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
+    ASSERT_TRUE(Play(pilot, popupShown, 1500.0)) << pilot.StatusLine();
+  }
+  Advance(1.0);
+  auto& popup = *community->spawnedDiscordPopup;
+  EXPECT_EQ(popup.rewardText->text(), "+5");
+  const uint64_t gems = SettingsPlayBalance(CurrencyType::Gem);
+  std::vector<std::string> sources;
+  Service::Get<Infrastructure::Currencies::CurrencyDataStore>()->OnCurrencyValueAdded.Add(
+      [&](CurrencyType type, uint64_t, const std::string& place) {
+        if (type == CurrencyType::Gem) sources.push_back(place);
+      });
+  Tap(popup.goDiscordBtn.get());
+  EXPECT_EQ(SettingsPlayBalance(CurrencyType::Gem), gems) << "offline: nothing is paid";
+  EXPECT_TRUE(popupShown());
+  Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Advance(2.5);  // the warning's pause
+  Tap(popup.goDiscordBtn.get());
+  EXPECT_EQ(SettingsPlayBalance(CurrencyType::Gem), gems + 5);
+  EXPECT_EQ(sources, std::vector<std::string>{"currency_income_discord"});
+  EXPECT_FALSE(popupShown());
+  const std::string link = Service::Get<Svc::DiscordService>()->remoteData.discordURL;
+  EXPECT_EQ(link.rfind("https://", 0), 0u);
+  EXPECT_EQ(Engine::Devices::SystemBrowser::openedUrls(), std::vector<std::string>{link});
+
+  // Closed and opened again on the same phone.
+  const LocationKey location = Service::Get<Svc::SceneLoader>()->loadedLocation;
+  world.reset();
+  ResetProcess();
+  NewWorld();
+  BootTo(location);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FLOAT_EQ(SettingsPlaySaved().soundsSettings.value(), 0.0f);
+  EXPECT_TRUE(SettingsPlaySaved().vibrationSettings.value());
+  EXPECT_TRUE(Service::Get<Svc::DiscordService>()->saveData.isFollowed);
+  EXPECT_FALSE(Service::Get<Svc::DiscordService>()->saveData.isButtonEnabled);
+}
+
+}  // namespace
+}  // namespace PlayTest
 
 namespace PlayTest {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// The game's community-invitation service. For now: the one-time popup that a tutorial step asks
-// for. The popup itself belongs to the game's community UI provider, which listens to
-// OnPopupShowRequest; the service only decides whether and when it comes.
+// The game's community-invitation service: the one-time popup a tutorial step asks for, the HUD
+// button that reopens it until the player follows the link, the link itself and its gem reward.
+// The views belong to the community UI provider; the service decides when they come and go.
 #include <cstdint>
 #include <string>
 
@@ -9,13 +9,23 @@
 #include "engine/core/Event.h"
 #include "engine/data/Json.h"
 #include "engine/tween/Tween.h"
+#include "game/Infrastructure/Saves/RemoteData.h"
+#include "game/Infrastructure/Services/IService.h"
+
+namespace Infrastructure::Currencies {
+class CurrencyDataStore;
+}
 
 namespace Infrastructure::Services {
 
-class DiscordService : public Engine::DataAsset {
+class DiscordService : public Engine::DataAsset, public IService {
  public:
-  struct DiscordData {
-    std::string discordURL;
+  static constexpr const char* kRewardSource = "currency_income_discord";
+  // Real seconds before a saved button comes back at start-up.
+  static constexpr float kButtonShowDelay = 2.0f;
+
+  struct DiscordData : Core::Infrastructure::Saves::RemoteData<DiscordData> {
+    std::string discordURL = "https://discord.gg/kestrow-idle-tycoon";
     bool isDiscordPopUpEnabled = true;
     uint64_t gemReward = 5;
     ENGINE_JSON_FIELDS(DiscordData, discordURL, isDiscordPopUpEnabled, gemReward)
@@ -28,7 +38,7 @@ class DiscordService : public Engine::DataAsset {
 
   // The live service; none before one is made.
   static inline DiscordService* Instance = nullptr;
-  // The popup is due now.
+  // The popup is due now (it is also queued with the community UI provider).
   static inline Engine::Event<> OnPopupShowRequest;
 
   std::string uniqueID = "discord_provider";
@@ -40,15 +50,34 @@ class DiscordService : public Engine::DataAsset {
   DiscordService() { Instance = this; }
   ~DiscordService() override;
 
+  // Takes the balances, loads the save, reads the remote section, then Init.
+  void OnServiceCreated() override;
   // Reads the saved state under uniqueID; an unreadable one keeps the defaults.
   void Load();
+  void HandleRemoteData();
+  // While the link is not followed: the HUD button comes back after every hide of the popup, and
+  // at once (after a short real-time pause) when it was enabled before.
+  void Init();
+  void TryShowDiscordButton();
   void Save() const;
   // Once per player: not while followed, once the button is enabled, or when switched off remotely.
   void ShowPopup();
+  // Records the link as followed, saves and opens it; a link that is not an http or https address
+  // is logged and neither opened nor recorded. Returns whether it was followed.
+  bool FollowDiscordLink();
+  // Pays the gem reward and hides the popup and the HUD button.
+  void AddFollowReward();
+  std::string GetJson() const { return remoteData.GetJson(); }
   uint64_t GemsReward() const { return remoteData.gemReward; }
 
  private:
+  void Unsubscribe();
+  void DiscordUIProvider_Popup_OnHide();
+
+  Currencies::CurrencyDataStore* currencyDataStore_ = nullptr;
+  Engine::SubscriptionId popupHiddenId_ = 0;
   Engine::Tweening::Tween popupDelay;
+  Engine::Tweening::Tween buttonDelay;
 };
 
 }  // namespace Infrastructure::Services

@@ -1,7 +1,7 @@
 #pragma once
 // Binds the settings screen's graphics block to the saved quality level and auto-quality flag.
 #include "engine/core/Component.h"
-#include "game/Core/UI/Settings/GraphicsSettingsUI.h"
+#include "game/BriskenExtensions/AdaptivePerfomance/Settings/GraphicsSettingsUI.h"
 
 namespace Infrastructure::Services {
 class GlobalData;
@@ -11,7 +11,7 @@ namespace AdaptivePerformance {
 
 class GraphicsSettingsController : public Engine::Behaviour {
  public:
-  Engine::Ptr<Core::UI::GraphicsSettingsUI> graphicsSettings;
+  Engine::Ptr<::UI::Settings::GraphicsSettingsUI> graphicsSettings;
   Engine::Ptr<Infrastructure::Services::GlobalData> globalData;
 
  protected:

@@ -1,6 +1,6 @@
 #pragma once
-// The invitation to the game's community with its gem reward: a go button that follows the
-// invitation and an exit button that closes the popup.
+// The invitation to the game's community with its gem reward: a go button that, online, follows
+// the link and pays the reward through the community service, and an exit button that closes it.
 #include <cstdint>
 #include <string>
 
@@ -14,6 +14,10 @@
 #include "game/Core/UI/Foundation/UIConfig.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
+namespace Infrastructure::Services {
+class DiscordService;
+}
+
 namespace Core::UI {
 
 class DiscordPopup : public Engine::Behaviour,
@@ -21,17 +25,15 @@ class DiscordPopup : public Engine::Behaviour,
                      public ::Infrastructure::IManualAwakeOwner {
  public:
   static constexpr float kFadeTime = 0.5f;
-  // The go button was pressed: the community service follows the invitation and pays.
-  static inline Engine::Event<> OnGoButtonClick;
-
   Engine::Ptr<Engine::UI::CanvasGroup> content;
-  Engine::Ptr<Engine::UI::Button> goButton;
-  Engine::Ptr<Engine::UI::Button> exitButton;
+  Engine::Ptr<Engine::UI::Button> goDiscordBtn;
+  Engine::Ptr<Engine::UI::Button> exitBtn;
   Engine::Ptr<Engine::UI::Text> rewardText;
+  // "{0}" stands for the reward; written once, at set-up.
   std::string rewardTextFormat = "+{0}";
-  // The gems following the invitation pays.
-  uint64_t gemReward = 0;
   Foundation::UIConfig config;
+  // Taken at set-up; none leaves the go button without effect.
+  ::Infrastructure::Services::DiscordService* discordService = nullptr;
 
   Engine::UI::RectTransform* RectTransform() const override;
   const Foundation::UIConfig& Config() const override { return config; }

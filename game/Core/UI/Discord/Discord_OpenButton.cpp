@@ -32,13 +32,14 @@ void Discord_OpenButton::Show() {
 }
 
 void Discord_OpenButton::Hide() {
+  if (isShown && onScreenUIPart) onScreenUIPart->Hide(kHideTime);
   isShown = false;
   gameObject()->SetActive(false);
 }
 
 void Discord_OpenButton::Button_OnClick() {
   Providers::DiscordUIProvider::Popup_Show();
-  ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::UI_Button_Simple_1, nullptr);
+  ::Infrastructure::Services::AudioService::PlaySound(pressButtonSound, nullptr);
   Engine::Haptics::Light();
 }
 

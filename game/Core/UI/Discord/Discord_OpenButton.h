@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/Audio/AudioKey.h"
 #include "game/Core/UI/UIProvider/IOnScreenUIElement.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
 
@@ -13,14 +14,16 @@ class Discord_OpenButton : public Engine::Behaviour,
                            public ::Infrastructure::IManualAwakeOwner {
  public:
   static constexpr float kShowTime = 0.3f;
+  static constexpr float kHideTime = 1.0f;
 
-  Providers::OnScreenUIProvider::OnScreenUIPanelType panelType = Providers::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
-  int32_t siblingIndex = 0;
+  Providers::OnScreenUIProvider::OnScreenUIPanelType onScreenUIPanelType = Providers::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
+  int32_t onScreenOrder = 1;
   Engine::Ptr<Engine::UI::Button> button;
+  ::Audio::AudioKey pressButtonSound = ::Audio::AudioKey::UI_Button_Simple_1;
 
   Engine::UI::RectTransform* RectTransform() const override;
-  Providers::OnScreenUIProvider::OnScreenUIPanelType OnScreenUIPanelType() const override { return panelType; }
-  int32_t SiblingIndex() const override { return siblingIndex; }
+  Providers::OnScreenUIProvider::OnScreenUIPanelType OnScreenUIPanelType() const override { return onScreenUIPanelType; }
+  int32_t SiblingIndex() const override { return onScreenOrder; }
   ::Core::UI::OnScreenUIPart* OnScreenUIPart() const override { return onScreenUIPart.get(); }
 
   // Takes its on-screen part and hides.
