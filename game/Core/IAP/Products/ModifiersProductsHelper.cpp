@@ -31,8 +31,12 @@ void ModifiersProductsHelper::OnServiceCreated() {
 
 void ModifiersProductsHelper::ApplyModifier(StatModifier* modifier) {
   const ModifiersProducts* listed = nullptr;
+  // A modifier asset loaded again by its address is a copy of the listed one: the same change
+  // onto the same stat is the same product.
   for (const auto& entry : modifierProducts)
-    if (modifier && entry.statModifier.get() == modifier) {
+    if (modifier && entry.statModifier &&
+        (entry.statModifier.get() == modifier || (modifier->modifierToAdd && entry.statModifier->modifierToAdd == modifier->modifierToAdd &&
+                                                   entry.statModifier->addToStat == modifier->addToStat))) {
       listed = &entry;
       break;
     }
