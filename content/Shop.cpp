@@ -463,6 +463,10 @@ Engine::Template ShopUITemplate() {
     auto scrollRect = scroll->AddComponent<Engine::UI::ScrollRect>();
     scrollRect->viewport = Ptr<Engine::UI::RectTransform>(RectOf(*scroll));
     auto rows = Engine::UI::CreateUIObject("Rows", scroll->transform());
+    // Anchored at the top: a scroll position of 0 shows the first row.
+    RectOf(*rows)->SetAnchorMin({0.5f, 1.0f});
+    RectOf(*rows)->SetAnchorMax({0.5f, 1.0f});
+    RectOf(*rows)->SetPivot({0.5f, 1.0f});
     rows->AddComponent<Engine::UI::VerticalLayoutGroup>();
     scrollRect->content = Ptr<Engine::UI::RectTransform>(RectOf(*rows));
     auto offersPanel = BuildOffersPanel(rows->transform());
@@ -572,7 +576,8 @@ Stats::FloatModifier& MultiplierModifier(const MultiplierSpec& spec) {
 
 // The change a purchase makes: the multiplier onto the player's income stat.
 void FillMultiplierChange(Stats::StatModifier& change, const MultiplierSpec& spec) {
-  change.SetName(spec.id);
+  // Named by its address: the copy a purchase loads is known by the name (ModifiersProductsHelper).
+  change.SetName(MultiplierAddress(spec));
   change.modifierToAdd = Ptr<Stats::ModifierBase>(&MultiplierModifier(spec));
   change.addToStat = Ptr<Stats::StatBase>(PlayerStatsOfTheRun().incomeMultiplierStat.get());
 }
