@@ -64,7 +64,13 @@ void RvMoneyBoostUI::ApplyButton_OnClick() {
 void RvMoneyBoostUI::GemApplyButton_OnClick() {
   RvOfferButtons::PlayClick();
   Engine::Haptics::Light();
-  if (RvOfferButtons::TryPayGems(kPlacement)) Grant(rvCallback);
+  // Short of gems, the gem offer sells them first, as the other gem buttons do.
+  auto paid = [callback = rvCallback] {
+    if (!RvOfferButtons::TryPayGems(kPlacement)) return;
+    Grant(callback);
+  };
+  if (RvOfferButtons::HasSkipGems()) paid();
+  else RvOfferButtons::OfferSkipGems(paid);
 }
 
 void RvMoneyBoostUI::CloseButton_OnClick() {
