@@ -372,13 +372,17 @@ TEST_F(ShopRowsTest, TheCounterShowsASpendAtOnceAndCountsAGainUpAfterASecond) {
   const int midway = std::stoi(text->text());
   EXPECT_GT(midway, 100);
   EXPECT_LT(midway, 600);
-  // A second purchase finishes the first count at once and counts on from there.
+  Advance(0.65);
+  EXPECT_EQ(text->text(), "600") << "counted up within the second";
+  // A second purchase during a count finishes it at once and counts on from there.
   currency.Add(CurrencyType::Gem, 50, "test");
-  EXPECT_EQ(text->text(), "600");
-  Advance(2.1);
+  Advance(0.5);
+  currency.Add(CurrencyType::Gem, 50, "test");
   EXPECT_EQ(text->text(), "650");
+  Advance(2.1);
+  EXPECT_EQ(text->text(), "700");
   currency.Remove(CurrencyType::Gem, 30, "test");
-  EXPECT_EQ(text->text(), "620");
+  EXPECT_EQ(text->text(), "670") << "a spend shows at once";
 }
 
 // An offer that is active when told.
