@@ -174,6 +174,8 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
   for (const char* id : {kOfflineIncomeProductId, kEnergyRestoreProductId})
     catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(id, StoreProductType::Consumable)));
   catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(kTruckManagerProduct, StoreProductType::NonConsumable)));
+  // The shop's income multipliers (content/Shop.cpp).
+  for (const auto& multiplier : IncomeMultiplierProducts()) catalogue.productsData.push_back(multiplier.product);
 }
 
 // ---- The inventory: every consumable item the content grants, so that a saved count finds its item.
@@ -387,6 +389,7 @@ std::vector<Engine::Devices::StoreProduct> StoreListing() {
     product.isoCurrencyCode = "USD";
     listing.push_back(product);
   }
+  for (const auto& product : IncomeMultiplierListing()) listing.push_back(product);
   return listing;
 }
 
@@ -396,8 +399,9 @@ std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
       Ptr<Infrastructure::Services::IService>(
           &assets.Get<Core::ConsumableItems::ConsumableItemsDataStore>("ConsumableItemsDataStore", FillConsumableItemsDataStore)),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPProvider>("IAPProvider", FillIAPProvider)),
-      // No multiplier products yet.
-      Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::ModifiersProductsHelper>("ModifiersProductsHelper")),
+      // The income multipliers the shop sells (content/Shop.cpp).
+      Ptr<Infrastructure::Services::IService>(
+          &assets.Get<IAP::ModifiersProductsHelper>("ModifiersProductsHelper", FillModifiersProductsHelper)),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPGradesService>("IAPGradesService", FillGrades)),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPOffersProvider>("IAPOffersProvider", FillOffers)),
   };

@@ -5,6 +5,7 @@
 
 #include "content/ContentAssets.h"
 #include "content/PlayerContent.h"
+#include "content/Shop.h"
 #include "engine/core/Template.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Factory.h"
@@ -33,12 +34,11 @@ namespace Stats = Core::StatsSystem::Stats;
 using Core::StatsSystem::LevelModifiers::LevelModifierBase;
 using Stats::StatsHolders::PlayerStatsHolder;
 
-namespace {
-
-// The holder whose stats the run's bonuses change; the hero's loaded copy shares them.
 PlayerStatsHolder& PlayerStatsOfTheRun() {
   return ContentAssets::Current().Get<PlayerStatsHolder>("PlayerStatsOfTheRun", FillPlayerStats);
 }
+
+namespace {
 
 Stats::FloatModifier& Modifier(const std::string& id, float value, Stats::ModifierValueType type) {
   return ContentAssets::Current().Get<Stats::FloatModifier>(id, [&](Stats::FloatModifier& m) {
@@ -98,6 +98,8 @@ void FillAllModifiersData(Core::StatsSystem::AllModifiersData& all) {
     all.allStats.emplace_back(stat.get());
   for (LevelModifierBase* bonus : {&MoveSpeedBonus(), &CarryingSlotBonus(), &IncomeBonus()})
     all.allModifiers.push_back(bonus->modifierToAdd);
+  // The shop's income multipliers (content/Shop.cpp).
+  for (const auto& multiplier : IncomeMultiplierModifiers()) all.allModifiers.push_back(multiplier);
 }
 
 void FillLevelModifiersController(Core::StatsSystem::LevelModifiers::LevelModifiersController& controller) {

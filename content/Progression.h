@@ -28,6 +28,8 @@ void FillLevelUpData(Core::Stars::LevelUpData& levels);
 void FillAllModifiersData(Core::StatsSystem::AllModifiersData& all);
 void FillLevelModifiersController(Core::StatsSystem::LevelModifiers::LevelModifiersController& controller);
 // A loaded copy of the player's stats asset uses the run's stats, as the asset references them.
+// The holder whose stats the run's bonuses change; the hero's loaded copy shares them.
+Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder& PlayerStatsOfTheRun();
 void UsePlayerStatsOfTheRun(Core::StatsSystem::Stats::StatsHolders::PlayerStatsHolder& stats);
 
 // The star counter on the HUD canvas.

@@ -19,6 +19,7 @@
 #include "content/DailyPass.h"
 #include "content/Offers.h"
 #include "content/ContentAssets.h"
+#include "content/Shop.h"
 #include "content/CoffeeHouse.h"
 #include "content/Cinema.h"
 #include "content/JewelryStore.h"
@@ -59,6 +60,7 @@
 #include "game/Infrastructure/Services/AllManagersData.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "game/Infrastructure/Services/FTUEAnalyticsHelper.h"
+#include "game/Core/Shop/ShopController.h"
 #include "game/Infrastructure/Services/DiscordService.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
@@ -236,10 +238,14 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
     for (const auto& service : PassServices()) queue.push_back(Direct(*service.get()));
     // The daily pass, after the balances, the global data, the clock and the spend areas (content/DailyPass.cpp).
     queue.push_back(Direct(*DailyPassService().get()));
+    // The shop, after the store, the balances, the factory and the global data (content/Shop.cpp).
+    queue.push_back(Direct(ShopControllerAsset()));
   });
 }
 
 void RegisterServiceAssets() {
+  // What a bought income multiplier loads (content/Shop.cpp).
+  RegisterIncomeMultiplierAssets();
   Engine::Assets::AssetRegistry::RegisterDataAsset<Svc::GameFactory>(kGameFactoryAsset, [](Svc::GameFactory& factory) {
     factory.SetName("GameFactory");
     factory.playerTemplate = Engine::Assets::AssetReferenceT<Engine::Template>(kPlayerTemplate);

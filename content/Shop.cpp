@@ -19,7 +19,28 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "content/Progression.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/dotnet/Decimal.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/Core/IAP/Extras/IAPDoubleReward.h"
+#include "game/Core/IAP/Items/IAPModifierItem.h"
+#include "game/Core/IAP/Offers/IAPOffer.h"
+#include "game/Core/IAP/Offers/IAPOffersProvider.h"
+#include "game/Core/IAP/Products/ModifiersProductsHelper.h"
+#include "game/Core/Requirements/CurrencyRequirement.h"
+#include "game/Core/Shop/ShopAutoScroll.h"
+#include "game/Core/Shop/ShopController.h"
+#include "game/Core/Shop/ShopCurrencyCounterUI.h"
+#include "game/Core/Shop/ShopDemandOffersUpdater.h"
+#include "game/Core/Shop/ShopMoneyOffersRefresher.h"
+#include "game/Core/Shop/ShopOffersPanel.h"
+#include "game/Core/StatsSystem/Stats/Modifiers/TimeFloatModifier.h"
+#include "game/Core/StatsSystem/Stats/StatBase.h"
+#include "game/Core/StatsSystem/Stats/StatModifier.h"
+#include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
+#include "game/Infrastructure/EntryPoint/InitializationQueue.h"
+#include "game/Infrastructure/Services/Service.h"
 #include "game/Core/IAP/IAPProductData.h"
 #include "game/Core/IAP/Items/IAPCurrencyItem.h"
 #include "game/Core/IAP/Products/ShopProductData.h"
@@ -42,6 +63,7 @@
 namespace Content {
 
 namespace IAP = Core::IAP;
+namespace Stats = Core::StatsSystem::Stats;
 using Engine::GameObject;
 using Engine::Ptr;
 using Engine::UI::RectOf;
@@ -51,18 +73,28 @@ namespace {
 
 // ---- Shop products sold for gems, and the free-gems card's own.
 
-struct MoneyPack {
+// Money packs pay a multiple of the next area's cost (the refresher sets it); energy packs are
+// re-priced from the remote list.
+struct GamePack {
   const char* id;
-  uint64_t gems;
-  uint64_t money;
+  IAP::ProductKey key;
+  uint64_t price;
+  uint64_t amount;
 };
-constexpr MoneyPack kMoneyPacks[] = {{"Money_Pile", 20, 5000}, {"Money_Bag", 90, 25000}, {"Money_Loader", 300, 100000}};
+constexpr GamePack kMoneyPacks[] = {{"Pile_of_Money", IAP::ProductKey::Pile_of_Money, 20, 5000},
+                                    {"Bag_of_Money", IAP::ProductKey::Bag_of_Money, 90, 25000},
+                                    {"Loader_of_Money", IAP::ProductKey::Loader_of_Money, 300, 100000}};
+constexpr GamePack kEnergyPacks[] = {{"Demand_Tier_1", IAP::ProductKey::Demand_Tier_1, 10, 50},
+                                     {"Demand_Tier_2", IAP::ProductKey::Demand_Tier_2, 25, 150},
+                                     {"Demand_Tier_3", IAP::ProductKey::Demand_Tier_3, 60, 400}};
 constexpr uint64_t kFreeGems = 10;
 
 IAP::ShopProductData& ShopProduct(const std::string& id, Infrastructure::Currencies::Currency price,
-                                  Infrastructure::Currencies::Currency grant) {
+                                  Infrastructure::Currencies::Currency grant, IAP::ProductKey key = IAP::ProductKey::None) {
   auto& assets = ContentAssets::Current();
   return assets.Get<IAP::ShopProductData>("ShopProduct_" + id, [&](IAP::ShopProductData& product) {
+    product.SetName(id);
+    product.key = key;
     product.price = price;
     auto& item = assets.Get<IAP::IAPCurrencyItem>("ShopGrant_" + id, [&](IAP::IAPCurrencyItem& i) { i.currency = grant; });
     product.items = {Ptr<IAP::IAPItem>(&item)};
@@ -109,6 +141,11 @@ Ptr<Card> BuildCard(const char* name, Engine::Transform* parent) {
   card->priceIcon = Engine::UI::CreateUIObject("PriceIcon", go->transform())->AddComponent<Engine::UI::Image>();
   card->priceText = DataText("Price", go->transform());
   auto soldOut = Engine::UI::CreateUIObject("SoldOut", go->transform());
+  // Over the card: a sold-out pack takes no tap until the refresh.
+  RectOf(*soldOut)->SetAnchorMin({0.0f, 0.0f});
+  RectOf(*soldOut)->SetAnchorMax({1.0f, 1.0f});
+  RectOf(*soldOut)->SetSizeDelta({0.0f, 0.0f});
+  soldOut->AddComponent<Engine::UI::Image>();
   LocalizedLabel("Label", soldOut->transform(), "shop_sold_out", "Sold out");
   soldOut->SetActive(false);
   card->onSoldOutShow = {soldOut};
@@ -163,16 +200,94 @@ void BuildGemRow(Core::UI::ShopUI& window, Engine::Transform* parent) {
   window.currencyItemBars.push_back(row);
 }
 
-void BuildMoneyRow(Core::UI::ShopUI& window, Engine::Transform* parent) {
-  auto row = BuildRow<Core::Shop::Currency_ShopItemBar>("MoneyRow", parent, "shop_money_row", "Money", CurrencyType::BlueMoney);
+// A row of packs sold for gems; each pack's product, in row order, is handed to `each`.
+template <class Each>
+Ptr<Core::Shop::Currency_ShopItemBar> BuildPackRow(Core::UI::ShopUI& window, Engine::Transform* parent, const char* name,
+                                                   const char* titleKey, const char* title, CurrencyType currency,
+                                                   const GamePack (&packs)[3], Each each) {
+  auto row = BuildRow<Core::Shop::Currency_ShopItemBar>(name, parent, titleKey, title, currency);
   auto line = CardsLine(Ptr<GameObject>(row->gameObject()));
-  for (const auto& pack : kMoneyPacks) {
-    auto& product = ShopProduct(pack.id, {CurrencyType::Gem, pack.gems}, {CurrencyType::BlueMoney, pack.money});
-    row->shopItems.push_back(BuildCard<Core::Shop::Currency_ShopItemUI>(pack.id, line->transform()));
-    row->itemsData.push_back(Ptr<Core::Shop::ShopItemData>(&ShopEntry(pack.id, product, true)));
+  for (const auto& pack : packs) {
+    auto& product = ShopProduct(pack.id, {CurrencyType::Gem, pack.price}, {currency, pack.amount}, pack.key);
+    auto card = BuildCard<Core::Shop::Currency_ShopItemUI>(pack.id, line->transform());
+    row->shopItems.push_back(card);
+    row->itemsData.push_back(Ptr<Core::Shop::ShopItemData>(&ShopEntry(pack.id, product, currency == CurrencyType::BlueMoney)));
     row->productsData.push_back(Ptr<IAP::ProductData>(&product));
+    each(card, product);
   }
   window.currencyItemBars.push_back(row);
+  return row;
+}
+
+void BuildMoneyRow(Core::UI::ShopUI& window, Engine::Transform* parent) {
+  Ptr<Core::Shop::ShopMoneyOffersRefresher> refresher;
+  std::vector<Core::Shop::UpdatableMoneyOffer> offers;
+  auto row = BuildPackRow(window, parent, "MoneyRow", "shop_money_row", "Money", CurrencyType::BlueMoney, kMoneyPacks,
+                          [&](Ptr<Core::Shop::Currency_ShopItemUI> card, IAP::ShopProductData& product) {
+                            offers.push_back({Ptr<Core::UI::Shop::ShopItemUI>(card.get()), Ptr<IAP::ShopProductData>(&product), 0.0f});
+                          });
+  // The refresh countdown and the paid refresh, under the packs.
+  auto refreshLine = Engine::UI::CreateUIObject("Refresh", row->transform());
+  refreshLine->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  LocalizedLabel("Label", refreshLine->transform(), "shop_money_refresh_in", "New offers in");
+  auto timerText = DataText("Timer", refreshLine->transform());
+  auto timerUI = timerText->gameObject()->AddComponent<Core::Helpers::TimerUI>();
+  timerUI->timerText = timerText;
+  auto button = WindowButton("RefreshButton", refreshLine->transform());
+  LocalizedLabel("Label", button->transform(), "shop_money_refresh", "Refresh");
+  DataText("Price", button->transform())->SetText("30");
+  refresher = row->gameObject()->AddComponent<Core::Shop::ShopMoneyOffersRefresher>();
+  refresher->moneyItemBar = row;
+  refresher->timerUI = timerUI;
+  refresher->updatableOffers = std::move(offers);
+  refresher->refreshButton = button;
+  refresher->currencyRequirement = button->gameObject()->AddComponent<Core::Requirements::CurrencyRequirement>();
+}
+
+void BuildEnergyRow(Core::UI::ShopUI& window, Engine::Transform* parent) {
+  std::vector<Ptr<IAP::ShopProductData>> products;
+  auto row = BuildPackRow(window, parent, "EnergyRow", "shop_energy_row", "Energy", CurrencyType::Energy, kEnergyPacks,
+                          [&](Ptr<Core::Shop::Currency_ShopItemUI>, IAP::ShopProductData& product) {
+                            products.push_back(Ptr<IAP::ShopProductData>(&product));
+                          });
+  row->gameObject()->AddComponent<Core::Shop::ShopDemandOffersUpdater>()->demandProducts = std::move(products);
+}
+
+// The balances at the top of the shop: a gain counts up, a spend shows at once.
+void BuildCounters(Engine::Transform* parent) {
+  auto line = Engine::UI::CreateUIObject("Counters", parent);
+  line->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  for (auto [type, name] : {std::pair{CurrencyType::Gem, "GemCounter"}, std::pair{CurrencyType::BlueMoney, "MoneyCounter"},
+                            std::pair{CurrencyType::Energy, "EnergyCounter"}}) {
+    auto go = Engine::UI::CreateUIObject(name, line->transform());
+    go->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    auto icon = Engine::UI::CreateUIObject("Icon", go->transform())->AddComponent<Engine::UI::Image>();
+    icon->SetSprite(Engine::Rendering::Sprite::Create(std::string("Icon_Currency_") + (type == CurrencyType::Gem ? "Gem" : type == CurrencyType::Energy ? "Energy" : "Money"), Engine::Rect()));
+    auto counter = go->AddComponent<Core::Shop::ShopCurrencyCounterUI>();
+    counter->currencyType = type;
+    counter->counterText = DataText("Value", go->transform());
+    counter->animatedObject = icon->transform();
+  }
+}
+
+// Review mode only: a button per offer, shown while its offer is active; its tap opens the offer.
+Ptr<Core::Shop::ShopOffersPanel> BuildOffersPanel(Engine::Transform* parent) {
+  auto go = Engine::UI::CreateUIObject("OffersPanel", parent);
+  go->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  auto panel = go->AddComponent<Core::Shop::ShopOffersPanel>();
+  if (auto* offers = Infrastructure::Services::Service::Find<IAP::IAPOffersProvider>())
+    for (const auto& offer : offers->allOffers) {
+      if (!offer) continue;
+      auto button = WindowButton(("Offer_" + offer->UniqueID()).c_str(), go->transform());
+      LocalizedLabel("Label", button->transform(), "shop_offer_open", "Offer");
+      Ptr<IAP::IAPOffer> shown = offer;
+      button->onClick.AddListener([shown] {
+        if (shown) shown->ShowOffer();
+      });
+      panel->offersData.push_back({shown, Ptr<GameObject>(button->gameObject())});
+    }
+  panel->CollectButtons();
+  return panel;
 }
 
 void BuildNoAdsCard(Core::UI::ShopUI& window, Engine::Transform* parent) {
@@ -205,7 +320,22 @@ void BuildIncomeCard(Core::UI::ShopUI& window, Engine::Transform* parent) {
   card->priceText = DataText("Price", content->transform());
   card->purchaseButton = WindowButton("Purchase", content->transform());
   LocalizedLabel("Label", card->purchaseButton->transform(), "offer_buy", "Buy");
-  // The store lists no multiplier products yet: the card stays hidden until it has a ladder.
+  // "Income x2": the entry's description after the localized word; the description's own
+  // argument takes the coloured value.
+  auto localized = [](const char* key) {
+    return Ptr<Core::Localization::LocalizationObject>(
+        &ContentAssets::Current().Get<Core::Localization::LocalizationObject>(std::string("Localization_") + key));
+  };
+  card->simpleFormatSet.LocalizationObject = localized("shop_income_multiplier_header");
+  card->simpleFormatSet.format = "{0} {1}";
+  card->descriptionLocalizationSetter.LocalizationObject = localized("shop_income_multiplier_description");
+  card->descriptionLocalizationSetter.format = "{0}";
+  card->descriptionLocalizationSetter.AdditionalFormatObjectsToText = {Core::Localization::FormatObject{}};
+  card->indexToSet = 0;
+  for (const auto& multiplier : IncomeMultiplierProducts()) {
+    card->productsData.push_back(multiplier.product);
+    card->shopItemData.push_back(multiplier.entry);
+  }
   content->SetActive(false);
   window.moneyMultiplierOffer = card;
 }
@@ -326,11 +456,36 @@ Engine::Template ShopUITemplate() {
     window->content = content->AddComponent<Engine::UI::CanvasGroup>();
     window->config.disablePlayerInput = true;
     LocalizedLabel("Title", panel->transform(), "shop_title", "Shop");
-    BuildGemRow(*window, panel->transform());
-    BuildMoneyRow(*window, panel->transform());
-    BuildNoAdsCard(*window, panel->transform());
-    BuildIncomeCard(*window, panel->transform());
+    BuildCounters(panel->transform());
+    // The rows scroll inside the window; the scroll brings a currency's row into view.
+    auto scroll = Engine::UI::CreateUIObject("Scroll", panel->transform());
+    RectOf(*scroll)->SetSizeDelta({1000.0f, 1300.0f});
+    auto scrollRect = scroll->AddComponent<Engine::UI::ScrollRect>();
+    scrollRect->viewport = Ptr<Engine::UI::RectTransform>(RectOf(*scroll));
+    auto rows = Engine::UI::CreateUIObject("Rows", scroll->transform());
+    // Anchored at the top: a scroll position of 0 shows the first row.
+    RectOf(*rows)->SetAnchorMin({0.5f, 1.0f});
+    RectOf(*rows)->SetAnchorMax({0.5f, 1.0f});
+    RectOf(*rows)->SetPivot({0.5f, 1.0f});
+    rows->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    scrollRect->content = Ptr<Engine::UI::RectTransform>(RectOf(*rows));
+    auto offersPanel = BuildOffersPanel(rows->transform());
+    BuildGemRow(*window, rows->transform());
+    BuildMoneyRow(*window, rows->transform());
+    BuildEnergyRow(*window, rows->transform());
+    BuildNoAdsCard(*window, rows->transform());
+    BuildIncomeCard(*window, rows->transform());
     AddMoneyMultiplierBadge(panel->transform());
+    auto autoScroll = root.AddComponent<Core::Shop::ShopAutoScroll>();
+    autoScroll->scrollRect = scrollRect;
+    for (const auto& bar : window->currencyItemBars)
+      if (auto currencyBar = Ptr<Core::Shop::Currency_ShopItemBar>(dynamic_cast<Core::Shop::Currency_ShopItemBar*>(bar.get())))
+        autoScroll->currencyItemBars.push_back(currencyBar);
+    autoScroll->currencyBarShakePreset.strength = Engine::Vector3(0.08f, 0.08f, 0.0f);
+    autoScroll->currencyBarShakePreset.duration = 0.4f;
+    auto queue = root.AddComponent<Infrastructure::InitializationQueue>();
+    queue->manualAwakeOwnersEditor = {Ptr<GameObject>(&root), Ptr<GameObject>(offersPanel->gameObject())};
+    window->initializationQueue = queue;
     window->closeButton = WindowButton("Close", panel->transform());
     LocalizedLabel("Label", window->closeButton->transform(), "shop_close", "Close");
     content->SetActive(false);
@@ -381,6 +536,114 @@ Engine::Template PiggyBankOpenButtonTemplate() {
       particles->main.startLifetime = 0.8f;
     });
   });
+}
+
+// ---- The shop's controller and the income multipliers.
+
+namespace {
+
+struct MultiplierSpec {
+  const char* id;
+  IAP::ProductKey key;
+  float value;
+  // 0 for a multiplier kept for good.
+  int seconds;
+  const char* price;
+  const char* label;
+};
+// The dearer two last a day.
+constexpr MultiplierSpec kMultipliers[] = {
+    {"Income_Multiplier_x1_5", IAP::ProductKey::Income_Multiplier_x1_5, 1.5f, 0, "2.99", "x1.5"},
+    {"Income_Multiplier_x2", IAP::ProductKey::Income_Multiplier_x2, 2.0f, 0, "4.99", "x2"},
+    {"Income_Multiplier_x2_5", IAP::ProductKey::Income_Multiplier_x2_5, 2.5f, 24 * 3600, "4.99", "x2.5"},
+    {"Income_Multiplier_x3", IAP::ProductKey::Income_Multiplier_x3, 3.0f, 24 * 3600, "7.99", "x3"}};
+
+std::string MultiplierAddress(const MultiplierSpec& spec) { return std::string("StatModifiers/") + spec.id; }
+
+Stats::FloatModifier& MultiplierModifier(const MultiplierSpec& spec) {
+  auto fill = [&](Stats::FloatModifier& m) {
+    m.uniqueID = std::string("income_multiplier_") + spec.label;
+    m.Construct(spec.value, Stats::ModifierValueType::Multiply);
+  };
+  auto& assets = ContentAssets::Current();
+  const std::string name = std::string("Modifier_") + spec.id;
+  if (spec.seconds == 0) return assets.Get<Stats::FloatModifier>(name, fill);
+  return assets.Get<Stats::TimeFloatModifier>(name, [&](Stats::TimeFloatModifier& m) {
+    fill(m);
+    m.timeSettings.modifierWorkTimeInSeconds = spec.seconds;
+  });
+}
+
+// The change a purchase makes: the multiplier onto the player's income stat.
+void FillMultiplierChange(Stats::StatModifier& change, const MultiplierSpec& spec) {
+  // Named by its address: the copy a purchase loads is known by the name (ModifiersProductsHelper).
+  change.SetName(MultiplierAddress(spec));
+  change.modifierToAdd = Ptr<Stats::ModifierBase>(&MultiplierModifier(spec));
+  change.addToStat = Ptr<Stats::StatBase>(PlayerStatsOfTheRun().incomeMultiplierStat.get());
+}
+
+}  // namespace
+
+Core::Shop::ShopController& ShopControllerAsset() {
+  return ContentAssets::Current().Get<Core::Shop::ShopController>("ShopController",
+                                                                  [](Core::Shop::ShopController& shop) { shop.uniqueID = "shop_controller"; });
+}
+
+std::vector<IncomeMultiplier> IncomeMultiplierProducts() {
+  auto& assets = ContentAssets::Current();
+  std::vector<IncomeMultiplier> ladder;
+  for (const auto& spec : kMultipliers) {
+    auto& product = assets.Get<IAP::IAPProductData>(std::string("IAPProduct_") + spec.id, [&](IAP::IAPProductData& p) {
+      p.SetName(spec.id);
+      p.id = spec.id;
+      p.key = spec.key;
+      auto& item = assets.Get<IAP::IAPModifierItem>(std::string("Modifier_Item_") + spec.id, [&](IAP::IAPModifierItem& i) {
+        i.modifierRef = Engine::Assets::AssetReferenceT<Stats::StatModifier>(MultiplierAddress(spec));
+      });
+      p.items = {Ptr<IAP::IAPItem>(&item)};
+    });
+    auto& entry = assets.Get<Core::Shop::ShopItemData>(std::string("ShopItem_") + spec.id, [&](Core::Shop::ShopItemData& data) {
+      data.key = spec.key;
+      data.description = spec.label;
+      data.icon = Engine::Rendering::Sprite::Create(std::string("Icon_") + spec.id, Engine::Rect());
+    });
+    ladder.push_back({Ptr<IAP::IAPProductData>(&product), Ptr<Core::Shop::ShopItemData>(&entry)});
+  }
+  return ladder;
+}
+
+std::vector<Engine::Devices::StoreProduct> IncomeMultiplierListing() {
+  std::vector<Engine::Devices::StoreProduct> listing;
+  for (const auto& spec : kMultipliers) {
+    Engine::Devices::StoreProduct product;
+    product.id = spec.id;
+    product.type = Engine::Devices::StoreProductType::Consumable;
+    product.available = true;
+    Engine::Decimal::TryParse(spec.price, product.localizedPrice);
+    product.isoCurrencyCode = "USD";
+    listing.push_back(product);
+  }
+  return listing;
+}
+
+void FillModifiersProductsHelper(IAP::ModifiersProductsHelper& helper) {
+  for (const auto& spec : kMultipliers) {
+    auto& change = ContentAssets::Current().Get<Stats::StatModifier>(std::string("StatModifier_") + spec.id,
+                                                                     [&](Stats::StatModifier& c) { FillMultiplierChange(c, spec); });
+    helper.modifierProducts.push_back({spec.key, Ptr<Stats::StatModifier>(&change)});
+  }
+}
+
+std::vector<Ptr<Stats::ModifierBase>> IncomeMultiplierModifiers() {
+  std::vector<Ptr<Stats::ModifierBase>> modifiers;
+  for (const auto& spec : kMultipliers) modifiers.emplace_back(&MultiplierModifier(spec));
+  return modifiers;
+}
+
+void RegisterIncomeMultiplierAssets() {
+  for (const auto& spec : kMultipliers)
+    Engine::Assets::AssetRegistry::RegisterDataAsset<Stats::StatModifier>(
+        MultiplierAddress(spec), [spec](Stats::StatModifier& change) { FillMultiplierChange(change, spec); });
 }
 
 }  // namespace Content

@@ -31,6 +31,11 @@
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
+#include "game/Core/IAP/IAPProductData.h"
+#include "game/Core/Shop/ShopItemsBar.h"
+#include "game/Core/UI/Shop/Currency_ShopItemUI_Rv.h"
+#include "game/Core/UI/Shop/ShopUI.h"
+#include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
@@ -214,6 +219,37 @@ bool WindowTapper::AnswerCommunity(double now, const std::function<void(const st
   return true;
 }
 
+bool WindowTapper::AnswerShop(double now, const std::function<void(const std::string&)>& print) {
+  auto* provider = Core::UI::Providers::ShopUIProvider::Instance;
+  auto* shop = provider ? provider->spawnedShopUI.get() : nullptr;
+  if (!shop || !shop->IsDisplayed()) {
+    shopShownSince = -1.0;
+    shopPurchaseTapped = shopCloseTapped = false;
+    return false;
+  }
+  // Closing: it fades out.
+  if (shopCloseTapped) return true;
+  if (shopShownSince < 0.0) shopShownSince = now;
+  if (now - shopShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  if (buyOffers && !shopPurchaseTapped) {
+    shopPurchaseTapped = true;
+    // The first pack the store sells: the gem row's first card that is no free-gems card.
+    for (const auto& bar : shop->currencyItemBars)
+      for (size_t i = 0; bar && i < bar->shopItems.size(); ++i) {
+        auto& card = bar->shopItems[i];
+        if (!card || i >= bar->productsData.size() || !dynamic_cast<Core::IAP::IAPProductData*>(bar->productsData[i].get()) ||
+            dynamic_cast<Core::UI::Shop::Currency_ShopItemUI_Rv*>(card.get()))
+          continue;
+        TapButton(card->purchaseButton.get(), "purchase of " + bar->productsData[i]->name() + " in the shop", print);
+        nextTap = now + kReadTime;
+        return true;
+      }
+  }
+  shopCloseTapped = TapButton(shop->closeButton.get(), "close on the shop", print);
+  return true;
+}
+
 bool WindowTapper::AnswerManager(double now, const std::function<void(const std::string&)>& print) {
   using Core::UI::Providers::ManagerUIProvider;
   auto* offer = ManagerUIProvider::Instance ? ManagerUIProvider::Instance->spawnedmanagerOfferUi.get() : nullptr;
@@ -348,6 +384,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   outcomes.clear();
   if (AnswerAdvert(print)) return true;
   if (AnswerOffer(now, print)) return true;
+  if (AnswerShop(now, print)) return true;
   if (AnswerManager(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;

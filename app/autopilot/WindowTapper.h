@@ -4,8 +4,8 @@
 // a building part's timer panel its apply button once it shows; the level-up choice window
 // its first choice that can be taken; the assistant choice its plain hire; the completed-business
 // window its close button; an offer
-// window its close button, or its purchase button once when buying offers (close after a failed
-// purchase); a boost offer it walked into its close button, or its video button when it watches
+// window and the shop window their close button, or a purchase button once when buying offers
+// (close after a failed purchase); a boost offer it walked into its close button, or its video button when it watches
 // adverts (and close when no video comes); the manager offer its free first hire, or close once
 // the hire is no longer free; the passes' windows and buttons as PassTapper says. A button with
 // nothing drawn for the pointer to hit is
@@ -58,6 +58,9 @@ class WindowTapper {
                  const std::function<void(const std::string&)>& print);
   // The newbie offer's window; false when it is not up.
   bool AnswerOffer(double now, const std::function<void(const std::string&)>& print);
+  // The shop window, answered as the newbie offer's: close, or with buyOffers the first store
+  // pack once, then close; false when it is not up. The autopilot never opens it.
+  bool AnswerShop(double now, const std::function<void(const std::string&)>& print);
   // The offline-income window (its free option) and the energy restore offer (its free grant the
   // first time, else continue waiting); false when neither is up.
   bool AnswerIncomeWindows(double now, const std::function<void(const std::string&)>& print);
@@ -92,6 +95,9 @@ class WindowTapper {
   double communityShownSince = -1.0;
   double incomeShownSince = -1.0;
   bool offerPurchaseTapped = false;
+  double shopShownSince = -1.0;
+  bool shopPurchaseTapped = false;
+  bool shopCloseTapped = false;
   void* purchaseService = nullptr;
   Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
   double boostShownSince = -1.0;

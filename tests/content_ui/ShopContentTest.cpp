@@ -13,7 +13,11 @@
 #include "game/Core/IAP/IAPProductData.h"
 #include "game/Core/IAP/Products/ShopProductData.h"
 #include "game/Core/Shop/ShopItemData.h"
+#include "game/Core/Shop/IncomeMultiplierShopOffer.h"
+#include "game/Core/Shop/ShopAutoScroll.h"
+#include "game/Core/Shop/ShopDemandOffersUpdater.h"
 #include "game/Core/Shop/ShopItemsBar.h"
+#include "game/Core/Shop/ShopMoneyOffersRefresher.h"
 #include "game/Core/UI/PiggyBank/PiggyBankBoughtUI.h"
 #include "game/Core/UI/PiggyBank/PiggyBankOpenButton.h"
 #include "game/Core/UI/PiggyBank/PiggyBankUI.h"
@@ -63,11 +67,11 @@ TEST_F(ShopContentTest, TheGemOfferSellsTheStoreGemPacksSmallestFirstWithABuyAnd
   EXPECT_EQ(window->currencyText->text(), "480");
 }
 
-TEST_F(ShopContentTest, TheShopListsFreeGemsAndTheGemPacksThenMoneyPacksForGemsWithItsButtonBottomLeft) {
+TEST_F(ShopContentTest, TheShopListsFreeGemsAndTheGemPacksThenMoneyAndEnergyPacksForGemsAndTheMultiplierLadder) {
   Content::ServiceLocatorAsset();
   auto window = Engine::Instantiate<Core::UI::ShopUI>(Content::ShopUITemplate());
   ASSERT_TRUE(window);
-  ASSERT_EQ(window->currencyItemBars.size(), 2u);
+  ASSERT_EQ(window->currencyItemBars.size(), 3u);
   const auto& gems = *window->currencyItemBars[0];
   ASSERT_EQ(gems.shopItems.size(), 7u);
   auto* free = dynamic_cast<Core::UI::Shop::Currency_ShopItemUI_Rv*>(gems.shopItems[0].get());
@@ -84,6 +88,17 @@ TEST_F(ShopContentTest, TheShopListsFreeGemsAndTheGemPacksThenMoneyPacksForGemsW
     EXPECT_EQ(product->price.type, Infrastructure::Currencies::CurrencyType::Gem);
     EXPECT_TRUE(money.itemsData[i]->canSoldOut);
   }
+  EXPECT_EQ(money.productsData[0]->key, Core::IAP::ProductKey::Pile_of_Money);
+  EXPECT_TRUE(money.gameObject()->GetComponent<Core::Shop::ShopMoneyOffersRefresher>()) << "the packs follow the next area's cost";
+  const auto& energy = *window->currencyItemBars[2];
+  ASSERT_EQ(energy.shopItems.size(), 3u);
+  EXPECT_TRUE(energy.gameObject()->GetComponent<Core::Shop::ShopDemandOffersUpdater>()) << "priced from the remote list";
+  EXPECT_TRUE(window->gameObject()->GetComponent<Core::Shop::ShopAutoScroll>());
+  ASSERT_TRUE(window->moneyMultiplierOffer);
+  std::vector<std::string> ladder;
+  for (const auto& product : window->moneyMultiplierOffer->productsData) ladder.push_back(product->id);
+  EXPECT_EQ(ladder, (std::vector<std::string>{"Income_Multiplier_x1_5", "Income_Multiplier_x2", "Income_Multiplier_x2_5",
+                                              "Income_Multiplier_x3"}));
   EXPECT_TRUE(window->noAdsOffer && window->moneyMultiplierOffer && window->closeButton);
   auto button = Engine::Instantiate<Core::UI::ShopButton>(Content::ShopButtonTemplate());
   EXPECT_EQ(button->OnScreenUIPanelType(), P::OnScreenUIProvider::OnScreenUIPanelType::Down_Left);

@@ -20,6 +20,7 @@
 #include "engine/net/Http.h"
 #include "game/Core/Characters/Player/Hero.h"
 #include "game/Core/IAP/IAPProvider.h"
+#include "game/Core/Shop/ShopController.h"
 #include "game/Core/UI/Foundation/UIConfigurationHelper.h"
 #include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
@@ -62,6 +63,7 @@ class PlayFixture : public TestSupport::WorldTest {
     Kestrow::Helpers::SafeArea::ResetForNewRun();
     Infrastructure::Services::AdsProvider::ResetForNewRun();
     Core::IAP::IAPProvider::ResetForNewRun();
+    Core::Shop::ShopController::ResetForNewRun();
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
   }
 

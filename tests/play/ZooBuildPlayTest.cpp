@@ -9,9 +9,11 @@
 // the building shows the entrance to the zoo's location.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "PlayFixture.h"
+#include "content/LoopbackPublisher.h"
 #include "app/autopilot/WindowTapper.h"
 #include "engine/camera/Camera.h"
 #include "engine/devices/AdMediation.h"
@@ -52,12 +54,19 @@ class ZooBuildPlayTest : public PlayFixture {
     Engine::Random::InitState(40);
   }
   void TearDown() override {
+    publisher.reset();
     AdMediation::Reset();
     PlayFixture::TearDown();
   }
 
   // Online, with the videos loading; the hero stands in the city.
   void Launch() {
+    // The publisher has the shop switched off: a player of 16 stars would have it open, and with
+    // it the skip would be paid in gems rather than by a video.
+    publisher.reset();
+    publisher = std::make_unique<Content::LoopbackPublisher>();
+    publisher->gameConfigOverride = R"({"IAPData":"{\"isShopEnabled\":false}"})";
+    ASSERT_TRUE(publisher->Start(*world));
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     AdMediation::SetAnswer("LoadRewardedAd", NativeAnswer::Succeed());
     BootToCity();
@@ -157,6 +166,7 @@ class ZooBuildPlayTest : public PlayFixture {
 
   Engine::Ptr<Core::Characters::Player::Hero> hero;
   Engine::Ptr<PartialBusinessBuilding> zoo;
+  std::unique_ptr<Content::LoopbackPublisher> publisher;
 };
 
 TEST_F(ZooBuildPlayTest, TheZoosFirstPartIsPaidStyledTimedOnlineSkippedByVideoAppliedAndTheLastBuysTheBusiness) {

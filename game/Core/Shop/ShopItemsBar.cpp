@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Core/IAP/Products/ProductData.h"
+#include "game/Core/Shop/IShopItemsUpdater.h"
 #include "game/Core/Shop/ShopItemData.h"
 #include "game/Core/UI/CurrencyReward/CurrencySpreadAnimator.h"
 #include "game/Core/UI/Shop/ShopItemUI.h"
@@ -77,6 +78,15 @@ void ShopItemsBar::HideFirstPurchaseBonus() {
   for (auto& card : shopItems)
     if (card) card->HideFirstPurchaseBonus();
   SetBonusObjects(false);
+}
+
+void Currency_ShopItemBar::Init() {
+  for (const auto& component : gameObject()->GetComponents<Engine::Component>())
+    if (auto* updater = dynamic_cast<IShopItemsUpdater*>(component.get())) {
+      updater->Initialize();
+      break;
+    }
+  ShopItemsBar::Init();
 }
 
 void Currency_ShopItemBar::OnPurchasedAction(bool success, ShopItemData* itemData) {

@@ -60,6 +60,8 @@ class Currency_ShopItemBar : public ShopItemsBar {
   Engine::Ptr<CurrencySpreadAnimator> currencySpreadAnimator;
 
   ::Infrastructure::Currencies::CurrencyType CurrencyType() const { return currencyType; }
+  // The row's own updater, when it has one, rewrites the products before the cards show them.
+  void Init() override;
   void OnPurchasedAction(bool success, ShopItemData* itemData) override;
 };
 

@@ -31,8 +31,13 @@ void ModifiersProductsHelper::OnServiceCreated() {
 
 void ModifiersProductsHelper::ApplyModifier(StatModifier* modifier) {
   const ModifiersProducts* listed = nullptr;
+  // A copy of a listed asset loaded again by its address carries the listed asset's name and
+  // change: it is that product. An unnamed modifier must be the listed asset itself.
   for (const auto& entry : modifierProducts)
-    if (modifier && entry.statModifier.get() == modifier) {
+    if (modifier && entry.statModifier &&
+        (entry.statModifier.get() == modifier ||
+         (!modifier->name().empty() && entry.statModifier->name() == modifier->name() && modifier->modifierToAdd &&
+          entry.statModifier->modifierToAdd == modifier->modifierToAdd && entry.statModifier->addToStat == modifier->addToStat))) {
       listed = &entry;
       break;
     }

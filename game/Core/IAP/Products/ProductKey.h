@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // What kind of product a product is, whatever its store id. The values live in authored data.
 namespace Core::IAP {
 
@@ -78,5 +80,8 @@ enum class ProductKey {
   Manager_Place_Holder_16 = 343,
   Manager_GD_Cemetery = 344,
 };
+
+// The key's own name ("Pile_of_Money"); an unnamed value reads as its number.
+std::string ToString(ProductKey key);
 
 }  // namespace Core::IAP

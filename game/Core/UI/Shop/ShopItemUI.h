@@ -55,6 +55,8 @@ class ShopItemUI : public Engine::Behaviour {
 
   bool TrySoldOut();
   void ResetSoldOut();
+  // The sold-out look of a pack bought before this card was made, without announcing it again.
+  void ShowSoldOut() { SetAll(onSoldOutShow, true); }
 
  protected:
   void Awake() override;
