@@ -32,6 +32,9 @@
 #include "game/Core/IAP/Items/IAPBattlePassItem.h"
 #include "game/Core/IAP/Items/IAPConsumablesItem.h"
 #include "game/Core/IAP/Items/IAPCurrencyItem.h"
+#include "game/Core/IAP/Items/IAPNoAdsItem.h"
+#include "game/Core/Offers/NoAds/NoAdsOffer.h"
+#include "game/Core/PiggyBank/PiggyBankController.h"
 #include "game/Core/IAP/Offers/Activators/IAPOfferSpendAreaActivator.h"
 #include "game/Core/IAP/Offers/IAPOffersProvider.h"
 #include "game/Core/IAP/Offers/Newbie/NewbieOffer.h"
@@ -90,6 +93,9 @@ constexpr Listed kListing[] = {
     // Pay the offline income and restore energy through their offers' own grants.
     {"Offline_Income", StoreProductType::Consumable, "1.99"},
     {"Energy_Restore", StoreProductType::Consumable, "0.99"},
+    // The removal of adverts for good, and the full piggy bank (its controller pays the bank).
+    {"NoAds_Offer", StoreProductType::NonConsumable, "2.99"},
+    {"Piggy_Bank", StoreProductType::Consumable, "2.99"},
 };
 
 struct GemPack {
@@ -143,6 +149,31 @@ IAP::IAPProductData& NewbieProduct() {
   return product;
 }
 
+// ---- The no-ads offer and the piggy bank.
+
+constexpr uint64_t kNoAdsGems = 250;
+
+IAP::IAPProductData& NoAdsProduct() {
+  auto& assets = ContentAssets::Current();
+  auto& product = Product("NoAds_Offer", StoreProductType::NonConsumable);
+  if (!product.items.empty()) return product;
+  product.key = IAP::ProductKey::NoAds_Offer;
+  auto& removal = assets.Get<IAP::IAPNoAdsItem>("NoAds_Removal");
+  auto& gems = assets.Get<IAP::IAPCurrencyItem>("NoAds_Gems", [](IAP::IAPCurrencyItem& i) { i.currency = {CurrencyType::Gem, kNoAdsGems}; });
+  product.items = {Ptr<IAP::IAPItem>(&removal), Ptr<IAP::IAPItem>(&gems)};
+  return product;
+}
+
+IAP::IAPProductData& PiggyBankProduct() {
+  auto& product = Product("Piggy_Bank", StoreProductType::Consumable);
+  product.key = IAP::ProductKey::Piggy_Bank;
+  return product;
+}
+
+void FillPiggyBank(Core::PiggyBank::PiggyBankController& bank) { bank.productData = Ptr<IAP::IAPProductData>(&PiggyBankProduct()); }
+
+void FillNoAdsOffer(Core::Offers::NoAdsOffer& offer) { offer.productData = Ptr<IAP::IAPProductData>(&NoAdsProduct()); }
+
 void FillCatalogue(IAP::IAPProducts& catalogue) {
   auto& assets = ContentAssets::Current();
   catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&NewbieProduct()));
@@ -170,6 +201,8 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
   // No items of their own: the offers that sell them grant what they pay.
   for (const char* id : {kOfflineIncomeProductId, kEnergyRestoreProductId})
     catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(id, StoreProductType::Consumable)));
+  catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&NoAdsProduct()));
+  catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&PiggyBankProduct()));
 }
 
 // ---- The inventory: every consumable item the content grants, so that a saved count finds its item.
@@ -392,6 +425,10 @@ std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
       Ptr<Infrastructure::Services::IService>(
           &assets.Get<Core::ConsumableItems::ConsumableItemsDataStore>("ConsumableItemsDataStore", FillConsumableItemsDataStore)),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPProvider>("IAPProvider", FillIAPProvider)),
+      // After the store, the balances, the factory, the global data, the clock and the spend areas.
+      Ptr<Infrastructure::Services::IService>(&assets.Get<Core::PiggyBank::PiggyBankController>("PiggyBankController", FillPiggyBank)),
+      // After the global data, the store, the scene loader and the advert service.
+      Ptr<Infrastructure::Services::IService>(&assets.Get<Core::Offers::NoAdsOffer>("NoAdsOffer", FillNoAdsOffer)),
       // No multiplier products yet.
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::ModifiersProductsHelper>("ModifiersProductsHelper")),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPGradesService>("IAPGradesService", FillGrades)),
