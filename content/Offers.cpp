@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/Businesses.h"
+#include "content/HotDogTruckManager.h"
 #include "content/ContentAssets.h"
 #include "content/Shop.h"
 #include "content/UI.h"
@@ -96,6 +97,8 @@ constexpr Listed kListing[] = {
     // The removal of adverts for good, and the full piggy bank (its controller pays the bank).
     {"NoAds_Offer", StoreProductType::NonConsumable, "2.99"},
     {"Piggy_Bank", StoreProductType::Consumable, "2.99"},
+    // The truck's manager for good: the spot reads the bought product (content/HotDogTruckManager.cpp).
+    {kTruckManagerProduct, StoreProductType::NonConsumable, "9.99"},
 };
 
 struct GemPack {
@@ -203,6 +206,7 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
     catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(id, StoreProductType::Consumable)));
   catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&NoAdsProduct()));
   catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&PiggyBankProduct()));
+  catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&TruckManagerProduct()));
 }
 
 // ---- The inventory: every consumable item the content grants, so that a saved count finds its item.
@@ -404,6 +408,12 @@ void FillNoInternetProvider(P::NoInternetWarningUIProvider& provider) {
 }
 
 }  // namespace
+
+IAP::IAPProductData& TruckManagerProduct() {
+  auto& product = Product(kTruckManagerProduct, StoreProductType::NonConsumable);
+  product.key = IAP::ProductKey::Manager_HotDog_Truck;
+  return product;
+}
 
 std::vector<Engine::Devices::StoreProduct> StoreListing() {
   std::vector<Engine::Devices::StoreProduct> listing;

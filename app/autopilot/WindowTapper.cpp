@@ -28,6 +28,11 @@
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
+#include "game/Core/UI/Offers/NoAdsOfferUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankBoughtUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankUI.h"
+#include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
+#include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
@@ -197,6 +202,49 @@ bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::s
   return true;
 }
 
+bool WindowTapper::AnswerBuyWindow(bool shown, Engine::UI::Button* purchase, Engine::UI::Button* close,
+                                   const std::string& name, BuyWindowState& state, double now,
+                                   const std::function<void(const std::string&)>& print) {
+  if (!shown) {
+    state = {};
+    return false;
+  }
+  if (state.shownSince < 0.0) state.shownSince = now;
+  if (now - state.shownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  if (buyOffers && !state.purchaseTapped && purchase && purchase->isActiveAndEnabled()) {
+    state.purchaseTapped = TapButton(purchase, "purchase on " + name, print);
+    // The store's answer comes before the next look at the window.
+    nextTap = now + kReadTime;
+    return true;
+  }
+  TapButton(close, "close on " + name, print);
+  return true;
+}
+
+bool WindowTapper::AnswerNoAdsAndPiggyBank(double now, const std::function<void(const std::string&)>& print) {
+  using Core::UI::Providers::NoAdsOfferUIProvider;
+  using Core::UI::Providers::PiggyBankUIProvider;
+  auto* noAds = NoAdsOfferUIProvider::Instance ? NoAdsOfferUIProvider::Instance->spawnedOfferUI.get() : nullptr;
+  if (AnswerBuyWindow(noAds && noAds->IsShown(), noAds ? noAds->purchaseButton.get() : nullptr,
+                      noAds ? noAds->closeButton.get() : nullptr, "the no-ads offer", noAdsWindow, now, print))
+    return true;
+  auto* piggy = PiggyBankUIProvider::Instance ? PiggyBankUIProvider::Instance->spawnedPiggyBankUI.get() : nullptr;
+  if (!piggy) {
+    piggyWindow = {};
+    return false;
+  }
+  // The bought pig breaks in taps; the window goes once it is broken.
+  if (auto* bought = piggy->piggyBankBoughtUI.get(); bought && bought->clickCatcher && bought->clickCatcher->isActiveAndEnabled()) {
+    if (now < nextTap) return true;
+    nextTap = now + kTapInterval;
+    TapButton(bought->clickCatcher.get(), "the broken piggy bank", print);
+    return true;
+  }
+  const bool shown = piggy->closeButton && piggy->closeButton->isActiveAndEnabled();
+  return AnswerBuyWindow(shown, piggy->buyButton.get(), piggy->closeButton.get(), "the piggy bank", piggyWindow, now, print);
+}
+
 bool WindowTapper::AnswerManager(double now, const std::function<void(const std::string&)>& print) {
   using Core::UI::Providers::ManagerUIProvider;
   auto* offer = ManagerUIProvider::Instance ? ManagerUIProvider::Instance->spawnedmanagerOfferUi.get() : nullptr;
@@ -330,6 +378,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   outcomes.clear();
   if (AnswerAdvert(print)) return true;
   if (AnswerOffer(now, print)) return true;
+  if (AnswerNoAdsAndPiggyBank(now, print)) return true;
   if (AnswerManager(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;
   if (AnswerIncomeWindows(now, print)) return true;
