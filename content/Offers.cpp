@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/Businesses.h"
+#include "content/HotDogTruckManager.h"
 #include "content/ContentAssets.h"
 #include "content/HotDogTruckManager.h"
 #include "content/Shop.h"
@@ -33,6 +34,9 @@
 #include "game/Core/IAP/Items/IAPBattlePassItem.h"
 #include "game/Core/IAP/Items/IAPConsumablesItem.h"
 #include "game/Core/IAP/Items/IAPCurrencyItem.h"
+#include "game/Core/IAP/Items/IAPNoAdsItem.h"
+#include "game/Core/Offers/NoAds/NoAdsOffer.h"
+#include "game/Core/PiggyBank/PiggyBankController.h"
 #include "game/Core/IAP/Offers/Activators/IAPOfferSpendAreaActivator.h"
 #include "game/Core/IAP/Offers/IAPOffersProvider.h"
 #include "game/Core/IAP/Offers/Newbie/NewbieOffer.h"
@@ -91,8 +95,11 @@ constexpr Listed kListing[] = {
     // Pay the offline income and restore energy through their offers' own grants.
     {"Offline_Income", StoreProductType::Consumable, "1.99"},
     {"Energy_Restore", StoreProductType::Consumable, "0.99"},
-    // The truck manager hired for good; the hire spot grants it when the purchase completes.
-    {kTruckManagerProduct, StoreProductType::NonConsumable, "4.99"},
+    // The removal of adverts for good, and the full piggy bank (its controller pays the bank).
+    {"NoAds_Offer", StoreProductType::NonConsumable, "2.99"},
+    {"Piggy_Bank", StoreProductType::Consumable, "2.99"},
+    // The truck's manager for good: the spot reads the bought product (content/HotDogTruckManager.cpp).
+    {kTruckManagerProduct, StoreProductType::NonConsumable, "9.99"},
 };
 
 struct GemPack {
@@ -146,6 +153,31 @@ IAP::IAPProductData& NewbieProduct() {
   return product;
 }
 
+// ---- The no-ads offer and the piggy bank.
+
+constexpr uint64_t kNoAdsGems = 250;
+
+IAP::IAPProductData& NoAdsProduct() {
+  auto& assets = ContentAssets::Current();
+  auto& product = Product("NoAds_Offer", StoreProductType::NonConsumable);
+  if (!product.items.empty()) return product;
+  product.key = IAP::ProductKey::NoAds_Offer;
+  auto& removal = assets.Get<IAP::IAPNoAdsItem>("NoAds_Removal");
+  auto& gems = assets.Get<IAP::IAPCurrencyItem>("NoAds_Gems", [](IAP::IAPCurrencyItem& i) { i.currency = {CurrencyType::Gem, kNoAdsGems}; });
+  product.items = {Ptr<IAP::IAPItem>(&removal), Ptr<IAP::IAPItem>(&gems)};
+  return product;
+}
+
+IAP::IAPProductData& PiggyBankProduct() {
+  auto& product = Product("Piggy_Bank", StoreProductType::Consumable);
+  product.key = IAP::ProductKey::Piggy_Bank;
+  return product;
+}
+
+void FillPiggyBank(Core::PiggyBank::PiggyBankController& bank) { bank.productData = Ptr<IAP::IAPProductData>(&PiggyBankProduct()); }
+
+void FillNoAdsOffer(Core::Offers::NoAdsOffer& offer) { offer.productData = Ptr<IAP::IAPProductData>(&NoAdsProduct()); }
+
 void FillCatalogue(IAP::IAPProducts& catalogue) {
   auto& assets = ContentAssets::Current();
   catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&NewbieProduct()));
@@ -173,7 +205,9 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
   // No items of their own: the offers that sell them grant what they pay.
   for (const char* id : {kOfflineIncomeProductId, kEnergyRestoreProductId})
     catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(id, StoreProductType::Consumable)));
-  catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(kTruckManagerProduct, StoreProductType::NonConsumable)));
+  catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&NoAdsProduct()));
+  catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&PiggyBankProduct()));
+  catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&TruckManagerProduct()));
   // The shop's income multipliers (content/Shop.cpp).
   for (const auto& multiplier : IncomeMultiplierProducts()) catalogue.productsData.push_back(multiplier.product);
 }
@@ -378,6 +412,12 @@ void FillNoInternetProvider(P::NoInternetWarningUIProvider& provider) {
 
 }  // namespace
 
+IAP::IAPProductData& TruckManagerProduct() {
+  auto& product = Product(kTruckManagerProduct, StoreProductType::NonConsumable);
+  product.key = IAP::ProductKey::Manager_HotDog_Truck;
+  return product;
+}
+
 std::vector<Engine::Devices::StoreProduct> StoreListing() {
   std::vector<Engine::Devices::StoreProduct> listing;
   for (const auto& entry : kListing) {
@@ -402,6 +442,10 @@ std::vector<Ptr<Infrastructure::Services::IService>> OfferServices() {
       // The income multipliers the shop sells (content/Shop.cpp).
       Ptr<Infrastructure::Services::IService>(
           &assets.Get<IAP::ModifiersProductsHelper>("ModifiersProductsHelper", FillModifiersProductsHelper)),
+      // After the store, the balances, the factory, the global data, the clock and the spend areas.
+      Ptr<Infrastructure::Services::IService>(&assets.Get<Core::PiggyBank::PiggyBankController>("PiggyBankController", FillPiggyBank)),
+      // After the global data, the store, the scene loader and the advert service.
+      Ptr<Infrastructure::Services::IService>(&assets.Get<Core::Offers::NoAdsOffer>("NoAdsOffer", FillNoAdsOffer)),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPGradesService>("IAPGradesService", FillGrades)),
       Ptr<Infrastructure::Services::IService>(&assets.Get<IAP::IAPOffersProvider>("IAPOffersProvider", FillOffers)),
   };

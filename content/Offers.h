@@ -18,6 +18,9 @@ class Template;
 namespace Core::UI {
 class OnScreenUIPart;
 }
+namespace Core::IAP {
+class IAPProductData;
+}
 
 namespace Content {
 
@@ -37,6 +40,9 @@ std::vector<Engine::Ptr<Infrastructure::Services::IService>> OfferServices();
 // The body of an offer's HUD button: its size in the panel's layout, its picture and its slot
 // animator (answered); hidden until its offer shows it.
 Engine::Ptr<Core::UI::OnScreenUIPart> OfferHudButtonBody(Engine::GameObject& root);
+
+// The truck's manager for good, sold by the shop's review-only managers card.
+Core::IAP::IAPProductData& TruckManagerProduct();
 
 // The store's gem packs, smallest first.
 std::vector<const char*> GemPackIds();

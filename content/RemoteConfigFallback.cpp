@@ -35,7 +35,9 @@ const std::string& EmbeddedRemoteConfig() {
     "NewbieOfferData": "{\"isEnabled\":true,\"lifeTimeInMinutes\":1440,\"maxAutoShowCount\":3,\"autoShowCooldownInSeconds\":300,\"hasDemand\":false,\"activatorData\":{\"$type\":\"Core.IAP.IAPOfferSpendAreaActivator+ActivatorData\",\"isActivationEnabled\":true,\"showAfterAreaIndex\":1,\"delayInSeconds\":30}}",
     "AdsData": "{\"isInterstitialTimerEnabled\":true,\"useStaticInterstitialReward\":true,\"staticInterstitialRewardValue\":100,\"interstitialRewardAreaMultiplier\":0.1,\"isRvIncomeBoostHasPopup\":false,\"isRvMoneyBoostValueDependFromAreaCost\":false,\"isRvIdleIncomeValueDependFromAreaCost\":false,\"isVIPIncomeValueDependFromAreaCost\":false,\"maxAvailableRvPlacements\":3}",
     "DailyPassData": "{\"isEnable\":true,\"firstShowAfterArea\":\"H1_SA_Table_2\"}",
-    "DiscordData": "{\"discordURL\":\"https://discord.gg/kestrow-idle-tycoon\",\"isDiscordPopUpEnabled\":true,\"gemReward\":5}"
+    "DiscordData": "{\"discordURL\":\"https://discord.gg/kestrow-idle-tycoon\",\"isDiscordPopUpEnabled\":true,\"gemReward\":5}",
+    "PiggyBankData": "{\"isEnabled\":true,\"firstShowAfterArea\":\"H1_SA_Table_3\",\"timeToShowOnTargetAreaPurchased_seconds\":80,\"timeToShowAfterFirstArea_seconds\":80,\"timeToBuyAfterCollected_seconds\":1800,\"timeShowAfterEnd_seconds\":1800,\"gemReward\":100,\"moneyTargetCoef\":30}",
+    "NoAdsData": "{\"isEnabled\":true,\"activateWithPopup\":true,\"popupShowDelayInSeconds\":1,\"isActivatedByAreaIndex\":false,\"activateAfterAreaIndex\":4}"
   },
   "game_settings": {
     "facebook_id": "", "facebook_name": "", "facebook_client_token": "", "ga_key": "", "ga_secret": "",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ContentAssets.h"
+#include "content/HotDogTruckManager.h"
 #include "content/Offers.h"
 #include "content/ScreenOverlays.h"
 #include "content/UI.h"
@@ -45,6 +46,10 @@
 #include "game/Core/IAP/Items/IAPCurrencyItem.h"
 #include "game/Core/IAP/Products/ShopProductData.h"
 #include "game/Core/Offers/NoAds/NoAdsShopOffer.h"
+#include "game/Core/Shop/Cards/BusinessPassShopOffer.h"
+#include "game/Core/Shop/Cards/ManagersBoughtUI.h"
+#include "game/Core/Shop/Cards/ManagersShopOffer.h"
+#include "game/Core/Shop/Cards/PiggyBankShopOffer.h"
 #include "game/Core/Shop/IncomeMultiplierShopOffer.h"
 #include "game/Core/Shop/ShopItemData.h"
 #include "game/Core/Shop/ShopItemsBar.h"
@@ -340,6 +345,70 @@ void BuildIncomeCard(Core::UI::ShopUI& window, Engine::Transform* parent) {
   window.moneyMultiplierOffer = card;
 }
 
+// ---- The review-only cards: the truck's manager from the store, a piggy bank filled at a tap and
+// the elite business pass.
+
+void BuildManagersCard(Engine::Transform* parent) {
+  auto go = Engine::UI::CreateUIObject("ManagersCard", parent);
+  go->SetActive(false);
+  auto card = go->AddComponent<Core::Shop::ManagersShopOffer>();
+  LocalizedLabel("Title", go->transform(), "shop_managers", "Managers");
+  auto rows = Engine::UI::CreateUIObject("Rows", go->transform());
+  rows->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  card->partParrent = rows->transform();
+  card->partTemplate = Engine::UI::UITemplate("ManagerShopOfferPart", [](GameObject& root) {
+    RectOf(root)->SetSizeDelta({900.0f, 160.0f});
+    root.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    auto row = root.AddComponent<Core::Shop::ManagerShopOfferPart>();
+    row->businessImage = Engine::UI::CreateUIObject("Business", root.transform())->AddComponent<Engine::UI::Image>();
+    row->headerText = DataText("Header", root.transform());
+    row->buyButton = WindowButton("Buy", root.transform());
+    row->costText = DataText("Price", row->buyButton->transform());
+    row->boughtObject = Engine::UI::CreateUIObject("Bought", root.transform());
+    LocalizedLabel("Label", row->boughtObject->transform(), "shop_manager_bought", "Manager hired!");
+    row->boughtObject->SetActive(false);
+    row->buySounds = {Audio::AudioKey::UI_Button_Special_1};
+  });
+  card->managerPartData = {{kTruckManagerSpot, Ptr<IAP::IAPProductData>(&TruckManagerProduct()), "Hot dog truck",
+                            Engine::Rendering::Sprite::Create("Business_H1_HotDog_Truck", Engine::Rect())}};
+  auto panel = Engine::UI::CreateUIObject("BoughtPanel", go->transform());
+  card->onBoughtUI = panel->AddComponent<Core::Shop::ManagersBoughtUI>();
+  auto content = Engine::UI::CreateUIObject("Content", panel->transform());
+  card->onBoughtUI->content = content->AddComponent<Engine::UI::CanvasGroup>();
+  LocalizedLabel("Title", content->transform(), "shop_manager_bought", "Manager hired!");
+  card->onBoughtUI->headerText = DataText("Header", content->transform());
+  card->onBoughtUI->businessImage = Engine::UI::CreateUIObject("Business", content->transform())->AddComponent<Engine::UI::Image>();
+  card->onBoughtUI->okButton = WindowButton("Ok", content->transform());
+  LocalizedLabel("Label", card->onBoughtUI->okButton->transform(), "shop_ok", "OK");
+  card->onBoughtUI->okSounds = {Audio::AudioKey::UI_Button_Simple_1};
+  content->SetActive(false);
+  go->SetActive(true);
+}
+
+void BuildPiggyBankCard(Engine::Transform* parent) {
+  auto go = Sized("PiggyBankCard", parent, {900.0f, 200.0f});
+  go->SetActive(false);
+  go->AddComponent<Engine::UI::VerticalLayoutGroup>();
+  auto card = go->AddComponent<Core::Shop::PiggyBankShopOffer>();
+  LocalizedLabel("Title", go->transform(), "piggy_bank_title", "Piggy bank");
+  card->gemsCountText = DataText("Gems", go->transform());
+  card->gemCountTextFormat = "+{0}";
+  card->moneyCountText = DataText("Money", go->transform());
+  card->moneyCountTextFormat = "{0}";
+  card->purchaseButton = WindowButton("Fill", go->transform());
+  LocalizedLabel("Label", card->purchaseButton->transform(), "shop_piggy_fill", "Fill");
+  go->SetActive(true);
+}
+
+void BuildBusinessPassCard(Engine::Transform* parent) {
+  auto go = Sized("BusinessPassCard", parent, {900.0f, 160.0f});
+  go->SetActive(false);
+  auto card = go->AddComponent<Core::Shop::BusinessPassShopOffer>();
+  card->purchaseButton = WindowButton("Open", go->transform());
+  LocalizedLabel("Label", card->purchaseButton->transform(), "shop_business_pass", "Business pass");
+  go->SetActive(true);
+}
+
 // ---- The piggy bank.
 
 Ptr<Engine::UI::RectTransform> RectPart(const char* name, Engine::Transform* parent, Engine::Vector2 size) {
@@ -475,6 +544,9 @@ Engine::Template ShopUITemplate() {
     BuildEnergyRow(*window, rows->transform());
     BuildNoAdsCard(*window, rows->transform());
     BuildIncomeCard(*window, rows->transform());
+    BuildManagersCard(rows->transform());
+    BuildPiggyBankCard(rows->transform());
+    BuildBusinessPassCard(rows->transform());
     AddMoneyMultiplierBadge(panel->transform());
     auto autoScroll = root.AddComponent<Core::Shop::ShopAutoScroll>();
     autoScroll->scrollRect = scrollRect;

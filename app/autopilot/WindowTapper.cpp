@@ -36,6 +36,11 @@
 #include "game/Core/UI/Shop/Currency_ShopItemUI_Rv.h"
 #include "game/Core/UI/Shop/ShopUI.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
+#include "game/Core/UI/Offers/NoAdsOfferUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankBoughtUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankUI.h"
+#include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
+#include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
@@ -250,6 +255,49 @@ bool WindowTapper::AnswerShop(double now, const std::function<void(const std::st
   return true;
 }
 
+bool WindowTapper::AnswerBuyWindow(bool shown, Engine::UI::Button* purchase, Engine::UI::Button* close,
+                                   const std::string& name, BuyWindowState& state, double now,
+                                   const std::function<void(const std::string&)>& print) {
+  if (!shown) {
+    state = {};
+    return false;
+  }
+  if (state.shownSince < 0.0) state.shownSince = now;
+  if (now - state.shownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  if (buyOffers && !state.purchaseTapped && purchase && purchase->isActiveAndEnabled()) {
+    state.purchaseTapped = TapButton(purchase, "purchase on " + name, print);
+    // The store's answer comes before the next look at the window.
+    nextTap = now + kReadTime;
+    return true;
+  }
+  TapButton(close, "close on " + name, print);
+  return true;
+}
+
+bool WindowTapper::AnswerNoAdsAndPiggyBank(double now, const std::function<void(const std::string&)>& print) {
+  using Core::UI::Providers::NoAdsOfferUIProvider;
+  using Core::UI::Providers::PiggyBankUIProvider;
+  auto* noAds = NoAdsOfferUIProvider::Instance ? NoAdsOfferUIProvider::Instance->spawnedOfferUI.get() : nullptr;
+  if (AnswerBuyWindow(noAds && noAds->IsShown(), noAds ? noAds->purchaseButton.get() : nullptr,
+                      noAds ? noAds->closeButton.get() : nullptr, "the no-ads offer", noAdsWindow, now, print))
+    return true;
+  auto* piggy = PiggyBankUIProvider::Instance ? PiggyBankUIProvider::Instance->spawnedPiggyBankUI.get() : nullptr;
+  if (!piggy) {
+    piggyWindow = {};
+    return false;
+  }
+  // The bought pig breaks in taps; the window goes once it is broken.
+  if (auto* bought = piggy->piggyBankBoughtUI.get(); bought && bought->clickCatcher && bought->clickCatcher->isActiveAndEnabled()) {
+    if (now < nextTap) return true;
+    nextTap = now + kTapInterval;
+    TapButton(bought->clickCatcher.get(), "the broken piggy bank", print);
+    return true;
+  }
+  const bool shown = piggy->closeButton && piggy->closeButton->isActiveAndEnabled();
+  return AnswerBuyWindow(shown, piggy->buyButton.get(), piggy->closeButton.get(), "the piggy bank", piggyWindow, now, print);
+}
+
 bool WindowTapper::AnswerManager(double now, const std::function<void(const std::string&)>& print) {
   using Core::UI::Providers::ManagerUIProvider;
   auto* offer = ManagerUIProvider::Instance ? ManagerUIProvider::Instance->spawnedmanagerOfferUi.get() : nullptr;
@@ -385,6 +433,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerAdvert(print)) return true;
   if (AnswerOffer(now, print)) return true;
   if (AnswerShop(now, print)) return true;
+  if (AnswerNoAdsAndPiggyBank(now, print)) return true;
   if (AnswerManager(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;

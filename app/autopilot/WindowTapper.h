@@ -61,6 +61,17 @@ class WindowTapper {
   // The shop window, answered as the newbie offer's: close, or with buyOffers the first store
   // pack once, then close; false when it is not up. The autopilot never opens it.
   bool AnswerShop(double now, const std::function<void(const std::string&)>& print);
+  // A store offer's window while `shown`: after the reading time its purchase button once with
+  // --buy-offers, else (or after that) close; false when it is not up.
+  struct BuyWindowState {
+    double shownSince = -1.0;
+    bool purchaseTapped = false;
+  };
+  bool AnswerBuyWindow(bool shown, Engine::UI::Button* purchase, Engine::UI::Button* close, const std::string& name,
+                       BuyWindowState& state, double now, const std::function<void(const std::string&)>& print);
+  // The no-ads offer's window, and the piggy bank's with its bought overlay (tapped until the pig
+  // breaks); false when none is up.
+  bool AnswerNoAdsAndPiggyBank(double now, const std::function<void(const std::string&)>& print);
   // The offline-income window (its free option) and the energy restore offer (its free grant the
   // first time, else continue waiting); false when neither is up.
   bool AnswerIncomeWindows(double now, const std::function<void(const std::string&)>& print);
@@ -98,6 +109,7 @@ class WindowTapper {
   double shopShownSince = -1.0;
   bool shopPurchaseTapped = false;
   bool shopCloseTapped = false;
+  BuyWindowState noAdsWindow, piggyWindow;
   void* purchaseService = nullptr;
   Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
   double boostShownSince = -1.0;

@@ -1,5 +1,5 @@
-// The autopilot answers an offer window with its close button, or when buying offers with its
-// purchase button once, and with close after that purchase failed.
+// The autopilot answers an offer window (the newbie offer, the no-ads offer) with its close button,
+// or when buying offers with its purchase button once, and with close after that purchase failed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,8 +15,11 @@
 #include "engine/ui/Selectable.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
+#include "game/Core/UI/Offers/NoAdsOfferUI.h"
+#include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "game/Core/UI/_Main/UIRoot.h"
+#include "engine/net/Http.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -73,6 +76,61 @@ TEST_F(OfferWindowTapperTest, AnOfferIsClosedOrBoughtOnceThenClosedAfterAFailedP
         buying ? std::vector<std::string>{"presses purchase on the newbie offer (nothing drawn to tap)",
                                           "presses close on the newbie offer (nothing drawn to tap)"}
                : std::vector<std::string>{"presses close on the newbie offer (nothing drawn to tap)"};
+    EXPECT_EQ(heard, expected) << buying;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using Core::UI::Providers::NoAdsOfferUIProvider;
+
+// The no-ads offer's window over the chain; its purchase asks nothing of a store.
+class NoAdsWindowTapperTest : public WindowTapperFixture {
+ protected:
+  void SetUp() override {
+    WindowTapperFixture::SetUp();
+    noAds.offerUIPrefab = Engine::UI::UITemplate("NoAdsOfferUI", [](Engine::GameObject& root) {
+      auto window = root.AddComponent<Core::UI::NoAdsOfferUI>();
+      window->content = Engine::UI::CreateUIObject("Content", root.transform());
+      window->purchaseButton = Engine::UI::CreateUIObject("Purchase", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->closeButton = Engine::UI::CreateUIObject("Close", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->content->SetActive(false);
+    });
+    noAds.ManualAwake();
+    chain.allUIChainProviders_Editor = {&noAds};
+    chain.ManualAwake();
+    // The window buys only online.
+    reachability = Engine::Net::Network::internetReachability();
+    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+  void TearDown() override {
+    Engine::Net::Network::SetReachability(reachability);
+    WindowTapperFixture::TearDown();
+  }
+  Engine::Net::NetworkReachability reachability{};
+  bool Shown() const { return noAds.spawnedOfferUI && noAds.spawnedOfferUI->IsShown(); }
+
+  NoAdsOfferUIProvider noAds;
+  Core::UI::Providers::UIChainProvider chain;
+};
+
+TEST_F(NoAdsWindowTapperTest, TheNoAdsOfferIsClosedOrBoughtOnceThenClosed) {
+  for (bool buying : {false, true}) {
+    tapper->buyOffers = buying;
+    heard.clear();
+    int requests = 0;
+    NoAdsOfferUIProvider::Initialize(100, [&] { ++requests; });
+    NoAdsOfferUIProvider::Show(100);
+    ASSERT_TRUE(Shown());
+    Run(20);
+    EXPECT_FALSE(Shown()) << buying;
+    EXPECT_EQ(requests, buying ? 1 : 0);
+    const std::vector<std::string> expected =
+        buying ? std::vector<std::string>{"presses purchase on the no-ads offer (nothing drawn to tap)",
+                                          "presses close on the no-ads offer (nothing drawn to tap)"}
+               : std::vector<std::string>{"presses close on the no-ads offer (nothing drawn to tap)"};
     EXPECT_EQ(heard, expected) << buying;
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PassesFixture.h"
+#include "engine/data/Json.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Core/UI/BattlePass/BattlePass_TasksOpenButton.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
@@ -131,7 +132,13 @@ class PassScreensPlayTest : public PassesFixture {
 
 TEST_F(PassScreensPlayTest, ThePlayerOpensClaimsAndBuysOnThePassScreensAndFindsThemAsLeftAfterARestart) {
   withStore = true;
-  servedConfig = Content::LoopbackPublisher::SecondAnswer();
+  // The shipped configuration without the piggy bank and the no-ads offer, whose popups would come
+  // up over the passes' screens.
+  auto config = Engine::Json::Parse(Content::LoopbackPublisher::SecondAnswer(), "served config");
+  ASSERT_TRUE(config);
+  (*config)["game_config"]["PiggyBankData"] = R"({"isEnabled":false})";
+  (*config)["game_config"]["NoAdsData"] = R"({"isEnabled":false})";
+  servedConfig = Engine::Json::Dump(*config);
   WritePassAreasPaid();
   Boot();
   if (HasFatalFailure()) return;

@@ -22,6 +22,10 @@
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/Shop/ShopController.h"
 #include "game/Core/UI/Foundation/UIConfigurationHelper.h"
+#include "game/Core/UI/Offers/NoAdsOfferUI.h"
+#include "game/Core/UI/PiggyBank/PiggyBankUI.h"
+#include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
+#include "game/Core/UI/UIProvider/PiggyBankUIProvider.h"
 #include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
@@ -167,6 +171,32 @@ class PlayFixture : public TestSupport::WorldTest {
   // the last metre, then lets go. A full-screen advert that comes up on the way is closed as the
   // player closes it, with a tap on its close button once that shows; a pass's window that comes
   // up is answered as the autopilot answers it, the stick let go meanwhile.
+  // A test's own answer to the windows that come up on a walk: true while one holds the player.
+  // Without one, the no-ads offer's and the piggy bank's windows are closed.
+  std::function<bool()> answerWindows;
+  // The no-ads offer's and the piggy bank's windows, which hold the hero while up, closed as a
+  // player closes them, a tap at a time: true while one is up.
+  bool CloseOfferWindows() {
+    using Core::UI::Providers::NoAdsOfferUIProvider;
+    using Core::UI::Providers::PiggyBankUIProvider;
+    Engine::UI::Button* close = nullptr;
+    if (auto* noAds = NoAdsOfferUIProvider::Instance ? NoAdsOfferUIProvider::Instance->spawnedOfferUI.get() : nullptr;
+        noAds && noAds->IsShown())
+      close = noAds->closeButton.get();
+    else if (auto* piggy = PiggyBankUIProvider::Instance ? PiggyBankUIProvider::Instance->spawnedPiggyBankUI.get() : nullptr;
+             piggy && piggy->closeButton && piggy->closeButton->isActiveAndEnabled())
+      close = piggy->closeButton.get();
+    if (!close) return false;
+    if (Engine::Time::time() >= nextOfferTap && close->isActiveAndEnabled()) {
+      nextOfferTap = Engine::Time::time() + App::WindowTapper::kReadTime;
+      if (const auto at = App::WindowTapper::TapPoint(*close))
+        Engine::InputInjector(*world).Tap(*at);
+      else
+        close->Press();
+    }
+    return true;
+  }
+  double nextOfferTap = 0.0;
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
               float within = 0.25f) {
     Engine::InputInjector stick(*world);
@@ -182,7 +212,7 @@ class PlayFixture : public TestSupport::WorldTest {
     const bool arrived = RunUntil(
         [&] {
           if (const auto close = Engine::Devices::AdMediation::CloseButton()) stick.Tap(close->center());
-          if (passWindows.Frame(Engine::Time::time(), tapPass)) {
+          if (passWindows.Frame(Engine::Time::time(), tapPass) || (answerWindows ? answerWindows() : CloseOfferWindows())) {
             stick.ReleaseJoystick();
             return false;
           }

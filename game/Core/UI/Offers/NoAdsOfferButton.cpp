@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/devices/Haptics.h"
 #include "game/Core/Audio/AudioService.h"
+#include "game/Core/Offers/NoAds/NoAdsOffer.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
 #include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
+#include "game/Infrastructure/Services/Service.h"
 
 namespace Core::UI {
 
@@ -39,8 +41,11 @@ bool NoAdsOfferButton::IsShown() const { return gameObject()->activeSelf(); }
 void NoAdsOfferButton::Button_OnClick() {
   using Providers::NoAdsOfferUIProvider;
   if (::Infrastructure::Services::InternetStatus::IsConnected()) {
-    // The offer again with the gems it was made with.
-    if (NoAdsOfferUIProvider::Instance) NoAdsOfferUIProvider::Show(NoAdsOfferUIProvider::Instance->gemsValue);
+    if (auto* offer = ::Infrastructure::Services::Service::Find<::Core::Offers::NoAdsOffer>())
+      offer->ShowOffer();
+    else if (NoAdsOfferUIProvider::Instance)
+      // The offer again with the gems it was made with.
+      NoAdsOfferUIProvider::Show(NoAdsOfferUIProvider::Instance->gemsValue);
   } else {
     Providers::NoInternetWarningUIProvider::Show(transform()->position());
   }

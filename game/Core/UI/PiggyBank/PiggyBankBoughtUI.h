@@ -75,7 +75,8 @@ class PiggyBankBoughtUI : public Engine::Behaviour {
   void Complete();
 
   Engine::RoutineHandle autoTap_;
-  ::Core::PiggyBank::PiggyBankController* piggyBankController = nullptr;
+  // Weak: the bank may go before its windows at the end of a run.
+  Engine::Ptr<::Core::PiggyBank::PiggyBankController> piggyBankController;
   ::Infrastructure::Currencies::CurrencyDataStore* currencyDataStore = nullptr;
   bool listening_ = false;
 };

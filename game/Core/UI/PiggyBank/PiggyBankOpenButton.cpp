@@ -66,7 +66,7 @@ Engine::WaitForSeconds PiggyBankOpenButton::UpdateProgressBars() {
 void PiggyBankOpenButton::OpenButton_OnClick() {
   ::Audio::AudioExtensions::Play(openButtonSounds);
   const bool full = piggyBankController && piggyBankController->IsCompleted();
-  auto* controller = piggyBankController;
+  auto controller = piggyBankController;
   // The provider destroys this button here; nothing of it is used after.
   PiggyBankUIProvider::OpenButton_Hide();
   if (!full) {

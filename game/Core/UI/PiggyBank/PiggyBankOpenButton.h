@@ -61,7 +61,8 @@ class PiggyBankOpenButton : public ::Core::UI::OnScreenUIElement, public ::Infra
   Engine::Routine CollectedRoutine();
   static Engine::Routine ReturnToPool(Engine::Ptr<Engine::GameObject> copy);
 
-  ::Core::PiggyBank::PiggyBankController* piggyBankController = nullptr;
+  // Weak: the bank may go before its windows at the end of a run.
+  Engine::Ptr<::Core::PiggyBank::PiggyBankController> piggyBankController;
   Engine::SubscriptionId collected_ = 0;
   bool isCompleted_ = false;
   bool listening_ = false;

@@ -37,7 +37,7 @@ void PiggyBankUI::ManualAwake() {
   wired_ = true;
   piggyBankController = ::Infrastructure::Services::Service::Find<::Core::PiggyBank::PiggyBankController>();
   piggyBankUIAnimation = gameObject()->GetComponent<PiggyBankUIAnimation>();
-  if (piggyBankUIAnimation) piggyBankUIAnimation->Init(piggyBankController);
+  if (piggyBankUIAnimation) piggyBankUIAnimation->Init(piggyBankController.get());
   if (piggyBankBoughtUI) piggyBankBoughtUI->Init();
   if (closeButton) closeButton->onClick.AddListener(this, &PiggyBankUI::CloseButton_OnClick);
   if (getButton) getButton->onClick.AddListener(this, &PiggyBankUI::GetButton_OnClick);

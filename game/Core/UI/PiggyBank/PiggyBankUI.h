@@ -61,7 +61,8 @@ class PiggyBankUI : public Engine::Behaviour,
   void AddConfiguration();
   void RemoveConfiguration();
 
-  ::Core::PiggyBank::PiggyBankController* piggyBankController = nullptr;
+  // Weak: the bank may go before its windows at the end of a run.
+  Engine::Ptr<::Core::PiggyBank::PiggyBankController> piggyBankController;
   Engine::Ptr<PiggyBankUIAnimation> piggyBankUIAnimation;
   Engine::SubscriptionId collected_ = 0;
   Engine::SubscriptionId hideStart_ = 0;

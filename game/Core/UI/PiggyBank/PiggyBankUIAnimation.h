@@ -64,7 +64,8 @@ class PiggyBankUIAnimation : public Engine::Behaviour {
 
   bool isCanChangeProgressBarText = true;
   Engine::Vector3 pigStartLocalPos{0.0f, 0.0f, 0.0f};
-  ::Core::PiggyBank::PiggyBankController* piggyBankController = nullptr;
+  // Weak: the bank may go before its windows at the end of a run.
+  Engine::Ptr<::Core::PiggyBank::PiggyBankController> piggyBankController;
 
   // The hidden pose.
   void Init(::Core::PiggyBank::PiggyBankController* controller);
