@@ -75,7 +75,13 @@ class ShopPlay : public TruckFixture {
     TruckFixture::SetUp();
     Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
     withStore = true;
-    servedConfig = Content::LoopbackPublisher::SecondAnswer();
+    // The shipped configuration without the piggy bank and the no-ads offer, whose popups would
+    // come up over the shop (they are played in the test below).
+    auto config = Engine::Json::Parse(Content::LoopbackPublisher::SecondAnswer(), "served config");
+    if (!config) return;
+    (*config)["game_config"]["PiggyBankData"] = R"({"isEnabled":false})";
+    (*config)["game_config"]["NoAdsData"] = R"({"isEnabled":false})";
+    servedConfig = Engine::Json::Dump(*config);
   }
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
 };
