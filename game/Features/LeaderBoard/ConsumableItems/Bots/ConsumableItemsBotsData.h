@@ -1,21 +1,11 @@
 #pragma once
-// The weighted source of bot kinds; the creator copies each pick before use.
-#include <cstdint>
-#include <vector>
-
-#include "engine/core/DataAsset.h"
+// The consumable-items leaderboard's source of bot kinds.
 #include "game/Core/Generation/ConsumableItemsBotBehavior_WeightedGenerator.h"
+#include "game/Features/LeaderBoard/Foundation/Bots/BotsData.h"
 
 namespace Features::Leaderboard::ConsumableItems {
 
-class ConsumableItemsBotsData : public Engine::DataAsset {
- public:
-  Engine::Ptr<::Core::Generation::ConsumableItemsBotBehavior_WeightedGenerator> botGenerator;
-  // Tuning presets of the three kinds, for authoring tools.
-  std::vector<uint8_t> crowd, opponent, leader;
-
-  // None without a generator.
-  ConsumableItemsBotBehavior* GetBot() const { return botGenerator ? botGenerator->GetGeneratedValue().get() : nullptr; }
-};
+class ConsumableItemsBotsData
+    : public Foundation::Bots::BotsData<ConsumableItemsBotBehavior, ::Core::Generation::ConsumableItemsBotBehavior_WeightedGenerator> {};
 
 }  // namespace Features::Leaderboard::ConsumableItems

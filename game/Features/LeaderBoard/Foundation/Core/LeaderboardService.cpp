@@ -78,6 +78,12 @@ void LeaderboardService::RemoveCreatorFromAutoInit(const std::string& creatorID,
   SaveOwnRecord();
 }
 
+void LeaderboardService::FindAllCreators(const std::vector<Engine::Ptr<Engine::DataAsset>>& projectAssets) {
+  allCreators.clear();
+  for (const auto& asset : projectAssets)
+    if (auto* creator = dynamic_cast<ICreatorBase*>(asset.get())) allCreators.push_back(creator);
+}
+
 void LeaderboardService::SaveOwnRecord() { SaveLoadSystem::Save(uniqueID, saveData); }
 
 }  // namespace Features::Leaderboard::Foundation::Core

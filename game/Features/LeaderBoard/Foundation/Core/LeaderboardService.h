@@ -59,6 +59,8 @@ class LeaderboardService : public Engine::DataAsset,
   void AddCreatorToAutoInit(const std::string& creatorID, const std::string& usedIDToCreate);
   void RemoveCreatorFromAutoInit(const std::string& creatorID, const std::string& usedIDToCreate);
   Data::LeagueData* LeaderboardLeagueData() const { return leaderboardLeagueData.get(); }
+  // Authoring: refills allCreators with every creator among the project's assets.
+  void FindAllCreators(const std::vector<Engine::Ptr<Engine::DataAsset>>& projectAssets);
 
  private:
   void SaveOwnRecord();
