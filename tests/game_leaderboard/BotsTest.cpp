@@ -95,6 +95,23 @@ TEST_F(BotsTest, CatchUpFollowsTheTimeAway) {
   }
 }
 
+TEST_F(BotsTest, AWindowWithoutLengthGivesNoCatchUp) {
+  Advance(1.5);
+  DropServices();
+  Reopen(300);
+  Services();
+  SetNextAreaCost(6000);
+  income->timeTypeValues.erase(TimeType::OneMinute);
+  auto kind = std::make_unique<ConsumableItemsBotBehavior>();
+  kind->minMaxCalculatedOfflineTime_seconds = {100, 1000};
+  kind->offlineProgressionCoefMultiplier = {0.1f, 0.1f};
+  StartBot(std::move(kind), 40);
+  Advance(0.2);
+  EXPECT_EQ(Goal(), 40u);
+  EXPECT_EQ(reports, 0);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no length"));
+}
+
 TEST_F(BotsTest, EachWindowAddsAShareOfThePlayersIncome) {
   struct Case {
     const char* name;
