@@ -1,0 +1,23 @@
+#pragma once
+// The timer leaf with a run saved under timerUniqueID on the game clock: an unfinished run is
+// resumed at the first check (also after a restart), a finished one gives way to a new run.
+#include <memory>
+#include <string>
+
+#include "game/Features/Conditions/Nodes/Conditions/TimerCompleteCondition.h"
+#include "game/Helpers/Timer/SavableTimer.h"
+
+namespace Core {
+
+class SavableTimerCompleteCondition : public TimerCompleteCondition {
+ public:
+  std::string timerUniqueID;
+  std::unique_ptr<Helpers::SavableTimer> savableTimer;
+
+  bool CheckCondition() override;
+  void ResetCondition() override;
+  bool IsWork() const override { return savableTimer && savableTimer->IsWork(); }
+  bool HasSavedTimer() const { return savableTimer && savableTimer->HasSavedTimer(); }
+};
+
+}  // namespace Core

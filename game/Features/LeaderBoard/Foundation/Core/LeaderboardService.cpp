@@ -1,0 +1,89 @@
+#include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/data/PreferenceStore.h"
+#include "sdk/Orvanta.h"
+#include "sdk/RemoteGameConfig.h"
+
+namespace Features::Leaderboard::Foundation::Core {
+
+using ::Core::Infrastructure::Saves::SaveLoadSystem;
+
+
+void RegisterLocalLeaderboardDataKinds() {
+  static const bool registered = [] {
+    Engine::Json::RegisterType<LocalLeaderboardData, LocalLeaderboardData>(LocalLeaderboardData::kTypeName);
+    Engine::Json::RegisterType<TimeLocalLeaderboardData, LocalLeaderboardData>(TimeLocalLeaderboardData::kTypeName);
+    Engine::Json::RegisterType<AfterAreaStartLocalLeaderboardData, LocalLeaderboardData>(AfterAreaStartLocalLeaderboardData::kTypeName);
+    return true;
+  }();
+  (void)registered;
+}
+
+void LeaderboardService::RemoteData::SetJson(std::string_view, ::Core::Infrastructure::Saves::RemoteDataBase&) const {
+  Engine::Log::Error("LeaderboardService.RemoteData is read only from the remote configuration; SetJson is not supported.");
+}
+
+void LeaderboardService::OnServiceCreated() {
+  HandleRemoteData();
+  allCreatorsMap.Clear();
+  for (auto* creator : allCreators) {
+    if (!creator) continue;
+    // Two creators under one id would share a record; the first keeps it.
+    if (!allCreatorsMap.Add(creator->UniqueID(), creator))
+      Engine::Log::Error("Something went wrong.. two leaderboard creators share the id \"" + creator->UniqueID() + "\"; the second is not started.");
+  }
+  for (auto& entry : allCreatorsMap) entry.second->PreInit();
+  saveData = {};
+  if (Engine::PlayerPrefs::HasKey(uniqueID)) saveData = SaveLoadSystem::Load<SaveData>(uniqueID);
+}
+
+void LeaderboardService::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDataBase&) {
+  RegisterLocalLeaderboardDataKinds();
+  remoteData = {};
+  const std::string& text = RemoteGameConfig::TextOf(Orvanta::remoteConfig().LeaderboardData);
+  if (text.empty()) {
+    Engine::Log::Error("Something went wrong.. the remote configuration has no LeaderboardData; no leaderboard starts.");
+    return;
+  }
+  auto parsed = Engine::GeneralJson::Deserialize<RemoteData>(text);
+  if (!parsed) {
+    Engine::Log::Error("Something went wrong.. LeaderboardData cannot be read; no leaderboard starts.");
+    return;
+  }
+  remoteData.leaderboardData = std::move(parsed->leaderboardData);
+}
+
+const Settings* LeaderboardService::GetSettings(const std::string& leaderboardUniqueID) const {
+  for (const auto& settings : remoteData.leaderboardData)
+    if (settings.leaderboardUniqueID == leaderboardUniqueID) return &settings;
+  Engine::Log::Error("Something went wrong.. no leaderboard settings \"" + leaderboardUniqueID + "\"; that leaderboard stays idle.");
+  return nullptr;
+}
+
+void LeaderboardService::Save(const std::string& creatorUniqueID, const std::string& json) {
+  SaveLoadSystem::Save(uniqueID + creatorUniqueID, json);
+}
+
+void LeaderboardService::AddCreatorToAutoInit(const std::string& creatorID, const std::string& usedIDToCreate) {
+  saveData.creatorsToAutoInit.push_back({creatorID, usedIDToCreate});
+  SaveOwnRecord();
+}
+
+void LeaderboardService::RemoveCreatorFromAutoInit(const std::string& creatorID, const std::string& usedIDToCreate) {
+  std::erase_if(saveData.creatorsToAutoInit,
+                [&](const CreatorSaveDataPart& p) { return p.creatorID == creatorID && p.usedIDToCreate == usedIDToCreate; });
+  SaveOwnRecord();
+}
+
+void LeaderboardService::FindAllCreators(const std::vector<Engine::Ptr<Engine::DataAsset>>& projectAssets) {
+  allCreators.clear();
+  for (const auto& asset : projectAssets)
+    if (auto* creator = dynamic_cast<ICreatorBase*>(asset.get())) allCreators.push_back(creator);
+}
+
+void LeaderboardService::SaveOwnRecord() { SaveLoadSystem::Save(uniqueID, saveData); }
+
+}  // namespace Features::Leaderboard::Foundation::Core
