@@ -304,8 +304,8 @@ bool WindowTapper::AnswerTutorialOverlay(double now, const std::function<void(co
   };
   Engine::UI::Button* control = nullptr;
   auto* panel = BusinessTaskUIProvider::Instance ? BusinessTaskUIProvider::Instance->businessTaskUI.get() : nullptr;
-  if (panel && BusinessTaskUIProvider::IsShowed() && panel->showButton && uncovered(*panel->showButton)) {
-    control = panel->showButton.get();
+  if (panel && BusinessTaskUIProvider::IsShowed() && panel->showtaskButton && uncovered(*panel->showtaskButton)) {
+    control = panel->showtaskButton.get();
   } else {
     for (const auto& button : world.FindObjectsOfType<Engine::UI::Button>())
       if (button && uncovered(*button)) {
@@ -317,7 +317,7 @@ bool WindowTapper::AnswerTutorialOverlay(double now, const std::function<void(co
   if (overlayShownSince < 0.0) overlayShownSince = now;
   if (now - overlayShownSince < kReadTime || now < nextTap) return true;
   nextTap = now + kTapInterval;
-  overlayTapped = TapButton(control, control == (panel ? panel->showButton.get() : nullptr) ? "the business-task panel's show button"
+  overlayTapped = TapButton(control, control == (panel ? panel->showtaskButton.get() : nullptr) ? "the business-task panel's show button"
                                                                                              : "the control the tutorial uncovers",
                             print);
   return true;
@@ -338,7 +338,8 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (passes.Frame(now, tapPass)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
-  const bool completedShown = completed && completed->IsShown();
+  // Fading out it takes no more taps: the chain has already moved on.
+  const bool completedShown = completed && completed->IsShown() && completed->content && completed->content->interactable();
   const bool levelUpShown = LevelUpsUIProvider::IsChoiceWindowShowed();
   auto* businessStyle = ShownBusinessStyleWindow();
   const bool styleShown = StuffVisualSelectionUIProvider::IsShowed() || businessStyle;
@@ -361,7 +362,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (now < nextTap) return true;
   nextTap = now + kTapInterval;
   if (completedShown) {
-    TapButton(completed->closeButton.get(), "close on the completed business", print);
+    TapButton(completed->applyButton.get(), "apply on the completed business", print);
     popupShownSince = -1.0;
     return true;
   }
