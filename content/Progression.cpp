@@ -133,8 +133,8 @@ void BuildStarsCounter(Engine::Transform& canvas) {
     star.AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     star.transform()->SetLocalScale(Engine::Vector3(0.4f));
   });
-  stars->delay = 0.1f;
-  stars->moveTime = 0.6f;
+  stars->delay = 0.0f;
+  stars->moveTime = 0.5f;
   stars->targetScale = 1.0f;
   stars->moveCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   stars->scaleCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);

@@ -17,6 +17,8 @@
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessNameUI.h"
+#include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessTaskUI.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
@@ -229,6 +231,20 @@ bool WindowTapper::AnswerAssistantSelection(double now, const std::function<void
   return true;
 }
 
+bool WindowTapper::AnswerNaming(double now, const std::function<void(const std::string&)>& print) {
+  auto* provider = Core::UI::Providers::BusinessNameUIProvider::Instance;
+  auto* window = provider ? provider->spawnedBusinessNameUI.get() : nullptr;
+  if (!window || !window->IsShown()) {
+    namingShownSince = -1.0;
+    return false;
+  }
+  if (namingShownSince < 0.0) namingShownSince = now;
+  if (now - namingShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  TapButton(window->applyButton.get(), "apply on the business name", print);
+  return true;
+}
+
 bool WindowTapper::AnswerIncomeWindows(double now, const std::function<void(const std::string&)>& print) {
   using Core::UI::Providers::DemandEnergyRestoreOfferProvider;
   using Core::UI::Providers::OfflineIncomeUIProvider;
@@ -332,6 +348,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerOffer(now, print)) return true;
   if (AnswerManager(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;
+  if (AnswerNaming(now, print)) return true;
   if (AnswerIncomeWindows(now, print)) return true;
   if (AnswerTutorialOverlay(now, print)) return true;
   const PassTapper::Tap tapPass = [&](Engine::UI::Button* button, const std::string& what) { return TapButton(button, what, print); };

@@ -58,4 +58,15 @@ TEST_F(TaskTargetShowerTest, ANewSwingReplacesARunningOneWithoutItsReset) {
   EXPECT_EQ(events, (std::vector<std::string>{"focus", "focus", "reset end"})) << "one reset, for the last swing";
 }
 
+TEST_F(TaskTargetShowerTest, APanelHiddenWhileTheCameraIsAwayStillBringsTheCameraBack) {
+  auto hatch = Place(10.0f);
+  shower->SetTarget(hatch.get());
+  shower->ShowPath();
+  Advance(0.1);
+  shower->gameObject()->SetActive(false);  // the panel leaves mid-swing
+  EXPECT_TRUE(RunUntil([&] { return !shower->showBusinessTargetRoutine.IsRunning(); }, 10.0));
+  EXPECT_EQ(events, (std::vector<std::string>{"focus", "reset end"}));
+  EXPECT_TRUE(InputOn()) << "the stick is given back";
+}
+
 }  // namespace

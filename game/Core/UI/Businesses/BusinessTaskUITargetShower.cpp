@@ -1,10 +1,12 @@
 #include "game/Core/UI/Businesses/BusinessTaskUITargetShower.h"
 
 #include "game/Core/Camera/CameraController.h"
+#include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Services/Service.h"
 
 namespace Core::UI {
 
+using ::Core::Infrastructure::CoroutineRunner;
 using ::Infrastructure::Services::CameraController;
 using ::Infrastructure::Services::Service;
 
@@ -13,16 +15,21 @@ void BusinessTaskUITargetShower::Init() {
 }
 
 void BusinessTaskUITargetShower::ShowPath() {
-  StopCoroutine(showBusinessTargetRoutine);
-  showBusinessTargetRoutine = StartCoroutine(ShowTarget());
+  CoroutineRunner::StopRoutine(showBusinessTargetRoutine);
+  // On the shared host: the panel may hide while the camera is away, and the camera must still come
+  // back (a focused camera keeps the stick off until it is reset).
+  showBusinessTargetRoutine = CoroutineRunner::StartRoutine(ShowTarget());
 }
+
+void BusinessTaskUITargetShower::OnDestroy() { CoroutineRunner::StopRoutine(showBusinessTargetRoutine); }
 
 Engine::Routine BusinessTaskUITargetShower::ShowTarget() {
   if (!curBusinessTaskTarget || !cameraController) co_return;
-  co_await cameraController->FocusOnTarget(curBusinessTaskTarget->position(), kFocusSizeDelta);
+  Engine::Ptr<::Infrastructure::Services::CameraController> camera = cameraController;
+  co_await camera->FocusOnTarget(curBusinessTaskTarget->position(), kFocusSizeDelta);
   co_await Engine::WaitForSeconds{kHoldTime};
-  if (!cameraController) co_return;
-  co_await cameraController->ResetCameraPosition();
+  if (!camera) co_return;
+  co_await camera->ResetCameraPosition();
 }
 
 }  // namespace Core::UI

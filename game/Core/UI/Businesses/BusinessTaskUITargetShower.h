@@ -1,5 +1,6 @@
 #pragma once
-// Beside the business-task panel: swings the camera to the current task's target and back.
+// Beside the business-task panel: swings the camera to the current task's target and back. The swing
+// runs on the shared routine host, so a panel hidden meanwhile still brings the camera back.
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
@@ -23,6 +24,9 @@ class BusinessTaskUITargetShower : public Engine::Behaviour {
   void SetTarget(Engine::Transform* target) { curBusinessTaskTarget = Engine::Ptr<Engine::Transform>(target); }
   // Replaces a running swing; the camera is not reset for the replaced one.
   void ShowPath();
+
+ protected:
+  void OnDestroy() override;
 
  private:
   Engine::Routine ShowTarget();

@@ -34,6 +34,7 @@ void StarsUIProvider::Awake() {
 
 void StarsUIProvider::Start() {
   starId_ = UIEventsProvider::OnStarMovedToUI().Add([this](Star* star) { UIEventsProvider_OnStarMovedToUI(star); }, this);
+  if (!gameFactory && Service::Has<GameFactory>()) gameFactory = Engine::Ptr<GameFactory>(Service::Get<GameFactory>());
   if (!gameFactory) return;
   playerId_ = gameFactory->OnPlayerCreated.Add(
       [this](Engine::Ptr<::Core::Characters::Player::Hero> hero) { GameFactory_OnPlayerCreated(hero); }, this);
@@ -100,6 +101,9 @@ Engine::Routine StarsUIProvider::Flight(Engine::Ptr<Star> star) {
   PlayVfx();
   if (flying) Engine::Object::Destroy(flying.get());
   if (star) star->Despawn();
+  // A counter made before the game's services learns of the player at its first landing.
+  if (!PlayerLevelController() && Service::Has<GameFactory>())
+    if (auto hero = Service::Get<GameFactory>()->Player()) SetPlayerLevelController(hero->LevelController());
   if (auto* levels = PlayerLevelController()) levels->AddProgress(1);
   ::Infrastructure::Services::AudioService::PlaySound(::Audio::AudioKey::UI_Star_Collected);
 }
