@@ -430,8 +430,12 @@ void BuildTruckScene(Engine::Scene) {
   truckArea->onComplete.Add([kitchenRoom] {
     if (kitchenRoom) kitchenRoom->StartBuilding();
   });
-  // The truck's sign; what asks it for a name is left out for now (see the report).
-  location->GetComponent<Core::Locations::LocationController>()->namePlate = BuildTruckNameBoard(*kitchen.root);
+  // Bought, the truck asks for its name; the naming ends the location's first entry.
+  auto nameBoard = BuildTruckNameBoard(*kitchen.root);
+  location->GetComponent<Core::Locations::LocationController>()->namePlate = nameBoard;
+  truckArea->onComplete.Add([nameBoard] {
+    if (nameBoard) nameBoard->ChangeText();
+  });
   for (auto [area, builder] : {std::pair{table2Area, table2.builder}, std::pair{table3Area, table3.builder}})
     area->onComplete.Add([builder] {
       if (builder) builder->Build();
