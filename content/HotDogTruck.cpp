@@ -430,12 +430,8 @@ void BuildTruckScene(Engine::Scene) {
   truckArea->onComplete.Add([kitchenRoom] {
     if (kitchenRoom) kitchenRoom->StartBuilding();
   });
-  // Bought, the truck asks for its name; the naming ends the location's first entry.
-  auto nameBoard = BuildTruckNameBoard(*kitchen.root);
-  location->GetComponent<Core::Locations::LocationController>()->namePlate = nameBoard;
-  truckArea->onComplete.Add([nameBoard] {
-    if (nameBoard) nameBoard->ChangeText();
-  });
+  // The truck's sign, linked to the location; nothing in the truck asks it for a name yet.
+  location->GetComponent<Core::Locations::LocationController>()->namePlate = BuildTruckNameBoard(*kitchen.root);
   for (auto [area, builder] : {std::pair{table2Area, table2.builder}, std::pair{table3Area, table3.builder}})
     area->onComplete.Add([builder] {
       if (builder) builder->Build();
