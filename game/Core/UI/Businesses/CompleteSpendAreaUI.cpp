@@ -92,9 +92,7 @@ void CompleteSpendAreaUI::ApplyButton_OnClick() {
   }
   Engine::Ptr<CompleteSpendAreaUI> self(this);
   Providers::ShopUIProvider::InitGemOfferUI(gemCost, [self](bool bought) {
-    // A pack smaller than the price answers true too: the area is paid only once the balance covers it.
-    if (!bought || !self) return;
-    if (Service::Get<CurrencyDataStore>()->GetValue(CurrencyType::Gem) >= self->gemCost) self->PayAndApply();
+    if (bought && self) self->PayAndApply();
   });
   Providers::ShopUIProvider::ShowGemOfferUI();
 }
