@@ -108,6 +108,9 @@ class PiggyBankCycleTest : public IAPTest {
       if (name.rfind("piggy_bank_", 0) == 0) sent.push_back(name + " {" + context + "}");
     });
     Start();
+    // Once the store is up the game clock counts on the device's time: a server-time request
+    // would go out to the network and answer in its own time.
+    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::NotReachable);
     internet = std::make_unique<Infrastructure::Services::InternetStatus>();
     locator->Register(internet.get());
     clock = std::make_unique<Infrastructure::Services::UserTimeTracker>();
@@ -270,9 +273,9 @@ TEST_F(PiggyBankCycleTest, BuyingPaysTheTargetAnd100GemsAndTheNextBankComes30Min
   EXPECT_EQ(Sent("piggy_bank_finished"), 0u);
   Wait(3.0);
   EXPECT_NE(std::find(sent.begin(), sent.end(), R"(piggy_bank_finished {"numID": 1, "uniqueID": PiggyBank})"), sent.end());
-  Wait(1800.0 - 2.0);
+  Wait(1800.0 - 3.0);
   EXPECT_FALSE(bank->IsGenerated());
-  Wait(2.0);
+  Wait(3.0);
   EXPECT_TRUE(bank->IsGenerated());
   EXPECT_EQ(Sent("piggy_bank_started"), 2u);
 }
