@@ -172,13 +172,16 @@ TEST_F(ShopPlay, ShopPurchasesKeptAcrossRestart) {
   ASSERT_TRUE(moneyCard);
   const uint64_t moneyBefore = Balance();
   const uint64_t gemsHeld = money->GetValue(CurrencyType::Gem);
-  ASSERT_TRUE(ShopPlayWindow()) << "the shop is still up";
+  // The gems' reward flies into the counter first; the player taps once the shop answers again.
+  ASSERT_TRUE(RunUntil([&] { return ShopPlayWindow() && moneyCard->purchaseButton->IsInteractable(); }, 10.0))
+      << "the shop is still up";
   Tap(moneyCard->purchaseButton.get());
   EXPECT_EQ(money->GetValue(CurrencyType::Gem), gemsHeld - 20);
   ASSERT_TRUE(RunUntil([&] { return Balance() > moneyBefore; }, 3.0));
   EXPECT_TRUE(ShopPlayAny(moneyCard->onSoldOutShow)) << "sold out until the refresh";
 
   // The first income multiplier, on the store: the shop closes and the income stat carries it.
+  ASSERT_TRUE(ShopPlayWindow());
   auto* multiplier = ShopPlayWindow()->moneyMultiplierOffer.get();
   ASSERT_TRUE(multiplier && multiplier->content->activeInHierarchy());
   ASSERT_TRUE(multiplier->currentProductData);
