@@ -16,6 +16,7 @@
 #include "sdk_extensions/CrossPromo/CrossPromoManager.h"
 #include "sdk_extensions/CrossPromo/CrossPromoResourcesSetter.h"
 #include "sdk_extensions/CrossPromo/CrossPromoSaveLoadSystem.h"
+#include "sdk_extensions/CrossPromo/CrossPromoWindowed.h"
 #include "test_support/DataFolder.h"
 
 namespace Promo {
@@ -71,8 +72,9 @@ class CrossPromoTest : public PromoTest {
     return "{\"enabled\":true,\"showAfterLevel\":5,\"endpoint\":\"" + Endpoint() + "\"" + (extra.empty() ? "" : ",") +
            extra + "}";
   }
-  static std::string Item(const std::string& package, const std::string& video, int reward) {
-    return "{\"packageName\":\"" + package + "\",\"title\":\"T\",\"reward\":" + std::to_string(reward) +
+  static std::string Item(const std::string& package, const std::string& video, int reward,
+                          const std::string& title = "T") {
+    return "{\"packageName\":\"" + package + "\",\"title\":\"" + title + "\",\"reward\":" + std::to_string(reward) +
            ",\"androidClickUrl\":\"https://track.invalid/" + package + "?a=1\",\"video\":\"" + video +
            "\",\"logo\":\"" + Samples::kWidePicture + "\",\"icon\":\"" + Samples::kSquarePicture + "\"}";
   }
@@ -349,6 +351,39 @@ TEST_F(CrossPromoTest, ATrackingLinkThatIsNotAWebAddressIsLoggedAndNotOpened) {
   EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "[CrossPromo] Not an http or https address"));
   // The click still counts: the game is not offered again.
   EXPECT_NE(SaveFile().value_or("").find("com.orvanta.city"), std::string::npos);
+}
+
+TEST_F(CrossPromoTest, TheWindowedViewShowsTheShortTitleAndItsTapRecordsNoClick) {
+  SetLevel(5);
+  auto view = Engine::UI::CreateUIObject("Windowed", nullptr);
+  auto windowed = view->AddComponent<CP::CrossPromoWindowed>();
+  windowed->content = Engine::UI::CreateUIObject("Content", view->transform());
+  windowed->videoTitle = Engine::UI::CreateUIObject("Title", windowed->content->transform())->AddComponent<Engine::UI::Text>();
+  windowed->videoButton = Engine::UI::CreateUIObject("Video", windowed->content->transform())->AddComponent<Engine::UI::Button>();
+  windowed->playButton = Engine::UI::CreateUIObject("Play", windowed->content->transform())->AddComponent<Engine::UI::Button>();
+  windowed->videoPlayer = view->AddComponent<Engine::Rendering::VideoPlayer>();
+  windowed->Awake();
+  EXPECT_FALSE(windowed->content->activeSelf());
+  const std::string items = "{\"items\":[" + Item(kCity, Samples::kVideoCity, 30, "Tycoon   City: Idle") + "]}";
+  Start(Section("\"windowedEnabled\":true,\"showWindowedAfterLevel\":3,\"showAfterLevel\":9"), items);
+  ASSERT_TRUE(Ready());
+  Step();
+  EXPECT_TRUE(windowed->content->activeSelf());
+  EXPECT_EQ(windowed->videoTitle->text(), "Tycoon City");
+  EXPECT_EQ(windowed->videoPlayer->url, "file://" + Cached("crosspromo", Samples::kVideoCity));
+  windowed->videoButton->Press();
+  EXPECT_EQ(Contexts("crosspromo_windowed_clicked"), std::vector<std::string>{kCity});
+  EXPECT_EQ(SystemBrowser::openedUrls().size(), 1u);
+  EXPECT_FALSE(SaveFile().has_value());
+  // The return check is not armed: nothing is paid or hidden.
+  PackageManager::SetInstalled(kCity);
+  LeaveAndReturn();
+  EXPECT_TRUE(rewards.empty());
+  EXPECT_EQ(hides, 0);
+  // Owning no-ads switches the view off.
+  OrvantaSpace::OrvantaManager::noAds = true;
+  Play(1.5);
+  EXPECT_FALSE(view->activeSelf());
 }
 
 }  // namespace
