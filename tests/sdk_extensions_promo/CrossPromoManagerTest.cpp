@@ -355,14 +355,16 @@ TEST_F(CrossPromoTest, ATrackingLinkThatIsNotAWebAddressIsLoggedAndNotOpened) {
 
 TEST_F(CrossPromoTest, TheWindowedViewShowsTheShortTitleAndItsTapRecordsNoClick) {
   SetLevel(5);
+  // Laid out inactive, as its screen's template is, and then enabled.
   auto view = Engine::UI::CreateUIObject("Windowed", nullptr);
+  view->SetActive(false);
   auto windowed = view->AddComponent<CP::CrossPromoWindowed>();
   windowed->content = Engine::UI::CreateUIObject("Content", view->transform());
   windowed->videoTitle = Engine::UI::CreateUIObject("Title", windowed->content->transform())->AddComponent<Engine::UI::Text>();
   windowed->videoButton = Engine::UI::CreateUIObject("Video", windowed->content->transform())->AddComponent<Engine::UI::Button>();
   windowed->playButton = Engine::UI::CreateUIObject("Play", windowed->content->transform())->AddComponent<Engine::UI::Button>();
   windowed->videoPlayer = view->AddComponent<Engine::Rendering::VideoPlayer>();
-  windowed->Awake();
+  view->SetActive(true);
   EXPECT_FALSE(windowed->content->activeSelf());
   const std::string items = "{\"items\":[" + Item(kCity, Samples::kVideoCity, 30, "Tycoon   City: Idle") + "]}";
   Start(Section("\"windowedEnabled\":true,\"showWindowedAfterLevel\":3,\"showAfterLevel\":9"), items);

@@ -6,6 +6,8 @@
 #include "sdk_extensions/CrossPromo/CrossPromoEvents.h"
 #include "sdk_extensions/CrossPromo/CrossPromoManager.h"
 #include "sdk_extensions/CrossPromo/CrossPromoUI.h"
+#include "sdk_extensions/CrossPromo/Rotator.h"
+#include "sdk_extensions/CrossPromo/UpDownScaler.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -28,6 +30,7 @@ class CrossPromoWindowTest : public TestSupport::WorldTest {
     item.reward = 25;
     CrossPromoManager::CurrentCrossPromoItem = item;
     auto root = Engine::UI::CreateUIObject("CrossPromoUI", nullptr);
+    root->SetActive(false);
     auto part = [&](const char* name) { return Engine::UI::CreateUIObject(name, root->transform()); };
     window = root->AddComponent<CP::CrossPromoUI>();
     auto animation = root->AddComponent<CP::CrossPromoWindowAnimation>();
@@ -43,7 +46,7 @@ class CrossPromoWindowTest : public TestSupport::WorldTest {
     window->getRewardEffect = part("Effect");
     animation->rewardHolder = part("RewardHolder")->AddComponent<Engine::UI::CanvasGroup>();
     animation->panel = Engine::UI::RectOf(*part("Panel"));
-    window->Awake();
+    root->SetActive(true);
     Step();
     CrossPromoEvents::OnDownloadButtonClicked.Add([this] { ++clicks; });
   }
@@ -141,6 +144,39 @@ TEST_F(CrossPromoWindowTest, AReturnWithoutInstallHidesOnTheNextFrame) {
   EXPECT_TRUE(Paused());
   Step(2);
   EXPECT_FALSE(Paused());
+}
+
+TEST_F(CrossPromoWindowTest, TheDecorationsTurnAndPulseOnRealTimeWhileTheGameIsPaused) {
+  Engine::Time::SetTimeScale(0.0f);
+  // Set up inactive, as a template is, so the first cycle uses the authored values.
+  auto spinner = Engine::GameObject::Create("Spinner");
+  spinner->SetActive(false);
+  auto rotator = spinner->AddComponent<CP::Rotator>();
+  rotator->axis = {0.0f, 0.0f, 1.0f};
+  rotator->time = {2.0f, 2.0f};
+  auto pulse = Engine::GameObject::Create("Pulse");
+  pulse->SetActive(false);
+  pulse->transform()->SetLocalScale(Engine::Vector3(2.0f));
+  auto scaler = pulse->AddComponent<CP::UpDownScaler>();
+  scaler->scaleTime = 1.0f;
+  scaler->randomStartTime = {0.5f, 0.5f};
+  spinner->SetActive(true);
+  pulse->SetActive(true);
+  EXPECT_NEAR(scaler->finishScale.y, 2.1f, 1e-5f);
+  Step();
+  Advance(1.0);
+  EXPECT_NEAR(spinner->transform()->localEulerAngles().z, 180.0f, 5.0f);
+  // The first wait is in game time: the paused game holds the pulse back.
+  EXPECT_EQ(pulse->transform()->localScale(), Engine::Vector3(2.0f));
+  Engine::Time::SetTimeScale(1.0f);
+  Advance(1.0);
+  EXPECT_NEAR(pulse->transform()->localScale().x, 2.1f, 0.02f);
+  Advance(0.5);
+  EXPECT_NEAR(pulse->transform()->localScale().x, 2.0f, 0.02f);
+  pulse->SetActive(false);
+  const Engine::Vector3 held = pulse->transform()->localScale();
+  Advance(0.3);
+  EXPECT_EQ(pulse->transform()->localScale(), held);
 }
 
 }  // namespace
