@@ -49,8 +49,8 @@ class IO {
   static inline std::string endpoint;
 
   static std::string GetTemporaryCacheAssetPath(const std::string& filePath) { return CachePath(kind(), filePath); }
-  static std::string GetFileFullPath(const std::string& directory, const std::string& filePath) {
-    return FileFullPath(kind(), directory, filePath);
+  static std::string GetFileFullPath(const std::string& systemDirectory, const std::string& filePath) {
+    return FileFullPath(kind(), systemDirectory, filePath);
   }
   static std::string GetDownloadAssetPath(const std::string& filePath) { return endpoint + "/" + filePath; }
   static std::string GetFileName(const std::string& path, bool withoutExtension) {
