@@ -31,6 +31,7 @@ namespace Promo = Kestrow::OrvantaExternals::CrossPromo;
 // The house banner covers the bottom eighth of the screen; fullscreen pages all of it.
 constexpr float kBannerScreenFraction = 0.125f;
 constexpr float kFullscreenScreenFraction = 1.0f;
+constexpr int kPromotionWindowSortingOrder = 500;
 
 template <class Controller>
 Engine::Ptr<Controller> Display(Engine::GameObject& root, const char* name, float size) {
@@ -66,7 +67,12 @@ void BuildCrossPromoManager(Engine::GameObject& root) {
   manager->crossPromoConfig = std::make_shared<Promo::CrossPromoConfig>();
   manager->crossPromoItemsDatabase = std::make_shared<Promo::CrossPromoItemsDatabase>();
   auto window = Engine::UI::CreateUIObject("CrossPromoUI", root.transform());
-  window->AddComponent<Engine::UI::Canvas>();
+  // Over every game screen: it pauses the game while it is up.
+  auto canvas = window->AddComponent<Engine::UI::Canvas>();
+  window->AddComponent<Engine::UI::CanvasScaler>();
+  window->AddComponent<Engine::UI::GraphicRaycaster>();
+  canvas->SetSortingOrder(kPromotionWindowSortingOrder);
+  canvas->Refit();
   auto part = [](Engine::GameObject& parent, const char* name) {
     return Engine::UI::CreateUIObject(name, parent.transform());
   };
@@ -74,9 +80,13 @@ void BuildCrossPromoManager(Engine::GameObject& root) {
   background->AddComponent<Engine::UI::Image>();
   auto content = part(*window, "Content");
   auto panel = part(*content, "Panel");
-  auto header = part(*panel, "Header");
   auto body = part(*panel, "Body");
   auto bottom = part(*panel, "Bottom");
+  auto header = part(*panel, "Header");
+  // A tall panel: the header with the close button on top, the video and reward in the middle,
+  // the play button at the bottom; the header and bottom are drawn over the body.
+  Engine::UI::RectOf(*header)->SetAnchoredPosition({0.0f, 600.0f});
+  Engine::UI::RectOf(*bottom)->SetAnchoredPosition({0.0f, -600.0f});
   auto ui = window->AddComponent<Promo::CrossPromoUI>();
   auto animation = window->AddComponent<Promo::CrossPromoWindowAnimation>();
   ui->windowAnimation = animation;
@@ -105,8 +115,16 @@ void BuildCrossPromoManager(Engine::GameObject& root) {
   shine->AddComponent<Promo::Rotator>();
   ui->getRewardEffect = part(*reward, "GetRewardEffect");
   animation->bodyItems = {video->transform(), icon->transform(), reward->transform()};
-  ui->playNowButton = part(*bottom, "PlayNowButton")->AddComponent<Engine::UI::Button>();
-  ui->closeButton = part(*header, "CloseButton")->AddComponent<Engine::UI::Button>();
+  // Buttons carry a picture a tap can hit.
+  auto button = [&](Engine::GameObject& parent, const char* name, Engine::Vector2 size) {
+    auto go = part(parent, name);
+    go->AddComponent<Engine::UI::Image>();
+    Engine::UI::RectOf(*go)->SetSizeDelta(size);
+    return go->AddComponent<Engine::UI::Button>();
+  };
+  ui->playNowButton = button(*bottom, "PlayNowButton", {480.0f, 140.0f});
+  ui->closeButton = button(*header, "CloseButton", {96.0f, 96.0f});
+  Engine::UI::RectOf(*ui->closeButton->gameObject())->SetAnchoredPosition({380.0f, 0.0f});
   auto setter = root.AddComponent<Promo::CrossPromoResourcesSetter>();
   setter->icon = icon;
   setter->logo = logo;
