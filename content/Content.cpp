@@ -33,6 +33,7 @@
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
 #include "sdk_extensions/AppOpenAds/AppOpenAds.h"
+#include "sdk_extensions/CrossPromo/CrossPromo.h"
 #include "sdk_extensions/CrossPromoAds/CrossPromoAds.h"
 #include "sdk_extensions/CrossPromoAds/WebViewPlayer.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacements.h"
@@ -85,6 +86,8 @@ void RegisterAll() {
                                       &Externals::CrossPromoPlacements::CrossPromoPlacements::Initialize);
     Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::AppOpenAds::AppOpenAds::kLoadTimeEntryName,
                                       &Externals::AppOpenAds::AppOpenAds::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::CrossPromo::CrossPromo::kLoadTimeEntryName,
+                                      &Externals::CrossPromo::CrossPromo::Initialize);
   }
   // So does the offerwall's progression report, which a completed level calls.
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, Offerwall::Offerwall::kLoadTimeEntryName,

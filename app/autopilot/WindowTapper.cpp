@@ -54,6 +54,8 @@
 #include "game/Core/UI/UIProvider/DemandEnergyRestoreOfferProvider.h"
 #include "game/Core/UI/UIProvider/OfflineIncomeUIProvider.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
+#include "sdk_extensions/CrossPromo/CrossPromoManager.h"
+#include "sdk_extensions/CrossPromo/CrossPromoUI.h"
 
 namespace App {
 
@@ -207,6 +209,24 @@ bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::s
     return true;
   }
   TapButton(offer->closeButton.get(), "close on the newbie offer", print);
+  return true;
+}
+
+bool WindowTapper::AnswerCrossPromo(double now, const std::function<void(const std::string&)>& print) {
+  using Kestrow::OrvantaExternals::CrossPromo::CrossPromoManager;
+  using Kestrow::OrvantaExternals::CrossPromo::CrossPromoUI;
+  auto window = CrossPromoManager::instance ? CrossPromoManager::instance->gameObject()->GetComponentInChildren<CrossPromoUI>(true)
+                                            : Engine::Ptr<CrossPromoUI>();
+  if (!answerPromotions || !window || !window->content || !window->content->gameObject()->activeInHierarchy()) {
+    promotionShownSince = -1.0;
+    return false;
+  }
+  if (promotionShownSince < 0.0) promotionShownSince = now;
+  // The game is paused behind it: nothing else is answered meanwhile.
+  if (now - promotionShownSince < kReadTime || now < nextTap) return true;
+  if (!window->closeButton || !window->closeButton->gameObject()->activeInHierarchy()) return true;
+  nextTap = now + kTapInterval;
+  TapButton(window->closeButton.get(), "close on the cross-promotion window", print);
   return true;
 }
 
@@ -435,6 +455,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerShop(now, print)) return true;
   if (AnswerNoAdsAndPiggyBank(now, print)) return true;
   if (AnswerManager(now, print)) return true;
+  if (AnswerCrossPromo(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;
   if (AnswerIncomeWindows(now, print)) return true;

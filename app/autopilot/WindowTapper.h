@@ -10,7 +10,8 @@
 // the hire is no longer free; the passes' windows and buttons as PassTapper says. A button with
 // nothing drawn for the pointer to hit is
 // pressed as its tap would press it. A full-screen advert covers every window: it is waited out
-// until its close button shows, and that button is tapped.
+// until its close button shows, and that button is tapped. The cross-promotion window, which
+// pauses the game, is read and closed once its close button shows.
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ class WindowTapper {
   bool watchAdverts = false;
   // Offer windows are answered with their purchase button instead of close.
   bool buyOffers = false;
+  // The cross-promotion window is declined with its close button once that shows; a test that
+  // taps it itself turns this off.
+  bool answerPromotions = true;
 
   // True while a window waits for the player; `print` hears each tap.
   bool Frame(double now, const std::function<void(const std::string&)>& print);
@@ -83,6 +87,8 @@ class WindowTapper {
   bool AnswerBuildTimer(double now, const std::function<void(const std::string&)>& print);
   // The manager offer while it shows; false when it is not up.
   bool AnswerManager(double now, const std::function<void(const std::string&)>& print);
+  // The cross-promotion window: read, then declined with its close button once it shows.
+  bool AnswerCrossPromo(double now, const std::function<void(const std::string&)>& print);
   // The community invitation: read, then declined with its exit button.
   bool AnswerCommunity(double now, const std::function<void(const std::string&)>& print);
   // The assistant choice, with its plain hire after the reading time; false when it is not up.
@@ -104,6 +110,7 @@ class WindowTapper {
   double assistantShownSince = -1.0;
   double offerShownSince = -1.0;
   double communityShownSince = -1.0;
+  double promotionShownSince = -1.0;
   double incomeShownSince = -1.0;
   bool offerPurchaseTapped = false;
   double shopShownSince = -1.0;

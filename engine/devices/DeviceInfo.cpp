@@ -10,6 +10,7 @@
 #include "engine/devices/Attribution.h"
 #include "engine/devices/Devices.h"
 #include "engine/devices/InAppStore.h"
+#include "engine/devices/PackageManager.h"
 #include "engine/devices/SystemBrowser.h"
 #include "engine/devices/JavaBridge.h"
 #include "engine/devices/PublisherPlugin.h"
@@ -64,6 +65,7 @@ void InstallBuiltInSimulations() {
   if (installed) return;
   installed = true;
   InstallPublisherPluginSimulation();
+  InstallPackageManagerSimulation();
   JavaBridge::Register(LocaleService::kJavaClass, std::make_shared<LocaleSim>());
 }
 
@@ -78,6 +80,7 @@ void ResetForNewRun() {
   SystemBrowser::Reset();
   WebViewObject::Reset();
   DeviceInfo::Reset();
+  PackageManager::Reset();
   LocaleService::defaultLanguage() = "en";
   LocaleService::answer() = NativeAnswer::Succeed();
   LocaleService::calls() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/Json.h"
+#include "engine/devices/PackageManager.h"
 
 namespace Engine::Devices {
 
@@ -170,6 +171,8 @@ class ActivitySim final : public NativeClassSimulation {
       State& s = S();
       return s.settings.applicationStartTimestamp.value_or(s.firstUseUnixSeconds.value_or(0));
     }
+    // The activity's package manager, named by its class behind the bridge.
+    if (method == "getPackageManager") return std::string(PackageManager::kJavaClass);
     NoSuchMethod(cls, method);
   }
   JavaValue GetStatic(const std::string& field) override {

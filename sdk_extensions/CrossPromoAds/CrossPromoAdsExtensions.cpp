@@ -4,7 +4,7 @@
 
 namespace Kestrow::OrvantaExternals::CrossPromoAds::CrossPromoAdsExtensions {
 
-std::string ConvertToUnderscoreFormat(const std::string& input) {
+std::string FirstPartJoined(const std::string& input, char separator) {
   const std::string text = input.substr(0, input.find(':'));
   auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   size_t begin = 0, end = text.size();
@@ -14,7 +14,7 @@ std::string ConvertToUnderscoreFormat(const std::string& input) {
   bool inSpace = false;
   for (size_t i = begin; i < end; ++i) {
     if (space(text[i])) {
-      if (!inSpace) out += '_';
+      if (!inSpace) out += separator;
       inSpace = true;
     } else {
       out += text[i];
@@ -23,5 +23,7 @@ std::string ConvertToUnderscoreFormat(const std::string& input) {
   }
   return out;
 }
+
+std::string ConvertToUnderscoreFormat(const std::string& input) { return FirstPartJoined(input, '_'); }
 
 }  // namespace Kestrow::OrvantaExternals::CrossPromoAds::CrossPromoAdsExtensions

@@ -45,6 +45,8 @@ std::optional<T> GetRandomUnique(const std::vector<T>& array, T& current) {
   return GetRandomUnique<T>(array, std::function<bool(const T&)>(), current);
 }
 
+// The text before the first ":", trimmed, each run of white space replaced by `separator`.
+std::string FirstPartJoined(const std::string& input, char separator);
 // "Business Tycoon: Idle" -> "Business_Tycoon".
 std::string ConvertToUnderscoreFormat(const std::string& input);
 

@@ -1,28 +1,20 @@
 #include "sdk_extensions/CrossPromoAds/CrossPromoAdsManager.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "sdk/Orvanta.h"
 #include "sdk_extensions/CrossPromoAds/CrossPromoAdsIO.h"
 #include "sdk_extensions/CrossPromoAds/CrossPromoAdsLogger.h"
 #include "sdk_extensions/CrossPromoAds/InternetConnectionChecker.h"
+#include "sdk_extensions/CrossPromoAds/ModuleObject.h"
 
 namespace Kestrow::OrvantaExternals::CrossPromoAds {
 
 void CrossPromoAdsManager::Init() {
   ResetForNewRun();
-  auto original = Engine::Assets::Resources::Load<const Engine::Template>(kTemplateName);
-  if (!original || !*original) {
-    CrossPromoAdsLogger::LogError("The application has no template \"CrossPromoAdsManager\".");
-    return;
-  }
-  auto go = Engine::Instantiate(*original);
+  auto go = ModuleObject::Instantiate(kTemplateName, kInstanceName, &CrossPromoAdsLogger::LogError);
   if (!go) return;
-  go->SetName(kInstanceName);
-  Engine::World::Current().DontDestroyOnLoad(go.get());
   _instance = go->GetComponent<CrossPromoAdsManager>();
 }
 

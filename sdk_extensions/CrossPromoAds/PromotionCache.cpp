@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/net/Http.h"
+#include "engine/render/ImageConversion.h"
 #include "sdk/OrvantaManager.h"
 
 namespace Kestrow::OrvantaExternals::PromotionCache {
@@ -21,6 +22,22 @@ std::string FileFullPath(const Kind& kind, const std::string& directory, const s
 bool IsFileExists(const Kind& kind, const std::string& filePath) {
   const std::string path = CachePath(kind, filePath);
   return !path.empty() && Engine::Files::Exists(path);
+}
+
+std::shared_ptr<Engine::Rendering::Sprite> LoadSprite(const Kind& kind, const std::string& filePath) {
+  const std::string path = CachePath(kind, filePath);
+  kind.log("Trying to load file: " + path);
+  const auto bytes = path.empty() ? std::nullopt : Engine::Files::ReadAllText(path);
+  auto texture = Engine::Rendering::Texture::Create(Engine::Files::GetFileName(filePath, true), 512, 512);
+  if (!bytes || !Engine::Rendering::ImageConversion::LoadImage(*texture, *bytes)) {
+    kind.logError("Failed to load texture from file: " + filePath);
+    return nullptr;
+  }
+  auto sprite = Engine::Rendering::Sprite::Create(
+      texture->name(), Engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+      {0.5f, 0.5f}, 100.0f, texture);
+  kind.log("Texture is loaded from file: " + path);
+  return sprite;
 }
 
 Engine::Routine LoadFile(Kind kind, std::string endpoint, std::string filePath, bool useCache,

@@ -5,9 +5,11 @@
 // the preference store. Each module names its folder, stamp prefix and log (CrossPromoAdsIO,
 // CrossPromoPlacementsIO).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/data/Files.h"
+#include "engine/render/Sprite.h"
 #include "engine/routines/Routine.h"
 
 namespace Kestrow::OrvantaExternals::PromotionCache {
@@ -33,6 +35,10 @@ bool IsFileExists(const Kind& kind, const std::string& filePath);
 
 Engine::Routine LoadFile(Kind kind, std::string endpoint, std::string filePath, bool useCache,
                          std::function<void()> onComplete, std::function<void()> onFail);
+// The cached picture as a sprite over the whole texture, pivot at the centre; none when the file
+// is missing or does not decode.
+std::shared_ptr<Engine::Rendering::Sprite> LoadSprite(const Kind& kind, const std::string& filePath);
+
 Engine::Routine DownloadFile(Kind kind, std::string endpoint, std::string filePath, std::string cacheFilePath,
                              std::function<void()> onComplete, std::function<void()> onFail);
 
@@ -43,8 +49,8 @@ class IO {
   static inline std::string endpoint;
 
   static std::string GetTemporaryCacheAssetPath(const std::string& filePath) { return CachePath(kind(), filePath); }
-  static std::string GetFileFullPath(const std::string& directory, const std::string& filePath) {
-    return FileFullPath(kind(), directory, filePath);
+  static std::string GetFileFullPath(const std::string& systemDirectory, const std::string& filePath) {
+    return FileFullPath(kind(), systemDirectory, filePath);
   }
   static std::string GetDownloadAssetPath(const std::string& filePath) { return endpoint + "/" + filePath; }
   static std::string GetFileName(const std::string& path, bool withoutExtension) {
@@ -52,6 +58,9 @@ class IO {
   }
   static bool IsFileExists(const std::string& filePath) { return PromotionCache::IsFileExists(kind(), filePath); }
   static void SetEndpoint(const std::string& value) { endpoint = value; }
+  static std::shared_ptr<Engine::Rendering::Sprite> LoadSprite(const std::string& filePath) {
+    return PromotionCache::LoadSprite(kind(), filePath);
+  }
   static Engine::Routine LoadFile(const std::string& filePath, bool useCache, std::function<void()> onComplete,
                                   std::function<void()> onFail) {
     return PromotionCache::LoadFile(kind(), endpoint, filePath, useCache, std::move(onComplete), std::move(onFail));

@@ -1,10 +1,8 @@
 #pragma once
 // The placements' download cache: folder "crosspromo_placements", stamps
 // "crosspromo_placements_lastModified_" + path, and the decoding of a cached picture.
-#include <memory>
 #include <string>
 
-#include "engine/render/Sprite.h"
 #include "sdk_extensions/CrossPromoAds/PromotionCache.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsLogger.h"
 
@@ -17,11 +15,6 @@ struct CrossPromoPlacementsCacheKind {
   static void LogError(const std::string& message) { CrossPromoPlacementsLogger::LogError(message); }
 };
 
-class CrossPromoPlacementsIO : public PromotionCache::IO<CrossPromoPlacementsCacheKind> {
- public:
-  // The cached picture as a sprite over the whole texture, pivot at the centre; none when the
-  // file is missing or does not decode.
-  static std::shared_ptr<Engine::Rendering::Sprite> LoadSprite(const std::string& filePath);
-};
+using CrossPromoPlacementsIO = PromotionCache::IO<CrossPromoPlacementsCacheKind>;
 
 }  // namespace Kestrow::OrvantaExternals::CrossPromoPlacements

@@ -1,11 +1,10 @@
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsManager.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "sdk/Orvanta.h"
+#include "sdk_extensions/CrossPromoAds/ModuleObject.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacements.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsIO.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsLogger.h"
@@ -16,15 +15,8 @@ void CrossPromoPlacements::Initialize() { CrossPromoPlacementsManager::Init(); }
 
 void CrossPromoPlacementsManager::Init() {
   ResetForNewRun();
-  auto original = Engine::Assets::Resources::Load<const Engine::Template>(kTemplateName);
-  if (!original || !*original) {
-    CrossPromoPlacementsLogger::LogError("The application has no template \"CrossPromoPlacementsManager\".");
-    return;
-  }
-  auto go = Engine::Instantiate(*original);
+  auto go = ModuleObject::Instantiate(kTemplateName, kInstanceName, &CrossPromoPlacementsLogger::LogError);
   if (!go) return;
-  go->SetName(kInstanceName);
-  Engine::World::Current().DontDestroyOnLoad(go.get());
   _instance = go->GetComponent<CrossPromoPlacementsManager>();
 }
 

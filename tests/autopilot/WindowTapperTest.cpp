@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/autopilot/WindowTapper.h"
+#include "content/Promotions.h"
 #include "engine/core/Core.h"
+#include "engine/core/Time.h"
 #include "engine/devices/AdMediation.h"
 #include "engine/devices/Devices.h"
 #include "engine/ui/Factory.h"
@@ -26,6 +28,10 @@
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 #include "game/Core/UI/UIProvider/UIChainProvider.h"
 #include "sdk/Orvanta.h"
+#include "sdk_extensions/CrossPromo/CrossPromo.h"
+#include "sdk_extensions/CrossPromo/CrossPromoEvents.h"
+#include "sdk_extensions/CrossPromo/CrossPromoManager.h"
+#include "sdk_extensions/CrossPromo/CrossPromoUI.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -168,6 +174,45 @@ TEST_F(WindowTapperTest, AFullScreenAdvertIsWaitedOutAndClosedWithATapOnItsClose
   EXPECT_EQ(heard, (std::vector<std::string>{"taps close on the advert"}));
   EXPECT_FALSE(tapper->Frame(world->time().time, {}));
   Engine::Devices::ResetForNewRun();
+}
+
+TEST_F(WindowTapperTest, TheCrossPromotionWindowIsClosedOnceItsCloseButtonShowsUnlessTurnedOff) {
+  namespace CP = Kestrow::OrvantaExternals::CrossPromo;
+  // The scene's pointer events, as a game screen has them.
+  Engine::UI::CreateEventSystem("EventSystem");
+  for (const bool answer : {true, false}) {
+    SCOPED_TRACE(answer ? "answering" : "turned off");
+    CP::CrossPromoManager::ResetForNewRun();
+    Content::RegisterPromotionTemplates();
+    CP::CrossPromo::Initialize();
+    CP::CrossPromoManager::CurrentCrossPromoItem = CP::CrossPromoItem{};
+    CP::CrossPromoManager::CrossPromoData.showCloseButtonAfterTime = 3.0f;
+    auto window = CP::CrossPromoManager::instance->gameObject()->GetComponentInChildren<CP::CrossPromoUI>(true);
+    Step();
+    tapper->answerPromotions = answer;
+    heard.clear();
+    CP::CrossPromoEvents::ShowWindowImmediately();
+    const double shownAt = world->time().realtimeSinceStartup;
+    double closedAt = -1.0;
+    for (int frame = 0; frame < 400 && closedAt < 0.0; ++frame) {
+      tapper->Frame(world->time().realtimeSinceStartup, [this](const std::string& line) { heard.push_back(line); });
+      Step();
+      if (Engine::Time::timeScale() == 1.0f && frame > 2) closedAt = world->time().realtimeSinceStartup;
+    }
+    if (answer) {
+      ASSERT_GE(closedAt, 0.0);
+      EXPECT_GE(closedAt - shownAt, 3.5) << "not before its close button shows";
+      EXPECT_EQ(heard, (std::vector<std::string>{"taps close on the cross-promotion window"}));
+    } else {
+      EXPECT_LT(closedAt, 0.0);
+      EXPECT_TRUE(heard.empty());
+      window->Hide();
+    }
+    Engine::Object::DestroyImmediate(CP::CrossPromoManager::instance->gameObject());
+    CP::CrossPromoEvents::OnShowWindowImmediately.Clear();
+    Step();
+  }
+  CP::CrossPromoManager::ResetForNewRun();
 }
 
 }  // namespace
