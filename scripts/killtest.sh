@@ -70,10 +70,13 @@ purchase_lane() {
         crashes=$((crashes + 1)); echo "sweep $sweep, write $n: the restart failed"; tail -5 "$logs/restart.log"
         continue
       fi
-      local account paid=0 got owned counted state left
+      local account paid=0 got owned counted state left noads
       account=$(cat "$run/store_account.json" 2>/dev/null || true)
       grep -q '"owned":\[[^]]*"Newbie_Offer"' <<<"$account" && paid=1
-      got=$(( ($(gems "$run") - gems_before) / 100 ))
+      # The newbie pack's 100 gems, less those of the no-ads offer the same runs may buy after their
+      # first interstitial (its 250 gems, kNoAdsGems in content/Offers.cpp).
+      noads=$(pref "$run" IAPProducts | grep -o '"productID":"NoAds_Offer","purchaseCount":[0-9]*' | grep -o '[0-9]*$' || echo 0)
+      got=$(( ($(gems "$run") - gems_before - 250 * ${noads:-0}) / 100 ))
       owned=$(pref "$run" BoughtOffers | grep -o '"Newbie_Offer"' | wc -l || true)
       counted=$(pref "$run" IAPProducts | grep -o '"productID":"Newbie_Offer","purchaseCount":[0-9]*' | grep -o '[0-9]*$' || echo 0)
       state=$(pref_number "$run" newbie_offer offerState)
