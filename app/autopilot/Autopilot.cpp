@@ -23,6 +23,7 @@ Autopilot::Autopilot(Engine::World& world, Settings settings)
     : world(world), settings(settings), watch(settings.patience), windows(world) {
   windows.watchAdverts = settings.watchAdverts;
   windows.buyOffers = settings.buyOffers;
+  windows.openPassTasks = settings.openPassTasks;
 }
 
 Autopilot::~Autopilot() { Release(); }

@@ -34,6 +34,8 @@ class Autopilot {
     bool watchAdverts = false;
     // Offer windows are answered with their purchase button instead of close.
     bool buyOffers = false;
+    // Whether the passes' lit tasks button is tapped and its finished tasks collected.
+    bool openPassTasks = true;
   };
 
   explicit Autopilot(Engine::World& world);

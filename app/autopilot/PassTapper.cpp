@@ -156,7 +156,7 @@ bool PassTapper::TapButtons(double now, const Tap& tap) {
     }
   }
   if (auto* button = provider->spawnedBattlePassTasksOpenButton.get();
-      OnScreen(button) && lit(button->alert) && Usable(button->button.get())) {
+      openTasks && OnScreen(button) && lit(button->alert) && Usable(button->button.get())) {
     nextTap = now + tapInterval;
     return tap(button->button.get(), "the pass tasks button");
   }

@@ -27,6 +27,10 @@ class PassTapper {
   // The two on-screen buttons, for when no window covers them; true when one was tapped.
   bool TapButtons(double now, const Tap& tap);
 
+  // Whether a lit tasks button is tapped (and its finished tasks collected); a test that collects
+  // the tasks itself switches it off.
+  bool openTasks = true;
+
  private:
   // `window` is up; its first answer waits the reading time, the next ones the tap interval.
   bool Answer(double now, const void* window, const std::function<void()>& answer);

@@ -461,6 +461,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerIncomeWindows(now, print)) return true;
   if (AnswerTutorialOverlay(now, print)) return true;
   const PassTapper::Tap tapPass = [&](Engine::UI::Button* button, const std::string& what) { return TapButton(button, what, print); };
+  passes.openTasks = openPassTasks;
   if (passes.Frame(now, tapPass)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;

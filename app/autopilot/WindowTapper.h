@@ -51,6 +51,8 @@ class WindowTapper {
   // The cross-promotion window is declined with its close button once that shows; a test that
   // taps it itself turns this off.
   bool answerPromotions = true;
+  // Whether the passes' lit tasks button is tapped (see PassTapper::openTasks).
+  bool openPassTasks = true;
 
   // True while a window waits for the player; `print` hears each tap.
   bool Frame(double now, const std::function<void(const std::string&)>& print);

@@ -132,6 +132,8 @@ class PassScreensPlayTest : public PassesFixture {
 
 TEST_F(PassScreensPlayTest, ThePlayerOpensClaimsAndBuysOnThePassScreensAndFindsThemAsLeftAfterARestart) {
   withStore = true;
+  // The player collects the finished tasks in the tasks window: the autopilot leaves that button alone.
+  quiet.openPassTasks = false;
   // The shipped configuration without the piggy bank and the no-ads offer, whose popups would come
   // up over the passes' screens.
   auto config = Engine::Json::Parse(Content::LoopbackPublisher::SecondAnswer(), "served config");
