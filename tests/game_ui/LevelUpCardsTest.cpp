@@ -18,6 +18,7 @@
 #include "sdk/Orvanta.h"
 #include "test_support/GemOfferWindow.h"
 #include "test_support/WorldFixture.h"
+#include "GemShopFixture.h"
 
 namespace {
 
@@ -26,36 +27,8 @@ using Core::UI::LevelUpSelectBar;
 using Core::UI::RVLevelUpSelectBar;
 using Infrastructure::Currencies::CurrencyType;
 
-class LevelUpCardsTest : public TestSupport::WorldTest {
+class LevelUpCardsTest : public UITest::GemShopFixture {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    Orvanta::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
-    Svc::AdsProvider::ResetForNewRun();
-    Core::Shop::ShopController::IsShopEnabled = false;
-    locator = std::make_unique<Svc::ServiceLocator>();
-    locator->Init();
-    Svc::Service::Register(&globalData);
-    Svc::Service::Register(&currency);
-    Svc::Service::Register(&internet);
-    Core::IAP::IAPProvider::Instance = &iap;
-  }
-  void TearDown() override {
-    shop.reset();
-    Core::IAP::IAPProvider::Instance = nullptr;
-    Core::Shop::ShopController::IsShopEnabled = false;
-    Orvanta::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
-    locator.reset();
-    WorldTest::TearDown();
-  }
-  void MakeShop(std::initializer_list<uint64_t> sizes) {
-    packs = std::make_unique<TestSupport::GemPacks>(sizes);
-    shop = std::make_unique<Core::UI::Providers::ShopUIProvider>();
-    shop->gemOfferUIPrefab = packs->Window();
-    shop->ManualAwake();
-  }
   // The rewarded card as a template lays it out: the advert button, the gem button above its
   // lower place, the line.
   Engine::Ptr<RVLevelUpSelectBar> MakeCard() {
@@ -76,13 +49,6 @@ class LevelUpCardsTest : public TestSupport::WorldTest {
     return card;
   }
 
-  Svc::GlobalData globalData;
-  Infrastructure::Currencies::CurrencyDataStore currency;
-  Svc::InternetStatus internet;
-  Core::IAP::IAPProvider iap;
-  std::unique_ptr<Svc::ServiceLocator> locator;
-  std::unique_ptr<TestSupport::GemPacks> packs;
-  std::unique_ptr<Core::UI::Providers::ShopUIProvider> shop;
   int taken = 0;
 };
 
@@ -118,9 +84,7 @@ TEST_F(LevelUpCardsTest, FifteenGemsPayAtOnceAndFourteenOpenTheGemOfferForTheFul
   EXPECT_EQ(taken, 1);
   ASSERT_TRUE(shop->spawnedGemOfferUI && shop->spawnedGemOfferUI->IsDisplayed());
   EXPECT_EQ(shop->spawnedGemOfferUI->CurrentProduct()->id, "gems_20") << "the first pack that covers 15";
-  currency.Add(CurrencyType::Gem, 20, "purchase");  // what the store grants for the pack
-  iap.OnProductPurchased.Invoke(packs->Pack(20));
-  Advance(Core::UI::GemOfferUI::kCloseAfterPurchase + 0.1);
+  BuyPack(20);
   EXPECT_EQ(currency.GetValue(CurrencyType::Gem), 19u);
   EXPECT_EQ(taken, 2);
 }
@@ -133,9 +97,7 @@ TEST_F(LevelUpCardsTest, APackSmallerThanThePriceNeverBuysTheCardForFewerGems) {
   card->getButtonWithGems->Press();
   ASSERT_TRUE(shop->spawnedGemOfferUI);
   EXPECT_EQ(shop->spawnedGemOfferUI->CurrentProduct()->id, "gems_10") << "none covers 15: the largest";
-  currency.Add(CurrencyType::Gem, 10, "purchase");
-  iap.OnProductPurchased.Invoke(packs->Pack(10));
-  Advance(Core::UI::GemOfferUI::kCloseAfterPurchase + 0.1);
+  BuyPack(10);
   EXPECT_EQ(currency.GetValue(CurrencyType::Gem), 13u) << "nothing taken";
   EXPECT_EQ(taken, 0) << "the card stays available";
   currency.Add(CurrencyType::Gem, 2, "test");

@@ -26,6 +26,7 @@
 #include "sdk/Orvanta.h"
 #include "test_support/GemOfferWindow.h"
 #include "test_support/WorldFixture.h"
+#include "GemShopFixture.h"
 
 namespace {
 
@@ -58,42 +59,15 @@ Ptr<T> MakePopup(Popup& made) {
   return popup;
 }
 
-class RvBoostPopupsTest : public TestSupport::WorldTest {
+class RvBoostPopupsTest : public UITest::GemShopFixture {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Orvanta::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
-    Svc::AdsProvider::ResetForNewRun();
+    GemShopFixture::SetUp();
     Core::Shop::ShopController::IsShopEnabled = true;
-    locator = std::make_unique<Svc::ServiceLocator>();
-    locator->Init();
-    Svc::Service::Register(&globalData);
-    Svc::Service::Register(&currency);
-    Svc::Service::Register(&internet);
-    Core::IAP::IAPProvider::Instance = &iap;
   }
   void TearDown() override {
     Advance(1.0);  // a gem offer still fading out reaches its provider
-    shop.reset();
-    Core::IAP::IAPProvider::Instance = nullptr;
-    Core::Shop::ShopController::IsShopEnabled = false;
-    Orvanta::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
-    locator.reset();
-    WorldTest::TearDown();
-  }
-  void MakeShop(std::initializer_list<uint64_t> sizes) {
-    packs = std::make_unique<TestSupport::GemPacks>(sizes);
-    shop = std::make_unique<Core::UI::Providers::ShopUIProvider>();
-    shop->gemOfferUIPrefab = packs->Window();
-    shop->ManualAwake();
-  }
-  // The store grants the pack and the window closes after its thanks.
-  void BuyPack(uint64_t gems) {
-    currency.Add(CurrencyType::Gem, gems, "purchase");
-    iap.OnProductPurchased.Invoke(packs->Pack(gems));
-    Advance(Core::UI::GemOfferUI::kCloseAfterPurchase + 0.1);
+    GemShopFixture::TearDown();
   }
   uint64_t Gems() const { return currency.GetValue(CurrencyType::Gem); }
 
@@ -143,13 +117,6 @@ class RvBoostPopupsTest : public TestSupport::WorldTest {
     };
   }
 
-  std::unique_ptr<Svc::ServiceLocator> locator;
-  Svc::GlobalData globalData;
-  Infrastructure::Currencies::CurrencyDataStore currency;
-  Svc::InternetStatus internet;
-  Core::IAP::IAPProvider iap;
-  std::unique_ptr<TestSupport::GemPacks> packs;
-  std::unique_ptr<Core::UI::Providers::ShopUIProvider> shop;
   std::vector<bool> answers;
 };
 

@@ -23,6 +23,7 @@
 #include "test_support/SimulatedAdverts.h"
 #include "test_support/StyleWindow.h"
 #include "test_support/WorldFixture.h"
+#include "GemShopFixture.h"
 
 namespace {
 
@@ -32,27 +33,16 @@ using Core::UI::Providers::StuffVisualSelectionUIProvider;
 using Infrastructure::Currencies::CurrencyType;
 
 // Both style windows behind their providers, with a shop whose gem offer sells the given packs.
-class StyleWindowsTest : public TestSupport::WorldTest {
+class StyleWindowsTest : public UITest::GemShopFixture {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Orvanta::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
-    Svc::AdsProvider::ResetForNewRun();
+    GemShopFixture::SetUp();
     Core::Shop::ShopController::IsShopEnabled = true;
-    locator = std::make_unique<Svc::ServiceLocator>();
-    locator->Init();
-    Svc::Service::Register(&globalData);
-    Svc::Service::Register(&currency);
-    Svc::Service::Register(&internet);
-    Core::IAP::IAPProvider::Instance = &iap;
     stuffWindow = std::make_unique<TestSupport::StyleWindow>(stuff, Engine::Ptr<Engine::DataAsset>(&looks));
     stuff.stuffVisualSelectionUIPrefab = TestSupport::StyleWindowTemplate(3, true);
     looks.businessVisualSelectionUIPrefab = TestSupport::BusinessStyleWindowTemplate(3, true);
     looks.ManualAwake();
-    packs = std::make_unique<TestSupport::GemPacks>(std::initializer_list<uint64_t>{5, 10});
-    shop.gemOfferUIPrefab = packs->Window();
-    shop.ManualAwake();
+    MakeShop({5, 10});
     heard.push_back(StuffVisualSelectionUIProvider::OnStuffUpgradeSelected.Add([this](StyleType s) { Heard("preview", s); }));
     heard.push_back(StuffVisualSelectionUIProvider::OnStuffUpgradeApplied.Add([this](StyleType s) { Heard("applied", s); }));
     heardLooks.push_back(
@@ -65,13 +55,8 @@ class StyleWindowsTest : public TestSupport::WorldTest {
     StuffVisualSelectionUIProvider::OnStuffUpgradeApplied.Remove(heard[1]);
     BusinessVisualSelectionUIProvider::OnBusinessVisualSelectionUpdate.Remove(heardLooks[0]);
     BusinessVisualSelectionUIProvider::OnBusinessVisualSelectionComplete.Remove(heardLooks[1]);
-    Core::IAP::IAPProvider::Instance = nullptr;
-    Core::Shop::ShopController::IsShopEnabled = false;
-    Orvanta::ResetForNewRun();
-    Svc::InternetStatus::ResetForNewRun();
     stuffWindow.reset();
-    locator.reset();
-    WorldTest::TearDown();
+    GemShopFixture::TearDown();
   }
   void Heard(const char* what, StyleType s) { events.push_back(std::string(what) + " " + std::to_string(static_cast<int>(s))); }
 
@@ -89,26 +74,17 @@ class StyleWindowsTest : public TestSupport::WorldTest {
     return looks.spawnedBusinessVisualSelectionUI.get();
   }
   // Completes the open gem offer's purchase of `gems`, which the store has just granted.
-  void BuyPack(uint64_t gems) {
-    ASSERT_TRUE(shop.spawnedGemOfferUI && shop.spawnedGemOfferUI->IsDisplayed()) << "the gem offer opens";
-    currency.Add(CurrencyType::Gem, gems, "purchase");
-    iap.OnProductPurchased.Invoke(packs->Pack(gems));
-    Advance(Core::UI::GemOfferUI::kCloseAfterPurchase + 0.1);
+  void BuyOfferedPack(uint64_t gems) {
+    ASSERT_TRUE(shop->spawnedGemOfferUI && shop->spawnedGemOfferUI->IsDisplayed()) << "the gem offer opens";
+    BuyPack(gems);
   }
   static bool Outlined(const Engine::Ptr<Core::UI::BusinessVisualSelection::BusinessVisualBar>& bar) {
     return bar->selectionOutline->gameObject()->activeSelf();
   }
 
-  Svc::GlobalData globalData;
-  Infrastructure::Currencies::CurrencyDataStore currency;
-  Svc::InternetStatus internet;
-  Core::IAP::IAPProvider iap;
-  std::unique_ptr<Svc::ServiceLocator> locator;
   StuffVisualSelectionUIProvider stuff;
   BusinessVisualSelectionUIProvider looks;
-  Core::UI::Providers::ShopUIProvider shop;
   std::unique_ptr<TestSupport::StyleWindow> stuffWindow;
-  std::unique_ptr<TestSupport::GemPacks> packs;
   std::vector<std::string> events;
   std::vector<Engine::SubscriptionId> heard, heardLooks;
 };
@@ -202,20 +178,20 @@ TEST_F(StyleWindowsTest, GemsPayExactlyTheSkipPriceAndTheGemOfferPaysOnlyWhenThe
     currency.SetValue(CurrencyType::Gem, 3);
     Engine::UI::Button* gems = w.open();
     gems->Press();
-    ASSERT_TRUE(shop.spawnedGemOfferUI && shop.spawnedGemOfferUI->IsDisplayed());
-    shop.spawnedGemOfferUI->closeButton->Press();
+    ASSERT_TRUE(shop->spawnedGemOfferUI && shop->spawnedGemOfferUI->IsDisplayed());
+    shop->spawnedGemOfferUI->closeButton->Press();
     Advance(1.0);
     EXPECT_EQ(currency.GetValue(CurrencyType::Gem), 3u);
     EXPECT_TRUE(w.shown()) << "declined";
     gems->Press();
-    BuyPack(10);
+    BuyOfferedPack(10);
     EXPECT_EQ(currency.GetValue(CurrencyType::Gem), 13u) << "nothing taken";
     EXPECT_TRUE(w.shown());
     EXPECT_TRUE(events.empty() || events.back() != "applied 3");
 
     // A second offer whose pack covers the price: taken, applied.
     gems->Press();
-    BuyPack(10);
+    BuyOfferedPack(10);
     EXPECT_EQ(currency.GetValue(CurrencyType::Gem), 8u);
     EXPECT_EQ(events.back(), "applied 3");
     EXPECT_FALSE(w.shown());
