@@ -36,7 +36,7 @@ using Engine::Ptr;
 using Infrastructure::Currencies::CurrencyType;
 
 // One of the four boost popups, made bare (content, video, gem and close buttons) and set up with
-// its own Init; `pressGems` and `close` reach its buttons.
+// its own Init; `gems` and `close` are its buttons.
 struct Popup {
   Ptr<GameObject> root;
   Engine::UI::Button* gems = nullptr;

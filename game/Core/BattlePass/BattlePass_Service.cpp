@@ -120,10 +120,7 @@ void BattlePass_Service::SetupTimer() {
   SetTimer(std::make_unique<::Core::Helpers::SavableTimer>(&::Core::Infrastructure::CoroutineRunner::Instance(),
                                                             currentData_->uniqueID + "_timer"));
   timer_->OnComplete.Add([this](::Core::Helpers::Timer*, Engine::TimeSpan) { Timer_OnComplete(); }, this);
-  if (timer_->HasSavedTimer())
-    timer_->StartSavedTimer();
-  else
-    timer_->Start(static_cast<int>(currentData_->daysDuration * kSecondsPerDay), true);
+  timer_->ResumeOrStart(static_cast<int>(currentData_->daysDuration * kSecondsPerDay), true);
 }
 
 void BattlePass_Service::Timer_OnComplete() {

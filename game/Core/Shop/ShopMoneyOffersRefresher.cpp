@@ -100,10 +100,7 @@ void ShopMoneyOffersRefresher::SetTimer() {
     timerUI->Hide();
     timerUI->Show();
   }
-  if (timer->HasSavedTimer())
-    timer->StartSavedTimer();
-  else
-    timer->Start(Remote().refreshMoneyOffersIntervalInMinutes * 60, true);
+  timer->ResumeOrStart(Remote().refreshMoneyOffersIntervalInMinutes * 60, true);
 }
 
 void ShopMoneyOffersRefresher::Timer_OnComplete() {

@@ -37,6 +37,11 @@ class SavableTimer : public Timer {
   bool IsCompleted() const { return RemainTimeInSeconds() < 1; }
   // Runs the countdown to the saved end in real time, or completes when it has passed.
   void StartSavedTimer();
+  // The saved countdown when there is one, else a new one of `timeInSeconds`.
+  void ResumeOrStart(int timeInSeconds, bool ignoreTimeScale = false) {
+    if (HasSavedTimer()) StartSavedTimer();
+    else Start(timeInSeconds, ignoreTimeScale);
+  }
 
   bool Start(int timeInSeconds, bool ignoreTimeScale = false) override;
   void Complete() override;

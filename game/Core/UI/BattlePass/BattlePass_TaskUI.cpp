@@ -218,10 +218,7 @@ void BattlePass_TaskRefresher::SetTimer() {
     timerUI->Show();
   }
   // A countdown that ran out while no window was there ends here, once; its end starts the next.
-  if (timer->HasSavedTimer())
-    timer->StartSavedTimer();
-  else
-    timer->Start(IntervalSeconds(), true);
+  timer->ResumeOrStart(IntervalSeconds(), true);
 }
 
 void BattlePass_TaskRefresher::Timer_OnComplete() {

@@ -85,10 +85,7 @@ void Currency_ShopItemUI_Rv::SetWaitingState() {
   if (redDot) redDot->gameObject()->SetActive(false);
   onRedDotSetActive.Invoke(false);
   if (timer->IsWork()) return;
-  if (timer->HasSavedTimer())
-    timer->StartSavedTimer();
-  else
-    timer->Start(LockSeconds(), true);
+  timer->ResumeOrStart(LockSeconds(), true);
 }
 
 void Currency_ShopItemUI_Rv::Timer_OnComplete() { SetOfferState(); }

@@ -20,10 +20,7 @@ void TimerCompleteCondition::ResetCondition() {
 bool SavableTimerCompleteCondition::CheckCondition() {
   if (savableTimer) return !savableTimer->IsWork();
   savableTimer = std::make_unique<Helpers::SavableTimer>(&Infrastructure::CoroutineRunner::Instance(), timerUniqueID);
-  if (savableTimer->HasSavedTimer())
-    savableTimer->StartSavedTimer();
-  else
-    savableTimer->Start(waitSeconds, true);
+  savableTimer->ResumeOrStart(waitSeconds, true);
   return false;
 }
 
