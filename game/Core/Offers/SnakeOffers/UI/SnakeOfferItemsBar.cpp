@@ -1,0 +1,109 @@
+#include "game/Core/Offers/SnakeOffers/UI/SnakeOfferItemsBar.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/devices/Haptics.h"
+#include "engine/tween/DOTween.h"
+#include "game/Core/Audio/AudioService.h"
+#include "game/Core/UI/Items/ConsumableItemParticleHelper.h"
+#include "game/Core/UI/Items/ConsumableItemViewBuilder.h"
+#include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
+#include "game/Extensions/ExtensionsUI.h"
+
+namespace Core::Offers::UI {
+
+using ::UICallback;
+using ::Core::UI::ConsumableItems::ConsumableItemView;
+
+void SnakeOfferItemsBar::Init(const SnakeOfferData& stage, const std::string& price, Sprite sprite) {
+  if (!buttonsSubscribed_) {
+    if (purchaseButton) purchaseSubscription_ = purchaseButton->onClick.AddListener([this] { PurchaseButton_OnClick(); }, this);
+    if (lockedButton) lockedSubscription_ = lockedButton->onClick.AddListener([this] { LockedButton_OnClick(); }, this);
+    buttonsSubscribed_ = true;
+  }
+  data_ = stage;
+  for (auto it = itemsViews.rbegin(); it != itemsViews.rend(); ++it)
+    if (*it) Engine::Object::Destroy((*it)->gameObject());
+  itemsViews.clear();
+  ::Core::UI::ConsumableItems::ConsumableItemViewBuilder builder;
+  for (const auto& item : stage.consumableItems)
+    if (item && itemsLayout)
+      builder.Construct(item.get(), itemViewPrefab, itemsLayout->transform()).WithoutCurrencyIcon().Rebuild().AddToList(itemsViews);
+  underlaySprite_ = std::move(sprite);
+  if (underlay) {
+    underlay->SetSprite(underlaySprite_);
+    underlay->SetEnabled(static_cast<bool>(underlaySprite_));
+  }
+  Lock();
+  if (!stage.isFree && priceText) priceText->SetText(price);
+  if (purchaseButton) purchaseButton->SetInteractable(true);
+}
+
+void SnakeOfferItemsBar::RebuildLayout() {
+  if (itemsLayout) ::Extensions::Rebuild(*itemsLayout);
+  cardsRebuild_.Kill();
+  Engine::Ptr<SnakeOfferItemsBar> self(this);
+  cardsRebuild_ = Engine::Tweening::DOVirtual::DelayedCall(0.05f, [self] {
+    if (self) self->RebuildCards();
+  });
+}
+
+void SnakeOfferItemsBar::RebuildCards() {
+  for (auto& view : itemsViews)
+    if (view) view->Rebuild(false);
+}
+
+void SnakeOfferItemsBar::Lock() {
+  if (locker) locker->Lock();
+}
+void SnakeOfferItemsBar::Unlock() {
+  if (locker) locker->Unlock();
+}
+void SnakeOfferItemsBar::UnlockAnimated() {
+  if (locker) locker->UnlockAnimated();
+}
+
+void SnakeOfferItemsBar::PurchaseButton_OnClick() {
+  Engine::Ptr<SnakeOfferItemsBar> self(this);
+  OnPurchaseRequest.Invoke(this, [self](UICallback result) {
+    // The bar may be gone by the time a slow store answers.
+    if (self) self->OnPurchaseResult(result);
+  });
+  PlayClick();
+  Engine::Haptics::Medium();
+}
+
+void SnakeOfferItemsBar::LockedButton_OnClick() {
+  if (warning) warning->Show();
+  PlayClick();
+  Engine::Haptics::Medium();
+}
+
+void SnakeOfferItemsBar::OnPurchaseResult(UICallback result) {
+  switch (result) {
+    case UICallback::Success:
+      if (purchaseButton) purchaseButton->SetInteractable(false);
+      if (warning) warning->HideImmediately();
+      for (auto& view : itemsViews) {
+        Engine::Ptr<::Core::UI::ConsumableItems::ConsumableItemParticleHelper> particles;
+        if (view && view->TryGetItemHelper(particles)) particles->Enable();
+      }
+      break;
+    case UICallback::NoInternet:
+      if (purchaseButton) ::Core::UI::Providers::NoInternetWarningUIProvider::Show(purchaseButton->transform()->position());
+      break;
+    default:
+      break;
+  }
+}
+
+void SnakeOfferItemsBar::PlayClick() {
+  for (auto key : clickSounds) ::Infrastructure::Services::AudioService::PlaySound(key, nullptr);
+}
+
+void SnakeOfferItemsBar::OnDestroy() {
+  if (purchaseButton) purchaseButton->onClick.RemoveListener(purchaseSubscription_);
+  if (lockedButton) lockedButton->onClick.RemoveListener(lockedSubscription_);
+  cardsRebuild_.Kill();
+}
+
+}  // namespace Core::Offers::UI
