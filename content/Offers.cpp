@@ -14,6 +14,7 @@
 #include "content/ContentAssets.h"
 #include "content/HotDogTruckManager.h"
 #include "content/Shop.h"
+#include "content/StagedOffers.h"
 #include "content/UI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -210,6 +211,8 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
   catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&TruckManagerProduct()));
   // The shop's income multipliers (content/Shop.cpp).
   for (const auto& multiplier : IncomeMultiplierProducts()) catalogue.productsData.push_back(multiplier.product);
+  // The snake and line offers' products by grade (content/StagedOffers.cpp).
+  for (const auto& product : StagedOfferProducts()) catalogue.productsData.push_back(product);
 }
 
 // ---- The inventory: every consumable item the content grants, so that a saved count finds its item.
@@ -251,6 +254,8 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
   for (const auto& item : PassRewardItems()) store.allConsumableItems.push_back(item);
   // The daily pass's rewards (content/DailyPass.cpp).
   for (const auto& item : DailyPassRewardItems()) store.allConsumableItems.push_back(item);
+  // The snake and line offers' stages (content/StagedOffers.cpp).
+  for (const auto& item : StagedOfferItems()) store.allConsumableItems.push_back(item);
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {
@@ -288,6 +293,8 @@ void FillOffers(IAP::IAPOffersProvider& offers) {
     offer.productsData = {Ptr<IAP::IAPProductData>(&NewbieProduct())};
   });
   offers.allOffers = {Ptr<IAP::IAPOffer>(&newbie)};
+  // The snake and line offers (content/StagedOffers.cpp).
+  for (const auto& offer : StagedOffers()) offers.allOffers.push_back(offer);
 }
 
 // ---- Windows
@@ -412,6 +419,8 @@ void FillNoInternetProvider(P::NoInternetWarningUIProvider& provider) {
 
 }  // namespace
 
+Engine::Template OfferItemCardTemplate() { return ItemCardTemplate(); }
+
 IAP::IAPProductData& TruckManagerProduct() {
   auto& product = Product(kTruckManagerProduct, StoreProductType::NonConsumable);
   product.key = IAP::ProductKey::Manager_HotDog_Truck;
@@ -430,6 +439,7 @@ std::vector<Engine::Devices::StoreProduct> StoreListing() {
     listing.push_back(product);
   }
   for (const auto& product : IncomeMultiplierListing()) listing.push_back(product);
+  for (const auto& product : StagedOfferListing()) listing.push_back(product);
   return listing;
 }
 
@@ -500,9 +510,12 @@ Ptr<Core::UI::OnScreenUIPart> OfferHudButtonBody(GameObject& root) {
 
 std::vector<Ptr<Engine::DataAsset>> ChainedOfferUIProviders() {
   auto& assets = ContentAssets::Current();
-  return {Ptr<Engine::DataAsset>(&assets.Get<P::NewbieOfferUIProvider>("NewbieOfferUIProvider", FillNewbieOfferProvider)),
+  std::vector<Ptr<Engine::DataAsset>> providers = {Ptr<Engine::DataAsset>(&assets.Get<P::NewbieOfferUIProvider>("NewbieOfferUIProvider", FillNewbieOfferProvider)),
           Ptr<Engine::DataAsset>(&assets.Get<P::NoAdsOfferUIProvider>("NoAdsOfferUIProvider", FillNoAdsOfferProvider)),
           Ptr<Engine::DataAsset>(&assets.Get<P::PiggyBankUIProvider>("PiggyBankUIProvider", FillPiggyBankProvider))};
+  // The snake and line offers' screens (content/StagedOffers.cpp).
+  for (const auto& provider : StagedOfferUIProviders()) providers.push_back(provider);
+  return providers;
 }
 
 std::vector<Ptr<Engine::DataAsset>> OfferUIProviders() {

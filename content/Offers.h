@@ -6,6 +6,7 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/devices/InAppStore.h"
 
 namespace Infrastructure::Services {
@@ -52,6 +53,8 @@ Engine::Template GemOfferUITemplate();
 
 // The Boot queue's providers of the offers: the chained ones, then the others.
 std::vector<Engine::Ptr<Engine::DataAsset>> ChainedOfferUIProviders();
+// The reward card the offers' windows show an item with.
+Engine::Template OfferItemCardTemplate();
 std::vector<Engine::Ptr<Engine::DataAsset>> OfferUIProviders();
 
 }  // namespace Content

@@ -29,6 +29,8 @@
 #include "game/Core/UI/RvBoosts/ManagerUI/ManagerOfferUI.h"
 #include "game/Core/Demand/UI/DemandEnergyRestoreOfferUI.h"
 #include "game/Core/UI/OfflineIncome/OfflineIncomeUI.h"
+#include "game/Core/Offers/LineOffers/UI/LineOfferUIProvider.h"
+#include "game/Core/Offers/SnakeOffers/UI/SnakeOfferUIProvider.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
 #include "game/Core/IAP/IAPProductData.h"
@@ -318,6 +320,22 @@ bool WindowTapper::AnswerNoAdsAndPiggyBank(double now, const std::function<void(
   return AnswerBuyWindow(shown, piggy->buyButton.get(), piggy->closeButton.get(), "the piggy bank", piggyWindow, now, print);
 }
 
+bool WindowTapper::AnswerStagedOffers(double now, const std::function<void(const std::string&)>& print) {
+  auto answer = [&](Core::Offers::UI::StagedOfferUI* window, const std::string& name, BuyWindowState& state) {
+    const bool shown = window && window->IsShown();
+    auto* current = shown && !window->itemsBars.empty() && window->itemsBars.front() ? window->itemsBars.front().get() : nullptr;
+    return AnswerBuyWindow(shown, current ? current->purchaseButton.get() : nullptr,
+                           shown ? window->closeButton.get() : nullptr, name, state, now, print);
+  };
+  using Core::Offers::UI::LineOfferUIProvider;
+  using Core::Offers::UI::SnakeOfferUIProvider;
+  if (answer(SnakeOfferUIProvider::Instance ? SnakeOfferUIProvider::Instance->spawnedOffer.get() : nullptr,
+             "the snake offer", snakeWindow))
+    return true;
+  return answer(LineOfferUIProvider::Instance ? LineOfferUIProvider::Instance->spawnedOffer.get() : nullptr,
+                "the line offer", lineWindow);
+}
+
 bool WindowTapper::AnswerManager(double now, const std::function<void(const std::string&)>& print) {
   using Core::UI::Providers::ManagerUIProvider;
   auto* offer = ManagerUIProvider::Instance ? ManagerUIProvider::Instance->spawnedmanagerOfferUi.get() : nullptr;
@@ -454,6 +472,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerOffer(now, print)) return true;
   if (AnswerShop(now, print)) return true;
   if (AnswerNoAdsAndPiggyBank(now, print)) return true;
+  if (AnswerStagedOffers(now, print)) return true;
   if (AnswerManager(now, print)) return true;
   if (AnswerCrossPromo(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;

@@ -13,6 +13,7 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/Core/Offers/SnakeOffers/UI/SnakeOfferUIProvider.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
 #include "game/Core/UI/Offers/NoAdsOfferUI.h"
@@ -131,6 +132,69 @@ TEST_F(NoAdsWindowTapperTest, TheNoAdsOfferIsClosedOrBoughtOnceThenClosed) {
         buying ? std::vector<std::string>{"presses purchase on the no-ads offer (nothing drawn to tap)",
                                           "presses close on the no-ads offer (nothing drawn to tap)"}
                : std::vector<std::string>{"presses close on the no-ads offer (nothing drawn to tap)"};
+    EXPECT_EQ(heard, expected) << buying;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using Core::Offers::UI::SnakeOfferUIProvider;
+
+// The snake offer's window with one place; the stage asked for is answered as failed.
+class SnakeOfferWindowTapperTest : public WindowTapperFixture {
+ protected:
+  void SetUp() override {
+    WindowTapperFixture::SetUp();
+    snake.offerUIPrefab = Engine::UI::UITemplate("SnakeOfferUI", [](Engine::GameObject& root) {
+      auto window = root.AddComponent<Core::Offers::UI::SnakeOfferUI>();
+      auto content = Engine::UI::CreateUIObject("Content", root.transform());
+      window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+      window->closeButton = Engine::UI::CreateUIObject("Close", content->transform())->AddComponent<Engine::UI::Button>();
+      window->barsParents = {Engine::Ptr<Engine::Transform>(Engine::UI::CreateUIObject("Place", content->transform())->transform())};
+      window->itemsBarPrefab = Engine::UI::UITemplate("SnakeOfferItemsBar", [](Engine::GameObject& bar) {
+        bar.AddComponent<Core::Offers::UI::SnakeOfferItemsBar>()->purchaseButton =
+            Engine::UI::CreateUIObject("Purchase", bar.transform())->AddComponent<Engine::UI::Button>();
+      });
+      content->SetActive(false);
+    });
+    snake.ManualAwake();
+    chain.allUIChainProviders_Editor = {&snake};
+    chain.ManualAwake();
+    SnakeOfferUIProvider::OnProductRequest.Add([this](const Core::Offers::SnakeOfferData&, const std::function<void(UICallback)>& answer) {
+      requests++;
+      answer(UICallback::Failed);
+    });
+  }
+  void TearDown() override {
+    SnakeOfferUIProvider::OnProductRequest.Clear();
+    WindowTapperFixture::TearDown();
+  }
+  bool Shown() const { return snake.spawnedOffer && snake.spawnedOffer->IsShown(); }
+
+  SnakeOfferUIProvider snake;
+  Core::UI::Providers::UIChainProvider chain;
+  int requests = 0;
+};
+
+TEST_F(SnakeOfferWindowTapperTest, TheSnakeOfferIsClosedOrItsCurrentStageTakenOnceThenClosed) {
+  const std::vector<Core::Offers::SnakeOfferData> stages(3);
+  for (bool buying : {false, true}) {
+    tapper->buyOffers = buying;
+    heard.clear();
+    requests = 0;
+    SnakeOfferUIProvider::HideAll();
+    SnakeOfferUIProvider::CreateOffer("1.99", 0, stages, nullptr);
+    SnakeOfferUIProvider::ShowOffer();
+    ASSERT_TRUE(Shown());
+    Run(20);
+    EXPECT_FALSE(Shown()) << buying;
+    EXPECT_EQ(requests, buying ? 1 : 0);
+    const std::vector<std::string> expected =
+        buying ? std::vector<std::string>{"presses purchase on the snake offer (nothing drawn to tap)",
+                                          "presses close on the snake offer (nothing drawn to tap)"}
+               : std::vector<std::string>{"presses close on the snake offer (nothing drawn to tap)"};
     EXPECT_EQ(heard, expected) << buying;
   }
 }

@@ -1,0 +1,223 @@
+// The real game online, from a fresh phone: once the truck's later areas are paid, the snake and
+// line offers run; the player takes their stages by taps on the bars, offline for a free one and
+// through the simulated store for a paid one, and the runs resume across restarts of the game
+// until their life runs out while it is closed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "PlayFixture.h"
+#include "app/autopilot/Autopilot.h"
+#include "content/LoopbackPublisher.h"
+#include "content/Offers.h"
+#include "content/StagedOffers.h"
+#include "engine/data/Files.h"
+#include "engine/devices/InAppStore.h"
+#include "game/Core/Offers/LineOffers/UI/LineOfferUIProvider.h"
+#include "game/Core/Offers/SnakeOffers/StagedOffer.h"
+#include "game/Core/Offers/SnakeOffers/UI/SnakeOfferUIProvider.h"
+#include "game/Core/UI/Offers/NewbieOfferUI.h"
+#include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "sdk/OrvantaManager.h"
+
+namespace PlayTest {
+namespace {
+
+namespace Svc = Infrastructure::Services;
+using Core::IAP::IAPOfferState;
+using Core::Offers::UI::LineOfferUIProvider;
+using Core::Offers::UI::SnakeOfferUIProvider;
+using Core::Offers::UI::StagedOfferUI;
+using Engine::Devices::InAppStore;
+using Engine::Devices::StoreAnswer;
+using Infrastructure::Currencies::CurrencyType;
+using Svc::Service;
+
+class SnakeLineOffersPlay : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    Engine::Random::InitState(62);
+    InAppStore::Reset();
+  }
+  void TearDown() override {
+    publisher.reset();
+    PlayFixture::TearDown();
+    InAppStore::Reset();
+  }
+  // Opens the game as a new process on the same phone, `awaySeconds` after the last one closed.
+  void Open(LocationKey location, double awaySeconds = 0.0) {
+    const int64_t closedAt = world ? world->clock().UtcNowTicks() : TestSupport::kTestStartUtcTicks;
+    publisher.reset();
+    world.reset();
+    ResetProcess();
+    InAppStore::SetListing(Content::StoreListing());
+    InAppStore::UseAccountFile(Engine::Files::Combine(Engine::Files::PersistentDataPath(), "store_account.json"));
+    auto settings = TestSupport::TestWorldSettings();
+    settings.utcStartTicks = closedAt + static_cast<int64_t>(awaySeconds * Engine::kTicksPerSecond);
+    NewWorld(settings);
+    publisher = std::make_unique<Content::LoopbackPublisher>();
+    ASSERT_TRUE(publisher->Start(*world));
+    Online(true);
+    Content::LaunchApplication();
+    for (int frame = 0; frame < 6000 && !OrvantaSpace::OrvantaManager::initialized; ++frame) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          auto player = Service::Has<Svc::GameFactory>() ? Service::Get<Svc::GameFactory>()->Player() : nullptr;
+          return Service::Has<Svc::SceneLoader>() && Service::Get<Svc::SceneLoader>()->loadedLocation == location &&
+                 player && player->IsInited();
+        },
+        60.0));
+  }
+  static void Online(bool online) {
+    Engine::Net::Network::SetReachability(online ? Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                 : Engine::Net::NetworkReachability::NotReachable);
+  }
+  // The autopilot walks and pays until `areas` of the truck's areas have started; it closes the
+  // offers' windows as they come up.
+  void PlayToTruckLevel(int areas) {
+    Open(LocationKey::CT_City);
+    App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          pilot.Frame();
+          return Service::Get<Svc::GlobalData>()->saveData->currentSpendAreaData.value().curLevel >= areas;
+        },
+        900.0));
+  }
+  static StagedOfferUI* SnakeWindow() {
+    return SnakeOfferUIProvider::Instance ? SnakeOfferUIProvider::Instance->spawnedOffer.get() : nullptr;
+  }
+  static StagedOfferUI* LineWindow() {
+    return LineOfferUIProvider::Instance ? LineOfferUIProvider::Instance->spawnedOffer.get() : nullptr;
+  }
+  static Engine::UI::Button* SnakeHudButton() {
+    auto* p = SnakeOfferUIProvider::Instance;
+    return p && p->spawnedButton ? p->spawnedButton->button.get() : nullptr;
+  }
+  static Engine::UI::Button* LineHudButton() {
+    auto* p = LineOfferUIProvider::Instance;
+    return p && p->spawnedButton ? p->spawnedButton->button.get() : nullptr;
+  }
+  static Core::Offers::StagedOffer::SaveData StagedRecord(const char* id) {
+    return Core::Infrastructure::Saves::SaveLoadSystem::Load<Core::Offers::StagedOffer::SaveData>(id);
+  }
+  static uint64_t StagedBalance(CurrencyType type) {
+    return Service::Get<Infrastructure::Currencies::CurrencyDataStore>()->GetValue(type);
+  }
+  // Closes whatever offer window the chain has up first, as a person does, until `window` is up.
+  bool OpenStagedWindow(Engine::UI::Button* (*hud)(), StagedOfferUI* (*window)()) {
+    for (int tries = 0; tries < 10; ++tries) {
+      if (window() && window()->IsShown()) return true;
+      auto* newbie = Core::UI::Providers::NewbieOfferUIProvider::Instance
+                         ? Core::UI::Providers::NewbieOfferUIProvider::Instance->spawnedOffer.get()
+                         : nullptr;
+      if (newbie && newbie->IsShown()) {
+        Tap(newbie->closeButton.get());
+        Advance(1.0);
+        continue;
+      }
+      for (StagedOfferUI* other : {SnakeWindow(), LineWindow()})
+        if (other && other != window() && other->IsShown()) {
+          Tap(other->closeButton.get());
+          Advance(1.0);
+        }
+      if (hud() && hud()->isActiveAndEnabled() && !(window() && window()->IsShown())) Tap(hud());
+      RunUntil([&] { return window() && window()->IsShown(); }, 2.0);
+    }
+    return window() && window()->IsShown();
+  }
+  // Waits for the slide after a stage and the new current bar's dissolve.
+  bool CurrentBarReady(StagedOfferUI* window, int stageIndex) {
+    return RunUntil(
+        [&] {
+          auto& bars = window->itemsBars;
+          return !bars.empty() && bars.front() && bars.front()->Data().index == stageIndex &&
+                 bars.front()->purchaseButton->interactable();
+        },
+        5.0);
+  }
+  std::unique_ptr<Content::LoopbackPublisher> publisher;
+};
+
+TEST_F(SnakeLineOffersPlay, TheStagesAreTakenOfflineAndFromTheStoreWhileTheBarsSlideAndTheRunsResumeUntilTheyRunOut) {
+  PlayToTruckLevel(3);
+  ASSERT_FALSE(HasFailure());
+  // Ten minutes later the game opens with both offers armed at start-up.
+  Open(LocationKey::H1_HotDog_Truck, 600.0);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(RunUntil([] { return SnakeHudButton() && LineHudButton(); }, 400.0));
+  ASSERT_TRUE(OpenStagedWindow(SnakeHudButton, SnakeWindow));
+  auto* snake = SnakeWindow();
+  ASSERT_EQ(snake->itemsBars.size(), 5u);
+  EXPECT_EQ(snake->itemsBars.front()->Data().index, 0);
+  EXPECT_EQ(StagedRecord(Content::kSnakeOfferUniqueId).offerState, IAPOfferState::Started);
+
+  // The free first stage, offline.
+  Online(false);
+  const uint64_t money = StagedBalance(CurrencyType::BlueMoney);
+  Tap(snake->itemsBars.front()->purchaseButton.get());
+  EXPECT_GT(StagedBalance(CurrencyType::BlueMoney), money);
+  EXPECT_EQ(InAppStore::RequestCount(InAppStore::kPurchase), 0u);
+  Online(true);
+  ASSERT_TRUE(CurrentBarReady(snake, 1));
+
+  // A tap on a locked stage shows its warning.
+  auto* locked = snake->itemsBars[2].get();
+  Tap(locked->lockedButton.get());
+  EXPECT_TRUE(locked->warning->isDisplayed);
+
+  // The paid second stage, bought on the store: its gems arrive, the bars slide, the next unlocks.
+  InAppStore::SetAnswer(InAppStore::kPurchase, StoreAnswer::Succeed());
+  const uint64_t gems = StagedBalance(CurrencyType::Gem);
+  Tap(snake->itemsBars.front()->purchaseButton.get());
+  ASSERT_TRUE(RunUntil([&] { return StagedBalance(CurrencyType::Gem) > gems; }, 5.0));
+  ASSERT_TRUE(CurrentBarReady(snake, 2));
+  EXPECT_EQ(StagedRecord(Content::kSnakeOfferUniqueId).progressIndex, 2);
+  Tap(snake->closeButton.get());
+  Advance(1.0);
+
+  // The line's column slides the same way after its free first stage.
+  ASSERT_TRUE(OpenStagedWindow(LineHudButton, LineWindow));
+  auto* line = LineWindow();
+  ASSERT_EQ(line->itemsBars.size(), 3u);
+  const uint64_t lineMoney = StagedBalance(CurrencyType::BlueMoney);
+  Tap(line->itemsBars.front()->purchaseButton.get());
+  EXPECT_GT(StagedBalance(CurrencyType::BlueMoney), lineMoney);
+  ASSERT_TRUE(CurrentBarReady(line, 1));
+  EXPECT_EQ(line->itemsBars.size(), 3u);
+  Tap(line->closeButton.get());
+  Advance(2.0);
+
+  // Closed and opened an hour later: both runs resume where they were.
+  Open(LocationKey::H1_HotDog_Truck, 3600.0);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(RunUntil([] { return SnakeHudButton() && LineHudButton(); }, 60.0));
+  ASSERT_TRUE(OpenStagedWindow(SnakeHudButton, SnakeWindow));
+  EXPECT_EQ(SnakeWindow()->itemsBars.front()->Data().index, 2);
+  ASSERT_TRUE(OpenStagedWindow(LineHudButton, LineWindow));
+  EXPECT_EQ(LineWindow()->itemsBars.front()->Data().index, 1);
+  Advance(2.0);
+
+  // Opened again a day later: both ran out while the game was closed and show nothing.
+  Open(LocationKey::H1_HotDog_Truck, 24.0 * 3600.0);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(StagedRecord(Content::kSnakeOfferUniqueId).offerState, IAPOfferState::Expired);
+  EXPECT_EQ(StagedRecord(Content::kLineOfferUniqueId).offerState, IAPOfferState::Expired);
+  Advance(40.0);
+  EXPECT_FALSE(SnakeWindow());
+  EXPECT_FALSE(LineWindow());
+  EXPECT_FALSE(SnakeHudButton());
+  EXPECT_FALSE(LineHudButton());
+}
+
+}  // namespace
+}  // namespace PlayTest
