@@ -432,6 +432,23 @@ TEST_F(StagedOffersTest, ARunThatEndedWhileClosedExpiresAtConstructionOrDuringIt
   EXPECT_EQ(snakeScreens.spawnedButton.get(), nullptr);
 }
 
+// A record an earlier run saved without its timer beside it: the run resumes with a fresh life
+// rather than ending at once.
+TEST_F(StagedOffersTest, AStartedRunWithoutASavedTimerResumesWithAFreshLife) {
+  Run();
+  StagedOffer::SaveData started;
+  started.offerState = IAPOfferState::Started;
+  started.progressIndex = 2;
+  Core::Infrastructure::Saves::SaveLoadSystem::Save("snake_offer", started);
+  NewSnake();
+  snake->Initialize();
+  EXPECT_EQ(snake->saveData.offerState, IAPOfferState::Started);
+  EXPECT_EQ(snake->lifeTimeTimer->RemainTimeInSeconds(), 1440 * 60);
+  ASSERT_NE(Snake(), nullptr);
+  EXPECT_EQ(Shown(Snake()).front(), 2);
+  EXPECT_TRUE(log.Contains("Offer <snake_offer> was started without a saved timer; it resumes with a fresh timer."));
+}
+
 TEST_F(StagedOffersTest, SilentActivationStartsAFreshRunWithAWindowButNoButton) {
   Run();
   StagedOffer::SaveData old;
