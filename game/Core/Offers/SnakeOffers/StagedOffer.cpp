@@ -159,7 +159,10 @@ void StagedOffer::OnStageRequest(const SnakeOfferData& stage, const std::functio
   requestedData = stage;
   onPurchaseCallback = callback;
   const SnakeOfferGradeData* entry = RunEntry();
-  if (!entry || !entry->productData) return;
+  if (!entry || !entry->productData) {
+    Engine::Log::Error("<color=red>Something went wrong.. Offer <" + uniqueID + "> has no product for its grade; the stage is not sold.</color>");
+    return;
+  }
   if (stage.isFree) {
     OnProductPurchased(*entry->productData);
     return;
