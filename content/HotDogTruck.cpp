@@ -16,6 +16,7 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/UI.h"
 #include "content/Progression.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,6 +60,7 @@
 #include "game/Core/InteractableItems/ItemSpawner.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Locations/LocationController.h"
+#include "game/Core/Locations/NameBoard.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
@@ -353,6 +355,16 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
   return Content::BuildSpendArea(parent, TruckAreaData(id), at, open);
 }
 
+// The truck's name board over the hatch: the sign shows the name the player gives the business.
+Ptr<Core::Locations::NameBoard> BuildTruckNameBoard(GameObject& kitchen) {
+  auto sign = Child("H1_NameBoard", kitchen, Vector3(0.0f, 3.0f, -1.5f));
+  auto board = sign->AddComponent<Core::Locations::NameBoard>();
+  board->uniqueID = "H1_NameBoard";
+  board->randomNames = {"Top Dog", "Bun Voyage", "Hot Dog Heaven", "Frank & Furter", "The Daily Dog"};
+  board->signboardText = DataText("Name", sign->transform());
+  return board;
+}
+
 void BuildTruckScene(Engine::Scene) {
   // A lot of 24 by 32 metres with a low fence; served customers leave through the gate behind the
   // hero's arrival.
@@ -418,6 +430,8 @@ void BuildTruckScene(Engine::Scene) {
   truckArea->onComplete.Add([kitchenRoom] {
     if (kitchenRoom) kitchenRoom->StartBuilding();
   });
+  // The truck's sign, linked to the location; nothing in the truck asks it for a name yet.
+  location->GetComponent<Core::Locations::LocationController>()->namePlate = BuildTruckNameBoard(*kitchen.root);
   for (auto [area, builder] : {std::pair{table2Area, table2.builder}, std::pair{table3Area, table3.builder}})
     area->onComplete.Add([builder] {
       if (builder) builder->Build();

@@ -47,8 +47,9 @@ class WindowTapperTest : public TestSupport::WorldTest {
     tapper = std::make_unique<App::WindowTapper>(*world);
     complete.mainUIPrefab = Engine::UI::UITemplate("BusinessCompleteUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::BusinessCompleteUI>();
-      window->content = Engine::UI::CreateUIObject("Content", root.transform());
-      window->closeButton = Engine::UI::CreateUIObject("Close", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
+      window->applyButton = Engine::UI::CreateUIObject("Apply", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->content->gameObject()->SetActive(false);
     });
     levelUps.levelUpModifierUIPrefab = Engine::UI::UITemplate("LevelUpModifierUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::LevelUpModifierUI>();
@@ -103,6 +104,7 @@ TEST_F(WindowTapperTest, TheCompletedBusinessIsClosedThenTheFirstChoiceThatCanBe
   Run(2);
   EXPECT_TRUE(heard.empty()) << "a popup is read before it is answered";
   Run(14);
+  Advance(0.5);  // the completed window's fade-out
   EXPECT_FALSE(BusinessCompleteUIProvider::IsSpawned());
   EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed());
   EXPECT_EQ(taken, (std::vector<std::string>{"open"}));

@@ -13,6 +13,8 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/PassTapper.h"
 #include "app/autopilot/WindowTapper.h"
+#include "game/Core/UI/Businesses/BusinessNameUI.h"
+#include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "content/CityIntro.h"
 #include "content/Content.h"
 #include "engine/devices/AdMediation.h"
@@ -167,6 +169,12 @@ class PlayFixture : public TestSupport::WorldTest {
     Step(2);
   }
 
+  static Core::UI::BusinessNameUI* NamingWindowShown() {
+    auto* provider = Core::UI::Providers::BusinessNameUIProvider::Instance;
+    auto* window = provider ? provider->spawnedBusinessNameUI.get() : nullptr;
+    return window && window->IsShown() ? window : nullptr;
+  }
+
   // Holds the stick toward the point until the hero stands within `within` of it, easing off on
   // the last metre, then lets go. A full-screen advert that comes up on the way is closed as the
   // player closes it, with a tap on its close button once that shows; a pass's window that comes
@@ -200,6 +208,7 @@ class PlayFixture : public TestSupport::WorldTest {
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
               float within = 0.25f) {
     Engine::InputInjector stick(*world);
+    double namingTappedAt = -1.0e9;
     App::PassTapper passWindows(App::WindowTapper::kTapInterval, App::WindowTapper::kReadTime);
     const auto tapPass = [&](Engine::UI::Button* button, const std::string&) {
       if (!button || !button->isActiveAndEnabled()) return false;
@@ -214,6 +223,16 @@ class PlayFixture : public TestSupport::WorldTest {
           if (const auto close = Engine::Devices::AdMediation::CloseButton()) stick.Tap(close->center());
           if (passWindows.Frame(Engine::Time::time(), tapPass) || (answerWindows ? answerWindows() : CloseOfferWindows())) {
             stick.ReleaseJoystick();
+            return false;
+          }
+          // A naming window that comes up holds the stick: the player keeps the name it offers.
+          if (auto* naming = NamingWindowShown()) {
+            stick.ReleaseJoystick();
+            // One tap, then time for its click before the next.
+            if (Engine::Time::time() - namingTappedAt > App::WindowTapper::kTapInterval) {
+              namingTappedAt = Engine::Time::time();
+              tapPass(naming->applyButton.get(), "apply on the business name");
+            }
             return false;
           }
           Engine::Vector3 to = point - hero.transform()->position();
