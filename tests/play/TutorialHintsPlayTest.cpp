@@ -162,7 +162,8 @@ TEST_F(TutorialHintsPlayTest, ANewPlayersHintsFromTheIntroThroughTheTruck) {
   EXPECT_TRUE(target->IsShowed());
   EXPECT_GE(balanceThen, target->RemainValue()) << "one the money pays for";
   for (const auto& [id, remain] : otherRemains) EXPECT_GE(remain, target->RemainValue()) << id << " is not cheaper";
-  ASSERT_TRUE(Play(*autopilot, [&] { return target->IsComplete(); }, 300.0)) << autopilot->StatusLine();
+  // Paid once its last bill has landed on it: the area closes then.
+  ASSERT_TRUE(Play(*autopilot, [&] { return target->IsComplete() && !target->IsEnabled(); }, 300.0)) << autopilot->StatusLine();
   EXPECT_NE(HintLineEnd(), target->transform()) << "the hint's line to a paid area goes";
 
   // ---- The truck done, its exit opens and the hero walks out into the city. The autopilot
