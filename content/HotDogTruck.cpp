@@ -357,9 +357,9 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
 
 // The truck's name board over the hatch: the sign shows the name the player gives the business.
 Ptr<Core::Locations::NameBoard> BuildTruckNameBoard(GameObject& kitchen) {
-  auto sign = Child("H1_NameBoard", kitchen, Vector3(0.0f, 3.0f, -1.5f));
+  auto sign = Child(kTruckNameBoard, kitchen, Vector3(0.0f, 3.0f, -1.5f));
   auto board = sign->AddComponent<Core::Locations::NameBoard>();
-  board->uniqueID = "H1_NameBoard";
+  board->uniqueID = kTruckNameBoard;
   board->randomNames = {"Top Dog", "Bun Voyage", "Hot Dog Heaven", "Frank & Furter", "The Daily Dog"};
   board->signboardText = DataText("Name", sign->transform());
   return board;
@@ -430,8 +430,12 @@ void BuildTruckScene(Engine::Scene) {
   truckArea->onComplete.Add([kitchenRoom] {
     if (kitchenRoom) kitchenRoom->StartBuilding();
   });
-  // The truck's sign, linked to the location; nothing in the truck asks it for a name yet.
-  location->GetComponent<Core::Locations::LocationController>()->namePlate = BuildTruckNameBoard(*kitchen.root);
+  // Bought, the truck asks for its name; the naming ends the location's first entry.
+  auto nameBoard = BuildTruckNameBoard(*kitchen.root);
+  location->GetComponent<Core::Locations::LocationController>()->namePlate = nameBoard;
+  truckArea->onComplete.Add([nameBoard] {
+    if (nameBoard) nameBoard->ChangeText();
+  });
   for (auto [area, builder] : {std::pair{table2Area, table2.builder}, std::pair{table3Area, table3.builder}})
     area->onComplete.Add([builder] {
       if (builder) builder->Build();

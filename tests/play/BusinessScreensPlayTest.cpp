@@ -1,8 +1,9 @@
 // The real game from a fresh phone in the hot dog truck, played with the autopilot while the
-// player taps the business windows: the business-task panel shows the tutorial's task and its
+// player taps the business windows: the truck, once bought, asks for its name on its name board
+// and the player keeps the random name; the business-task panel shows the tutorial's task and its
 // button swings the camera to the hatch and back; stars fly into the HUD counter; a business
 // becomes available; the completion window, when the game brings it, shows the rewards. Closed and
-// opened again, the truck is still complete.
+// opened again, the truck is still complete and keeps its name.
 //
 // The business screens in the real game from a fresh phone: the autopilot plays the truck and the
 // player answers the style window at a table upgrade; and the settings window, its hidden console
@@ -26,9 +27,12 @@
 #include "game/BriskenExtensions/AdaptivePerfomance/Settings/VibrationSettingsUI.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Camera/CameraController.h"
+#include "game/Core/Locations/NameBoard.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessNameUI.h"
+#include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessTaskUI.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessUnlockUI.h"
@@ -44,6 +48,7 @@
 #include "game/Core/UI/UIProvider/DiscordUIProvider.h"
 #include "game/Core/UI/UIProvider/SettingsUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/DiscordService.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 
@@ -51,11 +56,15 @@ namespace PlayTest {
 namespace {
 
 using Core::UI::Providers::BusinessCompleteUIProvider;
+using Core::UI::Providers::BusinessNameUIProvider;
 using Core::UI::Providers::BusinessTaskUIProvider;
 using Core::UI::Providers::BusinessUnlockUIProvider;
 
 // What the player saw of the business windows, and what they tapped.
 struct BusinessScreensPlaySeen {
+  std::string offeredName;
+  bool nameTapped = false;
+  std::vector<std::string> randomNameEvents;
   bool panelTapped = false;
   int focuses = 0;
   int resets = 0;
@@ -95,6 +104,12 @@ class BusinessScreensPlay : public TruckFixture {
       seen.bannerShown = true;
       seen.bannerTitle = unlock->businessName ? unlock->businessName->text() : "";
     }
+    auto* naming = BusinessNameUIProvider::Instance ? BusinessNameUIProvider::Instance->spawnedBusinessNameUI.get() : nullptr;
+    if (naming && naming->IsShown() && !seen.nameTapped) {
+      seen.offeredName = naming->Name();
+      seen.nameTapped = TapOnScreen(naming->applyButton.get());
+      return seen.nameTapped;
+    }
     auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
     if (completed && completed->IsShown() && completed->content->alpha() >= 1.0f && !seen.completionTapped) {
       seen.rewardCards = completed->consumableItemBars.size();
@@ -126,6 +141,9 @@ TEST_F(BusinessScreensPlay, BusinessWindowsTaskPanelAndStars) {
   BootToTruck();
   ASSERT_FALSE(HasFatalFailure());
   BusinessScreensPlaySeen seen;
+  auto events = Orvanta::OnEventSent().Add([&seen](const std::string& name, const std::string& context) {
+    if (name == Core::UI::BusinessNameUI::kRandomNameEvent) seen.randomNameEvents.push_back(context);
+  });
   auto* camera = Service::Get<Svc::CameraController>();
   camera->OnFocusOnTargetStart.Add([&seen] { ++seen.focuses; });
   camera->OnResetCameraPositionEnd.Add([&seen] { ++seen.resets; });
@@ -135,6 +153,15 @@ TEST_F(BusinessScreensPlay, BusinessWindowsTaskPanelAndStars) {
 
   {
     App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
+    // The truck bought, its name board asks: the player keeps the name on offer.
+    ASSERT_TRUE(PlayAndAnswer(pilot, seen, [&] { return seen.nameTapped; }, 300.0)) << "the naming window comes up";
+    EXPECT_FALSE(seen.offeredName.empty());
+    ASSERT_TRUE(RunUntil([] { return !BusinessNameUIProvider::Instance->spawnedBusinessNameUI; }, 2.0));
+    EXPECT_EQ(seen.randomNameEvents, std::vector<std::string>{Content::kTruckNameBoard}) << "the random name kept, the bare id";
+    auto board = Named<Core::Locations::NameBoard>(Content::kTruckNameBoard);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->signboardText->text(), seen.offeredName) << "the sign shows it";
+
     // The tutorial's task on the panel; the player taps its button and the camera goes to the hatch
     // and back.
     ASSERT_TRUE(PlayAndAnswer(pilot, seen, [&] { return seen.panelTapped; }, 300.0)) << "the task panel shows the task";
@@ -165,12 +192,15 @@ TEST_F(BusinessScreensPlay, BusinessWindowsTaskPanelAndStars) {
       EXPECT_TRUE(RunUntil([] { return !BusinessCompleteUIProvider::IsSpawned(); }, 2.0)) << "it fades out and goes";
     }
   }
+  Orvanta::OnEventSent().Remove(events);
 
-  // Closed and opened again: the completed business is kept.
+  // Closed and opened again: the completed business and the truck's name are kept.
   const LocationKey left = Save().lastLocation.value();
   Reopen(60.0, false, left == LocationKey::None ? LocationKey::H1_HotDog_Truck : left);
   ASSERT_FALSE(HasFatalFailure()) << "reopened in " << static_cast<int>(Service::Get<Svc::SceneLoader>()->loadedLocation);
   EXPECT_TRUE(Save().completedBusinesses.Contains(LocationKey::H1_HotDog_Truck));
+  EXPECT_EQ(Core::Infrastructure::Saves::SaveLoadSystem::Load<Core::Locations::NameBoard::SaveData>(Content::kTruckNameBoard).name,
+            seen.offeredName);
 }
 
 }  // namespace

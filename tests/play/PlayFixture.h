@@ -13,6 +13,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/PassTapper.h"
 #include "app/autopilot/WindowTapper.h"
+#include "game/Core/Stars/Star.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "content/CityIntro.h"
@@ -169,10 +170,22 @@ class PlayFixture : public TestSupport::WorldTest {
     Step(2);
   }
 
+  // Stars out in the world or flying to the HUD counter: a flying star's world object is off until
+  // it lands.
+  static int StarsAbout() { return static_cast<int>(Engine::FindObjectsOfType<Core::Stars::Star>(true).size()); }
   static Core::UI::BusinessNameUI* NamingWindowShown() {
     auto* provider = Core::UI::Providers::BusinessNameUIProvider::Instance;
     auto* window = provider ? provider->spawnedBusinessNameUI.get() : nullptr;
     return window && window->IsShown() ? window : nullptr;
+  }
+  // The naming window a bought business brings up, read and answered as a player answers it:
+  // the random name on offer is kept.
+  void KeepOfferedName(double maxSeconds = 10.0) {
+    ASSERT_TRUE(RunUntil([] { return NamingWindowShown() != nullptr; }, maxSeconds)) << "the naming window comes up";
+    Advance(App::WindowTapper::kReadTime);
+    ASSERT_TRUE(NamingWindowShown());
+    Tap(NamingWindowShown()->applyButton.get());
+    ASSERT_TRUE(RunUntil([] { return !NamingWindowShown(); }, 2.0)) << "the name is taken";
   }
 
   // Holds the stick toward the point until the hero stands within `within` of it, easing off on

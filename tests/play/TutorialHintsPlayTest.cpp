@@ -177,7 +177,7 @@ TEST_F(TutorialHintsPlayTest, ANewPlayersHintsFromTheIntroThroughTheTruck) {
     PayArea(*area, 300.0);
     if (HasFatalFailure()) return;
     // A table that sends out its stars completes a level first.
-    RunUntil([] { return Engine::FindObjectsOfType<Core::Stars::Star>().empty(); }, 10.0);
+    RunUntil([] { return StarsAbout() == 0; }, 10.0);
     SettleAfterPurchase();
   }
   ASSERT_TRUE(Saved("H1_unlock_exit")) << store->GetString(Content::kTruckTutorialSaveKey);
