@@ -16,6 +16,7 @@
 #include "content/Items.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
+#include "content/UI.h"
 #include "content/Progression.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,6 +60,7 @@
 #include "game/Core/InteractableItems/ItemSpawner.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/Locations/LocationController.h"
+#include "game/Core/Locations/NameBoard.h"
 #include "game/Core/Locations/Player/PlayerSpawnPointsHelper.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/Player/PlayerSpawnSetup.h"
@@ -353,6 +355,16 @@ Ptr<SpendArea> BuildSpendArea(GameObject& parent, const std::string& id, Vector3
   return Content::BuildSpendArea(parent, TruckAreaData(id), at, open);
 }
 
+// The truck's name board over the hatch: the sign shows the name the player gives the business.
+Ptr<Core::Locations::NameBoard> BuildTruckNameBoard(GameObject& kitchen) {
+  auto sign = Child(kTruckNameBoard, kitchen, Vector3(0.0f, 3.0f, -1.5f));
+  auto board = sign->AddComponent<Core::Locations::NameBoard>();
+  board->uniqueID = kTruckNameBoard;
+  board->randomNames = {"Top Dog", "Bun Voyage", "Hot Dog Heaven", "Frank & Furter", "The Daily Dog"};
+  board->signboardText = DataText("Name", sign->transform());
+  return board;
+}
+
 void BuildTruckScene(Engine::Scene) {
   // A lot of 24 by 32 metres with a low fence; served customers leave through the gate behind the
   // hero's arrival.
@@ -417,6 +429,12 @@ void BuildTruckScene(Engine::Scene) {
   auto terraceArea = BuildSpendArea(*progressGo, kTruckAreaTerrace, Vector3(5.0f, 0.0f, -4.0f), false);
   truckArea->onComplete.Add([kitchenRoom] {
     if (kitchenRoom) kitchenRoom->StartBuilding();
+  });
+  // Bought, the truck asks for its name; the naming ends the location's first entry.
+  auto nameBoard = BuildTruckNameBoard(*kitchen.root);
+  location->GetComponent<Core::Locations::LocationController>()->namePlate = nameBoard;
+  truckArea->onComplete.Add([nameBoard] {
+    if (nameBoard) nameBoard->ChangeText();
   });
   for (auto [area, builder] : {std::pair{table2Area, table2.builder}, std::pair{table3Area, table3.builder}})
     area->onComplete.Add([builder] {

@@ -20,6 +20,8 @@ inline constexpr const char* kTruckScene = "H1_HotDog_Truck";
 inline constexpr const char* kBillTemplate = "Income/Bill";
 // Where the hero arrives from the city and leaves for it.
 inline constexpr const char* kTruckCityEntrance = "CityEntrance";
+// The truck's name board: its object and its save id.
+inline constexpr const char* kTruckNameBoard = "H1_NameBoard";
 
 // The truck's spend areas: the truck itself (open from the start), two more tables, the terrace,
 // which waits for both tables, and the upgrades of the first two tables, the first offered once the

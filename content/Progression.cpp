@@ -127,7 +127,22 @@ void BuildStarsCounter(Engine::Transform& canvas) {
                        Engine::Vector2(120.0f, 120.0f));
   auto icon = Engine::UI::CreateUIObject("StarIcon", counter->transform());
   icon->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
-  counter->AddComponent<Core::UI::StarsUIProvider>()->starIcon = icon->transform();
+  auto stars = counter->AddComponent<Core::UI::StarsUIProvider>();
+  stars->starIcon = icon->transform();
+  stars->starsCounter = counter->transform();
+  stars->starUIPrefab = Engine::UI::UITemplate("StarsUI/FlyingStar", [](Engine::GameObject& star) {
+    Engine::UI::RectOf(star)->SetSizeDelta(Engine::Vector2(100.0f, 100.0f));
+    star.AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    star.transform()->SetLocalScale(Engine::Vector3(0.4f));
+  });
+  stars->delay = 0.0f;
+  stars->moveTime = 0.5f;
+  stars->targetScale = 1.0f;
+  stars->moveCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  stars->scaleCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  stars->shakeScale = Engine::Vector3(0.25f);
+  stars->shakeRotation = Engine::Vector3(0.0f, 0.0f, 20.0f);
+  stars->shakeTime = 0.35f;
 }
 
 Engine::Ptr<Core::Stars::StarsSpawner> AddStarsSpawner(Engine::GameObject& owner) {

@@ -83,11 +83,19 @@ Ptr<TS::CartMountSpot> BuildMountSpot(GameObject& cart) {
 
 void BuildDropVehicleButton(GameObject& root) {
   auto ui = root.AddComponent<Core::UI::DropVehicleUI>();
-  ui->dropButton = WindowButton("Leave", root.transform());
+  // The content covers the screen; the button's parent stands over the cart and the button rises
+  // into place inside it.
+  auto content = Engine::UI::CreateUIObject("Content", root.transform());
+  ui->content = content->transform();
+  auto parent = Engine::UI::CreateUIObject("ButtonParent", content->transform());
+  Engine::UI::RectOf(*parent)->SetSizeDelta({160.0f, 160.0f});
+  ui->dropButtonParrent = parent->transform();
+  ui->buttonParrentCanvasGroup = parent->AddComponent<Engine::UI::CanvasGroup>();
+  ui->buttonParrentCanvasGroup->SetAlpha(0.0f);
+  ui->dropButton = WindowButton("Leave", parent->transform());
   Engine::UI::RectOf(*ui->dropButton->gameObject())->SetSizeDelta({160.0f, 160.0f});
   LocalizedLabel("Label", ui->dropButton->transform(), "drop_vehicle_leave", "Leave");
-  // The root stands over the cart; the button rises into place inside it.
-  ui->canvasGroup = root.AddComponent<Engine::UI::CanvasGroup>();
+  ui->config = {};
 }
 
 }  // namespace

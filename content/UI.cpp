@@ -15,6 +15,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/InputField.h"
+#include "game/Core/Audio/AudioKey.h"
+#include "game/Core/UI/Items/ConsumableItemGlowHelper.h"
+#include "game/Core/UI/Items/ConsumableItemView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Layout.h"
@@ -35,6 +39,7 @@
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessItemBar.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessUnlockUI.h"
@@ -42,6 +47,7 @@
 #include "game/Core/UI/Businesses/CompleteSpendAreaUI.h"
 #include "game/Core/UI/Businesses/BusinessTaskUI.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessTaskUITargetShower.h"
 #include "game/Core/UI/Businesses/CompleteSpendAreaUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/Businesses/TaskCompassUI.h"
@@ -381,32 +387,108 @@ Engine::Ptr<Engine::UI::Button> WindowButton(const char* name, Engine::Transform
 
 namespace {
 
+// The naming window: the name field, the random-name button and the apply button.
 void FillBusinessNameProvider(P::BusinessNameUIProvider& provider) {
   provider.businessNameUIPrefab = Engine::UI::UITemplate("BusinessNameUI", [](GameObject& root) {
     auto window = root.AddComponent<Core::UI::BusinessNameUI>();
+    window->config.disablePlayerInput = true;
+    window->config.disableInterstitial = true;
     auto panel = WindowContent(root, window->content);
-    window->nameText = DataText("Name", panel->transform());
+    LocalizedLabel("Title", panel->transform(), "business_name_title", "Name your business");
+    auto field = Engine::UI::CreateUIObject("NameField", panel->transform());
+    RectOf(*field)->SetSizeDelta({520.0f, 120.0f});
+    field->AddComponent<Engine::UI::Image>();
+    window->inputField = field->AddComponent<Engine::UI::InputField>();
+    window->inputField->textComponent = DataText("Text", field->transform());
+    window->inputField->SetCharacterLimit(24);
+    window->randomButton = WindowButton("Random", panel->transform());
+    LocalizedLabel("Label", window->randomButton->transform(), "business_name_random", "Random");
     window->applyButton = WindowButton("Apply", panel->transform());
+    LocalizedLabel("Label", window->applyButton->transform(), "business_name_apply", "Apply");
   });
 }
 
+// The banner of a newly available business: its icon and title; it shrinks away after its time.
 void FillBusinessUnlockProvider(P::BusinessUnlockUIProvider& provider) {
   provider.businessUnlockUIPrefab = Engine::UI::UITemplate("BusinessUnlockUI", [](GameObject& root) {
-    auto window = root.AddComponent<Core::UI::BusinessUnlockUI>();
-    auto panel = WindowContent(root, window->content);
-    window->titleText = DataText("Title", panel->transform());
-    window->closeButton = WindowButton("Close", panel->transform());
+    auto banner = root.AddComponent<Core::UI::BusinessUnlockUI>();
+    auto* rect = RectOf(root);
+    rect->SetPlacement({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -360.0f}, {560.0f, 200.0f});
+    auto content = Engine::UI::CreateUIObject("Content", root.transform());
+    RectOf(*content)->SetSizeDelta({560.0f, 200.0f});
+    content->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    content->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    banner->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    banner->content->SetBlocksRaycasts(false);
+    LocalizedLabel("Header", content->transform(), "business_unlock_title", "New business available!");
+    auto icon = Engine::UI::CreateUIObject("Icon", content->transform());
+    RectOf(*icon)->SetSizeDelta({100.0f, 100.0f});
+    banner->businessIcon = icon->AddComponent<Engine::UI::Image>();
+    banner->businessIcon->SetRaycastTarget(false);
+    banner->businessName = DataText("Name", content->transform());
+    banner->displayTime = 2.5f;
+    banner->hideScale = Engine::Vector3(0.0f);
+    banner->hideTime = 0.3f;
+    banner->hideCurve = Engine::Tweening::Ease::InBack;
+    content->SetActive(false);
   });
 }
 
+// A business the completion unlocked: its icon and name in a row.
+void BuildBusinessItemBar(GameObject& root) {
+  RectOf(root)->SetSizeDelta({480.0f, 110.0f});
+  auto bar = root.AddComponent<Core::UI::BusinessItemBar>();
+  root.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  auto icon = Engine::UI::CreateUIObject("Icon", root.transform());
+  RectOf(*icon)->SetSizeDelta({100.0f, 100.0f});
+  bar->icon = icon->AddComponent<Engine::UI::Image>();
+  bar->icon->SetRaycastTarget(false);
+  bar->nameText = DataText("Name", root.transform());
+}
+
+// The reward card of the completion window: the item's own card in the icon slot and its amount.
+void BuildCompletionRewardCard(GameObject& card) {
+  RectOf(card)->SetSizeDelta({200.0f, 240.0f});
+  auto view = card.AddComponent<Core::UI::ConsumableItems::ConsumableItemView>();
+  view->layoutGroup = card.AddComponent<Engine::UI::VerticalLayoutGroup>();
+  view->iconParent = Engine::UI::CreateUIObject("Icon", card.transform())->transform();
+  view->descriptionText = DataText("Amount", card.transform());
+  view->nameText = DataText("Name", card.transform());
+  auto glow = card.AddComponent<Core::UI::ConsumableItems::ConsumableItemGlowHelper>();
+  glow->glowObjects = {Engine::UI::CreateUIObject("Glow", card.transform())};
+  glow->glowObjects.front()->SetActive(false);
+}
+
+// The completion window: the business's title and icon, the rewards granted, the businesses it
+// opened, and the button that closes it.
 void FillBusinessCompleteProvider(P::BusinessCompleteUIProvider& provider) {
   provider.mainUIPrefab = Engine::UI::UITemplate("BusinessCompleteUI", [](GameObject& root) {
     auto window = root.AddComponent<Core::UI::BusinessCompleteUI>();
-    auto panel = WindowContent(root, window->content);
-    window->titleText = DataText("Title", panel->transform());
-    window->unlockedText = DataText("Unlocked", panel->transform());
-    window->rewardsText = DataText("Rewards", panel->transform());
-    window->closeButton = WindowButton("Close", panel->transform());
+    window->config.disablePlayerInput = true;
+    window->config.disableInterstitial = true;
+    Engine::Ptr<GameObject> content;
+    auto panel = WindowContent(root, content);
+    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    LocalizedLabel("Title", panel->transform(), "business_complete_title", "Business completed!");
+    auto image = Engine::UI::CreateUIObject("BusinessIcon", panel->transform());
+    RectOf(*image)->SetSizeDelta({200.0f, 200.0f});
+    window->completedBusinessImage = image->AddComponent<Engine::UI::Image>();
+    window->completedBusinessImage->SetRaycastTarget(false);
+    window->completedBusinessNameText = DataText("BusinessName", panel->transform());
+    LocalizedLabel("RewardsHeader", panel->transform(), "business_complete_rewards", "Rewards");
+    auto rewards = Engine::UI::CreateUIObject("Rewards", panel->transform());
+    RectOf(*rewards)->SetSizeDelta({900.0f, 240.0f});
+    window->consumableItemsLayout = rewards->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    LocalizedLabel("UnlockedHeader", panel->transform(), "business_complete_unlocked", "New businesses");
+    auto unlocked = Engine::UI::CreateUIObject("Unlocked", panel->transform());
+    RectOf(*unlocked)->SetSizeDelta({900.0f, 240.0f});
+    window->businessItemsLayout = unlocked->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    window->applyButton = WindowButton("Apply", panel->transform());
+    LocalizedLabel("Label", window->applyButton->transform(), "business_complete_apply", "Great!");
+    window->businessItemBarPrefab = Engine::UI::UITemplate("BusinessItemBar", BuildBusinessItemBar);
+    window->consumableItemBarPrefab = Engine::UI::UITemplate("BusinessCompleteRewardCard", BuildCompletionRewardCard);
+    window->buttonClickSounds = {Audio::AudioKey::UI_Button_Simple_1};
+    content->SetActive(false);
   });
 }
 
@@ -581,8 +663,9 @@ void FillTaskCompassProvider(P::TaskComplassUIProvider& provider) {
   });
 }
 
-// The current business task at the top left: its icon, its text and the button that points the
-// way to the task's place.
+// The current business task at the top left: the business's icon over a strip with the task text,
+// the check mark shown when the task is done, and the button that swings the camera to the task's
+// place.
 void FillBusinessTaskProvider(P::BusinessTaskUIProvider& provider) {
   provider.businessTaksUIPrefab = Engine::UI::UITemplate("BusinessTaskUI", [](GameObject& root) {
     auto panel = root.AddComponent<Core::UI::BusinessTaskUI>();
@@ -591,12 +674,36 @@ void FillBusinessTaskProvider(P::BusinessTaskUIProvider& provider) {
     auto size = root.AddComponent<Engine::UI::LayoutElement>();
     size->SetPreferredWidth(420.0f);
     size->SetPreferredHeight(140.0f);
-    panel->content = Engine::UI::CreateUIObject("Content", root.transform());
-    panel->content->AddComponent<Engine::UI::HorizontalLayoutGroup>();
-    panel->businessIcon = Engine::UI::CreateUIObject("Icon", panel->content->transform())->AddComponent<Engine::UI::Image>();
-    panel->taskText = DataText("Task", panel->content->transform());
-    panel->showButton = WindowButton("Show", panel->content->transform());
-    LocalizedLabel("Label", panel->showButton->transform(), "business_task_show", "Show");
+    root.AddComponent<Core::UI::OnScreenUIPart>();
+    root.AddComponent<Core::UI::BusinessTaskUITargetShower>();
+    auto content = Engine::UI::CreateUIObject("Content", root.transform());
+    RectOf(*content)->SetSizeDelta({420.0f, 140.0f});
+    panel->canvasGroup = content->AddComponent<Engine::UI::CanvasGroup>();
+    auto strip = Engine::UI::CreateUIObject("Strip", content->transform());
+    RectOf(*strip)->SetSizeDelta({300.0f, 120.0f});
+    RectOf(*strip)->SetAnchoredPosition({50.0f, 0.0f});
+    strip->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    panel->bgCanvasGroup = strip->AddComponent<Engine::UI::CanvasGroup>();
+    panel->taskText = DataText("Task", strip->transform());
+    auto icon = Engine::UI::CreateUIObject("Business", content->transform());
+    RectOf(*icon)->SetSizeDelta({120.0f, 120.0f});
+    RectOf(*icon)->SetAnchoredPosition({-150.0f, 0.0f});
+    panel->businessCanvasGroup = icon->AddComponent<Engine::UI::CanvasGroup>();
+    panel->businessImage = icon->AddComponent<Engine::UI::Image>();
+    panel->businessImage->SetRaycastTarget(false);
+    auto done = Engine::UI::CreateUIObject("CompleteBG", content->transform());
+    RectOf(*done)->SetSizeDelta({420.0f, 140.0f});
+    done->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    panel->completeBG = done->AddComponent<Engine::UI::CanvasGroup>();
+    auto check = Engine::UI::CreateUIObject("CheckMark", done->transform());
+    RectOf(*check)->SetSizeDelta({100.0f, 100.0f});
+    check->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    panel->completeCheckMark = check->AddComponent<Engine::UI::CanvasGroup>();
+    panel->showtaskButton = WindowButton("Show", content->transform());
+    RectOf(*panel->showtaskButton->gameObject())->SetSizeDelta({120.0f, 120.0f});
+    RectOf(*panel->showtaskButton->gameObject())->SetAnchoredPosition({150.0f, 0.0f});
+    LocalizedLabel("Label", panel->showtaskButton->transform(), "business_task_show", "Show");
+    panel->sfx = {Audio::AudioKey::UI_Button_Simple_1};
   });
 }
 

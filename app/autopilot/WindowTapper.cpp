@@ -17,6 +17,8 @@
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessNameUI.h"
+#include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "game/Core/UI/Businesses/BusinessTaskUI.h"
 #include "game/Core/UI/Discord/DiscordPopup.h"
 #include "game/Core/UI/UIProvider/DiscordUIProvider.h"
@@ -369,6 +371,20 @@ bool WindowTapper::AnswerAssistantSelection(double now, const std::function<void
   return true;
 }
 
+bool WindowTapper::AnswerNaming(double now, const std::function<void(const std::string&)>& print) {
+  auto* provider = Core::UI::Providers::BusinessNameUIProvider::Instance;
+  auto* window = provider ? provider->spawnedBusinessNameUI.get() : nullptr;
+  if (!window || !window->IsShown()) {
+    namingShownSince = -1.0;
+    return false;
+  }
+  if (namingShownSince < 0.0) namingShownSince = now;
+  if (now - namingShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  TapButton(window->applyButton.get(), "apply on the business name", print);
+  return true;
+}
+
 bool WindowTapper::AnswerIncomeWindows(double now, const std::function<void(const std::string&)>& print) {
   using Core::UI::Providers::DemandEnergyRestoreOfferProvider;
   using Core::UI::Providers::OfflineIncomeUIProvider;
@@ -444,8 +460,8 @@ bool WindowTapper::AnswerTutorialOverlay(double now, const std::function<void(co
   };
   Engine::UI::Button* control = nullptr;
   auto* panel = BusinessTaskUIProvider::Instance ? BusinessTaskUIProvider::Instance->businessTaskUI.get() : nullptr;
-  if (panel && BusinessTaskUIProvider::IsShowed() && panel->showButton && uncovered(*panel->showButton)) {
-    control = panel->showButton.get();
+  if (panel && BusinessTaskUIProvider::IsShowed() && panel->showtaskButton && uncovered(*panel->showtaskButton)) {
+    control = panel->showtaskButton.get();
   } else {
     for (const auto& button : world.FindObjectsOfType<Engine::UI::Button>())
       if (button && uncovered(*button)) {
@@ -457,7 +473,7 @@ bool WindowTapper::AnswerTutorialOverlay(double now, const std::function<void(co
   if (overlayShownSince < 0.0) overlayShownSince = now;
   if (now - overlayShownSince < kReadTime || now < nextTap) return true;
   nextTap = now + kTapInterval;
-  overlayTapped = TapButton(control, control == (panel ? panel->showButton.get() : nullptr) ? "the business-task panel's show button"
+  overlayTapped = TapButton(control, control == (panel ? panel->showtaskButton.get() : nullptr) ? "the business-task panel's show button"
                                                                                              : "the control the tutorial uncovers",
                             print);
   return true;
@@ -477,6 +493,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerCrossPromo(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;
+  if (AnswerNaming(now, print)) return true;
   if (AnswerIncomeWindows(now, print)) return true;
   if (AnswerTutorialOverlay(now, print)) return true;
   const PassTapper::Tap tapPass = [&](Engine::UI::Button* button, const std::string& what) { return TapButton(button, what, print); };
@@ -484,7 +501,8 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (passes.Frame(now, tapPass)) return true;
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
-  const bool completedShown = completed && completed->IsShown();
+  // Fading out it takes no more taps: the chain has already moved on.
+  const bool completedShown = completed && completed->IsShown() && completed->content && completed->content->interactable();
   const bool levelUpShown = LevelUpsUIProvider::IsChoiceWindowShowed();
   auto* businessStyle = ShownBusinessStyleWindow();
   const bool styleShown = StuffVisualSelectionUIProvider::IsShowed() || businessStyle;
@@ -507,7 +525,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (now < nextTap) return true;
   nextTap = now + kTapInterval;
   if (completedShown) {
-    TapButton(completed->closeButton.get(), "close on the completed business", print);
+    TapButton(completed->applyButton.get(), "apply on the completed business", print);
     popupShownSince = -1.0;
     return true;
   }

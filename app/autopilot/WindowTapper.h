@@ -98,6 +98,8 @@ class WindowTapper {
   bool AnswerCommunity(double now, const std::function<void(const std::string&)>& print);
   // The assistant choice, with its plain hire after the reading time; false when it is not up.
   bool AnswerAssistantSelection(double now, const std::function<void(const std::string&)>& print);
+  // The naming window: the player keeps the random name it offers.
+  bool AnswerNaming(double now, const std::function<void(const std::string&)>& print);
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
   bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
   // A tutorial overlay that leaves a control uncovered: after the reading time that control is
@@ -113,6 +115,7 @@ class WindowTapper {
   double overlayShownSince = -1.0;
   bool overlayTapped = false;
   double assistantShownSince = -1.0;
+  double namingShownSince = -1.0;
   double offerShownSince = -1.0;
   double communityShownSince = -1.0;
   double promotionShownSince = -1.0;

@@ -8,6 +8,7 @@
 
 #include "WindowTapperFixture.h"
 #include "app/autopilot/WindowTapper.h"
+#include "engine/net/Http.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Selectable.h"
@@ -28,6 +29,8 @@ class ShopWindowTapperTest : public WindowTapperFixture {
  protected:
   void SetUp() override {
     WindowTapperFixture::SetUp();
+    // A purchase is only asked for online; a booted run before this one may have left the phone offline.
+    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     pack.SetName("Fistful_of_Gems");
     shop.shopUIPrefab = Engine::UI::UITemplate("ShopUI", [this](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::ShopUI>();

@@ -1,5 +1,6 @@
 // The autopilot answers the windows that stop the stick: the completed business first (it is the
-// more urgent), then the level-up choice's first card that can be taken; a boost offer with close,
+// more urgent), then the level-up choice's first card that can be taken; the naming window with
+// the name it offers; a boost offer with close,
 // or with its video button when the autopilot watches adverts; a full-screen advert is waited out
 // and closed with its close button.
 #include <gtest/gtest.h>
@@ -15,11 +16,14 @@
 #include "engine/devices/AdMediation.h"
 #include "engine/devices/Devices.h"
 #include "engine/ui/Factory.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "game/Core/StatsSystem/LevelModifiers/LevelModifierBase.h"
 #include "game/Core/StatsSystem/Stats/StatBase.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUI.h"
 #include "game/Core/UI/Businesses/BusinessCompleteUIProvider.h"
+#include "game/Core/UI/Businesses/BusinessNameUI.h"
+#include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/LevelUp/LevelUpModifierUI.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
@@ -47,8 +51,9 @@ class WindowTapperTest : public TestSupport::WorldTest {
     tapper = std::make_unique<App::WindowTapper>(*world);
     complete.mainUIPrefab = Engine::UI::UITemplate("BusinessCompleteUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::BusinessCompleteUI>();
-      window->content = Engine::UI::CreateUIObject("Content", root.transform());
-      window->closeButton = Engine::UI::CreateUIObject("Close", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
+      window->applyButton = Engine::UI::CreateUIObject("Apply", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->content->gameObject()->SetActive(false);
     });
     levelUps.levelUpModifierUIPrefab = Engine::UI::UITemplate("LevelUpModifierUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::LevelUpModifierUI>();
@@ -58,9 +63,18 @@ class WindowTapperTest : public TestSupport::WorldTest {
         window->modifierSelectBars.push_back(card);
       }
     });
+    naming.businessNameUIPrefab = Engine::UI::UITemplate("BusinessNameUI", [](Engine::GameObject& root) {
+      auto window = root.AddComponent<Core::UI::BusinessNameUI>();
+      window->content = Engine::UI::CreateUIObject("Content", root.transform());
+      auto field = Engine::UI::CreateUIObject("Field", window->content->transform());
+      window->inputField = field->AddComponent<Engine::UI::InputField>();
+      window->inputField->textComponent = Engine::UI::CreateUIObject("Text", field->transform())->AddComponent<Engine::UI::Text>();
+      window->applyButton = Engine::UI::CreateUIObject("Apply", window->content->transform())->AddComponent<Engine::UI::Button>();
+    });
     complete.ManualAwake();
     levelUps.ManualAwake();
-    chain.allUIChainProviders_Editor = {&complete, &levelUps, &money};
+    naming.ManualAwake();
+    chain.allUIChainProviders_Editor = {&complete, &levelUps, &money, &naming};
     chain.ManualAwake();
     for (auto* choice : {&locked, &open})
       choice->OnModifierApplied.Add(
@@ -83,6 +97,7 @@ class WindowTapperTest : public TestSupport::WorldTest {
   LevelUpsUIProvider levelUps;
   Core::UI::Providers::RvMoneyBoostUIProvider money;
   Core::UI::Providers::NoRvAvailableWarningUIProvider warning;
+  Core::UI::Providers::BusinessNameUIProvider naming;
   Core::UI::Providers::UIChainProvider chain;
   Core::StatsSystem::LevelModifiers::LevelModifierBase locked, open;
   std::unique_ptr<App::WindowTapper> tapper;
@@ -103,12 +118,30 @@ TEST_F(WindowTapperTest, TheCompletedBusinessIsClosedThenTheFirstChoiceThatCanBe
   Run(2);
   EXPECT_TRUE(heard.empty()) << "a popup is read before it is answered";
   Run(14);
+  Advance(0.5);  // the completed window's fade-out
   EXPECT_FALSE(BusinessCompleteUIProvider::IsSpawned());
   EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed());
   EXPECT_EQ(taken, (std::vector<std::string>{"open"}));
   EXPECT_EQ(heard.size(), 2u);
   EXPECT_TRUE(chain.uiChain.empty());
   EXPECT_FALSE(tapper->Frame(now + 1.0, {})) << "nothing left waiting for the player";
+}
+
+TEST_F(WindowTapperTest, TheNamingWindowIsReadThenAppliedWithTheNameItOffers) {
+  using Core::UI::Providers::BusinessNameUIProvider;
+  std::vector<std::string> named;
+  const auto hide = BusinessNameUIProvider::OnBusinessNameHide.Add([&named](const std::string& name) { named.push_back(name); });
+  BusinessNameUIProvider::Init({"Top Dog"}, "Board");
+  BusinessNameUIProvider::Show();
+  ASSERT_TRUE(naming.spawnedBusinessNameUI && naming.spawnedBusinessNameUI->IsShown());
+  Run(2);
+  EXPECT_TRUE(heard.empty()) << "the window is read before it is answered";
+  Run(14);
+  BusinessNameUIProvider::OnBusinessNameHide.Remove(hide);
+  EXPECT_EQ(named, std::vector<std::string>{"Top Dog"});
+  EXPECT_EQ(heard, std::vector<std::string>{"presses apply on the business name (nothing drawn to tap)"});
+  EXPECT_FALSE(naming.spawnedBusinessNameUI);
+  EXPECT_TRUE(chain.uiChain.empty());
 }
 
 TEST_F(WindowTapperTest, ABoostOfferIsClosedOrAnsweredWithItsVideoAndClosedWhenNoVideoComes) {

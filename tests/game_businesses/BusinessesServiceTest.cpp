@@ -191,8 +191,7 @@ TEST_F(BusinessesTest, AnExactStarMatchUnlocksTogetherCelebratesTheLastCompleted
   EXPECT_EQ(events, (std::vector<std::string>{"unlocked CT_building_C1", "unlocked CT_building_GS"}));
   ASSERT_EQ(completeEntries, 1);
   ASSERT_TRUE(completeUi.spawnedUI);
-  const auto& window = completeUi.spawnedUI->data;
-  EXPECT_EQ(window.completedBusiness.get(), &Of(LocationKey::H1_HotDog_Truck));
+  const auto& window = *completeUi.spawnedUI;
   ASSERT_EQ(window.unlockedBusinesses.size(), 2u);
   EXPECT_EQ(window.unlockedBusinesses[1].get(), &Of(LocationKey::GS_Gas_Station));
   EXPECT_EQ(unlockEntries, 2);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/InputField.h"
 #include "engine/core/Core.h"
 #include "game/Core/Businesses/BusinessData.h"
 #include "game/Core/Locations/LocationController.h"
@@ -41,7 +42,7 @@ class LocationControllerTest : public TestSupport::WorldTest {
     window.businessNameUIPrefab = Engine::UI::UITemplate("BusinessNameUI", [](Engine::GameObject& root) {
       auto ui = root.AddComponent<Core::UI::BusinessNameUI>();
       ui->content = Engine::UI::CreateUIObject("Content", root.transform());
-      ui->nameText = Engine::UI::CreateUIObject("Name", ui->content->transform())->AddComponent<Engine::UI::Text>();
+      ui->inputField = Engine::UI::CreateUIObject("Name", ui->content->transform())->AddComponent<Engine::UI::InputField>();
       ui->applyButton = Engine::UI::CreateUIObject("Apply", ui->content->transform())->AddComponent<Engine::UI::Button>();
     });
     window.ManualAwake();
@@ -88,7 +89,7 @@ class LocationControllerTest : public TestSupport::WorldTest {
   void Name(const std::string& text) {
     sign->ChangeText();
     ASSERT_TRUE(window.spawnedBusinessNameUI && window.spawnedBusinessNameUI->IsShown());
-    window.spawnedBusinessNameUI->nameText->SetText(text);  // the player types the name
+    window.spawnedBusinessNameUI->inputField->SetText(text);  // the player types the name
     window.spawnedBusinessNameUI->applyButton->Press();
   }
 

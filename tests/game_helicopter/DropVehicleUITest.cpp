@@ -25,8 +25,13 @@ class DropVehicleUITest : public TestSupport::WorldTest {
     root->ManualAwake();
     provider.dropVehicleUIPrefab = Engine::UI::UITemplate("DropVehicleUI", [](Engine::GameObject& go) {
       auto ui = go.AddComponent<Core::UI::DropVehicleUI>();
-      ui->dropButton = Engine::UI::CreateUIObject("Drop", go.transform())->AddComponent<Engine::UI::Button>();
-      ui->canvasGroup = go.AddComponent<Engine::UI::CanvasGroup>();
+      auto content = Engine::UI::CreateUIObject("Content", go.transform());
+      ui->content = content->transform();
+      auto parent = Engine::UI::CreateUIObject("ButtonParent", content->transform());
+      ui->dropButtonParrent = parent->transform();
+      ui->buttonParrentCanvasGroup = parent->AddComponent<Engine::UI::CanvasGroup>();
+      ui->buttonParrentCanvasGroup->SetAlpha(0.0f);
+      ui->dropButton = Engine::UI::CreateUIObject("Drop", parent->transform())->AddComponent<Engine::UI::Button>();
     });
     provider.ManualAwake();
     clicks = Provider::OnDropButtonClick.Add([this] { ++pressed; });
@@ -49,11 +54,14 @@ TEST_F(DropVehicleUITest, ShowMakesOneButtonWhosePressIsAnnouncedAndHideRemovesI
   Provider::Show();
   EXPECT_EQ(provider.spawnedDropVehicleUI, button) << "a second Show keeps the one button";
   button->dropButton->Press();
+  EXPECT_EQ(pressed, 0) << "not pressable before it is in place";
+  Advance(0.55);
+  button->dropButton->Press();
   EXPECT_EQ(pressed, 1);
 
   const Engine::Vector3 point(3, 1, 8);
   Provider::UpdatePosition(point);
-  EXPECT_EQ(button->transform()->position(), Engine::Camera::main()->WorldToScreenPoint(point));
+  EXPECT_EQ(button->dropButtonParrent->position(), Engine::Camera::main()->WorldToScreenPoint(point));
 
   Provider::Hide();
   EXPECT_FALSE(Provider::IsShown());
@@ -77,14 +85,14 @@ TEST_F(DropVehicleUITest, TheButtonRisesAndFadesInAndAHideDuringThatRemovesItAtO
   auto window = provider.spawnedDropVehicleUI;
   ASSERT_TRUE(window);
   auto* drop = window->dropButton->transform();
-  EXPECT_FLOAT_EQ(window->canvasGroup->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(window->buttonParrentCanvasGroup->alpha(), 0.0f);
   EXPECT_FLOAT_EQ(drop->localPosition().y, -100.0f);
   Advance(0.25);
-  EXPECT_GT(window->canvasGroup->alpha(), 0.0f);
-  EXPECT_LT(window->canvasGroup->alpha(), 1.0f);
+  EXPECT_GT(window->buttonParrentCanvasGroup->alpha(), 0.0f);
+  EXPECT_LT(window->buttonParrentCanvasGroup->alpha(), 1.0f);
   Provider::Show();
   Advance(0.3);
-  EXPECT_FLOAT_EQ(window->canvasGroup->alpha(), 1.0f) << "a show while showing changes nothing";
+  EXPECT_FLOAT_EQ(window->buttonParrentCanvasGroup->alpha(), 1.0f) << "a show while showing changes nothing";
   EXPECT_NEAR(drop->localPosition().y, 0.0f, 1e-3f);
 
   Provider::Hide();
@@ -100,9 +108,36 @@ TEST_F(DropVehicleUITest, TheButtonRisesAndFadesInAndAHideDuringThatRemovesItAtO
   EXPECT_FALSE(window);
 }
 
+TEST_F(DropVehicleUITest, TheButtonIgnoresAHideWhileShowingAndAShowWhileHiding) {
+  Provider::Show();
+  auto button = provider.spawnedDropVehicleUI;
+  ASSERT_TRUE(button);
+  Core::UI::DropVehicleUI& view = *button;
+  Advance(0.2);
+  view.Hide();
+  EXPECT_TRUE(view.isShowProcess) << "a hide during the show is ignored";
+  EXPECT_FALSE(view.isHideProcess);
+  Advance(0.4);
+  EXPECT_TRUE(view.isShowed);
+  EXPECT_TRUE(view.buttonParrentCanvasGroup->interactable()) << "pressable once in place";
+
+  view.Hide();
+  EXPECT_FALSE(view.buttonParrentCanvasGroup->interactable()) << "not pressable from the hide on";
+  Advance(0.2);
+  view.Show();
+  EXPECT_TRUE(view.isHideProcess) << "a show during the hide is ignored";
+  Advance(0.4);
+  EXPECT_FALSE(view.isShowed);
+  EXPECT_FALSE(view.isHideProcess);
+  EXPECT_FALSE(view.content->gameObject()->activeSelf());
+  EXPECT_FALSE(view.buttonParrentCanvasGroup->blocksRaycasts());
+  EXPECT_NEAR(view.dropButton->transform()->localPosition().y, -100.0f, 1e-3f);
+}
+
 TEST_F(DropVehicleUITest, EachPressIsAnnouncedOnceAndWithoutListenersAPressDoesNothing) {
   Provider::Show();
   auto window = provider.spawnedDropVehicleUI;
+  Advance(0.55);
   window->dropButton->Press();
   window->dropButton->Press();
   EXPECT_EQ(pressed, 2);

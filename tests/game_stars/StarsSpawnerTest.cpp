@@ -149,20 +149,36 @@ TEST_F(StarsSpawnerTest, UpgradesAndBuildsOfTheStuffAboveSpawnTheirStars) {
   EXPECT_EQ(Stars(), 4) << "a destroyed spawner listens no more";
 }
 
+// The HUD counter with its icon and the flying star's template, flying 0.4 s after a 0.1 s wait.
+Engine::Ptr<Core::UI::StarsUIProvider> MakeCounter(Core::Stars::PlayerLevelController* levels) {
+  auto canvas = Engine::UI::CreateCanvas("HUD");
+  auto counter = Engine::UI::CreateUIObject("StarsCounter", canvas->transform())->AddComponent<Core::UI::StarsUIProvider>();
+  counter->starIcon = Engine::UI::CreateUIObject("StarIcon", counter->transform())->transform();
+  counter->starsCounter = counter->transform();
+  counter->starUIPrefab = Engine::UI::UITemplate("FlyingStar", [](Engine::GameObject&) {});
+  counter->SetPlayerLevelController(levels);
+  counter->delay = 0.1f;
+  counter->moveTime = 0.4f;
+  counter->targetScale = 2.0f;
+  return counter;
+}
+
+int FlyingStars(const Core::UI::StarsUIProvider& counter) {
+  int n = 0;
+  for (int i = 0; i < counter.transform()->childCount(); ++i) n += counter.transform()->GetChild(i)->gameObject()->name() != "StarIcon";
+  return n;
+}
+
 TEST_F(StarsSpawnerTest, TheHudCounterCreditsEachStarThatLandsInIt) {
   InitPlayer();
   levels->AddProgressToBuffer(3);
-  auto canvas = Engine::UI::CreateCanvas("HUD");
-  auto counter = Engine::UI::CreateUIObject("StarsCounter", canvas->transform())->AddComponent<Core::UI::StarsUIProvider>();
-  counter->player = hero;
-  counter->moveToUITime = 0.4f;
+  auto counter = MakeCounter(levels.get());
   spawner->Spawn(3);
   Advance(0.55);
   ASSERT_EQ(arrivals.size(), 1u);
   EXPECT_EQ(Stars(), 3) << "the first star is on its way to the counter";
   EXPECT_EQ(levels->CurrentProgress(), 0);
-  Advance(0.4);
-  EXPECT_EQ(counter->starsReceived, 1);
+  Advance(0.5);
   EXPECT_EQ(levels->CurrentProgress(), 1);
   EXPECT_EQ(Buffer(), 2);
   EXPECT_EQ(Sounds("UI_Star_Collected"), 1);
@@ -172,6 +188,34 @@ TEST_F(StarsSpawnerTest, TheHudCounterCreditsEachStarThatLandsInIt) {
   EXPECT_EQ(Buffer(), 0);
   EXPECT_EQ(levelsRaised, std::vector<int>{2}) << "the third landing ends level 1";
   EXPECT_EQ(Sounds("UI_Star_Collected"), 3);
+  EXPECT_EQ(FlyingStars(*counter), 0) << "the HUD stars go as they land";
+}
+
+TEST_F(StarsSpawnerTest, StarsReportedTogetherFlyAtOnceEachCreditingOnePointAndPunchingTheCounterFromRest) {
+  InitPlayer();
+  levels->AddProgressToBuffer(2);
+  auto counter = MakeCounter(levels.get());
+  std::vector<Engine::Ptr<Star>> stars;
+  for (float x : {1.0f, -1.0f}) {
+    auto go = Engine::GameObject::Create("Star");
+    go->transform()->SetPosition(Engine::Vector3(x, 0.0f, 0.0f));
+    stars.push_back(go->AddComponent<Star>());
+  }
+  for (auto& star : stars) counter->MoveStarToUI(star.get());
+  EXPECT_TRUE(stars[0]->gameObject()->activeSelf()) << "each waits its delay first";
+  Advance(0.2);
+  EXPECT_FALSE(stars[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(stars[1]->gameObject()->activeSelf());
+  EXPECT_EQ(FlyingStars(*counter), 2) << "both fly at once";
+  EXPECT_EQ(levels->CurrentProgress(), 0);
+  Advance(0.4);
+  EXPECT_EQ(levels->CurrentProgress(), 2) << "one point a star";
+  EXPECT_EQ(FlyingStars(*counter), 0);
+  EXPECT_FALSE(stars[0]) << "the world stars are despawned";
+  EXPECT_FALSE(stars[1]);
+  Advance(1.0);
+  EXPECT_NEAR(counter->transform()->localScale().x, 1.0f, 1e-4f) << "the second punch starts from rest and ends there";
+  EXPECT_NEAR(counter->starIcon->localScale().x, 1.0f, 1e-4f);
 }
 
 }  // namespace

@@ -27,7 +27,12 @@ class ActivityHintTasksTest : public TaskKit::PanelTaskTest {
     PanelTaskTest::StartServices();
     panelTarget = GameObject::Create("PanelTarget")->AddComponent<Core::UI::BusinessTaskUITarget>();
   }
-  void ShowPanel() { BusinessTaskUIProvider::ShowBusinessTaskUI(&data); }
+  // Returns once the panel's show sequence has ended.
+  void ShowPanel() {
+    BusinessTaskUIProvider::ShowBusinessTaskUI(&data);
+    for (int frame = 0; frame < 600 && !BusinessTaskUIProvider::IsShowed(); ++frame) Step();
+    ASSERT_TRUE(BusinessTaskUIProvider::IsShowed());
+  }
   void HidePanel() { BusinessTaskUIProvider::HideImmediatelyBusinessTaskUI(); }
   // A chain of one step named `hint`.
   Engine::Ptr<ChainTask> Chain(const std::string& hint) {
@@ -103,9 +108,10 @@ TEST_F(ActivityHintTasksTest, AHiddenPanelCountsNoHintAndTheWatchStartsItsThirty
   Advance(30.5);
   EXPECT_EQ(Count("Hint start"), 0);
   EXPECT_EQ(watch->showedTime, 0);
-  Advance(10.0);
-  ShowPanel();
-  Advance(19.0);
+  Advance(8.5);
+  ShowPanel();  // its sequence ends a little after 40 s
+  const double start = world->time().time;
+  Advance(59.5 - start);
   EXPECT_EQ(Count("Hint start"), 0) << "the count began again at 30 s";
   Advance(1.0);
   EXPECT_EQ(Count("Hint start"), 1);
@@ -226,11 +232,10 @@ TEST_F(ActivityHintTasksTest, TheHintAtStartWaitsForThePanelAndPlaysOnEveryResum
   Run();
   EXPECT_FALSE(NextStarted()) << "it waits for the hint";
   Advance(1.0);
-  ShowPanel();
-  Advance(0.19);
   EXPECT_EQ(Count("Hint start"), 0);
-  Advance(0.22);
-  EXPECT_EQ(Count("Hint start"), 1);
+  ShowPanel();
+  Advance(0.41);
+  EXPECT_EQ(Count("Hint start"), 1) << "at the first look after the panel shows, after its wait";
   EXPECT_TRUE(NextStarted());
 
   // A resumed list: not before 0.5 s, then as soon as the panel shows.

@@ -140,6 +140,17 @@ TEST_F(BuyHintServiceTest, AHiddenCheapestAreaIsNotReplacedAndEqualCostsKeepTheL
   EXPECT_EQ(LineEnd(), first->transform());
 }
 
+// Paid in full, its last bill still flying: the area costs nothing more, yet is no place to lead to.
+TEST_F(BuyHintServiceTest, AnAreaPaidInFullAwaitingItsLastBillIsPassedOver) {
+  auto paid = Area("Paid", 300);
+  paid->saveData.spentValue = 300;
+  auto next = Area("Next", 500);
+  CreateService();
+  LoadLocation();
+  SetMoney(1000);
+  EXPECT_EQ(LineEnd(), next->transform());
+}
+
 TEST_F(BuyHintServiceTest, AnyCompletionHidesItsOwnLineButNeverAnotherCallers) {
   auto dear = Area("Dear", 500);
   auto cheap = Area("Cheap", 300);

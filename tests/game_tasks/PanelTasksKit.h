@@ -23,8 +23,8 @@ class PanelTaskTest : public PlayerTaskTest {
     panels = std::make_unique<Core::UI::Providers::BusinessTaskUIProvider>();
     panels->businessTaksUIPrefab = Engine::UI::UITemplate("BusinessTaskUI", [](Engine::GameObject& root) {
       auto panel = root.AddComponent<Core::UI::BusinessTaskUI>();
-      panel->content = Engine::UI::CreateUIObject("Content", root.transform());
-      panel->showButton = Engine::UI::CreateUIObject("Show", panel->content->transform())->AddComponent<Engine::UI::Button>();
+      panel->canvasGroup = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
+      panel->showtaskButton = Engine::UI::CreateUIObject("Show", panel->canvasGroup->transform())->AddComponent<Engine::UI::Button>();
     });
     panels->ManualAwake();
     Core::UI::Providers::BusinessTaskUIProvider::InitializeBusinessTaskUI();
@@ -51,7 +51,7 @@ class PanelTaskTest : public PlayerTaskTest {
     PlayerTaskTest::TearDown();
   }
   Core::UI::BusinessTaskUI& Panel() { return *panels->businessTaskUI; }
-  void Press() { Panel().showButton->Press(); }
+  void Press() { Panel().showtaskButton->Press(); }
   int NextStarts() const {
     int n = 0;
     for (const auto& line : journal) n += line == "Next start";

@@ -34,7 +34,7 @@ using Infrastructure::Services::DiscordService;
 
 using PanelTasksTest = TaskKit::PanelTaskTest;
 
-TEST_F(PanelTasksTest, ThePanelShowsItsTaskAndItsButtonLeadsTheGuideLineToTheTarget) {
+TEST_F(PanelTasksTest, ThePanelShowsItsTaskAndItsButtonAimsAtTheTargetWithoutAGuideLine) {
   Core::TaskSystem::BusinessTaskData data;
   data.task = "Build the counter";
   auto target = GameObject::Create("Counter");
@@ -45,15 +45,15 @@ TEST_F(PanelTasksTest, ThePanelShowsItsTaskAndItsButtonLeadsTheGuideLineToTheTar
   AddTask("Next", "next");
   Run();
   EXPECT_TRUE(NextStarted()) << "both complete at start";
+  EXPECT_FALSE(BusinessTaskUIProvider::IsShowed()) << "the panel's sequence runs on";
+  Advance(2.0);
   EXPECT_TRUE(BusinessTaskUIProvider::IsShowed());
   EXPECT_EQ(Panel().Target(), target->transform());
 
   auto unmaskTarget = GameObject::Create("PanelTarget")->AddComponent<Core::UI::BusinessTaskUITarget>();
-  EXPECT_EQ(unmaskTarget->GetTarget(), Panel().content->transform());
-  EXPECT_FALSE(paths->IsPathShowing());
+  EXPECT_EQ(unmaskTarget->GetTarget(), Panel().canvasGroup->transform());
   Press();
-  EXPECT_TRUE(paths->IsPathShowing()) << "the press draws the line";
-  EXPECT_EQ(paths->EndTarget(), target->transform());
+  EXPECT_FALSE(paths->IsPathShowing()) << "the press swings the camera; it draws no line";
   BusinessTaskUIProvider::HideImmediatelyBusinessTaskUI();
   EXPECT_EQ(unmaskTarget->GetTarget(), nullptr) << "nothing to uncover while the panel is hidden";
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "engine/ui/InputField.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/Selectable.h"
@@ -48,16 +49,21 @@ Engine::Template WindowTemplate(const char* name) {
   return Engine::UI::UITemplate(name, [](GameObject& root) {
     auto window = root.AddComponent<Window>();
     Engine::Ptr<GameObject> content = Engine::UI::CreateUIObject("Content", root.transform());
-    window->content = content;
     auto text = Engine::UI::CreateUIObject("Text", content->transform())->AddComponent<Engine::UI::Text>();
-    auto button = Engine::UI::CreateUIObject("Button", content->transform())->AddComponent<Engine::UI::Button>();
     if constexpr (std::is_same_v<Window, Core::UI::BusinessNameUI>) {
-      window->nameText = text;
-      window->applyButton = button;
+      window->content = content;
+      window->inputField = Engine::UI::CreateUIObject("Field", content->transform())->AddComponent<Engine::UI::InputField>();
+      window->inputField->textComponent = text;
+      window->applyButton = Engine::UI::CreateUIObject("Button", content->transform())->AddComponent<Engine::UI::Button>();
+    } else if constexpr (std::is_same_v<Window, Core::UI::BusinessUnlockUI>) {
+      window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+      window->businessName = text;
     } else {
-      window->titleText = text;
-      window->closeButton = button;
+      window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+      window->completedBusinessNameText = text;
+      window->applyButton = Engine::UI::CreateUIObject("Button", content->transform())->AddComponent<Engine::UI::Button>();
     }
+    content->SetActive(false);
   });
 }
 
@@ -215,7 +221,8 @@ TEST_F(WindowProvidersChainTest, AMoreUrgentWindowPushesTheNamingWindowAsideAndI
   OpenNaming();
   ASSERT_EQ(Current(), &names.businessNameUIPrefab);
   EXPECT_TRUE(names.spawnedBusinessNameUI->IsShown());
-  EXPECT_EQ(names.spawnedBusinessNameUI->nameText->text(), "Dogs & Co");
+  const std::string offered = names.spawnedBusinessNameUI->Name();
+  EXPECT_TRUE(offered == "Dogs & Co" || offered == "Bun Voyage") << "a random name is filled in: " << offered;
   EXPECT_FALSE(InputOn());
   EXPECT_TRUE(InterstitialBlocked());
   EXPECT_EQ(namesShown, 1);
@@ -224,7 +231,7 @@ TEST_F(WindowProvidersChainTest, AMoreUrgentWindowPushesTheNamingWindowAsideAndI
   EXPECT_EQ(Current(), &complete.mainUIPrefab) << "11 interrupts 3.9 at once";
   EXPECT_FALSE(names.spawnedBusinessNameUI->IsShown());
   EXPECT_TRUE(complete.spawnedUI->IsShown());
-  EXPECT_EQ(complete.spawnedUI->titleText->text(), "Hot Dog Truck");
+  EXPECT_EQ(complete.spawnedUI->completedBusinessNameText->text(), "Hot Dog Truck");
   EXPECT_TRUE(BusinessCompleteUIProvider::IsSpawned());
 
   // A level-up (6.9) waits behind the completed window (11) and ahead of the naming one (3.9).
@@ -232,7 +239,9 @@ TEST_F(WindowProvidersChainTest, AMoreUrgentWindowPushesTheNamingWindowAsideAndI
   EXPECT_EQ(Current(), &complete.mainUIPrefab);
   EXPECT_FALSE(LevelUpsUIProvider::IsChoiceWindowShowed());
 
-  complete.spawnedUI->closeButton->Press();
+  complete.spawnedUI->applyButton->Press();
+  EXPECT_TRUE(BusinessCompleteUIProvider::IsSpawned()) << "it fades out first";
+  Advance(0.45);
   EXPECT_FALSE(BusinessCompleteUIProvider::IsSpawned());
   EXPECT_EQ(despawned, 1);
   EXPECT_EQ(Current(), &levelUps.levelUpModifierUIPrefab);
@@ -253,10 +262,11 @@ TEST_F(WindowProvidersChainTest, AMoreUrgentWindowPushesTheNamingWindowAsideAndI
   std::vector<std::string> heard;
   auto input = BusinessNameUIProvider::OnBusinessNameInput.Add([&] { heard.push_back("input"); });
   auto hide = BusinessNameUIProvider::OnBusinessNameHide.Add([&](const std::string& n) { heard.push_back("hide " + n); });
+  const std::string applied = names.spawnedBusinessNameUI->Name();
   names.spawnedBusinessNameUI->applyButton->Press();
   BusinessNameUIProvider::OnBusinessNameInput.Remove(input);
   BusinessNameUIProvider::OnBusinessNameHide.Remove(hide);
-  EXPECT_EQ(heard, (std::vector<std::string>{"input", "hide Dogs & Co"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"input", "hide " + applied}));
   EXPECT_FALSE(names.spawnedBusinessNameUI);
   EXPECT_EQ(Current(), &levelUps.levelUpModifierUIPrefab);
   EXPECT_FALSE(InputOn()) << "the naming window's release comes before the level-up window blocks";
@@ -359,7 +369,7 @@ TEST_F(WindowProvidersChainTest, BusinessesUnlockedTogetherShareOneBannerThatLea
   auto* banner = unlock.spawnedBusinessUnlockUI.get();
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->IsShown());
-  EXPECT_EQ(banner->titleText->text(), "Coffee House") << "the last business handed over";
+  EXPECT_EQ(banner->businessName->text(), "Coffee House") << "the last business handed over";
   EXPECT_TRUE(InputOn()) << "the banner blocks nothing";
 
   Advance(banner->displayTime * 0.5);
@@ -392,7 +402,7 @@ TEST_F(WindowProvidersChainTest, TheBusinessLookWindowHighlightsTheFirstStyleHol
   // A more urgent window pushes it aside and gives the hero back; its turn shows it again.
   OpenCompleted();
   EXPECT_FALSE(window->IsShown());
-  complete.spawnedUI->closeButton->Press();
+  complete.spawnedUI->applyButton->Press();
   EXPECT_TRUE(window->IsShown());
   EXPECT_FALSE(InputOn());
 
@@ -479,7 +489,7 @@ TEST_F(WindowProvidersChainTest, ALevelUpBannerWaitsBehindAMoreUrgentWindowAndAS
   ASSERT_TRUE(banner);
   EXPECT_EQ(Current(), &complete.mainUIPrefab) << "6.9 waits behind 11";
   EXPECT_FALSE(banner->IsShown());
-  complete.spawnedUI->closeButton->Press();
+  complete.spawnedUI->applyButton->Press();
   EXPECT_EQ(Current(), &levelUps.levelUpUIPrefab);
   EXPECT_TRUE(banner->IsShown());
 
@@ -487,7 +497,7 @@ TEST_F(WindowProvidersChainTest, ALevelUpBannerWaitsBehindAMoreUrgentWindowAndAS
   Advance(0.1);
   OpenCompleted();
   EXPECT_FALSE(banner->IsShown());
-  complete.spawnedUI->closeButton->Press();
+  complete.spawnedUI->applyButton->Press();
   EXPECT_TRUE(banner->IsShown());
   EXPECT_FLOAT_EQ(banner->content->alpha(), 0.0f);
   Advance(0.1);

@@ -103,6 +103,7 @@ TEST_F(LocationSetupTest, TheCameraSizeFollowsThePlatformAndTheSwitchesShowOrHid
   tasks.ManualAwake();
   BusinessTaskUIProvider::InitializeBusinessTaskUI();
   BusinessTaskUIProvider::ShowBusinessTaskUI(nullptr);
+  Advance(2.0);
   auto taskSetup = Engine::GameObject::Create("Tasks")->AddComponent<Core::Locations::BusinessTaskSetup>();
   taskSetup->ManualAwake();
   EXPECT_TRUE(BusinessTaskUIProvider::IsShowed()) << "enabled: left alone";

@@ -112,7 +112,7 @@ TEST_F(AutopilotPlayTest, TheAutopilotBuysTheTruckInTheCityBuildsItAcrossARestar
                      [] {
                        auto table = Named<Core::StuffBuilder>("Table_4 Builder");
                        auto hire = Named<Core::Spawners::AssistantSpawner>(Content::kTruckAssistantSpot);
-                       return table && table->IsBuilded() && Engine::FindObjectsOfType<Core::Stars::Star>().empty() &&
+                       return table && table->IsBuilded() && StarsAbout() == 0 &&
                               Core::UI::Providers::LevelUpsUIProvider::Instance->queuedWindows == 0 && hire &&
                               hire->IsSpawned();
                      },

@@ -85,7 +85,6 @@ class LevelUpPlayTest : public PlayFixture {
   int SavedLevel() const { return Saved("PlayerLevel").value("currentValue", 1); }
   std::vector<std::pair<int, int>> Records() const { return LevelChoiceRecords(*store); }
   int SavedCopies(const LevelModifierBase& bonus) const { return SavedBonusCopies(*store, bonus); }
-  static int StarsAbout() { return static_cast<int>(Engine::FindObjectsOfType<Core::Stars::Star>().size()); }
   bool LevelUpGestureFired() const {
     auto* animator = hero->AnimatorController();
     return animator && animator->animator && animator->animator->IsTriggerSet(CharacterAnimatorController::LevelUpHash);

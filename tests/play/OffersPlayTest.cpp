@@ -89,8 +89,8 @@ class OffersPlayTest : public PlayFixture {
         60.0));
   }
   // A fresh game: the autopilot buys the city building and pays the truck's first area, then the
-  // player stands still. Answers the game time at which that area's bill landed (the area counts
-  // as started then).
+  // player keeps the name the truck's naming window offers and stands still. Answers the game time
+  // at which that area's bill landed (the area counts as started then).
   double PlayToTheTrucksFirstArea() {
     Open(LocationKey::CT_City);
     App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
@@ -103,7 +103,9 @@ class OffersPlayTest : public PlayFixture {
         },
         240.0);
     EXPECT_TRUE(paid);
-    return Engine::Time::time();
+    const double paidAt = Engine::Time::time();
+    if (paid) KeepOfferedName();
+    return paidAt;
   }
   template <class T>
   static Engine::Ptr<T> Named(const std::string& name) {

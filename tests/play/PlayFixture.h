@@ -13,6 +13,9 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/PassTapper.h"
 #include "app/autopilot/WindowTapper.h"
+#include "game/Core/Stars/Star.h"
+#include "game/Core/UI/Businesses/BusinessNameUI.h"
+#include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
 #include "content/CityIntro.h"
 #include "content/Content.h"
 #include "engine/devices/AdMediation.h"
@@ -167,6 +170,24 @@ class PlayFixture : public TestSupport::WorldTest {
     Step(2);
   }
 
+  // Stars out in the world or flying to the HUD counter: a flying star's world object is off until
+  // it lands.
+  static int StarsAbout() { return static_cast<int>(Engine::FindObjectsOfType<Core::Stars::Star>(true).size()); }
+  static Core::UI::BusinessNameUI* NamingWindowShown() {
+    auto* provider = Core::UI::Providers::BusinessNameUIProvider::Instance;
+    auto* window = provider ? provider->spawnedBusinessNameUI.get() : nullptr;
+    return window && window->IsShown() ? window : nullptr;
+  }
+  // The naming window a bought business brings up, read and answered as a player answers it:
+  // the random name on offer is kept.
+  void KeepOfferedName(double maxSeconds = 10.0) {
+    ASSERT_TRUE(RunUntil([] { return NamingWindowShown() != nullptr; }, maxSeconds)) << "the naming window comes up";
+    Advance(App::WindowTapper::kReadTime);
+    ASSERT_TRUE(NamingWindowShown());
+    Tap(NamingWindowShown()->applyButton.get());
+    ASSERT_TRUE(RunUntil([] { return !NamingWindowShown(); }, 2.0)) << "the name is taken";
+  }
+
   // Holds the stick toward the point until the hero stands within `within` of it, easing off on
   // the last metre, then lets go. A full-screen advert that comes up on the way is closed as the
   // player closes it, with a tap on its close button once that shows; a pass's window that comes
@@ -200,6 +221,7 @@ class PlayFixture : public TestSupport::WorldTest {
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
               float within = 0.25f) {
     Engine::InputInjector stick(*world);
+    double namingTappedAt = -1.0e9;
     App::PassTapper passWindows(App::WindowTapper::kTapInterval, App::WindowTapper::kReadTime);
     const auto tapPass = [&](Engine::UI::Button* button, const std::string&) {
       if (!button || !button->isActiveAndEnabled()) return false;
@@ -214,6 +236,16 @@ class PlayFixture : public TestSupport::WorldTest {
           if (const auto close = Engine::Devices::AdMediation::CloseButton()) stick.Tap(close->center());
           if (passWindows.Frame(Engine::Time::time(), tapPass) || (answerWindows ? answerWindows() : CloseOfferWindows())) {
             stick.ReleaseJoystick();
+            return false;
+          }
+          // A naming window that comes up holds the stick: the player keeps the name it offers.
+          if (auto* naming = NamingWindowShown()) {
+            stick.ReleaseJoystick();
+            // One tap, then time for its click before the next.
+            if (Engine::Time::time() - namingTappedAt > App::WindowTapper::kTapInterval) {
+              namingTappedAt = Engine::Time::time();
+              tapPass(naming->applyButton.get(), "apply on the business name");
+            }
             return false;
           }
           Engine::Vector3 to = point - hero.transform()->position();

@@ -174,7 +174,11 @@ TEST_F(PushCartPlayTest, ParcelsRideInTheCartMoneyOnTheWayIsCreditedAndTheCartGo
   EXPECT_EQ(credited, total) << "what the cart picked up is credited";
 
   // Once the cart stands, the leave button shows; a tap lets the player off and the cart goes home.
-  ASSERT_TRUE(RunUntil([&] { return DropVehicleUIProvider::IsShown(); }, 5.0));
+  // The player taps it once it has risen into place: before that it takes no press.
+  ASSERT_TRUE(RunUntil([&] {
+    auto* leave = DropVehicleUIProvider::Instance->spawnedDropVehicleUI.get();
+    return leave && leave->isShowed;
+  }, 5.0));
   Tap(DropVehicleUIProvider::Instance->spawnedDropVehicleUI->dropButton.get());
   ASSERT_TRUE(RunUntil([&] { return journal.size() >= 2; }, 5.0)) << "the cart goes home";
   EXPECT_EQ(journal, (std::vector<std::string>{"mounted", "dismounted"}));

@@ -231,13 +231,16 @@ TEST_F(SdkReportsPlayTest, LevelsFollowTheTrucksAreasAndTheNewbieOfferIsReported
   LevelsOpen(LocationKey::CT_City);
   ASSERT_FALSE(HasFatalFailure());
   const std::string firstArea = Content::TruckAreaIds().at(0);
+  const std::string board = Content::kTruckNameBoard;
   {
     App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
     ASSERT_TRUE(Play(
-        pilot, [&] { return LevelsAreaPaid(0) && LevelsSaved().context == firstArea; }, 240.0));
+        pilot, [&] { return LevelsAreaPaid(0) && LevelsSaved().context == board; }, 240.0))
+        << "paid: " << LevelsAreaPaid(0) << ", level context: " << LevelsSaved().context << "; " << pilot.StatusLine();
   }
 
-  // The paid area completed the level in progress and started the next in its name.
+  // The paid area completed the level in progress and started the next in its name; the truck's
+  // naming window, which it brought up, started one more in the name board's.
   const size_t started = LevelsIndex("level_start", firstArea);
   const auto& events = PublisherPlugin::events();
   ASSERT_LT(started, events.size());
@@ -246,10 +249,16 @@ TEST_F(SdkReportsPlayTest, LevelsFollowTheTrucksAreasAndTheNewbieOfferIsReported
   ASSERT_GE(started, 1u);
   EXPECT_EQ(events[started - 1].name, "level_complete");
   EXPECT_EQ(LevelsOf(events[started - 1]), level - 1);
-  EXPECT_EQ(LevelsSaved().curLevel, level);
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt("orvanta_level"), level);
-  EXPECT_NE(Engine::PlayerPrefs::GetString("AnalyticsLevelSaveData").find("\"context\":\"" + firstArea + "\""),
+  const size_t named = LevelsIndex("level_start", board);
+  ASSERT_LT(named, events.size());
+  EXPECT_GT(named, started);
+  const int namedLevel = level + 1;
+  EXPECT_EQ(LevelsOf(events[named]), namedLevel);
+  EXPECT_EQ(LevelsSaved().curLevel, namedLevel);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt("orvanta_level"), namedLevel);
+  EXPECT_NE(Engine::PlayerPrefs::GetString("AnalyticsLevelSaveData").find("\"context\":\"" + board + "\""),
             std::string::npos);
+  KeepOfferedName();
 
   // The newbie offer comes up; the player buys it on the store.
   ASSERT_TRUE(RunUntil([] { return LevelsOfferWindow() && LevelsOfferWindow()->IsShown(); }, 40.0));
@@ -263,13 +272,13 @@ TEST_F(SdkReportsPlayTest, LevelsFollowTheTrucksAreasAndTheNewbieOfferIsReported
                                 transaction +
                                 R"(","send_to_adjust":true,"event_token":"newb01","app_token":")" +
                                 OrvantaSpace::OrvantaRemoteConfig::gameSettings.adjust_id + "\"}");
-  EXPECT_EQ(LevelsOf(iap[0]), level) << "events after the level carry it";
+  EXPECT_EQ(LevelsOf(iap[0]), namedLevel) << "events after the level carry it";
   // So does every event after the level's start but the ones that name their own level (levels,
   // the funnel's steps, the session ping of the window the level started in).
   for (size_t i = started + 1; i < events.size(); ++i) {
     const std::string& name = events[i].name;
     if (name == Svc::FTUEAnalyticsHelper::eventGroupName || name == "ping" || name.rfind("level_", 0) == 0) continue;
-    EXPECT_EQ(LevelsOf(events[i]), level) << name;
+    EXPECT_EQ(LevelsOf(events[i]), i > named ? namedLevel : level) << name;
   }
   // The publisher's server reports the revenue itself (the shipped switch): nothing from the phone.
   ASSERT_TRUE(OrvantaSpace::OrvantaRemoteConfig::gameInternalSettings.s2s_adjust_iap_events);
@@ -304,7 +313,7 @@ TEST_F(SdkReportsPlayTest, LevelsFollowTheTrucksAreasAndTheNewbieOfferIsReported
   ASSERT_GE(next, 1u);
   EXPECT_EQ(LevelsOf(later[next]), savedLevel + 1);
   EXPECT_EQ(later[next - 1].name, "level_complete");
-  EXPECT_EQ(later[next - 1].context, firstArea);
+  EXPECT_EQ(later[next - 1].context, board);
   EXPECT_EQ(LevelsOf(later[next - 1]), savedLevel);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("orvanta_level"), savedLevel + 1);
 }

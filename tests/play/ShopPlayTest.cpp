@@ -76,11 +76,13 @@ class ShopPlay : public TruckFixture {
     Svc::GlobalData::defaultLocationEditor = LocationKey::H1_HotDog_Truck;
     withStore = true;
     // The shipped configuration without the piggy bank and the no-ads offer, whose popups would
-    // come up over the shop (they are played in the test below).
+    // come up over the shop (they are played in the test below), and without the daily pass, whose
+    // level the shop's money can complete and whose reward window would come up over it too.
     auto config = Engine::Json::Parse(Content::LoopbackPublisher::SecondAnswer(), "served config");
     if (!config) return;
     (*config)["game_config"]["PiggyBankData"] = R"({"isEnabled":false})";
     (*config)["game_config"]["NoAdsData"] = R"({"isEnabled":false})";
+    (*config)["game_config"]["DailyPassData"] = R"({"isEnable":false})";
     servedConfig = Engine::Json::Dump(*config);
   }
   App::Autopilot::Settings quiet{.statusEvery = 0.0};
@@ -136,7 +138,7 @@ TEST_F(ShopPlay, ShopPurchasesKeptAcrossRestart) {
     double quietSince = -1.0;
     ASSERT_TRUE(Play(pilot,
                      [&] {
-                       const bool busy = !Engine::FindObjectsOfType<Core::Stars::Star>().empty() ||
+                       const bool busy = StarsAbout() > 0 ||
                                          Core::UI::Providers::LevelUpsUIProvider::IsChoiceWindowShowed() ||
                                          Engine::Devices::AdMediation::FullScreenShowing() || ShopPlayWindow();
                        if (busy) quietSince = -1.0;

@@ -215,7 +215,7 @@ class TruckFixture : public PlayFixture {
     for (size_t i = 1; i < areas.size(); ++i) {
       PayArea(*areas[i], 300.0);
       // A table that sends out its stars completes a level first.
-      RunUntil([] { return Engine::FindObjectsOfType<Core::Stars::Star>().empty(); }, 10.0);
+      RunUntil([] { return StarsAbout() == 0; }, 10.0);
       SettleAfterPurchase();
     }
   }

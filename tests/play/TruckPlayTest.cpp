@@ -77,7 +77,7 @@ TEST_F(TruckPlayTest, ThePlayerBuildsTheTruckFromItsTakingsAndComesBackToItAsItW
   EXPECT_TRUE(RunUntil([&] { return tables[3].Shown(); }, 5.0));
   // The terrace's table sends out its stars; the level they complete is answered, and the areas
   // shown after it, before the next area.
-  EXPECT_TRUE(RunUntil([] { return Engine::FindObjectsOfType<Core::Stars::Star>().empty(); }, 10.0));
+  EXPECT_TRUE(RunUntil([] { return StarsAbout() == 0; }, 10.0));
   SettleAfterPurchase();
   PayArea(*areas[4], 300.0);
   PayArea(*areas[5], 300.0);

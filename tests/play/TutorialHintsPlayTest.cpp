@@ -15,6 +15,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "content/CoffeeHouse.h"
 #include "content/HotDogTruckTutorial.h"
+#include "game/Core/Camera/CameraController.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/TaskSystem/Obsolete/Tutorial_C1.h"
@@ -112,16 +113,20 @@ TEST_F(TutorialHintsPlayTest, ANewPlayersHintsFromTheIntroThroughTheTruck) {
   EXPECT_EQ(Loaded(), LocationKey::H1_HotDog_Truck) << "the locked exit keeps the hero in";
 
   // ---- Standing still: after half a minute the overlay uncovers the panel; its show button
-  // draws the line to the task's target.
+  // swings the camera to the task's target.
   Service::Get<PathRenderer>()->HidePath();
   ASSERT_TRUE(RunUntil([] { return TutorialUnmaskUIProvider::IsDisplayed(); }, 45.0)) << "the idle hint comes";
   EXPECT_GE(Engine::Time::time() - idleFrom, 20.0) << "not before the hero has stood still a while";
   auto* panel = BusinessTaskUIProvider::Instance->businessTaskUI.get();
-  ASSERT_TRUE(panel && panel->showButton);
-  Tap(panel->showButton.get());
-  auto* paths = Service::Get<PathRenderer>();
-  EXPECT_TRUE(paths->IsPathShowing()) << "the press draws the guide line";
-  EXPECT_EQ(paths->EndTarget(), hatch->InteractableArea()->transform()) << "to the hatch";
+  ASSERT_TRUE(panel && panel->showtaskButton);
+  EXPECT_EQ(panel->Target(), hatch->InteractableArea()->transform()) << "the task's target is the hatch";
+  auto* camera = Service::Get<Infrastructure::Services::CameraController>();
+  int swings = 0;
+  const auto swing = camera->OnFocusOnTargetStart.Add([&swings] { ++swings; });
+  Tap(panel->showtaskButton.get());
+  EXPECT_EQ(swings, 1) << "the press swings the camera to the hatch";
+  EXPECT_FALSE(Service::Get<PathRenderer>()->IsPathShowing()) << "it draws no line";
+  camera->OnFocusOnTargetStart.Remove(swing);
   EXPECT_TRUE(RunUntil([] { return !TutorialUnmaskUIProvider::IsDisplayed(); }, 5.0)) << "the overlay goes";
 
   // ---- Closed and opened again: the lock is restored by the resumed list.
@@ -157,7 +162,8 @@ TEST_F(TutorialHintsPlayTest, ANewPlayersHintsFromTheIntroThroughTheTruck) {
   EXPECT_TRUE(target->IsShowed());
   EXPECT_GE(balanceThen, target->RemainValue()) << "one the money pays for";
   for (const auto& [id, remain] : otherRemains) EXPECT_GE(remain, target->RemainValue()) << id << " is not cheaper";
-  ASSERT_TRUE(Play(*autopilot, [&] { return target->IsComplete(); }, 300.0)) << autopilot->StatusLine();
+  // Paid once its last bill has landed on it: the area closes then.
+  ASSERT_TRUE(Play(*autopilot, [&] { return target->IsComplete() && !target->IsEnabled(); }, 300.0)) << autopilot->StatusLine();
   EXPECT_NE(HintLineEnd(), target->transform()) << "the hint's line to a paid area goes";
 
   // ---- The truck done, its exit opens and the hero walks out into the city. The autopilot
@@ -171,7 +177,7 @@ TEST_F(TutorialHintsPlayTest, ANewPlayersHintsFromTheIntroThroughTheTruck) {
     PayArea(*area, 300.0);
     if (HasFatalFailure()) return;
     // A table that sends out its stars completes a level first.
-    RunUntil([] { return Engine::FindObjectsOfType<Core::Stars::Star>().empty(); }, 10.0);
+    RunUntil([] { return StarsAbout() == 0; }, 10.0);
     SettleAfterPurchase();
   }
   ASSERT_TRUE(Saved("H1_unlock_exit")) << store->GetString(Content::kTruckTutorialSaveKey);

@@ -236,7 +236,7 @@ TEST_F(UIOverlaysPlayTest, TheLeaveButtonShowsAtThePushCartWhenItStandsAndItsTap
   auto button = DropVehicleUIProvider::Instance->spawnedDropVehicleUI;
   ASSERT_TRUE(button);
   const Vector3 at = Engine::Camera::main()->WorldToScreenPoint(cart->dropUIPosition->position());
-  EXPECT_LT(ScreenDistance(button->content->position(), at), 1.0f) << "over the cart";
+  EXPECT_LT(ScreenDistance(button->dropButtonParrent->position(), at), 1.0f) << "over the cart";
 
   Tap(button->dropButton.get());
   ASSERT_TRUE(RunUntil([&] { return hero->CurrentMoveController() == hero->DefaultMoveController(); }, 5.0))

@@ -60,7 +60,8 @@ void SpendSpendAreaTutorialGetter::Init() { _progressManager = Service::Find<::C
   if (!_progressManager) return nullptr;
   ::Core::Businesses::SpendArea* cheapest = nullptr;
   for (const auto& area : _progressManager->GetNextAreas()) {
-    if (!area) continue;
+    // A paid area whose last bill is still on its way is no place to lead the player to.
+    if (!area || area->IsComplete()) continue;
     // Strictly cheaper only: among equal costs the first in the list stays.
     if (!cheapest || area->RemainValue() < cheapest->RemainValue()) cheapest = area.get();
   }

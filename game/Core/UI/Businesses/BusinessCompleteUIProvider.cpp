@@ -44,7 +44,7 @@ void BusinessCompleteUIProvider::InternalInitialize(const ::Core::Businesses::Co
     }
     UIRoot::RegisterUI(generalOrder, static_cast<IUIElement*>(spawnedUI.get()));
   }
-  spawnedUI->Init(data);
+  spawnedUI->Initialize(data);
 }
 
 void BusinessCompleteUIProvider::InternalShow() {

@@ -1,24 +1,31 @@
 #pragma once
-// The business-unlocked banner: the business's title, shown for its display time (or until its
-// close button is tapped), after which it asks its provider to hide it.
+// The business-unlocked banner: the business's title and icon, shown for its display time (real
+// time), after which it asks its provider to hide it; it shrinks away when hidden.
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Selectable.h"
+#include "engine/math/Vector.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Businesses/BusinessData.h"
+#include "game/Core/UI/Foundation/UIConfig.h"
 #include "game/Core/UI/UIProvider/IUIElement.h"
 
 namespace Core::UI {
 
 class BusinessUnlockUI : public Engine::Behaviour, public Providers::IUIElement {
  public:
-  Engine::Ptr<Engine::GameObject> content;
-  Engine::Ptr<Engine::UI::Text> titleText;
-  Engine::Ptr<Engine::UI::Button> closeButton;
-  // Seconds of real time the banner stays.
+  Engine::Ptr<Engine::UI::CanvasGroup> content;
   float displayTime = 2.5f;
+  Engine::Ptr<Engine::UI::Text> businessName;
+  Engine::Ptr<Engine::UI::Image> businessIcon;
+  Engine::Vector3 hideScale{0.0f};
+  float hideTime = 0.3f;
+  Engine::Tweening::Ease hideCurve = Engine::Tweening::Ease::InBack;
+  Foundation::UIConfig config;
 
   Engine::Ptr<::Core::Businesses::BusinessData> business;
 
@@ -26,17 +33,18 @@ class BusinessUnlockUI : public Engine::Behaviour, public Providers::IUIElement 
 
   void Init(::Core::Businesses::BusinessData* data);
   void Show();
-  // Hides at once; onEnd runs when the banner is gone.
-  void Hide(const std::function<void()>& onEnd);
+  // Shrinks away; onEnd runs when the banner is gone.
+  void Hide(std::function<void()> onEnd);
   void Interrupt();
   bool IsShown() const;
 
  protected:
-  void Awake() override;
-  void Update() override;
+  void OnDestroy() override;
 
  private:
-  float shownFor_ = 0.0f;
+  mutable Engine::Ptr<Engine::UI::RectTransform> myRectTranform;
+  Engine::Tweening::Tween displayTween;
+  Engine::Tweening::Tween hideTween;
 };
 
 }  // namespace Core::UI

@@ -92,7 +92,9 @@ void CompleteSpendAreaUI::ApplyButton_OnClick() {
   }
   Engine::Ptr<CompleteSpendAreaUI> self(this);
   Providers::ShopUIProvider::InitGemOfferUI(gemCost, [self](bool bought) {
-    if (bought && self) self->PayAndApply();
+    // A pack smaller than the price answers true too: the area is paid only once the balance covers it.
+    if (!bought || !self) return;
+    if (Service::Get<CurrencyDataStore>()->GetValue(CurrencyType::Gem) >= self->gemCost) self->PayAndApply();
   });
   Providers::ShopUIProvider::ShowGemOfferUI();
 }

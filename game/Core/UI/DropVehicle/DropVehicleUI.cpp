@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITweens.h"
 #include "game/Core/Camera/CameraController.h"
@@ -13,23 +14,19 @@
 namespace Core::UI {
 
 namespace Tw = Engine::Tweening;
+using ::Infrastructure::Services::CameraController;
 using ::Infrastructure::Services::Service;
 
 Engine::UI::RectTransform* DropVehicleUI::RectTransform() const {
-  return dynamic_cast<Engine::UI::RectTransform*>(transform());
+  if (!myRectTransform) myRectTransform = Engine::Ptr<Engine::UI::RectTransform>(dynamic_cast<Engine::UI::RectTransform*>(transform()));
+  return myRectTransform.get();
 }
 
 void DropVehicleUI::ManualAwake() {
-  if (Service::Has<::Infrastructure::Services::CameraController>())
-    mainCamera = Service::Get<::Infrastructure::Services::CameraController>()->MainCamera();
-  if (!mainCamera) mainCamera = Engine::Camera::main();
-  if (!content) content = dropButton && dropButton->transform()->parent() ? dropButton->transform()->parent() : transform();
-  if (dropButton) {
-    restPosition = dropButton->transform()->localPosition();
-    if (!listening) dropButton->onClick.AddListener(this, &DropVehicleUI::DropButton_OnClick);
-    listening = true;
-  }
+  if (dropButton && !listening) dropButton->onClick.AddListener(this, &DropVehicleUI::DropButton_OnClick);
+  listening = true;
   HideImmediately();
+  if (Service::Has<CameraController>()) cameraController = Engine::Ptr<CameraController>(Service::Get<CameraController>());
 }
 
 void DropVehicleUI::OnDestroy() {
@@ -38,62 +35,73 @@ void DropVehicleUI::OnDestroy() {
 }
 
 void DropVehicleUI::KillTweens() {
-  fadeTween.Kill();
-  moveTween.Kill();
-}
-
-void DropVehicleUI::Show() {
-  if (isShown && !isHiding) return;
-  KillTweens();
-  isShown = true;
-  isHiding = false;
-  gameObject()->SetActive(true);
-  if (canvasGroup) fadeTween = Engine::UI::DOFade(*canvasGroup, 1.0f, kFadeTime).SetLink(*this);
-  if (dropButton) {
-    dropButton->transform()->SetLocalPosition(restPosition - Engine::Vector3(0.0f, kRiseDistance, 0.0f));
-    moveTween = Tw::DOLocalMove(*dropButton->transform(), restPosition, kFadeTime).SetEase(Tw::Ease::OutBack).SetLink(*this);
-  }
-}
-
-void DropVehicleUI::Hide() {
-  if (!isShown || isHiding) return;
-  KillTweens();
-  isHiding = true;
-  Engine::Ptr<DropVehicleUI> self(this);
-  auto end = [self] {
-    if (!self) return;
-    self->isShown = false;
-    self->isHiding = false;
-    self->gameObject()->SetActive(false);
-  };
-  if (canvasGroup) fadeTween = Engine::UI::DOFade(*canvasGroup, 0.0f, kFadeTime).SetLink(*this);
-  if (dropButton)
-    moveTween = Tw::DOLocalMove(*dropButton->transform(), restPosition - Engine::Vector3(0.0f, kRiseDistance, 0.0f), kFadeTime)
-                    .SetEase(Tw::Ease::InBack)
-                    .SetLink(*this);
-  // The move and the fade end together; whichever runs carries the end.
-  if (moveTween.IsActive())
-    moveTween.OnComplete(end);
-  else if (fadeTween.IsActive())
-    fadeTween.OnComplete(end);
-  else
-    end();
+  fadeTween.Kill(false);
+  moveTween.Kill(false);
 }
 
 void DropVehicleUI::HideImmediately() {
+  if (content) content->gameObject()->SetActive(false);
   KillTweens();
-  isShown = false;
-  isHiding = false;
-  if (canvasGroup) canvasGroup->SetAlpha(0.0f);
-  if (dropButton) dropButton->transform()->SetLocalPosition(restPosition);
-  gameObject()->SetActive(false);
+  isShowed = isShowProcess = isHideProcess = false;
+  if (dropButton) dropButton->transform()->SetLocalPosition(Engine::Vector3(0.0f, kHiddenY, 0.0f));
+  if (buttonParrentCanvasGroup) {
+    buttonParrentCanvasGroup->SetBlocksRaycasts(false);
+    buttonParrentCanvasGroup->SetInteractable(false);
+  }
+}
+
+void DropVehicleUI::Show() {
+  if (isShowed || isShowProcess) return;
+  isShowProcess = true;
+  if (content) content->gameObject()->SetActive(true);
+  KillTweens();
+  Engine::Ptr<DropVehicleUI> self(this);
+  if (buttonParrentCanvasGroup) {
+    fadeTween = Engine::UI::DOFade(*buttonParrentCanvasGroup, 1.0f, kAnimationTime);
+    buttonParrentCanvasGroup->SetBlocksRaycasts(true);
+  }
+  auto shown = [self] {
+    if (!self) return;
+    self->isShowed = true;
+    self->isShowProcess = false;
+    if (self->buttonParrentCanvasGroup) self->buttonParrentCanvasGroup->SetInteractable(true);
+  };
+  if (!dropButton) {
+    shown();
+    return;
+  }
+  moveTween = Tw::DOLocalMoveY(*dropButton->transform(), 0.0f, kAnimationTime).SetEase(Tw::Ease::OutBack).OnComplete(shown);
+}
+
+void DropVehicleUI::Hide() {
+  if (!isShowed || isHideProcess) return;
+  isHideProcess = true;
+  KillTweens();
+  Engine::Ptr<DropVehicleUI> self(this);
+  if (buttonParrentCanvasGroup) {
+    fadeTween = Engine::UI::DOFade(*buttonParrentCanvasGroup, 0.0f, kAnimationTime);
+    buttonParrentCanvasGroup->SetInteractable(false);
+  }
+  auto hidden = [self] {
+    if (!self) return;
+    if (self->content) self->content->gameObject()->SetActive(false);
+    self->isShowed = false;
+    self->isHideProcess = false;
+    if (self->buttonParrentCanvasGroup) self->buttonParrentCanvasGroup->SetBlocksRaycasts(false);
+  };
+  if (!dropButton) {
+    hidden();
+    return;
+  }
+  moveTween = Tw::DOLocalMoveY(*dropButton->transform(), kHiddenY, kAnimationTime).SetEase(Tw::Ease::InBack).OnComplete(hidden);
 }
 
 void DropVehicleUI::UpdatePosition(const Engine::Vector3& worldPosition) {
-  if (!content) return;
-  if (!mainCamera) mainCamera = Engine::Camera::main();
-  if (!mainCamera) return;
-  content->SetPosition(mainCamera->WorldToScreenPoint(worldPosition));
+  if (!dropButtonParrent) return;
+  // A scene without the camera service (a screen on its own) places it by the main camera.
+  auto camera = cameraController ? cameraController->MainCamera() : Engine::Camera::main();
+  if (!camera) return;
+  dropButtonParrent->SetPosition(camera->WorldToScreenPoint(worldPosition));
 }
 
 void DropVehicleUI::DropButton_OnClick() { Providers::DropVehicleUIProvider::DropButtonClick(); }

@@ -1,46 +1,52 @@
 #pragma once
 // The leave-vehicle button: it stands over a world point of the vehicle the player rides and
-// tells its provider when it is pressed. It fades in while rising into place.
+// tells its provider when it is pressed. It fades in while rising into place and becomes pressable
+// when it is there; a show while shown or showing and a hide while hiding or not shown are ignored.
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
+#include "game/Core/UI/Foundation/UIConfig.h"
 #include "game/Core/UI/UIProvider/IUIElement.h"
 
 namespace Engine {
-class Camera;
 namespace UI {
 class Button;
 class CanvasGroup;
 }  // namespace UI
 }  // namespace Engine
+namespace Infrastructure::Services {
+class CameraController;
+}
 
 namespace Core::UI {
 
 class DropVehicleUI : public Engine::Behaviour, public Providers::IUIElement {
  public:
-  static constexpr float kFadeTime = 0.5f;
-  // How far below its place the button rises from and sinks to.
-  static constexpr float kRiseDistance = 100.0f;
+  static constexpr float kAnimationTime = 0.5f;
+  // The button's local height below its place, where it rises from and sinks to.
+  static constexpr float kHiddenY = -100.0f;
 
-  // The button's parent, placed over the world point; the button's parent when left empty.
   Engine::Ptr<Engine::Transform> content;
-  // Faded in and out; without one the button only moves.
-  Engine::Ptr<Engine::UI::CanvasGroup> canvasGroup;
+  Engine::Ptr<Engine::UI::CanvasGroup> buttonParrentCanvasGroup;
   Engine::Ptr<Engine::UI::Button> dropButton;
-  Engine::Ptr<Engine::Camera> mainCamera;
+  // Placed over the vehicle on screen.
+  Engine::Ptr<Engine::Transform> dropButtonParrent;
+  Foundation::UIConfig config;
+  Engine::Ptr<::Infrastructure::Services::CameraController> cameraController;
+  bool isShowed = false;
+  bool isShowProcess = false;
+  bool isHideProcess = false;
 
   Engine::UI::RectTransform* RectTransform() const override;
 
-  // Subscribes the button and hides at once.
   void ManualAwake();
-  // Ignored while shown or showing.
   void Show();
-  // Only when shown and not already hiding; switches off at the end.
   void Hide();
   void HideImmediately();
-  // Puts the button at the screen point of the world position.
+  void Interrupted() { Hide(); }
+  // Puts the button's parent at the main camera's screen point of the world position.
   void UpdatePosition(const Engine::Vector3& worldPosition);
-  bool IsShown() const { return isShown; }
+  bool IsShown() const { return isShowed || isShowProcess; }
 
  protected:
   void OnDestroy() override;
@@ -48,12 +54,10 @@ class DropVehicleUI : public Engine::Behaviour, public Providers::IUIElement {
  private:
   void DropButton_OnClick();
   void KillTweens();
-  Engine::Vector3 restPosition{0.0f};
   Engine::Tweening::Tween fadeTween;
   Engine::Tweening::Tween moveTween;
-  bool isShown = false;
-  bool isHiding = false;
   bool listening = false;
+  mutable Engine::Ptr<Engine::UI::RectTransform> myRectTransform;
 };
 
 }  // namespace Core::UI
