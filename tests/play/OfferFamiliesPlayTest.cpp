@@ -11,6 +11,7 @@
 
 #include "PlayFixture.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/autopilot/WindowTapper.h"
 #include "content/LoopbackPublisher.h"
 #include "content/Offers.h"
 #include "content/StagedOffers.h"
@@ -19,6 +20,7 @@
 #include "game/Core/Offers/LineOffers/UI/LineOfferUIProvider.h"
 #include "game/Core/Offers/SnakeOffers/StagedOffer.h"
 #include "game/Core/Offers/SnakeOffers/UI/SnakeOfferUIProvider.h"
+#include "game/Core/UI/Businesses/LevelUpsUIProvider.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
@@ -123,6 +125,23 @@ class SnakeLineOffersPlay : public PlayFixture {
       if (newbie && newbie->IsShown()) {
         Tap(newbie->closeButton.get());
         Advance(1.0);
+        continue;
+      }
+      // The no-ads offer or the piggy bank may come up first.
+      if (CloseOfferWindows()) {
+        Advance(1.0);
+        continue;
+      }
+      // So may the level-up choice the paid areas' stars brought: its first choice is taken, as the
+      // autopilot takes it.
+      if (Core::UI::Providers::LevelUpsUIProvider::IsChoiceWindowShowed()) {
+        App::WindowTapper taps(*world);
+        RunUntil(
+            [&] {
+              taps.Frame(Engine::Time::time(), {});
+              return !Core::UI::Providers::LevelUpsUIProvider::IsChoiceWindowShowed();
+            },
+            10.0);
         continue;
       }
       for (StagedOfferUI* other : {SnakeWindow(), LineWindow()})

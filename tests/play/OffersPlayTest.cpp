@@ -14,6 +14,8 @@
 #include "content/HotDogTruck.h"
 #include "content/LoopbackPublisher.h"
 #include "content/Offers.h"
+#include "content/StagedOffers.h"
+#include "game/Core/Offers/SnakeOffers/StagedOffer.h"
 #include "engine/data/Files.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/devices/InAppStore.h"
@@ -209,13 +211,19 @@ TEST_F(OffersPlayTest, AClosedNewbieOfferReopensFromItsButtonComesBackAtStartUpA
   Advance(5.0);
 
   // Opened again 25 hours later on the game clock: expired during start-up, one downgrade attempt
-  // counted, and no screen.
+  // counted for it, and no screen. The staged offers the second area may have armed meanwhile
+  // count one each when they run out with no stage taken.
   Open(LocationKey::H1_HotDog_Truck, 25.0 * 3600.0);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Record().offerState, IAPOfferState::Expired);
   const auto grades = Core::Infrastructure::Saves::SaveLoadSystem::Load<Core::IAP::IAPGradesService::SaveData>(
       "IAPGradesService");
-  EXPECT_EQ(grades.downgradeAttempts, 1);
+  int stagedRunOut = 0;
+  for (const char* id : {Content::kSnakeOfferUniqueId, Content::kLineOfferUniqueId}) {
+    const auto staged = Core::Infrastructure::Saves::SaveLoadSystem::Load<Core::Offers::StagedOffer::SaveData>(id);
+    if (staged.offerState == IAPOfferState::Expired && staged.progressIndex == 0) ++stagedRunOut;
+  }
+  EXPECT_EQ(grades.downgradeAttempts, 1 + stagedRunOut);
   Advance(40.0);
   EXPECT_FALSE(Window());
   EXPECT_FALSE(HudButton());
