@@ -1,6 +1,7 @@
 #include "IAPFixture.h"
 #include "game/Core/IAP/Offers/Activators/IAPOfferSpendAreaActivator.h"
 #include "game/Core/IAP/Offers/IAPOffer.h"
+#include "game/Infrastructure/Services/UserTimeTracker.h"
 
 namespace IAPTesting {
 
@@ -24,6 +25,9 @@ class RecordingOffer : public IAPOffer {
     Core::IAP::IAPProvider::Instance->BuyProductById(productId);
   }
   void Arm(const std::shared_ptr<Core::IAP::IAPOfferActivator::Data>& data) { InitializeActivator(data); }
+  void Repeat(int64_t endedAtTicks, int intervalInMinutes) { SetupRepeat(endedAtTicks, intervalInMinutes, nullptr); }
+  int64_t Now() const { return NowTicks(); }
+  static int64_t Remaining(int64_t ended, int interval, int64_t now) { return RepeatRemainingSeconds(ended, interval, now); }
 
  protected:
   void InitializeActivator(const std::shared_ptr<Core::IAP::IAPOfferActivator::Data>& data) override {
@@ -108,6 +112,49 @@ TEST_F(IAPTest, TheSpendAreaActivatorAsksAtStartOrADelayAfterTheLevelIsReached) 
     EXPECT_EQ(asked, c.afterDelay) << c.what;
   }
   EXPECT_TRUE(log.Contains("Offer activated with ID: offer."));
+}
+
+TEST_F(IAPTest, TheRepeatArmsTheActivatorOnceItsIntervalHasPassedOnTheGameClock) {
+  using Engine::TicksPerSecond;
+  const int64_t minute = Engine::TicksPerMinute;
+  // Whole seconds, truncated: what is left of the wait decides between at once and a timer.
+  EXPECT_EQ(RecordingOffer::Remaining(0, 2160, 2160 * minute), 0);
+  EXPECT_EQ(RecordingOffer::Remaining(0, 1, minute - TicksPerSecond / 2), 0);
+  EXPECT_EQ(RecordingOffer::Remaining(0, 1, minute - 3 * TicksPerSecond / 2), 1);
+  EXPECT_EQ(RecordingOffer::Remaining(0, 2160, 0), 2160 * 60);
+
+  Start();
+  Infrastructure::Services::UserTimeTracker tracker;
+  locator->Register(&tracker);
+  const struct {
+    const char* what;
+    int64_t endedSecondsAgo;
+    int intervalInMinutes;
+    bool atOnce;
+    double armedAfterSeconds;  // from setup, for a wait still running
+  } cases[] = {
+      {"expired two days ago, 36 h wait", 48 * 3600, 2160, true, 0},
+      {"the wait ends within the second", 60, 1, true, 0},
+      {"bought a minute ago, 3 min wait", 60, 3, false, 120},
+      {"just ended, 10 min wait", 0, 10, false, 600},
+  };
+  for (const auto& c : cases) {
+    auto activator = std::make_unique<IAPOfferSpendAreaActivator>();
+    RecordingOffer offer;
+    offer.uniqueID = "repeating";
+    offer.activator = Ptr<Core::IAP::IAPOfferActivator>(activator.get());
+    int asked = 0;
+    offer.OnInvokeRequest.Add([&](IAPOffer*, InvokeRequestType) { ++asked; });
+    offer.Repeat(offer.Now() - c.endedSecondsAgo * Engine::TicksPerSecond, c.intervalInMinutes);
+    EXPECT_EQ(asked, c.atOnce ? 1 : 0) << c.what;
+    if (c.atOnce) continue;
+    Advance(c.armedAfterSeconds - 1.5);
+    EXPECT_EQ(asked, 0) << c.what << ": still waiting";
+    Advance(2.0);
+    EXPECT_EQ(asked, 1) << c.what << ": armed when the wait is over";
+    Advance(5.0);
+    EXPECT_EQ(asked, 1) << c.what << ": armed once";
+  }
 }
 
 }  // namespace IAPTesting

@@ -1,7 +1,14 @@
 #include "game/Core/IAP/Offers/IAPOffer.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/Core/IAP/IAPProvider.h"
+#include "game/Infrastructure/CoroutineRunner.h"
+#include "game/Infrastructure/Services/Service.h"
+#include "game/Infrastructure/Services/UserTimeTracker.h"
 
 namespace Core::IAP {
 
@@ -45,6 +52,39 @@ void IAPOffer::UnsubscribeFromPurchases() {
   provider_ = nullptr;
   purchasedSubscription_ = failedSubscription_ = 0;
   awaitedProductId_.clear();
+}
+
+int64_t IAPOffer::RepeatRemainingSeconds(int64_t endedAtTicks, int intervalInMinutes, int64_t nowTicks) {
+  const int64_t due = endedAtTicks + static_cast<int64_t>(intervalInMinutes) * Engine::TicksPerMinute;
+  // Truncated towards zero, as a whole-second count of the span.
+  return (due - nowTicks) / Engine::TicksPerSecond;
+}
+
+void IAPOffer::SetupRepeat(int64_t endedAtTicks, int intervalInMinutes, std::shared_ptr<IAPOfferActivator::Data> data) {
+  const int64_t seconds = RepeatRemainingSeconds(endedAtTicks, intervalInMinutes, NowTicks());
+  if (seconds < 1) {
+    InitializeActivator(data);
+    return;
+  }
+  if (!repeatTimer) repeatTimer = std::make_unique<::Core::Helpers::Timer>(&::Core::Infrastructure::CoroutineRunner::Instance());
+  if (repeatSubscription_) repeatTimer->OnComplete.Remove(repeatSubscription_);
+  repeatSubscription_ = repeatTimer->OnComplete.Add(
+      [this, data](auto*, auto) {
+        repeatTimer->OnComplete.Remove(repeatSubscription_);
+        repeatSubscription_ = 0;
+        InitializeActivator(data);
+      },
+      this);
+  Engine::Log::Info("Offer <" + uniqueID + "> comes back in " + std::to_string(seconds) + " s.");
+  repeatTimer->Start(static_cast<int>(std::min<int64_t>(seconds, INT_MAX)));
+}
+
+int64_t IAPOffer::NowTicks() const {
+  using ::Infrastructure::Services::Service;
+  using ::Infrastructure::Services::UserTimeTracker;
+  if (Service::Has<UserTimeTracker>()) return Service::Get<UserTimeTracker>()->CurrentDateTime().Ticks();
+  Engine::World* w = Engine::World::CurrentOrNull();
+  return w ? w->clock().UtcNowTicks() : 0;
 }
 
 }  // namespace Core::IAP

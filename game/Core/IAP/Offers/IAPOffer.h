@@ -2,6 +2,7 @@
 // The base of every time-limited offer sold through the purchase service. The offer keeps its own
 // state, timers and screens and asks the offers provider for permission to start. While it waits
 // for the purchase it asked for, it is handed only the answers of that product, once.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/Core/IAP/Offers/IAPOfferState.h"
 #include "game/Core/IAP/Offers/IAPOfferType.h"
 #include "game/Core/IAP/Offers/InvokeRequestType.h"
+#include "game/Helpers/Timer/Timer.h"
 
 namespace Core::IAP {
 
@@ -58,6 +60,16 @@ class IAPOffer : public Engine::DataAsset {
   void SubscribeToPurchases(const std::string& productId);
   void UnsubscribeFromPurchases();
 
+  // The comeback of the families that repeat, set up once at construction: the activator is armed
+  // with `data` `intervalInMinutes` after `endedAtTicks` on the game clock, at once when less than
+  // a second of that wait is left, otherwise when `repeatTimer` (scaled time) completes.
+  void SetupRepeat(int64_t endedAtTicks, int intervalInMinutes, std::shared_ptr<IAPOfferActivator::Data> data);
+  // Whole seconds of such a wait left at `nowTicks`; zero or less once it has passed.
+  static int64_t RepeatRemainingSeconds(int64_t endedAtTicks, int intervalInMinutes, int64_t nowTicks);
+  // Now on the game clock, in ticks.
+  int64_t NowTicks() const;
+
+  std::unique_ptr<::Core::Helpers::Timer> repeatTimer;
   int maxAutoShowCount_ = 0;
   int autoShowCooldownInSeconds_ = 0;
   bool isActive_ = false;
@@ -67,6 +79,7 @@ class IAPOffer : public Engine::DataAsset {
   std::string awaitedProductId_;
   Engine::SubscriptionId purchasedSubscription_ = 0;
   Engine::SubscriptionId failedSubscription_ = 0;
+  Engine::SubscriptionId repeatSubscription_ = 0;
 };
 
 }  // namespace Core::IAP

@@ -1,7 +1,6 @@
 #include "game/Core/IAP/Offers/Newbie/NewbieOffer.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/data/Files.h"
 #include "game/Core/IAP/Extras/IAPAlternativeItems.h"
 #include "game/Core/IAP/Grades/IAPGradesService.h"
@@ -12,7 +11,6 @@
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/Service.h"
-#include "game/Infrastructure/Services/UserTimeTracker.h"
 #include "sdk/Orvanta.h"
 
 namespace Core::IAP {
@@ -246,13 +244,6 @@ void NewbieOffer::SubscribeToProductRequest() {
 void NewbieOffer::UnsubscribeFromProductRequest() {
   if (productRequestSubscription_) NewbieOfferUIProvider::OnProductRequest.Remove(productRequestSubscription_);
   productRequestSubscription_ = 0;
-}
-
-int64_t NewbieOffer::NowTicks() const {
-  if (Service::Has<::Infrastructure::Services::UserTimeTracker>())
-    return Service::Get<::Infrastructure::Services::UserTimeTracker>()->CurrentDateTime().Ticks();
-  Engine::World* w = Engine::World::CurrentOrNull();
-  return w ? w->clock().UtcNowTicks() : 0;
 }
 
 }  // namespace Core::IAP

@@ -93,7 +93,6 @@ class NewbieOffer : public IAPOffer, public ::Core::Infrastructure::Saves::IRemo
   void SubscribeToProductRequest();
   void UnsubscribeFromProductRequest();
   void Answer(UICallback result);
-  int64_t NowTicks() const;
 
   Engine::SubscriptionId lifeTimerSubscription_ = 0;
   Engine::SubscriptionId productRequestSubscription_ = 0;
