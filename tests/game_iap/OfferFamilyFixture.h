@@ -89,6 +89,21 @@ class OfferFamilyTest : public IAPTest {
   static Ptr<Engine::UI::Button> ButtonUnder(Engine::GameObject& parent, const char* name) {
     return Engine::UI::CreateUIObject(name, parent.transform())->AddComponent<Engine::UI::Button>();
   }
+  // The parts every bundle window has, under a hidden "Content"; returns the content.
+  template <class Window>
+  static Ptr<Engine::GameObject> BundleWindow(Window& ui, Engine::GameObject& root) {
+    auto content = Engine::UI::CreateUIObject("Content", root.transform());
+    ui.content = content->template AddComponent<Engine::UI::CanvasGroup>();
+    ui.itemsLayout =
+        Engine::UI::CreateUIObject("Items", content->transform())->template AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    ui.priceText = TextUnder(*content, "Price");
+    ui.worthText = TextUnder(*content, "Worth");
+    ui.purchaseButton = ButtonUnder(*content, "Purchase");
+    ui.closeButton = ButtonUnder(*content, "Close");
+    ui.itemViewPrefab = CardTemplate();
+    content->SetActive(false);
+    return content;
+  }
   // Every turn of `chain` is granted at once; the orders are kept.
   void GrantTurns(Core::UI::Providers::IUIChainProvider& chain) {
     chain.AddToChain().Add([this](const Core::UI::Providers::IUIChainProvider::AddToChainData& d) {
