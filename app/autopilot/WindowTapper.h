@@ -78,6 +78,9 @@ class WindowTapper {
   // The no-ads offer's window, and the piggy bank's with its bought overlay (tapped until the pig
   // breaks); false when none is up.
   bool AnswerNoAdsAndPiggyBank(double now, const std::function<void(const std::string&)>& print);
+  // The pick-one offer (its first bar with --buy-offers), the one-time offer with its warning
+  // (closed too: the dismissal) and the generic offer; false when none is up.
+  bool AnswerOfferFamilies(double now, const std::function<void(const std::string&)>& print);
   // The offline-income window (its free option) and the energy restore offer (its free grant the
   // first time, else continue waiting); false when neither is up.
   bool AnswerIncomeWindows(double now, const std::function<void(const std::string&)>& print);
@@ -119,6 +122,7 @@ class WindowTapper {
   bool shopPurchaseTapped = false;
   bool shopCloseTapped = false;
   BuyWindowState noAdsWindow, piggyWindow;
+  BuyWindowState pickOneWindow, oneTimeWindow, oneTimeWarning, genericWindow;
   void* purchaseService = nullptr;
   Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
   double boostShownSince = -1.0;
