@@ -639,11 +639,13 @@ Ptr<GameObject> BundleWindow(O::OfferBundleWindow& window, GameObject& root, con
   return panel;
 }
 
+// `shownAtOnce`: the provider does not show it (the pick-one offer's), so it is made visible.
 template <class Button>
-Engine::Template HudButton(const char* name, const char* labelKey, const char* label) {
-  return Engine::UI::UITemplate(name, [labelKey, label](GameObject& root) {
+Engine::Template HudButton(const char* name, const char* labelKey, const char* label, bool shownAtOnce) {
+  return Engine::UI::UITemplate(name, [labelKey, label, shownAtOnce](GameObject& root) {
     auto button = root.AddComponent<Button>();
     button->onScreenUIPart = OfferHudButtonBody(root);
+    root.SetActive(shownAtOnce);
     button->panelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
     button->button = root.AddComponent<Engine::UI::Button>();
     LocalizedLabel("Label", root.transform(), labelKey, label);
@@ -687,7 +689,7 @@ void FillPickOneProvider(O::PickOneOfferUIProvider& provider) {
     BlockingWindow(window->config);
     content->SetActive(false);
   });
-  provider.buttonPrefab = HudButton<O::PickOneOfferButton>("PickOneOfferButton", "pick_one_offer_open", "Pick one");
+  provider.buttonPrefab = HudButton<O::PickOneOfferButton>("PickOneOfferButton", "pick_one_offer_open", "Pick one", true);
 }
 
 void FillOneTimeProvider(O::OneTimeOfferUIProvider& provider) {
@@ -708,7 +710,7 @@ void FillGenericProvider(O::GenericOfferUIProvider& provider) {
     window->icon = Engine::UI::CreateUIObject("Picture", panel->transform())->AddComponent<Engine::UI::Image>();
     window->timerUI = OfferCountdown(panel->transform());
   });
-  provider.buttonPrefab = HudButton<O::GenericOfferButton>("GenericOfferButton", "generic_offer_open", "Offer");
+  provider.buttonPrefab = HudButton<O::GenericOfferButton>("GenericOfferButton", "generic_offer_open", "Offer", false);
 }
 
 std::vector<Ptr<Engine::DataAsset>> Providers() {

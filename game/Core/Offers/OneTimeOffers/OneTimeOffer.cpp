@@ -67,13 +67,13 @@ void OneTimeOffer::ShowOffer() { OneTimeOfferUIProvider::ShowOffer(); }
 
 OneTimeOfferData OneTimeOffer::GetOfferData() const {
   OneTimeOfferData data;
-  const OneTimeOfferGradeData* entry = dataByGrades.Get(saveData.grade);
-  if (!entry) {
+  const OneTimeOfferGradeData* gradeData = dataByGrades.Get(saveData.grade);
+  if (!gradeData) {
     Engine::Log::Error("<color=red>Something went wrong.. Offer <" + uniqueID + "> has no grades.</color>");
     return data;
   }
-  data.price = entry->productData ? IAPProvider::GetFormattedPriceForProduct(*entry->productData) : "???";
-  if (const OneTimeOfferItemsData* step = entry->GetItemsData(GetProfit(saveData.grade))) {
+  data.price = gradeData->productData ? IAPProvider::GetFormattedPriceForProduct(*gradeData->productData) : "???";
+  if (const OneTimeOfferItemsData* step = gradeData->GetItemsData(GetProfit(saveData.grade))) {
     data.worth = step->worth;
     data.consumableItems = step->consumableItems;
   }
