@@ -332,6 +332,11 @@ bool WindowTapper::AnswerOfferFamilies(double now, const std::function<void(cons
   using Core::Offers::PickOneOfferUIProvider;
   auto* pickOne = PickOneOfferUIProvider::Instance ? PickOneOfferUIProvider::Instance->spawnedOffer.get() : nullptr;
   auto* firstBar = pickOne && !pickOne->bars.empty() && pickOne->bars.front() ? pickOne->bars.front().get() : nullptr;
+  // A bought window disables its button and closes itself shortly: it is left to do so.
+  const auto closesItself = [](bool shown, Engine::UI::Button* purchase) {
+    return shown && purchase && !purchase->interactable();
+  };
+  if (closesItself(pickOne && pickOne->IsShown(), firstBar ? firstBar->purchaseButton.get() : nullptr)) return true;
   if (AnswerBuyWindow(pickOne && pickOne->IsShown(), firstBar ? firstBar->purchaseButton.get() : nullptr,
                       pickOne ? pickOne->closeButton.get() : nullptr, "the pick-one offer", pickOneWindow, now, print))
     return true;
@@ -341,10 +346,12 @@ bool WindowTapper::AnswerOfferFamilies(double now, const std::function<void(cons
                                          oneTime ? oneTime->spawnedWarning.get() : nullptr, &oneTimeWarning, "the one-time offer's warning"},
                                      {oneTime ? oneTime->spawnedOffer.get() : nullptr, &oneTimeWindow, "the one-time offer"},
                                      {GenericOfferUIProvider::Instance ? GenericOfferUIProvider::Instance->spawnedOffer.get() : nullptr,
-                                      &genericWindow, "the generic offer"}})
+                                      &genericWindow, "the generic offer"}}) {
+    if (window && closesItself(window->IsShown(), window->purchaseButton.get())) return true;
     if (AnswerBuyWindow(window && window->IsShown(), window ? window->purchaseButton.get() : nullptr,
                         window ? window->closeButton.get() : nullptr, name, *state, now, print))
       return true;
+  }
   return false;
 }
 
