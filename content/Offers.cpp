@@ -6,6 +6,7 @@
 #include "content/BattlePass.h"
 #include "content/DailyPass.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -37,6 +38,18 @@
 #include "game/Core/IAP/Items/IAPCurrencyItem.h"
 #include "game/Core/IAP/Items/IAPNoAdsItem.h"
 #include "game/Core/Offers/NoAds/NoAdsOffer.h"
+#include "game/Core/Offers/GenericOffers/GenericOffer.h"
+#include "game/Core/Offers/GenericOffers/UI/GenericOfferButton.h"
+#include "game/Core/Offers/GenericOffers/UI/GenericOfferUI.h"
+#include "game/Core/Offers/GenericOffers/UI/GenericOfferUIProvider.h"
+#include "game/Core/Offers/OneTimeOffers/OneTimeOffer.h"
+#include "game/Core/Offers/OneTimeOffers/UI/OneTimeOfferUI.h"
+#include "game/Core/Offers/OneTimeOffers/UI/OneTimeOfferUIProvider.h"
+#include "game/Core/Offers/PickOneOffers/PickOneOffer.h"
+#include "game/Core/Offers/PickOneOffers/UI/PickOneOfferBar.h"
+#include "game/Core/Offers/PickOneOffers/UI/PickOneOfferButton.h"
+#include "game/Core/Offers/PickOneOffers/UI/PickOneOfferUI.h"
+#include "game/Core/Offers/PickOneOffers/UI/PickOneOfferUIProvider.h"
 #include "game/Core/PiggyBank/PiggyBankController.h"
 #include "game/Core/IAP/Offers/Activators/IAPOfferSpendAreaActivator.h"
 #include "game/Core/IAP/Offers/IAPOffersProvider.h"
@@ -119,6 +132,15 @@ IAP::IAPProductData& Product(const std::string& id, StoreProductType type) {
     p.type = type == StoreProductType::NonConsumable ? 1 : 0;
   });
 }
+
+// The pick-one, one-time and generic offers (below).
+namespace Family {
+std::vector<Listed> ListingRows();
+void AddProducts(IAP::IAPProducts& catalogue);
+void AddItems(std::vector<Ptr<Core::ConsumableItems::ConsumableItem>>& all);
+std::vector<Ptr<IAP::IAPOffer>> Offers();
+std::vector<Ptr<Engine::DataAsset>> Providers();
+}  // namespace Family
 
 Core::ConsumableItems::CurrencyConsumableItem& NewbieMoney() {
   return ContentAssets::Current().Get<Core::ConsumableItems::CurrencyConsumableItem>("Newbie_Money", [](auto& item) {
@@ -213,6 +235,7 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
   for (const auto& multiplier : IncomeMultiplierProducts()) catalogue.productsData.push_back(multiplier.product);
   // The snake and line offers' products by grade (content/StagedOffers.cpp).
   for (const auto& product : StagedOfferProducts()) catalogue.productsData.push_back(product);
+  Family::AddProducts(catalogue);
 }
 
 // ---- The inventory: every consumable item the content grants, so that a saved count finds its item.
@@ -256,6 +279,8 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
   for (const auto& item : DailyPassRewardItems()) store.allConsumableItems.push_back(item);
   // The snake and line offers' stages (content/StagedOffers.cpp).
   for (const auto& item : StagedOfferItems()) store.allConsumableItems.push_back(item);
+  // The pick-one bars' and the offers' ladders' items.
+  Family::AddItems(store.allConsumableItems);
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {
@@ -295,6 +320,7 @@ void FillOffers(IAP::IAPOffersProvider& offers) {
   offers.allOffers = {Ptr<IAP::IAPOffer>(&newbie)};
   // The snake and line offers (content/StagedOffers.cpp).
   for (const auto& offer : StagedOffers()) offers.allOffers.push_back(offer);
+  for (const auto& offer : Family::Offers()) offers.allOffers.push_back(offer);
 }
 
 // ---- Windows
@@ -332,11 +358,7 @@ void FillNewbieOfferProvider(P::NewbieOfferUIProvider& provider) {
           Engine::UI::CreateUIObject(row, panel->transform())->AddComponent<Engine::UI::HorizontalLayoutGroup>());
     window->worthText = DataText("Worth", panel->transform());
     window->priceText = DataText("Price", panel->transform());
-    auto timer = Engine::UI::CreateUIObject("Timer", panel->transform());
-    window->timerUI = timer->AddComponent<Core::Helpers::TimerUI>();
-    window->timerUI->content = timer->AddComponent<Engine::UI::CanvasGroup>();
-    window->timerUI->timerText = DataText("Time", timer->transform());
-    window->timerUI->timerTextFormat = Core::TimerFormater::ValidateTimerFormat(window->timerUI->timerFormat);
+    window->timerUI = OfferCountdown(panel->transform());
     window->purchaseButton = WindowButton("Purchase", panel->transform());
     window->closeButton = WindowButton("Close", panel->transform());
     window->itemViewPrefab = ItemCardTemplate();
@@ -351,11 +373,7 @@ void FillNewbieOfferProvider(P::NewbieOfferUIProvider& provider) {
     root.AddComponent<Engine::UI::Image>();
     view->button = root.AddComponent<Engine::UI::Button>();
     view->panelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
-    auto timer = Engine::UI::CreateUIObject("Timer", root.transform());
-    view->timerUI = timer->AddComponent<Core::Helpers::TimerUI>();
-    view->timerUI->content = timer->AddComponent<Engine::UI::CanvasGroup>();
-    view->timerUI->timerText = DataText("Time", timer->transform());
-    view->timerUI->timerTextFormat = Core::TimerFormater::ValidateTimerFormat(view->timerUI->timerFormat);
+    view->timerUI = OfferCountdown(root.transform());
     view->clickSounds = {Audio::AudioKey::UI_Button_Simple_1};
   });
 }
@@ -417,6 +435,300 @@ void FillNoInternetProvider(P::NoInternetWarningUIProvider& provider) {
   });
 }
 
+
+// ---- The pick-one, one-time and generic offers: their products, ladders, offers and windows.
+
+namespace Family {
+
+namespace CI = Core::ConsumableItems;
+namespace O = Core::Offers;
+
+// The pick-one offer sells three products per pair of grades: money, gems, and both for a little
+// less than the two apart.
+struct PickOneTier {
+  IAP::IAPGrade low, high;
+  uint64_t money, gems;
+  const char* moneyPrice;
+  const char* gemsPrice;
+  const char* allPrice;
+};
+constexpr PickOneTier kPickOneTiers[] = {
+    {IAP::IAPGrade::Grade_1, IAP::IAPGrade::Grade_2, 20000, 150, "1.99", "2.99", "3.99"},
+    {IAP::IAPGrade::Grade_3, IAP::IAPGrade::Grade_4, 120000, 900, "9.99", "14.99", "19.99"},
+    {IAP::IAPGrade::Grade_5, IAP::IAPGrade::Grade_6, 600000, 4500, "49.99", "69.99", "99.99"},
+};
+// The one-time and generic offers' products, one per grade, inside the grade's price band.
+constexpr const char* kOneTimePrices[] = {"4.99", "9.99", "19.99", "49.99", "99.99", "199.99"};
+constexpr const char* kGenericPrices[] = {"2.99", "7.99", "14.99", "29.99", "79.99", "149.99"};
+// Seven steps per ladder (the next-grade position 6, and one above); each step is worth more.
+constexpr int kLadderSteps = 7;
+constexpr int kGrades = 6;
+
+std::string Numbered(const char* stem, int n) { return std::string(stem) + "_" + std::to_string(n); }
+
+IAP::IAPGrade GradeOf(int n) { return static_cast<IAP::IAPGrade>(n); }
+
+CI::CurrencyConsumableItem& Money(const std::string& name, uint64_t amount) {
+  return ContentAssets::Current().Get<CI::CurrencyConsumableItem>(name, [&](auto& item) {
+    item.uniqueID = name;
+    item.currency = {CurrencyType::BlueMoney, amount};
+    item.descriptionFormat = "{0}";
+    item.iconTemplate = CurrencyItemCardTemplate();
+  });
+}
+
+CI::GemCurrencyConsumableItem& Gems(const std::string& name, uint64_t amount) {
+  return ContentAssets::Current().Get<CI::GemCurrencyConsumableItem>(name, [&](auto& item) {
+    item.uniqueID = name;
+    item.currency = {CurrencyType::Gem, amount};
+    item.descriptionFormat = "{0}";
+    item.iconTemplate = CurrencyItemCardTemplate();
+  });
+}
+
+IAP::IAPProductData& GradedProduct(const std::string& id, IAP::IAPGrade grade,
+                                   std::vector<Ptr<CI::ConsumableItem>> items) {
+  auto& product = Product(id, StoreProductType::Consumable);
+  product.grade = grade;
+  product.hasGradeImpact = true;
+  if (!items.empty() && product.items.empty()) {
+    auto& pack = ContentAssets::Current().Get<IAP::IAPConsumablesItem>(id + "_Items", [&](IAP::IAPConsumablesItem& i) {
+      i.consumableItems = std::move(items);
+    });
+    product.items = {Ptr<IAP::IAPItem>(&pack)};
+  }
+  return product;
+}
+
+// Money and gems of grade g's step s, shared by the one-time and generic ladders.
+std::vector<Ptr<CI::ConsumableItem>> StepItems(int g, int s) {
+  const uint64_t money = static_cast<uint64_t>(15000 * g * g) * static_cast<uint64_t>(4 + s) / 4;
+  const uint64_t gems = static_cast<uint64_t>(60 * g) * static_cast<uint64_t>(4 + s) / 4;
+  return {Ptr<CI::ConsumableItem>(&Money("ladder_money_" + std::to_string(g) + "_" + std::to_string(s), money)),
+          Ptr<CI::ConsumableItem>(&Gems("ladder_gems_" + std::to_string(g) + "_" + std::to_string(s), gems))};
+}
+
+template <class Step>
+std::vector<Step> Ladder(int g) {
+  std::vector<Step> ladder;
+  for (int s = 0; s < kLadderSteps; ++s)
+    ladder.push_back({1.0f + 0.25f * static_cast<float>(s), 150 + 25 * s, StepItems(g, s)});
+  return ladder;
+}
+
+std::vector<O::PickOneOfferGradeData> PickOneGrades() {
+  std::vector<O::PickOneOfferGradeData> grades;
+  int n = 1;
+  for (const auto& tier : kPickOneTiers) {
+    auto& money = Money(Numbered("pick_one_money", n), tier.money);
+    auto& gems = Gems(Numbered("pick_one_gems", n), tier.gems);
+    const Ptr<CI::ConsumableItem> m(&money), g(&gems);
+    grades.push_back({{tier.low, tier.high},
+                      {Ptr<IAP::IAPProductData>(&GradedProduct(Numbered("PickOne_Money", n), tier.low, {m})),
+                       Ptr<IAP::IAPProductData>(&GradedProduct(Numbered("PickOne_Gems", n), tier.low, {g})),
+                       Ptr<IAP::IAPProductData>(&GradedProduct(Numbered("PickOne_All", n), tier.low, {m, g}))}});
+    ++n;
+  }
+  return grades;
+}
+
+template <class GradeData, class Step>
+std::vector<GradeData> LadderGrades(const char* productStem) {
+  std::vector<GradeData> grades;
+  for (int g = 1; g <= kGrades; ++g)
+    grades.push_back({GradeOf(g), Ptr<IAP::IAPProductData>(&GradedProduct(Numbered(productStem, g), GradeOf(g), {})),
+                      Ladder<Step>(g)});
+  return grades;
+}
+
+std::vector<Listed> ListingRows() {
+  std::vector<Listed> rows;
+  static std::vector<std::string> ids;
+  if (ids.empty()) {
+    for (int n = 1; n <= 3; ++n)
+      for (const char* stem : {"PickOne_Money", "PickOne_Gems", "PickOne_All"}) ids.push_back(Numbered(stem, n));
+    for (int g = 1; g <= kGrades; ++g) ids.push_back(Numbered("OneTime_Offer", g));
+    for (int g = 1; g <= kGrades; ++g) ids.push_back(Numbered("Generic_Offer", g));
+  }
+  size_t i = 0;
+  for (const auto& tier : kPickOneTiers)
+    for (const char* price : {tier.moneyPrice, tier.gemsPrice, tier.allPrice})
+      rows.push_back({ids[i++].c_str(), StoreProductType::Consumable, price});
+  for (const char* price : kOneTimePrices) rows.push_back({ids[i++].c_str(), StoreProductType::Consumable, price});
+  for (const char* price : kGenericPrices) rows.push_back({ids[i++].c_str(), StoreProductType::Consumable, price});
+  return rows;
+}
+
+void AddProducts(IAP::IAPProducts& catalogue) {
+  // Grades and items first: the offers' data set them on the shared products.
+  PickOneGrades();
+  LadderGrades<O::OneTimeOfferGradeData, O::OneTimeOfferItemsData>("OneTime_Offer");
+  LadderGrades<O::GenericOfferGradeData, O::GenericOfferItemsData>("Generic_Offer");
+  for (const auto& row : ListingRows()) catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&Product(row.id, row.type)));
+}
+
+void AddItems(std::vector<Ptr<CI::ConsumableItem>>& all) {
+  for (const auto& entry : PickOneGrades())
+    for (const auto& product : entry.productsData) {
+      IAP::IAPConsumablesItem* pack = nullptr;
+      if (product->TryGetItem(pack))
+        for (const auto& item : pack->consumableItems)
+          if (std::find(all.begin(), all.end(), item) == all.end()) all.push_back(item);
+    }
+  for (int g = 1; g <= kGrades; ++g)
+    for (int s = 0; s < kLadderSteps; ++s)
+      for (const auto& item : StepItems(g, s)) all.push_back(item);
+}
+
+IAP::IAPOfferSpendAreaActivator& Activator(const char* name, int areaIndex) {
+  return ContentAssets::Current().Get<IAP::IAPOfferSpendAreaActivator>(name, [&](auto& a) {
+    a.activatorData.showAfterAreaIndex = areaIndex;
+    a.activatorData.delayInSeconds = 30;
+  });
+}
+
+// After the newbie offer (area 1), within the truck's areas.
+std::vector<Ptr<IAP::IAPOffer>> Offers() {
+  auto& assets = ContentAssets::Current();
+  auto& pickOne = assets.Get<O::PickOneOffer>("PickOneOffer", [](O::PickOneOffer& offer) {
+    offer.uniqueID = "pick_one_offer";
+    offer.type = IAP::IAPOfferType::Single;
+    offer.order = 1;
+    offer.overwriteDataFromRemote = true;
+    offer.activator = Ptr<IAP::IAPOfferActivator>(&Activator("PickOneOfferActivator", 3));
+    offer.gradesData = PickOneGrades();
+  });
+  auto& oneTime = assets.Get<O::OneTimeOffer>("OneTimeOffer", [](O::OneTimeOffer& offer) {
+    offer.uniqueID = "one_time_offer";
+    offer.type = IAP::IAPOfferType::Disposable;
+    offer.order = 2;
+    offer.overwriteDataFromRemote = true;
+    offer.activator = Ptr<IAP::IAPOfferActivator>(&Activator("OneTimeOfferActivator", 4));
+    offer.gradesData = LadderGrades<O::OneTimeOfferGradeData, O::OneTimeOfferItemsData>("OneTime_Offer");
+    offer.gradesDataWithDemand = offer.gradesData;
+  });
+  auto& generic = assets.Get<O::GenericOffer>("GenericOffer", [](O::GenericOffer& offer) {
+    offer.uniqueID = "generic_offer";
+    offer.type = IAP::IAPOfferType::Generic;
+    offer.order = 3;
+    offer.overwriteDataFromRemote = true;
+    offer.activator = Ptr<IAP::IAPOfferActivator>(&Activator("GenericOfferActivator", 5));
+    for (int n = 1; n <= 3; ++n) offer.spritesPool.push_back(Engine::Rendering::Sprite::Create(Numbered("Generic_Offer_Picture", n), Engine::Rect()));
+    offer.gradesData = LadderGrades<O::GenericOfferGradeData, O::GenericOfferItemsData>("Generic_Offer");
+    offer.gradesDataWithDemand = offer.gradesData;
+  });
+  return {Ptr<IAP::IAPOffer>(&pickOne), Ptr<IAP::IAPOffer>(&oneTime), Ptr<IAP::IAPOffer>(&generic)};
+}
+
+// ---- Their windows
+
+void BlockingWindow(Core::UI::Foundation::UIConfig& config) {
+  config.disablePlayerInput = true;
+  config.disableInterstitial = true;
+}
+
+// The parts of a bundle window under its panel: title, cards, worth, buy with the price, close.
+Ptr<GameObject> BundleWindow(O::OfferBundleWindow& window, GameObject& root, const char* titleKey, const char* title) {
+  Ptr<GameObject> content;
+  auto panel = WindowContent(root, content);
+  window.content = content->AddComponent<Engine::UI::CanvasGroup>();
+  LocalizedLabel("Title", panel->transform(), titleKey, title);
+  window.itemsLayout = Engine::UI::CreateUIObject("Items", panel->transform())->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  window.worthText = DataText("Worth", panel->transform());
+  window.purchaseButton = WindowButton("Purchase", panel->transform());
+  window.priceText = DataText("Price", window.purchaseButton->transform());
+  window.closeButton = WindowButton("Close", panel->transform());
+  LocalizedLabel("Label", window.closeButton->transform(), "offer_close", "Close");
+  window.itemViewPrefab = ItemCardTemplate();
+  window.clickSounds = {Audio::AudioKey::UI_Button_Simple_1};
+  BlockingWindow(window.config);
+  content->SetActive(false);
+  return panel;
+}
+
+// `shownAtOnce`: the provider does not show it (the pick-one offer's), so it is made visible.
+template <class Button>
+Engine::Template HudButton(const char* name, const char* labelKey, const char* label, bool shownAtOnce) {
+  return Engine::UI::UITemplate(name, [labelKey, label, shownAtOnce](GameObject& root) {
+    auto button = root.AddComponent<Button>();
+    button->onScreenUIPart = OfferHudButtonBody(root);
+    root.SetActive(shownAtOnce);
+    button->panelType = P::OnScreenUIProvider::OnScreenUIPanelType::Middle_Left;
+    button->button = root.AddComponent<Engine::UI::Button>();
+    LocalizedLabel("Label", root.transform(), labelKey, label);
+    button->timerUI = OfferCountdown(root.transform());
+    button->clickSounds = {Audio::AudioKey::UI_Button_Simple_1};
+  });
+}
+
+// A bar of the pick-one window with its purchase button and price, appended to the window's bars.
+template <class Bar>
+Ptr<Bar> PickOneBar(O::PickOneOfferUI& window, Engine::Transform* parent, const char* name) {
+  auto bar = Engine::UI::CreateUIObject(name, parent)->AddComponent<Bar>();
+  bar->purchaseButton = WindowButton("Purchase", bar->transform());
+  bar->priceText = DataText("Price", bar->purchaseButton->transform());
+  bar->clickSounds = {Audio::AudioKey::UI_Button_Simple_1};
+  window.bars.push_back(bar);
+  return bar;
+}
+
+void FillPickOneProvider(O::PickOneOfferUIProvider& provider) {
+  provider.offerUIPrefab = Engine::UI::UITemplate("PickOneOfferUI", [](GameObject& root) {
+    auto window = root.AddComponent<O::PickOneOfferUI>();
+    Ptr<GameObject> content;
+    auto panel = WindowContent(root, content);
+    window->content = content->AddComponent<Engine::UI::CanvasGroup>();
+    LocalizedLabel("Title", panel->transform(), "pick_one_offer_title", "Pick one");
+    window->timerUI = OfferCountdown(panel->transform());
+    std::vector<Ptr<O::PickOneOfferItemsBar>> itemBars;
+    for (const char* name : {"MoneyBar", "GemsBar"}) {
+      auto b = PickOneBar<O::PickOneOfferItemsBar>(*window, panel->transform(), name);
+      b->itemsLayout = Engine::UI::CreateUIObject("Items", b->transform())->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+      b->itemViewPrefab = ItemCardTemplate();
+      itemBars.push_back(b);
+    }
+    auto all = PickOneBar<O::PickOneOfferGetAllBar>(*window, panel->transform(), "GetAllBar");
+    LocalizedLabel("Label", all->transform(), "pick_one_offer_get_all", "Get all");
+    all->itemsBars = itemBars;
+    window->closeButton = WindowButton("Close", panel->transform());
+    LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+    window->clickSounds = {Audio::AudioKey::UI_Button_Simple_1};
+    BlockingWindow(window->config);
+    content->SetActive(false);
+  });
+  provider.buttonPrefab = HudButton<O::PickOneOfferButton>("PickOneOfferButton", "pick_one_offer_open", "Pick one", true);
+}
+
+void FillOneTimeProvider(O::OneTimeOfferUIProvider& provider) {
+  provider.offerUIPrefab = Engine::UI::UITemplate("OneTimeOfferUI", [](GameObject& root) {
+    BundleWindow(*root.AddComponent<O::OneTimeOfferUI>(), root, "one_time_offer_title", "Special offer");
+  });
+  provider.warningUIPrefab = Engine::UI::UITemplate("OneTimeOfferWarningUI", [](GameObject& root) {
+    auto panel = BundleWindow(*root.AddComponent<O::OneTimeOfferWarningUI>(), root, "one_time_offer_warning_title",
+                              "Last chance!");
+    LocalizedLabel("Text", panel->transform(), "one_time_offer_warning", "This offer will not come back soon");
+  });
+}
+
+void FillGenericProvider(O::GenericOfferUIProvider& provider) {
+  provider.offerUIPrefab = Engine::UI::UITemplate("GenericOfferUI", [](GameObject& root) {
+    auto window = root.AddComponent<O::GenericOfferUI>();
+    auto panel = BundleWindow(*window, root, "generic_offer_title", "Limited offer");
+    window->icon = Engine::UI::CreateUIObject("Picture", panel->transform())->AddComponent<Engine::UI::Image>();
+    window->timerUI = OfferCountdown(panel->transform());
+  });
+  provider.buttonPrefab = HudButton<O::GenericOfferButton>("GenericOfferButton", "generic_offer_open", "Offer", false);
+}
+
+std::vector<Ptr<Engine::DataAsset>> Providers() {
+  auto& assets = ContentAssets::Current();
+  return {Ptr<Engine::DataAsset>(&assets.Get<O::PickOneOfferUIProvider>("PickOneOfferUIProvider", FillPickOneProvider)),
+          Ptr<Engine::DataAsset>(&assets.Get<O::OneTimeOfferUIProvider>("OneTimeOfferUIProvider", FillOneTimeProvider)),
+          Ptr<Engine::DataAsset>(&assets.Get<O::GenericOfferUIProvider>("GenericOfferUIProvider", FillGenericProvider))};
+}
+
+}  // namespace Family
+
 }  // namespace
 
 Engine::Template OfferItemCardTemplate() { return ItemCardTemplate(); }
@@ -440,6 +752,11 @@ std::vector<Engine::Devices::StoreProduct> StoreListing() {
   }
   for (const auto& product : IncomeMultiplierListing()) listing.push_back(product);
   for (const auto& product : StagedOfferListing()) listing.push_back(product);
+  for (const auto& entry : Family::ListingRows()) {
+    Engine::Devices::StoreProduct product{entry.id, entry.type, true, {}, "USD"};
+    Engine::Decimal::TryParse(entry.price, product.localizedPrice);
+    listing.push_back(product);
+  }
   return listing;
 }
 
@@ -498,6 +815,15 @@ Engine::Template GemOfferUITemplate() {
   });
 }
 
+Ptr<Core::Helpers::TimerUI> OfferCountdown(Engine::Transform* parent) {
+  auto timer = Engine::UI::CreateUIObject("Timer", parent);
+  auto ui = timer->AddComponent<Core::Helpers::TimerUI>();
+  ui->content = timer->AddComponent<Engine::UI::CanvasGroup>();
+  ui->timerText = DataText("Time", timer->transform());
+  ui->timerTextFormat = Core::TimerFormater::ValidateTimerFormat(ui->timerFormat);
+  return ui;
+}
+
 Ptr<Core::UI::OnScreenUIPart> OfferHudButtonBody(GameObject& root) {
   Engine::UI::RectOf(root)->SetSizeDelta({160.0f, 160.0f});
   auto element = root.AddComponent<Engine::UI::LayoutElement>();
@@ -513,8 +839,9 @@ std::vector<Ptr<Engine::DataAsset>> ChainedOfferUIProviders() {
   std::vector<Ptr<Engine::DataAsset>> providers = {Ptr<Engine::DataAsset>(&assets.Get<P::NewbieOfferUIProvider>("NewbieOfferUIProvider", FillNewbieOfferProvider)),
           Ptr<Engine::DataAsset>(&assets.Get<P::NoAdsOfferUIProvider>("NoAdsOfferUIProvider", FillNoAdsOfferProvider)),
           Ptr<Engine::DataAsset>(&assets.Get<P::PiggyBankUIProvider>("PiggyBankUIProvider", FillPiggyBankProvider))};
-  // The snake and line offers' screens (content/StagedOffers.cpp).
+  // The snake and line offers' screens (content/StagedOffers.cpp), then the other families'.
   for (const auto& provider : StagedOfferUIProviders()) providers.push_back(provider);
+  for (const auto& provider : Family::Providers()) providers.push_back(provider);
   return providers;
 }
 

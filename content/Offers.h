@@ -22,6 +22,12 @@ class OnScreenUIPart;
 namespace Core::IAP {
 class IAPProductData;
 }
+namespace Core::Helpers {
+class TimerUI;
+}
+namespace Engine {
+class Transform;
+}
 
 namespace Content {
 
@@ -41,6 +47,9 @@ std::vector<Engine::Ptr<Infrastructure::Services::IService>> OfferServices();
 // The body of an offer's HUD button: its size in the panel's layout, its picture and its slot
 // animator (answered); hidden until its offer shows it.
 Engine::Ptr<Core::UI::OnScreenUIPart> OfferHudButtonBody(Engine::GameObject& root);
+
+// An offer's countdown text under `parent`.
+Engine::Ptr<Core::Helpers::TimerUI> OfferCountdown(Engine::Transform* parent);
 
 // The truck's manager for good, sold by the shop's review-only managers card.
 Core::IAP::IAPProductData& TruckManagerProduct();

@@ -36,6 +36,10 @@
 #include "game/Core/Shop/ShopDemandOffersUpdater.h"
 #include "game/Core/Shop/ShopMoneyOffersRefresher.h"
 #include "game/Core/Shop/ShopOffersPanel.h"
+#include "game/Core/Offers/GenericOffers/GenericOffer.h"
+#include "game/Core/Offers/GenericOffers/UI/GenericOfferButton.h"
+#include "game/Core/Offers/OneTimeOffers/OneTimeOffer.h"
+#include "game/Core/Offers/OneTimeOffers/UI/OneTimeOfferButton.h"
 #include "game/Core/StatsSystem/Stats/Modifiers/TimeFloatModifier.h"
 #include "game/Core/StatsSystem/Stats/StatBase.h"
 #include "game/Core/StatsSystem/Stats/StatModifier.h"
@@ -275,6 +279,19 @@ void BuildCounters(Engine::Transform* parent) {
   }
 }
 
+// The button of an offer family that brings its own (one-time, generic) onto `button`; false for others.
+bool AddFamilyOfferButton(IAP::IAPOffer& offer, Engine::UI::Button& button) {
+  Ptr<Core::Offers::OfferHudButton> family;
+  if (dynamic_cast<Core::Offers::OneTimeOffer*>(&offer))
+    family = button.gameObject()->AddComponent<Core::Offers::OneTimeOfferButton>();
+  else if (dynamic_cast<Core::Offers::GenericOffer*>(&offer))
+    family = button.gameObject()->AddComponent<Core::Offers::GenericOfferButton>();
+  if (!family) return false;
+  family->button = Ptr<Engine::UI::Button>(&button);
+  family->timerUI = OfferCountdown(button.transform());
+  return true;
+}
+
 // Review mode only: a button per offer, shown while its offer is active; its tap opens the offer.
 Ptr<Core::Shop::ShopOffersPanel> BuildOffersPanel(Engine::Transform* parent) {
   auto go = Engine::UI::CreateUIObject("OffersPanel", parent);
@@ -286,9 +303,11 @@ Ptr<Core::Shop::ShopOffersPanel> BuildOffersPanel(Engine::Transform* parent) {
       auto button = WindowButton(("Offer_" + offer->UniqueID()).c_str(), go->transform());
       LocalizedLabel("Label", button->transform(), "shop_offer_open", "Offer");
       Ptr<IAP::IAPOffer> shown = offer;
-      button->onClick.AddListener([shown] {
-        if (shown) shown->ShowOffer();
-      });
+      // The one-time and generic offers' own buttons open their windows; the generic one shows its countdown.
+      if (!AddFamilyOfferButton(*offer, *button))
+        button->onClick.AddListener([shown] {
+          if (shown) shown->ShowOffer();
+        });
       panel->offersData.push_back({shown, Ptr<GameObject>(button->gameObject())});
     }
   panel->CollectButtons();

@@ -1,5 +1,7 @@
 #include "app/autopilot/WindowTapper.h"
 
+#include <tuple>
+
 #include "engine/camera/Camera.h"
 #include "engine/devices/AdMediation.h"
 #include "engine/input/Input.h"
@@ -35,6 +37,12 @@
 #include "game/Core/Offers/SnakeOffers/UI/SnakeOfferUIProvider.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
+#include "game/Core/Offers/GenericOffers/UI/GenericOfferUI.h"
+#include "game/Core/Offers/GenericOffers/UI/GenericOfferUIProvider.h"
+#include "game/Core/Offers/OneTimeOffers/UI/OneTimeOfferUI.h"
+#include "game/Core/Offers/OneTimeOffers/UI/OneTimeOfferUIProvider.h"
+#include "game/Core/Offers/PickOneOffers/UI/PickOneOfferUI.h"
+#include "game/Core/Offers/PickOneOffers/UI/PickOneOfferUIProvider.h"
 #include "game/Core/IAP/IAPProductData.h"
 #include "game/Core/Shop/ShopItemsBar.h"
 #include "game/Core/UI/Shop/Currency_ShopItemUI_Rv.h"
@@ -338,6 +346,35 @@ bool WindowTapper::AnswerStagedOffers(double now, const std::function<void(const
                 "the line offer", lineWindow);
 }
 
+bool WindowTapper::AnswerOfferFamilies(double now, const std::function<void(const std::string&)>& print) {
+  using Core::Offers::GenericOfferUIProvider;
+  using Core::Offers::OneTimeOfferUIProvider;
+  using Core::Offers::PickOneOfferUIProvider;
+  auto* pickOne = PickOneOfferUIProvider::Instance ? PickOneOfferUIProvider::Instance->spawnedOffer.get() : nullptr;
+  auto* firstBar = pickOne && !pickOne->bars.empty() && pickOne->bars.front() ? pickOne->bars.front().get() : nullptr;
+  // A bought window disables its button and closes itself shortly: it is left to do so.
+  const auto closesItself = [](bool shown, Engine::UI::Button* purchase) {
+    return shown && purchase && !purchase->interactable();
+  };
+  if (closesItself(pickOne && pickOne->IsShown(), firstBar ? firstBar->purchaseButton.get() : nullptr)) return true;
+  if (AnswerBuyWindow(pickOne && pickOne->IsShown(), firstBar ? firstBar->purchaseButton.get() : nullptr,
+                      pickOne ? pickOne->closeButton.get() : nullptr, "the pick-one offer", pickOneWindow, now, print))
+    return true;
+  auto* oneTime = OneTimeOfferUIProvider::Instance;
+  // The warning covers the window it came from: it is answered first.
+  for (auto [window, state, name] : {std::tuple<Core::Offers::OfferBundleWindow*, BuyWindowState*, const char*>{
+                                         oneTime ? oneTime->spawnedWarning.get() : nullptr, &oneTimeWarning, "the one-time offer's warning"},
+                                     {oneTime ? oneTime->spawnedOffer.get() : nullptr, &oneTimeWindow, "the one-time offer"},
+                                     {GenericOfferUIProvider::Instance ? GenericOfferUIProvider::Instance->spawnedOffer.get() : nullptr,
+                                      &genericWindow, "the generic offer"}}) {
+    if (window && closesItself(window->IsShown(), window->purchaseButton.get())) return true;
+    if (AnswerBuyWindow(window && window->IsShown(), window ? window->purchaseButton.get() : nullptr,
+                        window ? window->closeButton.get() : nullptr, name, *state, now, print))
+      return true;
+  }
+  return false;
+}
+
 bool WindowTapper::AnswerManager(double now, const std::function<void(const std::string&)>& print) {
   using Core::UI::Providers::ManagerUIProvider;
   auto* offer = ManagerUIProvider::Instance ? ManagerUIProvider::Instance->spawnedmanagerOfferUi.get() : nullptr;
@@ -489,6 +526,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerShop(now, print)) return true;
   if (AnswerNoAdsAndPiggyBank(now, print)) return true;
   if (AnswerStagedOffers(now, print)) return true;
+  if (AnswerOfferFamilies(now, print)) return true;
   if (AnswerManager(now, print)) return true;
   if (AnswerCrossPromo(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;

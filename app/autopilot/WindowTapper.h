@@ -81,6 +81,9 @@ class WindowTapper {
   // The snake and line offers' windows, answered as the newbie offer's: close, or with --buy-offers
   // the current stage once, then close; false when none is up.
   bool AnswerStagedOffers(double now, const std::function<void(const std::string&)>& print);
+  // The pick-one offer (its first bar with --buy-offers), the one-time offer with its warning
+  // (closed too: the dismissal) and the generic offer; false when none is up.
+  bool AnswerOfferFamilies(double now, const std::function<void(const std::string&)>& print);
   // The offline-income window (its free option) and the energy restore offer (its free grant the
   // first time, else continue waiting); false when neither is up.
   bool AnswerIncomeWindows(double now, const std::function<void(const std::string&)>& print);
@@ -126,6 +129,7 @@ class WindowTapper {
   bool shopCloseTapped = false;
   BuyWindowState noAdsWindow, piggyWindow;
   BuyWindowState snakeWindow, lineWindow;
+  BuyWindowState pickOneWindow, oneTimeWindow, oneTimeWarning, genericWindow;
   void* purchaseService = nullptr;
   Engine::SubscriptionId purchasedSubscription = 0, failedSubscription = 0;
   double boostShownSince = -1.0;
