@@ -5,18 +5,12 @@
 
 #include "GasStationFixture.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Selectable.h"
 #include "game/Core/Characters/Actors/VIP/VIPActorData.h"
-#include "game/Core/Characters/Actors/VIP/VIPActorMoneySpawner.h"
-#include "game/Core/Characters/Actors/VIP/VIPActorOfferTrigger.h"
 #include "game/Core/Characters/Actors/VIP/VIPActorWrapper.h"
 #include "game/Core/Income/LocationResourceHelper.h"
 #include "game/Core/Income/ResourceItem.h"
 #include "game/Core/RvPlacements/VIPCarsSpawner_GasStation.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
-#include "engine/ui/Factory.h"
-#include "game/Core/UI/VIPActor/VIPActorButtonUI.h"
-#include "game/Core/UI/VIPActor/VIPActorUI.h"
 
 using namespace GasFixtures;
 using Core::Characters::Actors::VIPActorWrapper;
@@ -33,21 +27,8 @@ class VIPCarsGasStationTest : public GasStationTest {
     GasStationTest::SetUp();
     resources.OnServiceCreated();
     money = Engine::Template("T/GasVIPMoney", [](Engine::GameObject& root) { root.AddComponent<Core::Income::ResourceItem>(); });
-    data.vipActorPrefab = Engine::Template("T/GasVIP", [this](Engine::GameObject& root) {
-      BuildCustomer(root);
-      root.AddComponent<Core::Characters::Actors::VIPActorMoneySpawner>()->moneyItemPrefab = money;
-      auto trigger = Engine::GameObject::Create("OfferTrigger");
-      trigger->transform()->SetParent(root.transform(), false);
-      trigger->AddComponent<Core::Characters::Actors::VIPActorOfferTrigger>();
-      root.AddComponent<VIPActorWrapper>();
-    });
-    offers.vipActorUIPrefab = Engine::UI::UITemplate("T/GasVIPUI", [](Engine::GameObject& root) {
-      root.AddComponent<Core::UI::VIPActorUI>()->content = Engine::UI::CreateUIObject("Content", root.transform());
-    });
-    offers.vipActorButtonUIPrefab = Engine::Template("T/GasVIPButton", [](Engine::GameObject& root) {
-      root.AddComponent<Core::UI::VIPActorButtonUI>()->button = root.AddComponent<Engine::UI::Button>();
-    });
-    offers.ManualAwake();
+    data.vipActorPrefab = Engine::Template("T/GasVIP", [this](Engine::GameObject& root) { BuildVipDriver(root, money); });
+    WakeVipOffers(offers);
   }
 
   // The VIP side over the pumps, started after the regular spawner; no VIP before `startAfter`.
