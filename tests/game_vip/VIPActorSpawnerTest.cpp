@@ -219,3 +219,21 @@ TEST_F(VIPActorSpawnerTest, ASignShownAndHiddenTwiceEndsWithEveryPartInactiveAtS
 
 }  // namespace
 }  // namespace VIPTest
+
+namespace VIPTest {
+namespace {
+
+TEST_F(VIPSpawnerFixture, TheDeveloperToolListsTheSceneReservablePlacesThatVipsMayChoose) {
+  AddPlaces(3);
+  places[1]->SetDisableVipReserve(true);
+  places[2]->gameObject()->SetActive(false);
+  auto spawner = MakeSpawner();
+  spawner->reservablePlaces.clear();
+  spawner->GetAllReservablePlaces();
+  std::vector<IReservable*> listed;
+  for (const auto& place : spawner->reservablePlaces) listed.push_back(place.get());
+  EXPECT_EQ(listed, (std::vector<IReservable*>{places[0].get(), places[2].get()})) << "inactive ones too; not the exit";
+}
+
+}  // namespace
+}  // namespace VIPTest

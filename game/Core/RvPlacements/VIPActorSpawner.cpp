@@ -183,9 +183,15 @@ void VIPActorSpawner::ActorWaitSlot_OnArrived() {
 
 void VIPActorSpawner::PresentActor() {
   if (isPresentProceed || !actorWrapper) return;
-  presentRoutine_ = StartCoroutine(VIPOffer::Present(cameraController, actorWrapper->transform()->position(),
-                                                     Engine::Ptr<Actor>(CurrentActor()), false, isPresentProceed));
+  presentRoutine_ = StartCoroutine(FocusOnActorRoutine());
 }
+
+Engine::Routine VIPActorSpawner::FocusOnActorRoutine() {
+  const Engine::Vector3 at = actorWrapper ? actorWrapper->transform()->position() : Engine::Vector3(0.0f);
+  return VIPOffer::Present(cameraController, at, Engine::Ptr<Actor>(CurrentActor()), false, isPresentProceed);
+}
+
+void VIPActorSpawner::GetAllReservablePlaces() { reservablePlaces = VIPOffer::SceneReservablePlaces(true); }
 
 void VIPActorSpawner::ActivateActor(bool /*result*/) {
   if (placeRoutine_.valid()) StopCoroutine(placeRoutine_);

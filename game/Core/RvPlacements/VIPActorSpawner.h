@@ -80,6 +80,9 @@ class VIPActorSpawner : public RvPlacementSpawnerBase {
   float GetCurrentMoneyAmountFromAreaCost() const;
   float GetCurrentMoneyAmountFromStaticValue() const { return static_cast<float>(staticTotalIncomeValue); }
   void PresentActor();
+  Engine::Routine FocusOnActorRoutine();
+  // Developer tool: every reservable place of the open scene that VIPs may choose.
+  void GetAllReservablePlaces();
   void OnVipButtonClickCallback() { PresentActor(); }
   void ActivateActor(bool result);
   void RemoveActor();

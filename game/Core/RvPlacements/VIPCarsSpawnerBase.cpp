@@ -52,13 +52,13 @@ void VIPCarsSpawnerBase<P, S>::Init() {
 template <class P, class S>
 void VIPCarsSpawnerBase<P, S>::Subscribe() {
   for (const auto& place : Places())
-    if (place) ReadyEvent(*place).Add(this, &VIPCarsSpawnerBase::Place_OnReadyToReserve);
+    if (place) ListenReady(*place, true);
 }
 
 template <class P, class S>
 void VIPCarsSpawnerBase<P, S>::Unsubscribe() {
   for (const auto& place : Places())
-    if (place) ReadyEvent(*place).Remove(this, &VIPCarsSpawnerBase::Place_OnReadyToReserve);
+    if (place) ListenReady(*place, false);
 }
 
 template <class P, class S>
@@ -176,7 +176,18 @@ void VIPCarsSpawnerBase<P, S>::InitVIP() {
 template <class P, class S>
 void VIPCarsSpawnerBase<P, S>::PresentActor() {
   if (isPresentProceed || !car) return;
-  StartCoroutine(VIPOffer::Present(cameraController, car->transform()->position(), actor, true, isPresentProceed));
+  StartCoroutine(FocusOnActorRoutine());
+}
+
+template <class P, class S>
+Engine::Routine VIPCarsSpawnerBase<P, S>::FocusOnActorRoutine() {
+  return VIPOffer::Present(cameraController, car ? car->transform()->position() : Engine::Vector3(0.0f), actor, true,
+                           isPresentProceed);
+}
+
+template <class P, class S>
+void VIPCarsSpawnerBase<P, S>::GetAllReservablePlaces() {
+  reservablePlaces = VIPOffer::SceneReservablePlaces(false);
 }
 
 template <class P, class S>

@@ -75,6 +75,9 @@ class VIPCarsSpawnerBase : public RvPlacementSpawnerBase {
   void Spawn();
   void InitVIP();
   void PresentActor();
+  Engine::Routine FocusOnActorRoutine();
+  // Developer tool: every reservable place of the open scene.
+  void GetAllReservablePlaces();
   void OnVipButtonClickCallback() { PresentActor(); }
   virtual void ActivateVIP(bool result) = 0;
   virtual void RemoveSpawnedVIP() = 0;
@@ -93,7 +96,8 @@ class VIPCarsSpawnerBase : public RvPlacementSpawnerBase {
   // The variant's list of places and its reserved one.
   virtual std::vector<Engine::Ptr<Place>>& Places() = 0;
   virtual Engine::Ptr<Place>& Current() = 0;
-  virtual Engine::Event<Place*>& ReadyEvent(Place& place) = 0;
+  // Attaches (or detaches) the variant's handler of the place's free-to-reserve report.
+  virtual void ListenReady(Place& place, bool listen) = 0;
   // Whether a listed place is one of the variant's kind.
   virtual Place* Accept(::IReservable* reservable) const { return dynamic_cast<Place*>(reservable); }
   // Listens for the driver getting out at the reserved place.
@@ -103,7 +107,6 @@ class VIPCarsSpawnerBase : public RvPlacementSpawnerBase {
   void OnDisable() override;
 
  private:
-  void Place_OnReadyToReserve(Place* place) { TrySpawn(place); }
   // No spawner took the car: the place is released and the car goes back with its driver.
   void GiveUpCar();
 };

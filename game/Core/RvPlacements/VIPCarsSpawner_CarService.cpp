@@ -18,6 +18,11 @@ bool VIPCarsSpawner_CarService::SendCar(::Core::CarService::CarSpawner& spawner,
   return spawner.SpawnNewCar(sent, place);
 }
 
+void VIPCarsSpawner_CarService::ListenReady(CarPlaceBase& place, bool listen) {
+  if (listen) place.OnReadyToReserve.Add(this, &VIPCarsSpawner_CarService::CarPlace_OnReadyToReserve);
+  else place.OnReadyToReserve.Remove(this, &VIPCarsSpawner_CarService::CarPlace_OnReadyToReserve);
+}
+
 void VIPCarsSpawner_CarService::WaitForDriverOut() {
   if (listenedPlace_) listenedPlace_->OnServiceStart.Remove(this, &VIPCarsSpawner_CarService::CarPlace_OnServiceStart);
   listenedPlace_ = carServicePlace;

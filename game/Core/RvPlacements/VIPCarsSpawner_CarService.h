@@ -18,11 +18,12 @@ class VIPCarsSpawner_CarService
 
   void ActivateVIP(bool result) override;
   void RemoveSpawnedVIP() override;
+  void CarPlace_OnReadyToReserve(CarPlaceBase* place) { TrySpawn(place); }
 
  protected:
   std::vector<Engine::Ptr<CarPlaceBase>>& Places() override { return carPlaces; }
   Engine::Ptr<CarPlaceBase>& Current() override { return carServicePlace; }
-  Engine::Event<CarPlaceBase*>& ReadyEvent(CarPlaceBase& place) override { return place.OnReadyToReserve; }
+  void ListenReady(CarPlaceBase& place, bool listen) override;
   CarPlaceBase* Accept(::IReservable* reservable) const override { return dynamic_cast<CarServicePlace*>(reservable); }
   void WaitForDriverOut() override;
   bool Serves(const ::Core::CarService::CarSpawner& spawner, const CarPlaceBase* place) const override;

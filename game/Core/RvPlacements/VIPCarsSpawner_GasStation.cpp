@@ -21,6 +21,11 @@ bool VIPCarsSpawner_GasStation::SendCar(::Core::Interactable::GasStationCarsSpaw
   return spawner.SpawnNewCar(sent, place);
 }
 
+void VIPCarsSpawner_GasStation::ListenReady(GasStation& place, bool listen) {
+  if (listen) place.OnReadyToReserve.Add(this, &VIPCarsSpawner_GasStation::GasStation_OnReadyToReserve);
+  else place.OnReadyToReserve.Remove(this, &VIPCarsSpawner_GasStation::GasStation_OnReadyToReserve);
+}
+
 void VIPCarsSpawner_GasStation::WaitForDriverOut() {
   if (listenedStation_) listenedStation_->OnInteractionComplete().Remove(this, &VIPCarsSpawner_GasStation::GasStation_OnInteractionComplete);
   listenedStation_ = gasStation;

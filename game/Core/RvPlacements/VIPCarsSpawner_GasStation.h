@@ -18,11 +18,12 @@ class VIPCarsSpawner_GasStation
 
   void ActivateVIP(bool result) override;
   void RemoveSpawnedVIP() override;
+  void GasStation_OnReadyToReserve(GasStation* place) { TrySpawn(place); }
 
  protected:
   std::vector<Engine::Ptr<GasStation>>& Places() override { return gasStations; }
   Engine::Ptr<GasStation>& Current() override { return gasStation; }
-  Engine::Event<GasStation*>& ReadyEvent(GasStation& place) override { return place.OnReadyToReserve; }
+  void ListenReady(GasStation& place, bool listen) override;
   void WaitForDriverOut() override;
   bool Serves(const ::Core::Interactable::GasStationCarsSpawner& spawner, const GasStation* place) const override;
   bool SendCar(::Core::Interactable::GasStationCarsSpawner& spawner, Car* sent, GasStation* place) override;

@@ -1,8 +1,10 @@
 #include "game/Core/RvPlacements/VIPOffer.h"
 
+#include "engine/core/World.h"
 #include "game/Core/Camera/CameraController.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
+#include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
@@ -30,6 +32,19 @@ Engine::Routine Present(::Infrastructure::Services::CameraController* camera, En
   if (camera) co_await camera->ResetCameraPosition();
   if (switchInput) InputSystem::InputEnable(true);
   isPresentProceed = false;
+}
+
+}  // namespace Core::RvPlacements::VIPOffer
+
+namespace Core::RvPlacements::VIPOffer {
+
+std::vector<Engine::Ptr<::IReservable>> SceneReservablePlaces(bool choosableOnly) {
+  std::vector<Engine::Ptr<::IReservable>> found;
+  for (const auto& place : Engine::FindObjectsOfType<::Core::Interactable::InteractablePlace>(true)) {
+    auto* reservable = dynamic_cast<::IReservable*>(place.get());
+    if (reservable && !(choosableOnly && reservable->DisableVipReserve())) found.emplace_back(reservable);
+  }
+  return found;
 }
 
 }  // namespace Core::RvPlacements::VIPOffer

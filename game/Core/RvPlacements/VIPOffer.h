@@ -1,10 +1,12 @@
 #pragma once
 // What the VIP spawners share: the money a VIP drops and the camera's short presentation of it.
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
+#include "game/Core/RvPlacements/IReservable.h"
 
 namespace Core::Characters::Actors {
 class Actor;
@@ -32,5 +34,9 @@ float TotalMoney(uint64_t staticTotalIncomeValue, const ::Core::Locations::Progr
 // throughout; it lives on the routine's host, so it outlives the routine.
 Engine::Routine Present(::Infrastructure::Services::CameraController* camera, Engine::Vector3 position,
                         Engine::Ptr<::Core::Characters::Actors::Actor> actor, bool switchInput, bool& isPresentProceed);
+
+// Developer tool: every interactable place of the open scene that can be reserved, inactive ones
+// included; `choosableOnly` leaves out those kept from VIP choice.
+std::vector<Engine::Ptr<::IReservable>> SceneReservablePlaces(bool choosableOnly);
 
 }  // namespace Core::RvPlacements::VIPOffer
