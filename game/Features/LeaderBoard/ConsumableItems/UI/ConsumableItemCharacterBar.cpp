@@ -20,7 +20,7 @@ bool SameItem(const ::Core::ConsumableItems::ConsumableItem* a, const ::Core::Co
 
 void ConsumableItemCharacterBar::Init(std::shared_ptr<const BarData> data) {
   GenericCharacterBar::Init(data);
-  leaderboardService = ::Infrastructure::Services::Service::Find<Foundation::Core::LeaderboardService>();
+  if (auto* service = ::Infrastructure::Services::Service::Find<Foundation::Core::LeaderboardService>()) leaderboardService = service;
   DestroyRewardsUI();
   SpawnRewardsUI(data->reward);
   RedrawNickname(data->characterData.nickname);
