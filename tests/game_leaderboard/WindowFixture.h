@@ -92,6 +92,9 @@ class WindowTest : public LeaderboardTest {
       auto s = root.AddComponent<Features::Leaderboard::Foundation::UI::Helpers::RewardBarSeparator>();
       s->targetImage = root.AddComponent<Engine::UI::Image>();
     });
+    mainTemplate = Engine::UI::UITemplate("LeaderboardWindow", [this](Engine::GameObject& root) { BuildMain(root); });
+    rewardTemplate = Engine::UI::UITemplate("LeaderboardReward", [this](Engine::GameObject& root) { BuildReward(root); });
+    buttonTemplate = Engine::UI::UITemplate("LeaderboardButton", [this](Engine::GameObject& root) { BuildButton(root); });
     bar = Engine::UI::UITemplate("Bar", [this](Engine::GameObject& root) {
       RectOf(root)->SetSizeDelta({500.0f, 100.0f});
       auto b = root.AddComponent<ConsumableItemCharacterBar>();
@@ -105,7 +108,7 @@ class WindowTest : public LeaderboardTest {
       }
       if (withShine) {
         auto shine = UIChild("Shine", root.transform());
-        shine->gameObject()->AddComponent<Engine::UI::UITransitionEffect>();
+        shine->gameObject()->AddComponent<Engine::UI::UITransitionEffect>()->SetEffectFactor(0.0f);
         shine->gameObject()->AddComponent<Features::Leaderboard::Foundation::UI::Helpers::UITransitionOwner>();
         shine->gameObject()->SetActive(false);
       }
@@ -148,7 +151,11 @@ class WindowTest : public LeaderboardTest {
   }
 
   Ptr<LeaderboardCondumableItem_MainUI> MainWindow(bool pinned = true) {
-    auto root = Engine::UI::CreateUIObject("LeaderboardWindow");
+    withPinnedBar = pinned;
+    return Engine::Instantiate<LeaderboardCondumableItem_MainUI>(mainTemplate);
+  }
+  void BuildMain(Engine::GameObject& rootObject) {
+    auto* root = &rootObject;
     RectOf(*root)->SetSizeDelta({600.0f, 1400.0f});
     auto w = root->AddComponent<LeaderboardCondumableItem_MainUI>();
     auto content = UIChild("Content", root->transform());
@@ -171,7 +178,11 @@ class WindowTest : public LeaderboardTest {
     w->leaderboardInfoHeaderText = TextChild("Info", content.get());
     w->fullScreenClickCatcher = UIChild("Catcher", root->transform())->gameObject()->AddComponent<Engine::UI::Button>();
     w->fullScreenClickCatcher->gameObject()->SetActive(false);
-    if (pinned) {
+    auto timerObject = UIChild("Timer", content.get());
+    w->timerUI = timerObject->gameObject()->AddComponent<Core::Helpers::TimerUI>();
+    w->timerUI->timerText = TextChild("TimerText", timerObject.get());
+    w->timerUI->OnValidate();
+    if (withPinnedBar) {
       auto pinnedObject = UIChild("PlayerBar", content.get(), {500.0f, 100.0f});
       playerBar = pinnedObject->gameObject()->AddComponent<LBHelpers::PlayerOnScreenBar>();
       Dress(*playerBar, *pinnedObject->gameObject());
@@ -181,7 +192,29 @@ class WindowTest : public LeaderboardTest {
       queue->manualAwakeOwners = {playerBar.get()};
       w->initializationQueue_Before = queue;
     }
-    return w;
+  }
+  // Collect and continue buttons, avatar, texts and a reward area of item cards.
+  void BuildReward(Engine::GameObject& root) {
+    auto w = root.AddComponent<LeaderboardConsumableItem_RewardUI>();
+    auto content = UIChild("Content", root.transform());
+    w->canvasGroup = content->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    content->gameObject()->SetActive(false);
+    w->collectButton = UIChild("Collect", content.get())->gameObject()->AddComponent<Engine::UI::Button>();
+    w->continueButton = UIChild("Continue", content.get())->gameObject()->AddComponent<Engine::UI::Button>();
+    w->characterImage = ImageChild("Avatar", content.get());
+    w->placeText = TextChild("Place", content.get());
+    w->nicknameText = TextChild("Nick", content.get());
+    w->rewardContent = UIChild("Rewards", content.get());
+    w->rewardViewParent = UIChild("Views", w->rewardContent.get());
+    w->rewardViewTemplate = Engine::UI::UITemplate("RewardWindowView", [this](Engine::GameObject& view) {
+      view.AddComponent<RewardView>()->consumableItemViewTemplate = card;
+    });
+  }
+  void BuildButton(Engine::GameObject& root) {
+    auto b = root.AddComponent<LeaderboardButtonUI>();
+    b->button = root.AddComponent<Engine::UI::Button>();
+    b->playerPlaceText = TextChild("Place", root.transform());
+    b->playerPlaceTextFormat = "#{0}";
   }
   static float ScrollY(const LeaderboardCondumableItem_MainUI& w) { return w.scrollRect->content->anchoredPosition().y; }
   static void ScrollTo(LeaderboardCondumableItem_MainUI& w, float y) {
@@ -205,9 +238,9 @@ class WindowTest : public LeaderboardTest {
   ConsumableItemsWork work;
   Item itemA, itemB;
   LeagueSprites sprites{3};
-  Engine::Template bar, rewardView, separator, card;
+  Engine::Template bar, rewardView, separator, card, mainTemplate, rewardTemplate, buttonTemplate;
   Ptr<LBHelpers::PlayerOnScreenBar> playerBar;
-  bool withLinks = false, withShine = false;
+  bool withLinks = false, withShine = false, withPinnedBar = true;
 };
 
 }  // namespace LeaderboardTests

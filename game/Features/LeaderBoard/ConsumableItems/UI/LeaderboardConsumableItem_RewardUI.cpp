@@ -41,6 +41,7 @@ void LeaderboardConsumableItem_RewardUI::Init(Work* data, const Foundation::Data
   StopListening();
   if (collectButton) collect_ = collectButton->onClick.AddListener([this] { OnContinueClick(); });
   if (continueButton) continue_ = continueButton->onClick.AddListener([this] { OnContinueClick(); });
+  collecting_ = false;
   const bool hasItems = !rewardOfPlace.empty();
   if (collectButton) {
     collectButton->gameObject()->SetActive(hasItems);
@@ -93,6 +94,8 @@ void LeaderboardConsumableItem_RewardUI::CreateReward(const ConsumableItemList& 
 
 void LeaderboardConsumableItem_RewardUI::OnContinueClick() {
   // A second tap does nothing.
+  if (collecting_) return;
+  collecting_ = true;
   if (collectButton) collectButton->SetInteractable(false);
   if (continueButton) continueButton->SetInteractable(false);
   for (const auto& view : rewardViews) {

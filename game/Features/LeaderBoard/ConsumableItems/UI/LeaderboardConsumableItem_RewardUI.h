@@ -52,6 +52,7 @@ class LeaderboardConsumableItem_RewardUI
  private:
   void StopListening();
   Engine::SubscriptionId collect_ = 0, continue_ = 0;
+  bool collecting_ = false;
 };
 
 }  // namespace Features::Leaderboard::ConsumableItems::UI

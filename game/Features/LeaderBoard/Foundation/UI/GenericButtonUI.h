@@ -80,14 +80,13 @@ class WithPlaceButtonUI : public GenericButtonUI<T_CharacterData, T_RewardType, 
   Engine::Ptr<Engine::UI::Text> playerPlaceText;
   std::string playerPlaceTextFormat = "{0}";
 
-  ~WithPlaceButtonUI() override { Unsubscribe(); }
-
   void Init(Creator* creator, std::function<void()> action) override {
     Base::Init(creator, std::move(action));
     Unsubscribe();
     if (!creator) return;
     subscribed_ = creator;
-    goalChange_ = creator->OnCharacterGoalChange.Add([this](Creator* c, auto&) { CreatorBase_OnCharacterGoalChange(c); });
+    // Owned by the button: a destroyed button drops its subscription, whichever goes first.
+    goalChange_ = creator->OnCharacterGoalChange.Add([this](Creator* c, auto&) { CreatorBase_OnCharacterGoalChange(c); }, this);
     UpdatePlayerText(creator->PlayerPlace());
   }
   void CreatorBase_OnCharacterGoalChange(Creator* creator) {
@@ -98,7 +97,6 @@ class WithPlaceButtonUI : public GenericButtonUI<T_CharacterData, T_RewardType, 
   }
 
  private:
-  // Goal changes the creator still raises after the contest's end reach no destroyed button.
   void Unsubscribe() {
     if (subscribed_ && goalChange_) subscribed_->OnCharacterGoalChange.Remove(goalChange_);
     subscribed_ = nullptr;
