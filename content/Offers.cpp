@@ -15,6 +15,7 @@
 #include "content/HotDogTruckManager.h"
 #include "content/Shop.h"
 #include "content/UI.h"
+#include "content/Leaderboard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
@@ -251,6 +252,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
   for (const auto& item : PassRewardItems()) store.allConsumableItems.push_back(item);
   // The daily pass's rewards (content/DailyPass.cpp).
   for (const auto& item : DailyPassRewardItems()) store.allConsumableItems.push_back(item);
+  for (const auto& item : LeaderboardRewardItems()) store.allConsumableItems.push_back(item);
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {

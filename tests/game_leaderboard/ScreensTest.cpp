@@ -235,6 +235,19 @@ TEST_F(ScreensTest, TheRewardWindowWaitsForTheMainWindowToLeaveTheChain) {
   EXPECT_EQ(chain.uiChain.size(), 1u);
 }
 
+TEST_F(ScreensTest, AClosedWindowCanBeDespawnedFromItsHideCallback) {
+  MakeContest(5, 4);
+  auto main = LeaderboardUIProvider::Create<LeaderboardCondumableItem_MainUI>(mainTemplate, settings);
+  LeaderboardUIProvider::Show(main);
+  LeaderboardUIProvider::Hide(main, nullptr);
+  Advance(1.0);
+  ASSERT_FALSE(Shown(main->content));
+  auto slot = main;
+  LeaderboardUIProvider::Hide(slot, [&] { LeaderboardUIProvider::Despawn(slot); });
+  EXPECT_FALSE(slot) << "despawned within the hide, which finds the window closed";
+  EXPECT_TRUE(chain.uiChain.empty());
+}
+
 TEST_F(ScreensTest, WithoutAChainNothingIsShownAndGoneWindowsAreIgnored) {
   MakeContest(5, 4);
   chain.allUIChainProviders_Editor.clear();

@@ -207,7 +207,7 @@ void LeaderboardConsumableItemsCreator::GenerateBotBehaviors(ConsumableItemsWork
 
 void LeaderboardConsumableItemsCreator::OnBotNeedUpdate(ConsumableItemsBotBehavior* bot) {
   botsNeedUpdate.push_back(bot);
-  if (botsNeedUpdate.size() < bots.size()) return;
+  if (!IsNeedBotUpdate()) return;
   UpdateCharactersOrder(true);
   botsNeedUpdate.clear();
   OnCharacterGoalChange.Invoke(this, LeaderboardData());
@@ -279,10 +279,12 @@ void LeaderboardConsumableItemsCreator::InitUI(const Foundation::Core::Settings&
     });
     if (spawnedConsumableItemMainUI)
       closeSubscription_ = spawnedConsumableItemMainUI->OnCloseButtonClick.Add([this, self](auto*) {
-        if (!self.expired()) Provider::Hide(spawnedConsumableItemMainUI, nullptr);
+        if (!self.expired()) SpawnedConsumableItemMainUI_OnCloseButtonClick();
       });
   }, true);
 }
+
+void LeaderboardConsumableItemsCreator::SpawnedConsumableItemMainUI_OnCloseButtonClick() { Provider::Hide(spawnedConsumableItemMainUI, nullptr); }
 
 void LeaderboardConsumableItemsCreator::ProcessLeaderboardEnd() {
   auto& data = LeaderboardData();

@@ -85,6 +85,8 @@ class LeaderboardConsumableItemsCreator
   virtual void OnBotNeedUpdate(ConsumableItemsBotBehavior* bot);
 
   void UpdateCharactersOrder(bool checkIfUIOpen);
+  // A complete batch: as many reports as bots, counted per report.
+  bool IsNeedBotUpdate() const { return botsNeedUpdate.size() >= bots.size(); }
   // Grants the list, then forgets the pending reward.
   void ProcessReward(const ConsumableItemList& reward);
   void SaveRecord() { Save(saveData); }
@@ -111,6 +113,7 @@ class LeaderboardConsumableItemsCreator
   void GoalHelper_OnCharacterGoalChange();
   void IAPProvider_OnProductPurchased(const ::Core::IAP::IAPProductData& product);
   void ShowRewardUI(const ConsumableItemList& reward);
+  void SpawnedConsumableItemMainUI_OnCloseButtonClick();
   void GrantPendingReward();
   bool created_ = false;
   bool watching_ = false;

@@ -89,18 +89,22 @@ class LeaderboardUIProvider : public ::Core::UI::Providers::UIProviderBase,
   }
 
   template <class Window>
-  static void FirstHide(const Engine::Ptr<Window>& window) {
+  static void FirstHide(Engine::Ptr<Window> window) {
     if (!Instance || !window) return;
+    const ChainUI identity = &window->chainIdentity;
     window->FirstHide();
     Instance->OnHide();
-    Instance->clearFromChain_.Invoke(&window->chainIdentity);
+    Instance->clearFromChain_.Invoke(identity);
   }
+  // The callback may despawn the window within the call (a closed window calls it at once): the
+  // chain is cleared by the identity taken before.
   template <class Window>
-  static void Hide(const Engine::Ptr<Window>& window, std::function<void()> onHideEnd) {
+  static void Hide(Engine::Ptr<Window> window, std::function<void()> onHideEnd) {
     if (!Instance || !window) return;
+    const ChainUI identity = &window->chainIdentity;
     window->Hide(std::move(onHideEnd));
     Instance->OnHide();
-    Instance->clearFromChain_.Invoke(&window->chainIdentity);
+    Instance->clearFromChain_.Invoke(identity);
   }
   template <class Button>
   static void HideButton(const Engine::Ptr<Button>& button, std::function<void()> onHideEnd) {
