@@ -118,3 +118,26 @@ TEST_F(CharacterBarTest, ThePinnedBarFollowsThePlayerAndKeepsItsBackgrounds) {
 
 }  // namespace
 }  // namespace LeaderboardTests
+
+namespace LeaderboardTests {
+namespace {
+
+TEST_F(CharacterBarTest, OnlyThePlayersBarPlaysTheScaleAnimation) {
+  auto object = UIChild("ScaledBar", nullptr, {500.0f, 100.0f});
+  object->gameObject()->SetActive(false);
+  auto b = object->gameObject()->AddComponent<ConsumableItemCharacterBar>();
+  Dress(*b, *object->gameObject());
+  auto scaler = object->gameObject()->AddComponent<LBHelpers::PlayerBarOnEnableScaler>();
+  scaler->animateToTarget = true;
+  scaler->targetScale = {1.2f, 1.2f, 1.2f};
+  scaler->duration = 0.5f;
+  object->gameObject()->SetActive(true);
+  b->Init(Data({}, Character("Me", 1), 1, 0, true, 3));
+  Advance(0.6);
+  EXPECT_NEAR(object->localScale().x, 1.2f, 0.01f) << "the player's bar scales";
+  b->Reinit(Data({}, Character("Rex", 2), 1, 0, false, 3));
+  EXPECT_FLOAT_EQ(object->localScale().x, 1.0f) << "another character's bar is back to its default at once";
+}
+
+}  // namespace
+}  // namespace LeaderboardTests
