@@ -5,7 +5,9 @@
 // shows the final place and a tap on its button settles it and the windows go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "TruckFixture.h"
 #include "app/autopilot/Autopilot.h"
@@ -84,6 +86,52 @@ TEST_F(LeaderboardPlayTest, AContestStartsAfterTheAreaFollowsTheMoneyAndPaysAtIt
   EXPECT_FALSE(creator->spawnedConsumableItemMainUI);
   EXPECT_FALSE(creator->spawnedConsumableItemOnScreenButtonUI);
   EXPECT_TRUE(creator->saveData.pendingReward.empty());
+}
+
+TEST_F(LeaderboardPlayTest, AContestGoesOnAcrossARestartAndARewardLeftOpenArrivesAtTheNextStart) {
+  servedConfig = ShortContests(900);
+  ASSERT_FALSE(servedConfig.empty());
+  BootToTruck();
+  if (HasFatalFailure()) return;
+  {
+    App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
+    ASSERT_TRUE(Play(pilot, [&] { return Creator()->IsStarted(); }, 900.0)) << pilot.StatusLine();
+    ASSERT_TRUE(Play(pilot, [&] { return Creator()->PlayerPlace() <= 10; }, 400.0)) << pilot.StatusLine();
+  }
+  auto before = Creator()->LeaderboardData();
+  // Ten minutes later on the UTC clock: the same characters, the bots caught up, the timer on.
+  Reopen(600.0, true);
+  if (HasFatalFailure()) return;
+  auto* creator = Creator();
+  ASSERT_TRUE(RunUntil([&] { return creator->IsStarted() && creator->bots.size() == 99; }, 5.0));
+  auto& work = creator->LeaderboardData();
+  auto names = [](const auto& data) {
+    std::vector<std::string> out;
+    for (const auto& c : data.leaderboardCharacterData) out.push_back(c.nickname + "#" + std::to_string(c.characterIconIndex));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(names(work), names(before));
+  EXPECT_EQ(work.playerData, before.playerData);
+  Advance(1.0);
+  uint64_t grown = 0;
+  for (const auto& part : work.goalProgress)
+    if (const auto* old = before.FindGoal(part.Key); old && part.Value > old->Value) ++grown;
+  EXPECT_GT(grown, 0u) << "the bots' catch-up for the time away";
+  // The end comes while the game runs; the game closes on the reward window.
+  {
+    App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
+    ASSERT_TRUE(Play(pilot, [&] { return !creator->IsStarted(); }, 900.0)) << pilot.StatusLine();
+  }
+  ASSERT_TRUE(creator->spawnedRewardUI);
+  const auto pending = creator->saveData.pendingReward;
+  ASSERT_FALSE(pending.empty()) << "a place in the top ten pays";
+  const uint64_t gems = money->GetValue(CurrencyType::Gem);
+  Reopen(10.0, true);
+  if (HasFatalFailure()) return;
+  EXPECT_GT(money->GetValue(CurrencyType::Gem), gems) << "granted at the next start";
+  EXPECT_TRUE(Creator()->saveData.pendingReward.empty());
+  EXPECT_FALSE(Creator()->IsStarted());
 }
 
 }  // namespace
