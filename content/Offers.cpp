@@ -17,6 +17,7 @@
 #include "content/Shop.h"
 #include "content/StagedOffers.h"
 #include "content/UI.h"
+#include "content/Leaderboard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
@@ -281,6 +282,7 @@ void FillConsumableItemsDataStore(Core::ConsumableItems::ConsumableItemsDataStor
   for (const auto& item : StagedOfferItems()) store.allConsumableItems.push_back(item);
   // The pick-one bars' and the offers' ladders' items.
   Family::AddItems(store.allConsumableItems);
+  for (const auto& item : LeaderboardRewardItems()) store.allConsumableItems.push_back(item);
 }
 
 void FillIAPProvider(IAP::IAPProvider& provider) {

@@ -42,7 +42,8 @@ const std::string& EmbeddedRemoteConfig() {
     "DailyPassData": "{\"isEnable\":true,\"firstShowAfterArea\":\"H1_SA_Table_2\"}",
     "DiscordData": "{\"discordURL\":\"https://discord.gg/kestrow-idle-tycoon\",\"isDiscordPopUpEnabled\":true,\"gemReward\":5}",
     "PiggyBankData": "{\"isEnabled\":true,\"firstShowAfterArea\":\"H1_SA_Table_3\",\"timeToShowOnTargetAreaPurchased_seconds\":80,\"timeToShowAfterFirstArea_seconds\":80,\"timeToBuyAfterCollected_seconds\":1800,\"timeShowAfterEnd_seconds\":1800,\"gemReward\":100,\"moneyTargetCoef\":30}",
-    "NoAdsData": "{\"isEnabled\":true,\"activateWithPopup\":true,\"popupShowDelayInSeconds\":1,\"isActivatedByAreaIndex\":false,\"activateAfterAreaIndex\":4}"
+    "NoAdsData": "{\"isEnabled\":true,\"activateWithPopup\":true,\"popupShowDelayInSeconds\":1,\"isActivatedByAreaIndex\":false,\"activateAfterAreaIndex\":4}",
+    "LeaderboardData": "{\"leaderboardData\":[{\"leaderboardUniqueID\":\"consumable_items_leaderboard\",\"isEnable\":true,\"leaderboardName\":\"Leaderboard\",\"leaderboardInfo\":\"Collect money, Rank in the Top 10\\nand get Rewards\",\"charactersCount\":100,\"localLeaderboardData\":{\"$type\":\"Features.Leaderboard.Foundation.Core.AfterAreaStartLocalLeaderboardData\",\"workTime_seconds\":86400,\"delayBetweenLeaderboards\":86400,\"firstShowAfterArea\":\"H1_SA_Table_2\",\"timeToShowAfterFirstArea_seconds\":80,\"timeToShowOnTargetAreaPurchased_seconds\":10}}]}"
   },
   "game_settings": {
     "facebook_id": "", "facebook_name": "", "facebook_client_token": "", "ga_key": "", "ga_secret": "",

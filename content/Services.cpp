@@ -15,6 +15,8 @@
 #include "content/Content.h"
 #include "content/Localization.h"
 #include "content/Income.h"
+#include "content/Leaderboard.h"
+#include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
 #include "content/BattlePass.h"
 #include "content/DailyPass.h"
 #include "content/Offers.h"
@@ -240,6 +242,9 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
     queue.push_back(Direct(*DailyPassService().get()));
     // The shop, after the store, the balances, the factory and the global data (content/Shop.cpp).
     queue.push_back(Direct(ShopControllerAsset()));
+    // The leaderboard, after the global data, the store, the inventory and the income counter
+    // (content/Leaderboard.cpp).
+    queue.push_back(Direct(LeaderboardServiceAsset()));
   });
 }
 

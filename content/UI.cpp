@@ -87,6 +87,7 @@
 #include "game/Core/UI/ProgressBar/StarsProgressBar.h"
 #include "game/Core/Skins/SkinPreset.h"
 #include "content/PlayerContent.h"
+#include "content/Leaderboard.h"
 #include "game/Localization/Core/LocalizationObject.h"
 #include "game/Core/UI/UIProvider/Wardrobe_UIProvider.h"
 #include "game/Helpers/SafeArea/SafeAreaLayout.h"
@@ -225,14 +226,18 @@ namespace {
 // stacks its preview (the select button, outlined when chosen), its figures and its buttons.
 constexpr int kStyleBars = 3;
 
+}  // namespace
+
 Engine::Ptr<GameObject> SizedBox(const char* name, Engine::Transform* parent, float width, float height) {
   auto go = Engine::UI::CreateUIObject(name, parent);
-  RectOf(*go)->SetSizeDelta({width, height});
+  Engine::UI::RectOf(*go)->SetSizeDelta({width, height});
   auto size = go->AddComponent<Engine::UI::LayoutElement>();
   size->SetPreferredWidth(width);
   size->SetPreferredHeight(height);
   return go;
 }
+
+namespace {
 
 Engine::Ptr<Engine::UI::Button> StyleBarButton(const char* name, Engine::Transform* parent, const char* key, const char* english) {
   auto go = SizedBox(name, parent, 220.0f, 90.0f);
@@ -850,6 +855,8 @@ std::vector<Engine::Ptr<Engine::DataAsset>> BootUIProviders() {
   for (const auto& provider : DailyPassUIProviders()) chained.push_back(provider);
   // The community invitation (content/ScreenOverlays.cpp).
   chained.push_back(DiscordUIProviderAsset());
+  // The leaderboard's main and reward windows (content/Leaderboard.cpp).
+  chained.push_back(LeaderboardUIProviderAsset());
   auto& chain = assets.Get<P::UIChainProvider>("UIChainProvider",
                                                [&chained](P::UIChainProvider& c) { c.allUIChainProviders_Editor = chained; });
   std::vector<Engine::Ptr<Engine::DataAsset>> queue = {Engine::Ptr<Engine::DataAsset>(&hud),

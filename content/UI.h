@@ -21,6 +21,8 @@ void FillInputUIProvider(Core::UI::Providers::InputUIProvider& provider);
 Engine::Ptr<Engine::GameObject> WindowContent(Engine::GameObject& root, Engine::Ptr<Engine::GameObject>& content);
 Engine::Ptr<Engine::UI::Text> DataText(const char* name, Engine::Transform* parent);
 Engine::Ptr<Engine::UI::Button> WindowButton(const char* name, Engine::Transform* parent);
+// A block of a fixed size in its panel's layout.
+Engine::Ptr<Engine::GameObject> SizedBox(const char* name, Engine::Transform* parent, float width, float height);
 // A label in the shipped font that localizes itself from the text table under `key`.
 Engine::Ptr<Engine::UI::Text> LocalizedLabel(const char* name, Engine::Transform* parent, const char* key,
                                              const char* englishText);

@@ -7,6 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/core/World.h"
+#include "game/Features/LeaderBoard/ConsumableItems/Creators/LeaderboardConsumableItemsCreator.h"
+#include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
+#include "game/Infrastructure/Services/Service.h"
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
@@ -155,6 +158,18 @@ void Autopilot::Drop(const std::string& why) {
   Release();
 }
 
+// ", leaderboard place N of M" while a contest runs, else nothing.
+std::string Autopilot::LeaderboardPlace() {
+  namespace LB = Features::Leaderboard;
+  auto* service = Infrastructure::Services::Service::Find<LB::Foundation::Core::LeaderboardService>();
+  if (!service) return "";
+  for (auto* creatorBase : service->allCreators)
+    if (auto* creator = dynamic_cast<LB::ConsumableItems::LeaderboardConsumableItemsCreator*>(creatorBase); creator && creator->IsStarted() && !creator->bots.empty())
+      return ", leaderboard place " + std::to_string(creator->PlayerPlace()) + " of " +
+             std::to_string(creator->LeaderboardData().leaderboardCharacterData.size());
+  return "";
+}
+
 std::string Autopilot::StatusLine() const {
   const AutopilotSituation s = look ? look() : AutopilotSituation{};
   int paid = 0, open = 0, total = 0;
@@ -174,7 +189,7 @@ std::string Autopilot::StatusLine() const {
   return "money " + std::to_string(s.Balance(Infrastructure::Currencies::CurrencyType::BlueMoney)) + ", location " +
          ToString(s.location) + ", spend areas paid " + std::to_string(paid) + " open " + std::to_string(open) + " of " +
          std::to_string(total) + ", businesses purchased " + std::to_string(purchased) + " completed " +
-         std::to_string(completed) + " unlocked " + std::to_string(s.UnlockedBusinesses());
+         std::to_string(completed) + " unlocked " + std::to_string(s.UnlockedBusinesses()) + LeaderboardPlace();
 }
 
 }  // namespace App

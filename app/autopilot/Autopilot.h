@@ -49,6 +49,7 @@ class Autopilot {
   void Frame();
   // "money …, location …, spend areas paid … open … of …, businesses purchased … completed … unlocked …"
   std::string StatusLine() const;
+  static std::string LeaderboardPlace();
   const std::optional<AutopilotTarget>& Target() const { return target; }
   // The pick-up zones a walk goes around: a zone hands the body its kind, and the hero drops what it
   // holds to take another (engines given up for the wrench rack's wrenches), so every zone of the

@@ -49,6 +49,11 @@
 #include "game/Core/UI/Shop/ShopUI.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/Offers/NoAdsOfferUI.h"
+#include "game/Features/LeaderBoard/ConsumableItems/Creators/LeaderboardConsumableItemsCreator.h"
+#include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardCondumableItem_MainUI.h"
+#include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardConsumableItem_RewardUI.h"
+#include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
+#include "game/Infrastructure/Services/Service.h"
 #include "game/Core/UI/PiggyBank/PiggyBankBoughtUI.h"
 #include "game/Core/UI/PiggyBank/PiggyBankUI.h"
 #include "game/Core/UI/UIProvider/NoAdsOfferUIProvider.h"
@@ -279,6 +284,39 @@ bool WindowTapper::AnswerCommunity(double now, const std::function<void(const st
   nextTap = now + kTapInterval;
   TapButton(popup->exitBtn.get(), "exit on the community popup", print);
   return true;
+}
+
+// ---- The leaderboard's windows.
+
+bool WindowTapper::AnswerLeaderboard(double now, const std::function<void(const std::string&)>& print) {
+  namespace LB = Features::Leaderboard;
+  auto* service = Infrastructure::Services::Service::Find<LB::Foundation::Core::LeaderboardService>();
+  if (!service) return false;
+  for (auto* creatorBase : service->allCreators) {
+    auto* creator = dynamic_cast<LB::ConsumableItems::LeaderboardConsumableItemsCreator*>(creatorBase);
+    if (!creator) continue;
+    auto* reward = creator->spawnedRewardUI.get();
+    const bool rewardShown = reward && reward->canvasGroup && reward->canvasGroup->gameObject()->activeInHierarchy() &&
+                             reward->collectButton && reward->collectButton->interactable();
+    auto* main = creator->spawnedConsumableItemMainUI.get();
+    const bool mainShown = main && main->IsOpen() && !main->IsAnimating();
+    if (!rewardShown && !mainShown) continue;
+    if (leaderboardShownSince < 0.0) leaderboardShownSince = now;
+    if (now - leaderboardShownSince < kReadTime || now < nextTap) return true;
+    nextTap = now + kTapInterval;
+    leaderboardShownSince = -1.0;
+    if (rewardShown) {
+      const bool paid = reward->collectButton->gameObject()->activeSelf();
+      TapButton(paid ? reward->collectButton.get() : reward->continueButton.get(),
+                std::string(paid ? "collect" : "continue") + " on the leaderboard reward (place " + std::to_string(creator->PlayerPlace()) + ")",
+                print);
+    } else {
+      TapButton(main->closeButton.get(), "close on the leaderboard", print);
+    }
+    return true;
+  }
+  leaderboardShownSince = -1.0;
+  return false;
 }
 
 bool WindowTapper::AnswerShop(double now, const std::function<void(const std::string&)>& print) {
@@ -555,6 +593,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerManager(now, print)) return true;
   if (AnswerCrossPromo(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;
+  if (AnswerLeaderboard(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;
   if (AnswerNaming(now, print)) return true;
   if (AnswerIncomeWindows(now, print)) return true;

@@ -99,6 +99,9 @@ class WindowTapper {
   bool AnswerCrossPromo(double now, const std::function<void(const std::string&)>& print);
   // The community invitation: read, then declined with its exit button.
   bool AnswerCommunity(double now, const std::function<void(const std::string&)>& print);
+  // The leaderboard's main window, closed once read (after its first-show animation), and its
+  // reward window, collected or continued once read; false when neither is up.
+  bool AnswerLeaderboard(double now, const std::function<void(const std::string&)>& print);
   // The assistant choice, with its plain hire after the reading time; false when it is not up.
   bool AnswerAssistantSelection(double now, const std::function<void(const std::string&)>& print);
   // The naming window: the player keeps the random name it offers.
@@ -129,6 +132,7 @@ class WindowTapper {
   double namingShownSince = -1.0;
   double offerShownSince = -1.0;
   double communityShownSince = -1.0;
+  double leaderboardShownSince = -1.0;
   double promotionShownSince = -1.0;
   double incomeShownSince = -1.0;
   bool offerPurchaseTapped = false;

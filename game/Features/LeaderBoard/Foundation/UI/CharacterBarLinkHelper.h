@@ -9,8 +9,8 @@ namespace Features::Leaderboard::Foundation::UI {
 
 class CharacterBarLinkHelper : public Engine::Behaviour {
  public:
-  Engine::Ptr<::Helpers::OnEnableAnimations::OnEnableGroupFadeAnim> onEnableGroupFadeAnim;
-  Engine::Ptr<::Helpers::OnEnableAnimations::OnEnableMoveAnim> onEnableMoveAnim;
+  Engine::Ptr<::Helpers::OnEnableAnimations::OnEnableGroupFadeAnim> onEnableGroupFadeAnimation;
+  Engine::Ptr<::OnEnableMoveAnim> onEnableMoveAnimation;
 };
 
 }  // namespace Features::Leaderboard::Foundation::UI

@@ -1,0 +1,87 @@
+#include "game/Features/LeaderBoard/ConsumableItems/Creators/TimeLeaderboardConsumableItemsCreator.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/DOTween.h"
+#include "game/Core/Businesses/AllSpendAreaData.h"
+#include "game/Core/Businesses/SpendArea.h"
+#include "game/Core/IAP/Products/IAPProducts.h"
+#include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardCondumableItem_MainUI.h"
+#include "game/Infrastructure/CoroutineRunner.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
+
+namespace Features::Leaderboard::ConsumableItems {
+
+TimeLeaderboardConsumableItemsCreator::~TimeLeaderboardConsumableItemsCreator() {
+  *alive_ = false;
+  Unsubscribe();
+}
+
+bool TimeLeaderboardConsumableItemsCreator::AcceptsSettings(const Foundation::Core::Settings& settings) const {
+  if (dynamic_cast<const Foundation::Core::TimeLocalLeaderboardData*>(settings.localLeaderboardData.get())) return true;
+  Engine::Log::Error("Something went wrong.. the leaderboard \"" + uniqueID + "\" needs timed settings; it stays idle.");
+  return false;
+}
+
+void TimeLeaderboardConsumableItemsCreator::Init() {
+  if (workTimer && timerSubscription_) workTimer->OnComplete.Remove(timerSubscription_);
+  timerSubscription_ = 0;
+  workTimer = std::make_unique<::Core::Helpers::SavableTimer>(&::Core::Infrastructure::CoroutineRunner::Instance(), settingsUniqueID);
+  HandleSaves();
+  Subscribe();
+}
+
+void TimeLeaderboardConsumableItemsCreator::HandleSaves() {
+  timerSubscription_ = workTimer->OnComplete.Add([this](::Core::Helpers::Timer*, Engine::TimeSpan) { WorkTimer_OnComplete(); });
+  LeaderboardConsumableItemsCreator::HandleSaves();
+}
+
+void TimeLeaderboardConsumableItemsCreator::Unsubscribe() {
+  LeaderboardConsumableItemsCreator::Unsubscribe();
+  if (workTimer && timerSubscription_) workTimer->OnComplete.Remove(timerSubscription_);
+  timerSubscription_ = 0;
+}
+
+void TimeLeaderboardConsumableItemsCreator::WorkTimer_OnComplete() { ProcessLeaderboardEnd(); }
+
+void TimeLeaderboardConsumableItemsCreator::StartWorkTimer() {
+  const auto* time = dynamic_cast<const Foundation::Core::TimeLocalLeaderboardData*>(leaderboardSettings->localLeaderboardData.get());
+  workTimer->Start(time ? time->workTime_seconds : 0, true);
+}
+
+void TimeLeaderboardConsumableItemsCreator::StartSavedWorkTimer() {
+  std::weak_ptr<bool> self = alive_;
+  Engine::Tweening::DOVirtual::DelayedCall(1.0f, [this, self] {
+    if (!self.expired() && workTimer) workTimer->StartSavedTimer();
+  }, true);
+}
+
+void TimeLeaderboardConsumableItemsCreator::OnInitUI() {
+  if (spawnedConsumableItemMainUI) spawnedConsumableItemMainUI->InitTimerUI(workTimer.get());
+}
+
+ConsumableItemsBotBehaviorData TimeLeaderboardConsumableItemsCreator::MakeBotData() {
+  ConsumableItemsBotBehaviorData data;
+  std::weak_ptr<bool> self = alive_;
+  data.getTimeProgressFunc = [this, self] { return self.expired() ? 1.0f : TimeProgress(); };
+  data.getIAPPointsFunc = [this, self] { return self.expired() ? 0 : GetIAPPoints(); };
+  return data;
+}
+
+int TimeLeaderboardConsumableItemsCreator::GetIAPPoints() const {
+  int points = 0;
+  for (const auto& entry : saveData.purchasedProducts)
+    if (const auto* product = ::Core::IAP::IAPProducts::StaticGetProductDataByID(entry.productID))
+      points += static_cast<int>(product->grade) * entry.purchaseCount;
+  return points;
+}
+
+void TimeLeaderboardConsumableItemsCreator::SetAreaOpened(const std::string& areaID) {
+  const auto* area = ::Core::Businesses::AllSpendAreaData::GetSpendAreaData(areaID);
+  if (!area) {
+    Engine::Log::Warning("No spend area \"" + areaID + "\" to open.");
+    return;
+  }
+  ::Core::Infrastructure::Saves::SaveLoadSystem::Save(areaID, ::Core::Businesses::SpendArea::SaveData{false, area->openCost});
+}
+
+}  // namespace Features::Leaderboard::ConsumableItems
