@@ -32,6 +32,7 @@
 #include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
+#include "sdk_extensions/AppCatalog/AppCatalog.h"
 #include "sdk_extensions/AppOpenAds/AppOpenAds.h"
 #include "sdk_extensions/CrossPromo/CrossPromo.h"
 #include "sdk_extensions/CrossPromoAds/CrossPromoAds.h"
@@ -88,6 +89,8 @@ void RegisterAll() {
                                       &Externals::AppOpenAds::AppOpenAds::Initialize);
     Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::CrossPromo::CrossPromo::kLoadTimeEntryName,
                                       &Externals::CrossPromo::CrossPromo::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::AppCatalog::AppCatalog::kLoadTimeEntryName,
+                                      &Externals::AppCatalog::AppCatalog::Initialize);
   }
   // So does the offerwall's progression report, which a completed level calls.
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, Offerwall::Offerwall::kLoadTimeEntryName,
