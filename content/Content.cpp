@@ -38,6 +38,7 @@
 #include "sdk_extensions/CrossPromoAds/CrossPromoAds.h"
 #include "sdk_extensions/CrossPromoAds/WebViewPlayer.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacements.h"
+#include "sdk_extensions/Discord/Discord.h"
 #include "sdk_extensions/Offerwall/Offerwall.h"
 
 namespace Content {
@@ -91,6 +92,8 @@ void RegisterAll() {
                                       &Externals::CrossPromo::CrossPromo::Initialize);
     Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::AppCatalog::AppCatalog::kLoadTimeEntryName,
                                       &Externals::AppCatalog::AppCatalog::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::Discord::Discord::kLoadTimeEntryName,
+                                      &Externals::Discord::Discord::Initialize);
   }
   // So does the offerwall's progression report, which a completed level calls.
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, Offerwall::Offerwall::kLoadTimeEntryName,
