@@ -39,6 +39,7 @@
 #include "sdk_extensions/CrossPromoAds/WebViewPlayer.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacements.h"
 #include "sdk_extensions/Discord/Discord.h"
+#include "sdk_extensions/Notifications/NotificationsController.h"
 #include "sdk_extensions/Offerwall/Offerwall.h"
 
 namespace Content {
@@ -94,6 +95,9 @@ void RegisterAll() {
                                       &Externals::AppCatalog::AppCatalog::Initialize);
     Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::Discord::Discord::kLoadTimeEntryName,
                                       &Externals::Discord::Discord::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad,
+                                      Externals::Notifications::NotificationsController::kLoadTimeEntryName,
+                                      &Externals::Notifications::NotificationsController::Initialize);
   }
   // So does the offerwall's progression report, which a completed level calls.
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, Offerwall::Offerwall::kLoadTimeEntryName,

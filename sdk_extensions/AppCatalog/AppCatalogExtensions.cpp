@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/Csv.h"
 #include "sdk_extensions/CrossPromoAds/CrossPromoAdsExtensions.h"
 
 namespace Kestrow::OrvantaExternals::AppCatalog::AppCatalogExtensions {
@@ -49,17 +50,6 @@ std::optional<ParsedUrl> Parse(const std::string& url, std::string& error) {
   return parsed;
 }
 
-std::vector<std::string> Labels(const std::string& host) {
-  std::vector<std::string> labels;
-  size_t start = 0;
-  for (;;) {
-    const size_t dot = host.find('.', start);
-    labels.push_back(host.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-    if (dot == std::string::npos) return labels;
-    start = dot + 1;
-  }
-}
-
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -94,7 +84,7 @@ std::optional<std::string> ExtractSubdomain(const std::string& url) {
     Engine::Log::Error("Invalid URL: " + error);
     return std::nullopt;
   }
-  const std::vector<std::string> labels = Labels(parsed->host);
+  const std::vector<std::string> labels = Engine::Csv::SplitCells(parsed->host, ".");
   if (!EndsWith(parsed->host, "." + attributionLinkDomain) || labels.size() <= 2) return std::nullopt;
   const size_t n = labels.size();
   return labels[n - 3] + "." + labels[n - 2] + "." + labels[n - 1];
