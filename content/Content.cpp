@@ -29,6 +29,7 @@
 #include "content/Templates.h"
 #include "engine/core/LoadTimeEntries.h"
 #include "engine/core/Scene.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/RatePopupController.h"
 #include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
@@ -106,6 +107,15 @@ void RegisterAll() {
                                     &OrvantaConfig::init);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
                                     Kestrow::Helpers::SafeArea::kLoadTimeEntryName, &Kestrow::Helpers::SafeArea::Refresh);
+  // The rate prompt's provider and its once-only auto-shower.
+  {
+    namespace Rate = Kestrow::Features::RatePopup;
+    using Engine::LoadTimeEntries::When;
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Rate::RatePopupController::kLoadTimeEntryName,
+                                      &Rate::RatePopupController::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Rate::RatePopupAutoShower::kLoadTimeEntryName,
+                                      &Rate::RatePopupAutoShower::Initialize);
+  }
   Infrastructure::Services::AddressableServiceLoader::Install();
   // The game's developer page, in every build; the console opens only once its trigger is on.
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::AfterSceneLoad,

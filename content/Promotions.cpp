@@ -1,7 +1,9 @@
 #include "content/Promotions.h"
+#include "content/UI.h"
 
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Factory.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
 #include "game/SdkExtensions/CrossPromo/CrossPromoRewardHandler.h"
 #include "game/SdkExtensions/Discord/OrvantaDiscordRewardHandler.h"
 #include "sdk_extensions/CrossPromo/CrossPromoManager.h"
@@ -162,6 +166,45 @@ void BuildDiscordManager(Engine::GameObject& root) {
   root.AddComponent<SdkExtensions::Discord::OrvantaDiscordRewardHandler>();
 }
 
+// The five-star pre-rating popup over its own canvas: a title, the five stars in a row with both
+// star looks, submit and cancel.
+void BuildCustomRatePopup(Engine::GameObject& root) {
+  namespace Rate = Kestrow::Features::RatePopup;
+  auto canvas = root.AddComponent<Engine::UI::Canvas>();
+  root.AddComponent<Engine::UI::CanvasScaler>();
+  root.AddComponent<Engine::UI::GraphicRaycaster>();
+  canvas->SetSortingOrder(kPromotionWindowSortingOrder + 1);
+  canvas->Refit();
+  auto popup = root.AddComponent<Rate::CustomRatePopupUI>();
+  popup->canvasGroup = root.AddComponent<Engine::UI::CanvasGroup>();
+  auto panel = Part(root, "MainContent");
+  panel->AddComponent<Engine::UI::Image>();
+  Engine::UI::RectOf(*panel)->SetSizeDelta({800.0f, 600.0f});
+  popup->mainContent = panel->transform();
+  auto title = LocalizedLabel("Title", panel->transform(), "rate_popup_title", "Enjoying the game?");
+  title->rectTransform()->SetAnchoredPosition({0.0f, 200.0f});
+  auto sprite = [](const char* name) {
+    auto look = std::make_shared<Engine::Rendering::Sprite>();
+    look->name = name;
+    return std::shared_ptr<const Engine::Rendering::Sprite>(look);
+  };
+  popup->fullStar = sprite("rate_star_full");
+  popup->emptyStar = sprite("rate_star_empty");
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "Star" + std::to_string(i + 1);
+    auto star = WindowButton(*panel, name.c_str(), {110.0f, 110.0f});
+    Engine::UI::RectOf(*star->gameObject())->SetAnchoredPosition({(static_cast<float>(i) - 2.0f) * 130.0f, 40.0f});
+    popup->starButtons.push_back(star);
+    popup->stars.push_back({star->gameObject()->GetComponent<Engine::UI::Image>(), star->gameObject()->AddComponent<Engine::Animator>()});
+  }
+  popup->submitButton = WindowButton(*panel, "SubmitButton", {300.0f, 120.0f});
+  Engine::UI::RectOf(*popup->submitButton->gameObject())->SetAnchoredPosition({170.0f, -200.0f});
+  LocalizedLabel("Text", popup->submitButton->transform(), "rate_popup_submit", "Submit");
+  popup->cancelButton = WindowButton(*panel, "CancelButton", {300.0f, 120.0f});
+  Engine::UI::RectOf(*popup->cancelButton->gameObject())->SetAnchoredPosition({-170.0f, -200.0f});
+  LocalizedLabel("Text", popup->cancelButton->transform(), "rate_popup_cancel", "Not now");
+}
+
 void Widget(Engine::GameObject& parent, const char* name, Placements::AdSizes size, float widthPercent, float ratio,
             float y) {
   auto go = Engine::UI::CreateUIObject(name, parent.transform());
@@ -194,6 +237,10 @@ void RegisterPromotionTemplates() {
       Kestrow::OrvantaExternals::Discord::DiscordManager::kTemplateName,
       std::make_shared<const Engine::Template>(Kestrow::OrvantaExternals::Discord::DiscordManager::kTemplateName,
                                                BuildDiscordManager));
+  Engine::Assets::Resources::Register<const Engine::Template>(
+      Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName,
+      std::make_shared<const Engine::Template>(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName,
+                                               BuildCustomRatePopup));
 }
 
 void BuildPromotionPlacements(Engine::GameObject& parent) {
