@@ -40,6 +40,7 @@
 #include "sdk_extensions/CrossPromoAds/WebViewPlayer.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacements.h"
 #include "sdk_extensions/Discord/Discord.h"
+#include "sdk_extensions/ModuleVersion/ModuleVersionSender.h"
 #include "sdk_extensions/Notifications/NotificationsController.h"
 #include "sdk_extensions/Offerwall/Offerwall.h"
 
@@ -99,10 +100,13 @@ void RegisterAll() {
     Engine::LoadTimeEntries::Register(When::BeforeSceneLoad,
                                       Externals::Notifications::NotificationsController::kLoadTimeEntryName,
                                       &Externals::Notifications::NotificationsController::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::ModuleVersion::ModuleVersionSender::kLoadTimeEntryName,
+                                      &Externals::ModuleVersion::ModuleVersionSender::Init);
   }
   // So does the offerwall's progression report, which a completed level calls.
-  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, Offerwall::Offerwall::kLoadTimeEntryName,
-                                    &Offerwall::Offerwall::Install);
+  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
+                                    Kestrow::OrvantaExternals::Offerwall::Offerwall::kLoadTimeEntryName,
+                                    &Kestrow::OrvantaExternals::Offerwall::Offerwall::Install);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, OrvantaConfig::kLoadTimeEntryName,
                                     &OrvantaConfig::init);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,

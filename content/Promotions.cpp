@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Factory.h"
@@ -25,6 +26,7 @@
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsBanner.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsManager.h"
 #include "sdk_extensions/Discord/DiscordManager.h"
+#include "sdk_extensions/ModuleVersion/ModuleVersionSender.h"
 #include "sdk_extensions/Discord/DiscordUI.h"
 
 namespace Content {
@@ -241,6 +243,16 @@ void RegisterPromotionTemplates() {
       Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName,
       std::make_shared<const Engine::Template>(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName,
                                                BuildCustomRatePopup));
+  // The extension modules this build carries, reported once per run.
+  auto versions = std::make_shared<Engine::Assets::TextAsset>();
+  versions->SetName(Kestrow::OrvantaExternals::ModuleVersion::ModuleVersionSender::kResourceName);
+  versions->text = R"({"modules":[{"moduleName":"CrossPromo","version":"1.4.0"},{"moduleName":"CrossPromoAds","version":"1.2.1"},)"
+                   R"({"moduleName":"CrossPromoPlacements","version":"1.1.0"},{"moduleName":"AppOpenAds","version":"1.0.3"},)"
+                   R"({"moduleName":"AppCatalog","version":"1.0.0"},{"moduleName":"Discord","version":"1.1.0"},)"
+                   R"({"moduleName":"Notifications","version":"1.2.0"},{"moduleName":"ModuleVersion","version":"1.0.0"},)"
+                   R"({"moduleName":"Offerwall","version":"1.0.1"},{"moduleName":"RatePopup","version":"1.0.2"}]})";
+  Engine::Assets::Resources::Register<const Engine::Assets::TextAsset>(
+      Kestrow::OrvantaExternals::ModuleVersion::ModuleVersionSender::kResourceName, versions);
 }
 
 void BuildPromotionPlacements(Engine::GameObject& parent) {

@@ -1,5 +1,5 @@
 // The shipped rate prompt: the five-star popup's template and the shipped settings that name a
-// spend area of the hot-dog truck.
+// spend area of the hot-dog truck; and the build's list of extension modules.
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
@@ -9,6 +9,7 @@
 #include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
 #include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
 #include "game/Infrastructure/Services/RateUsService.h"
+#include "sdk_extensions/ModuleVersion/ModuleVersionSender.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -48,6 +49,17 @@ TEST_F(RatePopupContentTest, TheShippedSettingsAskAfterATruckArea) {
   EXPECT_TRUE(remote.isEnabled);
   EXPECT_EQ(remote.firstShowAfterArea, "H1_SA_Table_3");
   EXPECT_NE(config.find("H1_HotDog_Truck," + remote.firstShowAfterArea + ","), std::string::npos);
+}
+
+TEST_F(RatePopupContentTest, TheBuildListsItsExtensionModules) {
+  using Kestrow::OrvantaExternals::ModuleVersion::ModuleVersionSender;
+  std::vector<std::string> names;
+  for (const auto& module : ModuleVersionSender::LoadModuleVersions().modules) {
+    EXPECT_FALSE(module.version.empty());
+    names.push_back(module.moduleName);
+  }
+  for (const char* name : {"CrossPromo", "AppCatalog", "Discord", "Notifications", "Offerwall", "ModuleVersion"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 }  // namespace
