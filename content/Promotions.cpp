@@ -119,9 +119,6 @@ WindowFrame BuildWindowFrame(Engine::GameObject& root, const char* name, float e
   ui->rewardText = Part(*frame.reward, "RewardText")->AddComponent<Engine::UI::Text>();
   ui->rewardIconHolder = Part(*frame.reward, "RewardIcon");
   ui->rewardIconHolder->template AddComponent<Engine::UI::Image>();
-  auto shine = Part(*frame.reward, "Shine");
-  shine->AddComponent<Engine::UI::Image>();
-  shine->AddComponent<Promo::Rotator>();
   ui->getRewardEffect = Part(*frame.reward, "GetRewardEffect");
   ui->closeButton = WindowButton(*frame.header, "CloseButton", {96.0f, 96.0f});
   Engine::UI::RectOf(*ui->closeButton->gameObject())->SetAnchoredPosition({380.0f, 0.0f});
@@ -147,6 +144,10 @@ void BuildCrossPromoManager(Engine::GameObject& root) {
   auto icon = Part(*frame.body, "Icon")->AddComponent<Engine::UI::Image>();
   icon->gameObject()->AddComponent<Promo::UpDownScaler>();
   ui->windowAnimation->bodyItems = {video->transform(), icon->transform(), frame.reward->transform()};
+  // The turning shine behind the reward; it draws from the checks stream, so only this window has one.
+  auto shine = Part(*frame.reward, "Shine");
+  shine->AddComponent<Engine::UI::Image>();
+  shine->AddComponent<Promo::Rotator>();
   ui->playNowButton = WindowButton(*frame.bottom, "PlayNowButton", {480.0f, 140.0f});
   auto setter = root.AddComponent<Promo::CrossPromoResourcesSetter>();
   setter->icon = icon;

@@ -16,8 +16,12 @@ bool AppCatalogButton::ShouldShow() {
   return data->requireAllConditions ? level && session : level || session;
 }
 
+void AppCatalogButton::Listen() {
+  if (button && !clickSubscription_) clickSubscription_ = button->onClick.AddListener(this, &AppCatalogButton::OnClick);
+}
+
 void AppCatalogButton::Awake() {
-  if (button) clickSubscription_ = button->onClick.AddListener(this, &AppCatalogButton::OnClick);
+  Listen();
   Hide();
 }
 
@@ -25,7 +29,11 @@ void AppCatalogButton::OnDestroy() {
   if (button) button->onClick.RemoveListener(clickSubscription_);
 }
 
-void AppCatalogButton::Start() { StartCoroutine(StartRoutine()); }
+void AppCatalogButton::Start() {
+  // A screen may wire the button after creating the component.
+  Listen();
+  StartCoroutine(StartRoutine());
+}
 
 Engine::Routine AppCatalogButton::StartRoutine() {
   co_await Engine::WaitUntil([] { return AppCatalogManager::Initialized; });

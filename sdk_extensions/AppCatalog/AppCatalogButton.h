@@ -29,6 +29,7 @@ class AppCatalogButton : public Engine::Component {
  private:
   Engine::Routine StartRoutine();
   Engine::Routine EligibilityRoutine();
+  void Listen();
 
   Engine::SubscriptionId clickSubscription_{};
 };

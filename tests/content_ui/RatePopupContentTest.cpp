@@ -47,7 +47,7 @@ TEST_F(RatePopupContentTest, TheShippedSettingsAskAfterATruckArea) {
   Infrastructure::Services::RateUsService::RemoteData remote;
   ASSERT_TRUE(Engine::RecordJson::FromJsonOverwrite(section, remote));
   EXPECT_TRUE(remote.isEnabled);
-  EXPECT_EQ(remote.firstShowAfterArea, "H1_SA_Table_3");
+  EXPECT_EQ(remote.firstShowAfterArea, "H1_SA_Assistant");
   EXPECT_NE(config.find("H1_HotDog_Truck," + remote.firstShowAfterArea + ","), std::string::npos);
 }
 
