@@ -44,6 +44,8 @@ TEST_F(VipAndIdleIncomePlayTest, TheIdleIncomeWindowComesByItselfAndTheIncomeBoo
   ASSERT_FALSE(HasFatalFailure());
   BuyTheTruck();
   ASSERT_FALSE(HasFatalFailure());
+  KeepOfferedName();
+  ASSERT_FALSE(HasFatalFailure());
   MakeVideosReady();
   ASSERT_FALSE(HasFatalFailure());
   std::vector<std::string> idlePaid;
