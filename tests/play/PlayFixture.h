@@ -16,6 +16,14 @@
 #include "game/Core/Stars/Star.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
+#include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
+#include "game/Features/LeaderBoard/ConsumableItems/Creators/LeaderboardConsumableItemsCreator.h"
+#include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardCondumableItem_MainUI.h"
+#include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardConsumableItem_RewardUI.h"
+#include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
+#include "sdk_extensions/Discord/DiscordManager.h"
+#include "sdk_extensions/Discord/DiscordUI.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
@@ -222,6 +230,8 @@ class PlayFixture : public TestSupport::WorldTest {
                              : nullptr;
              vip && vip->IsShown())
       close = vip->closeButton.get();
+    else
+      close = LaterWindowsClose();
     if (!close) return false;
     if (Engine::Time::time() >= nextOfferTap && close->isActiveAndEnabled()) {
       nextOfferTap = Engine::Time::time() + App::WindowTapper::kReadTime;
@@ -233,6 +243,33 @@ class PlayFixture : public TestSupport::WorldTest {
     return true;
   }
   double nextOfferTap = 0.0;
+  // The leaderboard's windows (closed, or their reward collected), the rate popup ("not now") and
+  // the community module's window, which also hold the hero while up; null when none is.
+  Engine::UI::Button* LaterWindowsClose() {
+    namespace LB = Features::Leaderboard;
+    if (auto* service = Infrastructure::Services::Service::Find<LB::Foundation::Core::LeaderboardService>())
+      for (auto* base : service->allCreators) {
+        auto* creator = dynamic_cast<LB::ConsumableItems::LeaderboardConsumableItemsCreator*>(base);
+        if (!creator) continue;
+        auto* reward = creator->spawnedRewardUI.get();
+        if (reward && reward->canvasGroup && reward->canvasGroup->gameObject()->activeInHierarchy() &&
+            reward->collectButton && reward->collectButton->interactable())
+          return reward->collectButton->gameObject()->activeSelf() ? reward->collectButton.get() : reward->continueButton.get();
+        auto* main = creator->spawnedConsumableItemMainUI.get();
+        if (main && main->IsOpen() && !main->IsAnimating()) return main->closeButton.get();
+      }
+    auto rateRoot = world->Find(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName);
+    if (auto rate = rateRoot ? rateRoot->GetComponent<Kestrow::Features::RatePopup::CustomRatePopupUI>() : nullptr;
+        rate && rate->canvasGroup && rate->canvasGroup->interactable())
+      return rate->cancelButton.get();
+    namespace Community = Kestrow::OrvantaExternals::Discord;
+    auto communityRoot = world->Find(Community::DiscordManager::kInstanceName);
+    if (auto window = communityRoot ? communityRoot->GetComponentInChildren<Community::DiscordUI>(true) : nullptr;
+        window && window->content && window->content->gameObject()->activeInHierarchy() && window->closeButton &&
+        window->closeButton->gameObject()->activeInHierarchy())
+      return window->closeButton.get();
+    return nullptr;
+  }
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
               float within = 0.25f) {
     Engine::InputInjector stick(*world);
