@@ -50,11 +50,6 @@ void Autopilot::Frame() {
   }
   if (windows.Frame(now, print)) {
     Release();
-    // The clock of a target does not run while a window holds the player.
-    if (target && look) {
-      const AutopilotSituation held = look();
-      watch.Start(now, PathSteering::FlatDistance(held.position, target->point), TargetChooser::ProgressMark(*target, held));
-    }
     return;
   }
   const AutopilotSituation situation = look ? look() : AutopilotSituation{};
