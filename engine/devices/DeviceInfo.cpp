@@ -13,8 +13,6 @@
 #include "engine/devices/PackageManager.h"
 #include "engine/devices/SystemBrowser.h"
 #include "engine/devices/JavaBridge.h"
-#include "engine/devices/LocalNotifications.h"
-#include "engine/devices/NativePlugins.h"
 #include "engine/devices/PublisherPlugin.h"
 #include "engine/devices/WebView.h"
 
@@ -68,7 +66,6 @@ void InstallBuiltInSimulations() {
   installed = true;
   InstallPublisherPluginSimulation();
   InstallPackageManagerSimulation();
-  InstallNativePluginSimulations();
   JavaBridge::Register(LocaleService::kJavaClass, std::make_shared<LocaleSim>());
 }
 
@@ -84,10 +81,6 @@ void ResetForNewRun() {
   WebViewObject::Reset();
   DeviceInfo::Reset();
   PackageManager::Reset();
-  AppCatalogPlugin::Reset();
-  RatePlugin::Reset();
-  LocalNotificationService::Reset();
-  PermissionService::Reset();
   LocaleService::defaultLanguage() = "en";
   LocaleService::answer() = NativeAnswer::Succeed();
   LocaleService::calls() = 0;
