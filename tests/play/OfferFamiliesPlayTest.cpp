@@ -61,7 +61,8 @@ using Engine::Devices::StoreAnswer;
 using Infrastructure::Currencies::CurrencyType;
 using Svc::Service;
 
-class SnakeLineOffersPlay : public PlayFixture {
+// Both suites play on a fresh phone and store account, with the loopback publisher serving.
+class OfferFamiliesFixture : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
@@ -73,6 +74,11 @@ class SnakeLineOffersPlay : public PlayFixture {
     PlayFixture::TearDown();
     InAppStore::Reset();
   }
+  std::unique_ptr<Content::LoopbackPublisher> publisher;
+};
+
+class SnakeLineOffersPlay : public OfferFamiliesFixture {
+ protected:
   // Opens the game as a new process on the same phone, `awaySeconds` after the last one closed.
   void Open(LocationKey location, double awaySeconds = 0.0) {
     const int64_t closedAt = world ? world->clock().UtcNowTicks() : TestSupport::kTestStartUtcTicks;
@@ -185,7 +191,6 @@ class SnakeLineOffersPlay : public PlayFixture {
         },
         5.0);
   }
-  std::unique_ptr<Content::LoopbackPublisher> publisher;
 };
 
 TEST_F(SnakeLineOffersPlay, TheStagesAreTakenOfflineAndFromTheStoreWhileTheBarsSlideAndTheRunsResumeUntilTheyRunOut) {
@@ -292,18 +297,8 @@ Core::Offers::GenericOfferUI* GenericWindow() {
   return GenericOfferUIProvider::Instance ? GenericOfferUIProvider::Instance->spawnedOffer.get() : nullptr;
 }
 
-class PickOneOneTimeGenericOffersPlay : public PlayFixture {
+class PickOneOneTimeGenericOffersPlay : public OfferFamiliesFixture {
  protected:
-  void SetUp() override {
-    PlayFixture::SetUp();
-    Engine::Random::InitState(62);
-    InAppStore::Reset();
-  }
-  void TearDown() override {
-    publisher.reset();
-    PlayFixture::TearDown();
-    InAppStore::Reset();
-  }
   // Opens the game as a new process on the same phone, `awaySeconds` after the last one closed, and
   // plays until the hero is in `location`.
   void Open(LocationKey location, double awaySeconds = 0.0) {
@@ -337,7 +332,6 @@ class PickOneOneTimeGenericOffersPlay : public PlayFixture {
     if (!chain.curActionData || !chain.curActionData->sender) return {};
     return typeid(*chain.curActionData->sender).name();
   }
-  std::unique_ptr<Content::LoopbackPublisher> publisher;
 };
 
 TEST_F(PickOneOneTimeGenericOffersPlay, TheOffersComeUpAfterTheirAreasAndAreAnsweredByTapsAcrossRestarts) {
