@@ -16,10 +16,14 @@
 #include "game/Core/Stars/Star.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
+#include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
 #include "game/Features/LeaderBoard/ConsumableItems/Creators/LeaderboardConsumableItemsCreator.h"
 #include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardCondumableItem_MainUI.h"
 #include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardConsumableItem_RewardUI.h"
 #include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
+#include "sdk_extensions/Discord/DiscordManager.h"
+#include "sdk_extensions/Discord/DiscordUI.h"
 #include "content/CityIntro.h"
 #include "content/Content.h"
 #include "engine/devices/AdMediation.h"
@@ -224,8 +228,8 @@ class PlayFixture : public TestSupport::WorldTest {
     return true;
   }
   double nextOfferTap = 0.0;
-  // The leaderboard's windows (closed, or their reward collected), which also hold the hero while
-  // up; null when none is.
+  // The leaderboard's windows (closed, or their reward collected), the rate popup ("not now") and
+  // the community module's window, which also hold the hero while up; null when none is.
   Engine::UI::Button* LaterWindowsClose() {
     namespace LB = Features::Leaderboard;
     if (auto* service = Infrastructure::Services::Service::Find<LB::Foundation::Core::LeaderboardService>())
@@ -239,6 +243,16 @@ class PlayFixture : public TestSupport::WorldTest {
         auto* main = creator->spawnedConsumableItemMainUI.get();
         if (main && main->IsOpen() && !main->IsAnimating()) return main->closeButton.get();
       }
+    auto rateRoot = world->Find(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName);
+    if (auto rate = rateRoot ? rateRoot->GetComponent<Kestrow::Features::RatePopup::CustomRatePopupUI>() : nullptr;
+        rate && rate->canvasGroup && rate->canvasGroup->interactable())
+      return rate->cancelButton.get();
+    namespace Community = Kestrow::OrvantaExternals::Discord;
+    auto communityRoot = world->Find(Community::DiscordManager::kInstanceName);
+    if (auto window = communityRoot ? communityRoot->GetComponentInChildren<Community::DiscordUI>(true) : nullptr;
+        window && window->content && window->content->gameObject()->activeInHierarchy() && window->closeButton &&
+        window->closeButton->gameObject()->activeInHierarchy())
+      return window->closeButton.get();
     return nullptr;
   }
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
