@@ -27,6 +27,7 @@ Autopilot::Autopilot(Engine::World& world, Settings settings)
   windows.watchAdverts = settings.watchAdverts;
   windows.buyOffers = settings.buyOffers;
   windows.openPassTasks = settings.openPassTasks;
+  windows.answerPromotions = settings.answerPromotions;
 }
 
 Autopilot::~Autopilot() { Release(); }

@@ -36,6 +36,8 @@ class Autopilot {
     bool buyOffers = false;
     // Whether the passes' lit tasks button is tapped and its finished tasks collected.
     bool openPassTasks = true;
+    // Whether the promotion and community windows and the rate popup are declined.
+    bool answerPromotions = true;
   };
 
   explicit Autopilot(Engine::World& world);
