@@ -348,6 +348,9 @@ TEST_F(BusinessScreensSettingsPlay, SettingsCheatsAndCommunity) {
     App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
     ASSERT_TRUE(Play(pilot, popupShown, 1500.0)) << pilot.StatusLine();
   }
+  // An advert the truck's last work brought up may still cover the screen; it is closed first.
+  CloseAdverts();
+  if (HasFatalFailure()) return;
   Advance(1.0);
   auto& popup = *community->spawnedDiscordPopup;
   EXPECT_EQ(popup.rewardText->text(), "+5");

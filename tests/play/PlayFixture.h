@@ -170,6 +170,8 @@ class PlayFixture : public TestSupport::WorldTest {
   // when the button clicks); a button with nothing drawn is pressed as a tap would.
   void Tap(Engine::UI::Button* button) {
     ASSERT_TRUE(button && button->isActiveAndEnabled());
+    // Under a full-screen advert the tap would go to the advert, not the button.
+    ASSERT_FALSE(world->System<Engine::InputManager>().covered()) << "a full-screen advert covers the screen";
     if (const auto point = App::WindowTapper::TapPoint(*button)) {
       Engine::InputInjector(*world).Tap(*point);
     } else {
