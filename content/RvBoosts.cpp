@@ -28,6 +28,15 @@
 #include "game/Core/RvPlacements/RvPlacementsController.h"
 #include "game/Core/RvPlacements/RvSpeedBoost.h"
 #include "game/Core/RvPlacements/RvSpeedBoostSpawner.h"
+#include "content/Progression.h"
+#include "engine/assets/AssetRegistry.h"
+#include "game/Core/RvPlacements/RvIdleIncomeSpawner.h"
+#include "game/Core/RvPlacements/RvIdleIncomeSpawnerWithRules.h"
+#include "game/Core/RvPlacements/RvIncomeBoostSpawner.h"
+#include "game/Core/RvPlacements/Rules/UpradableStuffUpgradeRule.h"
+#include "game/Core/StatsSystem/Stats/Modifiers/TimeFloatModifier.h"
+#include "game/Core/StatsSystem/Stats/StatModifier.h"
+#include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/IncomeBoostOfferUIProvider.h"
@@ -202,11 +211,58 @@ void BuildNoRvWarning(GameObject& root) {
 const Vector3 kKitchenSpots[] = {Vector3(-2.5f, 0.0f, -2.0f), Vector3(2.5f, 0.0f, -2.0f)};
 const Vector3 kTerraceSpots[] = {Vector3(2.0f, 0.0f, 2.0f)};
 
+// ---- The truck's idle-income and income-boost offers.
+
+namespace Stats = Core::StatsSystem::Stats;
+
+Stats::TimeFloatModifier& IncomeBoost() {
+  return ContentAssets::Current().Get<Stats::TimeFloatModifier>("Modifier_RvIncomeBoost", [](Stats::TimeFloatModifier& m) {
+    m.uniqueID = "rv_income_boost_x2";
+    m.Construct(2.0f, Stats::ModifierValueType::Multiply);
+    m.timeSettings.modifierWorkTimeInSeconds = kIncomeBoostSeconds;
+  });
+}
+
+// Idle income by the player's stars; below the first row, the area-cost value.
+template <class Spawner>
+void FillIdleIncome(Spawner& spawner, float startAfter) {
+  spawner.startAfterTime = startAfter;
+  spawner.spawnCooldown = kIdleIncomeCooldown;
+  spawner.incomeDataTable = {{0, 150}, {5, 400}, {15, 1'000}, {30, 2'500}};
+}
+
+// The two idle offers and the income boost on the truck's controller; the ruled offer waits for
+// the kitchen's second table.
+void AddTruckIncomeOffers(GameObject& go, const std::vector<Ptr<Core::Room>>& rooms,
+                          std::vector<Ptr<Core::RvPlacements::RvPlacementSpawnerBase>>& spawners) {
+  namespace Rv = Core::RvPlacements;
+  auto idle = go.AddComponent<Rv::RvIdleIncomeSpawner>();
+  FillIdleIncome(*idle, kIdleIncomeStartAfter);
+  auto ruled = go.AddComponent<Rv::RvIdleIncomeSpawnerWithRules>();
+  FillIdleIncome(*ruled, kRuledIdleIncomeStartAfter);
+  auto rule = go.AddComponent<Rv::Rules::UpradableStuffUpgradeRule>();
+  if (!rooms.empty() && rooms[0] && rooms[0]->upgradableStuff.size() > 1) rule->_upgradableStuffs = {rooms[0]->upgradableStuff[1]};
+  ruled->rulesToSpawn = {Ptr<Rv::Rules::SpawnRuleBase>(rule.get())};
+  auto boost = go.AddComponent<Rv::RvIncomeBoostSpawner>();
+  boost->startAfterTime = kIncomeBoostStartAfter;
+  boost->incomeMultiplierModifierReference = Engine::Assets::AssetReferenceT<Stats::StatModifier>(kIncomeBoostModifier);
+  for (Rv::RvPlacementSpawnerBase* s : std::initializer_list<Rv::RvPlacementSpawnerBase*>{idle.get(), ruled.get(), boost.get()})
+    spawners.emplace_back(s);
+}
+
 }  // namespace
+
+Ptr<Stats::ModifierBase> IncomeBoostModifier() { return Ptr<Stats::ModifierBase>(&IncomeBoost()); }
 
 void RegisterRvBoosts() {
   Engine::Template::Register(kMoneyBoostTemplate, BuildMoneyBoost);
   Engine::Template::Register(kSpeedBoostTemplate, BuildSpeedBoost);
+  // The doubled income onto the player's income multiplier.
+  Engine::Assets::AssetRegistry::RegisterDataAsset<Stats::StatModifier>(kIncomeBoostModifier, [](Stats::StatModifier& change) {
+    change.SetName(kIncomeBoostModifier);
+    change.modifierToAdd = IncomeBoostModifier();
+    change.addToStat = Ptr<Stats::StatBase>(PlayerStatsOfTheRun().incomeMultiplierStat.get());
+  });
 }
 
 void BuildTruckRvPlacements(const std::vector<Ptr<Core::Room>>& rooms) {
@@ -239,6 +295,7 @@ void BuildTruckRvPlacements(const std::vector<Ptr<Core::Room>>& rooms) {
   speed->spawnCooldown = kSpeedBoostCooldown;
   controller->rvPlacementSpawners = {Ptr<Core::RvPlacements::RvPlacementSpawnerBase>(money.get()),
                                      Ptr<Core::RvPlacements::RvPlacementSpawnerBase>(speed.get())};
+  AddTruckIncomeOffers(*go, rooms, controller->rvPlacementSpawners);
   go->SetActive(true);
 }
 

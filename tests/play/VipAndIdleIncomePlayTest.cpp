@@ -1,0 +1,90 @@
+// The truck's on-screen offers played as a person: the idle-income window comes up by itself, is
+// closed and brought back by its HUD button, and its video pays; the income boost's HUD button
+// starts its video, the income carries the boost for its five minutes, and the next button comes
+// once it has run out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RvBoostFixture.h"
+#include "content/Progression.h"
+#include "content/RvBoosts.h"
+#include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
+#include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/IncomeBoostOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeButtonUI.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
+#include "game/Core/UI/RvBoosts/RvIncomeBoostButton.h"
+
+namespace PlayTest {
+namespace {
+
+class VipAndIdleIncomePlayTest : public RvBoostFixture {
+ protected:
+  static Core::UI::RvIdleIncomeUI* IdleWindow() {
+    auto* p = P::IdleIncomeOfferUIProvider::Instance;
+    return p ? p->spawnedRvIdleIncomeUI.get() : nullptr;
+  }
+  static bool IdleShown() { return IdleWindow() && IdleWindow()->isDisplayed; }
+  static Core::UI::RvIdleIncomeButtonUI* IdleButton() {
+    auto* p = P::IdleIncomeOfferUIProvider::Instance;
+    return p ? p->spawnedRvIdleIncomeButtonUI.get() : nullptr;
+  }
+  static Core::UI::RvIncomeBoostButton* BoostButton() {
+    auto* p = P::IncomeBoostOfferUIProvider::Instance;
+    return p ? p->spawnedButton.get() : nullptr;
+  }
+  static bool BoostButtonShown() { return BoostButton() && BoostButton()->IsShown(); }
+  static float Income() { return Content::PlayerStatsOfTheRun().incomeMultiplierStat->StatValue(); }
+};
+
+TEST_F(VipAndIdleIncomePlayTest, TheIdleIncomeWindowComesByItselfAndTheIncomeBoostRunsItsFiveMinutes) {
+  BootToTruck();
+  ASSERT_FALSE(HasFatalFailure());
+  BuyTheTruck();
+  ASSERT_FALSE(HasFatalFailure());
+  KeepOfferedName();
+  ASSERT_FALSE(HasFatalFailure());
+  MakeVideosReady();
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<std::string> idlePaid;
+  money->OnCurrencyValueAdded.Add([&](Cur::CurrencyType type, uint64_t amount, const std::string& place) {
+    if (type == Cur::CurrencyType::BlueMoney && place == "rew_idle_income") idlePaid.push_back(std::to_string(amount));
+  });
+
+  // The idle income pops up on its own; closed, its HUD button brings it back.
+  ASSERT_TRUE(RunUntil([] { return IdleShown(); }, Content::kIdleIncomeStartAfter + 5.0));
+  const uint64_t base = IdleWindow()->moneyAmount;
+  const uint64_t bonus = IdleWindow()->bonusMoneyAmount;
+  EXPECT_GT(base, 0u);
+  Advance(1.0);
+  Tap(IdleWindow()->closeButton.get());
+  ASSERT_TRUE(RunUntil([] { return !IdleShown(); }, 2.0));
+  ASSERT_TRUE(RunUntil([] { return IdleButton() && IdleButton()->IsShown(); }, 2.0));
+  Tap(IdleButton()->openButton.get());
+  ASSERT_TRUE(RunUntil([] { return IdleShown(); }, 3.0));
+  Advance(1.0);
+  Tap(IdleWindow()->applyButton.get());
+  WatchAdvert();
+  ASSERT_TRUE(RunUntil([&] { return !idlePaid.empty(); }, 5.0));
+  EXPECT_EQ(idlePaid, std::vector<std::string>{std::to_string(base + bonus)});
+
+  // The income boost: its button starts the video at once; the income doubles for five minutes.
+  ASSERT_TRUE(RunUntil([] { return BoostButtonShown(); }, Content::kIncomeBoostStartAfter + 5.0));
+  const float before = Income();
+  Tap(BoostButton()->openButton.get());
+  WatchAdvert();
+  ASSERT_TRUE(RunUntil([&] { return Income() > before; }, 5.0));
+  EXPECT_FLOAT_EQ(Income(), before * 2.0f);
+  const float boostedAt = Engine::Time::time();
+  EXPECT_FALSE(BoostButtonShown());
+  ASSERT_TRUE(RunUntil([&] { return Income() == before; }, Content::kIncomeBoostSeconds + 5.0));
+  EXPECT_NEAR(Engine::Time::time() - boostedAt, Content::kIncomeBoostSeconds, 3.0);
+  EXPECT_FALSE(BoostButtonShown()) << "not until startAfterTime after the boost ran out";
+  ASSERT_TRUE(RunUntil([] { return BoostButtonShown(); }, Content::kIncomeBoostStartAfter + 5.0));
+  EXPECT_NEAR(Engine::Time::time() - boostedAt, Content::kIncomeBoostSeconds + Content::kIncomeBoostStartAfter, 5.0);
+}
+
+}  // namespace
+}  // namespace PlayTest
