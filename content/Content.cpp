@@ -23,6 +23,7 @@
 #include "content/Progression.h"
 #include "content/Promotions.h"
 #include "content/RvBoosts.h"
+#include "content/VipVisitors.h"
 #include "content/Monowheel.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
@@ -72,6 +73,7 @@ void RegisterAll() {
     RegisterClothingFactory();
     RegisterZooLocations();
     RegisterRvBoosts();
+    RegisterVipVisitors();
     RegisterMonowheel();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();

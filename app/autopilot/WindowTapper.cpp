@@ -63,6 +63,12 @@
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
+#include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/IncomeBoostOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
+#include "game/Core/UI/RvBoosts/RvIncomeBoostUI.h"
+#include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
+#include "game/Core/UI/VIPActor/VIPActorUI.h"
 #include "game/Core/UI/RvBoosts/SpeedBoostOfferUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
@@ -112,17 +118,20 @@ bool WindowTapper::AnswerBoost(double now, const std::function<void(const std::s
   using Core::UI::Providers::SpeedBoostOfferUIProvider;
   auto* money = RvMoneyBoostUIProvider::Instance ? RvMoneyBoostUIProvider::Instance->spawnedRvMoneyBoostUI.get() : nullptr;
   auto* speed = SpeedBoostOfferUIProvider::Instance ? SpeedBoostOfferUIProvider::Instance->spawnedRvSpeedBoostUI.get() : nullptr;
-  const bool moneyShown = money && money->IsShown();
   const bool speedShown = speed && speed->isDisplayed;
-  if (!moneyShown && !speedShown) {
+  IncomeOffer offer{nullptr, false, nullptr, nullptr};
+  if (money && money->IsShown()) offer = {"the money boost", true, money->closeButton.get(), money->applyButton.get()};
+  else if (speedShown) offer = {"the speed boost", true, speed->closeButton.get(), speed->applyButton.get()};
+  else offer = ShownIncomeOffer();
+  if (!offer.shown) {
     boostShownSince = -1.0;
     videoTappedAt = -1.0;
     return false;
   }
   if (boostShownSince < 0.0) boostShownSince = now;
   if (now - boostShownSince < kReadTime || now < nextTap) return true;
-  const std::string name = moneyShown ? "the money boost" : "the speed boost";
-  Engine::UI::Button* close = moneyShown ? money->closeButton.get() : speed->closeButton.get();
+  const std::string name = offer.name;
+  Engine::UI::Button* close = offer.close;
   if (videoTappedAt >= 0.0) {
     // The advert plays; the offer closes itself once it has paid.
     const bool noVideo = NoRvAvailableWarningUIProvider::Instance && NoRvAvailableWarningUIProvider::Instance->spawnedNoRvAvailableWarning;
@@ -137,7 +146,7 @@ bool WindowTapper::AnswerBoost(double now, const std::function<void(const std::s
     TapButton(close, "close on " + name, print);
     return true;
   }
-  Engine::UI::Button* video = moneyShown ? money->applyButton.get() : speed->applyButton.get();
+  Engine::UI::Button* video = offer.video;
   std::string what = "the video button on " + name;
   if (speedShown && speed->monoWheel_ConsumableItem) {
     video = speed->itemApplyButton.get();
@@ -145,6 +154,22 @@ bool WindowTapper::AnswerBoost(double now, const std::function<void(const std::s
   }
   if (TapButton(video, what, print)) videoTappedAt = now;
   return true;
+}
+
+// ---- The idle-income, income-boost and VIP windows, answered as the boosts are.
+
+WindowTapper::IncomeOffer WindowTapper::ShownIncomeOffer() {
+  using Core::UI::Providers::IdleIncomeOfferUIProvider;
+  using Core::UI::Providers::IncomeBoostOfferUIProvider;
+  using Core::UI::Providers::VIPActorOfferUIProvider;
+  auto* idle = IdleIncomeOfferUIProvider::Instance ? IdleIncomeOfferUIProvider::Instance->spawnedRvIdleIncomeUI.get() : nullptr;
+  if (idle && idle->isDisplayed) return {"the idle income", true, idle->closeButton.get(), idle->applyButton.get()};
+  auto* boost = IncomeBoostOfferUIProvider::Instance ? IncomeBoostOfferUIProvider::Instance->spawnedUI.get() : nullptr;
+  if (boost && boost->content && boost->content->activeSelf())
+    return {"the income boost", true, boost->closeButton.get(), boost->applyButton.get()};
+  auto* vip = VIPActorOfferUIProvider::Instance ? VIPActorOfferUIProvider::Instance->spawnedVIPActorUI.get() : nullptr;
+  if (vip && vip->IsShown()) return {"the VIP visitor", true, vip->closeButton.get(), vip->applyButton.get()};
+  return {nullptr, false, nullptr, nullptr};
 }
 
 bool WindowTapper::AnswerAdvert(const std::function<void(const std::string&)>& print) {

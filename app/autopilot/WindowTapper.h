@@ -119,6 +119,14 @@ class WindowTapper {
   bool AnswerNaming(double now, const std::function<void(const std::string&)>& print);
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
   bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
+  // A shown rewarded window other than the boosts': its name, close and video buttons.
+  struct IncomeOffer {
+    const char* name;
+    bool shown;
+    Engine::UI::Button* close;
+    Engine::UI::Button* video;
+  };
+  static IncomeOffer ShownIncomeOffer();
   // A tutorial overlay that leaves a control uncovered: after the reading time that control is
   // tapped once (the business-task panel's show button when the hint points at the panel); false
   // when no overlay shows or it uncovers no control.

@@ -348,7 +348,8 @@ TEST_F(BusinessScreensSettingsPlay, SettingsCheatsAndCommunity) {
     App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
     ASSERT_TRUE(Play(pilot, popupShown, 1500.0)) << pilot.StatusLine();
   }
-  // An advert the truck's last work brought up may still cover the screen; it is closed first.
+  // A hot dog handed over as the popup came may have brought an interstitial over it: the player
+  // closes that first.
   CloseAdverts();
   if (HasFatalFailure()) return;
   Advance(1.0);

@@ -24,6 +24,10 @@
 #include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
 #include "sdk_extensions/Discord/DiscordManager.h"
 #include "sdk_extensions/Discord/DiscordUI.h"
+#include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
+#include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
+#include "game/Core/UI/VIPActor/VIPActorUI.h"
 #include "content/CityIntro.h"
 #include "content/Content.h"
 #include "engine/devices/AdMediation.h"
@@ -203,10 +207,11 @@ class PlayFixture : public TestSupport::WorldTest {
   // player closes it, with a tap on its close button once that shows; a pass's window that comes
   // up is answered as the autopilot answers it, the stick let go meanwhile.
   // A test's own answer to the windows that come up on a walk: true while one holds the player.
-  // Without one, the no-ads offer's and the piggy bank's windows are closed.
+  // Without one, the no-ads offer's, the piggy bank's, the idle income's and a VIP's windows are closed.
   std::function<bool()> answerWindows;
-  // The no-ads offer's and the piggy bank's windows, which hold the hero while up, closed as a
-  // player closes them, a tap at a time: true while one is up.
+  // The no-ads offer's, the piggy bank's, the idle income's and a touched VIP's windows, which come
+  // up on their own and hold the hero while up, closed as a player closes them, a tap at a time:
+  // true while one is up.
   bool CloseOfferWindows() {
     using Core::UI::Providers::NoAdsOfferUIProvider;
     using Core::UI::Providers::PiggyBankUIProvider;
@@ -217,6 +222,16 @@ class PlayFixture : public TestSupport::WorldTest {
     else if (auto* piggy = PiggyBankUIProvider::Instance ? PiggyBankUIProvider::Instance->spawnedPiggyBankUI.get() : nullptr;
              piggy && piggy->closeButton && piggy->closeButton->isActiveAndEnabled())
       close = piggy->closeButton.get();
+    else if (auto* idle = Core::UI::Providers::IdleIncomeOfferUIProvider::Instance
+                              ? Core::UI::Providers::IdleIncomeOfferUIProvider::Instance->spawnedRvIdleIncomeUI.get()
+                              : nullptr;
+             idle && idle->isDisplayed)
+      close = idle->closeButton.get();
+    else if (auto* vip = Core::UI::Providers::VIPActorOfferUIProvider::Instance
+                             ? Core::UI::Providers::VIPActorOfferUIProvider::Instance->spawnedVIPActorUI.get()
+                             : nullptr;
+             vip && vip->IsShown())
+      close = vip->closeButton.get();
     else
       close = LaterWindowsClose();
     if (!close) return false;
