@@ -72,8 +72,9 @@ NotificationStatus LocalNotificationService::CheckScheduledNotificationStatus(in
 std::optional<int> LocalNotificationService::GetLastNotificationIntent() { return N().openedBy; }
 
 Event<int>& LocalNotificationService::OnNotificationReceived() {
-  static Event<int> event;
-  return event;
+  // Lives as long as the process: providers held in statics unsubscribe in their destructors at exit.
+  static auto* event = new Event<int>();
+  return *event;
 }
 
 void LocalNotificationService::SetOpenedBy(std::optional<int> id) { N().openedBy = id; }
