@@ -37,6 +37,7 @@
 #include "game/Core/StatsSystem/Stats/Modifiers/TimeFloatModifier.h"
 #include "game/Core/StatsSystem/Stats/StatModifier.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
+#include "game/Core/UI/HUD/IncomeMultiplierTimerPanel.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/IncomeBoostOfferUIProvider.h"
@@ -50,6 +51,8 @@
 #include "game/Core/UI/RvBoosts/SpeedBoostOfferUIProvider.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarning.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
+#include "engine/ui/Layout.h"
+#include "game/Helpers/Timer/TimerUI.h"
 #include "game/Helpers/Timer/TimerWithUI.h"
 
 namespace Content {
@@ -253,6 +256,35 @@ void AddTruckIncomeOffers(GameObject& go, const std::vector<Ptr<Core::Room>>& ro
 }  // namespace
 
 Ptr<Stats::ModifierBase> IncomeBoostModifier() { return Ptr<Stats::ModifierBase>(&IncomeBoost()); }
+
+void BuildIncomeMultiplierPanel(Engine::Transform& panel) {
+  auto root = Engine::UI::CreateUIObject("IncomeMultiplierTimerPanel", &panel);
+  auto badge = root->AddComponent<Core::UI::IncomeMultiplierTimerPanel>();
+  Engine::UI::RectOf(*root)->SetSizeDelta({200.0f, badge->withoutTimerContentSize});
+  auto size = root->AddComponent<Engine::UI::LayoutElement>();
+  size->SetPreferredWidth(200.0f);
+  root->AddComponent<Core::UI::OnScreenUIPart>();
+  // A badge to read, not to tap: nothing on it takes the taps meant for its neighbours.
+  badge->multiplierText = DataText("Multiplier", root->transform());
+  badge->multiplierText->SetRaycastTarget(false);
+  auto row = Engine::UI::CreateUIObject("TimerRow", root->transform());
+  Engine::UI::RectOf(*row)->SetSizeDelta({200.0f, 50.0f});
+  row->transform()->SetLocalPosition({0.0f, -45.0f, 0.0f});
+  badge->timerPanel = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*row));
+  auto timer = row->AddComponent<Core::Helpers::TimerUI>();
+  timer->content = row->AddComponent<Engine::UI::CanvasGroup>();
+  timer->timerText = DataText("Time", row->transform());
+  timer->timerText->SetRaycastTarget(false);
+  timer->timerFormat = Core::TimerFormater::TimerFormat::Format_11_22;
+  timer->timerTextFormat = Core::TimerFormater::ValidateTimerFormat(timer->timerFormat);
+  badge->timerUI = timer;
+  root->AddComponent<IncomeMultiplierPanelStat>();
+}
+
+void IncomeMultiplierPanelStat::Start() {
+  if (auto badge = GetComponent<Core::UI::IncomeMultiplierTimerPanel>())
+    badge->SetStat(PlayerStatsOfTheRun().incomeMultiplierStat.get());
+}
 
 void RegisterRvBoosts() {
   Engine::Template::Register(kMoneyBoostTemplate, BuildMoneyBoost);

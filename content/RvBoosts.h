@@ -3,6 +3,7 @@
 // under its rooms, the controller and both spawners), and the offer windows' providers.
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Object.h"
 
@@ -43,6 +44,17 @@ void BuildTruckRvPlacements(const std::vector<Engine::Ptr<Core::Room>>& rooms);
 
 // The income boost's timed multiplier, for the list of modifiers a save may hold.
 Engine::Ptr<Core::StatsSystem::Stats::ModifierBase> IncomeBoostModifier();
+
+// The HUD's income-multiplier badge with its countdown row, in the given corner panel: it shows
+// the player's income multiplier and counts down the income boost while that runs.
+void BuildIncomeMultiplierPanel(Engine::Transform& panel);
+
+// Hands the run's income multiplier to the badge on its object once that is awake: the stat lives
+// with the player's stats, so there is no asset of it to load.
+class IncomeMultiplierPanelStat : public Engine::Behaviour {
+ protected:
+  void Start() override;
+};
 
 // The no-video warning's provider first, then the chained offer providers (money boost, speed
 // boost, idle income, income boost).

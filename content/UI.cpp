@@ -170,6 +170,7 @@ void BuildHud(GameObject& root) {
     auto handle = Engine::Ptr<Engine::UI::RectTransform>(rect);
     ui->panelSettings.push_back({look.type, handle, handle});
     if (look.type == Panel::Up_Center) BuildMonowheelTimer(*panel->transform());
+    if (look.type == Panel::Up_Right) BuildIncomeMultiplierPanel(*panel->transform());
   }
   // The HUD blocks nothing: the player walks while it shows.
   ui->config = {};

@@ -1,5 +1,6 @@
 #include "app/autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -27,6 +28,7 @@ Autopilot::Autopilot(Engine::World& world, Settings settings)
   windows.watchAdverts = settings.watchAdverts;
   windows.buyOffers = settings.buyOffers;
   windows.openPassTasks = settings.openPassTasks;
+  windows.answerPromotions = settings.answerPromotions;
 }
 
 Autopilot::~Autopilot() { Release(); }
@@ -48,8 +50,14 @@ void Autopilot::Frame() {
     Say("status: " + StatusLine());
   }
   if (windows.Frame(now, print)) {
+    if (windowsHeldSince < 0.0) windowsHeldSince = now;
     Release();
     return;
+  }
+  if (windowsHeldSince >= 0.0) {
+    // Answering a level-up choice on the way is no time the target stood still.
+    if (target) watch.Extend(std::min(now - windowsHeldSince, settings.windowHoldCredit));
+    windowsHeldSince = -1.0;
   }
   const AutopilotSituation situation = look ? look() : AutopilotSituation{};
   // The bus and the camera are watched as a player watches them, even while the stick would move.

@@ -28,6 +28,10 @@ class Autopilot {
     double patience = 4.0;
     // A given-up target is left alone this long.
     double retryAfter = 20.0;
+    // Of one spell of answering windows, at most this much is added to a target's patience: the
+    // player could not walk meanwhile, but a window that never lets go must not keep a target
+    // that makes no progress forever.
+    double windowHoldCredit = 30.0;
     // Game seconds between status lines; 0 prints none.
     double statusEvery = 10.0;
     // Boost offers are answered with their video button instead of close.
@@ -36,6 +40,8 @@ class Autopilot {
     bool buyOffers = false;
     // Whether the passes' lit tasks button is tapped and its finished tasks collected.
     bool openPassTasks = true;
+    // Whether the promotion and community windows and the rate popup are declined.
+    bool answerPromotions = true;
   };
 
   explicit Autopilot(Engine::World& world);
@@ -85,6 +91,8 @@ class Autopilot {
   std::string waitingFor;
   bool idle = false;
   bool stickHeld = false;
+  // Game time at which the windows began to hold the player; negative while they do not.
+  double windowsHeldSince = -1.0;
 };
 
 }  // namespace App

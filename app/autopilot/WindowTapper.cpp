@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/BuildSystem/BuildingTimerUI.h"
 #include "game/Core/Input/WorldRaycastTrigger.h"
@@ -79,6 +81,8 @@
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 #include "sdk_extensions/CrossPromo/CrossPromoManager.h"
 #include "sdk_extensions/CrossPromo/CrossPromoUI.h"
+#include "sdk_extensions/Discord/DiscordManager.h"
+#include "sdk_extensions/Discord/DiscordUI.h"
 
 namespace App {
 
@@ -259,16 +263,46 @@ bool WindowTapper::AnswerCrossPromo(double now, const std::function<void(const s
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoUI;
   auto window = CrossPromoManager::instance ? CrossPromoManager::instance->gameObject()->GetComponentInChildren<CrossPromoUI>(true)
                                             : Engine::Ptr<CrossPromoUI>();
+  return AnswerPromotionWindow(window.get(), "close on the cross-promotion window", promotionShownSince, now, print);
+}
+
+// The promotion and community modules' windows pause the game: nothing else is answered while
+// one is up; it is read, then closed once its close button shows.
+bool WindowTapper::AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::PromotionWindow* window,
+                                         const std::string& what, double& shownSince, double now,
+                                         const std::function<void(const std::string&)>& print) {
   if (!answerPromotions || !window || !window->content || !window->content->gameObject()->activeInHierarchy()) {
-    promotionShownSince = -1.0;
+    shownSince = -1.0;
     return false;
   }
-  if (promotionShownSince < 0.0) promotionShownSince = now;
-  // The game is paused behind it: nothing else is answered meanwhile.
-  if (now - promotionShownSince < kReadTime || now < nextTap) return true;
+  if (shownSince < 0.0) shownSince = now;
+  if (now - shownSince < kReadTime || now < nextTap) return true;
   if (!window->closeButton || !window->closeButton->gameObject()->activeInHierarchy()) return true;
   nextTap = now + kTapInterval;
-  TapButton(window->closeButton.get(), "close on the cross-promotion window", print);
+  TapButton(window->closeButton.get(), what, print);
+  return true;
+}
+
+bool WindowTapper::AnswerCommunityModule(double now, const std::function<void(const std::string&)>& print) {
+  namespace Community = Kestrow::OrvantaExternals::Discord;
+  auto root = world.Find(Community::DiscordManager::kInstanceName);
+  auto window = root ? root->GetComponentInChildren<Community::DiscordUI>(true) : Engine::Ptr<Community::DiscordUI>();
+  return AnswerPromotionWindow(window.get(), "close on the community window", communityModuleShownSince, now, print);
+}
+
+// The five-star rate popup: read, then "not now".
+bool WindowTapper::AnswerRatePopup(double now, const std::function<void(const std::string&)>& print) {
+  using Kestrow::Features::RatePopup::CustomRatePopupUI;
+  auto root = world.Find(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName);
+  auto popup = root ? root->GetComponent<CustomRatePopupUI>() : Engine::Ptr<CustomRatePopupUI>();
+  if (!answerPromotions || !popup || !popup->canvasGroup || !popup->canvasGroup->interactable()) {
+    rateShownSince = -1.0;
+    return false;
+  }
+  if (rateShownSince < 0.0) rateShownSince = now;
+  if (now - rateShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  TapButton(popup->cancelButton.get(), "not now on the rate popup", print);
   return true;
 }
 
@@ -592,6 +626,8 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerOfferFamilies(now, print)) return true;
   if (AnswerManager(now, print)) return true;
   if (AnswerCrossPromo(now, print)) return true;
+  if (AnswerCommunityModule(now, print)) return true;
+  if (AnswerRatePopup(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;
   if (AnswerLeaderboard(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;

@@ -15,6 +15,8 @@
 #include "app/autopilot/PathSteering.h"
 #include "app/autopilot/TargetChooser.h"
 #include "engine/core/Core.h"
+#include "engine/devices/AdMediation.h"
+#include "engine/devices/Devices.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -320,7 +322,10 @@ TEST_F(AutopilotTest, HandsFullOfAKindNoPlaceTakesAreEmptiedIntoTheNearestBinWhi
     go->transform()->SetPosition(at);
     auto can = go->AddComponent<Core::Interactable::TrashCan>();
     can->itemsHolder = TestSupport::BuildItemHolder(name + " Items", 1, go->transform());
-    TestSupport::BuildItemProvider(*can->itemsHolder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, -1.2f), Vector3(2, 2, 1));
+    auto zone = TestSupport::BuildItemProvider(*can->itemsHolder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, -1.2f),
+                                               Vector3(2, 2, 1));
+    // As the content has it: an assistant stands in the player's zone.
+    can->assistantPoint = Ptr<Engine::Transform>(zone->transform());
     return can;
   };
   auto hands = TestSupport::BuildItemHolder("Hands", 3);
@@ -337,6 +342,13 @@ TEST_F(AutopilotTest, HandsFullOfAKindNoPlaceTakesAreEmptiedIntoTheNearestBinWhi
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->kind, Kind::DeliverItems) << choice->label;
   EXPECT_EQ(choice->subject.get(), nearBin.get()) << choice->label;
+  // With its zone hidden the near bin takes nothing: the far one is walked to.
+  Engine::GameObject* nearZone = nearBin->assistantPoint->gameObject();
+  nearZone->SetActive(false);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), farBin.get()) << choice->label;
+  nearZone->SetActive(true);
 
   // Water still ordered is delivered, not thrown away; nothing ordered, nothing is thrown away.
   seat->orders = {ItemType::WaterBottle};
@@ -718,6 +730,51 @@ TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsW
                                               "waits: player input is off",
                                               "target spend area cheap (100 to pay) made no progress; given up",
                                               "target: spend area dear (300 to pay) at (-10.0, 0.0)"}));
+}
+
+// An advert answered on the way holds the player as a level-up window does: that time is added to
+// the target's patience, up to the credit of one hold.
+TEST_F(AutopilotTest, TimeSpentAnsweringAWindowIsAddedToTheTargetsPatienceUpToItsCredit) {
+  using Engine::Devices::AdMediation;
+  currency.SetValue(CurrencyType::BlueMoney, 1000);
+  auto near = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});
+  struct Case {
+    double credit;
+    bool keptAfterTheAdvert;
+  };
+  for (const Case& c : {Case{30.0, true}, Case{0.5, false}}) {
+    SCOPED_TRACE(c.credit);
+    Engine::Devices::ResetForNewRun();
+    AdMediation::LoadInterstitial("int");
+    ASSERT_TRUE(RunUntil([] { return AdMediation::IsInterstitialReady("int"); }, 5.0));
+    std::vector<std::string> lines;
+    App::Autopilot::Settings settings;
+    settings.patience = 3.0;
+    settings.statusEvery = 0.0;
+    settings.windowHoldCredit = c.credit;
+    App::Autopilot pilot(*world, settings);
+    pilot.look = [this] { return situation; };
+    pilot.print = [&lines](const std::string& line) { lines.push_back(line); };
+    Run(pilot, 2.0);
+    ASSERT_TRUE(pilot.Target());
+    // Two of the three seconds gone, the advert holds the player for longer than the patience.
+    AdMediation::ShowInterstitial("int", "placement");
+    const double shownAt = world->time().time;
+    while (world->time().time - shownAt < 10.0 && (world->time().time - shownAt < 1.0 || AdMediation::FullScreenShowing())) {
+      Step();
+      pilot.Frame();
+    }
+    ASSERT_FALSE(AdMediation::FullScreenShowing()) << "the autopilot closed the advert";
+    ASSERT_GT(2.0 + world->time().time - shownAt, settings.patience + 1.0) << "the hold alone would use the patience up";
+    Run(pilot, 0.5);
+    EXPECT_EQ(pilot.Target() && pilot.Target()->subject.get() == near.get(), c.keptAfterTheAdvert);
+    if (c.keptAfterTheAdvert) {
+      Run(pilot, 1.0);
+      EXPECT_FALSE(pilot.Target()) << "the second left without progress ends the patience";
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "target spend area cheap (100 to pay) made no progress; given up"), 1);
+  }
+  Engine::Devices::ResetForNewRun();
 }
 
 TEST_F(AutopilotTest, AGuideLineOnTheGroundIsFollowedToItsEndBeforeAnAffordableArea) {

@@ -16,10 +16,14 @@
 #include "game/Core/Stars/Star.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
+#include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
 #include "game/Features/LeaderBoard/ConsumableItems/Creators/LeaderboardConsumableItemsCreator.h"
 #include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardCondumableItem_MainUI.h"
 #include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardConsumableItem_RewardUI.h"
 #include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
+#include "sdk_extensions/Discord/DiscordManager.h"
+#include "sdk_extensions/Discord/DiscordUI.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
 #include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
@@ -170,6 +174,8 @@ class PlayFixture : public TestSupport::WorldTest {
   // when the button clicks); a button with nothing drawn is pressed as a tap would.
   void Tap(Engine::UI::Button* button) {
     ASSERT_TRUE(button && button->isActiveAndEnabled());
+    // Under a full-screen advert the tap would go to the advert, not the button.
+    ASSERT_FALSE(world->System<Engine::InputManager>().covered()) << "a full-screen advert covers the screen";
     if (const auto point = App::WindowTapper::TapPoint(*button)) {
       Engine::InputInjector(*world).Tap(*point);
     } else {
@@ -239,8 +245,8 @@ class PlayFixture : public TestSupport::WorldTest {
     return true;
   }
   double nextOfferTap = 0.0;
-  // The leaderboard's windows (closed, or their reward collected), which also hold the hero while
-  // up; null when none is.
+  // The leaderboard's windows (closed, or their reward collected), the rate popup ("not now") and
+  // the community module's window, which also hold the hero while up; null when none is.
   Engine::UI::Button* LaterWindowsClose() {
     namespace LB = Features::Leaderboard;
     if (auto* service = Infrastructure::Services::Service::Find<LB::Foundation::Core::LeaderboardService>())
@@ -254,6 +260,16 @@ class PlayFixture : public TestSupport::WorldTest {
         auto* main = creator->spawnedConsumableItemMainUI.get();
         if (main && main->IsOpen() && !main->IsAnimating()) return main->closeButton.get();
       }
+    auto rateRoot = world->Find(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName);
+    if (auto rate = rateRoot ? rateRoot->GetComponent<Kestrow::Features::RatePopup::CustomRatePopupUI>() : nullptr;
+        rate && rate->canvasGroup && rate->canvasGroup->interactable())
+      return rate->cancelButton.get();
+    namespace Community = Kestrow::OrvantaExternals::Discord;
+    auto communityRoot = world->Find(Community::DiscordManager::kInstanceName);
+    if (auto window = communityRoot ? communityRoot->GetComponentInChildren<Community::DiscordUI>(true) : nullptr;
+        window && window->content && window->content->gameObject()->activeInHierarchy() && window->closeButton &&
+        window->closeButton->gameObject()->activeInHierarchy())
+      return window->closeButton.get();
     return nullptr;
   }
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,
