@@ -85,11 +85,11 @@ Ptr<Spawner> VipController(const std::string& name) {
 }
 
 template <class Spawner>
-void FillVipCars(Spawner& vip, Ptr<Core::TrafficSystem::CarFactory> factory) {
+void FillVipCars(Spawner& vip, Ptr<Core::TrafficSystem::CarFactory> factory, float startAfter) {
   vip.carFactory = factory;
   if (factory && !factory->carTemplates.empty()) vip.carTemplate = factory->carTemplates.front();
   vip.actorsData = {Ptr<Actors::VIPActorData>(&VipData())};
-  vip.startAfterTime = kVipCarStartAfter;
+  vip.startAfterTime = startAfter;
   vip.spawnCooldown = kVipCarCooldown;
 }
 
@@ -130,7 +130,7 @@ void BuildGasStationVipCars(const std::vector<Ptr<Core::Interactable::GasStation
   // The station has two pumps: with the usual three a VIP car would never come.
   vip->minActivePlaceCount = static_cast<int>(pumps.size());
   vip->carSpawners = {spawner};
-  FillVipCars(*vip, factory);
+  FillVipCars(*vip, factory, kVipCarStartAfter);
   vip->gameObject()->SetActive(true);
 }
 
@@ -140,7 +140,7 @@ void BuildCarServiceVipCars(const std::vector<Ptr<Core::CarService::CarServicePl
   for (const auto& bay : bays)
     if (bay) vip->reservablePlaces.emplace_back(bay.get());
   vip->carSpawners = {spawner};
-  FillVipCars(*vip, factory);
+  FillVipCars(*vip, factory, kCarServiceVipCarStartAfter);
   vip->gameObject()->SetActive(true);
 }
 

@@ -31,6 +31,9 @@ inline constexpr float kVipStartAfter = 45.0f;
 inline constexpr float kVipCooldown = 120.0f;
 inline constexpr float kVipCarStartAfter = 40.0f;
 inline constexpr float kVipCarCooldown = 60.0f;
+// The car service is bought bay by bay: its first VIP car waits until the bays have served their
+// first cars with the hero.
+inline constexpr float kCarServiceVipCarStartAfter = 300.0f;
 
 void RegisterVipVisitors();
 
@@ -40,8 +43,6 @@ void BuildCoffeeHouseVip(const std::vector<Engine::Ptr<Core::Locations::C1_Coffe
 void BuildGasStationVipCars(const std::vector<Engine::Ptr<Core::Interactable::GasStation>>& pumps,
                             Engine::Ptr<Core::Interactable::GasStationCarsSpawner> spawner,
                             Engine::Ptr<Core::TrafficSystem::CarFactory> factory);
-// Not yet placed in the car service: while a VIP car holds a bay there, the autopilot's part
-// changes stall on the bays' needs.
 void BuildCarServiceVipCars(const std::vector<Engine::Ptr<Core::CarService::CarServicePlace>>& bays,
                             Engine::Ptr<Core::CarService::CarSpawner> spawner, Engine::Ptr<Core::TrafficSystem::CarFactory> factory);
 

@@ -152,7 +152,9 @@ std::vector<PathSteering::KeepOut> Autopilot::PickUpZonesToAvoid(const Core::Int
     if ((static_cast<int32_t>(area->interactableCharacters) & static_cast<int32_t>(Core::Characters::CharacterType::Player)) == 0)
       continue;
     bool other = false;
-    for (const auto& item : holder->Items()) other |= item && item->Type() != carriedKind && item->Type() != fetched;
+    const bool fetchesAnother = fetched != ItemType::None && fetched != carriedKind;
+    for (const auto& item : holder->Items())
+      other |= item && item->Type() != fetched && (item->Type() != carriedKind || fetchesAnother);
     if (!other) continue;
     if (auto box = area->gameObject()->GetComponent<Engine::Collider>()) zones.push_back({box->bounds().min(), box->bounds().max()});
   }

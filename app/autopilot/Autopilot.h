@@ -59,8 +59,10 @@ class Autopilot {
   const std::optional<AutopilotTarget>& Target() const { return target; }
   // The pick-up zones a walk goes around: a zone hands the body its kind, and the hero drops what it
   // holds to take another (engines given up for the wrench rack's wrenches), so every zone of the
-  // player's offering a kind other than the one carried or fetched. The target's own zone holds the
-  // walk's goal and is walked into all the same.
+  // player's offering a kind other than the one carried or fetched. On the way to fetch another
+  // kind, a zone of the carried kind is gone around too: it would fill the hands, and the fetched
+  // kind would find no room (a spare wrench turned into three on the way to the engines). The
+  // target's own zone holds the walk's goal and is walked into all the same.
   static std::vector<PathSteering::KeepOut> PickUpZonesToAvoid(const Core::InteractableItems::ItemHolderBase* carried,
                                                                ItemType fetched);
 

@@ -946,7 +946,8 @@ TEST_F(SteeringTest, AWalkGoesAroundAnotherDoorwayOnTheWayButIntoOneItEndsIn) {
 }
 
 // Walking into a shelf's zone hands the hero its kind and drops what it holds: a walk goes around
-// the zones offering another kind than the one carried or fetched, not those of that kind or empty.
+// the zones offering another kind than the one carried or fetched, not those of that kind or empty;
+// on the way to fetch another kind, the zones of the carried kind too.
 TEST_F(SteeringTest, AWalkGoesAroundAShelfOfferingAnotherKindThanTheOneCarriedOrFetched) {
   ItemData wrench, engine;
   TestSupport::DefineItemKind(wrench, {.type = ItemType::Wrench, .key = "autopilot_wrench", .takeable = true});
@@ -965,6 +966,8 @@ TEST_F(SteeringTest, AWalkGoesAroundAShelfOfferingAnotherKindThanTheOneCarriedOr
   };
   auto hands = TestSupport::BuildItemHolder("Hands", 3);
   TestSupport::DropItem(*hands, engine);
+  auto spare = TestSupport::BuildItemHolder("Spare", 3);
+  TestSupport::DropItem(*spare, wrench);
   struct Case {
     const char* name;
     const Core::InteractableItems::ItemHolderBase* carried;
@@ -976,6 +979,9 @@ TEST_F(SteeringTest, AWalkGoesAroundAShelfOfferingAnotherKindThanTheOneCarriedOr
       {"empty hands fetching engines", nullptr, ItemType::EngineNew, true, false},
       {"empty hands fetching wrenches", nullptr, ItemType::Wrench, false, true},
       {"empty hands on another errand", nullptr, ItemType::None, true, true},
+      // More wrenches would leave no room for the engine.
+      {"a spare wrench in hand fetching engines", spare.get(), ItemType::EngineNew, true, false},
+      {"a wrench in hand fetching wrenches", spare.get(), ItemType::Wrench, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
