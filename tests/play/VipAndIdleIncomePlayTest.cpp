@@ -134,6 +134,8 @@ class VipVisitorPlayTest : public VenueFixture {
   using Seat = Core::Locations::C1_CoffeeHouse::C1_SitPlace;
 
   void TearDown() override {
+    // The autopilot lets the stick go in the world it drives, so it goes before the world does.
+    pilot.reset();
     Ads::Reset();
     VenueFixture::TearDown();
   }
