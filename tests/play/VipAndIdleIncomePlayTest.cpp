@@ -142,6 +142,8 @@ class VipVisitorPlayTest : public VenueFixture {
   using Seat = Core::Locations::C1_CoffeeHouse::C1_SitPlace;
 
   void TearDown() override {
+    // The autopilot lets the stick go in the world it drives, so it goes before the world does.
+    pilot.reset();
     Ads::Reset();
     // A pilot still holding the stick lets go of it in the world, which must still stand.
     pilot.reset();
