@@ -145,8 +145,6 @@ class VipVisitorPlayTest : public VenueFixture {
     // The autopilot lets the stick go in the world it drives, so it goes before the world does.
     pilot.reset();
     Ads::Reset();
-    // A pilot still holding the stick lets go of it in the world, which must still stand.
-    pilot.reset();
     VenueFixture::TearDown();
   }
   // Boots online into the bought venue with `money`, the videos ready, the autopilot at the controls.
