@@ -1,6 +1,7 @@
 #include "app/autopilot/Autopilot.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -49,6 +50,7 @@ void Autopilot::Frame() {
   }
   if (windows.Frame(now, print)) {
     Release();
+    heldByWindow = true;
     return;
   }
   const AutopilotSituation situation = look ? look() : AutopilotSituation{};
@@ -67,6 +69,9 @@ void Autopilot::Frame() {
     return;
   }
   waitingFor.clear();
+  // Nor while a window held the player: the target's clock starts again once it is answered.
+  if (std::exchange(heldByWindow, false) && target)
+    watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
   if (target && !target->subject) Drop("is gone");
   if (now >= nextDecision) {
     nextDecision = now + settings.decisionInterval;

@@ -83,6 +83,8 @@ class Autopilot {
   std::string waitingFor;
   bool idle = false;
   bool stickHeld = false;
+  // A window held the player in the last frames.
+  bool heldByWindow = false;
 };
 
 }  // namespace App

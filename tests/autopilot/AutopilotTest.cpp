@@ -15,6 +15,8 @@
 #include "app/autopilot/PathSteering.h"
 #include "app/autopilot/TargetChooser.h"
 #include "engine/core/Core.h"
+#include "engine/devices/AdMediation.h"
+#include "engine/devices/Devices.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -776,6 +778,35 @@ TEST_F(AutopilotTest, TheStickWaitsWhileTheBusIsOnTheRoadOrTheCameraFlies) {
     EXPECT_EQ(lines, (std::vector<std::string>{"target: spend area cheap (100 to pay) at (10.0, 0.0)", c.said}));
     area->gameObject()->SetActive(false);
   }
+}
+
+TEST_F(AutopilotTest, AWindowThatHoldsThePlayerDoesNotCountAgainstTheTarget) {
+  using Engine::Devices::AdMediation;
+  Engine::Devices::ResetForNewRun();
+  AdMediation::settings().showSeconds = 5.0;  // longer than the patience
+  currency.SetValue(CurrencyType::BlueMoney, 1000);
+  auto area = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});
+  std::vector<std::string> lines;
+  auto still = StillPilot(lines);
+  auto& input = world->System<Engine::InputManager>();
+  Run(*still, 0.5);
+  ASSERT_TRUE(input.joystickOverride());
+
+  AdMediation::LoadInterstitial("int");
+  ASSERT_TRUE(RunUntil([] { return AdMediation::IsInterstitialReady("int"); }, 5.0));
+  AdMediation::ShowInterstitial("int", "placement");
+  Step(2);
+  ASSERT_TRUE(AdMediation::FullScreenShowing());
+  for (int frame = 0; frame < 1200 && AdMediation::FullScreenShowing(); ++frame) {
+    Step();
+    still->Frame();
+  }
+  ASSERT_FALSE(AdMediation::FullScreenShowing()) << "the pilot closed the advert";
+  Run(*still, 0.5);
+  ASSERT_TRUE(still->Target());
+  EXPECT_EQ(still->Target()->subject.get(), area.get()) << "still the same target";
+  EXPECT_EQ(lines, (std::vector<std::string>{"target: spend area cheap (100 to pay) at (10.0, 0.0)", "taps close on the advert"}));
+  Engine::Devices::ResetForNewRun();
 }
 
 TEST_F(AutopilotTest, TheBusIsOnTheRoadFromItsSettingOffToItsArrival) {
