@@ -12,6 +12,7 @@
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
+#include "content/VipVisitors.h"
 #include "content/LocationParts.h"
 #include "content/LocationSetup.h"
 #include "engine/core/GameObject.h"
@@ -226,6 +227,7 @@ void BuildCarServiceScene(Engine::Scene) {
   cars->carPlaces = {repair.place, lift.place, paint.bay.place};
   carsGo->SetActive(true);
   BuildCarsSpawnQueue(*carsGo);
+  BuildCarServiceVipCars({repair.place, lift.place, paint.bay.place}, cars, factory);
 
   // The service is busy from the first moment: a share of the open bays gets a car at once.
   auto fillGo = GameObject::Create("LocationFill");

@@ -1,5 +1,6 @@
 #include "content/TutorialScreens.h"
 #include "content/CoffeeHouse.h"
+#include "content/VipVisitors.h"
 
 #include <memory>
 
@@ -281,6 +282,9 @@ void BuildCoffeeHouseScene(Engine::Scene) {
   autoSpawn->triggerType = Core::Spawners::AutoActorSpawn::TriggerType::StuffBuilder;
   autoSpawn->stuffBuilder = table1.builder;
   customersGo->SetActive(true);
+  // VIPs come in at the customers' door and wait by the counter's line for the hero.
+  BuildCoffeeHouseVip({table1.seat, table2.seat, table3.seat, table4.seat}, *exit, Vector3(-9.0f, 0.0f, -13.0f),
+                      Vector3(-6.0f, 0.0f, -2.5f));
 
   // ---- Spend areas, under the progress manager that finds them.
   auto progressGo = Child("Progress", *location);

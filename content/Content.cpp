@@ -23,20 +23,26 @@
 #include "content/Progression.h"
 #include "content/Promotions.h"
 #include "content/RvBoosts.h"
+#include "content/VipVisitors.h"
 #include "content/Monowheel.h"
 #include "content/Scenes.h"
 #include "content/Services.h"
 #include "content/Templates.h"
 #include "engine/core/LoadTimeEntries.h"
 #include "engine/core/Scene.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/RatePopupController.h"
 #include "game/Helpers/SafeArea/SafeArea.h"
 #include "game/Infrastructure/Services/AddressableServiceLoader.h"
 #include "sdk/OrvantaConfig.h"
+#include "sdk_extensions/AppCatalog/AppCatalog.h"
 #include "sdk_extensions/AppOpenAds/AppOpenAds.h"
 #include "sdk_extensions/CrossPromo/CrossPromo.h"
 #include "sdk_extensions/CrossPromoAds/CrossPromoAds.h"
 #include "sdk_extensions/CrossPromoAds/WebViewPlayer.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacements.h"
+#include "sdk_extensions/Discord/Discord.h"
+#include "sdk_extensions/ModuleVersion/ModuleVersionSender.h"
+#include "sdk_extensions/Notifications/NotificationsController.h"
 #include "sdk_extensions/Offerwall/Offerwall.h"
 
 namespace Content {
@@ -67,6 +73,7 @@ void RegisterAll() {
     RegisterClothingFactory();
     RegisterZooLocations();
     RegisterRvBoosts();
+    RegisterVipVisitors();
     RegisterMonowheel();
     RegisterRemoteConfigFallback();
     RegisterConsentPopup();
@@ -88,14 +95,33 @@ void RegisterAll() {
                                       &Externals::AppOpenAds::AppOpenAds::Initialize);
     Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::CrossPromo::CrossPromo::kLoadTimeEntryName,
                                       &Externals::CrossPromo::CrossPromo::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::AppCatalog::AppCatalog::kLoadTimeEntryName,
+                                      &Externals::AppCatalog::AppCatalog::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::Discord::Discord::kLoadTimeEntryName,
+                                      &Externals::Discord::Discord::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad,
+                                      Externals::Notifications::NotificationsController::kLoadTimeEntryName,
+                                      &Externals::Notifications::NotificationsController::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Externals::ModuleVersion::ModuleVersionSender::kLoadTimeEntryName,
+                                      &Externals::ModuleVersion::ModuleVersionSender::Init);
   }
   // So does the offerwall's progression report, which a completed level calls.
-  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, Offerwall::Offerwall::kLoadTimeEntryName,
-                                    &Offerwall::Offerwall::Install);
+  Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
+                                    Kestrow::OrvantaExternals::Offerwall::Offerwall::kLoadTimeEntryName,
+                                    &Kestrow::OrvantaExternals::Offerwall::Offerwall::Install);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad, OrvantaConfig::kLoadTimeEntryName,
                                     &OrvantaConfig::init);
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::BeforeSceneLoad,
                                     Kestrow::Helpers::SafeArea::kLoadTimeEntryName, &Kestrow::Helpers::SafeArea::Refresh);
+  // The rate prompt's provider and its once-only auto-shower.
+  {
+    namespace Rate = Kestrow::Features::RatePopup;
+    using Engine::LoadTimeEntries::When;
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Rate::RatePopupController::kLoadTimeEntryName,
+                                      &Rate::RatePopupController::Initialize);
+    Engine::LoadTimeEntries::Register(When::BeforeSceneLoad, Rate::RatePopupAutoShower::kLoadTimeEntryName,
+                                      &Rate::RatePopupAutoShower::Initialize);
+  }
   Infrastructure::Services::AddressableServiceLoader::Install();
   // The game's developer page, in every build; the console opens only once its trigger is on.
   Engine::LoadTimeEntries::Register(Engine::LoadTimeEntries::When::AfterSceneLoad,

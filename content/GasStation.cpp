@@ -1,5 +1,6 @@
 #include "content/TutorialScreens.h"
 #include "content/GasStation.h"
+#include "content/VipVisitors.h"
 
 #include <array>
 #include <memory>
@@ -347,6 +348,7 @@ void BuildGasStationScene(Engine::Scene) {
   cars->gasStations = {backPump.pump, frontPump.pump};
   carsGo->SetActive(true);
   BuildCarsSpawnQueue(*carsGo);
+  BuildGasStationVipCars({backPump.pump, frontPump.pump}, cars, factory);
 
   // The forecourt is busy from the first moment: a share of the open pumps gets a car at once.
   auto fillGo = GameObject::Create("LocationFill");

@@ -1,4 +1,5 @@
 #include "content/Progression.h"
+#include "content/RvBoosts.h"
 
 #include <memory>
 #include <string>
@@ -100,6 +101,8 @@ void FillAllModifiersData(Core::StatsSystem::AllModifiersData& all) {
     all.allModifiers.push_back(bonus->modifierToAdd);
   // The shop's income multipliers (content/Shop.cpp).
   for (const auto& multiplier : IncomeMultiplierModifiers()) all.allModifiers.push_back(multiplier);
+  // The truck's income boost (content/RvBoosts.cpp).
+  all.allModifiers.push_back(IncomeBoostModifier());
 }
 
 void FillLevelModifiersController(Core::StatsSystem::LevelModifiers::LevelModifiersController& controller) {

@@ -1,7 +1,10 @@
 #include "content/Promotions.h"
+#include "content/UI.h"
 
 #include <memory>
 
+#include "engine/anim/Animator.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Factory.h"
@@ -9,7 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
 #include "game/SdkExtensions/CrossPromo/CrossPromoRewardHandler.h"
+#include "game/SdkExtensions/Discord/OrvantaDiscordRewardHandler.h"
 #include "sdk_extensions/CrossPromo/CrossPromoManager.h"
 #include "sdk_extensions/CrossPromo/CrossPromoResourcesSetter.h"
 #include "sdk_extensions/CrossPromo/CrossPromoUI.h"
@@ -19,6 +25,9 @@
 #include "sdk_extensions/CrossPromoPlacements/AdaptiveBanner.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsBanner.h"
 #include "sdk_extensions/CrossPromoPlacements/CrossPromoPlacementsManager.h"
+#include "sdk_extensions/Discord/DiscordManager.h"
+#include "sdk_extensions/ModuleVersion/ModuleVersionSender.h"
+#include "sdk_extensions/Discord/DiscordUI.h"
 
 namespace Content {
 
@@ -60,76 +69,143 @@ void BuildCrossPromoPlacementsManager(Engine::GameObject& root) {
   manager->_crossPromoPlacementsItemsDatabase = std::make_shared<Placements::CrossPromoPlacementsItemsDatabase>();
 }
 
-// The cross-promotion's manager with its two assets, the full-screen window over a canvas of its
-// own, the media loader wired to the window's icon, logo and video, and the game's reward handler.
-void BuildCrossPromoManager(Engine::GameObject& root) {
-  auto manager = root.AddComponent<Promo::CrossPromoManager>();
-  manager->crossPromoConfig = std::make_shared<Promo::CrossPromoConfig>();
-  manager->crossPromoItemsDatabase = std::make_shared<Promo::CrossPromoItemsDatabase>();
-  auto window = Engine::UI::CreateUIObject("CrossPromoUI", root.transform());
-  // Over every game screen: it pauses the game while it is up.
-  auto canvas = window->AddComponent<Engine::UI::Canvas>();
-  window->AddComponent<Engine::UI::CanvasScaler>();
-  window->AddComponent<Engine::UI::GraphicRaycaster>();
+Engine::Ptr<Engine::GameObject> Part(Engine::GameObject& parent, const char* name) {
+  return Engine::UI::CreateUIObject(name, parent.transform());
+}
+
+// Buttons carry a picture a tap can hit.
+Engine::Ptr<Engine::UI::Button> WindowButton(Engine::GameObject& parent, const char* name, Engine::Vector2 size) {
+  auto go = Part(parent, name);
+  go->AddComponent<Engine::UI::Image>();
+  Engine::UI::RectOf(*go)->SetSizeDelta(size);
+  return go->AddComponent<Engine::UI::Button>();
+}
+
+// The frame the promotion and community windows share, over a canvas of its own above every
+// game screen (the windows pause the game while they are up): the backdrop, a tall panel whose
+// header (with the close button) and bottom are drawn over the body, and the reward line.
+struct WindowFrame {
+  Engine::Ptr<Engine::GameObject> window, header, body, bottom, reward;
+};
+
+template <class Window, class Animation>
+WindowFrame BuildWindowFrame(Engine::GameObject& root, const char* name, float edge, Engine::Ptr<Window>& ui) {
+  WindowFrame frame;
+  frame.window = Engine::UI::CreateUIObject(name, root.transform());
+  auto canvas = frame.window->template AddComponent<Engine::UI::Canvas>();
+  frame.window->template AddComponent<Engine::UI::CanvasScaler>();
+  frame.window->template AddComponent<Engine::UI::GraphicRaycaster>();
   canvas->SetSortingOrder(kPromotionWindowSortingOrder);
   canvas->Refit();
-  auto part = [](Engine::GameObject& parent, const char* name) {
-    return Engine::UI::CreateUIObject(name, parent.transform());
-  };
-  auto background = part(*window, "Background");
+  auto background = Part(*frame.window, "Background");
   background->AddComponent<Engine::UI::Image>();
-  auto content = part(*window, "Content");
-  auto panel = part(*content, "Panel");
-  auto body = part(*panel, "Body");
-  auto bottom = part(*panel, "Bottom");
-  auto header = part(*panel, "Header");
-  // A tall panel: the header with the close button on top, the video and reward in the middle,
-  // the play button at the bottom; the header and bottom are drawn over the body.
-  Engine::UI::RectOf(*header)->SetAnchoredPosition({0.0f, 600.0f});
-  Engine::UI::RectOf(*bottom)->SetAnchoredPosition({0.0f, -600.0f});
-  auto ui = window->AddComponent<Promo::CrossPromoUI>();
-  auto animation = window->AddComponent<Promo::CrossPromoWindowAnimation>();
+  auto content = Part(*frame.window, "Content");
+  auto panel = Part(*content, "Panel");
+  frame.body = Part(*panel, "Body");
+  frame.bottom = Part(*panel, "Bottom");
+  frame.header = Part(*panel, "Header");
+  Engine::UI::RectOf(*frame.header)->SetAnchoredPosition({0.0f, edge});
+  Engine::UI::RectOf(*frame.bottom)->SetAnchoredPosition({0.0f, -edge});
+  ui = frame.window->template AddComponent<Window>();
+  auto animation = frame.window->template AddComponent<Animation>();
   ui->windowAnimation = animation;
   ui->content = animation->content = content->AddComponent<Engine::UI::CanvasGroup>();
   ui->background = animation->background = background->AddComponent<Engine::UI::CanvasGroup>();
   animation->panel = Engine::UI::RectOf(*panel);
-  animation->header = Engine::UI::RectOf(*header);
-  animation->bottom = Engine::UI::RectOf(*bottom);
-  ui->titleText = part(*header, "Title")->AddComponent<Engine::UI::Text>();
-  auto logo = part(*header, "Logo")->AddComponent<Engine::UI::Image>();
-  auto video = part(*body, "Video");
+  animation->header = Engine::UI::RectOf(*frame.header);
+  animation->bottom = Engine::UI::RectOf(*frame.bottom);
+  frame.reward = Part(*frame.body, "Reward");
+  animation->rewardHolder = frame.reward->AddComponent<Engine::UI::CanvasGroup>();
+  ui->rewardText = Part(*frame.reward, "RewardText")->AddComponent<Engine::UI::Text>();
+  ui->rewardIconHolder = Part(*frame.reward, "RewardIcon");
+  ui->rewardIconHolder->template AddComponent<Engine::UI::Image>();
+  ui->getRewardEffect = Part(*frame.reward, "GetRewardEffect");
+  ui->closeButton = WindowButton(*frame.header, "CloseButton", {96.0f, 96.0f});
+  Engine::UI::RectOf(*ui->closeButton->gameObject())->SetAnchoredPosition({380.0f, 0.0f});
+  return frame;
+}
+
+// The cross-promotion's manager with its two assets, the full-screen window, the media loader
+// wired to the window's icon, logo and video, and the game's reward handler.
+void BuildCrossPromoManager(Engine::GameObject& root) {
+  auto manager = root.AddComponent<Promo::CrossPromoManager>();
+  manager->crossPromoConfig = std::make_shared<Promo::CrossPromoConfig>();
+  manager->crossPromoItemsDatabase = std::make_shared<Promo::CrossPromoItemsDatabase>();
+  Engine::Ptr<Promo::CrossPromoUI> ui;
+  const WindowFrame frame = BuildWindowFrame<Promo::CrossPromoUI, Promo::CrossPromoWindowAnimation>(root, "CrossPromoUI", 600.0f, ui);
+  ui->titleText = Part(*frame.header, "Title")->AddComponent<Engine::UI::Text>();
+  auto logo = Part(*frame.header, "Logo")->AddComponent<Engine::UI::Image>();
+  auto video = Part(*frame.body, "Video");
   video->AddComponent<Engine::UI::Image>();
   ui->videoPlayer = video->AddComponent<Engine::Rendering::VideoPlayer>();
   ui->videoPlayer->isLooping = true;
   ui->videoPlayer->targetTexture = Engine::Rendering::Texture::Create("CrossPromoVideo", 16, 16);
-  ui->descriptionText = part(*body, "Description")->AddComponent<Engine::UI::Text>();
-  auto icon = part(*body, "Icon")->AddComponent<Engine::UI::Image>();
+  ui->descriptionText = Part(*frame.body, "Description")->AddComponent<Engine::UI::Text>();
+  auto icon = Part(*frame.body, "Icon")->AddComponent<Engine::UI::Image>();
   icon->gameObject()->AddComponent<Promo::UpDownScaler>();
-  auto reward = part(*body, "Reward");
-  animation->rewardHolder = reward->AddComponent<Engine::UI::CanvasGroup>();
-  ui->rewardText = part(*reward, "RewardText")->AddComponent<Engine::UI::Text>();
-  ui->rewardIconHolder = part(*reward, "RewardIcon");
-  ui->rewardIconHolder->AddComponent<Engine::UI::Image>();
-  auto shine = part(*reward, "Shine");
+  ui->windowAnimation->bodyItems = {video->transform(), icon->transform(), frame.reward->transform()};
+  // The turning shine behind the reward; it draws from the checks stream, so only this window has one.
+  auto shine = Part(*frame.reward, "Shine");
   shine->AddComponent<Engine::UI::Image>();
   shine->AddComponent<Promo::Rotator>();
-  ui->getRewardEffect = part(*reward, "GetRewardEffect");
-  animation->bodyItems = {video->transform(), icon->transform(), reward->transform()};
-  // Buttons carry a picture a tap can hit.
-  auto button = [&](Engine::GameObject& parent, const char* name, Engine::Vector2 size) {
-    auto go = part(parent, name);
-    go->AddComponent<Engine::UI::Image>();
-    Engine::UI::RectOf(*go)->SetSizeDelta(size);
-    return go->AddComponent<Engine::UI::Button>();
-  };
-  ui->playNowButton = button(*bottom, "PlayNowButton", {480.0f, 140.0f});
-  ui->closeButton = button(*header, "CloseButton", {96.0f, 96.0f});
-  Engine::UI::RectOf(*ui->closeButton->gameObject())->SetAnchoredPosition({380.0f, 0.0f});
+  ui->playNowButton = WindowButton(*frame.bottom, "PlayNowButton", {480.0f, 140.0f});
   auto setter = root.AddComponent<Promo::CrossPromoResourcesSetter>();
   setter->icon = icon;
   setter->logo = logo;
   setter->videoPlayer = ui->videoPlayer;
   root.AddComponent<SdkExtensions::CrossPromo::CrossPromoRewardHandler>();
+}
+
+// The community module's manager, its full-screen invitation (the reward line and the join
+// button) and the game's reward handler.
+void BuildDiscordManager(Engine::GameObject& root) {
+  namespace Community = Kestrow::OrvantaExternals::Discord;
+  root.AddComponent<Community::DiscordManager>();
+  Engine::Ptr<Community::DiscordUI> ui;
+  const WindowFrame frame = BuildWindowFrame<Community::DiscordUI, Community::DiscordWindowAnimation>(root, "DiscordUI", 500.0f, ui);
+  Part(*frame.header, "Logo")->AddComponent<Engine::UI::Image>();
+  ui->windowAnimation->bodyItems = {frame.reward->transform()};
+  ui->discordButton = WindowButton(*frame.bottom, "JoinButton", {480.0f, 140.0f});
+  root.AddComponent<SdkExtensions::Discord::OrvantaDiscordRewardHandler>();
+}
+
+// The five-star pre-rating popup over its own canvas: a title, the five stars in a row with both
+// star looks, submit and cancel.
+void BuildCustomRatePopup(Engine::GameObject& root) {
+  namespace Rate = Kestrow::Features::RatePopup;
+  auto canvas = root.AddComponent<Engine::UI::Canvas>();
+  root.AddComponent<Engine::UI::CanvasScaler>();
+  root.AddComponent<Engine::UI::GraphicRaycaster>();
+  canvas->SetSortingOrder(kPromotionWindowSortingOrder + 1);
+  canvas->Refit();
+  auto popup = root.AddComponent<Rate::CustomRatePopupUI>();
+  popup->canvasGroup = root.AddComponent<Engine::UI::CanvasGroup>();
+  auto panel = Part(root, "MainContent");
+  panel->AddComponent<Engine::UI::Image>();
+  Engine::UI::RectOf(*panel)->SetSizeDelta({800.0f, 600.0f});
+  popup->mainContent = panel->transform();
+  auto title = LocalizedLabel("Title", panel->transform(), "rate_popup_title", "Enjoying the game?");
+  title->rectTransform()->SetAnchoredPosition({0.0f, 200.0f});
+  auto sprite = [](const char* name) {
+    auto look = std::make_shared<Engine::Rendering::Sprite>();
+    look->name = name;
+    return std::shared_ptr<const Engine::Rendering::Sprite>(look);
+  };
+  popup->fullStar = sprite("rate_star_full");
+  popup->emptyStar = sprite("rate_star_empty");
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "Star" + std::to_string(i + 1);
+    auto star = WindowButton(*panel, name.c_str(), {110.0f, 110.0f});
+    Engine::UI::RectOf(*star->gameObject())->SetAnchoredPosition({(static_cast<float>(i) - 2.0f) * 130.0f, 40.0f});
+    popup->starButtons.push_back(star);
+    popup->stars.push_back({star->gameObject()->GetComponent<Engine::UI::Image>(), star->gameObject()->AddComponent<Engine::Animator>()});
+  }
+  popup->submitButton = WindowButton(*panel, "SubmitButton", {300.0f, 120.0f});
+  Engine::UI::RectOf(*popup->submitButton->gameObject())->SetAnchoredPosition({170.0f, -200.0f});
+  LocalizedLabel("Text", popup->submitButton->transform(), "rate_popup_submit", "Submit");
+  popup->cancelButton = WindowButton(*panel, "CancelButton", {300.0f, 120.0f});
+  Engine::UI::RectOf(*popup->cancelButton->gameObject())->SetAnchoredPosition({-170.0f, -200.0f});
+  LocalizedLabel("Text", popup->cancelButton->transform(), "rate_popup_cancel", "Not now");
 }
 
 void Widget(Engine::GameObject& parent, const char* name, Placements::AdSizes size, float widthPercent, float ratio,
@@ -160,6 +236,24 @@ void RegisterPromotionTemplates() {
   Engine::Assets::Resources::Register<const Engine::Template>(
       Promo::CrossPromoManager::kTemplateName,
       std::make_shared<const Engine::Template>(Promo::CrossPromoManager::kTemplateName, BuildCrossPromoManager));
+  Engine::Assets::Resources::Register<const Engine::Template>(
+      Kestrow::OrvantaExternals::Discord::DiscordManager::kTemplateName,
+      std::make_shared<const Engine::Template>(Kestrow::OrvantaExternals::Discord::DiscordManager::kTemplateName,
+                                               BuildDiscordManager));
+  Engine::Assets::Resources::Register<const Engine::Template>(
+      Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName,
+      std::make_shared<const Engine::Template>(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName,
+                                               BuildCustomRatePopup));
+  // The extension modules this build carries, reported once per run.
+  auto versions = std::make_shared<Engine::Assets::TextAsset>();
+  versions->SetName(Kestrow::OrvantaExternals::ModuleVersion::ModuleVersionSender::kResourceName);
+  versions->text = R"({"modules":[{"moduleName":"CrossPromo","version":"1.4.0"},{"moduleName":"CrossPromoAds","version":"1.2.1"},)"
+                   R"({"moduleName":"CrossPromoPlacements","version":"1.1.0"},{"moduleName":"AppOpenAds","version":"1.0.3"},)"
+                   R"({"moduleName":"AppCatalog","version":"1.0.0"},{"moduleName":"Discord","version":"1.1.0"},)"
+                   R"({"moduleName":"Notifications","version":"1.2.0"},{"moduleName":"ModuleVersion","version":"1.0.0"},)"
+                   R"({"moduleName":"Offerwall","version":"1.0.1"},{"moduleName":"RatePopup","version":"1.0.2"}]})";
+  Engine::Assets::Resources::Register<const Engine::Assets::TextAsset>(
+      Kestrow::OrvantaExternals::ModuleVersion::ModuleVersionSender::kResourceName, versions);
 }
 
 void BuildPromotionPlacements(Engine::GameObject& parent) {

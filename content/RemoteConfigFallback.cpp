@@ -43,7 +43,11 @@ const std::string& EmbeddedRemoteConfig() {
     "DiscordData": "{\"discordURL\":\"https://discord.gg/kestrow-idle-tycoon\",\"isDiscordPopUpEnabled\":true,\"gemReward\":5}",
     "PiggyBankData": "{\"isEnabled\":true,\"firstShowAfterArea\":\"H1_SA_Table_3\",\"timeToShowOnTargetAreaPurchased_seconds\":80,\"timeToShowAfterFirstArea_seconds\":80,\"timeToBuyAfterCollected_seconds\":1800,\"timeShowAfterEnd_seconds\":1800,\"gemReward\":100,\"moneyTargetCoef\":30}",
     "NoAdsData": "{\"isEnabled\":true,\"activateWithPopup\":true,\"popupShowDelayInSeconds\":1,\"isActivatedByAreaIndex\":false,\"activateAfterAreaIndex\":4}",
-    "LeaderboardData": "{\"leaderboardData\":[{\"leaderboardUniqueID\":\"consumable_items_leaderboard\",\"isEnable\":true,\"leaderboardName\":\"Leaderboard\",\"leaderboardInfo\":\"Collect money, Rank in the Top 10\\nand get Rewards\",\"charactersCount\":100,\"localLeaderboardData\":{\"$type\":\"Features.Leaderboard.Foundation.Core.AfterAreaStartLocalLeaderboardData\",\"workTime_seconds\":86400,\"delayBetweenLeaderboards\":86400,\"firstShowAfterArea\":\"H1_SA_Table_2\",\"timeToShowAfterFirstArea_seconds\":80,\"timeToShowOnTargetAreaPurchased_seconds\":10}}]}"
+    "LeaderboardData": "{\"leaderboardData\":[{\"leaderboardUniqueID\":\"consumable_items_leaderboard\",\"isEnable\":true,\"leaderboardName\":\"Leaderboard\",\"leaderboardInfo\":\"Collect money, Rank in the Top 10\\nand get Rewards\",\"charactersCount\":100,\"localLeaderboardData\":{\"$type\":\"Features.Leaderboard.Foundation.Core.AfterAreaStartLocalLeaderboardData\",\"workTime_seconds\":86400,\"delayBetweenLeaderboards\":86400,\"firstShowAfterArea\":\"H1_SA_Table_2\",\"timeToShowAfterFirstArea_seconds\":80,\"timeToShowOnTargetAreaPurchased_seconds\":10}}]}",
+    "RateUsData": "{\"isEnabled\":true,\"firstShowAfterArea\":\"H1_SA_Assistant\",\"showDelayInSeconds\":10}",
+    "NotificationEnabled": true,
+    "NotificationData": "day;time;interval;en_title;en_body;ua_title;ua_body;de_title;de_body\nsaturday;11:00;7:0:0;Your truck misses you;The hot dogs are getting cold!;Твій фургон сумує;Хот-доги холонуть!;Dein Imbisswagen vermisst dich;Die Hotdogs werden kalt!\n;19:30;1:0:0;Income is waiting;Come back and collect your money;Дохід чекає;Повертайся та забери гроші;Einnahmen warten;Komm zurück und sammle dein Geld\n",
+    "OfferwallProgressionData": ["3:ofw3lv", "5:ofw5lv", "10:ofw10lv"]
   },
   "game_settings": {
     "facebook_id": "", "facebook_name": "", "facebook_client_token": "", "ga_key": "", "ga_secret": "",

@@ -28,6 +28,16 @@
 #include "game/Core/RvPlacements/RvPlacementsController.h"
 #include "game/Core/RvPlacements/RvSpeedBoost.h"
 #include "game/Core/RvPlacements/RvSpeedBoostSpawner.h"
+#include "content/Progression.h"
+#include "engine/assets/AssetRegistry.h"
+#include "game/Core/RvPlacements/RvIdleIncomeSpawner.h"
+#include "game/Core/RvPlacements/RvIdleIncomeSpawnerWithRules.h"
+#include "game/Core/RvPlacements/RvIncomeBoostSpawner.h"
+#include "game/Core/RvPlacements/Rules/UpradableStuffUpgradeRule.h"
+#include "game/Core/StatsSystem/Stats/Modifiers/TimeFloatModifier.h"
+#include "game/Core/StatsSystem/Stats/StatModifier.h"
+#include "game/Core/StatsSystem/Stats/StatsHolders/PlayerStatsHolder.h"
+#include "game/Core/UI/HUD/IncomeMultiplierTimerPanel.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/IncomeBoostOfferUIProvider.h"
@@ -41,6 +51,8 @@
 #include "game/Core/UI/RvBoosts/SpeedBoostOfferUIProvider.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarning.h"
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
+#include "engine/ui/Layout.h"
+#include "game/Helpers/Timer/TimerUI.h"
 #include "game/Helpers/Timer/TimerWithUI.h"
 
 namespace Content {
@@ -202,11 +214,87 @@ void BuildNoRvWarning(GameObject& root) {
 const Vector3 kKitchenSpots[] = {Vector3(-2.5f, 0.0f, -2.0f), Vector3(2.5f, 0.0f, -2.0f)};
 const Vector3 kTerraceSpots[] = {Vector3(2.0f, 0.0f, 2.0f)};
 
+// ---- The truck's idle-income and income-boost offers.
+
+namespace Stats = Core::StatsSystem::Stats;
+
+Stats::TimeFloatModifier& IncomeBoost() {
+  return ContentAssets::Current().Get<Stats::TimeFloatModifier>("Modifier_RvIncomeBoost", [](Stats::TimeFloatModifier& m) {
+    m.uniqueID = "rv_income_boost_x2";
+    m.Construct(2.0f, Stats::ModifierValueType::Multiply);
+    m.timeSettings.modifierWorkTimeInSeconds = kIncomeBoostSeconds;
+  });
+}
+
+// Idle income by the player's stars; below the first row, the area-cost value.
+template <class Spawner>
+void FillIdleIncome(Spawner& spawner, float startAfter) {
+  spawner.startAfterTime = startAfter;
+  spawner.spawnCooldown = kIdleIncomeCooldown;
+  spawner.incomeDataTable = {{0, 150}, {5, 400}, {15, 1'000}, {30, 2'500}};
+}
+
+// The two idle offers and the income boost on the truck's controller; the ruled offer waits for
+// the kitchen's second table.
+void AddTruckIncomeOffers(GameObject& go, const std::vector<Ptr<Core::Room>>& rooms,
+                          std::vector<Ptr<Core::RvPlacements::RvPlacementSpawnerBase>>& spawners) {
+  namespace Rv = Core::RvPlacements;
+  auto idle = go.AddComponent<Rv::RvIdleIncomeSpawner>();
+  FillIdleIncome(*idle, kIdleIncomeStartAfter);
+  auto ruled = go.AddComponent<Rv::RvIdleIncomeSpawnerWithRules>();
+  FillIdleIncome(*ruled, kRuledIdleIncomeStartAfter);
+  auto rule = go.AddComponent<Rv::Rules::UpradableStuffUpgradeRule>();
+  if (!rooms.empty() && rooms[0] && rooms[0]->upgradableStuff.size() > 1) rule->_upgradableStuffs = {rooms[0]->upgradableStuff[1]};
+  ruled->rulesToSpawn = {Ptr<Rv::Rules::SpawnRuleBase>(rule.get())};
+  auto boost = go.AddComponent<Rv::RvIncomeBoostSpawner>();
+  boost->startAfterTime = kIncomeBoostStartAfter;
+  boost->incomeMultiplierModifierReference = Engine::Assets::AssetReferenceT<Stats::StatModifier>(kIncomeBoostModifier);
+  for (Rv::RvPlacementSpawnerBase* s : std::initializer_list<Rv::RvPlacementSpawnerBase*>{idle.get(), ruled.get(), boost.get()})
+    spawners.emplace_back(s);
+}
+
 }  // namespace
+
+Ptr<Stats::ModifierBase> IncomeBoostModifier() { return Ptr<Stats::ModifierBase>(&IncomeBoost()); }
+
+void BuildIncomeMultiplierPanel(Engine::Transform& panel) {
+  auto root = Engine::UI::CreateUIObject("IncomeMultiplierTimerPanel", &panel);
+  auto badge = root->AddComponent<Core::UI::IncomeMultiplierTimerPanel>();
+  Engine::UI::RectOf(*root)->SetSizeDelta({200.0f, badge->withoutTimerContentSize});
+  auto size = root->AddComponent<Engine::UI::LayoutElement>();
+  size->SetPreferredWidth(200.0f);
+  root->AddComponent<Core::UI::OnScreenUIPart>();
+  // A badge to read, not to tap: nothing on it takes the taps meant for its neighbours.
+  badge->multiplierText = DataText("Multiplier", root->transform());
+  badge->multiplierText->SetRaycastTarget(false);
+  auto row = Engine::UI::CreateUIObject("TimerRow", root->transform());
+  Engine::UI::RectOf(*row)->SetSizeDelta({200.0f, 50.0f});
+  row->transform()->SetLocalPosition({0.0f, -45.0f, 0.0f});
+  badge->timerPanel = Ptr<Engine::UI::RectTransform>(Engine::UI::RectOf(*row));
+  auto timer = row->AddComponent<Core::Helpers::TimerUI>();
+  timer->content = row->AddComponent<Engine::UI::CanvasGroup>();
+  timer->timerText = DataText("Time", row->transform());
+  timer->timerText->SetRaycastTarget(false);
+  timer->timerFormat = Core::TimerFormater::TimerFormat::Format_11_22;
+  timer->timerTextFormat = Core::TimerFormater::ValidateTimerFormat(timer->timerFormat);
+  badge->timerUI = timer;
+  root->AddComponent<IncomeMultiplierPanelStat>();
+}
+
+void IncomeMultiplierPanelStat::Start() {
+  if (auto badge = GetComponent<Core::UI::IncomeMultiplierTimerPanel>())
+    badge->SetStat(PlayerStatsOfTheRun().incomeMultiplierStat.get());
+}
 
 void RegisterRvBoosts() {
   Engine::Template::Register(kMoneyBoostTemplate, BuildMoneyBoost);
   Engine::Template::Register(kSpeedBoostTemplate, BuildSpeedBoost);
+  // The doubled income onto the player's income multiplier.
+  Engine::Assets::AssetRegistry::RegisterDataAsset<Stats::StatModifier>(kIncomeBoostModifier, [](Stats::StatModifier& change) {
+    change.SetName(kIncomeBoostModifier);
+    change.modifierToAdd = IncomeBoostModifier();
+    change.addToStat = Ptr<Stats::StatBase>(PlayerStatsOfTheRun().incomeMultiplierStat.get());
+  });
 }
 
 void BuildTruckRvPlacements(const std::vector<Ptr<Core::Room>>& rooms) {
@@ -239,6 +327,7 @@ void BuildTruckRvPlacements(const std::vector<Ptr<Core::Room>>& rooms) {
   speed->spawnCooldown = kSpeedBoostCooldown;
   controller->rvPlacementSpawners = {Ptr<Core::RvPlacements::RvPlacementSpawnerBase>(money.get()),
                                      Ptr<Core::RvPlacements::RvPlacementSpawnerBase>(speed.get())};
+  AddTruckIncomeOffers(*go, rooms, controller->rvPlacementSpawners);
   go->SetActive(true);
 }
 

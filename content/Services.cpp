@@ -64,6 +64,7 @@
 #include "game/Infrastructure/Services/FTUEAnalyticsHelper.h"
 #include "game/Core/Shop/ShopController.h"
 #include "game/Infrastructure/Services/DiscordService.h"
+#include "game/Infrastructure/Services/RateUsService.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
@@ -207,6 +208,8 @@ Svc::ServiceLocator& ServiceLocatorAsset() {
         // Businesses: the catalogues before the service and before any location scene; the
         // businesses service listens for the player the factory makes.
         Direct(assets.Get<Core::Businesses::AllSpendAreaData>("AllSpendAreaData", FillAllSpendAreaData)),
+        // Reads the required area's record, so after the catalogue.
+        Direct(assets.Get<Svc::RateUsService>("RateUsService")),
         Direct(assets.Get<Core::Businesses::AllBusinessesData>("AllBusinessesData", FillAllBusinessesData)),
         Direct(assets.Get<Core::Businesses::BusinessesService>("BusinessesService", FillBusinessesService)),
         Direct(assets.Get<Core::Businesses::BusinessTaskService>("BusinessTaskService")),

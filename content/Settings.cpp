@@ -22,6 +22,7 @@
 #include "game/Core/UI/Settings/CheatsOpen.h"
 #include "game/Core/UI/Settings/SettingsUI.h"
 #include "game/Localization/Core/LocalizationObject.h"
+#include "sdk_extensions/AppCatalog/AppCatalogButton.h"
 
 namespace Content {
 
@@ -123,6 +124,26 @@ void BuildGraphics(Engine::Transform* panel) {
   controller->graphicsSettings = graphics;
 }
 
+// The publisher's catalog of other games: hidden until the remote configuration turns it on and
+// the player qualifies; offline, a tap only shows the small no-connection note.
+void BuildAppCatalogButton(GameObject& root, Engine::Transform* panel) {
+  namespace Catalog = Kestrow::OrvantaExternals::AppCatalog;
+  auto holder = Row("AppCatalog", panel);
+  auto content = WindowButton("MoreGames", holder->transform());
+  LocalizedLabel("Label", content->transform(), "settings_more_games", "More games");
+  auto redDot = Engine::UI::CreateUIObject("RedDot", content->transform());
+  redDot->AddComponent<Engine::UI::Image>();
+  auto warning = Engine::UI::CreateUIObject("NoConnection", root.transform());
+  LocalizedLabel("Text", warning->transform(), "app_catalog_no_connection", "No internet connection");
+  auto popup = warning->AddComponent<Catalog::NoInternetConnectionWarning>();
+  warning->SetActive(false);
+  auto button = holder->AddComponent<Catalog::AppCatalogButton>();
+  button->content = content->gameObject();
+  button->button = content;
+  button->redDot = redDot;
+  button->noInternetConnectionWarning = popup;
+}
+
 }  // namespace
 
 Engine::Template SettingsUITemplate() {
@@ -142,6 +163,7 @@ Engine::Template SettingsUITemplate() {
     LocalizedLabel("Label", window->restorePurchasesButton->transform(), "settings_restore_purchases", "Restore purchases");
     window->discordButton = WindowButton("Community", panel->transform());
     LocalizedLabel("Label", window->discordButton->transform(), "settings_community", "Community");
+    BuildAppCatalogButton(root, panel->transform());
     window->appVersionText = DataText("Version", panel->transform());
     window->appVersionFormat = "v{0}";
     window->closeButton = WindowButton("Close", panel->transform());

@@ -170,6 +170,7 @@ void BuildHud(GameObject& root) {
     auto handle = Engine::Ptr<Engine::UI::RectTransform>(rect);
     ui->panelSettings.push_back({look.type, handle, handle});
     if (look.type == Panel::Up_Center) BuildMonowheelTimer(*panel->transform());
+    if (look.type == Panel::Up_Right) BuildIncomeMultiplierPanel(*panel->transform());
   }
   // The HUD blocks nothing: the player walks while it shows.
   ui->config = {};
@@ -778,12 +779,15 @@ void FillVIPActorOfferProvider(P::VIPActorOfferUIProvider& provider) {
     auto picture = Engine::UI::CreateUIObject("Picture", panel->transform());
     RectOf(*picture)->SetSizeDelta({240.0f, 240.0f});
     window->actorIcon = picture->AddComponent<Engine::UI::Image>();
+    LocalizedLabel("Title", panel->transform(), "vip_offer_title", "VIP visitor");
     // Let in for a video, or for the skip price in gems beside it once the shop is open.
     window->applyButton = WindowButton("Video", panel->transform());
     window->applyButton->transform()->SetLocalPosition({180.0f, -250.0f, 0.0f});
     window->gemApplyButton = WindowButton("Gems", panel->transform());
     window->gemApplyButton->transform()->SetLocalPosition({-180.0f, -250.0f, 0.0f});
+    LocalizedLabel("Label", window->applyButton->transform(), "offer_watch_video", "Watch");
     window->closeButton = WindowButton("Close", panel->transform());
+    LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
   });
   // The waiting visitor's HUD button in the right middle panel.
   provider.vipActorButtonUIPrefab = Engine::UI::UITemplate("VIPActorButtonUI", [](GameObject& root) {

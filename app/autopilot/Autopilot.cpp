@@ -1,7 +1,7 @@
 #include "app/autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -28,6 +28,7 @@ Autopilot::Autopilot(Engine::World& world, Settings settings)
   windows.watchAdverts = settings.watchAdverts;
   windows.buyOffers = settings.buyOffers;
   windows.openPassTasks = settings.openPassTasks;
+  windows.answerPromotions = settings.answerPromotions;
 }
 
 Autopilot::~Autopilot() { Release(); }
@@ -49,9 +50,14 @@ void Autopilot::Frame() {
     Say("status: " + StatusLine());
   }
   if (windows.Frame(now, print)) {
+    if (windowsHeldSince < 0.0) windowsHeldSince = now;
     Release();
-    heldByWindow = true;
     return;
+  }
+  if (windowsHeldSince >= 0.0) {
+    // Answering a level-up choice on the way is no time the target stood still.
+    if (target) watch.Extend(std::min(now - windowsHeldSince, settings.windowHoldCredit));
+    windowsHeldSince = -1.0;
   }
   const AutopilotSituation situation = look ? look() : AutopilotSituation{};
   // The bus and the camera are watched as a player watches them, even while the stick would move.
@@ -69,9 +75,6 @@ void Autopilot::Frame() {
     return;
   }
   waitingFor.clear();
-  // Nor while a window held the player: the target's clock starts again once it is answered.
-  if (std::exchange(heldByWindow, false) && target)
-    watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
   if (target && !target->subject) Drop("is gone");
   if (now >= nextDecision) {
     nextDecision = now + settings.decisionInterval;
@@ -149,7 +152,9 @@ std::vector<PathSteering::KeepOut> Autopilot::PickUpZonesToAvoid(const Core::Int
     if ((static_cast<int32_t>(area->interactableCharacters) & static_cast<int32_t>(Core::Characters::CharacterType::Player)) == 0)
       continue;
     bool other = false;
-    for (const auto& item : holder->Items()) other |= item && item->Type() != carriedKind && item->Type() != fetched;
+    const bool fetchesAnother = fetched != ItemType::None && fetched != carriedKind;
+    for (const auto& item : holder->Items())
+      other |= item && item->Type() != fetched && (item->Type() != carriedKind || fetchesAnother);
     if (!other) continue;
     if (auto box = area->gameObject()->GetComponent<Engine::Collider>()) zones.push_back({box->bounds().min(), box->bounds().max()});
   }

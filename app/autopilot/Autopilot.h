@@ -28,6 +28,10 @@ class Autopilot {
     double patience = 4.0;
     // A given-up target is left alone this long.
     double retryAfter = 20.0;
+    // Of one spell of answering windows, at most this much is added to a target's patience: the
+    // player could not walk meanwhile, but a window that never lets go must not keep a target
+    // that makes no progress forever.
+    double windowHoldCredit = 30.0;
     // Game seconds between status lines; 0 prints none.
     double statusEvery = 10.0;
     // Boost offers are answered with their video button instead of close.
@@ -36,6 +40,8 @@ class Autopilot {
     bool buyOffers = false;
     // Whether the passes' lit tasks button is tapped and its finished tasks collected.
     bool openPassTasks = true;
+    // Whether the promotion and community windows and the rate popup are declined.
+    bool answerPromotions = true;
   };
 
   explicit Autopilot(Engine::World& world);
@@ -53,8 +59,10 @@ class Autopilot {
   const std::optional<AutopilotTarget>& Target() const { return target; }
   // The pick-up zones a walk goes around: a zone hands the body its kind, and the hero drops what it
   // holds to take another (engines given up for the wrench rack's wrenches), so every zone of the
-  // player's offering a kind other than the one carried or fetched. The target's own zone holds the
-  // walk's goal and is walked into all the same.
+  // player's offering a kind other than the one carried or fetched. On the way to fetch another
+  // kind, a zone of the carried kind is gone around too: it would fill the hands, and the fetched
+  // kind would find no room (a spare wrench turned into three on the way to the engines). The
+  // target's own zone holds the walk's goal and is walked into all the same.
   static std::vector<PathSteering::KeepOut> PickUpZonesToAvoid(const Core::InteractableItems::ItemHolderBase* carried,
                                                                ItemType fetched);
 
@@ -83,8 +91,8 @@ class Autopilot {
   std::string waitingFor;
   bool idle = false;
   bool stickHeld = false;
-  // A window held the player in the last frames.
-  bool heldByWindow = false;
+  // Game time at which the windows began to hold the player; negative while they do not.
+  double windowsHeldSince = -1.0;
 };
 
 }  // namespace App

@@ -17,4 +17,8 @@ bool ProgressWatch::Stalled(double now, float distance, double mark) {
   return now - lastProgress >= patience;
 }
 
+void ProgressWatch::Extend(double seconds) {
+  if (seconds > 0.0) lastProgress += seconds;
+}
+
 }  // namespace App

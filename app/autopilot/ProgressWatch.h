@@ -13,6 +13,8 @@ class ProgressWatch {
   void Start(double now, float distance, double mark);
   // True once `patience` seconds have passed since the last progress.
   bool Stalled(double now, float distance, double mark);
+  // Time the player could not use (a window held it) is not counted as time without progress.
+  void Extend(double seconds);
   double patience;
 
  private:

@@ -605,7 +605,9 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
   float nearest = std::numeric_limits<float>::max();
   for (const auto& can : Engine::FindObjectsOfType<Core::Interactable::TrashCan>()) {
     if (!IsLive(can.get()) || IsGivenUp(can.get(), now)) continue;
-    auto spot = HolderSpot(can->ItemsHolder(), ProviderType::Input, can->AssistantPoint());
+    // Only through its zone: a bin whose zone is hidden (a tutorial hides it) takes nothing from
+    // the player, though an assistant's point still stands.
+    auto spot = HolderSpot(can->ItemsHolder(), ProviderType::Input, nullptr);
     if (!spot) continue;
     const float d = PathSteering::FlatDistance(s.position, *spot);
     if (d < nearest) {

@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/BuildSystem/BuildingTimerUI.h"
 #include "game/Core/Input/WorldRaycastTrigger.h"
@@ -61,6 +63,12 @@
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvSpeedBoostUI.h"
+#include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/IncomeBoostOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
+#include "game/Core/UI/RvBoosts/RvIncomeBoostUI.h"
+#include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
+#include "game/Core/UI/VIPActor/VIPActorUI.h"
 #include "game/Core/UI/RvBoosts/SpeedBoostOfferUIProvider.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUI.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
@@ -73,6 +81,8 @@
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 #include "sdk_extensions/CrossPromo/CrossPromoManager.h"
 #include "sdk_extensions/CrossPromo/CrossPromoUI.h"
+#include "sdk_extensions/Discord/DiscordManager.h"
+#include "sdk_extensions/Discord/DiscordUI.h"
 
 namespace App {
 
@@ -108,17 +118,20 @@ bool WindowTapper::AnswerBoost(double now, const std::function<void(const std::s
   using Core::UI::Providers::SpeedBoostOfferUIProvider;
   auto* money = RvMoneyBoostUIProvider::Instance ? RvMoneyBoostUIProvider::Instance->spawnedRvMoneyBoostUI.get() : nullptr;
   auto* speed = SpeedBoostOfferUIProvider::Instance ? SpeedBoostOfferUIProvider::Instance->spawnedRvSpeedBoostUI.get() : nullptr;
-  const bool moneyShown = money && money->IsShown();
   const bool speedShown = speed && speed->isDisplayed;
-  if (!moneyShown && !speedShown) {
+  IncomeOffer offer{nullptr, false, nullptr, nullptr};
+  if (money && money->IsShown()) offer = {"the money boost", true, money->closeButton.get(), money->applyButton.get()};
+  else if (speedShown) offer = {"the speed boost", true, speed->closeButton.get(), speed->applyButton.get()};
+  else offer = ShownIncomeOffer();
+  if (!offer.shown) {
     boostShownSince = -1.0;
     videoTappedAt = -1.0;
     return false;
   }
   if (boostShownSince < 0.0) boostShownSince = now;
   if (now - boostShownSince < kReadTime || now < nextTap) return true;
-  const std::string name = moneyShown ? "the money boost" : "the speed boost";
-  Engine::UI::Button* close = moneyShown ? money->closeButton.get() : speed->closeButton.get();
+  const std::string name = offer.name;
+  Engine::UI::Button* close = offer.close;
   if (videoTappedAt >= 0.0) {
     // The advert plays; the offer closes itself once it has paid.
     const bool noVideo = NoRvAvailableWarningUIProvider::Instance && NoRvAvailableWarningUIProvider::Instance->spawnedNoRvAvailableWarning;
@@ -133,7 +146,7 @@ bool WindowTapper::AnswerBoost(double now, const std::function<void(const std::s
     TapButton(close, "close on " + name, print);
     return true;
   }
-  Engine::UI::Button* video = moneyShown ? money->applyButton.get() : speed->applyButton.get();
+  Engine::UI::Button* video = offer.video;
   std::string what = "the video button on " + name;
   if (speedShown && speed->monoWheel_ConsumableItem) {
     video = speed->itemApplyButton.get();
@@ -141,6 +154,22 @@ bool WindowTapper::AnswerBoost(double now, const std::function<void(const std::s
   }
   if (TapButton(video, what, print)) videoTappedAt = now;
   return true;
+}
+
+// ---- The idle-income, income-boost and VIP windows, answered as the boosts are.
+
+WindowTapper::IncomeOffer WindowTapper::ShownIncomeOffer() {
+  using Core::UI::Providers::IdleIncomeOfferUIProvider;
+  using Core::UI::Providers::IncomeBoostOfferUIProvider;
+  using Core::UI::Providers::VIPActorOfferUIProvider;
+  auto* idle = IdleIncomeOfferUIProvider::Instance ? IdleIncomeOfferUIProvider::Instance->spawnedRvIdleIncomeUI.get() : nullptr;
+  if (idle && idle->isDisplayed) return {"the idle income", true, idle->closeButton.get(), idle->applyButton.get()};
+  auto* boost = IncomeBoostOfferUIProvider::Instance ? IncomeBoostOfferUIProvider::Instance->spawnedUI.get() : nullptr;
+  if (boost && boost->content && boost->content->activeSelf())
+    return {"the income boost", true, boost->closeButton.get(), boost->applyButton.get()};
+  auto* vip = VIPActorOfferUIProvider::Instance ? VIPActorOfferUIProvider::Instance->spawnedVIPActorUI.get() : nullptr;
+  if (vip && vip->IsShown()) return {"the VIP visitor", true, vip->closeButton.get(), vip->applyButton.get()};
+  return {nullptr, false, nullptr, nullptr};
 }
 
 bool WindowTapper::AnswerAdvert(const std::function<void(const std::string&)>& print) {
@@ -234,16 +263,46 @@ bool WindowTapper::AnswerCrossPromo(double now, const std::function<void(const s
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoUI;
   auto window = CrossPromoManager::instance ? CrossPromoManager::instance->gameObject()->GetComponentInChildren<CrossPromoUI>(true)
                                             : Engine::Ptr<CrossPromoUI>();
+  return AnswerPromotionWindow(window.get(), "close on the cross-promotion window", promotionShownSince, now, print);
+}
+
+// The promotion and community modules' windows pause the game: nothing else is answered while
+// one is up; it is read, then closed once its close button shows.
+bool WindowTapper::AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::PromotionWindow* window,
+                                         const std::string& what, double& shownSince, double now,
+                                         const std::function<void(const std::string&)>& print) {
   if (!answerPromotions || !window || !window->content || !window->content->gameObject()->activeInHierarchy()) {
-    promotionShownSince = -1.0;
+    shownSince = -1.0;
     return false;
   }
-  if (promotionShownSince < 0.0) promotionShownSince = now;
-  // The game is paused behind it: nothing else is answered meanwhile.
-  if (now - promotionShownSince < kReadTime || now < nextTap) return true;
+  if (shownSince < 0.0) shownSince = now;
+  if (now - shownSince < kReadTime || now < nextTap) return true;
   if (!window->closeButton || !window->closeButton->gameObject()->activeInHierarchy()) return true;
   nextTap = now + kTapInterval;
-  TapButton(window->closeButton.get(), "close on the cross-promotion window", print);
+  TapButton(window->closeButton.get(), what, print);
+  return true;
+}
+
+bool WindowTapper::AnswerCommunityModule(double now, const std::function<void(const std::string&)>& print) {
+  namespace Community = Kestrow::OrvantaExternals::Discord;
+  auto root = world.Find(Community::DiscordManager::kInstanceName);
+  auto window = root ? root->GetComponentInChildren<Community::DiscordUI>(true) : Engine::Ptr<Community::DiscordUI>();
+  return AnswerPromotionWindow(window.get(), "close on the community window", communityModuleShownSince, now, print);
+}
+
+// The five-star rate popup: read, then "not now".
+bool WindowTapper::AnswerRatePopup(double now, const std::function<void(const std::string&)>& print) {
+  using Kestrow::Features::RatePopup::CustomRatePopupUI;
+  auto root = world.Find(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName);
+  auto popup = root ? root->GetComponent<CustomRatePopupUI>() : Engine::Ptr<CustomRatePopupUI>();
+  if (!answerPromotions || !popup || !popup->canvasGroup || !popup->canvasGroup->interactable()) {
+    rateShownSince = -1.0;
+    return false;
+  }
+  if (rateShownSince < 0.0) rateShownSince = now;
+  if (now - rateShownSince < kReadTime || now < nextTap) return true;
+  nextTap = now + kTapInterval;
+  TapButton(popup->cancelButton.get(), "not now on the rate popup", print);
   return true;
 }
 
@@ -572,6 +631,8 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerOfferFamilies(now, print)) return true;
   if (AnswerManager(now, print)) return true;
   if (AnswerCrossPromo(now, print)) return true;
+  if (AnswerCommunityModule(now, print)) return true;
+  if (AnswerRatePopup(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;
   if (AnswerLeaderboard(now, print)) return true;
   if (AnswerAssistantSelection(now, print)) return true;

@@ -11,7 +11,8 @@
 // nothing drawn for the pointer to hit is
 // pressed as its tap would press it. A full-screen advert covers every window: it is waited out
 // until its close button shows, and that button is tapped. The cross-promotion window, which
-// pauses the game, is read and closed once its close button shows.
+// pauses the game, is read and closed once its close button shows; so is the community module's
+// invitation; the five-star rate popup gets "not now".
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@
 
 namespace Engine::UI {
 class Button;
+}
+
+namespace Kestrow::OrvantaExternals::CrossPromo {
+class PromotionWindow;
 }
 
 namespace App {
@@ -48,8 +53,8 @@ class WindowTapper {
   bool watchAdverts = false;
   // Offer windows are answered with their purchase button instead of close.
   bool buyOffers = false;
-  // The cross-promotion window is declined with its close button once that shows; a test that
-  // taps it itself turns this off.
+  // The cross-promotion and community windows are declined with their close buttons once those
+  // show, and the rate popup with cancel; a test that taps them itself turns this off.
   bool answerPromotions = true;
   // Whether the passes' lit tasks button is tapped (see PassTapper::openTasks).
   bool openPassTasks = true;
@@ -97,6 +102,12 @@ class WindowTapper {
   bool AnswerManager(double now, const std::function<void(const std::string&)>& print);
   // The cross-promotion window: read, then declined with its close button once it shows.
   bool AnswerCrossPromo(double now, const std::function<void(const std::string&)>& print);
+  bool AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::PromotionWindow* window, const std::string& what,
+                             double& shownSince, double now, const std::function<void(const std::string&)>& print);
+  // The community module's invitation window, as the cross-promotion's.
+  bool AnswerCommunityModule(double now, const std::function<void(const std::string&)>& print);
+  // The five-star rate popup: read, then cancel.
+  bool AnswerRatePopup(double now, const std::function<void(const std::string&)>& print);
   // The community invitation: read, then declined with its exit button.
   bool AnswerCommunity(double now, const std::function<void(const std::string&)>& print);
   // The leaderboard's main window, watched while its first-show animation plays and closed once
@@ -108,6 +119,14 @@ class WindowTapper {
   bool AnswerNaming(double now, const std::function<void(const std::string&)>& print);
   // The money-boost or speed-boost offer when one shows; true when it was answered this frame.
   bool AnswerBoost(double now, const std::function<void(const std::string&)>& print);
+  // A shown rewarded window other than the boosts': its name, close and video buttons.
+  struct IncomeOffer {
+    const char* name;
+    bool shown;
+    Engine::UI::Button* close;
+    Engine::UI::Button* video;
+  };
+  static IncomeOffer ShownIncomeOffer();
   // A tutorial overlay that leaves a control uncovered: after the reading time that control is
   // tapped once (the business-task panel's show button when the hint points at the panel); false
   // when no overlay shows or it uncovers no control.
@@ -126,6 +145,8 @@ class WindowTapper {
   double communityShownSince = -1.0;
   double leaderboardShownSince = -1.0;
   double promotionShownSince = -1.0;
+  double communityModuleShownSince = -1.0;
+  double rateShownSince = -1.0;
   double incomeShownSince = -1.0;
   bool offerPurchaseTapped = false;
   double shopShownSince = -1.0;

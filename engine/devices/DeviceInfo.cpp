@@ -13,6 +13,8 @@
 #include "engine/devices/PackageManager.h"
 #include "engine/devices/SystemBrowser.h"
 #include "engine/devices/JavaBridge.h"
+#include "engine/devices/LocalNotifications.h"
+#include "engine/devices/NativePlugins.h"
 #include "engine/devices/PublisherPlugin.h"
 #include "engine/devices/WebView.h"
 
@@ -66,6 +68,7 @@ void InstallBuiltInSimulations() {
   installed = true;
   InstallPublisherPluginSimulation();
   InstallPackageManagerSimulation();
+  InstallNativePluginSimulations();
   JavaBridge::Register(LocaleService::kJavaClass, std::make_shared<LocaleSim>());
 }
 
@@ -81,6 +84,10 @@ void ResetForNewRun() {
   WebViewObject::Reset();
   DeviceInfo::Reset();
   PackageManager::Reset();
+  AppCatalogPlugin::Reset();
+  RatePlugin::Reset();
+  LocalNotificationService::Reset();
+  PermissionService::Reset();
   LocaleService::defaultLanguage() = "en";
   LocaleService::answer() = NativeAnswer::Succeed();
   LocaleService::calls() = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/data/Files.h"
 #include "sdk_extensions/CrossPromo/CrossPromoLogger.h"
+#include "sdk_extensions/CrossPromoAds/ModuleSaveFile.h"
 
 namespace Kestrow::OrvantaExternals::CrossPromo::CrossPromoSaveLoadSystem {
 
@@ -18,21 +19,13 @@ const std::string& savePath() { return Path(); }
 
 std::optional<CrossPromoSaveData> LoadData() {
   if (Path().empty()) Initialize();
-  if (!Engine::Files::Exists(Path())) return CrossPromoSaveData{};
-  const auto text = Engine::Files::ReadAllText(Path());
-  CrossPromoSaveData data;
-  if (!text || !Engine::RecordJson::FromJsonOverwrite(*text, data)) {
-    CrossPromoLogger::LogError("CrossPromotion save file was invalid!");
-    return std::nullopt;
-  }
-  return data;
+  return ModuleSaveFile::Load<CrossPromoSaveData>(Path(), &CrossPromoLogger::LogError,
+                                                  "CrossPromotion save file was invalid!");
 }
 
 void SaveData(const CrossPromoSaveData& data) {
   if (Path().empty()) Initialize();
-  std::string error;
-  if (!Engine::Files::TryWriteAllText(Path(), Engine::RecordJson::ToJson(data), error))
-    CrossPromoLogger::LogError("Setting save exception: " + error);
+  ModuleSaveFile::Save(Path(), data, &CrossPromoLogger::LogError);
 }
 
 }  // namespace Kestrow::OrvantaExternals::CrossPromo::CrossPromoSaveLoadSystem

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/dotnet/Format.h"
 #include "sdk_extensions/CrossPromo/CrossPromoEvents.h"
 #include "sdk_extensions/CrossPromo/CrossPromoManager.h"
@@ -18,8 +16,7 @@ void CrossPromoUI::Awake() {
 }
 
 void CrossPromoUI::Start() {
-  if (content) content->gameObject()->SetActive(false);
-  if (background) background->gameObject()->SetActive(false);
+  ShowBackdrop(false);
   CrossPromoEvents::OnShowWindowWithDelay.Add(this, &CrossPromoUI::OnShowWindowWithDelay);
   CrossPromoEvents::OnShowWindowImmediately.Add(this, &CrossPromoUI::OnShowWindowImmediately);
   CrossPromoEvents::OnHideWindow.Add(this, &CrossPromoUI::OnHideWindow);
@@ -50,67 +47,27 @@ void CrossPromoUI::ClearVideoTexture() {
 
 void CrossPromoUI::OnShowWindowWithDelay() { Show(CrossPromoManager::CrossPromoData.delayBeforeShow); }
 void CrossPromoUI::OnShowWindowImmediately() { Show(0.0f); }
-void CrossPromoUI::Show(float delay) { StartCoroutine(ShowRoutine(delay)); }
 
-Engine::Routine CrossPromoUI::ShowRoutine(float delay) {
+void CrossPromoUI::FillIn() {
   if (const auto& item = CrossPromoManager::CurrentCrossPromoItem) {
     if (rewardText) rewardText->SetText(Engine::Format(rewardTextFormat, item->reward));
     if (titleText) titleText->SetText(item->title);
     if (descriptionText) descriptionText->SetText(item->description);
   }
-  co_await Engine::WaitForSecondsRealtime{delay};
-  Engine::Time::SetTimeScale(0.0f);
-  Engine::AudioListener::SetVolume(0.0f);
+}
+
+void CrossPromoUI::OnShowDelayPassed() {
   if (playNowButton) playNowButton->gameObject()->SetActive(true);
-  if (getRewardEffect) getRewardEffect->SetActive(false);
-  if (rewardIconHolder) rewardIconHolder->SetActive(true);
-  if (windowAnimation) {
-    windowAnimation->AnimateRewardPanel(0.0f, 1.0f, 0.5f);
-    Engine::Ptr<CrossPromoUI> self(this);
-    windowAnimation->Show(
-        [self] {
-          if (!self) return;
-          if (self->content) self->content->gameObject()->SetActive(true);
-          if (self->background) self->background->gameObject()->SetActive(true);
-        },
-        [self] {
-          if (self) self->ShowCloseButton();
-        });
-  }
 }
 
-void CrossPromoUI::ShowCloseButton() {
-  // A second show restarts the wait; two waits would show the button early.
-  StopCoroutine(closeButtonRoutine_);
-  closeButtonRoutine_ = StartCoroutine(CloseButtonRoutine());
-}
-
-Engine::Routine CrossPromoUI::CloseButtonRoutine() {
-  if (closeButton) closeButton->gameObject()->SetActive(false);
-  co_await Engine::WaitForSecondsRealtime{CrossPromoManager::CrossPromoData.showCloseButtonAfterTime};
-  if (closeButton) closeButton->gameObject()->SetActive(true);
-}
+float CrossPromoUI::CloseButtonDelay() const { return CrossPromoManager::CrossPromoData.showCloseButtonAfterTime; }
 
 void CrossPromoUI::OnPlayNowButtonClicked() {
-  if (closeButton) closeButton->gameObject()->SetActive(false);
-  if (playNowButton) playNowButton->gameObject()->SetActive(false);
+  HideButtons(playNowButton.get());
   CrossPromoEvents::DownloadButtonClicked();
 }
 
 void CrossPromoUI::OnCloseButtonClicked() { Hide(); }
-
-void CrossPromoUI::Hide() {
-  Engine::Time::SetTimeScale(1.0f);
-  Engine::AudioListener::SetVolume(1.0f);
-  ClearVideoTexture();
-  if (!windowAnimation) return;
-  Engine::Ptr<CrossPromoUI> self(this);
-  windowAnimation->Hide(nullptr, [self] {
-    if (!self) return;
-    if (self->content) self->content->gameObject()->SetActive(false);
-    if (self->background) self->background->gameObject()->SetActive(false);
-  });
-}
 
 void CrossPromoUI::OnHideWindow() { StartCoroutine(HideNextFrameRoutine()); }
 
@@ -120,14 +77,5 @@ Engine::Routine CrossPromoUI::HideNextFrameRoutine() {
 }
 
 void CrossPromoUI::OnReceiveReward(int /*reward*/) { StartCoroutine(RewardRoutine()); }
-
-Engine::Routine CrossPromoUI::RewardRoutine() {
-  co_await Engine::WaitForSecondsRealtime{1.0f};
-  if (getRewardEffect) getRewardEffect->SetActive(true);
-  if (windowAnimation) windowAnimation->AnimateRewardPanel(1.0f, 0.0f, 1.0f);
-  if (rewardIconHolder) rewardIconHolder->SetActive(false);
-  co_await Engine::WaitForSecondsRealtime{1.0f};
-  Hide();
-}
 
 }  // namespace Kestrow::OrvantaExternals::CrossPromo

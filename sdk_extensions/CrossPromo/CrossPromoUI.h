@@ -3,56 +3,42 @@
 // mutes the game while it is up, shows the close button only after its own delay, sends the
 // player away on play, and plays the reward sequence once an install is paid.
 #include <memory>
-#include <string>
 
-#include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/VideoPlayer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "sdk_extensions/CrossPromo/CrossPromoWindowAnimation.h"
+#include "sdk_extensions/CrossPromo/PromotionWindow.h"
 
 namespace Kestrow::OrvantaExternals::CrossPromo {
 
-class CrossPromoUI : public Engine::Component {
+class CrossPromoUI : public PromotionWindow {
  public:
-  Engine::Ptr<CrossPromoWindowAnimation> windowAnimation;
-  Engine::Ptr<Engine::UI::CanvasGroup> content;
-  Engine::Ptr<Engine::UI::CanvasGroup> background;
   Engine::Ptr<Engine::UI::Button> playNowButton;
-  Engine::Ptr<Engine::UI::Button> closeButton;
   Engine::Ptr<Engine::Rendering::VideoPlayer> videoPlayer;
   Engine::Ptr<Engine::UI::Text> titleText;
   Engine::Ptr<Engine::UI::Text> descriptionText;
-  Engine::Ptr<Engine::UI::Text> rewardText;
-  std::string rewardTextFormat = "+{0}";
-  Engine::Ptr<Engine::GameObject> rewardIconHolder;
-  Engine::Ptr<Engine::GameObject> getRewardEffect;
 
-  void Show(float delay);
-  void Hide();
   void OnShowWindowWithDelay();
   void OnShowWindowImmediately();
   void OnHideWindow();
   void OnReceiveReward(int reward);
   void OnPlayNowButtonClicked();
   void OnCloseButtonClicked();
-  void ShowCloseButton();
   static void ClearOutRenderTexture(const std::shared_ptr<Engine::Rendering::Texture>& renderTexture);
 
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
+ protected:
+  void FillIn() override;
+  void OnShowDelayPassed() override;
+  float CloseButtonDelay() const override;
+  void OnHiding() override { ClearVideoTexture(); }
+
  private:
-  Engine::Routine ShowRoutine(float delay);
-  Engine::Routine CloseButtonRoutine();
   Engine::Routine HideNextFrameRoutine();
-  Engine::Routine RewardRoutine();
   void ClearVideoTexture();
 
-  Engine::RoutineHandle closeButtonRoutine_;
   Engine::SubscriptionId playSubscription_{};
   Engine::SubscriptionId closeSubscription_{};
 };

@@ -12,7 +12,7 @@ void CrossPromoWindowAnimation::Show(std::function<void()> onStart, std::functio
   if (onStart) onStart();
   Engine::Ptr<CrossPromoWindowAnimation> self(this);
   Engine::Tweening::DOVirtual::DelayedCall(
-      0.5f,
+      showDelay,
       [self, onComplete = std::move(onComplete)] {
         if (!self) return;
         self->ShowContent(onComplete);
@@ -54,12 +54,12 @@ void CrossPromoWindowAnimation::ShowContent(std::function<void()> onComplete) {
 }
 
 void CrossPromoWindowAnimation::HideContent(std::function<void()> onComplete) {
-  auto fadeOut = [](Engine::Ptr<Engine::UI::CanvasGroup> group, std::function<void()> then) {
+  auto fadeOut = [deactivate = deactivateOnFadeOut](Engine::Ptr<Engine::UI::CanvasGroup> group, std::function<void()> then) {
     group->SetInteractable(false);
-    Engine::UI::DOFade(*group, 0.0f, 0.1f).SetUpdate(true).OnComplete([group, then = std::move(then)] {
+    Engine::UI::DOFade(*group, 0.0f, 0.1f).SetUpdate(true).OnComplete([group, deactivate, then = std::move(then)] {
       if (group) {
         group->SetBlocksRaycasts(false);
-        group->gameObject()->SetActive(false);
+        if (deactivate) group->gameObject()->SetActive(false);
       }
       if (then) then();
     });
@@ -117,8 +117,8 @@ void CrossPromoWindowAnimation::AnimateRewardPanel(float from, float to, float d
   Engine::Vector3 scale = transform.localScale();
   scale.y = from;
   transform.SetLocalScale(scale);
-  Engine::UI::DOFade(group, to, duration).SetEase(Ease::OutBack).SetDelay(0.5f).SetUpdate(true);
-  Engine::Tweening::DOScaleY(transform, to, duration).SetEase(Ease::OutBack).SetDelay(0.5f).SetUpdate(true);
+  Engine::UI::DOFade(group, to, duration).SetEase(Ease::OutBack).SetDelay(rewardPanelDelay).SetUpdate(true);
+  Engine::Tweening::DOScaleY(transform, to, duration).SetEase(Ease::OutBack).SetDelay(rewardPanelDelay).SetUpdate(true);
 }
 
 }  // namespace Kestrow::OrvantaExternals::CrossPromo

@@ -22,6 +22,11 @@ class CrossPromoWindowAnimation : public Engine::Component {
   std::vector<Engine::Ptr<Engine::Transform>> bodyItems;
   Engine::Ptr<Engine::UI::CanvasGroup> rewardHolder;
   Engine::Tweening::Sequence scaleTween;
+  // The twin community window waits less, keeps its objects on after the fade-out (its hide
+  // completion turns them off) and grows its reward panel at once.
+  float showDelay = 0.5f;
+  bool deactivateOnFadeOut = true;
+  float rewardPanelDelay = 0.5f;
 
   void Show(std::function<void()> onStart, std::function<void()> onComplete);
   void Hide(std::function<void()> onStart, std::function<void()> onComplete);

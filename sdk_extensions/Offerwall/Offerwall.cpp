@@ -1,28 +1,16 @@
 #include "sdk_extensions/Offerwall/Offerwall.h"
 
 #include <charconv>
-#include <string>
-#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/Csv.h"
 #include "engine/devices/Attribution.h"
 #include "sdk/OfferwallHook.h"
 #include "sdk/Orvanta.h"
 
-namespace Offerwall {
+namespace Kestrow::OrvantaExternals::Offerwall {
 
 namespace {
-std::vector<std::string> SplitAtColons(const std::string& text) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t colon = text.find(':', start);
-    parts.push_back(text.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
-    if (colon == std::string::npos) return parts;
-    start = colon + 1;
-  }
-}
-
 // A decimal integer and nothing else (an optional minus sign, digits, within int).
 bool ReadLevel(const std::string& text, int& out) {
   const char* begin = text.data();
@@ -32,22 +20,28 @@ bool ReadLevel(const std::string& text, int& out) {
 }
 }  // namespace
 
-void Offerwall::SendProgressionAdjustEvent(int level) {
-  const auto& entries = Orvanta::remoteConfig().OfferwallProgressionData;
-  if (!entries || entries->empty()) return;
-  std::string token;
-  for (const std::string& entry : *entries) {
-    const std::vector<std::string> parts = SplitAtColons(entry);
+std::optional<std::string> Offerwall::GetEventIdFromLevel(int level,
+                                                          const std::optional<std::vector<std::string>>& offerwallLevelTokens) {
+  if (!offerwallLevelTokens || offerwallLevelTokens->empty()) return std::nullopt;
+  for (const std::string& entry : *offerwallLevelTokens) {
+    const std::vector<std::string> parts = Engine::Csv::SplitCells(entry, ":");
     int entryLevel = 0;
     if (parts.size() != 2 || !ReadLevel(parts[0], entryLevel) || entryLevel != level) continue;
-    token = parts[1];
-    break;
+    return parts[1];
   }
-  if (token.empty()) return;
-  Engine::Devices::Attribution::TrackEvent({token, {}, std::nullopt, "", ""});
-  Engine::Log::Info("Offerwall: SendAdjustEvent: " + token);
+  return std::string();
 }
 
-void Offerwall::Install() { OrvantaSpace::OfferwallHook::Install(&Offerwall::SendProgressionAdjustEvent); }
+void Offerwall::SendProgressionAttributionEvent(int level) {
+  const auto token = GetEventIdFromLevel(level, Orvanta::remoteConfig().OfferwallProgressionData);
+  if (token && !token->empty()) SendAttributionEvent(*token);
+}
 
-}  // namespace Offerwall
+void Offerwall::SendAttributionEvent(const std::string& token) {
+  Engine::Devices::Attribution::TrackEvent({token, {}, std::nullopt, "", ""});
+  Engine::Log::Info("Offerwall: SendAttributionEvent: " + token);
+}
+
+void Offerwall::Install() { OrvantaSpace::OfferwallHook::Install(&Offerwall::SendProgressionAttributionEvent); }
+
+}  // namespace Kestrow::OrvantaExternals::Offerwall

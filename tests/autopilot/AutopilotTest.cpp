@@ -322,7 +322,10 @@ TEST_F(AutopilotTest, HandsFullOfAKindNoPlaceTakesAreEmptiedIntoTheNearestBinWhi
     go->transform()->SetPosition(at);
     auto can = go->AddComponent<Core::Interactable::TrashCan>();
     can->itemsHolder = TestSupport::BuildItemHolder(name + " Items", 1, go->transform());
-    TestSupport::BuildItemProvider(*can->itemsHolder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, -1.2f), Vector3(2, 2, 1));
+    auto zone = TestSupport::BuildItemProvider(*can->itemsHolder, Core::InteractableItems::ProviderType::Input, Vector3(0, 0, -1.2f),
+                                               Vector3(2, 2, 1));
+    // As the content has it: an assistant stands in the player's zone.
+    can->assistantPoint = Ptr<Engine::Transform>(zone->transform());
     return can;
   };
   auto hands = TestSupport::BuildItemHolder("Hands", 3);
@@ -339,6 +342,13 @@ TEST_F(AutopilotTest, HandsFullOfAKindNoPlaceTakesAreEmptiedIntoTheNearestBinWhi
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->kind, Kind::DeliverItems) << choice->label;
   EXPECT_EQ(choice->subject.get(), nearBin.get()) << choice->label;
+  // With its zone hidden the near bin takes nothing: the far one is walked to.
+  Engine::GameObject* nearZone = nearBin->assistantPoint->gameObject();
+  nearZone->SetActive(false);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), farBin.get()) << choice->label;
+  nearZone->SetActive(true);
 
   // Water still ordered is delivered, not thrown away; nothing ordered, nothing is thrown away.
   seat->orders = {ItemType::WaterBottle};
@@ -722,6 +732,51 @@ TEST_F(AutopilotTest, ATargetWithoutProgressIsGivenUpForTheNextAndTheClockStopsW
                                               "target: spend area dear (300 to pay) at (-10.0, 0.0)"}));
 }
 
+// An advert answered on the way holds the player as a level-up window does: that time is added to
+// the target's patience, up to the credit of one hold.
+TEST_F(AutopilotTest, TimeSpentAnsweringAWindowIsAddedToTheTargetsPatienceUpToItsCredit) {
+  using Engine::Devices::AdMediation;
+  currency.SetValue(CurrencyType::BlueMoney, 1000);
+  auto near = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});
+  struct Case {
+    double credit;
+    bool keptAfterTheAdvert;
+  };
+  for (const Case& c : {Case{30.0, true}, Case{0.5, false}}) {
+    SCOPED_TRACE(c.credit);
+    Engine::Devices::ResetForNewRun();
+    AdMediation::LoadInterstitial("int");
+    ASSERT_TRUE(RunUntil([] { return AdMediation::IsInterstitialReady("int"); }, 5.0));
+    std::vector<std::string> lines;
+    App::Autopilot::Settings settings;
+    settings.patience = 3.0;
+    settings.statusEvery = 0.0;
+    settings.windowHoldCredit = c.credit;
+    App::Autopilot pilot(*world, settings);
+    pilot.look = [this] { return situation; };
+    pilot.print = [&lines](const std::string& line) { lines.push_back(line); };
+    Run(pilot, 2.0);
+    ASSERT_TRUE(pilot.Target());
+    // Two of the three seconds gone, the advert holds the player for longer than the patience.
+    AdMediation::ShowInterstitial("int", "placement");
+    const double shownAt = world->time().time;
+    while (world->time().time - shownAt < 10.0 && (world->time().time - shownAt < 1.0 || AdMediation::FullScreenShowing())) {
+      Step();
+      pilot.Frame();
+    }
+    ASSERT_FALSE(AdMediation::FullScreenShowing()) << "the autopilot closed the advert";
+    ASSERT_GT(2.0 + world->time().time - shownAt, settings.patience + 1.0) << "the hold alone would use the patience up";
+    Run(pilot, 0.5);
+    EXPECT_EQ(pilot.Target() && pilot.Target()->subject.get() == near.get(), c.keptAfterTheAdvert);
+    if (c.keptAfterTheAdvert) {
+      Run(pilot, 1.0);
+      EXPECT_FALSE(pilot.Target()) << "the second left without progress ends the patience";
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "target spend area cheap (100 to pay) made no progress; given up"), 1);
+  }
+  Engine::Devices::ResetForNewRun();
+}
+
 TEST_F(AutopilotTest, AGuideLineOnTheGroundIsFollowedToItsEndBeforeAnAffordableArea) {
   currency.SetValue(CurrencyType::BlueMoney, 1000);
   auto area = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});
@@ -778,35 +833,6 @@ TEST_F(AutopilotTest, TheStickWaitsWhileTheBusIsOnTheRoadOrTheCameraFlies) {
     EXPECT_EQ(lines, (std::vector<std::string>{"target: spend area cheap (100 to pay) at (10.0, 0.0)", c.said}));
     area->gameObject()->SetActive(false);
   }
-}
-
-TEST_F(AutopilotTest, AWindowThatHoldsThePlayerDoesNotCountAgainstTheTarget) {
-  using Engine::Devices::AdMediation;
-  Engine::Devices::ResetForNewRun();
-  AdMediation::settings().showSeconds = 5.0;  // longer than the patience
-  currency.SetValue(CurrencyType::BlueMoney, 1000);
-  auto area = Area({.id = "cheap", .price = 100, .at = Vector3(10, 0, 0)});
-  std::vector<std::string> lines;
-  auto still = StillPilot(lines);
-  auto& input = world->System<Engine::InputManager>();
-  Run(*still, 0.5);
-  ASSERT_TRUE(input.joystickOverride());
-
-  AdMediation::LoadInterstitial("int");
-  ASSERT_TRUE(RunUntil([] { return AdMediation::IsInterstitialReady("int"); }, 5.0));
-  AdMediation::ShowInterstitial("int", "placement");
-  Step(2);
-  ASSERT_TRUE(AdMediation::FullScreenShowing());
-  for (int frame = 0; frame < 1200 && AdMediation::FullScreenShowing(); ++frame) {
-    Step();
-    still->Frame();
-  }
-  ASSERT_FALSE(AdMediation::FullScreenShowing()) << "the pilot closed the advert";
-  Run(*still, 0.5);
-  ASSERT_TRUE(still->Target());
-  EXPECT_EQ(still->Target()->subject.get(), area.get()) << "still the same target";
-  EXPECT_EQ(lines, (std::vector<std::string>{"target: spend area cheap (100 to pay) at (10.0, 0.0)", "taps close on the advert"}));
-  Engine::Devices::ResetForNewRun();
 }
 
 TEST_F(AutopilotTest, TheBusIsOnTheRoadFromItsSettingOffToItsArrival) {
@@ -920,7 +946,8 @@ TEST_F(SteeringTest, AWalkGoesAroundAnotherDoorwayOnTheWayButIntoOneItEndsIn) {
 }
 
 // Walking into a shelf's zone hands the hero its kind and drops what it holds: a walk goes around
-// the zones offering another kind than the one carried or fetched, not those of that kind or empty.
+// the zones offering another kind than the one carried or fetched, not those of that kind or empty;
+// on the way to fetch another kind, the zones of the carried kind too.
 TEST_F(SteeringTest, AWalkGoesAroundAShelfOfferingAnotherKindThanTheOneCarriedOrFetched) {
   ItemData wrench, engine;
   TestSupport::DefineItemKind(wrench, {.type = ItemType::Wrench, .key = "autopilot_wrench", .takeable = true});
@@ -939,6 +966,8 @@ TEST_F(SteeringTest, AWalkGoesAroundAShelfOfferingAnotherKindThanTheOneCarriedOr
   };
   auto hands = TestSupport::BuildItemHolder("Hands", 3);
   TestSupport::DropItem(*hands, engine);
+  auto spare = TestSupport::BuildItemHolder("Spare", 3);
+  TestSupport::DropItem(*spare, wrench);
   struct Case {
     const char* name;
     const Core::InteractableItems::ItemHolderBase* carried;
@@ -950,6 +979,9 @@ TEST_F(SteeringTest, AWalkGoesAroundAShelfOfferingAnotherKindThanTheOneCarriedOr
       {"empty hands fetching engines", nullptr, ItemType::EngineNew, true, false},
       {"empty hands fetching wrenches", nullptr, ItemType::Wrench, false, true},
       {"empty hands on another errand", nullptr, ItemType::None, true, true},
+      // More wrenches would leave no room for the engine.
+      {"a spare wrench in hand fetching engines", spare.get(), ItemType::EngineNew, true, false},
+      {"a wrench in hand fetching wrenches", spare.get(), ItemType::Wrench, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarWashingState.h"
 #include "game/Core/Locations/LocationFillSystem/CarsLocationFillHelper.h"
 #include "game/Core/Locations/ProgressManager.h"
+#include "game/Core/Characters/Actors/VIP/VIPActorData.h"
+#include "game/Core/RvPlacements/VIPCarsSpawner_CarService.h"
 #include "game/Core/TrafficSystem/Path/PathCreator.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
 #include "sdk/Orvanta.h"
@@ -159,6 +162,22 @@ TEST_F(CarServiceSceneTest, ThePaintBayPaintsWithFourCansFromItsShelfOrWashesFro
   for (const std::string& name : {std::string(Content::kCarPaintShelf), std::string(Content::kCarWaterShelf),
                                  std::string(Content::kCarWrenchRack) + " Cells"})
     EXPECT_TRUE(supplies.count(name)) << name;
+}
+
+TEST_F(CarServiceSceneTest, VipCarsComeToTheThreeBaysFromTheServicesOwnSpawnerAndFactory) {
+  const auto vips = Engine::FindObjectsOfType<VIPCarsSpawner_CarService>(true);
+  ASSERT_EQ(vips.size(), 1u);
+  const auto& vip = *vips[0];
+  EXPECT_EQ(vip.carPlaces.size(), 3u);
+  EXPECT_EQ(vip.minActivePlaceCount, 3);
+  ASSERT_EQ(vip.carSpawners.size(), 1u);
+  const auto& served = vip.carSpawners[0]->CarPlaces();
+  for (const auto& bay : vip.carPlaces)
+    EXPECT_NE(std::find(served.begin(), served.end(), bay), served.end()) << "every bay is served";
+  EXPECT_EQ(vip.carFactory, vip.carSpawners[0]->carFactory);
+  EXPECT_TRUE(vip.carTemplate);
+  ASSERT_EQ(vip.actorsData.size(), 1u);
+  EXPECT_TRUE(vip.actorsData[0]->vipActorPrefab);
 }
 
 }  // namespace

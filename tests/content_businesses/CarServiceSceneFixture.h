@@ -5,6 +5,7 @@
 #include "content/CarService.h"
 #include "content/Cars.h"
 #include "content/HotDogTruck.h"
+#include "content/VipVisitors.h"
 #include "engine/core/Scene.h"
 #include "sdk/Orvanta.h"
 
@@ -21,11 +22,12 @@ class CarServiceSceneTest : public ContentTests::LocationSceneTest {
   }
   void RegisterScenes() override {
     static bool registered = false;
-    // Its piles pay in the truck's bill; its customers come in cars.
+    // Its piles pay in the truck's bill; its customers (and VIPs) come in cars.
     if (!registered) {
       Content::RegisterCarTemplates();
       Content::RegisterHotDogTruck();
       Content::RegisterCarService();
+      Content::RegisterVipVisitors();
     }
     registered = true;
   }

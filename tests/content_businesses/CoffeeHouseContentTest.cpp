@@ -10,6 +10,7 @@
 #include "content/Customers.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
+#include "content/VipVisitors.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMesh.h"
@@ -21,6 +22,11 @@
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/Player/PlayerSpawnpoint.h"
 #include "game/Core/Locations/ProgressManager.h"
+#include "game/Core/Characters/Actors/VIP/VIPActorData.h"
+#include "game/Core/Characters/Actors/VIP/VIPActorOfferTrigger.h"
+#include "game/Core/Characters/Actors/VIP/VIPActorWrapper.h"
+#include "game/Core/RvPlacements/VIPActorSpawner.h"
+#include "engine/core/World.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
@@ -43,6 +49,7 @@ class CoffeeHouseContentTest : public ContentTests::LocationSceneTest {
     if (!registered) {
       Content::RegisterHotDogTruck();
       Content::RegisterCoffeeHouse();
+      Content::RegisterVipVisitors();
     }
     registered = true;
   }
@@ -118,6 +125,32 @@ TEST_F(CoffeeHouseContentTest, TheSceneOpensWithItsHallAndEverySeatAndPileIsReac
       ++spots;
     }
   EXPECT_EQ(spots, 4 * 8) << "four tables, eight bills each";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoffeeHouseContentTest, AVipSpawnerStandsOverEverySeatWithItsSignsAndItsWayInAndOut) {
+  Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
+  Engine::SceneManager::LoadScene(Content::kCoffeeHouseScene);
+  Step(2);
+  const auto spawners = Engine::FindObjectsOfType<Core::RvPlacements::VIPActorSpawner>(true);
+  ASSERT_EQ(spawners.size(), 1u);
+  const auto& vip = *spawners[0];
+  EXPECT_EQ(vip.reservablePlaces.size(), 4u);
+  for (const auto& place : vip.reservablePlaces) {
+    auto* seat = dynamic_cast<Core::Locations::C1_CoffeeHouse::C1_SitPlace*>(place.get());
+    ASSERT_TRUE(seat);
+    EXPECT_TRUE(seat->reservedSign);
+  }
+  EXPECT_GE(static_cast<int>(vip.reservablePlaces.size()), vip.minActiveObjectivesCount);
+  EXPECT_TRUE(vip.actorSpawnPoint && vip.actorWaitSlot && vip.despawnPlace);
+  ASSERT_EQ(vip.actorsData.size(), 1u);
+  auto visitor = Engine::Instantiate(vip.actorsData[0]->vipActorPrefab);
+  ASSERT_TRUE(visitor);
+  EXPECT_TRUE(visitor->GetComponent<Core::Characters::Actors::VIPActorWrapper>());
+  EXPECT_TRUE(visitor->GetComponentInChildren<Core::Characters::Actors::VIPActorOfferTrigger>(true));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +16,9 @@
 #include "ShippedConfig.h"
 #include "content/Customers.h"
 #include "content/GasStation.h"
+#include "content/VipVisitors.h"
+#include "game/Core/Characters/Actors/VIP/VIPActorData.h"
+#include "game/Core/RvPlacements/VIPCarsSpawner_GasStation.h"
 #include "content/HotDogTruck.h"
 #include "content/Items.h"
 #include "content/Progression.h"
@@ -80,6 +85,7 @@ class GasStationSceneTest : public ContentTests::LocationSceneTest {
       Content::RegisterCarTemplates();
       Content::RegisterHotDogTruck();
       Content::RegisterGasStation();
+      Content::RegisterVipVisitors();
     }
     registered = true;
   }
@@ -147,6 +153,23 @@ TEST_F(GasStationSceneTest, EveryPileSpotLiesOnTheGroundTheHeroWalksFromItsArriv
       ++spots;
     }
   EXPECT_EQ(spots, 3 * 8) << "the cashier's, the soda machine's and the vending machine's piles";
+}
+
+TEST_F(GasStationSceneTest, VipCarsComeToBothPumpsFromTheStationsOwnSpawnerAndFactory) {
+  const auto vips = Engine::FindObjectsOfType<Core::RvPlacements::VIPCarsSpawner_GasStation>(true);
+  ASSERT_EQ(vips.size(), 1u);
+  const auto& vip = *vips[0];
+  EXPECT_EQ(vip.gasStations.size(), 2u);
+  EXPECT_EQ(vip.minActivePlaceCount, 2) << "as many as the station has pumps";
+  ASSERT_EQ(vip.carSpawners.size(), 1u);
+  for (const auto& pump : vip.gasStations) {
+    const auto& served = vip.carSpawners[0]->GasStations();
+    EXPECT_NE(std::find(served.begin(), served.end(), pump), served.end()) << "every pump is served";
+  }
+  EXPECT_TRUE(vip.carFactory);
+  EXPECT_TRUE(vip.carTemplate);
+  ASSERT_EQ(vip.actorsData.size(), 1u);
+  EXPECT_TRUE(vip.actorsData[0]->vipActorPrefab);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Services/ServiceLocator.h"
 #include "game/SdkExtensions/CrossPromo/CrossPromoRewardHandler.h"
+#include "game/SdkExtensions/Discord/OrvantaDiscordRewardHandler.h"
 #include "sdk_extensions/CrossPromo/CrossPromoEvents.h"
+#include "sdk_extensions/Discord/DiscordEvents.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -53,6 +55,17 @@ TEST_F(CrossPromoRewardHandlerTest, ARewardBelowZeroPaysNothing) {
   Advance(1.0);
   EXPECT_TRUE(added.empty());
   EXPECT_EQ(currency->GetValue(CurrencyType::Gem), 0u);
+}
+
+TEST_F(CrossPromoRewardHandlerTest, TheCommunityJoinRewardWaitsTooAndIsPaidInGemsUnderItsOwnTag) {
+  Engine::GameObject::Create("[DiscordManager]")->AddComponent<SdkExtensions::Discord::OrvantaDiscordRewardHandler>();
+  Step();
+  Kestrow::OrvantaExternals::Discord::DiscordEvents::ReceiveReward(40);
+  Advance(1.5);
+  EXPECT_TRUE(added.empty());
+  locator->Register(currency.get());
+  Advance(1.1);
+  EXPECT_EQ(added, std::vector<std::string>{"40 currency_income_discord"});
 }
 
 }  // namespace

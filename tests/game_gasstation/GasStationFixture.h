@@ -14,6 +14,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/core/Pool.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Selectable.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
@@ -21,6 +23,9 @@
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Characters/Actors/AnimationEventsHandler.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
+#include "game/Core/Characters/Actors/VIP/VIPActorMoneySpawner.h"
+#include "game/Core/Characters/Actors/VIP/VIPActorOfferTrigger.h"
+#include "game/Core/Characters/Actors/VIP/VIPActorWrapper.h"
 #include "game/Core/Characters/CharacterModel.h"
 #include "game/Core/Locations/GS_GasStation/GasStation.h"
 #include "game/Core/Locations/GS_GasStation/GasStationCarsSpawner.h"
@@ -29,6 +34,9 @@
 #include "game/Core/TrafficSystem/Cars/CarSlot.h"
 #include "game/Core/TrafficSystem/Cars/CarsSpawnQueue.h"
 #include "game/Core/TrafficSystem/Path/PathCreator.h"
+#include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
+#include "game/Core/UI/VIPActor/VIPActorButtonUI.h"
+#include "game/Core/UI/VIPActor/VIPActorUI.h"
 #include "test_support/GameTestDoubles.h"
 #include "test_support/SceneBuilders.h"
 #include "test_support/ShopBuilders.h"
@@ -63,6 +71,27 @@ inline void BuildCustomer(Engine::GameObject& root) {
   hand->transform()->SetParent(root.transform(), false);
   model->rightHand = hand->transform();
   root.AddComponent<Actor>();
+}
+
+// A customer that drives in as a VIP: its offer trigger, its money drop and the wrapper.
+inline void BuildVipDriver(Engine::GameObject& root, const Engine::Template& money) {
+  BuildCustomer(root);
+  root.AddComponent<Core::Characters::Actors::VIPActorMoneySpawner>()->moneyItemPrefab = money;
+  auto trigger = Engine::GameObject::Create("OfferTrigger");
+  trigger->transform()->SetParent(root.transform(), false);
+  trigger->AddComponent<Core::Characters::Actors::VIPActorOfferTrigger>();
+  root.AddComponent<Core::Characters::Actors::VIPActorWrapper>();
+}
+
+// The VIP offer's provider with a bare popup and button.
+inline void WakeVipOffers(Core::UI::Providers::VIPActorOfferUIProvider& offers) {
+  offers.vipActorUIPrefab = Engine::UI::UITemplate("T/VIPOfferUI", [](Engine::GameObject& root) {
+    root.AddComponent<Core::UI::VIPActorUI>()->content = Engine::UI::CreateUIObject("Content", root.transform());
+  });
+  offers.vipActorButtonUIPrefab = Engine::Template("T/VIPOfferButton", [](Engine::GameObject& root) {
+    root.AddComponent<Core::UI::VIPActorButtonUI>()->button = root.AddComponent<Engine::UI::Button>();
+  });
+  offers.ManualAwake();
 }
 
 inline const Engine::Template& CustomerTemplate() {

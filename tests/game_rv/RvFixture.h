@@ -24,6 +24,7 @@
 #include "game/Core/RvPlacements/RvPlacementsController.h"
 #include "game/Core/RvPlacements/RvSpeedBoost.h"
 #include "game/Core/RvPlacements/RvSpeedBoostSpawner.h"
+#include "game/Core/RvPlacements/Rules/SpawnRuleBase.h"
 #include "game/Core/StatsSystem/Stats/StatBase.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
@@ -60,6 +61,22 @@ class TestRvStats : public Core::Characters::IRVIncomeMultiplierStatValue {
   void Set(float value) {
     multiplier = value;
     stat.InvokeOnStatUpdate();
+  }
+};
+
+// A rule met when told.
+class FlagRule : public Core::RvPlacements::Rules::SpawnRuleBase {
+ public:
+  bool done = false;
+  Engine::Event<> OnRuleComplete;
+  void SubscribeOnRuleComplete(const Engine::Object* owner, std::function<void()> handler) override {
+    OnRuleComplete.Add(std::move(handler), owner);
+  }
+  void UnsubscribeOnRuleComplete(const Engine::Object* owner) override { OnRuleComplete.RemoveAll(owner); }
+  bool IsComplete() const override { return done; }
+  void Complete() {
+    done = true;
+    OnRuleComplete.Invoke();
   }
 };
 

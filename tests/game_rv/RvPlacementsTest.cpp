@@ -362,21 +362,6 @@ class RuledSpawner : public Core::RvPlacements::RvPlacementSpawnerWithRulesBase 
   void OnAllRulesComplete() override { ++started; }
 };
 
-class FlagRule : public Core::RvPlacements::Rules::SpawnRuleBase {
- public:
-  bool done = false;
-  Engine::Event<> OnRuleComplete;
-  void SubscribeOnRuleComplete(const Engine::Object* owner, std::function<void()> handler) override {
-    OnRuleComplete.Add(std::move(handler), owner);
-  }
-  void UnsubscribeOnRuleComplete(const Engine::Object* owner) override { OnRuleComplete.RemoveAll(owner); }
-  bool IsComplete() const override { return done; }
-  void Complete() {
-    done = true;
-    OnRuleComplete.Invoke();
-  }
-};
-
 TEST_F(RvTest, ARuledSpawnerGoesOnOnceEveryRuleIsMet) {
   auto go = Engine::GameObject::Create("Ruled");
   auto spawner = go->AddComponent<RuledSpawner>();

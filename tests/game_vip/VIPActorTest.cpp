@@ -13,8 +13,6 @@ namespace {
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-float Horizontal(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 // ---- one drop's worth
 
 struct PerDropCase {

@@ -4,6 +4,7 @@
 // trigger child, a VIP bar and a message bar). The offer provider's chain entries are recorded.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ using Core::UI::Providers::IUIChainProvider;
 using Core::UI::Providers::VIPActorOfferUIProvider;
 using Engine::Ptr;
 using Engine::Vector3;
+
+inline float Horizontal(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // Whoever touches the trigger: only its kind matters.
 class Toucher : public Core::Characters::IInteractableObject {
@@ -94,13 +97,24 @@ class VIPFixture : public TestSupport::WorldTest {
     auto go = Engine::GameObject::Create("VIP");
     go->SetActive(false);
     go->transform()->SetPosition(at);
+    auto wrapper = BuildVip(*go, moneyTemplate);
+    spawner = wrapper->moneySpawner;
+    go->SetActive(true);
+    return wrapper;
+  }
+
+  // The parts of a VIP on `go`: a customer with the wrapper, the money drop, an offer trigger
+  // child, a VIP bar and a message bar.
+  static Ptr<VIPActorWrapper> BuildVip(Engine::GameObject& root, const Engine::Template& money) {
+    Engine::GameObject* go = &root;
     go->AddComponent<Engine::NavMeshAgent>()->radius = 0.3f;
     go->AddComponent<Core::Characters::Actors::ActorMover>();
     go->AddComponent<Core::Characters::Actors::ActorTaskManager>();
     go->AddComponent<Core::Characters::Actors::Actor>();
-    spawner = go->AddComponent<VIPActorMoneySpawner>();
-    spawner->moneyItemPrefab = moneyTemplate;
+    auto drop = go->AddComponent<VIPActorMoneySpawner>();
+    drop->moneyItemPrefab = money;
     auto wrapper = go->AddComponent<VIPActorWrapper>();
+    wrapper->moneySpawner = drop;
     auto trigger = Engine::GameObject::Create("OfferTrigger");
     trigger->transform()->SetParent(go->transform(), false);
     trigger->AddComponent<VIPActorOfferTrigger>();
@@ -113,7 +127,6 @@ class VIPFixture : public TestSupport::WorldTest {
     content->SetActive(false);
     wrapper->messageBar = bar->AddComponent<::MessageBar>();
     wrapper->messageBar->content = content->AddComponent<Engine::UI::CanvasGroup>();
-    go->SetActive(true);
     return wrapper;
   }
 

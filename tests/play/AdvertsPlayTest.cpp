@@ -24,6 +24,8 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/devices/AdMediation.h"
 #include "engine/devices/PublisherPlugin.h"
+#include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
 #include "game/Core/InteractableItems/ItemHolderBase.h"
 #include "game/Core/UI/InterstitialTimerUI.h"
 #include "game/Core/UI/UIProvider/InterstitialTimerUIProvider.h"
@@ -148,9 +150,15 @@ class AdvertsPlayTest : public PlayFixture {
   struct HandOver {
     double at;  // SinceStart()
     bool opened;
+    // An offer window that keeps interstitials away was up (the idle income's, come up by itself).
+    bool held = false;
   };
   // Lets the autopilot play until the first hand-over that opens the countdown; every hand-over on
   // the way is listed. False when none opened it in time.
+  static bool IdleIncomeWindowUp() {
+    auto* provider = Core::UI::Providers::IdleIncomeOfferUIProvider::Instance;
+    return provider && provider->spawnedRvIdleIncomeUI && provider->spawnedRvIdleIncomeUI->isDisplayed;
+  }
   bool PlayUntilACountdownOpens(std::vector<HandOver>& handOvers, double maxSeconds) {
     const double until = Engine::Time::time() + maxSeconds;
     while (Engine::Time::time() < until) {
@@ -160,7 +168,7 @@ class AdvertsPlayTest : public PlayFixture {
       Watch();
       if (pilot) pilot->Frame();
       const bool opened = !wasCountingDown && CountingDown();
-      if (handedOver > before) handOvers.push_back({handedOverAt, opened});
+      if (handedOver > before) handOvers.push_back({handedOverAt, opened, IdleIncomeWindowUp()});
       if (opened) return handedOver > before;
     }
     return false;
@@ -317,7 +325,9 @@ TEST_F(AdvertsPlayTest, TheBannerTheCountdownAndTheInterstitialsFollowThePacingA
       intervalFrom = std::max(intervalFrom, daily->at - OrvantaAds::gameStartTime);
     size_t within = 0;
     for (size_t i = 0; i + 1 < handOvers.size(); ++i) {
-      EXPECT_LT(handOvers[i].at - intervalFrom, kBetween) << "a hand-over after the interval was passed over";
+      if (!handOvers[i].held) {
+        EXPECT_LE(handOvers[i].at - intervalFrom, kBetween) << "a hand-over after the interval was passed over";
+      }
       ++within;
     }
     EXPECT_GE(handOvers.back().at - intervalFrom, kBetween);

@@ -348,6 +348,10 @@ TEST_F(BusinessScreensSettingsPlay, SettingsCheatsAndCommunity) {
     App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
     ASSERT_TRUE(Play(pilot, popupShown, 1500.0)) << pilot.StatusLine();
   }
+  // A hot dog handed over as the popup came may have brought an interstitial over it: the player
+  // closes that first.
+  CloseAdverts();
+  if (HasFatalFailure()) return;
   Advance(1.0);
   auto& popup = *community->spawnedDiscordPopup;
   EXPECT_EQ(popup.rewardText->text(), "+5");

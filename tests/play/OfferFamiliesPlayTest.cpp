@@ -392,9 +392,11 @@ TEST_F(PickOneOneTimeGenericOffersPlay, TheOffersComeUpAfterTheirAreasAndAreAnsw
   Tap(GenericWindow()->closeButton.get());
   Advance(2.0);
   pilotOwner.reset();
+  // The pilot may have finished the truck and gone on by now; the game reopens where it was left.
+  const LocationKey left = Service::Get<Svc::SceneLoader>()->loadedLocation;
 
   // Reopened ten minutes later: the generic offer resumes with its grade, picture and time left.
-  Open(LocationKey::H1_HotDog_Truck, 600.0);
+  Open(left, 600.0);
   ASSERT_FALSE(HasFatalFailure());
   auto* resumed = Find<Core::Offers::GenericOffer>();
   ASSERT_TRUE(resumed);
@@ -407,7 +409,7 @@ TEST_F(PickOneOneTimeGenericOffersPlay, TheOffersComeUpAfterTheirAreasAndAreAnsw
 
   // Reopened 37 hours later: the generic offer ran out while the game was closed and shows nothing;
   // the one-time offer comes back one step richer and is bought from its warning.
-  Open(LocationKey::H1_HotDog_Truck, 37.0 * 3600.0);
+  Open(left, 37.0 * 3600.0);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(PickOneOneTimeGenericRecord<Core::Offers::GenericOffer::SaveData>("generic_offer").offerState,
             IAPOfferState::Expired);

@@ -140,6 +140,8 @@ TEST_F(PassesPlayTest, BothPassesOpenFillAndPayAsTheAutopilotPlaysAndGoOnAfterAR
             hud->spawnedUI->panelSettingsMap.at(Core::UI::Providers::OnScreenUIProvider::OnScreenUIPanelType::Middle_Right)
                 .partParent.get());
   EXPECT_EQ(PassUI().spawnedBattlePassOpenButton->SiblingIndex(), 1);
+  // An offer window that came up by itself is closed first, as a player would.
+  ASSERT_TRUE(RunUntil([&] { return !CloseOfferWindows(); }, 10.0));
   Tap(PassUI().spawnedBattlePassOpenButton->button.get());
   ASSERT_TRUE(RunUntil([&] { return Shown(PassUI().spawnedBattlePassMainUI.get()); }, 5.0));
   auto* premium = PassUI().spawnedBattlePassMainUI->itemsBarsDictionary.at(1)->itemsUI.front().get();  // Premium first

@@ -16,10 +16,18 @@
 #include "game/Core/Stars/Star.h"
 #include "game/Core/UI/Businesses/BusinessNameUI.h"
 #include "game/Core/UI/Businesses/BusinessNameUIProvider.h"
+#include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
 #include "game/Features/LeaderBoard/ConsumableItems/Creators/LeaderboardConsumableItemsCreator.h"
 #include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardCondumableItem_MainUI.h"
 #include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardConsumableItem_RewardUI.h"
 #include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
+#include "sdk_extensions/Discord/DiscordManager.h"
+#include "sdk_extensions/Discord/DiscordUI.h"
+#include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
+#include "game/Core/UI/UIProvider/VIPActorOfferUIProvider.h"
+#include "game/Core/UI/VIPActor/VIPActorUI.h"
 #include "content/CityIntro.h"
 #include "content/Content.h"
 #include "engine/devices/AdMediation.h"
@@ -166,6 +174,8 @@ class PlayFixture : public TestSupport::WorldTest {
   // when the button clicks); a button with nothing drawn is pressed as a tap would.
   void Tap(Engine::UI::Button* button) {
     ASSERT_TRUE(button && button->isActiveAndEnabled());
+    // Under a full-screen advert the tap would go to the advert, not the button.
+    ASSERT_FALSE(world->System<Engine::InputManager>().covered()) << "a full-screen advert covers the screen";
     if (const auto point = App::WindowTapper::TapPoint(*button)) {
       Engine::InputInjector(*world).Tap(*point);
     } else {
@@ -197,10 +207,11 @@ class PlayFixture : public TestSupport::WorldTest {
   // player closes it, with a tap on its close button once that shows; a pass's window that comes
   // up is answered as the autopilot answers it, the stick let go meanwhile.
   // A test's own answer to the windows that come up on a walk: true while one holds the player.
-  // Without one, the no-ads offer's and the piggy bank's windows are closed.
+  // Without one, the no-ads offer's, the piggy bank's, the idle income's and a VIP's windows are closed.
   std::function<bool()> answerWindows;
-  // The no-ads offer's and the piggy bank's windows, which hold the hero while up, closed as a
-  // player closes them, a tap at a time: true while one is up.
+  // The no-ads offer's, the piggy bank's, the idle income's and a touched VIP's windows, which come
+  // up on their own and hold the hero while up, closed as a player closes them, a tap at a time:
+  // true while one is up.
   bool CloseOfferWindows() {
     using Core::UI::Providers::NoAdsOfferUIProvider;
     using Core::UI::Providers::PiggyBankUIProvider;
@@ -211,6 +222,16 @@ class PlayFixture : public TestSupport::WorldTest {
     else if (auto* piggy = PiggyBankUIProvider::Instance ? PiggyBankUIProvider::Instance->spawnedPiggyBankUI.get() : nullptr;
              piggy && piggy->closeButton && piggy->closeButton->isActiveAndEnabled())
       close = piggy->closeButton.get();
+    else if (auto* idle = Core::UI::Providers::IdleIncomeOfferUIProvider::Instance
+                              ? Core::UI::Providers::IdleIncomeOfferUIProvider::Instance->spawnedRvIdleIncomeUI.get()
+                              : nullptr;
+             idle && idle->isDisplayed)
+      close = idle->closeButton.get();
+    else if (auto* vip = Core::UI::Providers::VIPActorOfferUIProvider::Instance
+                             ? Core::UI::Providers::VIPActorOfferUIProvider::Instance->spawnedVIPActorUI.get()
+                             : nullptr;
+             vip && vip->IsShown())
+      close = vip->closeButton.get();
     else
       close = LaterWindowsClose();
     if (!close) return false;
@@ -226,8 +247,8 @@ class PlayFixture : public TestSupport::WorldTest {
     return true;
   }
   double lastOfferTap = -1.0e9;
-  // The leaderboard's windows (closed, or their reward collected), which also hold the hero while
-  // up; null when none is.
+  // The leaderboard's windows (closed, or their reward collected), the rate popup ("not now") and
+  // the community module's window, which also hold the hero while up; null when none is.
   Engine::UI::Button* LaterWindowsClose() {
     namespace LB = Features::Leaderboard;
     if (auto* service = Infrastructure::Services::Service::Find<LB::Foundation::Core::LeaderboardService>())
@@ -241,6 +262,16 @@ class PlayFixture : public TestSupport::WorldTest {
         auto* main = creator->spawnedConsumableItemMainUI.get();
         if (main && main->IsOpen() && !main->IsAnimating()) return main->closeButton.get();
       }
+    auto rateRoot = world->Find(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName);
+    if (auto rate = rateRoot ? rateRoot->GetComponent<Kestrow::Features::RatePopup::CustomRatePopupUI>() : nullptr;
+        rate && rate->canvasGroup && rate->canvasGroup->interactable())
+      return rate->cancelButton.get();
+    namespace Community = Kestrow::OrvantaExternals::Discord;
+    auto communityRoot = world->Find(Community::DiscordManager::kInstanceName);
+    if (auto window = communityRoot ? communityRoot->GetComponentInChildren<Community::DiscordUI>(true) : nullptr;
+        window && window->content && window->content->gameObject()->activeInHierarchy() && window->closeButton &&
+        window->closeButton->gameObject()->activeInHierarchy())
+      return window->closeButton.get();
     return nullptr;
   }
   bool WalkTo(Core::Characters::Player::Hero& hero, const Engine::Vector3& point, double maxSeconds,

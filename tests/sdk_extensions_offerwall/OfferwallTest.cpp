@@ -20,7 +20,7 @@ class OfferwallTest : public TestSupport::WorldTest {
     WorldTest::SetUp();
     Orvanta::ResetForNewRun();
     OrvantaSpace::OrvantaManager::initialized = true;
-    Offerwall::Offerwall::Install();
+    Kestrow::OrvantaExternals::Offerwall::Offerwall::Install();
   }
   void TearDown() override {
     OrvantaSpace::OfferwallHook::Install(nullptr);
@@ -63,6 +63,19 @@ TEST_F(OfferwallTest, WithoutTheModuleALevelReportsNothingToTheOfferwall) {
   Orvanta::remoteConfig().OfferwallProgressionData = std::vector<std::string>{"3:three"};
   Orvanta::LevelComplete(3, "CT_SA_3");
   EXPECT_TRUE(Tokens().empty());
+}
+
+TEST_F(OfferwallTest, TheLookupGivesTheFirstWholeEntrysTokenAndTheReportIsLogged) {
+  using Kestrow::OrvantaExternals::Offerwall::Offerwall;
+  const std::vector<std::string> entries{"twelve:no", "12:a:b", "12:ofw12", "12:later"};
+  EXPECT_EQ(Offerwall::GetEventIdFromLevel(12, entries), "ofw12");
+  EXPECT_EQ(Offerwall::GetEventIdFromLevel(7, entries), "");
+  EXPECT_EQ(Offerwall::GetEventIdFromLevel(12, std::nullopt), std::nullopt);
+  Engine::LogCapture capture;
+  Orvanta::remoteConfig().OfferwallProgressionData = entries;
+  Orvanta::LevelComplete(12, "CT_SA_3");
+  EXPECT_EQ(Tokens(), std::vector<std::string>{"ofw12"});
+  EXPECT_TRUE(capture.Contains("ofw12"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/Core/Locations/ProgressManager.h"
 #include "game/Core/RvPlacements/RvPlacement.h"
 #include "game/Core/RvPlacements/RvPlacementHolder.h"
+#include "game/Core/RvPlacements/RvPlacementMoney.h"
 #include "game/Core/Stars/PlayerLevelController.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
@@ -70,15 +71,13 @@ void RvMoneyBoostSpawner::Spawn(RvPlacementHolder* holder) {
 
 // A player below every row gets the area-cost value, as with an empty table.
 uint64_t RvMoneyBoostSpawner::GetCurrentMoneyAmountFromTable() const {
-  const int progress = levelController ? levelController->CurrentProgress() : 0;
-  for (const MoneyData& row : moneyDataTable)
-    if (row.starsProgress <= progress) return row.moneyAmount;
+  uint64_t amount = 0;
+  if (::Core::RvPlacements::TryMoneyFromRows(moneyDataTable, levelController.get(), amount)) return amount;
   return GetCurrentMoneyAmountFromAreaCost();
 }
 
 uint64_t RvMoneyBoostSpawner::GetCurrentMoneyAmountFromAreaCost() const {
-  const float value = progressManager ? progressManager->GetRvPlacementMoneyValue() * moneyValueMultiplier : 0.0f;
-  return value <= 0.0f ? 0 : static_cast<uint64_t>(value);
+  return ::Core::RvPlacements::AreaCostMoney(progressManager, moneyValueMultiplier);
 }
 
 void RvMoneyBoostSpawner::OnDestroy() {

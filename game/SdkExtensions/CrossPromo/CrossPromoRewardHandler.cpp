@@ -1,7 +1,6 @@
 #include "game/SdkExtensions/CrossPromo/CrossPromoRewardHandler.h"
 
-#include "game/Infrastructure/Currency/CurrencyDataStore.h"
-#include "game/Infrastructure/Services/Service.h"
+#include "game/SdkExtensions/ModuleRewardPayment.h"
 #include "sdk_extensions/CrossPromo/CrossPromoEvents.h"
 
 namespace SdkExtensions::CrossPromo {
@@ -14,15 +13,6 @@ void CrossPromoRewardHandler::OnDestroy() {
   CrossPromoEvents::OnReceiveReward.Remove(this, &CrossPromoRewardHandler::OnReceiveReward);
 }
 
-void CrossPromoRewardHandler::OnReceiveReward(int reward) { StartCoroutine(PayRoutine(reward)); }
-
-Engine::Routine CrossPromoRewardHandler::PayRoutine(int reward) {
-  using Infrastructure::Currencies::CurrencyDataStore;
-  while (!Infrastructure::Services::Service::Has<CurrencyDataStore>()) co_await Engine::WaitForSeconds{1.0f};
-  // A remote reward below zero pays nothing rather than wrapping round to a huge amount.
-  if (reward <= 0) co_return;
-  Infrastructure::Services::Service::Get<CurrencyDataStore>()->Add(Infrastructure::Currencies::CurrencyType::Gem,
-                                                                    static_cast<uint64_t>(reward), kSource);
-}
+void CrossPromoRewardHandler::OnReceiveReward(int reward) { StartCoroutine(PayGemsWhenReady(reward, kSource)); }
 
 }  // namespace SdkExtensions::CrossPromo

@@ -12,9 +12,6 @@ class CrossPromoRewardHandler : public Engine::Component {
   void Start() override;
   void OnDestroy() override;
   void OnReceiveReward(int reward);
-
- private:
-  Engine::Routine PayRoutine(int reward);
 };
 
 }  // namespace SdkExtensions::CrossPromo
