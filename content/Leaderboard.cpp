@@ -18,6 +18,7 @@
 #include "game/Core/UI/Items/ConsumableItemGlowHelper.h"
 #include "game/Core/UI/Items/ConsumableItemView.h"
 #include "game/Core/UI/OnScreenUI/OnScreenUIPart.h"
+#include "game/Features/Conditions/Nodes/Conditions/HasSavableTimerCondition.h"
 #include "game/Features/Conditions/Nodes/Conditions/IsStartedConditional.h"
 #include "game/Features/Conditions/Nodes/Conditions/SavableTimerCompleteCondition.h"
 #include "game/Features/Conditions/Nodes/Conditions/SpendAreaOpenedCondition.h"
@@ -161,7 +162,8 @@ void FillBotSource(LB::ConsumableItems::ConsumableItemsBotsData& source) {
 
 // ---- The start condition: a started contest resumes at once; otherwise the area of the remote
 // settings must be open and its wait over (80 s when it was open already, 10 s after the player
-// opens it), and the saved pause since the last contest over.
+// opens it), and the saved pause that the last contest's end began over. Before any contest has
+// ended there is no saved pause, so the first contest waits for the area alone.
 
 void FillCreator(LB::ConsumableItems::TimeLeaderboardConsumableItemsCreator& creator) {
   auto& assets = ContentAssets::Current();
@@ -181,8 +183,13 @@ void FillCreator(LB::ConsumableItems::TimeLeaderboardConsumableItemsCreator& cre
   openedDuringPlay->nodesToCheck = {openedNow, waitAfterOpening};
   auto area = std::make_shared<Core::OrNode>();
   area->nodesToCheck = {alreadyOpen, openedDuringPlay};
+  auto noPause = std::make_shared<Core::HasSavableTimerCondition>();
+  noPause->savableTimerCondition = pause;
+  noPause->equalityValue = false;
+  auto pauseOver = std::make_shared<Core::OrNode>();
+  pauseOver->nodesToCheck = {noPause, pause};
   auto fresh = std::make_shared<Core::AndNode>();
-  fresh->nodesToCheck = {area, pause};
+  fresh->nodesToCheck = {area, pauseOver};
   auto root = std::make_shared<Core::OrNode>();
   root->nodesToCheck = {started, fresh};
   creator.startCondition = root;

@@ -333,8 +333,13 @@ bool WindowTapper::AnswerLeaderboard(double now, const std::function<void(const 
     const bool rewardShown = reward && reward->canvasGroup && reward->canvasGroup->gameObject()->activeInHierarchy() &&
                              reward->collectButton && reward->collectButton->interactable();
     auto* main = creator->spawnedConsumableItemMainUI.get();
-    const bool mainShown = main && main->IsOpen() && !main->IsAnimating();
+    const bool mainShown = main && main->IsOpen();
     if (!rewardShown && !mainShown) continue;
+    // The first-show animation holds the player too; the window is read once it has played.
+    if (!rewardShown && main->IsAnimating()) {
+      leaderboardShownSince = -1.0;
+      return true;
+    }
     if (leaderboardShownSince < 0.0) leaderboardShownSince = now;
     if (now - leaderboardShownSince < kReadTime || now < nextTap) return true;
     nextTap = now + kTapInterval;

@@ -110,8 +110,8 @@ class WindowTapper {
   bool AnswerRatePopup(double now, const std::function<void(const std::string&)>& print);
   // The community invitation: read, then declined with its exit button.
   bool AnswerCommunity(double now, const std::function<void(const std::string&)>& print);
-  // The leaderboard's main window, closed once read (after its first-show animation), and its
-  // reward window, collected or continued once read; false when neither is up.
+  // The leaderboard's main window, watched while its first-show animation plays and closed once
+  // read after it, and its reward window, collected or continued once read; false when neither is up.
   bool AnswerLeaderboard(double now, const std::function<void(const std::string&)>& print);
   // The assistant choice, with its plain hire after the reading time; false when it is not up.
   bool AnswerAssistantSelection(double now, const std::function<void(const std::string&)>& print);

@@ -214,6 +214,7 @@ TEST_F(ConditionNodesTest, SavedTimerLeafResumesAnUnfinishedRunAndRestartsAFinis
   SavableTimerCompleteCondition again;
   again.timerUniqueID = "leaderboard_delay";
   again.SetWaitSeconds(100);
+  EXPECT_TRUE(again.HasSavedTimer()) << "the earlier run's record is seen before the first check arms";
   EXPECT_FALSE(again.CheckCondition());
   EXPECT_NEAR(again.savableTimer->RemainTime().TotalSeconds(), 30, 10) << "time ran on while closed";
   Advance(45);
@@ -221,6 +222,9 @@ TEST_F(ConditionNodesTest, SavedTimerLeafResumesAnUnfinishedRunAndRestartsAFinis
   again.ResetCondition();
   EXPECT_FALSE(again.CheckCondition()) << "a finished run gives way to a new one";
   EXPECT_NEAR(again.savableTimer->RemainTime().TotalSeconds(), 100, 1);
+  Advance(50);
+  again.StartNewRun();
+  EXPECT_NEAR(again.savableTimer->RemainTime().TotalSeconds(), 100, 1) << "a new run replaces an unfinished one";
 }
 
 TEST_F(ConditionNodesTest, AreaOpensByItsSavedRecord) {

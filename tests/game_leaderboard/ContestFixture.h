@@ -3,6 +3,7 @@
 // authored assets: a gate node in its start condition, a pool of bot nicknames and icons, one bot
 // kind, and rewards in three leagues. Reopen closes the game and starts a new run with the same
 // assets and saves.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,7 @@ class ContestTest : public LeaderboardTest {
     auto root = std::make_shared<Core::OrNode>();
     root->nodesToCheck = {started, gate};
     c.startCondition = root;
+    if (authorStart) authorStart(c);
     c.leaderboardBotsData = Engine::Ptr<Features::Leaderboard::Foundation::Bots::LeaderboardBotsData>(&assets->pools);
     c.botsBehaviorData = Engine::Ptr<ConsumableItemsBotsData>(&assets->botsData);
     c.rewards = Engine::Ptr<ConsumableItemRewardData>(&assets->rewards);
@@ -154,6 +156,9 @@ class ContestTest : public LeaderboardTest {
   std::string playerName = "Me";
   std::unique_ptr<ContestAssets> assets;
   std::shared_ptr<Gate> gate;
+  // When set, authors the start condition and remote handler anew at every run, as a new process
+  // builds its assets.
+  std::function<void(LeaderboardConsumableItemsCreator&)> authorStart;
   std::unique_ptr<LeaderboardConsumableItemsCreator> creator;
   std::unique_ptr<LeaderboardService> service;
   std::unique_ptr<Infrastructure::Services::GlobalData> globalData;

@@ -4,6 +4,9 @@
 
 #include "ContestFixture.h"
 #include "engine/core/Log.h"
+#include "game/Features/Conditions/Nodes/Conditions/HasSavableTimerCondition.h"
+#include "game/Features/Conditions/Nodes/LogicalOperators/AndNode.h"
+#include "game/Features/LeaderBoard/Foundation/Core/AfterAreaStartLeaderboardRemoteHandler.h"
 
 namespace LeaderboardTests {
 namespace {
@@ -267,6 +270,57 @@ TEST_F(ContestTest, TheUntimedCreatorNeverEndsItsContest) {
   ASSERT_FALSE(c.bots.empty());
   EXPECT_FLOAT_EQ(c.bots[0]->aditionalData.getTimeProgressFunc(), 0.0f);
   EXPECT_EQ(c.bots[0]->aditionalData.getIAPPointsFunc(), 0);
+}
+
+template <class Operator>
+std::shared_ptr<Operator> Of(Core::ConditionNodes nodes) {
+  auto node = std::make_shared<Operator>();
+  node->nodesToCheck = std::move(nodes);
+  return node;
+}
+
+TEST_F(ContestTest, TheFirstContestWaitsForTheAreaAloneAndTheNextForThePauseAfterTheEnd) {
+  // The area (opened by the gate) and its wait of 80 s, and the saved pause of 300 s that holds
+  // only once a contest has ended.
+  authorStart = [this](LeaderboardConsumableItemsCreator& c) {
+    auto started = std::make_shared<Core::IsStartedConditional>();
+    started->isStartedOwner = &c;
+    auto wait = std::make_shared<Core::TimerCompleteCondition>();
+    auto pause = std::make_shared<Core::SavableTimerCompleteCondition>();
+    pause->timerUniqueID = "cup_pause";
+    auto noPause = std::make_shared<Core::HasSavableTimerCondition>();
+    noPause->savableTimerCondition = pause;
+    noPause->equalityValue = false;
+    auto root = Of<Core::OrNode>({started, Of<Core::AndNode>({gate, wait, Of<Core::OrNode>({noPause, pause})})});
+    c.startCondition = root;
+    auto handler = std::make_shared<Features::Leaderboard::Foundation::Core::AfterAreaStartLeaderboardRemoteHandler>();
+    handler->timerToShowAfterFirstArea = {wait};
+    handler->timerDelayBetweenLeaderboards = {pause};
+    c.leaderboardRemoteHandler = handler;
+    gate->open = true;
+  };
+  const std::string remote = R"({"leaderboardData":[{"leaderboardUniqueID":"cup_settings","charactersCount":5,
+    "localLeaderboardData":{"$type":"Features.Leaderboard.Foundation.Core.AfterAreaStartLocalLeaderboardData",
+    "workTime_seconds":600,"delayBetweenLeaderboards":300,"timeToShowAfterFirstArea_seconds":80}}]})";
+  const auto pauseRecord = [] { return Core::Infrastructure::Saves::SaveLoadSystem::Load<Core::Helpers::SavableTimer::SaveData>("cup_pause"); };
+
+  StartRun(remote);
+  Advance(75);
+  EXPECT_FALSE(creator->IsStarted()) << "the area's wait";
+  Advance(10);
+  ASSERT_TRUE(creator->IsStarted()) << "the first contest has no pause before it";
+  EXPECT_FALSE(Core::Helpers::SavableTimer::HasSavedRun(pauseRecord()));
+
+  Advance(601);
+  ASSERT_FALSE(creator->IsStarted());
+  EXPECT_TRUE(Core::Helpers::SavableTimer::HasSavedRun(pauseRecord())) << "the end began the pause";
+
+  // 100 s of the pause pass while the game is closed; the area's wait passes with it.
+  ReopenRun(100, remote);
+  Advance(185);
+  EXPECT_FALSE(creator->IsStarted()) << "the pause still runs";
+  Advance(30);
+  EXPECT_TRUE(creator->IsStarted()) << "the pause after the last end is over";
 }
 
 }  // namespace

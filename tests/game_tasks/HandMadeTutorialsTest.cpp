@@ -86,6 +86,7 @@ struct CoffeeHouse {
 
   CoffeeHouse(const Engine::Template& marker, bool withTrigger = true) {
     area->transform()->SetPosition(Engine::Vector3(2.0f, 0.0f, 3.0f));
+    area->cost.value = 10;  // unpaid until the test says otherwise
     tutorial = GameObject::Create("Tutorial_C1")->AddComponent<Tutorial_C1>();
     tutorial->areaVfxPrefab = marker;
     tutorial->signboard = signboard;
@@ -120,6 +121,19 @@ TEST_F(HandMadeTutorialsTest, TheCoffeeHouseIntroMarksTheAreaUntilPaidAndSavesUn
   Step();
   again.signboard->onUpgradeComplete.Invoke(1);
   EXPECT_EQ(Markers(), 0);
+}
+
+TEST_F(HandMadeTutorialsTest, TheCoffeeHouseIntroEndsAtOnceWhenTheAreaWasPaidBeforeTheSignboard) {
+  CoffeeHouse c1(marker);
+  c1.area->saveData.spentValue = c1.area->cost.value;
+  ASSERT_TRUE(c1.area->IsComplete());
+  Step();
+  c1.signboard->onUpgradeComplete.Invoke(1);
+  Advance(1.0);
+  EXPECT_EQ(Markers(), 0) << "nothing left to point at";
+  EXPECT_EQ(Bubble(), "");
+  EXPECT_TRUE(c1.trash->gameObject()->activeSelf()) << "the other areas stay";
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(Tutorial_C1::kSaveKey), R"({"isIntroComplete":true,"isEndingComplete":false})");
 }
 
 TEST_F(HandMadeTutorialsTest, TheCoffeeHouseEndingWaitsForTheGasStationAndLetsGoWhenDisabled) {

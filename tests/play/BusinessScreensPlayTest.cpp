@@ -366,6 +366,9 @@ TEST_F(BusinessScreensSettingsPlay, SettingsCheatsAndCommunity) {
   EXPECT_TRUE(popupShown());
   Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
   Advance(2.5);  // the warning's pause
+  // A window that came up over the popup meanwhile (the piggy bank's) is closed as the player
+  // closes it, and the popup is back.
+  ASSERT_TRUE(RunUntil([&] { return !CloseOfferWindows() && popupShown(); }, 10.0));
   Tap(popup.goDiscordBtn.get());
   EXPECT_EQ(SettingsPlayBalance(CurrencyType::Gem), gems + 5);
   EXPECT_EQ(sources, std::vector<std::string>{"currency_income_discord"});

@@ -132,6 +132,9 @@ TEST_F(LeaderboardPlayTest, AContestGoesOnAcrossARestartAndARewardLeftOpenArrive
   EXPECT_GT(money->GetValue(CurrencyType::Gem), gems) << "granted at the next start";
   EXPECT_TRUE(Creator()->saveData.pendingReward.empty());
   EXPECT_FALSE(Creator()->IsStarted());
+  // The pause of 5 s after the end ran out while the game was closed: the next contest follows
+  // once the open area's wait has passed.
+  ASSERT_TRUE(RunUntil([&] { return Creator()->IsStarted(); }, 15.0)) << "a later contest after the pause";
 }
 
 }  // namespace

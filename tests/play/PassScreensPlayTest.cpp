@@ -134,12 +134,16 @@ TEST_F(PassScreensPlayTest, ThePlayerOpensClaimsAndBuysOnThePassScreensAndFindsT
   withStore = true;
   // The player collects the finished tasks in the tasks window: the autopilot leaves that button alone.
   quiet.openPassTasks = false;
-  // The shipped configuration without the piggy bank and the no-ads offer, whose popups would come
-  // up over the passes' screens.
+  // The shipped configuration without the piggy bank, the no-ads offer and the leaderboard, whose
+  // popups would come up over the passes' screens.
   auto config = Engine::Json::Parse(Content::LoopbackPublisher::SecondAnswer(), "served config");
   ASSERT_TRUE(config);
   (*config)["game_config"]["PiggyBankData"] = R"({"isEnabled":false})";
   (*config)["game_config"]["NoAdsData"] = R"({"isEnabled":false})";
+  auto board = Engine::Json::Parse((*config)["game_config"]["LeaderboardData"].get<std::string>(), "leaderboard");
+  ASSERT_TRUE(board);
+  for (auto& record : (*board)["leaderboardData"]) record["isEnable"] = false;
+  (*config)["game_config"]["LeaderboardData"] = Engine::Json::Dump(*board);
   servedConfig = Engine::Json::Dump(*config);
   WritePassAreasPaid();
   Boot();

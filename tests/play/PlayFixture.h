@@ -235,8 +235,10 @@ class PlayFixture : public TestSupport::WorldTest {
     else
       close = LaterWindowsClose();
     if (!close) return false;
-    if (Engine::Time::time() >= nextOfferTap && close->isActiveAndEnabled()) {
-      nextOfferTap = Engine::Time::time() + App::WindowTapper::kReadTime;
+    // A reopened game's clock starts again from 0, so a tap time from an earlier run is forgotten.
+    const double now = Engine::Time::time();
+    if ((now >= lastOfferTap + App::WindowTapper::kReadTime || now < lastOfferTap) && close->isActiveAndEnabled()) {
+      lastOfferTap = now;
       if (const auto at = App::WindowTapper::TapPoint(*close))
         Engine::InputInjector(*world).Tap(*at);
       else
@@ -244,7 +246,7 @@ class PlayFixture : public TestSupport::WorldTest {
     }
     return true;
   }
-  double nextOfferTap = 0.0;
+  double lastOfferTap = -1.0e9;
   // The leaderboard's windows (closed, or their reward collected), the rate popup ("not now") and
   // the community module's window, which also hold the hero while up; null when none is.
   Engine::UI::Button* LaterWindowsClose() {

@@ -203,6 +203,11 @@ TEST_F(TutorialHintsPlayTest, TheCoffeeHousesOwnTutorialRunsOnAFirstVisitAndSave
   auto table3 = Named<SpendArea>(Content::kCoffeeAreaTable3);
   ASSERT_TRUE(table3);
   bool pointed = false;
+  // The player may pay that area while the signboard is still going up; the intro then ends with
+  // the signboard, with nothing left to point at.
+  bool paidFirst = false;
+  ASSERT_TRUE(tutorial->signboard);
+  const auto upgraded = tutorial->signboard->onUpgradeComplete.Add([&](int) { paidFirst = table3->IsComplete(); });
   ASSERT_TRUE(Play(pilot,
                    [&] {
                      if (Tutorial().spawnedDialogueBubbleUI && Tutorial().spawnedDialogueBubbleUI->ShownText() == tutorial->text1)
@@ -212,7 +217,12 @@ TEST_F(TutorialHintsPlayTest, TheCoffeeHousesOwnTutorialRunsOnAFirstVisitAndSave
                    },
                    900.0))
       << pilot.StatusLine();
-  EXPECT_TRUE(pointed) << "its bubble pointed at the third table's area";
+  tutorial->signboard->onUpgradeComplete.Remove(upgraded);
+  EXPECT_TRUE(pointed || paidFirst) << "its bubble pointed at the third table's area";
+  if (paidFirst) {
+    ASSERT_TRUE(tutorial->trashCan);
+    EXPECT_TRUE(tutorial->trashCan->gameObject()->activeSelf()) << "the other areas did not step back";
+  }
   EXPECT_EQ(std::string(Core::TaskSystem::Obsolete::Tutorial_C1::kSaveKey), "Tutorial_data_\u0421" "1");
   EXPECT_TRUE(table3->IsComplete()) << "its save is written once the third table's area is paid";
 }

@@ -1,6 +1,7 @@
 // The short-lived overlays as a player meets them in the real game: the intro's black cover, city
 // title and drag hint, the money label over the hero after a burst of pickups, the wardrobe window through the popup chain, and the leave button of
 // the post office's push cart.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,28 +108,15 @@ TEST_F(UIOverlaysPlayTest, TheIntroCoversTheStartTypesTheCityTitleAndTheDragHint
 TEST_F(UIOverlaysPlayTest, BillsPickedUpInARowShowOneLabelOverTheHeroASecondAfterTheLastThatScalesOutLater) {
   BootToCityAsPlayer();
   ASSERT_FALSE(HasFatalFailure());
-  // The autopilot plays until a pile holds at least three bills; then the player walks over it.
+  // The autopilot plays until a pile holds at least three bills; then the player walks over it,
+  // bill after bill, until none lies there. A pile the hero cannot come up to (a table between), or
+  // whose bills lie too far apart to be taken in one go, is left, and the autopilot plays on to the next.
   Engine::Ptr<IncomeHolder> pile;
-  {
-    App::Autopilot pilot(*world, quiet);
-    pilot.print = [this](const std::string& line) { said.push_back(line); };
-    ASSERT_TRUE(Play(
-        pilot,
-        [&] {
-          for (const auto& holder : Engine::FindObjectsOfType<IncomeHolder>())
-            if (holder->gameObject()->activeInHierarchy() && Bills(*holder) >= 3 &&
-                Engine::Distance(Flat(holder->transform()->position()), Flat(hero->transform()->position())) > 3.0f)
-              pile = holder;
-          return static_cast<bool>(pile);
-        },
-        900.0))
-        << Said() << pilot.StatusLine();
-  }
-  Engine::InputInjector(*world).ReleaseJoystick();
+  std::vector<const IncomeHolder*> outOfReach;
+  App::Autopilot pilot(*world, quiet);
+  pilot.print = [this](const std::string& line) { said.push_back(line); };
   auto* provider = MoneyCounterUIProvider::Instance;
   ASSERT_TRUE(provider);
-  ASSERT_TRUE(RunUntil([&] { return !provider->spawnedMoneyCounterUI; }, 10.0)) << "an earlier label has gone";
-
   struct Pickup {
     double at;
     uint64_t value;
@@ -136,15 +124,46 @@ TEST_F(UIOverlaysPlayTest, BillsPickedUpInARowShowOneLabelOverTheHeroASecondAfte
   std::vector<Pickup> picked;
   auto sub = hero->OnResourceCollected.Add([&](auto*, auto*, Infrastructure::Currencies::CurrencyType type, uint64_t value,
                                               const std::string&) {
-    if (type == Infrastructure::Currencies::CurrencyType::BlueMoney) picked.push_back({Engine::Time::time(), value});
+    if (pile && type == Infrastructure::Currencies::CurrencyType::BlueMoney) picked.push_back({Engine::Time::time(), value});
   });
-  // Over the pile, bill after bill, until none lies there.
-  for (int walks = 0; Bills(*pile) > 0 && walks < 20; ++walks) {
-    Vector3 next;
-    for (const auto& slot : pile->slots)
-      if (slot && slot->Item()) next = slot->Item()->transform()->position();
-    ASSERT_TRUE(WalkTo(*hero, next, 10.0, 0.2f));
+  for (int tries = 0; !pile && tries < 5; ++tries) {
+    ASSERT_TRUE(Play(
+        pilot,
+        [&] {
+          for (const auto& holder : Engine::FindObjectsOfType<IncomeHolder>())
+            if (holder->gameObject()->activeInHierarchy() && Bills(*holder) >= 3 &&
+                std::find(outOfReach.begin(), outOfReach.end(), holder.get()) == outOfReach.end() &&
+                Engine::Distance(Flat(holder->transform()->position()), Flat(hero->transform()->position())) > 3.0f)
+              pile = holder;
+          return static_cast<bool>(pile);
+        },
+        900.0))
+        << Said() << pilot.StatusLine();
+    Engine::InputInjector(*world).ReleaseJoystick();
+    const auto chosen = pile;
+    pile = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return !provider->spawnedMoneyCounterUI; }, 10.0)) << "an earlier label has gone";
+    pile = chosen;
+    picked.clear();
+    for (int walks = 0; Bills(*pile) > 0 && walks < 20; ++walks) {
+      Vector3 next;
+      for (const auto& slot : pile->slots)
+        if (slot && slot->Item()) next = slot->Item()->transform()->position();
+      if (!WalkTo(*hero, next, 10.0, 0.2f)) {
+        ASSERT_TRUE(picked.empty()) << "a walk over the pile stalls after its first bill";
+        outOfReach.push_back(pile.get());
+        pile = nullptr;
+        break;
+      }
+    }
+    // Bills lying apart, taken in two goes, make two labels: the next pile is tried.
+    for (size_t i = 1; pile && i < picked.size(); ++i)
+      if (picked[i].at - picked[i - 1].at >= 1.0) {
+        outOfReach.push_back(pile.get());
+        pile = nullptr;
+      }
   }
+  ASSERT_TRUE(pile) << "a pile the hero can come up to";
   ASSERT_EQ(Bills(*pile), 0) << "the hero takes the pile's bills";
   // The label comes a second after the last bill.
   ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(provider->spawnedMoneyCounterUI); }, 3.0));

@@ -33,7 +33,8 @@ class SavableTimer : public Timer {
   // Whole seconds from the clock to the edited end; negative once it has passed.
   int RemainTimeInSeconds() const;
   Engine::DateTime EndDayTime() const { return Engine::DateTime(saveData.editEndDateTimeTicks); }
-  bool HasSavedTimer() const { return !saveData.isCompleted && saveData.fixedEndDateTimeTicks > 0; }
+  bool HasSavedTimer() const { return HasSavedRun(saveData); }
+  static bool HasSavedRun(const SaveData& data) { return !data.isCompleted && data.fixedEndDateTimeTicks > 0; }
   bool IsCompleted() const { return RemainTimeInSeconds() < 1; }
   // Runs the countdown to the saved end in real time, or completes when it has passed.
   void StartSavedTimer();

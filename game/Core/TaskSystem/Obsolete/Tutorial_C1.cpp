@@ -54,6 +54,13 @@ void Tutorial_C1::SetOtherAreasShown(bool shown) {
 
 void Tutorial_C1::Signboard_OnUpgradeComplete(int) {
   signboard->onUpgradeComplete.Remove(this, &Tutorial_C1::Signboard_OnUpgradeComplete);
+  // The player may have paid the area while the signboard was going up: its completion has passed,
+  // so waiting for it would keep the other areas hidden for good.
+  if (spendingArea && spendingArea->IsComplete()) {
+    saveData.isIntroComplete = true;
+    Save();
+    return;
+  }
   SetOtherAreasShown(false);
   RemoveMarker(marker);
   marker = PutMarker(spendingArea ? spendingArea->transform() : nullptr, kMarkerLift, transform());

@@ -17,7 +17,14 @@ class SavableTimerCompleteCondition : public TimerCompleteCondition {
   bool CheckCondition() override;
   void ResetCondition() override;
   bool IsWork() const override { return savableTimer && savableTimer->IsWork(); }
-  bool HasSavedTimer() const { return savableTimer && savableTimer->HasSavedTimer(); }
+  // Before its first check in this run the leaf reads its record, so a pause that an earlier run
+  // left going is seen without arming a new one.
+  bool HasSavedTimer() const;
+  // Drops any held timer and begins a fresh run of waitSeconds, whatever the record held.
+  void StartNewRun();
+
+ private:
+  void MakeTimer();
 };
 
 }  // namespace Core

@@ -2,6 +2,7 @@
 
 #include "game/Features/Conditions/Nodes/Conditions/SavableTimerCompleteCondition.h"
 #include "game/Infrastructure/CoroutineRunner.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace Core {
 
@@ -17,11 +18,27 @@ void TimerCompleteCondition::ResetCondition() {
   timer.reset();
 }
 
+void SavableTimerCompleteCondition::MakeTimer() {
+  savableTimer = std::make_unique<Helpers::SavableTimer>(&Infrastructure::CoroutineRunner::Instance(), timerUniqueID);
+}
+
 bool SavableTimerCompleteCondition::CheckCondition() {
   if (savableTimer) return !savableTimer->IsWork();
-  savableTimer = std::make_unique<Helpers::SavableTimer>(&Infrastructure::CoroutineRunner::Instance(), timerUniqueID);
+  MakeTimer();
   savableTimer->ResumeOrStart(waitSeconds, true);
   return false;
+}
+
+bool SavableTimerCompleteCondition::HasSavedTimer() const {
+  if (savableTimer) return savableTimer->HasSavedTimer();
+  return Helpers::SavableTimer::HasSavedRun(Infrastructure::Saves::SaveLoadSystem::Load<Helpers::SavableTimer::SaveData>(timerUniqueID));
+}
+
+void SavableTimerCompleteCondition::StartNewRun() {
+  ResetCondition();
+  MakeTimer();
+  savableTimer->saveData = {};
+  savableTimer->Start(waitSeconds, true);
 }
 
 void SavableTimerCompleteCondition::ResetCondition() {

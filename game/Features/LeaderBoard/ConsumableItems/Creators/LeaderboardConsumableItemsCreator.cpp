@@ -306,6 +306,9 @@ void LeaderboardConsumableItemsCreator::ProcessLeaderboardEnd() {
   for (auto* item : reward)
     if (item) saveData.pendingReward.push_back(item->uniqueID);
   SaveRecord();
+  // The saved pause runs from this end, also while the game is closed; the start condition waits
+  // for it before the next contest.
+  if (leaderboardRemoteHandler) leaderboardRemoteHandler->StartDelayBetweenLeaderboards();
   Unsubscribe();
 }
 

@@ -26,4 +26,8 @@ bool AfterAreaStartLeaderboardRemoteHandler::HandleRemote(const LocalLeaderboard
   return true;
 }
 
+void AfterAreaStartLeaderboardRemoteHandler::StartDelayBetweenLeaderboards() {
+  ForEach(timerDelayBetweenLeaderboards, [](auto& n) { n.StartNewRun(); });
+}
+
 }  // namespace Features::Leaderboard::Foundation::Core

@@ -20,6 +20,7 @@ class AfterAreaStartLeaderboardRemoteHandler : public LeaderboardRemoteHandler {
   std::vector<std::shared_ptr<::Core::SavableTimerCompleteCondition>> timerDelayBetweenLeaderboards;
 
   bool HandleRemote(const LocalLeaderboardData* data) override;
+  void StartDelayBetweenLeaderboards() override;
 };
 
 }  // namespace Features::Leaderboard::Foundation::Core

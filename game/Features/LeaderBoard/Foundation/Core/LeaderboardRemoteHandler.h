@@ -9,6 +9,8 @@ class LeaderboardRemoteHandler : public Engine::DataAsset {
  public:
   // False, with an error line, when the data is not of the kind this handler needs.
   virtual bool HandleRemote(const LocalLeaderboardData* data) = 0;
+  // A contest has just ended: the pause before the next one is counted from now.
+  virtual void StartDelayBetweenLeaderboards() {}
 };
 
 }  // namespace Features::Leaderboard::Foundation::Core
