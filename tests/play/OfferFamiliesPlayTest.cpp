@@ -74,13 +74,9 @@ class OfferFamiliesFixture : public PlayFixture {
     PlayFixture::TearDown();
     InAppStore::Reset();
   }
-  std::unique_ptr<Content::LoopbackPublisher> publisher;
-};
-
-class SnakeLineOffersPlay : public OfferFamiliesFixture {
- protected:
-  // Opens the game as a new process on the same phone, `awaySeconds` after the last one closed.
-  void Open(LocationKey location, double awaySeconds = 0.0) {
+  // A new process on the same phone and store account, `awaySeconds` after the last one closed,
+  // with the publisher serving again.
+  void NewProcess(double awaySeconds) {
     const int64_t closedAt = world ? world->clock().UtcNowTicks() : TestSupport::kTestStartUtcTicks;
     publisher.reset();
     world.reset();
@@ -92,6 +88,16 @@ class SnakeLineOffersPlay : public OfferFamiliesFixture {
     NewWorld(settings);
     publisher = std::make_unique<Content::LoopbackPublisher>();
     ASSERT_TRUE(publisher->Start(*world));
+  }
+  std::unique_ptr<Content::LoopbackPublisher> publisher;
+};
+
+class SnakeLineOffersPlay : public OfferFamiliesFixture {
+ protected:
+  // Opens the game as a new process on the same phone, `awaySeconds` after the last one closed.
+  void Open(LocationKey location, double awaySeconds = 0.0) {
+    NewProcess(awaySeconds);
+    if (HasFatalFailure()) return;
     Online(true);
     Content::LaunchApplication();
     for (int frame = 0; frame < 6000 && !OrvantaSpace::OrvantaManager::initialized; ++frame) {
@@ -302,17 +308,8 @@ class PickOneOneTimeGenericOffersPlay : public OfferFamiliesFixture {
   // Opens the game as a new process on the same phone, `awaySeconds` after the last one closed, and
   // plays until the hero is in `location`.
   void Open(LocationKey location, double awaySeconds = 0.0) {
-    const int64_t closedAt = world ? world->clock().UtcNowTicks() : TestSupport::kTestStartUtcTicks;
-    publisher.reset();
-    world.reset();
-    ResetProcess();
-    InAppStore::SetListing(Content::StoreListing());
-    InAppStore::UseAccountFile(Engine::Files::Combine(Engine::Files::PersistentDataPath(), "store_account.json"));
-    auto settings = TestSupport::TestWorldSettings();
-    settings.utcStartTicks = closedAt + static_cast<int64_t>(awaySeconds * Engine::kTicksPerSecond);
-    NewWorld(settings);
-    publisher = std::make_unique<Content::LoopbackPublisher>();
-    ASSERT_TRUE(publisher->Start(*world));
+    NewProcess(awaySeconds);
+    if (HasFatalFailure()) return;
     Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     BootTo(location);
   }

@@ -124,7 +124,7 @@ TEST_F(UIOverlaysPlayTest, BillsPickedUpInARowShowOneLabelOverTheHeroASecondAfte
   std::vector<Pickup> picked;
   auto sub = hero->OnResourceCollected.Add([&](auto*, auto*, Infrastructure::Currencies::CurrencyType type, uint64_t value,
                                               const std::string&) {
-    if (pile && type == Infrastructure::Currencies::CurrencyType::BlueMoney) picked.push_back({Engine::Time::time(), value});
+    if (type == Infrastructure::Currencies::CurrencyType::BlueMoney) picked.push_back({Engine::Time::time(), value});
   });
   for (int tries = 0; !pile && tries < 5; ++tries) {
     ASSERT_TRUE(Play(
@@ -140,28 +140,26 @@ TEST_F(UIOverlaysPlayTest, BillsPickedUpInARowShowOneLabelOverTheHeroASecondAfte
         900.0))
         << Said() << pilot.StatusLine();
     Engine::InputInjector(*world).ReleaseJoystick();
-    const auto chosen = pile;
-    pile = nullptr;
     ASSERT_TRUE(RunUntil([&] { return !provider->spawnedMoneyCounterUI; }, 10.0)) << "an earlier label has gone";
-    pile = chosen;
+    // Only the bills of this pile's walk count.
     picked.clear();
+    bool oneGo = true;
     for (int walks = 0; Bills(*pile) > 0 && walks < 20; ++walks) {
       Vector3 next;
       for (const auto& slot : pile->slots)
         if (slot && slot->Item()) next = slot->Item()->transform()->position();
       if (!WalkTo(*hero, next, 10.0, 0.2f)) {
         ASSERT_TRUE(picked.empty()) << "a walk over the pile stalls after its first bill";
-        outOfReach.push_back(pile.get());
-        pile = nullptr;
+        oneGo = false;
         break;
       }
     }
     // Bills lying apart, taken in two goes, make two labels: the next pile is tried.
-    for (size_t i = 1; pile && i < picked.size(); ++i)
-      if (picked[i].at - picked[i - 1].at >= 1.0) {
-        outOfReach.push_back(pile.get());
-        pile = nullptr;
-      }
+    for (size_t i = 1; oneGo && i < picked.size(); ++i) oneGo = picked[i].at - picked[i - 1].at < 1.0;
+    if (!oneGo) {
+      outOfReach.push_back(pile.get());
+      pile = nullptr;
+    }
   }
   ASSERT_TRUE(pile) << "a pile the hero can come up to";
   ASSERT_EQ(Bills(*pile), 0) << "the hero takes the pile's bills";
