@@ -148,9 +148,16 @@ class VipVisitorPlayTest : public VenueFixture {
     VenueFixture::TearDown();
   }
   // Boots online into the bought venue with `money`, the videos ready, the autopilot at the controls.
-  void EnterOnline(LocationKey key, const std::string& building, uint64_t money) {
+  // `served`: online through the loopback publisher, whose answer comes at the same game time on
+  // every run; without it the publisher's address is looked up for real, and a slow lookup on a
+  // loaded machine shifts the play. The gas station's walk to the VIP's notes is laid out for the
+  // shipped configuration's timing, so it stays with the real lookup.
+  void EnterOnline(LocationKey key, const std::string& building, uint64_t money, bool served = true) {
     WriteVenueBought(key, building, money);
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    if (served)
+      servedConfig = Content::LoopbackPublisher::SecondAnswer();
+    else
+      Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     BootToCityAsPlayer();
     if (HasFatalFailure()) return;
     Ads::SetAnswer("LoadRewardedAd", Engine::Devices::NativeAnswer::Succeed());
@@ -353,7 +360,8 @@ class VipCarPlayTest : public VipVisitorPlayTest {
 };
 
 TEST_F(VipCarPlayTest, AtTheGasStationAVipCarTakesAFreedPumpItsDriverIsTakenWithAVideoPaysAndTheCarLeaves) {
-  EnterOnline(LocationKey::GS_Gas_Station, "CT_building_GS", EveryArea(Content::GasStationAreaIds(), Content::GasStationAreaData));
+  EnterOnline(LocationKey::GS_Gas_Station, "CT_building_GS", EveryArea(Content::GasStationAreaIds(), Content::GasStationAreaData),
+              /*served=*/false);
   ASSERT_FALSE(HasFatalFailure());
   auto vipCars = Engine::FindObjectOfType<Core::RvPlacements::VIPCarsSpawner_GasStation>();
   ASSERT_TRUE(vipCars);
