@@ -129,15 +129,21 @@ void FillTaskService(BPT::BattlePass_TaskService& service) {
   };
 }
 
+// Drawn, so that a tap lands on it.
 Ptr<Engine::UI::Button> Button(const char* name, Engine::Transform* parent) {
-  return Engine::UI::CreateUIObject(name, parent)->AddComponent<Engine::UI::Button>();
+  auto go = Engine::UI::CreateUIObject(name, parent);
+  Engine::UI::RectOf(*go)->SetSizeDelta({220.0f, 90.0f});
+  go->AddComponent<Engine::UI::Image>();
+  return go->AddComponent<Engine::UI::Button>();
 }
 
 template <class Window>
 Window& WindowRoot(Engine::GameObject& root) {
   auto window = root.AddComponent<Window>();
   window->content = Engine::UI::CreateUIObject("Content", root.transform());
+  // In the top right corner, clear of what the window lays out below it.
   window->closeButton = Button("Close", window->content->transform());
+  Engine::UI::RectOf(*window->closeButton->gameObject())->SetAnchoredPosition({430.0f, 820.0f});
   return *window;
 }
 
@@ -168,6 +174,7 @@ void LevelBar(Engine::Transform* parent) {
 
 void PassButtonTemplate(Engine::GameObject& root) {
   auto button = root.AddComponent<BPUI::BattlePass_OpenButton>();
+  root.AddComponent<Engine::UI::Image>();
   button->button = root.AddComponent<Engine::UI::Button>();
   button->onScreenUIPart = root.AddComponent<Core::UI::OnScreenUIPart>();
   button->rays = Engine::UI::CreateUIObject("Rays", root.transform());
@@ -180,6 +187,7 @@ void PassButtonTemplate(Engine::GameObject& root) {
 
 void TasksButtonTemplate(Engine::GameObject& root) {
   auto button = root.AddComponent<BPUI::BattlePass_TasksOpenButton>();
+  root.AddComponent<Engine::UI::Image>();
   button->button = root.AddComponent<Engine::UI::Button>();
   button->onScreenUIPart = root.AddComponent<Core::UI::OnScreenUIPart>();
   button->alert = Engine::UI::CreateUIObject("Alert", root.transform());
@@ -418,6 +426,7 @@ void BuildPassWindow(Engine::GameObject& root) {
     const std::string track = Core::BattlePass::ToString(type);
     auto button = Sized((track + "Offer").c_str(), content, {300.0f, 100.0f}, {x, 620.0f})->AddComponent<BPUI::BattlePass_OfferButton>();
     button->type = type;
+    button->gameObject()->AddComponent<Engine::UI::Image>();
     button->button = button->gameObject()->AddComponent<Engine::UI::Button>();
     LocalizedLabel("Text", button->transform(), unlockKey, type == Core::BattlePass::BattlePassType::Premium ? "Get Premium" : "Get Elite");
     auto bought = Sized((track + "Bought").c_str(), content, {300.0f, 100.0f}, {x, 620.0f});

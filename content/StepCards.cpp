@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Factory.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,7 @@ Core::UI::StepsTutorialData StepCards(const std::string& key, const std::vector<
     Engine::UI::RectOf(root)->SetSizeDelta({1000.0f, 200.0f});
     auto close = Engine::UI::CreateUIObject("Close", root.transform());
     Engine::UI::RectOf(*close)->SetSizeDelta({300.0f, 120.0f});
+    close->AddComponent<Engine::UI::Image>();
     info->closeButton = close->AddComponent<Engine::UI::Button>();
   });
   return data;

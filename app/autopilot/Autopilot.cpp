@@ -15,7 +15,9 @@
 #include "game/Core/InteractableItems/ItemHolder.h"
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
+#include "game/Core/Businesses/Room.h"
 #include "game/Core/Businesses/SpendArea.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 
@@ -25,13 +27,46 @@ Autopilot::Autopilot(Engine::World& world) : Autopilot(world, Settings{}) {}
 
 Autopilot::Autopilot(Engine::World& world, Settings settings)
     : world(world), settings(settings), watch(settings.patience), windows(world) {
+  look = [this] { return AutopilotSituation::OfGame(&scene); };
+  windows.scene = &scene;
+  // A paid area builds what it opens; a room or a building part comes in once built.
+  areaSubscription = Core::Businesses::SpendArea::OnComplete_static.Add([this](Core::Businesses::SpendArea*) { sceneDue = 0.0; });
+  roomSubscription = Core::Room::OnBuildComplete_static.Add([this](Core::Room*) { sceneDue = 0.0; });
   windows.watchAdverts = settings.watchAdverts;
   windows.buyOffers = settings.buyOffers;
   windows.openPassTasks = settings.openPassTasks;
   windows.answerPromotions = settings.answerPromotions;
 }
 
-Autopilot::~Autopilot() { Release(); }
+Autopilot::~Autopilot() {
+  Release();
+  Core::Businesses::SpendArea::OnComplete_static.Remove(areaSubscription);
+  Core::Room::OnBuildComplete_static.Remove(roomSubscription);
+  namespace Svc = Infrastructure::Services;
+  if (auto* loader = Svc::Service::Find<Svc::SceneLoader>(); loader && loader == sceneLoader)
+    loader->OnLocationLoadEnd.Remove(loadedSubscription);
+}
+
+void Autopilot::ListenToTheGame() {
+  namespace Svc = Infrastructure::Services;
+  auto* loader = Svc::Service::Find<Svc::SceneLoader>();
+  if (!loader || loader == sceneLoader) return;
+  sceneLoader = loader;
+  loadedSubscription = loader->OnLocationLoadEnd.Add([this](LocationKey) { sceneDue = 0.0; });
+  sceneDue = 0.0;
+}
+
+void Autopilot::RefreshScene(double now) {
+  ListenToTheGame();
+  if (sceneDue < 0.0 || now < sceneDue) {
+    if (sceneSettled < 0.0 || now < sceneSettled) return;
+    sceneSettled = -1.0;
+  } else {
+    sceneSettled = now + kSceneSettleTime;
+  }
+  sceneDue = -1.0;
+  scene.Rebuild();
+}
 
 void Autopilot::Say(const std::string& line) const {
   if (print) print(line);
@@ -45,6 +80,7 @@ void Autopilot::Release() {
 
 void Autopilot::Frame() {
   const double now = world.time().time;
+  RefreshScene(now);
   if (settings.statusEvery > 0.0 && now >= nextStatus) {
     nextStatus = now + settings.statusEvery;
     Say("status: " + StatusLine());
@@ -52,6 +88,7 @@ void Autopilot::Frame() {
   if (windows.Frame(now, print)) {
     if (windowsHeldSince < 0.0) windowsHeldSince = now;
     Release();
+    Stands(now, windows.HoldReason());
     return;
   }
   if (windowsHeldSince >= 0.0) {
@@ -70,11 +107,19 @@ void Autopilot::Frame() {
     Release();
     if (hold && waitingFor != hold) Say(std::string("waits: ") + hold);
     waitingFor = hold ? hold : "";
+    Stands(now, hold ? std::string(hold) : "there is no player to steer");
     // The clock of a target does not run while the player cannot move.
     if (target) watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
     return;
   }
   waitingFor.clear();
+  if (situation.location != arrivedIn) {
+    if (arrivedIn != LocationKey::None && chooser.NoteArrival(didSomethingHere, now))
+      Say("goes back and forth between locations with nothing done; works where it is for " +
+          std::to_string(static_cast<int>(TargetChooser::kTripPause)) + " s");
+    arrivedIn = situation.location;
+    didSomethingHere = false;
+  }
   if (target && !target->subject) Drop("is gone");
   if (now >= nextDecision) {
     nextDecision = now + settings.decisionInterval;
@@ -82,8 +127,10 @@ void Autopilot::Frame() {
   }
   if (!target) {
     Release();
+    Stands(now, chooser.WhyIdle(situation));
     return;
   }
+  standingSince = -1.0;
   const float distance = PathSteering::FlatDistance(situation.position, target->point);
   if (distance <= target->radius) {
     Release();
@@ -96,6 +143,21 @@ void Autopilot::Frame() {
     Drop("made no progress; given up");
     nextDecision = now;
   }
+}
+
+void Autopilot::Stands(double now, const std::string& why) {
+  if (standingSince < 0.0) {
+    standingSince = now;
+    standingSaid.clear();
+    return;
+  }
+  if (now - standingSince < kStandingReport) return;
+  if (why == standingSaid && now < nextStandingLine) return;
+  standingSaid = why;
+  nextStandingLine = now + kStandingRepeat;
+  char stood[48];
+  std::snprintf(stood, sizeof stood, "stood %.0f s: ", now - standingSince);
+  Say(stood + why);
 }
 
 void Autopilot::Decide(const AutopilotSituation& situation, double now) {
@@ -118,10 +180,14 @@ void Autopilot::Decide(const AutopilotSituation& situation, double now) {
 void Autopilot::Take(AutopilotTarget next, const AutopilotSituation& situation, double now) {
   target = std::move(next);
   steering.Reset();
+  if (target->kind != AutopilotTarget::Kind::WayBack && target->kind != AutopilotTarget::Kind::Entrance) didSomethingHere = true;
   // Another doorway on the way would load its business as the hero passes: the walk goes around.
   std::vector<PathSteering::KeepOut> keepOut;
-  for (const auto& trigger : Engine::FindObjectsOfType<Core::Locations::LocationLoadTrigger>()) {
-    if (!trigger || static_cast<Engine::Component*>(trigger.get()) == target->subject.get()) continue;
+  const SceneIndex looked = situation.scene ? SceneIndex{} : SceneIndex::OfScene();
+  const SceneIndex& seen = situation.scene ? *situation.scene : looked;
+  for (const auto& trigger : seen.doorways) {
+    if (!trigger || !trigger->gameObject()->activeInHierarchy()) continue;
+    if (static_cast<Engine::Component*>(trigger.get()) == target->subject.get()) continue;
     // A guide line into a doorway leads to the doorway's own transform.
     if (target->subject && target->subject->transform() == trigger->transform()) continue;
     const auto* area = trigger->interactableArea ? trigger->interactableArea.get()
@@ -130,7 +196,7 @@ void Autopilot::Take(AutopilotTarget next, const AutopilotSituation& situation, 
     if (auto box = area->gameObject()->GetComponent<Engine::Collider>())
       keepOut.push_back({box->bounds().min(), box->bounds().max()});
   }
-  for (const auto& zone : PickUpZonesToAvoid(situation.carried, target->item)) keepOut.push_back(zone);
+  for (const auto& zone : PickUpZonesToAvoid(seen, situation.carried, target->item)) keepOut.push_back(zone);
   steering.SetKeepOut(std::move(keepOut));
   watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
   char at[64];
@@ -138,12 +204,13 @@ void Autopilot::Take(AutopilotTarget next, const AutopilotSituation& situation, 
   Say("target: " + target->label + at);
 }
 
-std::vector<PathSteering::KeepOut> Autopilot::PickUpZonesToAvoid(const Core::InteractableItems::ItemHolderBase* carried,
+std::vector<PathSteering::KeepOut> Autopilot::PickUpZonesToAvoid(const SceneIndex& scene,
+                                                                 const Core::InteractableItems::ItemHolderBase* carried,
                                                                  ItemType fetched) {
   const auto first = carried ? carried->GetFirstItem() : nullptr;
   const ItemType carriedKind = first ? first->Type() : ItemType::None;
   std::vector<PathSteering::KeepOut> zones;
-  for (const auto& provider : Engine::FindObjectsOfType<Core::InteractableItems::ItemProvider>()) {
+  for (const auto& provider : scene.providers) {
     if (!provider || !provider->isActiveAndEnabled() || provider->ProviderType() != Core::InteractableItems::ProviderType::Output)
       continue;
     const auto* area = provider->InteractableArea();
@@ -183,7 +250,8 @@ std::string Autopilot::LeaderboardPlace() {
 std::string Autopilot::StatusLine() const {
   const AutopilotSituation s = look ? look() : AutopilotSituation{};
   int paid = 0, open = 0, total = 0;
-  for (const auto& area : Engine::FindObjectsOfType<Core::Businesses::SpendArea>(true)) {
+  const SceneIndex looked = s.scene ? SceneIndex{} : SceneIndex::OfScene();
+  for (const auto& area : (s.scene ? *s.scene : looked).spendAreas) {
     if (!area || !TargetChooser::IsSetUp(*area)) continue;
     ++total;
     if (area->IsComplete())
@@ -199,7 +267,8 @@ std::string Autopilot::StatusLine() const {
   return "money " + std::to_string(s.Balance(Infrastructure::Currencies::CurrencyType::BlueMoney)) + ", location " +
          ToString(s.location) + ", spend areas paid " + std::to_string(paid) + " open " + std::to_string(open) + " of " +
          std::to_string(total) + ", businesses purchased " + std::to_string(purchased) + " completed " +
-         std::to_string(completed) + " unlocked " + std::to_string(s.UnlockedBusinesses()) + LeaderboardPlace();
+         std::to_string(completed) + " unlocked " + std::to_string(s.UnlockedBusinesses()) + ", stars " +
+         std::to_string(s.stars) + LeaderboardPlace();
 }
 
 }  // namespace App

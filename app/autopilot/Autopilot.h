@@ -13,6 +13,7 @@
 #include "app/autopilot/AutopilotTarget.h"
 #include "app/autopilot/PathSteering.h"
 #include "app/autopilot/ProgressWatch.h"
+#include "app/autopilot/SceneIndex.h"
 #include "app/autopilot/TargetChooser.h"
 #include "app/autopilot/WindowTapper.h"
 #include "engine/core/World.h"
@@ -21,6 +22,13 @@ namespace App {
 
 class Autopilot {
  public:
+  // Game seconds without a target after which the autopilot says why, and again while it stands
+  // with the same reason (a new reason is said at once).
+  static constexpr double kStandingReport = 60.0;
+  static constexpr double kStandingRepeat = 600.0;
+  // After the scene grew, how long until it is looked at once more.
+  static constexpr double kSceneSettleTime = 3.0;
+
   struct Settings {
     // Game seconds between two choices.
     double decisionInterval = 0.25;
@@ -63,11 +71,12 @@ class Autopilot {
   // kind, a zone of the carried kind is gone around too: it would fill the hands, and the fetched
   // kind would find no room (a spare wrench turned into three on the way to the engines). The
   // target's own zone holds the walk's goal and is walked into all the same.
-  static std::vector<PathSteering::KeepOut> PickUpZonesToAvoid(const Core::InteractableItems::ItemHolderBase* carried,
+  static std::vector<PathSteering::KeepOut> PickUpZonesToAvoid(const SceneIndex& scene,
+                                                               const Core::InteractableItems::ItemHolderBase* carried,
                                                                ItemType fetched);
 
   // What the autopilot sees; the running game's hero and services unless replaced.
-  std::function<AutopilotSituation()> look = &AutopilotSituation::OfGame;
+  std::function<AutopilotSituation()> look;
   // Hears every line the autopilot has to say.
   std::function<void(const std::string&)> print;
 
@@ -75,11 +84,23 @@ class Autopilot {
   void Decide(const AutopilotSituation& situation, double now);
   void Take(AutopilotTarget next, const AutopilotSituation& situation, double now);
   void Drop(const std::string& why);
+  // Without a target this frame, for `why`; past kStandingReport the reason is said.
+  void Stands(double now, const std::string& why);
   void Say(const std::string& line) const;
   void Release();
+  // Gathers the scene again when a location has loaded or the game said it grew.
+  void RefreshScene(double now);
+  void ListenToTheGame();
 
   Engine::World& world;
   Settings settings;
+  SceneIndex scene;
+  // Game time at which the scene is gathered again; negative when nothing asks for it.
+  double sceneDue = 0.0;
+  // A second look a little after the scene grew: what an area builds comes in with its animation.
+  double sceneSettled = -1.0;
+  Engine::SubscriptionId loadedSubscription = 0, areaSubscription = 0, roomSubscription = 0;
+  void* sceneLoader = nullptr;
   TargetChooser chooser;
   PathSteering steering;
   ProgressWatch watch;
@@ -90,6 +111,12 @@ class Autopilot {
   // What the last wait was for, so it is said once.
   std::string waitingFor;
   bool idle = false;
+  double standingSince = -1.0;
+  // The location the player arrived in last, and whether a target other than a way out was taken there.
+  LocationKey arrivedIn = LocationKey::None;
+  bool didSomethingHere = false;
+  double nextStandingLine = 0.0;
+  std::string standingSaid;
   bool stickHeld = false;
   // Game time at which the windows began to hold the player; negative while they do not.
   double windowsHeldSince = -1.0;

@@ -1,5 +1,7 @@
 #include "app/autopilot/AutopilotSituation.h"
 
+#include "app/autopilot/SceneIndex.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/input/VirtualJoystick.h"
@@ -33,13 +35,6 @@ bool AutopilotSituation::IsCompleted(LocationKey key) const {
   return globalData && globalData->saveData && globalData->saveData->completedBusinesses.Contains(key);
 }
 
-bool AutopilotSituation::HasOpenBusinessBesides(LocationKey except) const {
-  if (!globalData || !globalData->saveData || !scenes) return false;
-  for (LocationKey key : globalData->saveData->purchasedBusinesses)
-    if (key != except && !IsCompleted(key) && scenes->dataTable.count(key)) return true;
-  return false;
-}
-
 int AutopilotSituation::UnlockedBusinesses() const {
   if (!businesses) return 0;
   int unlocked = 0;
@@ -52,18 +47,22 @@ namespace {
 
 // A shown joystick that does not track input means the game has taken input away; with no
 // joystick at all (a bare scene) only the hero's own switch counts.
-bool JoystickTracks() {
-  auto sticks = Engine::FindObjectsOfType<Engine::VirtualJoystick>();
-  if (sticks.empty()) return true;
-  for (const auto& stick : sticks)
-    if (stick && stick->isActiveAndEnabled() && stick->isTrackingOwnInput()) return true;
-  return false;
+bool JoystickTracks(const SceneIndex& scene) {
+  bool any = false;
+  for (const auto& stick : scene.joysticks) {
+    if (!stick) continue;
+    any |= stick->gameObject()->activeInHierarchy();
+    if (stick->isActiveAndEnabled() && stick->isTrackingOwnInput()) return true;
+  }
+  return !any;
 }
 
 }  // namespace
 
-bool AutopilotSituation::BusDrivesNow() {
-  for (const auto& bus : Engine::FindObjectsOfType<Core::TrafficSystem::Bus>())
+bool AutopilotSituation::BusDrivesNow(const SceneIndex* scene) {
+  SceneIndex looked;
+  if (!scene) looked.Rebuild();
+  for (const auto& bus : (scene ? scene : &looked)->buses)
     if (bus && bus->isActiveAndEnabled() && bus->pathTween.IsPlaying()) return true;
   return false;
 }
@@ -77,9 +76,13 @@ Engine::Ptr<Engine::Transform> AutopilotSituation::GuideLineEndNow() {
   return Engine::Ptr<Engine::Transform>(Svc::Service::Get<Svc::PathRenderer>()->EndTarget());
 }
 
-AutopilotSituation AutopilotSituation::OfGame() {
+AutopilotSituation AutopilotSituation::OfGame(const SceneIndex* scene) {
+  SceneIndex looked;
+  if (!scene) looked.Rebuild();
+  const SceneIndex& seen = scene ? *scene : looked;
   AutopilotSituation s;
-  s.busDrives = BusDrivesNow();
+  s.scene = scene;
+  s.busDrives = BusDrivesNow(&seen);
   s.cameraFlies = CameraFliesNow();
   s.guideLineEnd = GuideLineEndNow();
   if (Svc::Service::Has<Infrastructure::Currencies::CurrencyDataStore>())
@@ -93,7 +96,7 @@ AutopilotSituation AutopilotSituation::OfGame() {
   auto hero = Svc::Service::Get<Svc::GameFactory>()->Player();
   if (!hero || !hero->IsInited() || !hero->gameObject()->activeInHierarchy()) return s;
   s.present = true;
-  s.hasControl = hero->IsWork() && JoystickTracks();
+  s.hasControl = hero->IsWork() && JoystickTracks(seen);
   s.position = hero->transform()->position();
   s.carried = hero->ItemsHolder();
   if (auto* legs = hero->playerMoveController.get(); legs && legs->cameraTransform)

@@ -24,6 +24,8 @@ class GlobalData;
 
 namespace App {
 
+struct SceneIndex;
+
 struct AutopilotSituation {
   // There is a body to steer.
   bool present = false;
@@ -46,20 +48,21 @@ struct AutopilotSituation {
   bool cameraFlies = false;
   // Where the guide line on the ground leads, while it is shown.
   Engine::Ptr<Engine::Transform> guideLineEnd;
+  // The autopilot's kept index of the scene; without one, a choice looks at the scene as it is.
+  const SceneIndex* scene = nullptr;
 
   // None without a currency store.
   uint64_t Balance(Infrastructure::Currencies::CurrencyType type) const;
   bool IsPurchased(LocationKey key) const;
   bool IsCompleted(LocationKey key) const;
-  // A bought business other than `except` that is not completed and has a scene to enter.
-  bool HasOpenBusinessBesides(LocationKey except) const;
   // Enabled businesses whose required stars the player has.
   int UnlockedBusinesses() const;
 
-  // The hero and the running game's services, as far as they exist yet.
-  static AutopilotSituation OfGame();
+  // The hero and the running game's services, as far as they exist yet; the bus and the joystick
+  // are those of `scene`, or of the scene as it is now without one.
+  static AutopilotSituation OfGame(const SceneIndex* scene = nullptr);
   // What the scene shows of the bus, the camera and the guide line, hero or not.
-  static bool BusDrivesNow();
+  static bool BusDrivesNow(const SceneIndex* scene = nullptr);
   static bool CameraFliesNow();
   static Engine::Ptr<Engine::Transform> GuideLineEndNow();
 };

@@ -38,7 +38,10 @@ bool Tappable(const Engine::UI::Button* button) { return button && button->isAct
 Core::UI::StepsTutorialUI* ShownStepsTutorial() {
   auto* provider = StepsTutorialUIProvider::Instance;
   auto* window = provider ? provider->spawnedStepsTutorialUI.get() : nullptr;
-  if (!window || !window->content || !window->content->gameObject()->activeInHierarchy()) return nullptr;
+  // Pushed aside by a more urgent window it stays active but is invisible and lets taps through.
+  if (!window || !window->content || !window->content->gameObject()->activeInHierarchy() ||
+      Engine::UI::CanvasGroup::InheritedAlpha(*window->content->gameObject()) <= 0.0f)
+    return nullptr;
   return window;
 }
 

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/autopilot/PathSteering.h"
+#include "app/autopilot/SceneIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
+#include "game/Core/BuildSystem/BuildingPart.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Income/LocationResourceHelper.h"
 #include "game/Core/Interactable/InteractablePlace.h"
@@ -29,11 +31,13 @@
 #include "game/Core/Interactable/Recept_ProduceMachine.h"
 #include "game/Core/Locations/BS_BeautySalon/SaunaProcess_InteractionBehavior.h"
 #include "game/Core/Locations/CF_ClothingFactory/CF_RegistrySpot.h"
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarSpoilerAddState.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Locations/General/TrashCan.h"
 #include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
 #include "game/Core/Locations/Z1_Zoo/Z1_TerrariumPlace.h"
 #include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
 
 namespace App {
 
@@ -64,10 +68,10 @@ Engine::Vector3 AreaSpot(const InteractableArea* area, const Engine::Component& 
 
 // Where a player stands to move items into (Input) or out of (Output) the holder: its provider's
 // area, else where an assistant would stand.
-std::optional<Engine::Vector3> HolderSpot(const ItemHolderBase* holder, ProviderType type,
+std::optional<Engine::Vector3> HolderSpot(const SceneIndex& scene, const ItemHolderBase* holder, ProviderType type,
                                           const Engine::Transform* assistantPoint) {
   if (holder) {
-    for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
+    for (const auto& provider : scene.providers) {
       if (!IsLive(provider.get()) || provider->ProviderType() != type) continue;
       if (static_cast<const ItemHolderBase*>(provider->itemsHolder.get()) != holder) continue;
       return AreaSpot(provider->InteractableArea(), *provider);
@@ -79,6 +83,17 @@ std::optional<Engine::Vector3> HolderSpot(const ItemHolderBase* holder, Provider
 
 bool AdmitsPlayer(const InteractableArea& area) {
   return (static_cast<int32_t>(area.interactableCharacters) & static_cast<int32_t>(Core::Characters::CharacterType::Player)) != 0;
+}
+
+// The holder's hand-in zone is on the ground for the player now.
+bool ShowsDropZone(const SceneIndex& scene, const ItemHolderBase* holder) {
+  for (const auto& provider : scene.providers) {
+    if (!IsLive(provider.get()) || provider->ProviderType() != ProviderType::Input) continue;
+    if (static_cast<const ItemHolderBase*>(provider->itemsHolder.get()) != holder) continue;
+    const InteractableArea* area = provider->InteractableArea();
+    if (area && area->gameObject()->activeInHierarchy() && AdmitsPlayer(*area)) return true;
+  }
+  return false;
 }
 
 LocationKey CityKey() { return LocationKey::CT_City; }
@@ -102,8 +117,34 @@ bool TargetChooser::IsGivenUp(const Engine::Component* subject, double now) cons
 
 std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s, double now,
                                                      const AutopilotTarget* current) const {
+  // A look without a kept index (a test's hand-made situation) sees the scene as it is now.
+  SceneIndex looked;
+  if (!s.scene) looked.Rebuild();
+  index_ = s.scene ? s.scene : &looked;
+  if (s.location != idleAt) {
+    idleAt = s.location;
+    idleSince = now;
+  }
+  auto t = ChooseIn(s, now, current);
+  // Only a target that is not the way out counts as something to do here.
+  if (t && t->kind != Kind::WayBack && t->kind != Kind::Entrance) idleSince = -1.0;
+  index_ = nullptr;
+  return t;
+}
+
+std::optional<AutopilotTarget> TargetChooser::ChooseIn(const AutopilotSituation& s, double now,
+                                                       const AutopilotTarget* current) const {
+  Remember(s, now);
+  // A walk to another location is kept until it gets there: nothing on the way waits for the player.
+  if (current && (current->kind == Kind::WayBack || current->kind == Kind::Entrance) && current->subject &&
+      !IsGivenUp(current->subject.get(), now))
+    if (auto t = WayTarget(s, now, true); t && t->SameAs(*current)) return t;
   if (auto t = GuideLineTarget(s, now)) return t;
   if (auto t = SpendAreaTarget(s, now)) return t;
+  // A business whose every area is paid is left as soon as something waits elsewhere: its customers
+  // would keep the hero there for good.
+  if (s.location != CityKey())
+    if (auto t = WayTarget(s, now, false)) return t;
   if (auto t = CarriedCustomerTarget(s, now)) return t;
   if (auto t = RegistryTarget(s, now)) return t;
   if (auto t = OrderTarget(s, now, current)) return t;
@@ -111,7 +152,9 @@ std::optional<AutopilotTarget> TargetChooser::Choose(const AutopilotSituation& s
   if (auto t = TrashTarget(s, now)) return t;
   if (auto t = WorkerAreaTarget(s, now)) return t;
   if (auto t = MoneyTarget(s, now)) return t;
-  return WayTarget(s, now);
+  if (auto t = WayTarget(s, now, true)) return t;
+  if (idleSince < 0.0) idleSince = now;
+  return std::nullopt;
 }
 
 std::optional<AutopilotTarget> TargetChooser::GuideLineTarget(const AutopilotSituation& s, double now) const {
@@ -127,7 +170,7 @@ std::optional<AutopilotTarget> TargetChooser::GuideLineTarget(const AutopilotSit
 
 std::optional<AutopilotTarget> TargetChooser::SpendAreaTarget(const AutopilotSituation& s, double now) const {
   SpendArea* best = nullptr;
-  for (const auto& area : Engine::FindObjectsOfType<SpendArea>()) {
+  for (const auto& area : Scene().spendAreas) {
     if (!IsLive(area.get()) || IsGivenUp(area.get(), now)) continue;
     if (!area->IsEnabled() || !area->IsShowed() || area->IsForceDisabled() || area->IsComplete()) continue;
     if (area->RemainValue() > s.Balance(area->Cost().type)) continue;
@@ -151,7 +194,7 @@ std::optional<AutopilotTarget> TargetChooser::CarriedCustomerTarget(const Autopi
   // The places that would take a customer of the kind now: live, with a free slot, their drop-off
   // holder admitting the kind.
   std::vector<TransferableCharacter_ChainInteractablePlace*> open;
-  for (const auto& place : Engine::FindObjectsOfType<TransferableCharacter_ChainInteractablePlace>()) {
+  for (const auto& place : Scene().carriedCustomerPlaces) {
     if (!IsLive(place.get()) || IsGivenUp(place.get(), now) || !place->charactersItemsHolder) continue;
     Engine::Ptr<Core::Interactions::ActorSlot> slot;
     if (place->TryGetAvailableSlot(slot) && place->charactersItemsHolder->HasEmptySlot()) open.push_back(place.get());
@@ -188,7 +231,7 @@ std::optional<AutopilotTarget> TargetChooser::CarriedCustomerTarget(const Autopi
   }
   if (carried->FreeSlotCount() <= 0) return std::nullopt;
   // One waiting at a pick-up that shows, when a place has room for it.
-  for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
+  for (const auto& provider : Scene().providers) {
     if (!IsLive(provider.get()) || IsGivenUp(provider.get(), now) || provider->ProviderType() != ProviderType::Output) continue;
     const ItemHolderBase* holder = provider->itemsHolder.get();
     if (!holder || !holder->IsWork()) continue;
@@ -210,7 +253,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
                                                           const AutopilotTarget* current) const {
   const ItemHolderBase* carried = s.carried;
   if (!carried) return std::nullopt;
-  auto spawners = Engine::FindObjectsOfType<IItemSpawner>();
+  const auto& spawners = Scene().spawners;
   // The nearest source holding the kind that is not given up. What the holder holds counts: a spot
   // whose customers wait there as items names no kind of its own.
   auto source = [&](ItemType kind) -> std::optional<std::pair<Engine::Component*, Engine::Vector3>> {
@@ -227,7 +270,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       if (auto* spot = dynamic_cast<Core::Interactable::InteractablePlace*>(component);
           spot && !spot->IsInteractionAvailable() && !dynamic_cast<Core::Interactable::Z1_TerrariumPlace*>(component))
         continue;
-      auto spot = HolderSpot(holder, ProviderType::Output, spawner->AssistantPoint());
+      auto spot = HolderSpot(Scene(), holder, ProviderType::Output, spawner->AssistantPoint());
       if (!spot) continue;
       const float d = PathSteering::FlatDistance(s.position, *spot);
       if (d < nearest) {
@@ -240,7 +283,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
     auto spawnersHolder = [&](const ItemHolderBase* holder) {
       return std::any_of(spawners.begin(), spawners.end(), [holder](const auto& sp) { return sp && sp->SpawnedItemsHolder() == holder; });
     };
-    for (const auto& provider : Engine::FindObjectsOfType<ItemProvider>()) {
+    for (const auto& provider : Scene().providers) {
       if (!IsLive(provider.get()) || provider->ProviderType() != ProviderType::Output) continue;
       const InteractableArea* area = provider->InteractableArea();
       const ItemHolderBase* holder = provider->itemsHolder.get();
@@ -258,7 +301,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
 
   // Among places as near the customers, the one that has waited longest is served first: in
   // scene order a busy bay would keep the hero from a later one for good.
-  auto wants = Wants();
+  auto wants = Wants(Scene());
   std::map<const Engine::Component*, double> seen;
   for (const Want& want : wants) {
     auto known = waitingSince.find(want.owner);
@@ -289,7 +332,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       if (const ItemHolderBase* removed = task.targetHolder ? nullptr : RemovedPartHolder(*want.owner, task.needItem)) {
         const bool free = carried->FreeSlotCount() > 0 && !(carriedWanted && carriedKind != task.needItem);
         if (!free || IsGivenUp(want.owner, now)) continue;
-        auto spot = HolderSpot(removed, ProviderType::Output, want.assistantPoint);
+        auto spot = HolderSpot(Scene(), removed, ProviderType::Output, want.assistantPoint);
         if (!spot) continue;
         removedKinds.insert(task.needItem);
         AutopilotTarget t;
@@ -324,7 +367,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
       }
       if (held <= 0 || IsGivenUp(want.owner, now)) continue;
       if (target && target->FreeSlotCount() <= 0) continue;
-      auto spot = HolderSpot(task.targetHolder, ProviderType::Input, want.assistantPoint);
+      auto spot = HolderSpot(Scene(), task.targetHolder, ProviderType::Input, want.assistantPoint);
       if (!spot) continue;
       AutopilotTarget t;
       t.kind = Kind::DeliverItems;
@@ -341,7 +384,7 @@ std::optional<AutopilotTarget> TargetChooser::OrderTarget(const AutopilotSituati
 std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituation& s, double now) const {
   const ItemHolderBase* carried = s.carried;
   if (!carried) return std::nullopt;
-  for (const auto& intake : Engine::FindObjectsOfType<ColorParcelItemSpawner>()) {
+  for (const auto& intake : Scene().parcelIntakes) {
     if (!IsLive(intake.get())) continue;
     // The shelves it supplies that take the kind in and have room for it.
     auto shelfFor = [&](ItemType kind) -> const ItemHolderBase* {
@@ -357,7 +400,7 @@ std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituat
       if (!item) continue;
       const ItemHolderBase* shelf = shelfFor(item->Type());
       if (!shelf) continue;
-      auto spot = HolderSpot(shelf, ProviderType::Input, nullptr);
+      auto spot = HolderSpot(Scene(), shelf, ProviderType::Input, nullptr);
       if (!spot) continue;
       AutopilotTarget t;
       t.kind = Kind::DeliverItems;
@@ -373,7 +416,7 @@ std::optional<AutopilotTarget> TargetChooser::UnloadTarget(const AutopilotSituat
     bool room = false;
     for (ItemType kind : intake->SpawnedItem()) room = room || (cargo->GetItemCount(kind) > 0 && shelfFor(kind));
     if (!room) continue;
-    auto spot = HolderSpot(cargo, ProviderType::Output, intake->AssistantPoint());
+    auto spot = HolderSpot(Scene(), cargo, ProviderType::Output, intake->AssistantPoint());
     if (!spot) continue;
     AutopilotTarget t;
     t.kind = Kind::FetchItems;
@@ -399,9 +442,9 @@ int TargetChooser::MachineDepth(const INeedInteraction_Item* place, int guard) {
   return depth < 0 ? 1 : depth;
 }
 
-std::vector<TargetChooser::Want> TargetChooser::Wants() {
+std::vector<TargetChooser::Want> TargetChooser::Wants(const SceneIndex& scene) {
   std::vector<Want> wants;
-  for (const auto& place : Engine::FindObjectsOfType<INeedInteraction_Item>()) {
+  for (const auto& place : scene.itemNeeds) {
     auto* component = dynamic_cast<Engine::Component*>(place.get());
     if (!IsLive(component)) continue;
     std::vector<INeedInteraction_Item::ItemsCarrierTask> tasks;
@@ -417,12 +460,21 @@ std::vector<TargetChooser::Want> TargetChooser::Wants() {
   std::stable_sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) { return a.depth < b.depth; });
   // A holder a step uses up without asking for it (the sauna's water), while it has room for the one
   // kind it takes.
-  for (const auto& steam : Engine::FindObjectsOfType<SaunaProcess_InteractionBehavior>()) {
+  for (const auto& steam : scene.saunas) {
     const ItemHolderBase* holder = steam->waterItemsHolder.get();
     if (!IsLive(steam.get()) || !IsLive(holder) || holder->FreeSlotCount() <= 0) continue;
     const auto& kinds = holder->InputItemsFilter();
     if (kinds.size() != 1 || kinds.front() == ItemType::Any || kinds.front() == ItemType::None) continue;
     wants.push_back({steam.get(), nullptr, {{kinds.front(), holder}}});
+  }
+  // A car waiting for its spoiler asks nobody for it: the player brings it, to the drop zone the
+  // state shows on the ground at the spoiler's place while it waits.
+  for (const auto& state : scene.spoilerStates) {
+    const ItemHolderBase* holder = state ? state->itemsHolder.get() : nullptr;
+    if (!IsLive(state.get()) || !IsLive(holder) || holder->FreeSlotCount() <= 0 || !ShowsDropZone(scene, holder)) continue;
+    const auto& kinds = holder->InputItemsFilter();
+    if (kinds.size() != 1 || kinds.front() == ItemType::Any || kinds.front() == ItemType::None) continue;
+    wants.push_back({state.get(), nullptr, {{kinds.front(), holder}}});
   }
   return wants;
 }
@@ -460,14 +512,14 @@ std::optional<AutopilotTarget> TargetChooser::PlaceWorkTarget(Core::Interactable
 }
 
 std::optional<AutopilotTarget> TargetChooser::RegistryTarget(const AutopilotSituation& s, double now) const {
-  for (const auto& registry : Engine::FindObjectsOfType<CF_RegistrySpot>())
+  for (const auto& registry : Scene().registries)
     if (registry)
       if (auto t = PlaceWorkTarget(*registry, s, now)) return t;
   return std::nullopt;
 }
 
 std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSituation& s, double now) const {
-  for (const auto& place : Engine::FindObjectsOfType<Core::Interactable::InteractablePlace>())
+  for (const auto& place : Scene().places)
     if (place)
       if (auto t = PlaceWorkTarget(*place, s, now)) return t;
   return NeedTarget(s, now);
@@ -475,7 +527,7 @@ std::optional<AutopilotTarget> TargetChooser::WorkerAreaTarget(const AutopilotSi
 
 std::optional<AutopilotTarget> TargetChooser::NeedTarget(const AutopilotSituation& s, double now) const {
   // Asked as an interactor assistant asks its places; a place passes on its steps' needs.
-  for (const auto& publisher : Engine::FindObjectsOfType<INeedInteraction>()) {
+  for (const auto& publisher : Scene().workNeeds) {
     if (!IsLive(dynamic_cast<Engine::Component*>(publisher.get()))) continue;
     std::vector<INeedInteraction::InteractionAssistantTask> tasks;
     if (!publisher->TryGetNeedInteractionPlaces(tasks)) continue;
@@ -519,32 +571,157 @@ std::optional<AutopilotTarget> TargetChooser::MoneyTarget(const AutopilotSituati
   return t;
 }
 
-std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation& s, double now) const {
-  if (s.location == LocationKey::None) return std::nullopt;
-  const bool inCity = s.location == CityKey();
-  if (!inCity) {
-    // Every area of the business is paid, and the city has a building the balance buys or another
-    // bought business waits for its areas.
-    for (const auto& area : Engine::FindObjectsOfType<SpendArea>(true))
-      if (area && IsSetUp(*area) && !area->IsComplete()) return std::nullopt;
-    bool affordable = false;
-    if (s.businesses) {
-      for (const auto& business : s.businesses->businesses) {
-        if (!business || !business->isEnableBusiness || s.IsPurchased(business->locationKey)) continue;
-        if (business->requiredStars > s.stars) continue;
-        if (business->OpenCost() <= s.Balance(Infrastructure::Currencies::CurrencyType::BlueMoney)) affordable = true;
-      }
-    }
-    if (!affordable && !s.HasOpenBusinessBesides(s.location)) return std::nullopt;
+void TargetChooser::Remember(const AutopilotSituation& s, double now) const {
+  if (s.location == LocationKey::None) return;
+  Remembered& here = remembered[s.location];
+  here.cheapestOpen = 0;
+  here.unpaid = false;
+  for (const auto& area : Scene().spendAreas) {
+    if (!area || !IsSetUp(*area) || area->IsComplete()) continue;
+    here.unpaid = true;
+    if (!IsLive(area.get()) || !area->IsEnabled() || !area->IsShowed() || area->IsForceDisabled()) continue;
+    if (area->Cost().type != Infrastructure::Currencies::CurrencyType::BlueMoney) continue;
+    if (here.cheapestOpen == 0 || area->RemainValue() < here.cheapestOpen) here.cheapestOpen = area->RemainValue();
   }
+  if (s.location != CityKey()) return;
+  // What the city shows is what a trip from a business may count on: the doorways seen open (a
+  // doorway once open stays so; they hide while a load runs), the price of its cheapest building
+  // for sale (above), the stars it was seen with.
+  for (const auto& trigger : Scene().doorways)
+    if (IsLive(trigger.get())) enterable.insert(trigger->locationToLoad);
+  citySeen = true;
+  starsAtCityLook = s.stars;
+  // A part being raised is finished on the game clock; the hero comes back for its apply button.
+  buildDoneAt = -1.0;
+  for (const auto& part : Scene().buildingParts)
+    if (IsLive(part.get()) && part->IsBuildInProgress() && !part->IsBuildCompleted() && part->timer) {
+      const double done = now + part->timer->RemainTimeInSeconds();
+      if (buildDoneAt < 0.0 || done < buildDoneAt) buildDoneAt = done;
+    }
+}
+
+const Core::Businesses::BusinessData* TargetChooser::NextBuilding(const AutopilotSituation& s) {
+  const Core::Businesses::BusinessData* next = nullptr;
+  if (!s.businesses) return next;
+  for (const auto& business : s.businesses->businesses) {
+    if (!business || !business->isEnableBusiness || s.IsPurchased(business->locationKey)) continue;
+    if (!next || business->requiredStars < next->requiredStars ||
+        (business->requiredStars == next->requiredStars && business->OpenCost() < next->OpenCost()))
+      next = business.get();
+  }
+  return next;
+}
+
+bool TargetChooser::MayEnter(const AutopilotSituation& s, LocationKey key) const {
+  if (!s.scenes || !s.scenes->dataTable.count(key)) return false;
+  return !citySeen || enterable.count(key) > 0;
+}
+
+int TargetChooser::RequiredStars(const AutopilotSituation& s, LocationKey key) {
+  if (s.businesses)
+    for (const auto& business : s.businesses->businesses)
+      if (business && business->locationKey == key) return business->requiredStars;
+  return 0;
+}
+
+bool TargetChooser::WorthEntering(const AutopilotSituation& s, LocationKey key) const {
+  const uint64_t money = s.Balance(Infrastructure::Currencies::CurrencyType::BlueMoney);
+  auto known = remembered.find(key);
+  if (known == remembered.end()) return !s.IsCompleted(key);
+  return known->second.cheapestOpen > 0 && known->second.cheapestOpen <= money;
+}
+
+std::string TargetChooser::ReasonToLeave(const AutopilotSituation& s, double now) const {
+  const uint64_t money = s.Balance(Infrastructure::Currencies::CurrencyType::BlueMoney);
+  if (buildDoneAt >= 0.0 && now >= buildDoneAt) return "a building part's build is over";
+  // The city's own price tags once it has been seen: a building is sold there by its area or its
+  // parts' areas, whatever the catalogue's price. A building its stars opened since is new there.
+  if (citySeen) {
+    const uint64_t cheapest = remembered[CityKey()].cheapestOpen;
+    if (cheapest > 0 && cheapest <= money) return "the city has an area the money pays";
+  }
+  if (s.businesses)
+    for (const auto& business : s.businesses->businesses) {
+      if (!business || !business->isEnableBusiness || s.IsPurchased(business->locationKey)) continue;
+      if (citySeen && business->requiredStars <= starsAtCityLook) continue;
+      if (business->requiredStars <= s.stars && business->OpenCost() <= money) return "the city has a building for sale: " + business->uniqueID;
+    }
+  if (s.globalData && s.globalData->saveData)
+    for (LocationKey key : s.globalData->saveData->purchasedBusinesses) {
+      if (key == s.location || !MayEnter(s, key) || !WorthEntering(s, key)) continue;
+      return ToString(key) + (remembered.count(key) ? " has an area the money pays" : " is still being built up");
+    }
+  return "";
+}
+
+LocationKey TargetChooser::EarningBusiness(const AutopilotSituation& s) const {
+  LocationKey best = LocationKey::None;
+  if (!s.globalData || !s.globalData->saveData) return best;
+  for (LocationKey key : s.globalData->saveData->completedBusinesses) {
+    if (key == s.location || !MayEnter(s, key)) continue;
+    if (best == LocationKey::None || RequiredStars(s, key) > RequiredStars(s, best)) best = key;
+  }
+  return best;
+}
+
+bool TargetChooser::NoteArrival(bool didSomething, double now) {
+  emptyArrivals = didSomething ? 0 : emptyArrivals + 1;
+  // Back and forth with nothing done at either end: a reason that does not hold where it leads.
+  // The walks stop for a while, and the hero works where it is.
+  if (emptyArrivals < kEmptyArrivals) return false;
+  emptyArrivals = 0;
+  tripsPausedUntil = now + kTripPause;
+  return true;
+}
+
+std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation& s, double now, bool nothingElse) const {
+  if (s.location == LocationKey::None || now < tripsPausedUntil) return std::nullopt;
+  const bool inCity = s.location == CityKey();
+  std::string why;
+  if (!inCity) {
+    bool unpaid = false;
+    for (const auto& area : Scene().spendAreas) unpaid |= area && IsSetUp(*area) && !area->IsComplete();
+    if (!unpaid) why = ReasonToLeave(s, now);
+    // Nothing to do here for a while: an area out of reach and no customers to earn it with (none
+    // come before the first is paid), or no customers now (the energy they come with is spent).
+    // The money is earned where customers are, and the hero comes back with it.
+    const double idleFor = nothingElse && idleSince >= 0.0 ? now - idleSince : 0.0;
+    if (why.empty() && idleFor >= (unpaid ? kIdleBeforeEarningElsewhere : kIdleInCompletedBusiness)) {
+      const LocationKey earning = EarningBusiness(s);
+      if (earning != LocationKey::None)
+        why = std::string(unpaid ? "nothing to do here until the next area is affordable" : "no customers here") +
+              "; earns in " + ToString(earning);
+    }
+    if (why.empty()) return std::nullopt;
+  } else {
+    // A building part about to be finished is waited for where its apply button shows; a longer
+    // build is left to run while the hero earns.
+    if (buildDoneAt >= 0.0 && buildDoneAt - now <= kBuildWaitedFor) return std::nullopt;
+    // A part just paid is styled and starts its build in the city: its timer is read before leaving.
+    for (const auto& part : Scene().buildingParts)
+      if (IsLive(part.get()) && part->IsPurchased() && !part->IsBuildInProgress() && !part->IsBuildCompleted())
+        return std::nullopt;
+  }
+  // From the city: a business worth entering (still being built up, or an area the money pays),
+  // else the one that earns best.
+  const LocationKey earning = inCity ? EarningBusiness(s) : LocationKey::None;
+  auto rank = [&](LocationKey key) {
+    if (WorthEntering(s, key)) return 3;
+    if (key == earning) return 2;
+    return s.IsCompleted(key) ? 1 : 0;
+  };
   LocationLoadTrigger* chosen = nullptr;
-  for (const auto& trigger : Engine::FindObjectsOfType<LocationLoadTrigger>()) {
+  int chosenRank = -1;
+  for (const auto& trigger : Scene().doorways) {
     if (!IsLive(trigger.get()) || IsGivenUp(trigger.get(), now)) continue;
     const LocationKey key = trigger->locationToLoad;
     if (inCity) {
       if (!s.IsPurchased(key) || !s.scenes || !s.scenes->dataTable.count(key)) continue;
-      // A business still being built up comes before a completed one.
-      if (!chosen || (s.IsCompleted(chosen->locationToLoad) && !s.IsCompleted(key))) chosen = trigger.get();
+      const int r = rank(key);
+      if (r > chosenRank) {
+        chosen = trigger.get();
+        chosenRank = r;
+      }
     } else if (key == CityKey() && !chosen) {
       chosen = trigger.get();
     }
@@ -557,8 +734,26 @@ std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation
   t.subject = Engine::Ptr<Engine::Component>(chosen);
   t.point = AreaSpot(area, *chosen);
   t.radius = 0.2f;
-  t.label = (inCity ? "enter " : "go back to ") + ToString(chosen->locationToLoad);
+  t.label = (inCity ? "enter " : "go back to ") + ToString(chosen->locationToLoad) + (why.empty() ? "" : " (" + why + ")");
   return t;
+}
+
+std::string TargetChooser::WhyIdle(const AutopilotSituation& s) const {
+  const uint64_t money = s.Balance(Infrastructure::Currencies::CurrencyType::BlueMoney);
+  std::string where = s.location == CityKey() ? "in the city" : "in " + ToString(s.location);
+  std::string line = "nothing to do " + where;
+  if (const auto* next = NextBuilding(s)) {
+    line += "; the next building, " + next->uniqueID + ", needs";
+    std::string lacks;
+    if (next->requiredStars > s.stars)
+      lacks += " " + std::to_string(next->requiredStars) + " stars (has " + std::to_string(s.stars) + ")";
+    if (next->OpenCost() > money)
+      lacks += std::string(lacks.empty() ? "" : " and") + " " + std::to_string(next->OpenCost()) + " money (has " + std::to_string(money) + ")";
+    line += lacks.empty() ? " nothing more: it is for sale" : lacks;
+  } else {
+    line += "; every building of the catalogue is bought";
+  }
+  return line;
 }
 
 std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituation& s, double now) const {
@@ -570,7 +765,7 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
   if (!first || dynamic_cast<const TransferableCharacter*>(first.get())) return std::nullopt;
   const ItemType kind = first->Type();
   bool otherWanted = false;
-  for (const Want& want : Wants())
+  for (const Want& want : Wants(Scene()))
     for (const auto& task : want.tasks) {
       if (task.needItem == ItemType::None) continue;
       const bool room = !task.targetHolder || task.targetHolder->FreeSlotCount() > 0;
@@ -582,12 +777,12 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
   if (removedKinds.count(kind)) {
     // A machine that turns the part into something (a charger, a tuning machine) takes it before
     // anybody asks for what it makes: the part waits there, not in a bin.
-    for (const auto& machine : Engine::FindObjectsOfType<Core::Interactable::Recept_ProduceMachine>()) {
+    for (const auto& machine : Scene().machines) {
       if (!IsLive(machine.get()) || IsGivenUp(machine.get(), now)) continue;
       for (const auto& input : machine->inputs) {
         const ItemHolderBase* holder = input.itemsHolder.get();
         if (!input.item || input.item->type != kind || !holder || holder->FreeSlotCount() <= 0) continue;
-        auto spot = HolderSpot(holder, ProviderType::Input, machine->assistantPoint.get());
+        auto spot = HolderSpot(Scene(), holder, ProviderType::Input, machine->assistantPoint.get());
         if (!spot) continue;
         AutopilotTarget t;
         t.kind = Kind::DeliverItems;
@@ -603,11 +798,11 @@ std::optional<AutopilotTarget> TargetChooser::TrashTarget(const AutopilotSituati
   Core::Interactable::TrashCan* best = nullptr;
   Engine::Vector3 bestSpot{0.0f};
   float nearest = std::numeric_limits<float>::max();
-  for (const auto& can : Engine::FindObjectsOfType<Core::Interactable::TrashCan>()) {
+  for (const auto& can : Scene().bins) {
     if (!IsLive(can.get()) || IsGivenUp(can.get(), now)) continue;
     // Only through its zone: a bin whose zone is hidden (a tutorial hides it) takes nothing from
     // the player, though an assistant's point still stands.
-    auto spot = HolderSpot(can->ItemsHolder(), ProviderType::Input, nullptr);
+    auto spot = HolderSpot(Scene(), can->ItemsHolder(), ProviderType::Input, nullptr);
     if (!spot) continue;
     const float d = PathSteering::FlatDistance(s.position, *spot);
     if (d < nearest) {

@@ -1,5 +1,7 @@
 #include "app/autopilot/WindowTapper.h"
 
+#include "app/autopilot/SceneIndex.h"
+
 #include <tuple>
 
 #include "engine/camera/Camera.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/BriskenExtensions/RatePopup/Custom/CustomRatePopupUI.h"
 #include "game/BriskenExtensions/RatePopup/Scripts/Providers/RatePopupProviders.h"
+#include "game/BriskenExtensions/RatePopup/Scripts/RatePopupController.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/BuildSystem/BuildingTimerUI.h"
 #include "game/Core/Input/WorldRaycastTrigger.h"
@@ -81,6 +84,7 @@
 #include "game/Core/UI/Warnings/NoRvAvailableWarningUIProvider.h"
 #include "sdk_extensions/CrossPromo/CrossPromoManager.h"
 #include "sdk_extensions/CrossPromo/CrossPromoUI.h"
+#include "sdk_extensions/Discord/DiscordEvents.h"
 #include "sdk_extensions/Discord/DiscordManager.h"
 #include "sdk_extensions/Discord/DiscordUI.h"
 
@@ -100,9 +104,18 @@ WindowTapper::WindowTapper(Engine::World& world) : world(world) {
   speedReward = RvSpeedBoost::OnRewardReceived.Add([this](RvSpeedBoost* boost) {
     outcomes.push_back("speed boost reward paid: " + std::to_string(boost ? boost->timer : 0) + " s of monowheel ride");
   });
+  // The community module's and the rate popup's windows are looked for once the game says they come.
+  namespace Community = Kestrow::OrvantaExternals::Discord;
+  communityShowSubscriptions[0] = Community::DiscordEvents::OnShowWindowWithDelay.Add([this] { communityRoot.announced = true; });
+  communityShowSubscriptions[1] = Community::DiscordEvents::OnShowWindowImmediately.Add([this] { communityRoot.announced = true; });
+  rateShowSubscription = Kestrow::Features::RatePopup::RatePopupController::OnRatePopupShown.Add([this] { ratePopupRoot.announced = true; });
 }
 
 WindowTapper::~WindowTapper() {
+  namespace Community = Kestrow::OrvantaExternals::Discord;
+  Community::DiscordEvents::OnShowWindowWithDelay.Remove(communityShowSubscriptions[0]);
+  Community::DiscordEvents::OnShowWindowImmediately.Remove(communityShowSubscriptions[1]);
+  Kestrow::Features::RatePopup::RatePopupController::OnRatePopupShown.Remove(rateShowSubscription);
   RvMoneyBoost::OnRewardReceived.Remove(moneyReward);
   RvSpeedBoost::OnRewardReceived.Remove(speedReward);
   auto* service = Core::IAP::IAPProvider::Instance;
@@ -211,19 +224,39 @@ std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& 
   return std::nullopt;
 }
 
+std::string WindowTapper::HoldReason() const {
+  if (holding.empty()) return "";
+  return holding + " holds the player" + (untappable.empty() ? "" : "; " + untappable);
+}
+
 bool WindowTapper::TapButton(Engine::UI::Button* button, const std::string& what,
                              const std::function<void(const std::string&)>& print) {
-  if (!button || !button->isActiveAndEnabled()) return false;
+  if (!button || !button->isActiveAndEnabled()) {
+    untappable = what + " is not on the screen";
+    return false;
+  }
   if (const auto point = TapPoint(*button)) {
     Engine::InputInjector(world).Tap(*point);
     if (print) print("taps " + what);
+    untappable.clear();
     return true;
   }
-  // A window built without graphics (headless content) has nothing a pointer can hit; the same
-  // button is pressed as its tap would press it.
-  button->Press();
-  if (print) print("presses " + what + " (nothing drawn to tap)");
-  return true;
+  // Something drawn over it takes the tap (a window fading out), or nothing of it is drawn: a player
+  // waits, and so does the autopilot; the reason is kept for when the wait grows long.
+  untappable = what + " cannot be tapped: " + CoverOf(*button);
+  return false;
+}
+
+std::string WindowTapper::CoverOf(const Engine::UI::Button& button) {
+  auto* rect = dynamic_cast<Engine::UI::RectTransform*>(button.transform());
+  if (!rect) return "it has no place on the screen";
+  const auto corners = rect->GetWorldCorners();
+  const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+  const auto hits = Engine::UI::EventSystem::RaycastAll(Engine::Vector2(centre.x, centre.y));
+  if (hits.empty() || !hits.front().gameObject) return "nothing of it is drawn";
+  for (Engine::Transform* t = button.transform(); t; t = t->parent())
+    if (t == hits.front().gameObject->transform()) return "nothing of it is drawn over " + t->gameObject()->name();
+  return "covered by " + hits.front().gameObject->name();
 }
 
 void WindowTapper::HearPurchases() {
@@ -258,11 +291,24 @@ bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::s
   return true;
 }
 
+Engine::Ptr<Engine::GameObject> WindowTapper::Kept(KeptObject& kept, const char* name, double now) {
+  if (kept.object || !kept.announced || now < kept.lookAgainAt) return kept.object;
+  kept.lookAgainAt = now + kTapInterval;
+  kept.object = world.Find(name);
+  kept.announced = !kept.object;
+  return kept.object;
+}
+
 bool WindowTapper::AnswerCrossPromo(double now, const std::function<void(const std::string&)>& print) {
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoManager;
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoUI;
-  auto window = CrossPromoManager::instance ? CrossPromoManager::instance->gameObject()->GetComponentInChildren<CrossPromoUI>(true)
-                                            : Engine::Ptr<CrossPromoUI>();
+  // The manager's window is looked up once per manager.
+  if (!CrossPromoManager::instance) return AnswerPromotionWindow(nullptr, "", promotionShownSince, now, print);
+  if (crossPromoManager != CrossPromoManager::instance.get()) {
+    crossPromoManager = CrossPromoManager::instance.get();
+    crossPromoWindow = CrossPromoManager::instance->gameObject()->GetComponentInChildren<CrossPromoUI>(true);
+  }
+  auto window = crossPromoWindow;
   return AnswerPromotionWindow(window.get(), "close on the cross-promotion window", promotionShownSince, now, print);
 }
 
@@ -285,7 +331,7 @@ bool WindowTapper::AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::
 
 bool WindowTapper::AnswerCommunityModule(double now, const std::function<void(const std::string&)>& print) {
   namespace Community = Kestrow::OrvantaExternals::Discord;
-  auto root = world.Find(Community::DiscordManager::kInstanceName);
+  auto root = Kept(communityRoot, Community::DiscordManager::kInstanceName, now);
   auto window = root ? root->GetComponentInChildren<Community::DiscordUI>(true) : Engine::Ptr<Community::DiscordUI>();
   return AnswerPromotionWindow(window.get(), "close on the community window", communityModuleShownSince, now, print);
 }
@@ -293,7 +339,7 @@ bool WindowTapper::AnswerCommunityModule(double now, const std::function<void(co
 // The five-star rate popup: read, then "not now".
 bool WindowTapper::AnswerRatePopup(double now, const std::function<void(const std::string&)>& print) {
   using Kestrow::Features::RatePopup::CustomRatePopupUI;
-  auto root = world.Find(Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName);
+  auto root = Kept(ratePopupRoot, Kestrow::Features::RatePopup::AndroidCustomRatePopupProvider::kTemplateName, now);
   auto popup = root ? root->GetComponent<CustomRatePopupUI>() : Engine::Ptr<CustomRatePopupUI>();
   if (!answerPromotions || !popup || !popup->canvasGroup || !popup->canvasGroup->interactable()) {
     rateShownSince = -1.0;
@@ -568,7 +614,9 @@ bool WindowTapper::AnswerBuildTimer(double now, const std::function<void(const s
   buildTimerCheckAt = now + kTapInterval;
   auto camera = Engine::Camera::main();
   if (!camera) return false;
-  for (const auto& panel : Engine::FindObjectsOfType<Core::BuildSystem::BuildingTimerUI>()) {
+  const SceneIndex looked = scene ? SceneIndex{} : SceneIndex::OfScene();
+  for (const auto& panel : (scene ? *scene : looked).buildTimers) {
+    if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
     auto* apply = panel->applyButtonRaycastTrigger.get();
     // The trigger is on only once the build is over and the button has grown in.
     if (!apply || !apply->isActiveAndEnabled()) continue;
@@ -602,8 +650,9 @@ bool WindowTapper::AnswerTutorialOverlay(double now, const std::function<void(co
   if (panel && BusinessTaskUIProvider::IsShowed() && panel->showtaskButton && uncovered(*panel->showtaskButton)) {
     control = panel->showtaskButton.get();
   } else {
-    for (const auto& button : world.FindObjectsOfType<Engine::UI::Button>())
-      if (button && uncovered(*button)) {
+    const SceneIndex looked = scene ? SceneIndex{} : SceneIndex::OfScene();
+    for (const auto& button : (scene ? *scene : looked).buttons)
+      if (button && button->gameObject()->activeInHierarchy() && uncovered(*button)) {
         control = button.get();
         break;
       }
@@ -623,25 +672,33 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   for (const std::string& outcome : outcomes)
     if (print) print(outcome);
   outcomes.clear();
-  if (AnswerAdvert(print)) return true;
-  if (AnswerOffer(now, print)) return true;
-  if (AnswerShop(now, print)) return true;
-  if (AnswerNoAdsAndPiggyBank(now, print)) return true;
-  if (AnswerStagedOffers(now, print)) return true;
-  if (AnswerOfferFamilies(now, print)) return true;
-  if (AnswerManager(now, print)) return true;
-  if (AnswerCrossPromo(now, print)) return true;
-  if (AnswerCommunityModule(now, print)) return true;
-  if (AnswerRatePopup(now, print)) return true;
-  if (AnswerCommunity(now, print)) return true;
-  if (AnswerLeaderboard(now, print)) return true;
-  if (AnswerAssistantSelection(now, print)) return true;
-  if (AnswerNaming(now, print)) return true;
-  if (AnswerIncomeWindows(now, print)) return true;
-  if (AnswerTutorialOverlay(now, print)) return true;
+  const bool wasHolding = !holding.empty();
+  holding.clear();
+  auto held = [&](const char* window) {
+    holding = window;
+    return true;
+  };
+  if (AnswerAdvert(print)) return held("a full-screen advert");
+  if (AnswerOffer(now, print)) return held("the newbie offer");
+  if (AnswerShop(now, print)) return held("the shop");
+  if (AnswerNoAdsAndPiggyBank(now, print)) return held("the no-ads offer or the piggy bank");
+  if (AnswerStagedOffers(now, print)) return held("the snake or line offer");
+  if (AnswerOfferFamilies(now, print)) return held("the pick-one, one-time or generic offer");
+  if (AnswerManager(now, print)) return held("the manager offer");
+  if (AnswerCrossPromo(now, print)) return held("the cross-promotion window");
+  if (AnswerCommunityModule(now, print)) return held("the community window");
+  if (AnswerRatePopup(now, print)) return held("the rate popup");
+  if (AnswerCommunity(now, print)) return held("the community popup");
+  if (AnswerLeaderboard(now, print)) return held("the leaderboard");
+  if (AnswerAssistantSelection(now, print)) return held("the assistant selection");
+  if (AnswerNaming(now, print)) return held("the business name window");
+  if (AnswerIncomeWindows(now, print)) return held("the offline income or energy restore offer");
+  if (AnswerTutorialOverlay(now, print)) return held("a tutorial overlay");
   const PassTapper::Tap tapPass = [&](Engine::UI::Button* button, const std::string& what) { return TapButton(button, what, print); };
   passes.openTasks = openPassTasks;
-  if (passes.Frame(now, tapPass)) return true;
+  if (passes.Frame(now, tapPass)) return held("a pass window");
+  // A wait that has ended leaves no reason behind for the next one.
+  if (!wasHolding) untappable.clear();
   // The level-up choice and the completed business block the stick while they show.
   auto* completed = BusinessCompleteUIProvider::Instance ? BusinessCompleteUIProvider::Instance->spawnedUI.get() : nullptr;
   // Fading out it takes no more taps: the chain has already moved on.
@@ -651,13 +708,14 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   const bool styleShown = StuffVisualSelectionUIProvider::IsShowed() || businessStyle;
   if (!styleShown) styleTapped = false;
   if (!completedShown && !levelUpShown && !styleShown) {
-    if (AnswerBoost(now, print)) return true;
+    if (AnswerBoost(now, print)) return held("a boost or income offer");
     // The passes' on-screen buttons; the window a tap opens is answered from the next frame on.
     if (now >= nextTap && passes.TapButtons(now, tapPass)) return true;
     // A build timer's apply button is a world button, not a window: tapping it stops nothing.
     AnswerBuildTimer(now, print);
     return false;
   }
+  holding = completedShown ? "the completed business" : levelUpShown ? "the level-up choice" : "a style selection";
   // A person reads a popup before answering it; it fades in meanwhile.
   if (completedShown || levelUpShown) {
     if (popupShownSince < 0.0) popupShownSince = now;

@@ -7,9 +7,9 @@
 // window and the shop window their close button, or a purchase button once when buying offers
 // (close after a failed purchase); a boost offer it walked into its close button, or its video button when it watches
 // adverts (and close when no video comes); the manager offer its free first hire, or close once
-// the hire is no longer free; the passes' windows and buttons as PassTapper says. A button with
-// nothing drawn for the pointer to hit is
-// pressed as its tap would press it. A full-screen advert covers every window: it is waited out
+// the hire is no longer free; the passes' windows and buttons as PassTapper says. Only a tap that
+// reaches the button counts: a button covered or not drawn is waited for, as a player waits, and
+// the window says why it holds. A full-screen advert covers every window: it is waited out
 // until its close button shows, and that button is tapped. The cross-promotion window, which
 // pauses the game, is read and closed once its close button shows; so is the community module's
 // invitation; the five-star rate popup gets "not now".
@@ -27,10 +27,14 @@ class Button;
 }
 
 namespace Kestrow::OrvantaExternals::CrossPromo {
+class CrossPromoManager;
+class CrossPromoUI;
 class PromotionWindow;
-}
+}  // namespace Kestrow::OrvantaExternals::CrossPromo
 
 namespace App {
+
+struct SceneIndex;
 
 class WindowTapper {
  public:
@@ -58,15 +62,23 @@ class WindowTapper {
   bool answerPromotions = true;
   // Whether the passes' lit tasks button is tapped (see PassTapper::openTasks).
   bool openPassTasks = true;
+  // The autopilot's kept index of the scene; without one the scene is looked at as it is.
+  const SceneIndex* scene = nullptr;
 
   // True while a window waits for the player; `print` hears each tap.
   bool Frame(double now, const std::function<void(const std::string&)>& print);
+  // While Frame holds the player: the window that holds and, when its button could not be tapped,
+  // why ("the money boost holds; close on the money boost cannot be tapped: covered by …").
+  std::string HoldReason() const;
   // Where a tap lands on the button, when a tap there reaches it.
   static std::optional<Engine::Vector2> TapPoint(const Engine::UI::Button& button);
 
  private:
+  // Taps the button where a tap reaches it; false, with the reason kept, when none does.
   bool TapButton(Engine::UI::Button* button, const std::string& what,
                  const std::function<void(const std::string&)>& print);
+  // What takes a tap at the button's centre instead of it.
+  static std::string CoverOf(const Engine::UI::Button& button);
   // The newbie offer's window; false when it is not up.
   bool AnswerOffer(double now, const std::function<void(const std::string&)>& print);
   // The shop window, answered as the newbie offer's: close, or with buyOffers the first store
@@ -132,7 +144,23 @@ class WindowTapper {
   // when no overlay shows or it uncovers no control.
   bool AnswerTutorialOverlay(double now, const std::function<void(const std::string&)>& print);
 
+  // A window's root object found by name: looked for once the game announces its window (twice a
+  // second until it is there), then kept.
+  struct KeptObject {
+    Engine::Ptr<Engine::GameObject> object;
+    bool announced = false;
+    double lookAgainAt = 0.0;
+  };
+  Engine::Ptr<Engine::GameObject> Kept(KeptObject& kept, const char* name, double now);
+
   Engine::World& world;
+  // The window holding the player this frame, and the last button that could not be tapped.
+  std::string holding;
+  std::string untappable;
+  KeptObject communityRoot, ratePopupRoot;
+  const void* crossPromoManager = nullptr;
+  Engine::Ptr<Kestrow::OrvantaExternals::CrossPromo::CrossPromoUI> crossPromoWindow;
+  Engine::SubscriptionId communityShowSubscriptions[2] = {0, 0}, rateShowSubscription = 0;
   double nextTap = 0.0;
   bool styleTapped = false;
   double popupShownSince = -1.0;

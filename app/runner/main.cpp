@@ -2,6 +2,7 @@
 // saved location), saving into the player's data folder, and runs it for a number of game seconds,
 // as fast as the machine allows or in real time. A later run continues from the save.
 #include <csignal>
+#include <ctime>
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +47,13 @@ namespace {
 namespace Svc = Infrastructure::Services;
 namespace Cur = Infrastructure::Currencies;
 namespace States = Infrastructure::GameStates;
+
+// CPU seconds this process has spent so far.
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 int64_t WallClockUtcTicks() {
   auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -260,10 +268,18 @@ int main(int argc, char** argv) {
     try {
       Content::LaunchApplication();
       auto start = std::chrono::steady_clock::now();
+      const double runCpuStart = ProcessCpuSeconds();
+      double autopilotCpu = 0.0;
       while (world.time().unscaledTime < options.seconds) {
         world.Step();
         reporter.Frame();
-        if (autopilot) autopilot->Frame();
+        if (autopilot) {
+          // Timed on the monotonic clock: cheap enough for every frame, and a CPU-bound run's
+          // wall time is its CPU time.
+          const auto before = std::chrono::steady_clock::now();
+          autopilot->Frame();
+          autopilotCpu += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        }
         if (options.realtime) {
           auto due = start + std::chrono::duration<double>(world.time().unscaledTime);
           std::this_thread::sleep_until(due);
@@ -274,7 +290,12 @@ int main(int argc, char** argv) {
         }
       }
       reporter.Status("end");
-      if (autopilot) std::printf("[%8.2f s] autopilot: end: %s\n", world.time().time, autopilot->StatusLine().c_str());
+      if (autopilot) {
+        std::printf("[%8.2f s] autopilot: end: %s\n", world.time().time, autopilot->StatusLine().c_str());
+        const double runCpu = ProcessCpuSeconds() - runCpuStart;
+        std::printf("[%8.2f s] autopilot: cpu %.2f s of the run's %.2f s (%.1f%%)\n", world.time().time, autopilotCpu, runCpu,
+                    runCpu > 0.0 ? 100.0 * autopilotCpu / runCpu : 0.0);
+      }
     } catch (const std::exception& ex) {
       std::fprintf(stderr, "runner: %s\n", ex.what());
       exitCode = 1;

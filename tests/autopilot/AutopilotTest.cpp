@@ -985,14 +985,14 @@ TEST_F(SteeringTest, AWalkGoesAroundAShelfOfferingAnotherKindThanTheOneCarriedOr
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto zones = App::Autopilot::PickUpZonesToAvoid(c.carried, c.fetched);
+    const auto zones = App::Autopilot::PickUpZonesToAvoid(App::SceneIndex::OfScene(), c.carried, c.fetched);
     EXPECT_EQ(avoids(zones, zoneOf(rack)), c.rack);
     EXPECT_EQ(avoids(zones, zoneOf(engines)), c.engines);
   }
   // Emptied, the rack offers nothing.
   rack.autoSpawn->SetEnabled(false);
   while (auto item = rack.holder->GetFirstItem()) rack.holder->RemoveItem(item.get());
-  EXPECT_FALSE(avoids(App::Autopilot::PickUpZonesToAvoid(hands.get(), ItemType::None), zoneOf(rack)));
+  EXPECT_FALSE(avoids(App::Autopilot::PickUpZonesToAvoid(App::SceneIndex::OfScene(), hands.get(), ItemType::None), zoneOf(rack)));
 
   // With engines in hand, the walk past the rack's zone goes around it.
   App::PathSteering steering;
