@@ -38,25 +38,32 @@ struct Row {
   int requiredStars;
   const char* title;
   bool enabled;
+  // Granted as the building is bought. The locations' own stars (from about 5 in the cinema to 19 in
+  // the post office; none in the hospital and the clothing factory) are far fewer than the steps
+  // between the catalogue's requirements: with these, the stars of each business bought and
+  // completed in the order of its requirement reach the next one's. The coffee house's also open
+  // the gas station beside the zoo, whose parts take hours to build: the station is played while
+  // they build.
+  int stars;
 };
 
 // The default frozen rows: slot and star requirement of every business of the city.
 const Row kBusinesses[] = {
-    {"CT_building_H1", LocationKey::H1_HotDog_Truck, CityPlacementKey::Placement_1, 0, "Hot Dog Truck", true},
-    {"CT_building_C1", LocationKey::C1_Coffee_House, CityPlacementKey::Placement_2, 9, "Coffee House", true},
-    {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", true},
-    {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", true},
-    {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", true},
-    {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true},
-    {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true},
-    {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", true},
-    {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", true},
-    // Bought by their buildings made of parts.
-    {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", true},
-    {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", true},
-    {"CT_building_HS", LocationKey::HS_Hospital, CityPlacementKey::Placement_10, 240, "Hospital", true},
-    {"CT_building_CN", LocationKey::CN_Cinema, CityPlacementKey::Placement_11, 328, "Cinema", true},
-    {"CT_building_JS", LocationKey::JS_JewerlyStore, CityPlacementKey::Placement_12, 430, "Jewelry Store", true},
+    {"CT_building_H1", LocationKey::H1_HotDog_Truck, CityPlacementKey::Placement_1, 0, "Hot Dog Truck", true, 0},
+    {"CT_building_C1", LocationKey::C1_Coffee_House, CityPlacementKey::Placement_2, 9, "Coffee House", true, 30},
+    {"CT_building_GS", LocationKey::GS_Gas_Station, CityPlacementKey::Placement_3, 48, "Gas Station", true, 28},
+    {"CT_Helicopter", LocationKey::Helicopter, CityPlacementKey::Placement_4, 98, "Helicopter", true, 3},
+    {"CT_building_CS", LocationKey::CS_Car_Service, CityPlacementKey::Placement_5, 99, "Car Service", true, 55},
+    {"CT_building_BS", LocationKey::BS_Beauty_Salon, CityPlacementKey::Placement_6, 152, "Beauty Salon", true, 50},
+    {"CT_building_PO", LocationKey::PO_Post_Office, CityPlacementKey::Placement_7, 203, "Post Office", true, 23},
+    {"CT_building_RS", LocationKey::RS_Restaurant, CityPlacementKey::Placement_8, 286, "Restaurant", true, 32},
+    {"CT_building_CF", LocationKey::CF_Clothing_Factory, CityPlacementKey::Placement_9, 373, "Clothing Factory", true, 62},
+    // Bought by their buildings made of parts, which grant no stars of their own.
+    {"CT_building_Z1_Part_1", LocationKey::Z1_Zoo_Part_1, CityPlacementKey::Placement_Zoo_1, 16, "Zoo", true, 0},
+    {"CT_building_Z1_Part_2", LocationKey::Z1_Zoo_Part_2, CityPlacementKey::Placement_Zoo_2, 25, "Zoo Safari", true, 0},
+    {"CT_building_HS", LocationKey::HS_Hospital, CityPlacementKey::Placement_10, 240, "Hospital", true, 51},
+    {"CT_building_CN", LocationKey::CN_Cinema, CityPlacementKey::Placement_11, 328, "Cinema", true, 45},
+    {"CT_building_JS", LocationKey::JS_JewerlyStore, CityPlacementKey::Placement_12, 430, "Jewelry Store", true, 0},
 };
 
 SpendAreaData& CityArea(const std::string& businessId) {
@@ -81,6 +88,7 @@ BusinessData& BusinessAsset(const Row& row) {
     b.locationKey = row.key;
     b.cityPlacementKey = row.slot;
     b.requiredStars = row.requiredStars;
+    b.starsCount = row.stars;
     b.businessTitle = row.title;
     b.isEnableBusiness = row.enabled;
     b.spendAreaData = Engine::Ptr<SpendAreaData>(&CityArea(row.id));

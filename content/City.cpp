@@ -128,7 +128,7 @@ void BuildBuilding(GameObject& root, Core::Businesses::BusinessData& business) {
   area->onComplete.Add(building.get(), &BusinessBuilding::Unlock);
   building->spendingArea = area;
   AddSpendAreaCompanions(*area);
-  building->starsSpawner = AddStarsSpawner(*Child("Stars", root, Vector3(0.0f, 2.0f, kFrontZ)));
+  building->starsSpawner = AddStarsSpawner(*Child("Stars", root, Vector3(0.0f, 2.0f, kFrontZ)), business.starsCount);
 
   auto textGo = Child("LockText", root, Vector3(0.0f, 0.0f, kFrontZ));
   auto text = textGo->AddComponent<Core::Interactions::TextArea>();

@@ -1,4 +1,7 @@
 #include "content/Progression.h"
+
+#include <algorithm>
+
 #include "content/RvBoosts.h"
 
 #include <memory>
@@ -148,7 +151,7 @@ void BuildStarsCounter(Engine::Transform& canvas) {
   stars->shakeTime = 0.35f;
 }
 
-Engine::Ptr<Core::Stars::StarsSpawner> AddStarsSpawner(Engine::GameObject& owner) {
+Engine::Ptr<Core::Stars::StarsSpawner> AddStarsSpawner(Engine::GameObject& owner, int most) {
   auto go = Engine::GameObject::Create("StarsSpawner");
   go->SetActive(false);
   go->transform()->SetParent(owner.transform(), false);
@@ -165,7 +168,7 @@ Engine::Ptr<Core::Stars::StarsSpawner> AddStarsSpawner(Engine::GameObject& owner
   spawner->scaleCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   spawner->delayBetweenStars = 0.15f;
   // The stars of a burst fan out in an arc 2 m above the thing, 1 m apart.
-  for (int count = 1; count <= 5; ++count) {
+  for (int count = 1; count <= std::max(most, 5); ++count) {
     Core::Stars::StarsSpawner::PositionPattern pattern{count, {}};
     for (int i = 0; i < count; ++i) {
       auto point = Engine::GameObject::Create("Pattern" + std::to_string(count) + "_Point" + std::to_string(i));

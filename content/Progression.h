@@ -34,8 +34,9 @@ void UsePlayerStatsOfTheRun(Core::StatsSystem::Stats::StatsHolders::PlayerStatsH
 
 // The star counter on the HUD canvas.
 void BuildStarsCounter(Engine::Transform& canvas);
-// A star spawner under a built or upgraded thing, with a point pattern for 1 to 5 stars.
-Engine::Ptr<Core::Stars::StarsSpawner> AddStarsSpawner(Engine::GameObject& owner);
+// A star spawner under a built or upgraded thing, with a point pattern for 1 to `most` stars (at
+// least 5).
+Engine::Ptr<Core::Stars::StarsSpawner> AddStarsSpawner(Engine::GameObject& owner, int most = 5);
 
 // The star and its effects.
 void RegisterProgressionTemplates();

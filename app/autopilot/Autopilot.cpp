@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,16 @@
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Businesses/Room.h"
+#include "game/Core/Characters/Player/Hero.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterController.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterSitSpot.h"
+#include "game/Core/UI/TargetUI/HelicopterSpot_TargetUIPart.h"
+#include "game/Core/UI/TargetUI/HelicopterSpot_TargetUITarget.h"
+#include "game/Core/UI/UIProvider/ScreenMarkersUIProvider.h"
+#include "game/Core/Businesses/AllBusinessesData.h"
+#include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
@@ -81,6 +92,10 @@ void Autopilot::Release() {
 void Autopilot::Frame() {
   const double now = world.time().time;
   RefreshScene(now);
+  if (now >= nextRecordLook) {
+    nextRecordLook = now + 1.0;
+    SayBusinessChanges();
+  }
   if (settings.statusEvery > 0.0 && now >= nextStatus) {
     nextStatus = now + settings.statusEvery;
     Say("status: " + StatusLine());
@@ -97,6 +112,7 @@ void Autopilot::Frame() {
     windowsHeldSince = -1.0;
   }
   const AutopilotSituation situation = look ? look() : AutopilotSituation{};
+  if (Fly(situation, now)) return;
   // The bus and the camera are watched as a player watches them, even while the stick would move.
   const char* hold = situation.busDrives     ? "the bus is on the road"
                      : situation.cameraFlies ? "the camera flies"
@@ -143,6 +159,108 @@ void Autopilot::Frame() {
     Drop("made no progress; given up");
     nextDecision = now;
   }
+}
+
+bool Autopilot::Fly(const AutopilotSituation& situation, double now) {
+  using Core::TrafficSystem::HelicopterMountSpot;
+  Core::TrafficSystem::HelicopterController* helicopter = nullptr;
+  for (const auto& h : scene.helicopters)
+    if (h && h->gameObject()->activeInHierarchy()) helicopter = h.get();
+  auto* hero = situation.present ? HeroNow() : nullptr;
+  const bool aboard = helicopter && hero && helicopter->helicopterSitSpot &&
+                      hero->transform()->parent() == helicopter->helicopterSitSpot->transform();
+  if (!aboard) {
+    if (flightTo) {
+      // Let out on the pad it landed on.
+      Say("is out of the helicopter at " + flightTo->UniqueID());
+      chooser.NoteFlight();
+      flightTo = {};
+    }
+    return false;
+  }
+  if (target) Drop("is done: the hero is aboard the helicopter");
+  if (!flightTo) {
+    // Over to a pad of another island than the one boarded on.
+    for (const auto& pad : scene.helicopterPads)
+      if (pad && pad->gameObject()->activeInHierarchy() && pad->IslandType() != situation.island) flightTo = pad;
+    if (!flightTo) return false;
+    Say("flies the helicopter to " + flightTo->UniqueID());
+  }
+  auto* markers = Core::UI::Providers::ScreenMarkersUIProvider::Instance;
+  auto* marker = markers ? dynamic_cast<Core::UI::TargetUI::HelicopterSpot_TargetUIPart*>(markers->MarkerOf(flightTo->HelicopterSpotTarget()))
+                         : nullptr;
+  if (!helicopter->IsControlled) {
+    // Rising, or landing by itself.
+    Release();
+    Stands(now, "the helicopter flies by itself");
+    return true;
+  }
+  // Over the pad its marker turns into the landing button: a tap lands it.
+  if (marker && marker->landButton && marker->landButton->isActiveAndEnabled() && marker->canvasGroup &&
+      marker->canvasGroup->interactable()) {
+    Release();
+    if (now >= nextLandTap) {
+      nextLandTap = now + WindowTapper::kTapInterval;
+      if (auto point = WindowTapper::TapPoint(*marker->landButton)) {
+        Engine::InputInjector(world).Tap(*point);
+        Say("taps land at " + flightTo->UniqueID());
+      }
+    }
+    return true;
+  }
+  const Engine::Vector3 from = helicopter->transform()->position(), to = flightTo->transform()->position();
+  if (PathSteering::FlatDistance(from, to) < kLandingReach) {
+    // Near enough: it coasts on over the pad.
+    Release();
+    return true;
+  }
+  float yaw = 0.0f;
+  if (auto camera = Engine::Camera::main()) yaw = camera->transform()->eulerAngles().y;
+  Engine::Vector3 heading = to - from;
+  heading.y = 0.0f;
+  Engine::InputInjector(world).SetJoystick(PathSteering::StickToward(Engine::Normalized(heading), yaw));
+  stickHeld = true;
+  standingSince = -1.0;
+  return true;
+}
+
+Core::Characters::Player::Hero* Autopilot::HeroNow() {
+  namespace Svc = Infrastructure::Services;
+  auto* factory = Svc::Service::Find<Svc::GameFactory>();
+  return factory ? factory->Player().get() : nullptr;
+}
+
+void Autopilot::SayBusinessChanges() {
+  namespace Svc = Infrastructure::Services;
+  auto* global = Svc::Service::Find<Svc::GlobalData>();
+  if (!global || !global->saveData) return;
+  // The lists only grow; what is new since the last look is said once, in the order it came.
+  auto say = [this](const StoredList<LocationKey>& list, size_t& known, std::set<LocationKey>& said, const char* what) {
+    if (static_cast<size_t>(list.Count()) == known) return;
+    known = static_cast<size_t>(list.Count());
+    for (LocationKey key : list)
+      if (said.insert(key).second) Say(std::string("business ") + what + ": " + ToString(key));
+  };
+  say(global->saveData->purchasedBusinesses, businessesBought, saidBought, "bought");
+  say(global->saveData->completedBusinesses, businessesCompleted, saidCompleted, "completed");
+}
+
+std::string Autopilot::BusinessesLine() const {
+  namespace Svc = Infrastructure::Services;
+  auto* global = Svc::Service::Find<Svc::GlobalData>();
+  auto* catalogue = Svc::Service::Find<Core::Businesses::AllBusinessesData>();
+  auto* scenes = Svc::Service::Find<Svc::AllScenesData>();
+  if (!global || !global->saveData || !catalogue || !scenes) return "";
+  std::string line;
+  for (const auto& business : catalogue->businesses) {
+    if (!business || !business->isEnableBusiness || !scenes->dataTable.count(business->locationKey)) continue;
+    const LocationKey key = business->locationKey;
+    const char* state = global->saveData->completedBusinesses.Contains(key)   ? "completed"
+                        : global->saveData->purchasedBusinesses.Contains(key) ? "bought"
+                                                                              : "open";
+    line += (line.empty() ? "" : " ") + ToString(key) + "=" + state;
+  }
+  return line;
 }
 
 void Autopilot::Stands(double now, const std::string& why) {
@@ -199,6 +317,9 @@ void Autopilot::Take(AutopilotTarget next, const AutopilotSituation& situation, 
   for (const auto& zone : PickUpZonesToAvoid(seen, situation.carried, target->item)) keepOut.push_back(zone);
   steering.SetKeepOut(std::move(keepOut));
   watch.Start(now, PathSteering::FlatDistance(situation.position, target->point), TargetChooser::ProgressMark(*target, situation));
+  // Boarding takes the pad's wait, standing still in its area.
+  if (auto* pad = dynamic_cast<Core::TrafficSystem::HelicopterMountSpot*>(target->subject.get()))
+    watch.Extend(pad->waitTimeToMount + kBoardingGrace);
   char at[64];
   std::snprintf(at, sizeof at, " at (%.1f, %.1f)", target->point.x, target->point.z);
   Say("target: " + target->label + at);

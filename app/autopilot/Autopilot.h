@@ -6,6 +6,7 @@
 // flies, and gives up a target that shows no progress for a few seconds.
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@
 #include "app/autopilot/WindowTapper.h"
 #include "engine/core/World.h"
 
+namespace Core::Characters::Player {
+class Hero;
+}
+namespace Core::TrafficSystem {
+class HelicopterMountSpot;
+}
+
 namespace App {
 
 class Autopilot {
@@ -26,6 +34,10 @@ class Autopilot {
   // with the same reason (a new reason is said at once).
   static constexpr double kStandingReport = 60.0;
   static constexpr double kStandingRepeat = 600.0;
+  // This near a pad on the ground the stick lets the helicopter coast on over it.
+  static constexpr float kLandingReach = 9.0f;
+  // Beyond a pad's boarding wait, how long getting aboard may take.
+  static constexpr double kBoardingGrace = 5.0;
   // After the scene grew, how long until it is looked at once more.
   static constexpr double kSceneSettleTime = 3.0;
 
@@ -64,6 +76,9 @@ class Autopilot {
   // "money …, location …, spend areas paid … open … of …, businesses purchased … completed … unlocked …"
   std::string StatusLine() const;
   static std::string LeaderboardPlace();
+  // Every business of the catalogue that has a location, with its state:
+  // "H1_HotDog_Truck=completed C1_Coffee_House=bought GS_Gas_Station=open …".
+  std::string BusinessesLine() const;
   const std::optional<AutopilotTarget>& Target() const { return target; }
   // The pick-up zones a walk goes around: a zone hands the body its kind, and the hero drops what it
   // holds to take another (engines given up for the wrench rack's wrenches), so every zone of the
@@ -84,10 +99,17 @@ class Autopilot {
   void Decide(const AutopilotSituation& situation, double now);
   void Take(AutopilotTarget next, const AutopilotSituation& situation, double now);
   void Drop(const std::string& why);
+  // While the hero is aboard the helicopter: flies it to the other island's pad with the stick and
+  // taps the landing button its marker turns into; false while the hero is not aboard.
+  bool Fly(const AutopilotSituation& situation, double now);
+  static Core::Characters::Player::Hero* HeroNow();
   // Without a target this frame, for `why`; past kStandingReport the reason is said.
   void Stands(double now, const std::string& why);
   void Say(const std::string& line) const;
   void Release();
+  // "business bought: …" and "business completed: …" for what the saved lists gained since the
+  // last look (a new run says what it finds saved first).
+  void SayBusinessChanges();
   // Gathers the scene again when a location has loaded or the game said it grew.
   void RefreshScene(double now);
   void ListenToTheGame();
@@ -112,8 +134,14 @@ class Autopilot {
   std::string waitingFor;
   bool idle = false;
   double standingSince = -1.0;
+  double nextRecordLook = 0.0;
+  size_t businessesBought = 0, businessesCompleted = 0;
+  std::set<LocationKey> saidBought, saidCompleted;
   // The location the player arrived in last, and whether a target other than a way out was taken there.
   LocationKey arrivedIn = LocationKey::None;
+  // The pad a flight goes to, and when the landing button may be tapped again.
+  Engine::Ptr<Core::TrafficSystem::HelicopterMountSpot> flightTo;
+  double nextLandTap = 0.0;
   bool didSomethingHere = false;
   double nextStandingLine = 0.0;
   std::string standingSaid;

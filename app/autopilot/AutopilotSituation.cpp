@@ -88,6 +88,7 @@ AutopilotSituation AutopilotSituation::OfGame(const SceneIndex* scene) {
   if (Svc::Service::Has<Infrastructure::Currencies::CurrencyDataStore>())
     s.currency = Svc::Service::Get<Infrastructure::Currencies::CurrencyDataStore>();
   if (Svc::Service::Has<Svc::GlobalData>()) s.globalData = Svc::Service::Get<Svc::GlobalData>();
+  if (s.globalData && s.globalData->saveData) s.island = s.globalData->saveData->playerIsland.value();
   if (Svc::Service::Has<Svc::AllScenesData>()) s.scenes = Svc::Service::Get<Svc::AllScenesData>();
   if (Svc::Service::Has<Core::Businesses::AllBusinessesData>())
     s.businesses = Svc::Service::Get<Core::Businesses::AllBusinessesData>();

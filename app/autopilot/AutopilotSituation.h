@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/math/Vector.h"
+#include "game/Core/Businesses/IslandTypes.h"
 #include "game/Core/Businesses/LocationKey.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
 
@@ -36,6 +37,8 @@ struct AutopilotSituation {
   float cameraYaw = 0.0f;
   const Core::InteractableItems::ItemHolderBase* carried = nullptr;
   LocationKey location = LocationKey::None;
+  // The island of the city the player stands on, as the game keeps it.
+  IslandTypes island = IslandTypes::Island_A;
   const Infrastructure::Currencies::CurrencyDataStore* currency = nullptr;
   const Infrastructure::Services::GlobalData* globalData = nullptr;
   const Infrastructure::Services::AllScenesData* scenes = nullptr;

@@ -19,6 +19,7 @@ struct AutopilotTarget {
     Entrance,      // walk into a bought business's entrance
     WayBack,       // walk into the entrance back to the city
     GuideLine,     // walk to where the guide line on the ground leads
+    Board,         // stand in a helicopter pad's boarding area until the hero is aboard
   };
 
   Kind kind = Kind::SpendArea;

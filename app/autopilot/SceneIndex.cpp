@@ -21,6 +21,8 @@
 #include "game/Core/Locations/General/TrashCan.h"
 #include "game/Core/Locations/PO_PostOffice/ColorParcelItemSpawner.h"
 #include "game/Core/TrafficSystem/Bus/Bus.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterController.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
 
 namespace App {
 
@@ -55,6 +57,8 @@ void SceneIndex::Rebuild() {
           Keep(c, saunas);
           Keep(c, spoilerStates);
           Keep(c, buses);
+          Keep(c, helicopters);
+          Keep(c, helicopterPads);
           Keep(c, joysticks);
           Keep(c, buildTimers);
           Keep(c, buildingParts);

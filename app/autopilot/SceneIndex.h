@@ -48,7 +48,9 @@ class ColorParcelItemSpawner;
 }  // namespace Core::Locations
 namespace Core::TrafficSystem {
 class Bus;
-}
+class HelicopterController;
+class HelicopterMountSpot;
+}  // namespace Core::TrafficSystem
 namespace Core::CarService {
 class CarSpoilerAddState;
 }
@@ -74,6 +76,8 @@ struct SceneIndex {
   List<Core::Interactable::InteractionBehavior::SaunaProcess_InteractionBehavior> saunas;
   List<Core::CarService::CarSpoilerAddState> spoilerStates;
   List<Core::TrafficSystem::Bus> buses;
+  List<Core::TrafficSystem::HelicopterController> helicopters;
+  List<Core::TrafficSystem::HelicopterMountSpot> helicopterPads;
   List<Engine::VirtualJoystick> joysticks;
   List<Core::BuildSystem::BuildingTimerUI> buildTimers;
   List<Core::BuildSystem::BuildingPart> buildingParts;

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/BuildSystem/BuildingPart.h"
+#include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Income/LocationResourceHelper.h"
 #include "game/Core/Interactable/InteractablePlace.h"
@@ -140,6 +141,9 @@ std::optional<AutopilotTarget> TargetChooser::ChooseIn(const AutopilotSituation&
       !IsGivenUp(current->subject.get(), now))
     if (auto t = WayTarget(s, now, true); t && t->SameAs(*current)) return t;
   if (auto t = GuideLineTarget(s, now)) return t;
+  // The other island has nothing but its pad: the way back is the only thing to do there.
+  if (s.island != IslandTypes::Island_A)
+    if (auto t = HelicopterTarget(s, now)) return t;
   if (auto t = SpendAreaTarget(s, now)) return t;
   // A business whose every area is paid is left as soon as something waits elsewhere: its customers
   // would keep the hero there for good.
@@ -152,6 +156,7 @@ std::optional<AutopilotTarget> TargetChooser::ChooseIn(const AutopilotSituation&
   if (auto t = TrashTarget(s, now)) return t;
   if (auto t = WorkerAreaTarget(s, now)) return t;
   if (auto t = MoneyTarget(s, now)) return t;
+  if (auto t = HelicopterTarget(s, now)) return t;
   if (auto t = WayTarget(s, now, true)) return t;
   if (idleSince < 0.0) idleSince = now;
   return std::nullopt;
@@ -592,9 +597,10 @@ void TargetChooser::Remember(const AutopilotSituation& s, double now) const {
   citySeen = true;
   starsAtCityLook = s.stars;
   // A part being raised is finished on the game clock; the hero comes back for its apply button.
+  // A countdown the panel shows stopped (no internet) ends only at a later start.
   buildDoneAt = -1.0;
   for (const auto& part : Scene().buildingParts)
-    if (IsLive(part.get()) && part->IsBuildInProgress() && !part->IsBuildCompleted() && part->timer) {
+    if (IsLive(part.get()) && part->IsBuildInProgress() && !part->IsBuildCompleted() && part->timer && part->timer->IsWork()) {
       const double done = now + part->timer->RemainTimeInSeconds();
       if (buildDoneAt < 0.0 || done < buildDoneAt) buildDoneAt = done;
     }
@@ -654,11 +660,13 @@ std::string TargetChooser::ReasonToLeave(const AutopilotSituation& s, double now
   return "";
 }
 
-LocationKey TargetChooser::EarningBusiness(const AutopilotSituation& s) const {
+LocationKey TargetChooser::EarningBusiness(const AutopilotSituation& s, double now) const {
   LocationKey best = LocationKey::None;
   if (!s.globalData || !s.globalData->saveData) return best;
   for (LocationKey key : s.globalData->saveData->completedBusinesses) {
     if (key == s.location || !MayEnter(s, key)) continue;
+    // One left lately for want of customers is not where the money is.
+    if (auto known = remembered.find(key); known != remembered.end() && now < known->second.noCustomersUntil) continue;
     if (best == LocationKey::None || RequiredStars(s, key) > RequiredStars(s, best)) best = key;
   }
   return best;
@@ -681,16 +689,28 @@ std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation
   if (!inCity) {
     bool unpaid = false;
     for (const auto& area : Scene().spendAreas) unpaid |= area && IsSetUp(*area) && !area->IsComplete();
+    // Paid in full, the business completes once the last payment has landed and its build is up: a
+    // player waits for that before walking out (leaving meanwhile puts the completion off to the
+    // next visit).
+    if (!unpaid && !s.IsCompleted(s.location)) {
+      if (paidOutAt != s.location) {
+        paidOutAt = s.location;
+        paidOutSince = now;
+      }
+      if (now - paidOutSince < kCompletionWait) return std::nullopt;
+    }
     if (!unpaid) why = ReasonToLeave(s, now);
     // Nothing to do here for a while: an area out of reach and no customers to earn it with (none
     // come before the first is paid), or no customers now (the energy they come with is spent).
     // The money is earned where customers are, and the hero comes back with it.
     const double idleFor = nothingElse && idleSince >= 0.0 ? now - idleSince : 0.0;
     if (why.empty() && idleFor >= (unpaid ? kIdleBeforeEarningElsewhere : kIdleInCompletedBusiness)) {
-      const LocationKey earning = EarningBusiness(s);
-      if (earning != LocationKey::None)
+      const LocationKey earning = EarningBusiness(s, now);
+      if (earning != LocationKey::None) {
         why = std::string(unpaid ? "nothing to do here until the next area is affordable" : "no customers here") +
               "; earns in " + ToString(earning);
+        if (!unpaid) remembered[s.location].noCustomersUntil = now + kNoCustomersMemory;
+      }
     }
     if (why.empty()) return std::nullopt;
   } else {
@@ -704,7 +724,7 @@ std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation
   }
   // From the city: a business worth entering (still being built up, or an area the money pays),
   // else the one that earns best.
-  const LocationKey earning = inCity ? EarningBusiness(s) : LocationKey::None;
+  const LocationKey earning = inCity ? EarningBusiness(s, now) : LocationKey::None;
   auto rank = [&](LocationKey key) {
     if (WorthEntering(s, key)) return 3;
     if (key == earning) return 2;
@@ -736,6 +756,30 @@ std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation
   t.radius = 0.2f;
   t.label = (inCity ? "enter " : "go back to ") + ToString(chosen->locationToLoad) + (why.empty() ? "" : " (" + why + ")");
   return t;
+}
+
+std::optional<AutopilotTarget> TargetChooser::HelicopterTarget(const AutopilotSituation& s, double now) const {
+  using Core::TrafficSystem::HelicopterMountSpot;
+  if (s.location != CityKey()) return std::nullopt;
+  const bool home = s.island == IslandTypes::Island_A;
+  // Bought, it is tried once: over to the other island and back.
+  if (home && helicopterFlights >= 2) return std::nullopt;
+  for (const auto& pad : Scene().helicopterPads) {
+    if (!IsLive(pad.get()) || IsGivenUp(pad.get(), now) || pad->IslandType() != s.island) continue;
+    // The helicopter stands there, and the pad offers boarding.
+    const InteractableArea* area = pad->InteractableArea();
+    if (!pad->helicopterCollider || !pad->helicopterCollider->activeInHierarchy() || !area ||
+        !area->gameObject()->activeInHierarchy())
+      continue;
+    AutopilotTarget t;
+    t.kind = Kind::Board;
+    t.subject = Engine::Ptr<Engine::Component>(pad.get());
+    t.point = area->transform()->position();
+    t.radius = 0.2f;
+    t.label = "board the helicopter at " + pad->UniqueID();
+    return t;
+  }
+  return std::nullopt;
 }
 
 std::string TargetChooser::WhyIdle(const AutopilotSituation& s) const {

@@ -46,8 +46,12 @@ class TargetChooser {
   static constexpr double kIdleBeforeEarningElsewhere = 20.0;
   // Game seconds with no customer in a completed business before the hero serves in another.
   static constexpr double kIdleInCompletedBusiness = 60.0;
+  // How long a business left for want of customers is not gone back to for earning.
+  static constexpr double kNoCustomersMemory = 600.0;
   // A building part whose build ends within this many game seconds is waited for in the city.
   static constexpr double kBuildWaitedFor = 60.0;
+  // How long a business paid in full is waited in for its completion.
+  static constexpr double kCompletionWait = 30.0;
 
   // `current`, the target being worked on, keeps a delivery going until the stack is off.
   std::optional<AutopilotTarget> Choose(const AutopilotSituation& situation, double now,
@@ -56,6 +60,7 @@ class TargetChooser {
   // there) in the one before or not; after kEmptyArrivals arrivals in a row with nothing done the
   // walks between locations pause for kTripPause (true then).
   bool NoteArrival(bool didSomething, double now);
+  bool TripsPaused(double now) const { return now < tripsPausedUntil; }
   static constexpr int kEmptyArrivals = 3;
   static constexpr double kTripPause = 300.0;
   // Skips the subject until `until`.
@@ -66,6 +71,8 @@ class TargetChooser {
   // The area has been given its price (a building's area waits for that until it is for sale);
   // only such areas count as paid or open.
   static bool IsSetUp(const Core::Businesses::SpendArea& area);
+  // A helicopter flight ended on a pad.
+  void NoteFlight() { ++helicopterFlights; }
   // Why there is nothing to do: where the player is and what the next building lacks.
   std::string WhyIdle(const AutopilotSituation& situation) const;
   // The building the catalogue opens next: the fewest stars, then the lowest price, not yet bought.
@@ -115,6 +122,9 @@ class TargetChooser {
   // A published worker need: a dirty table, a car at a pump, a broken machine.
   std::optional<AutopilotTarget> NeedTarget(const AutopilotSituation& s, double now) const;
   std::optional<AutopilotTarget> MoneyTarget(const AutopilotSituation& s, double now) const;
+  // The bought helicopter's pad on the player's island, to board: from the home island once, to
+  // try it, and always from another island, which has nothing else.
+  std::optional<AutopilotTarget> HelicopterTarget(const AutopilotSituation& s, double now) const;
   // The way between the city and the businesses: into a business from the city, out of a business
   // whose areas are all paid once something waits elsewhere.
   // `nothingElse`: no other target was found, so a business whose next area is out of reach is left
@@ -124,7 +134,7 @@ class TargetChooser {
   // Worth the walk: a business not yet seen, or one whose cheapest open area the money pays.
   bool WorthEntering(const AutopilotSituation& s, LocationKey key) const;
   // The completed business that earns best (the one that opened last), to serve in.
-  LocationKey EarningBusiness(const AutopilotSituation& s) const;
+  LocationKey EarningBusiness(const AutopilotSituation& s, double now) const;
   // Something to do outside this business: a building for sale, a bought business still being built
   // up, an area elsewhere the money now pays; empty when there is none.
   std::string ReasonToLeave(const AutopilotSituation& s, double now) const;
@@ -149,11 +159,14 @@ class TargetChooser {
     uint64_t cheapestOpen = 0;
     // Some area was still to pay, open or not.
     bool unpaid = false;
+    // Left for want of customers: not chosen to earn in until then.
+    double noCustomersUntil = -1.0;
   };
   mutable std::map<LocationKey, Remembered> remembered;
   mutable std::set<LocationKey> enterable;
   mutable bool citySeen = false;
   int emptyArrivals = 0;
+  int helicopterFlights = 0;
   double tripsPausedUntil = -1.0;
   mutable int starsAtCityLook = 0;
   // When the first building part now being raised in the city is finished; negative for none.
@@ -161,6 +174,8 @@ class TargetChooser {
   // Since when nothing but the way out was found here; negative while there is something to do.
   mutable double idleSince = -1.0;
   mutable LocationKey idleAt = LocationKey::None;
+  mutable LocationKey paidOutAt = LocationKey::None;
+  mutable double paidOutSince = 0.0;
 };
 
 }  // namespace App

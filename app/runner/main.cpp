@@ -1,6 +1,8 @@
 // The headless game runner: boots the real game (first scene → "Boot" → loading → game loop in the
 // saved location), saving into the player's data folder, and runs it for a number of game seconds,
 // as fast as the machine allows or in real time. A later run continues from the save.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <ctime>
 
@@ -295,6 +297,7 @@ int main(int argc, char** argv) {
         const double runCpu = ProcessCpuSeconds() - runCpuStart;
         std::printf("[%8.2f s] autopilot: cpu %.2f s of the run's %.2f s (%.1f%%)\n", world.time().time, autopilotCpu, runCpu,
                     runCpu > 0.0 ? 100.0 * autopilotCpu / runCpu : 0.0);
+        std::printf("[%8.2f s] autopilot: businesses: %s\n", world.time().time, autopilot->BusinessesLine().c_str());
       }
     } catch (const std::exception& ex) {
       std::fprintf(stderr, "runner: %s\n", ex.what());
@@ -307,6 +310,9 @@ int main(int argc, char** argv) {
   Engine::PlayerPrefs::Save();
   Engine::PlayerPrefs::Reset();
   if (std::getenv("KILLTEST_PURCHASE_WRITE")) std::printf("kill test: %d purchase writes\n", purchaseWrites);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak memory %ld MB\n", usage.ru_maxrss / 1024);
   std::printf("saved; bye\n");
   return exitCode;
 }

@@ -381,7 +381,9 @@ TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusiness
   EXPECT_EQ(choice->subject.get(), truck.get());
   EXPECT_EQ(choice->label, "enter H1_HotDog_Truck");
 
-  // In the truck: the way back once every area is paid and the city has a building the money buys.
+  // In the truck of a game opened there (the city not seen yet): the way back once every area is paid,
+  // the business has completed, and the catalogue has a building the money buys.
+  chooser = App::TargetChooser{};
   situation.location = LocationKey::H1_HotDog_Truck;
   SpendAreaData gasPrice;
   gasPrice.openCost = 150;
@@ -395,6 +397,8 @@ TEST_F(AutopilotTest, TheCityLeadsIntoABoughtListedBusinessAndAFullyPaidBusiness
   auto last = Area({.id = "last", .price = 1000});
   EXPECT_FALSE(Choose()) << "an area is still to pay";
   last->CompleteImmediately();
+  EXPECT_FALSE(Choose()) << "the business completes first";
+  global.saveData->completedBusinesses.Add(LocationKey::H1_HotDog_Truck);
   choice = Choose();
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->kind, Kind::WayBack);
@@ -1049,6 +1053,128 @@ TEST_F(AutopilotTest, ATableIsLeftAloneWhileItsCustomerSitsAndCleanedInItsOwnAre
   choice = Choose();
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->point, Vector3(4, 0, -2));
+}
+
+}  // namespace
+
+namespace {
+
+// The city, a completed truck and a bought coffee house whose hall the money does not pay: the
+// coffee house is left to earn in the truck, the city leads back to the truck until the money pays
+// the hall, and the truck is left for the city only when the price the city showed is in reach.
+TEST_F(AutopilotTest, WhatTheCityAndEachBusinessOfferIsRememberedAndAWalkTakenOnlyForThat) {
+  Infrastructure::Services::GlobalData global;
+  for (LocationKey key : {LocationKey::H1_HotDog_Truck, LocationKey::C1_Coffee_House}) global.saveData->purchasedBusinesses.Add(key);
+  global.saveData->completedBusinesses.Add(LocationKey::H1_HotDog_Truck);
+  Infrastructure::Services::AllScenesData scenes;
+  scenes.data = {{LocationKey::CT_City}, {LocationKey::H1_HotDog_Truck}, {LocationKey::C1_Coffee_House}};
+  scenes.OnServiceCreated();
+  situation.globalData = &global;
+  situation.scenes = &scenes;
+  // Each location is built as it loads and gone when the player leaves it.
+  Ptr<Core::Locations::LocationLoadTrigger> truckDoor, coffeeDoor;
+  Ptr<SpendArea> hall;
+  bool hallPaid = false;
+  std::vector<Ptr<Engine::GameObject>> loaded;
+  auto keep = [&](Engine::Component& part) { loaded.emplace_back(part.gameObject()); };
+  auto at = [&](LocationKey where) {
+    if (hall) hallPaid = hall->IsComplete();
+    for (auto& go : loaded)
+      if (go) Engine::Object::DestroyImmediate(go.get());
+    loaded.clear();
+    situation.location = where;
+    if (where == LocationKey::CT_City) {
+      truckDoor = Doorway(LocationKey::H1_HotDog_Truck, Vector3(0, 0, 8));
+      coffeeDoor = Doorway(LocationKey::C1_Coffee_House, Vector3(3, 0, 0));
+      keep(*truckDoor);
+      keep(*coffeeDoor);
+      keep(*Area({.id = "CT_SA_building_Z", .price = 400}));
+      return;
+    }
+    keep(*Doorway(LocationKey::CT_City, Vector3(0, 0, -8)));
+    if (where == LocationKey::C1_Coffee_House) {
+      hall = Area({.id = "C1_SA_Hall", .price = 150, .paid = hallPaid ? 150u : 0u, .open = !hallPaid});
+      keep(*hall);
+    }
+  };
+  currency.SetValue(CurrencyType::BlueMoney, 100);
+
+  at(LocationKey::CT_City);
+  auto choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), coffeeDoor.get()) << "the bought business not yet seen, over the completed one";
+
+  at(LocationKey::C1_Coffee_House);
+  EXPECT_FALSE(Choose()) << "a moment with nothing to do is no reason to leave";
+  Advance(App::TargetChooser::kIdleBeforeEarningElsewhere + 1.0);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->kind, Kind::WayBack);
+  EXPECT_EQ(choice->label, "go back to CT_City (nothing to do here until the next area is affordable; earns in H1_HotDog_Truck)");
+
+  at(LocationKey::CT_City);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->subject.get(), truckDoor.get()) << "the hall is out of reach: back to where the money is earned";
+
+  at(LocationKey::H1_HotDog_Truck);
+  currency.SetValue(CurrencyType::BlueMoney, 149);
+  EXPECT_FALSE(Choose()) << "neither the hall nor the city's building is in reach";
+  currency.SetValue(CurrencyType::BlueMoney, 150);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->label, "go back to CT_City (C1_Coffee_House has an area the money pays)");
+  at(LocationKey::CT_City);
+  EXPECT_EQ(Choose()->subject.get(), coffeeDoor.get());
+
+  // The truck again, with the hall paid meanwhile: the city's own price tag of 400 is what counts.
+  at(LocationKey::C1_Coffee_House);
+  hall->CompleteImmediately();
+  Choose();
+  at(LocationKey::H1_HotDog_Truck);
+  currency.SetValue(CurrencyType::BlueMoney, 399);
+  EXPECT_FALSE(Choose());
+  currency.SetValue(CurrencyType::BlueMoney, 400);
+  choice = Choose();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->label, "go back to CT_City (the city has an area the money pays)");
+}
+
+TEST_F(AutopilotTest, ArrivalsInARowWithNothingDoneStopTheWalksForAWhile) {
+  EXPECT_FALSE(chooser.NoteArrival(false, 0.0));
+  EXPECT_FALSE(chooser.NoteArrival(true, 1.0)) << "something done resets the count";
+  EXPECT_FALSE(chooser.NoteArrival(false, 2.0));
+  EXPECT_FALSE(chooser.NoteArrival(false, 3.0));
+  EXPECT_TRUE(chooser.NoteArrival(false, 4.0));
+  EXPECT_TRUE(chooser.TripsPaused(4.0 + App::TargetChooser::kTripPause - 1.0));
+  EXPECT_FALSE(chooser.TripsPaused(4.0 + App::TargetChooser::kTripPause));
+}
+
+// Standing a minute with nothing to do, the autopilot says where and what the next building lacks.
+TEST_F(AutopilotTest, AMinuteWithoutATargetIsExplainedByWhatTheNextBuildingLacks) {
+  Infrastructure::Services::GlobalData global;
+  situation.globalData = &global;
+  situation.location = LocationKey::CT_City;
+  situation.stars = 39;
+  currency.SetValue(CurrencyType::BlueMoney, 120);
+  SpendAreaData price;
+  price.openCost = 200;
+  Core::Businesses::BusinessData gas;
+  gas.uniqueID = "CT_building_GS";
+  gas.locationKey = LocationKey::GS_Gas_Station;
+  gas.requiredStars = 48;
+  gas.spendAreaData = Ptr<SpendAreaData>(&price);
+  Core::Businesses::AllBusinessesData catalogue;
+  catalogue.businesses = {Ptr<Core::Businesses::BusinessData>(&gas)};
+  situation.businesses = &catalogue;
+  std::vector<std::string> lines;
+  auto pilot = StillPilot(lines);
+  Run(*pilot, App::Autopilot::kStandingReport - 1.0);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("stood", 0) == 0; }), 0);
+  Run(*pilot, 2.0);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(),
+            "stood 60 s: nothing to do in the city; the next building, CT_building_GS, needs 48 stars (has 39) and 200 money (has 120)");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/Core/InteractableItems/ItemProvider.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarEngineFixState.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarNeedManyItemsState.h"
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarSpoilerAddState.h"
 #include "test_support/SceneBuilders.h"
 #include "test_support/ShopBuilders.h"
 #include "test_support/WorldFixture.h"
@@ -34,6 +35,7 @@ class CarStateItemsTest : public TestSupport::WorldTest {
     WorldTest::SetUp();
     TestSupport::DefineItemKind(wrench, {.type = ItemType::Wrench, .key = "wrench", .takeable = true});
     TestSupport::DefineItemKind(paint, {.type = ItemType::CarPaint, .key = "paint", .takeable = true});
+    TestSupport::DefineItemKind(spoiler, {.type = ItemType::Spoiler, .key = "spoiler", .takeable = true});
     auto heroGo = Engine::GameObject::Create("Hero");
     heroGo->SetActive(false);
     hero = heroGo->AddComponent<Core::Characters::Player::Hero>();
@@ -68,7 +70,7 @@ class CarStateItemsTest : public TestSupport::WorldTest {
 
   std::optional<AutopilotTarget> Choose() { return chooser.Choose(situation, world->time().time); }
 
-  ItemData wrench, paint;
+  ItemData wrench, paint, spoiler;
   Ptr<Core::Characters::Player::Hero> hero;
   App::AutopilotSituation situation;
   App::TargetChooser chooser;
@@ -145,6 +147,38 @@ TEST_F(CarStateItemsTest, CansAreFetchedUntilTheHandsAreFullAndHandedInWhereTheS
       EXPECT_EQ(choice->label, "fetch CarPaint from PaintShelf");
     }
   }
+}
+
+// The spoiler a car waits for asks nobody: the state shows its holder's drop zone at the spoiler's
+// place, and the player brings one from the spoiler shelf.
+TEST_F(CarStateItemsTest, ASpoilerIsFetchedAndDeliveredToTheDropZoneTheStateShowsWhileItsCarWaits) {
+  auto shelf = TestSupport::BuildShelf("SpoilerShelf", spoiler, 2, Vector3(-6.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, -1.5f));
+  ASSERT_TRUE(RunUntil([&] { return shelf.holder->GetItemCount(ItemType::Spoiler) > 0; }, 3.0));
+  auto go = Engine::GameObject::Create("SpoilerAdd");
+  go->SetActive(false);
+  go->transform()->SetPosition(Vector3(6.0f, 0.0f, 0.0f));
+  auto state = go->AddComponent<Core::CarService::CarSpoilerAddState>();
+  state->itemData = &spoiler;
+  state->itemsHolder = TestSupport::BuildItemHolder("SpoilerAdd Holder", 1, go->transform());
+  auto dropZone = TestSupport::BuildItemProvider(*state->itemsHolder, ProviderType::Input, Vector3(0.0f, 0.0f, 1.0f),
+                                                 Vector3(1.5f, 2.0f, 1.5f));
+  go->SetActive(true);
+  Step();
+  EXPECT_FALSE(Choose()) << "no car waits: the zone is hidden";
+
+  // A car waits at the bay: the zone shows, taking the spoiler's kind.
+  state->itemsHolder->ShowInteractableAreas();
+  state->itemsHolder->SetItemsFilter(ItemType::Spoiler);
+  auto fetch = Choose();
+  ASSERT_TRUE(fetch);
+  EXPECT_EQ(fetch->kind, Kind::FetchItems);
+  EXPECT_EQ(fetch->label, "fetch Spoiler from SpoilerShelf");
+  TestSupport::DropItem(*hero->itemsHolder, spoiler);
+  auto deliver = Choose();
+  ASSERT_TRUE(deliver);
+  EXPECT_EQ(deliver->kind, Kind::DeliverItems);
+  EXPECT_EQ(deliver->subject.get(), static_cast<Engine::Component*>(state.get()));
+  EXPECT_EQ(deliver->point, dropZone->InteractableArea()->transform()->position());
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ Engine::Template OneTimeWindowTemplate(const char* name) {
     auto window = root.AddComponent<Window>();
     auto content = Engine::UI::CreateUIObject("Content", root.transform());
     window->content = content->template AddComponent<Engine::UI::CanvasGroup>();
-    window->purchaseButton = Engine::UI::CreateUIObject("Purchase", content->transform())->template AddComponent<Engine::UI::Button>();
-    window->closeButton = Engine::UI::CreateUIObject("Close", content->transform())->template AddComponent<Engine::UI::Button>();
+    window->purchaseButton = DrawnButton("Purchase", content->transform());
+    window->closeButton = DrawnButton("Close", content->transform());
     content->SetActive(false);
   });
 }
@@ -72,9 +72,9 @@ TEST_F(OfferFamiliesWindowTapperTest, TheOneTimeOfferIsDismissedThroughItsWarnin
     EXPECT_EQ(closed, 1) << buying;
     EXPECT_EQ(requests, buying ? 1 : 0);
     const std::vector<std::string> expected =
-        buying ? std::vector<std::string>{"presses purchase on the one-time offer (nothing drawn to tap)"}
-               : std::vector<std::string>{"presses close on the one-time offer (nothing drawn to tap)",
-                                          "presses close on the one-time offer's warning (nothing drawn to tap)"};
+        buying ? std::vector<std::string>{"taps purchase on the one-time offer"}
+               : std::vector<std::string>{"taps close on the one-time offer",
+                                          "taps close on the one-time offer's warning"};
     EXPECT_EQ(heard, expected) << buying;
   }
 }

@@ -35,8 +35,8 @@ class OfferWindowTapperTest : public WindowTapperFixture {
       auto window = root.AddComponent<Core::UI::NewbieOfferUI>();
       auto content = Engine::UI::CreateUIObject("Content", root.transform());
       window->content = content->AddComponent<Engine::UI::CanvasGroup>();
-      window->purchaseButton = Engine::UI::CreateUIObject("Purchase", content->transform())->AddComponent<Engine::UI::Button>();
-      window->closeButton = Engine::UI::CreateUIObject("Close", content->transform())->AddComponent<Engine::UI::Button>();
+      window->purchaseButton = DrawnButton("Purchase", content->transform());
+      window->closeButton = DrawnButton("Close", content->transform());
       content->SetActive(false);
     });
     offers.ManualAwake();
@@ -74,9 +74,9 @@ TEST_F(OfferWindowTapperTest, AnOfferIsClosedOrBoughtOnceThenClosedAfterAFailedP
     EXPECT_FALSE(Shown()) << buying;
     EXPECT_EQ(requests, buying ? 1 : 0);
     const std::vector<std::string> expected =
-        buying ? std::vector<std::string>{"presses purchase on the newbie offer (nothing drawn to tap)",
-                                          "presses close on the newbie offer (nothing drawn to tap)"}
-               : std::vector<std::string>{"presses close on the newbie offer (nothing drawn to tap)"};
+        buying ? std::vector<std::string>{"taps purchase on the newbie offer",
+                                          "taps close on the newbie offer"}
+               : std::vector<std::string>{"taps close on the newbie offer"};
     EXPECT_EQ(heard, expected) << buying;
   }
 }
@@ -95,8 +95,8 @@ class NoAdsWindowTapperTest : public WindowTapperFixture {
     noAds.offerUIPrefab = Engine::UI::UITemplate("NoAdsOfferUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::NoAdsOfferUI>();
       window->content = Engine::UI::CreateUIObject("Content", root.transform());
-      window->purchaseButton = Engine::UI::CreateUIObject("Purchase", window->content->transform())->AddComponent<Engine::UI::Button>();
-      window->closeButton = Engine::UI::CreateUIObject("Close", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->purchaseButton = DrawnButton("Purchase", window->content->transform());
+      window->closeButton = DrawnButton("Close", window->content->transform());
       window->content->SetActive(false);
     });
     noAds.ManualAwake();
@@ -129,9 +129,9 @@ TEST_F(NoAdsWindowTapperTest, TheNoAdsOfferIsClosedOrBoughtOnceThenClosed) {
     EXPECT_FALSE(Shown()) << buying;
     EXPECT_EQ(requests, buying ? 1 : 0);
     const std::vector<std::string> expected =
-        buying ? std::vector<std::string>{"presses purchase on the no-ads offer (nothing drawn to tap)",
-                                          "presses close on the no-ads offer (nothing drawn to tap)"}
-               : std::vector<std::string>{"presses close on the no-ads offer (nothing drawn to tap)"};
+        buying ? std::vector<std::string>{"taps purchase on the no-ads offer",
+                                          "taps close on the no-ads offer"}
+               : std::vector<std::string>{"taps close on the no-ads offer"};
     EXPECT_EQ(heard, expected) << buying;
   }
 }
@@ -151,11 +151,11 @@ class SnakeOfferWindowTapperTest : public WindowTapperFixture {
       auto window = root.AddComponent<Core::Offers::UI::SnakeOfferUI>();
       auto content = Engine::UI::CreateUIObject("Content", root.transform());
       window->content = content->AddComponent<Engine::UI::CanvasGroup>();
-      window->closeButton = Engine::UI::CreateUIObject("Close", content->transform())->AddComponent<Engine::UI::Button>();
+      window->closeButton = DrawnButton("Close", content->transform());
       window->barsParents = {Engine::Ptr<Engine::Transform>(Engine::UI::CreateUIObject("Place", content->transform())->transform())};
       window->itemsBarPrefab = Engine::UI::UITemplate("SnakeOfferItemsBar", [](Engine::GameObject& bar) {
         bar.AddComponent<Core::Offers::UI::SnakeOfferItemsBar>()->purchaseButton =
-            Engine::UI::CreateUIObject("Purchase", bar.transform())->AddComponent<Engine::UI::Button>();
+            DrawnButton("Purchase", bar.transform());
       });
       content->SetActive(false);
     });
@@ -192,9 +192,9 @@ TEST_F(SnakeOfferWindowTapperTest, TheSnakeOfferIsClosedOrItsCurrentStageTakenOn
     EXPECT_FALSE(Shown()) << buying;
     EXPECT_EQ(requests, buying ? 1 : 0);
     const std::vector<std::string> expected =
-        buying ? std::vector<std::string>{"presses purchase on the snake offer (nothing drawn to tap)",
-                                          "presses close on the snake offer (nothing drawn to tap)"}
-               : std::vector<std::string>{"presses close on the snake offer (nothing drawn to tap)"};
+        buying ? std::vector<std::string>{"taps purchase on the snake offer",
+                                          "taps close on the snake offer"}
+               : std::vector<std::string>{"taps close on the snake offer"};
     EXPECT_EQ(heard, expected) << buying;
   }
 }

@@ -35,12 +35,12 @@ class ShopWindowTapperTest : public WindowTapperFixture {
     shop.shopUIPrefab = Engine::UI::UITemplate("ShopUI", [this](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::ShopUI>();
       window->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
-      window->closeButton = Engine::UI::CreateUIObject("Close", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->closeButton = DrawnButton("Close", window->content->transform());
       auto bar = Engine::UI::CreateUIObject("Row", window->content->transform())->AddComponent<Core::Shop::ShopItemsBar>();
       auto forGems = Engine::UI::CreateUIObject("MoneyPack", bar->transform())->AddComponent<Core::UI::Shop::ShopItemUI>();
       auto card = Engine::UI::CreateUIObject("Pack", bar->transform())->AddComponent<Core::UI::Shop::ShopItemUI>();
       for (auto* c : {forGems.get(), card.get()})
-        c->purchaseButton = Engine::UI::CreateUIObject("Buy", c->transform())->AddComponent<Engine::UI::Button>();
+        c->purchaseButton = DrawnButton("Buy", c->transform());
       bar->shopItems = {forGems, card};
       bar->productsData = {Engine::Ptr<Core::IAP::ProductData>(&moneyPack), Engine::Ptr<Core::IAP::ProductData>(&pack)};
       window->currencyItemBars = {bar};
@@ -85,9 +85,9 @@ TEST_F(ShopWindowTapperTest, TheShopIsClosedOrItsFirstStorePackBoughtOnceThenClo
     Run(20);
     EXPECT_EQ(requests, buying ? std::vector<std::string>{"Fistful_of_Gems"} : std::vector<std::string>{});
     const std::vector<std::string> expected =
-        buying ? std::vector<std::string>{"presses purchase of Fistful_of_Gems in the shop (nothing drawn to tap)",
-                                          "presses close on the shop (nothing drawn to tap)"}
-               : std::vector<std::string>{"presses close on the shop (nothing drawn to tap)"};
+        buying ? std::vector<std::string>{"taps purchase of Fistful_of_Gems in the shop",
+                                          "taps close on the shop"}
+               : std::vector<std::string>{"taps close on the shop"};
     EXPECT_EQ(heard, expected) << buying;
     Run(20);
     EXPECT_FALSE(Shown()) << "closed, and never opened again by the autopilot";

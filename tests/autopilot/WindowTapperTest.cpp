@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowTapperFixture.h"
 #include "app/autopilot/WindowTapper.h"
 #include "content/Promotions.h"
 #include "engine/core/Core.h"
@@ -47,19 +48,20 @@ class WindowTapperTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    DrawnUIRoot();
     Orvanta::remoteConfig().IsLevelUpModifiersEnabled = true;  // the choice window
     tapper = std::make_unique<App::WindowTapper>(*world);
     complete.mainUIPrefab = Engine::UI::UITemplate("BusinessCompleteUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::BusinessCompleteUI>();
       window->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
-      window->applyButton = Engine::UI::CreateUIObject("Apply", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->applyButton = DrawnButton("Apply", window->content->transform());
       window->content->gameObject()->SetActive(false);
     });
     levelUps.levelUpModifierUIPrefab = Engine::UI::UITemplate("LevelUpModifierUI", [](Engine::GameObject& root) {
       auto window = root.AddComponent<Core::UI::LevelUpModifierUI>();
       for (const char* name : {"Card_1", "Card_2"}) {
         auto card = Engine::UI::CreateUIObject(name, root.transform())->AddComponent<Core::UI::LevelUpSelectBar>();
-        card->getButton = Engine::UI::CreateUIObject("Take", card->transform())->AddComponent<Engine::UI::Button>();
+        card->getButton = DrawnButton("Take", card->transform());
         window->modifierSelectBars.push_back(card);
       }
     });
@@ -69,7 +71,7 @@ class WindowTapperTest : public TestSupport::WorldTest {
       auto field = Engine::UI::CreateUIObject("Field", window->content->transform());
       window->inputField = field->AddComponent<Engine::UI::InputField>();
       window->inputField->textComponent = Engine::UI::CreateUIObject("Text", field->transform())->AddComponent<Engine::UI::Text>();
-      window->applyButton = Engine::UI::CreateUIObject("Apply", window->content->transform())->AddComponent<Engine::UI::Button>();
+      window->applyButton = DrawnButton("Apply", window->content->transform());
     });
     complete.ManualAwake();
     levelUps.ManualAwake();
@@ -80,16 +82,19 @@ class WindowTapperTest : public TestSupport::WorldTest {
       choice->OnModifierApplied.Add(
           [this, choice](Core::StatsSystem::Stats::StatModifier*) { taken.push_back(choice == &open ? "open" : "locked"); });
   }
-  // Frames half a tap interval apart, as the runner calls the tapper.
+  // Frames half a tap interval apart, as the runner calls the tapper; a tap reaches its button in
+  // the world's next frame.
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
       now += App::WindowTapper::kTapInterval / 2;
       tapper->Frame(now, [this](const std::string& line) { heard.push_back(line); });
+      Step();
     }
   }
 
   void TearDown() override {
     Orvanta::remoteConfig().IsLevelUpModifiersEnabled = false;
+    Core::UI::UIRoot::Instance = nullptr;
     WorldTest::TearDown();
   }
 
@@ -139,7 +144,7 @@ TEST_F(WindowTapperTest, TheNamingWindowIsReadThenAppliedWithTheNameItOffers) {
   Run(14);
   BusinessNameUIProvider::OnBusinessNameHide.Remove(hide);
   EXPECT_EQ(named, std::vector<std::string>{"Top Dog"});
-  EXPECT_EQ(heard, std::vector<std::string>{"presses apply on the business name (nothing drawn to tap)"});
+  EXPECT_EQ(heard, std::vector<std::string>{"taps apply on the business name"});
   EXPECT_FALSE(naming.spawnedBusinessNameUI);
   EXPECT_TRUE(chain.uiChain.empty());
 }
@@ -149,8 +154,8 @@ TEST_F(WindowTapperTest, ABoostOfferIsClosedOrAnsweredWithItsVideoAndClosedWhenN
   money.rvMoneyBoostUIPrefab = Engine::UI::UITemplate("RvMoneyBoostUI", [](Engine::GameObject& root) {
     auto window = root.AddComponent<Core::UI::RvMoneyBoostUI>();
     window->content = Engine::UI::CreateUIObject("Content", root.transform());
-    window->applyButton = Engine::UI::CreateUIObject("Video", window->content->transform())->AddComponent<Engine::UI::Button>();
-    window->closeButton = Engine::UI::CreateUIObject("Close", window->content->transform())->AddComponent<Engine::UI::Button>();
+    window->applyButton = DrawnButton("Video", window->content->transform());
+    window->closeButton = DrawnButton("Close", window->content->transform());
   });
   money.ManualAwake();
   warning.noRvAvailableWarningPrefab = Engine::UI::UITemplate("NoRvAvailableWarning", [](Engine::GameObject& root) {
@@ -163,10 +168,10 @@ TEST_F(WindowTapperTest, ABoostOfferIsClosedOrAnsweredWithItsVideoAndClosedWhenN
     std::vector<std::string> heard;
   };
   const Case cases[] = {
-      {false, {"presses close on the money boost (nothing drawn to tap)"}},
+      {false, {"taps close on the money boost"}},
       {true,
-       {"presses the video button on the money boost (nothing drawn to tap)", "no video available for the money boost",
-        "presses close on the money boost (nothing drawn to tap)"}},
+       {"taps the video button on the money boost", "no video available for the money boost",
+        "taps close on the money boost"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.watchAdverts);
@@ -211,8 +216,6 @@ TEST_F(WindowTapperTest, AFullScreenAdvertIsWaitedOutAndClosedWithATapOnItsClose
 
 TEST_F(WindowTapperTest, TheCrossPromotionWindowIsClosedOnceItsCloseButtonShowsUnlessTurnedOff) {
   namespace CP = Kestrow::OrvantaExternals::CrossPromo;
-  // The scene's pointer events, as a game screen has them.
-  Engine::UI::CreateEventSystem("EventSystem");
   for (const bool answer : {true, false}) {
     SCOPED_TRACE(answer ? "answering" : "turned off");
     CP::CrossPromoManager::ResetForNewRun();

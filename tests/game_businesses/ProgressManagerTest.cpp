@@ -225,6 +225,25 @@ TEST_F(ProgressManagerTest, TheDearestOpenedAreaSetsTheNextCostAndTheLastAreaCom
   EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "completed"), 0) << "a paid area completes nothing twice";
 }
 
+// Two areas paid in quick succession: the first one's last bill is still in flight when the second
+// lands, so the business completes then, and the first one's landing adds nothing.
+TEST_F(ProgressManagerTest, AnAreaWhoseBillLandsAfterTheBusinessCompletedCompletesItNoMore) {
+  Data("A", 100);
+  Data("B", 300);
+  Data("C", 300);
+  Edge("A", "B");
+  Edge("A", "C");
+  Start({"A", "B", "C"}, {"A"});
+  Pay("A");
+  areas.at("B")->saveData.spentValue = 300;  // paid in full, its bill flying
+  Pay("C");
+  EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "completed"), 1);
+  Pay("B");
+  EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "completed"), 0) << "the business completed once";
+  EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "Business complete Hot Dog Truck"), 0);
+  EXPECT_EQ(globalData.saveData->completedBusinesses.Count(), 1);
+}
+
 TEST_F(ProgressManagerTest, RemotePricesApplyRowByRowAndBadRowsAreSkippedWithALine) {
   Orvanta::remoteConfig().SpendAreaOpenCost =
       "location,id,cost,percent,gemMin,gemMax\n"

@@ -200,6 +200,9 @@ void ProgressManager::SpendArea_OnComplete(SpendArea* area) {
     if (a && !a->IsComplete()) all = false;
   if (!all) return;
   auto* business = locationController ? locationController->BusinessData() : nullptr;
+  // An area counts as complete once paid in full, its last bill still in flight: when that bill
+  // lands after another area completed the business, the business is not completed twice.
+  if (business && globalData && globalData->saveData->completedBusinesses.Contains(business->locationKey)) return;
   if (businessesService && business) businessesService->SetBusinessCompleted(business);
   if (analytics) {
     analytics->CompleteLevelEvent(area->ID());

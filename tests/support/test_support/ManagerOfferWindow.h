@@ -34,7 +34,10 @@ inline void BuildManagerOfferWindow(Engine::GameObject& root) {
   window->infoText->SetText("Hire a manager!");
   window->priceText = CreateUIObject("Price", at)->AddComponent<Engine::UI::Text>();
   window->priceText->SetText("...");
-  window->closeButton = CreateUIObject("Close", at)->AddComponent<Engine::UI::Button>();
+  auto close = CreateUIObject("Close", at);
+  Engine::UI::RectOf(*close)->SetAnchoredPosition({300.0f, 400.0f});
+  close->AddComponent<Engine::UI::Image>();
+  window->closeButton = close->AddComponent<Engine::UI::Button>();
 
   auto free = CreateUIObject("GetButton", at)->AddComponent<M::ManagerFreeGetButton>();
   free->getButton = free->gameObject()->AddComponent<Engine::UI::Button>();
