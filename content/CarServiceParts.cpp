@@ -59,8 +59,12 @@ namespace {
 
 // ---- The item kinds.
 
-constexpr ProductLook kBatteryOld{"Items/CS_BatteryOld", "BatteryOld", ItemType::BatteryOld, 0.3f};
-constexpr ProductLook kBatteryNew{"Items/CS_BatteryNew", "BatteryNew", ItemType::BatteryNew, 0.3f};
+// What the charger and the tuning line take and make exists once per car: one thrown away would
+// leave its bay waiting for good, so the hero keeps it in hand when offered another kind.
+constexpr ProductLook kBatteryOld{"Items/CS_BatteryOld", "BatteryOld", ItemType::BatteryOld, 0.3f,
+                                  ItemLifeCycleType::NonAutoRemove};
+constexpr ProductLook kBatteryNew{"Items/CS_BatteryNew", "BatteryNew", ItemType::BatteryNew, 0.3f,
+                                  ItemLifeCycleType::NonAutoRemove};
 constexpr ProductLook kEngineOld{"Items/CS_EngineOld", "EngineOld", ItemType::EngineOld, 0.6f};
 constexpr ProductLook kEngineNew{"Items/CS_EngineNew", "EngineNew", ItemType::EngineNew, 0.6f};
 constexpr ProductLook kSparkPlug{"Items/CS_SparkPlug", "SparkPlug", ItemType::SparkPlug, 0.1f};
@@ -68,9 +72,12 @@ constexpr ProductLook kSpoiler{"Items/CS_Spoiler", "Spoiler", ItemType::Spoiler,
 // These carry the look of the part they stand for: a tyre's roll, a bumper's shape and finish.
 constexpr ProductLook kTireOld{"Items/CS_TireOld", "TireOld", ItemType::TireOld, 0.35f};
 constexpr ProductLook kTireNew{"Items/CS_TireNew", "TireNew", ItemType::TireNew, 0.35f};
-constexpr ProductLook kBumperOld{"Items/CS_BumperFrontOld", "BumperFrontOld", ItemType::BumperFrontOld, 0.3f};
-constexpr ProductLook kBumperRaw{"Items/CS_BumperFrontRaw", "BumperFrontRaw", ItemType::BumperFrontRaw, 0.3f};
-constexpr ProductLook kBumperNew{"Items/CS_BumperFrontNew", "BumperFrontNew", ItemType::BumperFrontNew, 0.3f};
+constexpr ProductLook kBumperOld{"Items/CS_BumperFrontOld", "BumperFrontOld", ItemType::BumperFrontOld, 0.3f,
+                                 ItemLifeCycleType::NonAutoRemove};
+constexpr ProductLook kBumperRaw{"Items/CS_BumperFrontRaw", "BumperFrontRaw", ItemType::BumperFrontRaw, 0.3f,
+                                 ItemLifeCycleType::NonAutoRemove};
+constexpr ProductLook kBumperNew{"Items/CS_BumperFrontNew", "BumperFrontNew", ItemType::BumperFrontNew, 0.3f,
+                                 ItemLifeCycleType::NonAutoRemove};
 const ProductLook* const kPlainItems[] = {&kBatteryOld, &kBatteryNew, &kEngineOld, &kEngineNew, &kSparkPlug, &kSpoiler};
 const ProductLook* const kLookItems[] = {&kTireOld, &kTireNew, &kBumperOld, &kBumperRaw, &kBumperNew};
 

@@ -46,6 +46,7 @@ void BuildProduct(GameObject& root, const ItemLook& look) {
 
   auto item = root.AddComponent<Core::InteractableItems::Items::Item>();
   item->SetType(look.kind);
+  item->SetLifeCycleType(look.lifeCycle);
   item->bounds = Engine::Ptr<Engine::Transform>(bounds->transform());
 
   auto spawnable = root.AddComponent<Core::InteractableItems::Items::Item_SpawnableBehaviorPart>();
@@ -63,7 +64,7 @@ void BuildProduct(GameObject& root, const ItemLook& look) {
 ItemData& DataOf(const ItemLook& look) {
   return ContentAssets::Current().Get<ItemData>(look.address, [&look](ItemData& data) {
     data.type = look.kind;
-    data.lifeCycleType = ItemLifeCycleType::Default;
+    data.lifeCycleType = look.lifeCycle;
     data.icon = Engine::Rendering::Sprite::Create(std::string("Icon_") + look.name, Engine::Rect());
     data.itemTemplate = Engine::Template::Find(look.address);
     data.SetDataToItem();

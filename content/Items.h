@@ -1,6 +1,7 @@
 #pragma once
 // The item kinds the city's businesses use: one data asset and one pooled template per kind.
 #include "game/Core/InteractableItems/ItemData.h"
+#include "game/Core/InteractableItems/ItemLifeCycleType.h"
 
 namespace Content {
 
@@ -42,6 +43,9 @@ struct ProductLook {
   ItemType kind;
   // The item's height in a stack.
   float height;
+  // NonAutoRemove for a kind the hero must not throw away to take another: one that nothing else
+  // makes and that something waits for.
+  ItemLifeCycleType lifeCycle = ItemLifeCycleType::Default;
 };
 // Registers the product's template at its address.
 void RegisterProduct(const ProductLook& look);

@@ -25,6 +25,7 @@
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "game/Core/Input/WorldRaycastTrigger.h"
 #include "game/Core/Interactable/TextArea.h"
+#include "game/Core/Requirements/CompleteBusinessRequirement.h"
 #include "game/Core/Requirements/CurrencyRequirement.h"
 #include "game/Core/Requirements/LevelRequirement.h"
 #include "game/Core/UI/Markers/TextMarker.h"
@@ -153,7 +154,7 @@ Ptr<BuildingVisualPart> Visual(const char* name, GameObject& part, StyleType sty
   return visual;
 }
 
-Ptr<BuildingPart> BuildPart(GameObject& parent, const PartRow& row, const Vector3& at, int requiredStars) {
+Ptr<BuildingPart> BuildPart(GameObject& parent, const PartRow& row, const Vector3& at, LocationKey business) {
   auto go = Child(row.id, parent, at);
   auto part = go->AddComponent<BuildingPart>();
   part->uniqueID = row.id;
@@ -178,8 +179,16 @@ Ptr<BuildingPart> BuildPart(GameObject& parent, const PartRow& row, const Vector
   part->textArea = text;
 
   auto level = std::make_shared<Core::Requirements::LevelRequirement>();
-  level->requiredStars = requiredStars;
+  level->requiredStars = ZooRequiredStars(business);
   part->requirements = {level};
+  // The safari follows the finished zoo: the city buys the zoo businesses newest first, and takes
+  // one already bought to mean the older one is bought too.
+  if (business == LocationKey::Z1_Zoo_Part_2) {
+    auto zoo = std::make_shared<Core::Requirements::CompleteBusinessRequirement>();
+    zoo->locationKey = LocationKey::Z1_Zoo_Part_1;
+    zoo->description = kZooSafariRequirementText;
+    part->requirements.push_back(zoo);
+  }
   part->skipTimerRequirement = Child("SkipPrice", *go)->AddComponent<Core::Requirements::CurrencyRequirement>();
 
   part->timerUI = TimerPanel(*go);
@@ -229,7 +238,7 @@ void AddZooParts(GameObject& root, Core::Businesses::BusinessBuilding& building,
   // Side by side in front of the building, built left to right.
   float x = -2.5f * static_cast<float>(rows.size() - 1);
   for (const PartRow& row : rows) {
-    partial->buildingParts.push_back(BuildPart(*go, row, Vector3(x, 0.0f, -2.5f), ZooRequiredStars(business.locationKey)));
+    partial->buildingParts.push_back(BuildPart(*go, row, Vector3(x, 0.0f, -2.5f), business.locationKey));
     partial->remoteData.buildingPartsData.push_back(row.data);
     x += 5.0f;
   }

@@ -28,6 +28,8 @@ std::vector<Core::BuildSystem::BuildingPartData> ZooPartRows(LocationKey key);
 Core::Businesses::SpendAreaData& ZooPartArea(const std::string& partId);
 // The star count every part of the business waits for.
 int ZooRequiredStars(LocationKey key);
+// Shown at the safari's parts until the first zoo is completed, which they wait for as well.
+inline constexpr const char* kZooSafariRequirementText = "COMPLETE\nTHE ZOO";
 
 // Puts the parts, their areas, panels, looks and cameras on the zoo business's city building.
 void AddZooParts(Engine::GameObject& root, Core::Businesses::BusinessBuilding& building,

@@ -142,6 +142,35 @@ TEST_F(CarServicePartsContentTest, EveryTuningInputHasItsMeshInTheTableAndTheMac
   }
 }
 
+// What the charger and the tuning line take and make exists only once per car: the hero, offered
+// another kind, keeps it in hand instead of throwing it away and leaving its bay waiting for good.
+// What the shelves stock comes again, and is dropped as any product is.
+TEST_F(CarServicePartsContentTest, WhatOnlyTheMachinesTakeAndMakeIsKeptInTheHeroesHand) {
+  using Core::InteractableItems::Items::Item;
+  auto lifeCycle = [](const ItemData& data) {
+    auto item = Engine::Pool::Spawn<Item>(data.itemTemplate, Engine::Vector3(0, 0, 80), Engine::Quat::identity);
+    EXPECT_TRUE(item) << ToString(data.type);
+    const ItemLifeCycleType spawned = item ? item->LifeCycleType() : ItemLifeCycleType::Default;
+    EXPECT_EQ(spawned, data.LifeCycleType()) << ToString(data.type) << ": the data and its items agree";
+    if (item) Engine::Pool::Despawn(item->gameObject());
+    return spawned;
+  };
+  std::vector<ItemType> kept;
+  for (const auto& machine : Engine::FindObjectsOfType<Core::Interactable::Recept_ProduceMachine>(true))
+    for (const auto& recept : machine->possibleRecepts)
+      for (const auto* side : {&recept->receptInput, &recept->receptOutput})
+        for (const auto& row : *side) {
+          ASSERT_TRUE(row.item);
+          EXPECT_EQ(lifeCycle(*row.item), ItemLifeCycleType::NonAutoRemove) << ToString(row.item->type);
+          kept.push_back(row.item->type);
+        }
+  for (ItemType kind : {ItemType::BatteryOld, ItemType::BatteryNew, ItemType::BumperFrontOld, ItemType::BumperFrontRaw,
+                        ItemType::BumperFrontNew})
+    EXPECT_NE(std::find(kept.begin(), kept.end(), kind), kept.end()) << ToString(kind) << " passes a machine";
+  for (const ItemData* stocked : {&Content::CarTireNewItemData(), &Content::CarTireOldItemData()})
+    EXPECT_EQ(lifeCycle(*stocked), ItemLifeCycleType::Default) << ToString(stocked->type);
+}
+
 TEST_F(CarServicePartsContentTest, UntilTheirAreasArePaidTheBaysOfferOnlyTheChainsTheyHad) {
   for (CarServicePlace* bay : Bays()) {
     // The paint bay offers its paint and wash from its own area on; the part changes extend the

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/Businesses.h"
 #include "content/CoffeeHouse.h"
@@ -13,6 +14,7 @@
 #include "content/VipVisitors.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scene.h"
+#include "engine/data/PreferenceStore.h"
 #include "engine/nav/NavMesh.h"
 #include "game/Core/Businesses/RemoteTableText.h"
 #include "game/Core/Businesses/SpendArea.h"
@@ -151,6 +153,32 @@ TEST_F(CoffeeHouseContentTest, AVipSpawnerStandsOverEverySeatWithItsSignsAndItsW
   ASSERT_TRUE(visitor);
   EXPECT_TRUE(visitor->GetComponent<Core::Characters::Actors::VIPActorWrapper>());
   EXPECT_TRUE(visitor->GetComponentInChildren<Core::Characters::Actors::VIPActorOfferTrigger>(true));
+}
+
+}  // namespace
+
+namespace {
+
+// A VIP counts only the seats whose tables stand towards the fewest places it comes with: a seat
+// takes customers once its table has been built, not before.
+TEST_F(CoffeeHouseContentTest, TheVipSpawnerCountsOnlyTheSeatsOfBuiltTables) {
+  struct Case {
+    const char* name;
+    std::vector<int> built;
+  };
+  for (const Case& c : {Case{"a new coffee house", {}}, Case{"two tables built", {1, 2}}, Case{"three", {1, 2, 4}}}) {
+    SCOPED_TRACE(c.name);
+    for (int table : c.built)
+      Engine::PlayerPrefs::SetString("C1_Table_" + std::to_string(table) + "_Builder", R"({"isBuilt":true})");
+    Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
+    Engine::SceneManager::LoadScene(Content::kCoffeeHouseScene);
+    Step(2);
+    const auto spawners = Engine::FindObjectsOfType<Core::RvPlacements::VIPActorSpawner>(true);
+    ASSERT_EQ(spawners.size(), 1u);
+    EXPECT_EQ(spawners[0]->reservablePlaces.size(), 4u);
+    EXPECT_EQ(spawners[0]->activeReservablePlaces().size(), c.built.size());
+    EXPECT_EQ(spawners[0]->IsEnoughActivePlaces(), static_cast<int>(c.built.size()) >= spawners[0]->minActiveObjectivesCount);
+  }
 }
 
 }  // namespace

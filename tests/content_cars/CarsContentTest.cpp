@@ -148,6 +148,34 @@ TEST_F(CarsContentTest, EveryCarTemplateCarriesItsLooksAndServiceParts) {
   EXPECT_FALSE(Content::CarWashPresets().empty());
 }
 
+// A car that left the car service tuned, with its front bumper swapped and a spoiler fitted, comes
+// out of its pool for the next customer with the look it was authored with.
+TEST_F(CarsContentTest, APooledCarComesBackWithItsAuthoredLook) {
+  for (size_t kind = 0; kind < 2; ++kind) {
+    SCOPED_TRACE(kind);
+    Car* car = Spawn(kind, Vector3(100.0f, 0, 0), 0);
+    car->Init();
+    auto* assembly = car->Assembly();
+    ASSERT_TRUE(assembly);
+    auto shown = [&](ItemType part) { return assembly->GetCarPart(part)->gameObject()->activeSelf(); };
+    assembly->ApplyTuning(true);
+    assembly->GetCarPart(ItemType::BumperFrontOld)->gameObject()->SetActive(false);
+    assembly->GetCarPart(ItemType::BumperFrontNew)->gameObject()->SetActive(true);
+    assembly->GetCarPart(ItemType::Spoiler)->gameObject()->SetActive(true);
+    Engine::Ptr<Car> served = car;
+    car->Despawn();
+    Car* next = Spawn(kind, Vector3(100.0f, 0, 0), 0);
+    ASSERT_EQ(next, served.get()) << "the pool hands out the same car";
+    next->Init();
+    EXPECT_TRUE(shown(ItemType::BumperFrontOld));
+    EXPECT_TRUE(shown(ItemType::BumperRearOld));
+    EXPECT_FALSE(shown(ItemType::BumperFrontNew));
+    EXPECT_FALSE(shown(ItemType::BumperRearNew));
+    EXPECT_FALSE(shown(ItemType::Spoiler));
+    next->Despawn();
+  }
+}
+
 // A small network as a business authors one: an entry road, a split to two bays and a pump,
 // a loop back, and the exit. A lane that only leaves the network makes a faulty place.
 TEST_F(CarsContentTest, EveryCarPlaceOfANetworkIsReachableBothWays) {

@@ -131,6 +131,50 @@ TEST_F(SpawnersTest, TheLookJustDrawnSitsOutTheNextDraw) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(single->Spawn()->CharacterSexType, PersonType::Female);
 }
 
+// A long visit's draws weigh the looks exactly as one rule per draw would (a generator that gets
+// those rules one by one shows the weights to expect), while the generator keeps a rule count of
+// its own, not one per customer. A rule of another owner in between is kept in its place.
+TEST_F(SpawnersTest, DrawsWeighAsOneRulePerDrawWhileTheRulesStayFew) {
+  using Kind = Core::Generation::GenerationRuleCalculateType;
+  using Generator = Core::Generation::SkinPreset_WeightedGenerator;
+  SkinPreset third;
+  Core::ActorsPresetsData three;
+  three.actorsPresets = {&male, &female, &third};
+  struct Case {
+    const char* name;
+    bool authoredRule;    // the generator comes with a rule of its own
+    int foreignRuleAt;    // before this draw another owner adds a rule; -1: never
+  };
+  for (const Case c : {Case{"created", false, -1}, Case{"authored", true, -1}, Case{"another owner's rule", false, 40}}) {
+    SCOPED_TRACE(c.name);
+    auto drawing = ActorSpawner::CreateSkinGenerator("drawing", &three);
+    auto expected = ActorSpawner::CreateSkinGenerator("expected", &three);
+    if (c.authoredRule) {
+      for (Generator* g : {drawing.get(), expected.get()})
+        g->default_GenerationRules.push_back(std::make_shared<Generator::Rule>(
+            Generator::Rule::PartList{{Engine::Ptr<SkinPreset>(&third), 50.0f, Kind::Percent}}));
+    }
+    auto foreign = std::make_shared<Generator::Rule>(Generator::Rule::PartList{{Engine::Ptr<SkinPreset>(&male), 5.0f, Kind::Set}});
+    for (int draw = 0; draw < 200; ++draw) {
+      if (draw == c.foreignRuleAt) {
+        drawing->AddRule(foreign);
+        expected->AddRule(foreign);
+      }
+      SkinPreset* drawn = ActorSpawner::DrawSkinPreset(*drawing, &three);
+      ASSERT_TRUE(drawn);
+      Generator::Rule::PartList parts;
+      for (const auto& preset : three.actorsPresets)
+        parts.emplace_back(preset, preset.get() == drawn ? 0.0f : 10.0f, preset.get() == drawn ? Kind::Set : Kind::Constant);
+      expected->AddRule(std::make_shared<Generator::Rule>(std::move(parts)));
+      const auto got = drawing->GetGeneratedValues();
+      const auto want = expected->GetGeneratedValues();
+      ASSERT_EQ(got.size(), want.size());
+      for (size_t i = 0; i < got.size(); ++i) ASSERT_FLOAT_EQ(got[i].second, want[i].second) << "draw " << draw << ", look " << i;
+    }
+    EXPECT_LE(drawing->RuleCount(), (c.authoredRule ? 1u : 0u) + (c.foreignRuleAt >= 0 ? 3u : 1u));
+  }
+}
+
 TEST_F(SpawnersTest, AfterTheBuildCustomersComeEveryFewSecondsUntilThePlacesAreFull) {
   AutoSpawn({2, 1});
   std::vector<bool> built;

@@ -1,12 +1,14 @@
-// The assistant character: its stats before and after they load, and the carry pose, which a tool
-// in the hand does not bring.
+// The assistant character: its stats before and after they load, its walk's speed once they have,
+// and the carry pose, which a tool in the hand does not bring.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "AssistantsFixture.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/anim/Animator.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
+#include "game/Core/Characters/Assistants/AssistantData.h"
 #include "game/Core/Characters/Stats/IMoveSpeedStatValue.h"
 #include "game/Core/InteractableItems/Tools/Tool.h"
 #include "game/Core/StatsSystem/Stats/StatsHolders/AssistantStatsHolder.h"
@@ -49,6 +51,24 @@ TEST_F(AssistantTest, UntilItsStatsAreLoadedItOffersNoStatAndThenTheKindsStats) 
   assistant->assistantStats = stats.get();
   ASSERT_TRUE(assistant->TryGetStats(speed));
   EXPECT_FLOAT_EQ(speed->MoveSpeed(), 1.0f);
+}
+
+// The kind's stats load after the assistant is set up; once they are there its walk takes their
+// move speed on top of the kind's multiplier.
+TEST_F(AssistantTest, ItsStatsMoveSpeedAppliesOnceTheyHaveLoaded) {
+  Engine::Assets::AssetRegistry::RegisterDataAsset<Core::StatsSystem::Stats::StatsHolders::AssistantStatsHolder>(
+      "T/FastAssistantStats", [](auto& stats) { stats.defaultMoveSpeed = 1.2f; });
+  AssistantData data;
+  data.speedMultiplier = 1.3f;
+  data.assistantStatsReference =
+      Engine::Assets::AssetReferenceT<Core::StatsSystem::Stats::StatsHolders::AssistantStatsHolder>("T/FastAssistantStats");
+  auto assistant = MakeAssistant<Core::Characters::Assistants::AssistantBehavior>(0.0f);
+  assistant->Init({}, {}, {}, spot.get(), data);
+  auto* mover = assistant->Mover();
+  const float unmodified = mover->CurrentSpeed();
+  ASSERT_TRUE(RunUntil([&] { return assistant->assistantStats != nullptr; }, 2.0));
+  EXPECT_FLOAT_EQ(mover->CurrentSpeed(), unmodified * 1.2f);
+  EXPECT_FLOAT_EQ(mover->lastSpeedMultiplier, 1.3f);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST_F(BayTest, ACarIsAnnouncedSpawnedSetUpParkedServedPaidAndSentAwayInThatOrde
   ASSERT_TRUE(RunUntil([&] { return Has("spawned"); }, 5.0));
   EXPECT_EQ((std::vector<std::string>{"vacated", "ready", "available", "setup Hood", "setup Fix", "spawned"}),
             journal);
+  EXPECT_FALSE(bay->currentState) << "the next car has entered no state yet";
   EXPECT_EQ(0u, log.Count(Engine::LogLevel::Error));
 }
 

@@ -172,6 +172,26 @@ TEST_F(BlenderTest, ANewBatchDuringTheShowStartsItAgainFromTheLidClosing) {
   EXPECT_EQ(Products(), 1);
 }
 
+// A blender switched off mid-show has taken its batch's inputs: switched on again it plays the show
+// from the lid closing and lays the batch out, and is free for the next one.
+TEST_F(BlenderTest, ABlenderSwitchedOffMidShowPlaysItAgainWhenSwitchedOnAndLaysTheBatchOut) {
+  auto m = MakeBlender();
+  Drop();
+  Advance(1.0);
+  m->gameObject()->SetActive(false);
+  Advance(4.0);
+  EXPECT_EQ(Products(), 0) << "nothing comes out while it is off";
+  m->gameObject()->SetActive(true);
+  const auto frames = Film(3.8);
+  const double out = First(frames, [](const Frame& f) { return f.products > 0; });
+  EXPECT_GE(out, 3.5) << "the whole show again";
+  EXPECT_LE(out, 3.7);
+  EXPECT_EQ(Products(), 1);
+  EXPECT_FALSE(m->isBusy);
+  Drop();
+  EXPECT_TRUE(m->isBusy) << "the next batch starts";
+}
+
 TEST_F(BlenderTest, ADestroyedBlenderMidShowLaysNothingOutAndLogsNothing) {
   auto m = MakeBlender();
   m->machineSounds.clear();

@@ -32,6 +32,7 @@ TEST_F(RideTest, BoardingStartsTheEngineSeatsThePlayerAndTheFlyingLoopFollowsAft
   ASSERT_TRUE(RunUntil([&] { return !mount.IsRunning(); }, 2.0));
   EXPECT_EQ(hero->transform()->parent(), heli.seat->transform());
   EXPECT_LT(Engine::Distance(hero->transform()->position(), heli.seat->EnterTarget()), 1e-3f);
+  EXPECT_TRUE(hero->IsOnVehicle()) << "seated as on any vehicle, where the climb put it";
   EXPECT_TRUE(heli.controller->interactor->gameObject()->activeSelf());
   EXPECT_EQ(heli.controller->curPlayer.get(), hero.get());
 
@@ -52,6 +53,7 @@ TEST_F(RideTest, GettingOutStopsTheEngineAndGivesThePlayerBackControlBesideTheDo
   ASSERT_TRUE(RunUntil([&] { return !dismount.IsRunning(); }, 2.0));
   EXPECT_EQ(hero->transform()->parent(), nullptr);
   EXPECT_LT(Engine::Distance(hero->transform()->position(), heli.seat->ExitTarget()), 1e-3f);
+  EXPECT_FALSE(hero->IsOnVehicle());
   EXPECT_EQ(hero->Type(), CharacterType::Player);
   EXPECT_TRUE(hero->IsWork());
   EXPECT_TRUE(heli.animation->IsRotorTurning()) << "the rotor runs down over 15 s";

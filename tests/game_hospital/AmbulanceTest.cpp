@@ -289,6 +289,27 @@ TEST_F(AmbulanceTest, AnUnloadedEntranceDropsItsPendingCallAndItsBuilding) {
   EXPECT_EQ(Ambulances(), 0);
 }
 
+// The ambulance drives outside the location's objects; when the location unloads while it is out,
+// it goes back to its pool and stops where it is, whether driving in or parked for the patient.
+TEST_F(AmbulanceTest, AnAmbulanceOutWhenTheLocationUnloadsGoesBackToItsPool) {
+  for (const double out : {kDrive / 2, kDrive + kRoll + 0.5}) {
+    SCOPED_TRACE(out);
+    MakeEntrance();
+    entrance->TryToSpawnCar();
+    auto track = entrance->currentTrack;
+    ASSERT_TRUE(track);
+    Advance(out);
+    Engine::Object::Destroy(entrance->gameObject());
+    Step();
+    EXPECT_EQ(Ambulances(), 0);
+    ASSERT_TRUE(track);
+    EXPECT_FALSE(track->gameObject()->activeInHierarchy());
+    const Vector3 at = track->transform()->position();
+    Advance(kDrive);
+    EXPECT_EQ(track->transform()->position(), at) << "its road no longer moves it";
+  }
+}
+
 TEST_F(AmbulanceTest, TheGeneratorsPartIdPicksTheAmbulanceAndAnUnknownIdTakesTheFirst) {
   struct Case {
     std::string drawn;

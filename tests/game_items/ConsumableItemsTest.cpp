@@ -136,6 +136,21 @@ TEST_F(ConsumableItemsTest, TheInventorySavesEachChangeAndRaisesItsEventsInOrder
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Something went wrong. You try to spend more items than you have.."));
 }
 
+// As loading does: an add past the largest count keeps the largest, with a warning, rather than
+// wrapping to nearly nothing.
+TEST_F(ConsumableItemsTest, AnAddPastTheLargestCountKeepsTheLargest) {
+  auto& s = StartStore({&money});
+  ConsumableItemsDataStore::Add(&money, 2, "shop");
+  Trace(s);
+  ConsumableItemsDataStore::Add(&money, std::numeric_limits<uint64_t>::max(), "remote");
+  EXPECT_EQ(s.Count(&money), std::numeric_limits<uint64_t>::max());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "passes the largest count"));
+  EXPECT_EQ(events, (std::vector<std::string>{"changed money 18446744073709551615 remote",
+                                              "added money 18446744073709551615 remote"}));
+  ConsumableItemsDataStore::Add(&money, 1, "shop");
+  EXPECT_EQ(s.Count(&money), std::numeric_limits<uint64_t>::max());
+}
+
 TEST_F(ConsumableItemsTest, LoadingKeepsAnUnknownEntryAsSavedAndAddsUpARepeatedOne) {
   // As an older build could leave it: the ride saved twice, and an item this build does not have.
   store->SetString(ConsumableItemsDataStore::UniqueID,

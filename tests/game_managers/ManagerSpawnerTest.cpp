@@ -258,6 +258,33 @@ TEST_F(ManagerTest, ASpotThatWaitsForAStepSpawnsNothingByItself) {
   EXPECT_TRUE(spot->controledManager);
 }
 
+// Spawned again, by a step or by a step beside the spot's own timed spawn, the spot keeps one
+// manager: the one standing there goes back to its pool instead of walking on unowned.
+TEST_F(ManagerTest, ASpotSpawnedAgainKeepsOneManager) {
+  for (const bool spawnsByItself : {true, false}) {
+    SCOPED_TRACE(spawnsByItself ? "the spot spawned one itself" : "a step spawned one");
+    MakeSpot(!spawnsByItself);
+    if (spawnsByItself) {
+      ASSERT_TRUE(RunUntil([&] { return Offerable(); }, 3.0));
+    } else {
+      spot->SpawnAndInit();
+    }
+    spot->SpawnAndInit();
+    Advance(3.0);
+    const auto managers = Engine::FindObjectsOfType<Manager>();
+    ASSERT_EQ(managers.size(), 1u);
+    EXPECT_EQ(managers.front(), spot->controledManager);
+    ASSERT_TRUE(Offerable());
+    WalkIn();
+    ASSERT_TRUE(Window() && Window()->IsShown()) << "the manager standing there offers itself";
+    Window()->closeButton->Press();
+    Advance(0.5);
+    spot->DespawnManager();
+    Engine::Object::Destroy(spot->gameObject());
+    Step();
+  }
+}
+
 TEST_F(ManagerTest, OnlyThePlayerOpensTheOfferAndOnlyWhileItIsEnabled) {
   SpawnIdle();
   int opened = 0;

@@ -6,14 +6,17 @@
 // loses the skip's minutes. The game is closed and opened again once the UTC clock has passed the
 // saved end: the apply button is up at start, and a tap on it shows the finished part in the chosen
 // style and offers the next part. Building that last part buys the zoo's business by itself, and
-// the building shows the entrance to the zoo's location.
+// the building shows the entrance to the zoo's location. The safari, the zoo's second building,
+// offers its parts only once the zoo is completed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "PlayFixture.h"
 #include "content/LoopbackPublisher.h"
+#include "content/Zoo.h"
 #include "app/autopilot/WindowTapper.h"
 #include "engine/camera/Camera.h"
 #include "engine/devices/AdMediation.h"
@@ -26,11 +29,13 @@
 #include "game/Core/Businesses/CityBusinessPlacement.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Input/WorldRaycastTrigger.h"
+#include "game/Core/Interactable/TextArea.h"
 #include "game/Core/Locations/General/LocationLoadTrigger.h"
 #include "game/Core/Shop/ShopController.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUI.h"
 #include "game/Core/UI/BusinessVisualSelection/BusinessVisualSelectionUIProvider.h"
 #include "game/Core/UI/Offers/NewbieOfferUI.h"
+#include "game/Core/UI/Markers/TextMarker.h"
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
 #include "game/Helpers/Timer/SavableTimer.h"
 #include "sdk/OrvantaAds.h"
@@ -81,19 +86,28 @@ class ZooBuildPlayTest : public PlayFixture {
     ASSERT_TRUE(zoo);
     ASSERT_EQ(zoo->buildingParts.size(), 2u);
   }
-  // Closes the game and opens it again on the same phone once `awaySeconds` of UTC time passed.
-  void Reopen(double awaySeconds) {
+  // Closes the game and opens it again on the same phone once `awaySeconds` of UTC time passed;
+  // `whileClosed` runs with the game closed.
+  void Reopen(double awaySeconds, const std::function<void()>& whileClosed = {}) {
     const int64_t utc = world->clock().UtcNowTicks();
     hero.reset();
     zoo.reset();
     world.reset();
     ResetProcess();
+    if (whileClosed) whileClosed();
     NewWorld();
     world->clock().SetUtcNowTicks(utc + static_cast<int64_t>(awaySeconds * Engine::TicksPerSecond));
     Launch();
   }
 
   BuildingPart& Part(size_t i) const { return *zoo->buildingParts[i]; }
+  static Engine::Ptr<PartialBusinessBuilding> Building(const std::string& id) {
+    for (const auto& go : Engine::World::Current().FindGameObjectsWithTag(PartialBusinessBuilding::kTag)) {
+      auto building = go->GetComponent<PartialBusinessBuilding>();
+      if (building && building->UniqueID() == id) return building;
+    }
+    return {};
+  }
   static bool Active(const Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
   static int Remain(const BuildingPart& p) { return p.timer->RemainTimeInSeconds(); }
   static std::string TimeText(const BuildingPart& p) { return p.timerUI->timerText->text(); }
@@ -243,6 +257,41 @@ TEST_F(ZooBuildPlayTest, TheZoosFirstPartIsPaidStyledTimedOnlineSkippedByVideoAp
   EXPECT_TRUE(building->IsPurchased());
   Advance(3.0);
   EXPECT_TRUE(Active(building->locationLoadTrigger.get())) << "the bought zoo shows its entrance";
+}
+
+// The city buys the zoo businesses newest first and takes the safari bought to mean the zoo is
+// too: the safari, its stars reached, offers no part and says what it waits for until the zoo is
+// completed, so the two cannot be built side by side.
+TEST_F(ZooBuildPlayTest, TheSafariOffersItsPartsOnlyOnceTheZooIsCompleted) {
+  store->SetString("currency_data", R"({"resources":[{"type":1,"value":5000}]})");
+  // 25 stars begin level 5: both zoo buildings' stars are reached.
+  store->SetString("player_level_data", R"({"level":5,"progress":25})");
+  Launch();
+  if (HasFatalFailure()) return;
+  auto safari = Building("Z1_Zoo_Part_2");
+  ASSERT_TRUE(safari);
+  ASSERT_TRUE(Wait([&] { return Active(Part(0).spendArea.get()); }, 5.0)) << "the zoo's first part is offered";
+  Advance(3.0);
+  BuildingPart& waiting = *safari->buildingParts.front();
+  EXPECT_FALSE(Active(waiting.spendArea.get()));
+  ASSERT_TRUE(waiting.textArea && waiting.textArea->GetTextMarker());
+  EXPECT_EQ(waiting.textArea->GetTextMarker()->Text(), Content::kZooSafariRequirementText);
+
+  // The zoo built, bought and completed while the phone was put away.
+  Reopen(1.0, [this] {
+    const std::string bought = R"({"items":[55],"uniqueID":")";
+    store->SetString("UnlockedBusinesses", bought + R"(UnlockedBusinesses"})");
+    store->SetString("CompletedBusinesses", bought + R"(CompletedBusinesses"})");
+    store->SetString("CT_building_Z1_Part_1", R"({"isPurchased":true})");
+    store->SetString("Z1_Zoo_Part_1", R"({"isBuildCompleted":true})");
+    for (const char* part : {"Z1_Zoo_Part_1_1", "Z1_Zoo_Part_1_2"})
+      store->SetString(part, R"({"isPurchased":true,"isBuildCompleted":true,"selectedStyle":1})");
+  });
+  if (HasFatalFailure()) return;
+  safari = Building("Z1_Zoo_Part_2");
+  ASSERT_TRUE(safari);
+  EXPECT_TRUE(Wait([&] { return Active(safari->buildingParts.front()->spendArea.get()); }, 5.0))
+      << "the safari's first part is offered";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "game/Extensions/EditorTools.h"
@@ -76,7 +78,14 @@ void ConsumableItemsDataStore::Add(ConsumableItem* item, uint64_t amount, const 
   }
   auto& self = *Instance;
   uint64_t& count = self.consumableItemsMap[item];
-  count += amount;
+  // As when loading: past the largest count the largest is kept, not a count wrapped to nearly none.
+  if (amount > std::numeric_limits<uint64_t>::max() - count) {
+    Engine::Log::Warning("ConsumableItemsDataStore: adding " + std::to_string(amount) + " of \"" + item->uniqueID +
+                         "\" passes the largest count; the largest is kept.");
+    count = std::numeric_limits<uint64_t>::max();
+  } else {
+    count += amount;
+  }
   const uint64_t now = count;
   self.Save();
   self.OnItemValueChanged.Invoke(item, now, place);

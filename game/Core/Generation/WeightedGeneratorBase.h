@@ -2,6 +2,7 @@
 // A shared data asset that makes a weighted random choice among authored values. Rules added
 // while the game runs change the working weights; the authored entries never change.
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -104,6 +105,22 @@ class WeightedGeneratorBase : public Engine::DataAsset, public IPlayModeChanged 
   virtual void OnValidateCallback() {}
 
   std::vector<T> GetDefaultGeneratorKeys() const { return {}; }
+
+  // The rule acting last, or none.
+  RulePtr LastRule() {
+    if (!isInited) Init();
+    const RuleList& rules = GenerationRules();
+    return rules.empty() ? RulePtr() : rules.back();
+  }
+  size_t RuleCount() {
+    if (!isInited) Init();
+    return GenerationRules().size();
+  }
+  // For an owner that changed the parts of a rule the generator holds: the change acts now.
+  void ReapplyRules() {
+    if (!isInited) Init();
+    ApplyRules();
+  }
 
   bool IsInited() const { return isInited; }
 

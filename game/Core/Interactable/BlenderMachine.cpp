@@ -25,12 +25,20 @@ void BlenderMachine::Awake() {
   Recept_ProduceMachine::Awake();
 }
 
+void BlenderMachine::OnEnable() {
+  Recept_ProduceMachine::OnEnable();
+  if (batchInShow_ && !animation_.IsRunning()) SpawnOutput();
+}
+
 void BlenderMachine::SpawnOutput() {
   StopCoroutine(animation_);
   KillAnimationTweens();
+  batchInShow_ = true;
   Engine::Ptr<BlenderMachine> self = this;
   animation_ = StartCoroutine(ProduceAnimation([self] {
-    if (self) self->Recept_ProduceMachine::SpawnOutput();
+    if (!self) return;
+    self->batchInShow_ = false;
+    self->Recept_ProduceMachine::SpawnOutput();
   }));
   if (!machineSounds.empty()) {
     ::Infrastructure::Services::AudioService::PlaySound(Extensions::GetRandom(machineSounds).get(), transform());

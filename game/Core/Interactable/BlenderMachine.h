@@ -37,6 +37,9 @@ class BlenderMachine : public Recept_ProduceMachine {
   void Awake() override;
   // A batch already in the show restarts it from the lid closing; its own products are not made.
   void SpawnOutput() override;
+  // A show cut off by the machine's deactivation starts again from the lid closing, so the batch
+  // whose inputs it took still comes out and the machine does not stay busy for good.
+  void OnEnable() override;
 
   bool IsAnimating() const { return animation_.IsRunning(); }
 
@@ -54,6 +57,8 @@ class BlenderMachine : public Recept_ProduceMachine {
   Engine::Vector3 openLocalPosition_{0.0f};
   Engine::Quaternion openLocalRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Engine::RoutineHandle animation_;
+  // A batch's inputs are in and its products not yet out.
+  bool batchInShow_ = false;
   Engine::Tweening::Tween liquidTween_;
   Engine::Tweening::Tween shakeTween_;
 };

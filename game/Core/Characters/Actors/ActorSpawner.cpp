@@ -1,5 +1,10 @@
 #include "game/Core/Characters/Actors/ActorSpawner.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pool.h"
@@ -7,6 +12,7 @@
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Characters/Actors/ActorMover.h"
 #include "game/Core/Characters/Actors/ActorsPresetsData.h"
+#include "game/Core/Generation/GenerationRuleCalculateType.h"
 #include "game/Core/Skins/AllSkinsData.h"
 #include "game/Infrastructure/Services/Service.h"
 
@@ -81,17 +87,51 @@ std::unique_ptr<PresetGenerator> ActorSpawner::CreateSkinGenerator(const std::st
   return generator;
 }
 
+namespace {
+
+using GenerationRuleCalculateType = ::Core::Generation::GenerationRuleCalculateType;
+
+// The skin draws' rule: at most one part per preset, a Set or a Constant, standing for every draw
+// folded into it.
+class SkinDrawsRule : public PresetGenerator::Rule {
+ public:
+  using PresetGenerator::Rule::Rule;
+};
+
+// Folds one draw into `parts`: exactly what a rule of Set 0 for the drawn preset and Constant 10
+// for every other, applied after them, would do.
+void FoldDraw(PresetGenerator::Rule::PartList& parts, const std::vector<Engine::Ptr<SkinPreset>>& presets,
+              const Engine::Ptr<SkinPreset>& drawn) {
+  for (const auto& preset : presets) {
+    auto part = std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.changeValue == preset; });
+    if (preset == drawn) {
+      if (part == parts.end()) parts.emplace_back(preset, 0.0f, GenerationRuleCalculateType::Set);
+      else *part = PresetGenerator::Rule::Part(preset, 0.0f, GenerationRuleCalculateType::Set);
+    } else if (part == parts.end()) {
+      parts.emplace_back(preset, 10.0f, GenerationRuleCalculateType::Constant);
+    } else {
+      part->changeWeight += 10.0f;
+    }
+  }
+}
+
+}  // namespace
+
 SkinPreset* ActorSpawner::DrawSkinPreset(PresetGenerator& generator, const ::Core::ActorsPresetsData* presetsData) {
   Engine::Ptr<SkinPreset> drawn = generator.GetGeneratedValue();
   if (!drawn) return nullptr;
-  // The drawn look sits out the next draw; every other gains ground.
+  // The drawn look sits out the next draw; every other gains ground. One rule per draw would make
+  // every later draw slower the longer a venue runs, so the draws share the rule acting last.
   if (presetsData) {
-    PresetGenerator::Rule::PartList parts;
-    for (const auto& preset : presetsData->actorsPresets) {
-      if (preset == drawn) parts.emplace_back(preset, 0.0f, ::Core::Generation::GenerationRuleCalculateType::Set);
-      else parts.emplace_back(preset, 10.0f, ::Core::Generation::GenerationRuleCalculateType::Constant);
+    auto last = std::dynamic_pointer_cast<SkinDrawsRule>(generator.LastRule());
+    if (last && last->changeWeightValue) {
+      FoldDraw(*last->changeWeightValue, presetsData->actorsPresets, drawn);
+      generator.ReapplyRules();
+    } else {
+      PresetGenerator::Rule::PartList parts;
+      FoldDraw(parts, presetsData->actorsPresets, drawn);
+      generator.AddRule(std::make_shared<SkinDrawsRule>(std::move(parts)));
     }
-    generator.AddRule(std::make_shared<PresetGenerator::Rule>(std::move(parts)));
   }
   return drawn.get();
 }

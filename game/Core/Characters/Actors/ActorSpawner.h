@@ -53,8 +53,9 @@ class ActorSpawner : public Engine::Behaviour,
   // A generator over every preset of the data, each of weight 100.
   static std::unique_ptr<::Core::Generation::SkinPreset_WeightedGenerator> CreateSkinGenerator(
       const std::string& name, const ::Core::ActorsPresetsData* presetsData);
-  // Draws a preset; the drawn look then sits out the next draw while every other gains 10. The
-  // rules accumulate, one per draw.
+  // Draws a preset; the drawn look then sits out the next draw while every other gains 10. Each
+  // draw's rule folds into the draws' rule that acts last, so the weights come out as if one rule
+  // were added per draw while the generator holds one.
   static SkinPreset* DrawSkinPreset(::Core::Generation::SkinPreset_WeightedGenerator& generator,
                                     const ::Core::ActorsPresetsData* presetsData);
 

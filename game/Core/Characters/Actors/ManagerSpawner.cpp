@@ -141,6 +141,14 @@ void ManagerSpawner::SpawnManager() {
     Engine::Log::Error("Manager spot \"" + uniqueID + "\" has no manager template; no manager is spawned.", this);
     return;
   }
+  // A spot has one manager: one spawned again (by its step, or by the step beside the spot's own
+  // timed spawn) replaces the one standing there, which would otherwise walk on unowned for good.
+  // The location keeps a manager, so nobody is told of a despawn.
+  if (controledManager) {
+    if (auto trigger = controledManager->managerOfferTrigger) trigger->OnTriggered.Remove(triggerSubscription_);
+    Engine::Pool::Despawn(controledManager->gameObject());
+    controledManager = {};
+  }
   Engine::Transform* at = spawnPoint ? spawnPoint.get() : transform();
   auto go = Engine::Pool::Spawn(managerData->managerTemplate, at->position(), at->rotation(), managerParent.get());
   controledManager = go ? go->GetComponent<Manager>() : Engine::Ptr<Manager>();

@@ -88,6 +88,13 @@ void Assistant::Init(const std::vector<::Core::Interactions::IAssistantInteracta
         return;
       }
       self->assistantStats = dynamic_cast<AssistantStatsHolder*>(handle.Result().get());
+      // The mover binds the move-speed stat when it is set up, which is before the load ends: it
+      // binds it now, keeping the multiplier it was last given.
+      if (auto* mover = self->mover.get()) {
+        const float multiplier = mover->lastSpeedMultiplier;
+        mover->Init();
+        mover->SetSpeed(multiplier);
+      }
     });
   }
   if (mover) {

@@ -135,6 +135,8 @@ void CarServicePlace::CarSlot_OnSlotReserved(CarSlotType* /*slot*/, Car* car) { 
 
 void CarServicePlace::GenerateStates(Car* car) {
   currentServiceStates.clear();
+  // A new car has entered no state yet: the last car's state is no longer current.
+  currentState = nullptr;
   if (possibleChains.empty()) return;
   std::string id;
   if (chain_WeightedGenerator) id = chain_WeightedGenerator->GetGeneratedValue();

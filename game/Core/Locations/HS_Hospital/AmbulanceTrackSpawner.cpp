@@ -40,6 +40,13 @@ void AmbulanceTrackSpawner::OnDestroy() {
   }
   buildedCallbackOwner_ = nullptr;
   UnsubscribeHolder();
+  // The ambulance drives outside the location's objects: one still on the road when the location
+  // unloads goes back to its pool rather than standing on in the next scene. Its stretcher and
+  // patient belong to the entrance and go with it.
+  if (following_.path) following_.path->StopCoroutine(following_.routine);
+  following_ = {};
+  if (currentTrack) currentTrack->Despawn();
+  currentTrack = nullptr;
 }
 
 void AmbulanceTrackSpawner::BuildedCallbackOwner_OnBuild(Core::IBuildedCallbackOwner* /*owner*/) {
@@ -156,8 +163,11 @@ void AmbulanceTrackSpawner::Follow(Path* path, Engine::Transform* moved, void (A
     return;
   }
   Engine::Ptr<AmbulanceTrackSpawner> self = this;
-  path->DoPath(moved, nullptr, [self, next] {
-    if (self) (self.get()->*next)();
+  following_.path = path;
+  following_.routine = path->DoPath(moved, nullptr, [self, next] {
+    if (!self) return;
+    self->following_ = {};
+    (self.get()->*next)();
   });
 }
 

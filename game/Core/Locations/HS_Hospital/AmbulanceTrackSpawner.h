@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
 #include "game/Core/Businesses/IBuildedCallbackOwner.h"
 #include "game/Core/Characters/Actors/ActorSpawner.h"
 #include "game/Core/Generation/String_WeightedGenerator.h"
@@ -105,6 +106,12 @@ class AmbulanceTrackSpawner : public Engine::Behaviour, public Core::Interaction
   Engine::Event<Core::Interactions::IItemSpawner*, ::ItemType> onItemSpawned_;
   Engine::Ptr<Core::IBuildedCallbackOwner> buildedCallbackOwner_;
   Engine::Ptr<ItemHolderBase> subscribedHolder_;
+  // The leg being driven: its path and the follower moving the ambulance or the stretcher.
+  struct Leg {
+    Engine::Ptr<Path> path;
+    Engine::RoutineHandle routine;
+  };
+  Leg following_;
 };
 
 }  // namespace Core::Locations::HS_Hospital

@@ -7,6 +7,25 @@ namespace Core::TrafficSystem {
 
 void CarAssembly::Awake() {
   if (carParts.empty()) OnValidate();
+  for (Engine::Transform* root : {defaultPartsRoot.get(), tuningPartsRoot.get()}) {
+    if (!root) continue;
+    for (int i = 0; i < root->childCount(); ++i) {
+      Engine::GameObject* part = root->GetChild(i)->gameObject();
+      authoredLook_.push_back({Engine::Ptr<Engine::GameObject>(part), part->activeSelf()});
+    }
+  }
+  subscribedCar_ = GetComponentInParent<Car>(true);
+  if (subscribedCar_) subscribedCar_->OnInitialized.Add(this, &CarAssembly::Car_OnInitialized);
+}
+
+void CarAssembly::OnDestroy() {
+  if (subscribedCar_) subscribedCar_->OnInitialized.Remove(this, &CarAssembly::Car_OnInitialized);
+  subscribedCar_ = nullptr;
+}
+
+void CarAssembly::Car_OnInitialized(CarBase* /*car*/) {
+  for (const AuthoredPart& authored : authoredLook_)
+    if (authored.part) authored.part->SetActive(authored.active);
 }
 
 void CarAssembly::OnValidate() {

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/Core/InteractableItems/ItemType.h"
 #include "game/Core/TrafficSystem/Cars/CarPart.h"
 
 namespace Core::TrafficSystem {
+
+class CarBase;
 
 class CarAssembly : public Engine::Behaviour {
  public:
@@ -32,6 +35,18 @@ class CarAssembly : public Engine::Behaviour {
   // The editor's wiring: the parts among the car's children.
   void OnValidate();
   void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // A pooled car comes back with the look it was authored with, not the last customer's tuning.
+  void Car_OnInitialized(CarBase* car);
+
+  struct AuthoredPart {
+    Engine::Ptr<Engine::GameObject> part;
+    bool active = false;
+  };
+  std::vector<AuthoredPart> authoredLook_;
+  Engine::Ptr<CarBase> subscribedCar_;
 };
 
 }  // namespace Core::TrafficSystem

@@ -49,7 +49,13 @@ Engine::Routine HelicopterSitSpot::MountRoutine(Engine::Ptr<Hero> hero) {
 
   if (auto* model = hero->Visual()) model->HideAllAccessories();
   SetTransformToModelPosition(hero.get());
-  hero->transform()->SetParent(transform(), true);
+  // Seated as on any vehicle, so what waits for the hero on foot (the speed boost) sees the ride,
+  // but where the climb put it rather than at the seat's origin.
+  Engine::Transform& seated = *hero->transform();
+  const Engine::Vector3 at = seated.position();
+  const Engine::Quaternion facing = seated.rotation();
+  hero->EnterVehicle(transform());
+  seated.SetPositionAndRotation(at, facing);
 }
 
 Engine::Routine HelicopterSitSpot::DismountRoutine(Engine::Ptr<Hero> hero) {
@@ -63,8 +69,8 @@ Engine::Routine HelicopterSitSpot::DismountRoutine(Engine::Ptr<Hero> hero) {
   if (!hero) co_return;
 
   SetTransformToModelPosition(hero.get());
-  hero->transform()->SetParent(nullptr, true);
-  Engine::Object::DontDestroyOnLoad(hero->gameObject());
+  // Off the seat where it stands, kept across scene loads again.
+  hero->LeaveVehicle();
   hero->EnableControl();
 }
 
