@@ -80,21 +80,20 @@ AutopilotSituation AutopilotSituation::OfGame(const SceneIndex* scene) {
   SceneIndex looked;
   if (!scene) looked.Rebuild();
   const SceneIndex& seen = scene ? *scene : looked;
+  const SceneIndex::Services& services = seen.services;
   AutopilotSituation s;
   s.scene = scene;
   s.busDrives = BusDrivesNow(&seen);
-  s.cameraFlies = CameraFliesNow();
-  s.guideLineEnd = GuideLineEndNow();
-  if (Svc::Service::Has<Infrastructure::Currencies::CurrencyDataStore>())
-    s.currency = Svc::Service::Get<Infrastructure::Currencies::CurrencyDataStore>();
-  if (Svc::Service::Has<Svc::GlobalData>()) s.globalData = Svc::Service::Get<Svc::GlobalData>();
+  s.cameraFlies = services.cameraController && services.cameraController->IsCameraMoving;
+  if (services.pathRenderer) s.guideLineEnd = Engine::Ptr<Engine::Transform>(services.pathRenderer->EndTarget());
+  s.currency = services.currency;
+  s.globalData = services.globalData;
   if (s.globalData && s.globalData->saveData) s.island = s.globalData->saveData->playerIsland.value();
-  if (Svc::Service::Has<Svc::AllScenesData>()) s.scenes = Svc::Service::Get<Svc::AllScenesData>();
-  if (Svc::Service::Has<Core::Businesses::AllBusinessesData>())
-    s.businesses = Svc::Service::Get<Core::Businesses::AllBusinessesData>();
-  if (Svc::Service::Has<Svc::SceneLoader>()) s.location = Svc::Service::Get<Svc::SceneLoader>()->loadedLocation;
-  if (!Svc::Service::Has<Svc::GameFactory>()) return s;
-  auto hero = Svc::Service::Get<Svc::GameFactory>()->Player();
+  s.scenes = services.scenes;
+  s.businesses = services.businesses;
+  if (services.sceneLoader) s.location = services.sceneLoader->loadedLocation;
+  if (!services.gameFactory) return s;
+  auto hero = services.gameFactory->Player();
   if (!hero || !hero->IsInited() || !hero->gameObject()->activeInHierarchy()) return s;
   s.present = true;
   s.hasControl = hero->IsWork() && JoystickTracks(seen);

@@ -14,7 +14,7 @@ class PathSteering {
   // A corner this close on the ground counts as reached.
   static constexpr float kCornerReach = 0.35f;
   // The path is planned again this often, and whenever the goal moves this far.
-  static constexpr double kReplanSeconds = 1.0;
+  static constexpr double kReplanSeconds = 3.0;
   static constexpr float kGoalMoved = 0.5f;
 
   // A box on the ground a walk goes around rather than through (another building's doorway, which

@@ -1,6 +1,15 @@
 #include "app/autopilot/SceneIndex.h"
 
 #include "engine/core/GameObject.h"
+#include "game/Core/Businesses/AllBusinessesData.h"
+#include "game/Core/Camera/CameraController.h"
+#include "game/Infrastructure/Currency/CurrencyDataStore.h"
+#include "game/Infrastructure/Services/AllScenesData.h"
+#include "game/Infrastructure/Services/GameFactory.h"
+#include "game/Infrastructure/Services/PathRenderer.h"
+#include "game/Infrastructure/Services/SLS/GlobalData.h"
+#include "game/Infrastructure/Services/SceneLoader.h"
+#include "game/Infrastructure/Services/Service.h"
 #include "engine/core/World.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/ui/Selectable.h"
@@ -37,6 +46,15 @@ void Keep(Engine::Component* c, SceneIndex::List<T>& list) {
 
 void SceneIndex::Rebuild() {
   *this = SceneIndex{};
+  namespace Svc = Infrastructure::Services;
+  services.currency = Svc::Service::Find<Infrastructure::Currencies::CurrencyDataStore>();
+  services.globalData = Svc::Service::Find<Svc::GlobalData>();
+  services.scenes = Svc::Service::Find<Svc::AllScenesData>();
+  services.businesses = Svc::Service::Find<Core::Businesses::AllBusinessesData>();
+  services.sceneLoader = Svc::Service::Find<Svc::SceneLoader>();
+  services.gameFactory = Svc::Service::Find<Svc::GameFactory>();
+  services.cameraController = Svc::Service::Find<Svc::CameraController>();
+  services.pathRenderer = Svc::Service::Find<Svc::PathRenderer>();
   Engine::World::Current().VisitObjects(
       [this](Engine::GameObject& go) {
         for (auto& owned : go.components()) {

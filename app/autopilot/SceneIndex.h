@@ -55,9 +55,37 @@ namespace Core::CarService {
 class CarSpoilerAddState;
 }
 
+namespace Infrastructure::Currencies {
+class CurrencyDataStore;
+}
+namespace Infrastructure::Services {
+class AllScenesData;
+class CameraController;
+class GameFactory;
+class GlobalData;
+class PathRenderer;
+class SceneLoader;
+}  // namespace Infrastructure::Services
+namespace Core::Businesses {
+class AllBusinessesData;
+}
+
 namespace App {
 
 struct SceneIndex {
+  // The game's services the autopilot reads every frame, looked up with the scene.
+  struct Services {
+    Infrastructure::Currencies::CurrencyDataStore* currency = nullptr;
+    Infrastructure::Services::GlobalData* globalData = nullptr;
+    Infrastructure::Services::AllScenesData* scenes = nullptr;
+    Core::Businesses::AllBusinessesData* businesses = nullptr;
+    Infrastructure::Services::SceneLoader* sceneLoader = nullptr;
+    Infrastructure::Services::GameFactory* gameFactory = nullptr;
+    Infrastructure::Services::CameraController* cameraController = nullptr;
+    Infrastructure::Services::PathRenderer* pathRenderer = nullptr;
+  };
+  Services services;
+
   template <class T>
   using List = std::vector<Engine::Ptr<T>>;
 

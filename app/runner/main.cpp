@@ -285,10 +285,13 @@ int main(int argc, char** argv) {
         if (options.realtime) {
           auto due = start + std::chrono::duration<double>(world.time().unscaledTime);
           std::this_thread::sleep_until(due);
-        } else if (options.online && Engine::Net::HttpClient::Instance().PendingCount() > 0) {
+        } else if (options.online && Engine::Net::HttpClient::Instance().InFlightCount() > 0) {
           // A request takes real time: while one is on its way, frames pass at the clock's pace, as
-          // on a phone, instead of racing through the game's waits for it.
-          std::this_thread::sleep_for(std::chrono::duration<double>(world.time().unscaledDeltaTime));
+          // on a phone, instead of racing through the game's waits for it. A frame waits no longer
+          // than its answer takes to come in.
+          const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(world.time().unscaledDeltaTime);
+          while (Engine::Net::HttpClient::Instance().InFlightCount() > 0 && std::chrono::steady_clock::now() < due)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
       }
       reporter.Status("end");

@@ -263,6 +263,11 @@ size_t HttpClient::PendingCount() const {
   return submitted_.size() + finished_.size() + live_.size();
 }
 
+size_t HttpClient::InFlightCount() const {
+  std::lock_guard lock(mutex_);
+  return submitted_.size() + live_.size();
+}
+
 void HttpClient::Poll() {
   std::deque<std::shared_ptr<Job>> ready;
   {

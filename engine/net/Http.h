@@ -90,6 +90,8 @@ class HttpClient {
   // Runs the callbacks of finished requests, in the order they finished, on the calling thread.
   void Poll();
   size_t PendingCount() const;
+  // Requests still on their way: queued or being transferred, their answers not yet in.
+  size_t InFlightCount() const;
 
   // Runs a GET on the calling thread; never longer than its time-out (60 s when none is given).
   static HttpResponse GetBlocking(const HttpRequest& request);

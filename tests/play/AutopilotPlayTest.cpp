@@ -132,5 +132,27 @@ TEST_F(AutopilotPlayTest, TheAutopilotBuysTheTruckInTheCityBuildsItAcrossARestar
       << "the hero comes out at the building's entrance";
 }
 
+// From a fresh phone and offline, the autopilot walks between the businesses as they open: it
+// completes the truck, buys the coffee house in the city with the takings and completes it, and
+// buys and completes the gas station that the coffee house's stars open, in one run.
+TEST_F(AutopilotPlayTest, FromAFreshPhoneTheAutopilotCompletesTheTruckTheCoffeeHouseAndTheGasStationInOneRun) {
+  BootToCity();
+  ASSERT_FALSE(HasFatalFailure());
+  App::Autopilot pilot(*world, quiet);
+  std::vector<std::string> said;
+  pilot.print = [&said](const std::string& line) { said.push_back(line); };
+  auto tail = [&said] {
+    std::string all;
+    for (size_t i = said.size() > 40 ? said.size() - 40 : 0; i < said.size(); ++i) all += said[i] + "\n";
+    return all;
+  };
+  for (LocationKey business : {LocationKey::H1_HotDog_Truck, LocationKey::C1_Coffee_House, LocationKey::GS_Gas_Station}) {
+    SCOPED_TRACE(ToString(business));
+    ASSERT_TRUE(Play(pilot, [business] { return Save().completedBusinesses.Contains(business); }, 1800.0))
+        << tail() << pilot.StatusLine();
+  }
+  for (const auto& line : said) EXPECT_EQ(line.find("goes back and forth"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace PlayTest

@@ -16,6 +16,7 @@
 #include "game/Core/Interactable/MeshHolder.h"
 #include "game/Core/Locations/CS_CarService/CarServicePlace.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarBatteryAddState.h"
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarSpoilerAddState.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarTiresAddState.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarTuningPartAddState.h"
 #include "game/Core/Locations/General/TrashCan.h"
@@ -121,6 +122,28 @@ TEST_F(CarServicePartsPlayTest, TheAutopilotChangesABatteryAndTheTyresAndEachCar
   }
   ASSERT_TRUE(Play(pilot, [&] { return !reused.empty(); }, 600.0)) << Said() << pilot.StatusLine();
   for (auto& [car, asBuilt] : reused) EXPECT_TRUE(asBuilt) << car->gameObject()->name();
+}
+
+// The spoiler a car comes for asks nobody to bring it: the autopilot sees the drop zone its state
+// shows on the ground by the car, fetches a spoiler from the corner's shelf and fits it.
+TEST_F(CarServicePartsPlayTest, TheAutopilotFitsTheSpoilerACarWaitsForAndTheCarPaysAndLeaves) {
+  uint64_t money = 120;
+  for (const std::string& id : Content::CarServiceAreaIds()) money += Content::CarServiceAreaData(id).openCost;
+  WriteVenueBought(LocationKey::CS_Car_Service, "CT_building_CS", money);
+  BootToCityAsPlayer();
+  ASSERT_FALSE(HasFatalFailure());
+  App::Autopilot pilot(*world, quiet);
+  pilot.print = [this](const std::string& line) { said.push_back(line); };
+  ASSERT_TRUE(Play(pilot, [&] { return Paid(Content::kCarAreaSpoiler); }, 1800.0)) << Said() << pilot.StatusLine();
+  auto spoiler = Named<Core::CarService::CarSpoilerAddState>("SpoilerAdd");
+  ASSERT_TRUE(spoiler);
+  Engine::Ptr<Car> fitted;
+  spoiler->OnStateComplete().Add([&](CarServiceState*, Car* car) { fitted = car; });
+  ASSERT_TRUE(Play(pilot, [&] { return fitted.get() != nullptr; }, 3600.0)) << Said() << pilot.StatusLine();
+  CarPart* part = fitted->Assembly()->GetCarPart(ItemType::Spoiler);
+  ASSERT_TRUE(part);
+  EXPECT_TRUE(part->gameObject()->activeSelf()) << "the car shows the spoiler fitted";
+  EXPECT_NE(Said().find("deliver Spoiler to SpoilerAdd"), std::string::npos) << Said();
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 // the player and the helicopter are when the game opens again; and flies back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "HelicopterFixture.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Core/Businesses/CityBusinessPlacement.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterPurshaseHelp.h"
@@ -86,6 +88,32 @@ TEST_F(HelicopterPlayTest, BoughtItFliesToTheOtherIslandWhereTheNextRunStartsAnd
   FlyAndLandAt(*a);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Saved("PlayerIsland"), Json("PlayerIsland", "0"));
+}
+
+// Bought, the helicopter is tried once by the autopilot: it boards at the first island's pad, flies
+// with the stick towards the other island's, lands there with the marker's button, and flies back.
+TEST_F(HelicopterPlayTest, TheAutopilotFliesTheBoughtHelicopterToTheOtherIslandAndBack) {
+  WriteHelicopterBought();
+  BootToCityAsPlayer();
+  ASSERT_FALSE(HasFatalFailure());
+  App::Autopilot pilot(*world, App::Autopilot::Settings{.statusEvery = 0.0});
+  std::vector<std::string> said;
+  pilot.print = [&said](const std::string& line) { said.push_back(line); };
+  auto all = [&said] {
+    std::string text;
+    for (const auto& line : said) text += line + "\n";
+    return text;
+  };
+  ASSERT_TRUE(Play(pilot, [&] { return Saved("PlayerIsland") == Json("PlayerIsland", "5"); }, 600.0)) << all();
+  ASSERT_TRUE(Play(pilot, [&] { return Saved("PlayerIsland") == Json("PlayerIsland", "0"); }, 600.0)) << all();
+  for (const char* line : {"taps land at HelicopterSpot_Island_B", "is out of the helicopter at HelicopterSpot_Island_B",
+                           "taps land at HelicopterSpot_Island_A", "is out of the helicopter at HelicopterSpot_Island_A"})
+    EXPECT_NE(std::find(said.begin(), said.end(), line), said.end()) << line << "\n" << all();
+  // Tried once: it does not board again.
+  const size_t boardings = std::count_if(said.begin(), said.end(), [](const std::string& l) { return l.rfind("target: board", 0) == 0; });
+  Play(pilot, [] { return false; }, 120.0);
+  EXPECT_EQ(std::count_if(said.begin(), said.end(), [](const std::string& l) { return l.rfind("target: board", 0) == 0; }),
+            static_cast<long>(boardings));
 }
 
 }  // namespace
