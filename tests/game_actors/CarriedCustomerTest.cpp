@@ -124,6 +124,31 @@ TEST_F(CarriedCustomerTest, DespawningTheCarriedItemHandsTheCustomerBackAsAChara
   EXPECT_FALSE(actor->TaskManager()->currentSlot);
 }
 
+// Picked up, a customer leaves its slot without being sent on; the next customer may take that
+// slot before the carried one is despawned or sent somewhere.
+TEST_F(CarriedCustomerTest, ACustomerLeavesOnlyASlotThatStillHoldsIt) {
+  for (const bool despawned : {true, false}) {
+    SCOPED_TRACE(despawned ? "despawned" : "sent on");
+    auto pen = Engine::GameObject::Create("Pen")->AddComponent<Core::Interactions::ActorSlot>();
+    auto table = Engine::GameObject::Create("Table")->AddComponent<Core::Interactions::ActorSlot>();
+    auto picked = Engine::Pool::Spawn<TransferableCharacter>(carried, Vector3(2, 0, 2), Engine::Quat::identity)->Actor();
+    auto next = Engine::Pool::Spawn<TransferableCharacter>(carried, Vector3(3, 0, 2), Engine::Quat::identity)->Actor();
+    picked->TaskManager()->SetSlot(pen.get());
+    pen->Reserve(picked);
+    pen->LeaveSlot();
+    pen->Reserve(next);
+    log.Clear();
+    if (despawned)
+      picked->gameObject()->GetComponent<Character_DespawnableBehavior>()->Despawn();
+    else
+      picked->TaskManager()->SetDestinationTask(table.get(), false, nullptr);
+    EXPECT_EQ(pen->Actor(), next);
+    EXPECT_FALSE(pen->IsEmpty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(table->Actor(), despawned ? nullptr : picked);
+  }
+}
+
 TEST_F(CarriedCustomerTest, TheHelperLeavesOtherItemsAlone) {
   auto box = Engine::GameObject::Create("Box")->AddComponent<Core::InteractableItems::Items::Item>();
   holder->AddItem(box.get());

@@ -7,6 +7,7 @@
 #include "engine/tween/DOTween.h"
 #include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Income/IncomeHolder.h"
+#include "game/Core/Interactable/DespawnPlace.h"
 
 using namespace CoffeeHouseTests;
 using Engine::LogLevel;
@@ -248,6 +249,28 @@ TEST_F(SeatTest, AFinishedCustomerWithNoRoomAheadKeepsTheSeatUntilANextPlaceAnno
   EXPECT_EQ(At(*customer), nextSlot);
   EXPECT_EQ(parts.pile->TotalIncome(), kTableIncome);
   EXPECT_FALSE(seat->IsInteractionComplete());
+}
+
+TEST_F(SeatTest, AFinishedCustomerWaitingForTheExitWalksOnOnceTheOneAheadHasLeftThroughIt) {
+  // The seat's way out is the venue's exit, whose one slot a customer still walking there holds.
+  auto exit = TestSupport::BuildPlace<Core::Interactable::DespawnPlace>(
+      {.name = "Exit", .at = Vector3(0, 0, 10), .slots = 1, .areaAndPile = false});
+  next = exit.place;
+  nextSlot = exit.slots[0];
+  auto seat = Seat();
+  auto walker = TestSupport::NewCustomer("Walker", Vector3(0, 0, -10), 2.0f);
+  TestSupport::SendTo(*walker, nextSlot.get());
+  auto customer = Customer(Front().get());
+  Deliver(coffee);
+  Advance(6.0 + 1.2);
+  ASSERT_TRUE(walker) << "still on its way";
+  EXPECT_TRUE(seat->IsWaitingToLeave());
+  EXPECT_EQ(At(*customer), Front());
+
+  ASSERT_TRUE(RunUntil([&] { return !walker; }, 15.0)) << "the walker reaches the exit and is gone";
+  EXPECT_FALSE(seat->IsWaitingToLeave());
+  EXPECT_EQ(parts.pile->TotalIncome(), kTableIncome) << "leaving the seat pays";
+  EXPECT_TRUE(RunUntil([&] { return !customer; }, 5.0)) << "and he leaves through the exit in turn";
 }
 
 TEST_F(SeatTest, ADestroyedSeatDropsItsCustomersPendingSteps) {

@@ -303,6 +303,29 @@ TEST_F(PlaceTest, DespawnPlaceRemovesArrivalsAndLogsAMissingOne) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Something went wrong.. Actor null in DespawnPlace Exit."));
 }
 
+TEST_F(PlaceTest, AServiceWaitingForRoomAtTheExitStartsOnceAnArrivalThereIsRemoved) {
+  std::vector<Ptr<Actor>> walkers;
+  for (int i = 0; i < 2; ++i) {
+    walkers.push_back(TestSupport::NewCustomer("Walker" + std::to_string(i), Vector3(10, 0, -10.0f - 4.0f * i), 2.0f));
+    TestSupport::SendTo(*walkers.back(), exit.slots[i].get());
+  }
+  int rooms = 0;
+  exit.place->OnSlotAvailable.Add([&](InteractablePlace*) { ++rooms; });
+  auto served = Queue(desk);
+  Enter();
+  Advance(2.0);
+  ASSERT_TRUE(walkers[0]) << "still on its way";
+  EXPECT_FALSE(desk.place->interactionProceed) << "no room at the exit: the worker waits";
+  EXPECT_FALSE(Served());
+
+  ASSERT_TRUE(RunUntil([&] { return !walkers[0]; }, 10.0));
+  EXPECT_EQ(rooms, 1);
+  EXPECT_TRUE(desk.place->interactionProceed);
+  EXPECT_TRUE(RunUntil([&] { return Served(); }, 1.5));
+  EXPECT_TRUE(RunUntil([&] { return !served; }, 1.0)) << "it walks on through the exit";
+  EXPECT_TRUE(walkers[1]) << "the other one is still on its way";
+}
+
 TEST_F(PlaceTest, ConnectorHandsArrivingCustomersToUpgradeAnimations) {
   auto first = desk.place->gameObject()->AddComponent<Core::OnStuffUpgradeBehavior>();
   auto second = desk.place->gameObject()->AddComponent<Core::OnStuffUpgradeBehavior>();

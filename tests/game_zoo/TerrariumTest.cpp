@@ -349,6 +349,22 @@ TEST_F(TerrariumTest, ASecondAnimalDoneWhileTheFirstWaitsStaysInsideUntilTheOutp
   EXPECT_EQ(journal, (std::vector<std::string>{"spawned fed"}));
 }
 
+TEST_F(TerrariumTest, AnAnimalDroppedAfterItWasLetOutLeavesTheNextOneInside) {
+  Activate(parts);
+  auto first = HandIn();
+  StepNamed("Wash1")->CompleteInteraction();
+  TakeOut();
+  auto second = HandIn();
+  ASSERT_EQ(terrarium->CurrentActor(), second.get());
+  // Carried on, the first one is dropped from the hero's hands: its item's despawn.
+  first->TaskManager()->SetDespawnTask();
+  Step(1);
+  EXPECT_EQ(parts.slots[0]->Actor(), second.get());
+  EXPECT_FALSE(parts.slots[0]->IsEmpty());
+  EXPECT_EQ(terrarium->CurrentActor(), second.get());
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
 TEST_F(TerrariumTest, AnAnimalThatReservesTheSlotItselfIsPutIntoTheInput) {
   Activate(parts);
   auto animal = Customer(Vector3(0, 0, -3));

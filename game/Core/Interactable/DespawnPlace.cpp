@@ -22,6 +22,8 @@ void DespawnPlace::ActorsHolder_OnActorEnter(Actor* actor) {
     return;
   }
   actor->TaskManager()->SetDespawnTask();
+  // The slot is free again: places whose customers wait for room here walk them on.
+  InvokeOnSlotAvailable();
 }
 
 }  // namespace Core::Interactable

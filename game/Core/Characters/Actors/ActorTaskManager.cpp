@@ -9,6 +9,15 @@
 
 namespace Core::Characters::Actors {
 
+namespace {
+// A customer taken out of its slot without being sent on (picked up at a pen, let out of a
+// terrarium) still records that slot, which may hold the next customer by now: only a slot that
+// still holds this customer is its to leave.
+void LeaveIfHeld(Interactions::ActorSlot* slot, const Actor* owner) {
+  if (slot && owner && slot->Actor() == owner) slot->LeaveSlot();
+}
+}  // namespace
+
 void ActorTaskManager::SetDestinationTask(Interactions::ActorSlot* slot, bool disableAgent,
                                           std::function<void()> onComplete) {
   if (!slot) {
@@ -18,7 +27,7 @@ void ActorTaskManager::SetDestinationTask(Interactions::ActorSlot* slot, bool di
   if (!actor) actor = GetComponent<Actor>();
   if (!actor) return;
   if (auto task = currentTask) task->StopTask();
-  if (auto* held = currentSlot.get()) held->LeaveSlot();
+  LeaveIfHeld(currentSlot.get(), actor.get());
   currentSlot = slot;
   currentTask = DestinationTask::Start(currentTask, actor.get(), slot, disableAgent, std::move(onComplete));
 }
@@ -26,7 +35,7 @@ void ActorTaskManager::SetDestinationTask(Interactions::ActorSlot* slot, bool di
 void ActorTaskManager::SetDespawnTask() {
   if (auto task = currentTask) task->StopTask();
   currentTask.reset();
-  if (auto* held = currentSlot.get()) held->LeaveSlot();
+  LeaveIfHeld(currentSlot.get(), actor ? actor.get() : GetComponent<Actor>().get());
   currentSlot.reset();
   Engine::Ptr<Actor> owner = actor;
   Engine::Pool::Despawn(gameObject());
