@@ -145,7 +145,7 @@ void BuildCrossPromoManager(Engine::GameObject& root) {
   auto icon = Part(*frame.body, "Icon")->AddComponent<Engine::UI::Image>();
   icon->gameObject()->AddComponent<Promo::UpDownScaler>();
   ui->windowAnimation->bodyItems = {video->transform(), icon->transform(), frame.reward->transform()};
-  // The turning shine behind the reward; it draws from the checks stream, so only this window has one.
+  // The turning shine behind the reward (its turns draw from the presentation stream).
   auto shine = Part(*frame.reward, "Shine");
   shine->AddComponent<Engine::UI::Image>();
   shine->AddComponent<Promo::Rotator>();

@@ -55,7 +55,8 @@ std::string OrvantaRemoteConfig::CacheFilePath(const std::string& gameId, const 
 }
 
 std::string OrvantaRemoteConfig::BuildRemoteConfigUrl(const RemoteConfigQuery& query) {
-  const int requestId = Engine::Random::checkGenerator().Range(100000000, 900000000);
+  // Off the game's streams: whether the phone is online never shifts play.
+  const int requestId = Engine::Random::presentation().Range(100000000, 900000000);
   return OrvantaServerManager::host() + "/configs/version/" + EscapeQueryValue(OrvantaConfig::gameId) + "/" +
          EscapeQueryValue(Engine::Application::version()) + "?request_id=" + std::to_string(requestId) +
          "&device_idfa=" + EscapeQueryValue(query.deviceIdfa) + "&device_id=" + EscapeQueryValue(query.deviceId) +
