@@ -117,14 +117,20 @@ constexpr Listed kListing[] = {
     {kTruckManagerProduct, StoreProductType::NonConsumable, "9.99"},
 };
 
+// Each pack carries the key of its rank among the six gem keys (the store ids of the second, fourth
+// and fifth name their packs otherwise).
 struct GemPack {
   const char* id;
+  IAP::ProductKey key;
   uint64_t gems;
   bool doubleReward;
 };
-constexpr GemPack kGemPacks[] = {{"Fistful_of_Gems", 80, true},  {"Pouch_of_Gems", 220, true},
-                                 {"Bag_of_Gems", 480, false},    {"Sack_of_Gems", 1000, false},
-                                 {"Chest_of_Gems", 2800, false}, {"Truck_of_Gems", 6000, false}};
+constexpr GemPack kGemPacks[] = {{"Fistful_of_Gems", IAP::ProductKey::Fistful_of_Gems, 80, true},
+                                 {"Pouch_of_Gems", IAP::ProductKey::Pile_of_Gems, 220, true},
+                                 {"Bag_of_Gems", IAP::ProductKey::Bag_of_Gems, 480, false},
+                                 {"Sack_of_Gems", IAP::ProductKey::Case_of_Gems, 1000, false},
+                                 {"Chest_of_Gems", IAP::ProductKey::Safe_of_Gems, 2800, false},
+                                 {"Truck_of_Gems", IAP::ProductKey::Truck_of_Gems, 6000, false}};
 
 IAP::IAPProductData& Product(const std::string& id, StoreProductType type) {
   return ContentAssets::Current().Get<IAP::IAPProductData>("IAPProduct_" + id, [&](IAP::IAPProductData& p) {
@@ -132,6 +138,12 @@ IAP::IAPProductData& Product(const std::string& id, StoreProductType type) {
     p.id = id;
     p.type = type == StoreProductType::NonConsumable ? 1 : 0;
   });
+}
+
+IAP::IAPProductData& GemPackProduct(const GemPack& pack) {
+  auto& product = Product(pack.id, StoreProductType::Consumable);
+  product.key = pack.key;
+  return product;
 }
 
 // The pick-one, one-time and generic offers (below).
@@ -207,7 +219,7 @@ void FillCatalogue(IAP::IAPProducts& catalogue) {
   catalogue.productsData.push_back(Ptr<IAP::IAPProductData>(&NewbieProduct()));
   auto& doubled = assets.Get<IAP::IAPDoubleReward>("IAPDoubleReward");
   for (const auto& pack : kGemPacks) {
-    auto& product = Product(pack.id, StoreProductType::Consumable);
+    auto& product = GemPackProduct(pack);
     auto& item = assets.Get<IAP::IAPCurrencyItem>(std::string("Gems_") + pack.id,
                                                  [&](IAP::IAPCurrencyItem& i) { i.currency = {CurrencyType::Gem, pack.gems}; });
     product.items = {Ptr<IAP::IAPItem>(&item)};
@@ -794,7 +806,7 @@ Engine::Template GemOfferUITemplate() {
       icon->name = std::string("Icon_") + pack.id;
       data.icon = icon;
     });
-    offers.push_back({Ptr<IAP::IAPProductData>(&Product(pack.id, StoreProductType::Consumable)), Ptr<Core::Shop::ShopItemData>(&item)});
+    offers.push_back({Ptr<IAP::IAPProductData>(&GemPackProduct(pack)), Ptr<Core::Shop::ShopItemData>(&item)});
   }
   return Engine::UI::UITemplate("GemOfferUI", [offers](GameObject& root) {
     auto window = root.AddComponent<Core::UI::GemOfferUI>();

@@ -139,12 +139,13 @@ void BuildCrossPromoManager(Engine::GameObject& root) {
   video->AddComponent<Engine::UI::Image>();
   ui->videoPlayer = video->AddComponent<Engine::Rendering::VideoPlayer>();
   ui->videoPlayer->isLooping = true;
+  ui->videoPlayer->playOnAwake = true;  // starts with the window, once the cached video is its source
   ui->videoPlayer->targetTexture = Engine::Rendering::Texture::Create("CrossPromoVideo", 16, 16);
   ui->descriptionText = Part(*frame.body, "Description")->AddComponent<Engine::UI::Text>();
   auto icon = Part(*frame.body, "Icon")->AddComponent<Engine::UI::Image>();
   icon->gameObject()->AddComponent<Promo::UpDownScaler>();
   ui->windowAnimation->bodyItems = {video->transform(), icon->transform(), frame.reward->transform()};
-  // The turning shine behind the reward; it draws from the checks stream, so only this window has one.
+  // The turning shine behind the reward (its turns draw from the presentation stream).
   auto shine = Part(*frame.reward, "Shine");
   shine->AddComponent<Engine::UI::Image>();
   shine->AddComponent<Promo::Rotator>();

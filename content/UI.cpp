@@ -190,6 +190,9 @@ void BuildCounter(GameObject& root, Infrastructure::Currencies::CurrencyType cur
   counter->content = content;
   auto value = Engine::UI::CreateUIObject("Value", content->transform());
   counter->valueText = value->AddComponent<Engine::UI::Text>();
+  // The counter only shows its amount: its text reaching over the corner's settings button must
+  // leave that button the touches.
+  counter->valueText->SetRaycastTarget(false);
 }
 
 void FillHudProvider(P::OnScreenUIProvider& provider) {

@@ -74,6 +74,12 @@ void OrvantaPlatformManager::SendEvent(const std::string& eventName, int level, 
                                        const std::string& adNetwork, const std::string& networkPlacementID,
                                        double revenue, bool batchMode) {
   if (IsEmptyEventName(eventName)) return;
+  if (HoldDepth() > 0) {
+    Held().push_back([=] {
+      SendEvent(eventName, level, stage, context, fps, placement, adNetwork, networkPlacementID, revenue, batchMode);
+    });
+    return;
+  }
   if (!OrvantaManager::initialized) {
     // The identity and the remote switch are known only then; the sender's values are kept.
     AfterStartup([=] {
@@ -101,11 +107,34 @@ void OrvantaPlatformManager::AfterStartup(std::function<void()> send) {
   Pending().push_back(std::move(send));
 }
 
+std::vector<std::function<void()>>& OrvantaPlatformManager::Held() {
+  static std::vector<std::function<void()>> held;
+  return held;
+}
+
+int& OrvantaPlatformManager::HoldDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+OrvantaPlatformManager::HeldEvents::HeldEvents() { ++HoldDepth(); }
+
+OrvantaPlatformManager::HeldEvents::~HeldEvents() {
+  if (HoldDepth() > 0 && --HoldDepth() > 0) return;
+  std::vector<std::function<void()>> held;
+  held.swap(Held());
+  RunAll(held);
+}
+
 void OrvantaPlatformManager::SendPendingEvents() {
   // Taken first: what a send raises (an exception report) is not sent twice.
   std::vector<std::function<void()>> pending;
   pending.swap(Pending());
-  for (const auto& send : pending) {
+  RunAll(pending);
+}
+
+void OrvantaPlatformManager::RunAll(std::vector<std::function<void()>>& sends) {
+  for (const auto& send : sends) {
     // One failing native call must not lose the rest, nor end the start-up.
     try {
       send();
@@ -115,7 +144,11 @@ void OrvantaPlatformManager::SendPendingEvents() {
   }
 }
 
-void OrvantaPlatformManager::ResetForNewRun() { Pending().clear(); }
+void OrvantaPlatformManager::ResetForNewRun() {
+  Pending().clear();
+  Held().clear();
+  HoldDepth() = 0;
+}
 
 void OrvantaPlatformManager::SendEventAndroid(const std::string& eventName, const std::string& json,
                                               const std::string& fps) {

@@ -2,7 +2,8 @@
 // The one dispatch of analytics events to the publisher's native plugin, and the only place the SDK
 // core calls that plugin: events are dropped without a name or while the remote switch turns all
 // events off; otherwise they are packed with the SDK's identity into one record and handed to the
-// plugin's "SendEvent". Events sent before the start-up has ended wait for it.
+// plugin's "SendEvent". Events sent before the start-up has ended wait for it, and so do those sent
+// under a hold until it closes.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +25,15 @@ class OrvantaPlatformManager {
   static void AfterStartup(std::function<void()> send);
   // At the end of the start-up: runs every waiting send, in order, once.
   static void SendPendingEvents();
+  // While a hold is open, events wait in the order they came and go out when the last hold closes:
+  // what a save reports reaches the publisher only once the save was written.
+  class HeldEvents {
+   public:
+    HeldEvents();
+    ~HeldEvents();
+    HeldEvents(const HeldEvents&) = delete;
+    HeldEvents& operator=(const HeldEvents&) = delete;
+  };
   // Drops what waits (a new run).
   static void ResetForNewRun();
   static bool IsEmptyEventName(const std::string& name) { return name.empty(); }
@@ -52,6 +62,9 @@ class OrvantaPlatformManager {
 
  private:
   static std::vector<std::function<void()>>& Pending();
+  static std::vector<std::function<void()>>& Held();
+  static int& HoldDepth();
+  static void RunAll(std::vector<std::function<void()>>& sends);
   static const Engine::Devices::JavaClass& Wrapper();
   static const Engine::Devices::JavaClass& OrvantaJava();
   static const Engine::Devices::JavaClass& OrvantaActivity();

@@ -55,7 +55,8 @@ std::string OrvantaRemoteConfig::CacheFilePath(const std::string& gameId, const 
 }
 
 std::string OrvantaRemoteConfig::BuildRemoteConfigUrl(const RemoteConfigQuery& query) {
-  const int requestId = Engine::Random::checkGenerator().Range(100000000, 900000000);
+  // Off the game's streams: whether the phone is online never shifts play.
+  const int requestId = Engine::Random::presentation().Range(100000000, 900000000);
   return OrvantaServerManager::host() + "/configs/version/" + EscapeQueryValue(OrvantaConfig::gameId) + "/" +
          EscapeQueryValue(Engine::Application::version()) + "?request_id=" + std::to_string(requestId) +
          "&device_idfa=" + EscapeQueryValue(query.deviceIdfa) + "&device_id=" + EscapeQueryValue(query.deviceId) +
@@ -155,6 +156,21 @@ void OrvantaRemoteConfig::ApplySections(const OrvantaRemoteJSONConfig& config) {
   gameSettings = config.game_settings.value_or(OrvantaGameSettings{});
   gameInternalSettings = config.internals.value_or(OrvantaGameInternals{});
   adsConfig = config.ad_config.value_or(OrvantaAdsConfig{});
+  // Its own timings are refused as a tier's are: a negative one keeps its default.
+  const OrvantaAdsConfig defaults;
+  const struct {
+    int* field;
+    int fallback;
+    const char* name;
+  } timings[] = {{&adsConfig.after_first_start, defaults.after_first_start, "after_first_start"},
+                 {&adsConfig.after_start, defaults.after_start, "after_start"},
+                 {&adsConfig.after_rewarded, defaults.after_rewarded, "after_rewarded"},
+                 {&adsConfig.between_interstitial, defaults.between_interstitial, "between_interstitial"}};
+  for (const auto& t : timings) {
+    const int given = *t.field;
+    *t.field = t.fallback;
+    SetTimingIfHasValue(*t.field, given, t.name, "ad_config");
+  }
   adsInternalSettings = config.ad_internals.value_or(OrvantaAdsInternals{});
   adsPlacmentSettings = config.ads_placements.value_or(std::vector<OrvantaAdsPlacments>{});
 }
@@ -227,21 +243,23 @@ const CountryTier* OrvantaRemoteConfig::FindLocalCountry(const std::vector<Count
   return nullptr;
 }
 
-void OrvantaRemoteConfig::AdsAdditonalTimeSettings(const IAdsTimeSettings& tier, const std::string& source) {
+void OrvantaRemoteConfig::SetTimingIfHasValue(int& target, const std::optional<int>& value, const char* name,
+                                              const std::string& source) {
   // A negative wait would make every moment due: the pacing would show an interstitial at every
   // chance it gets.
-  auto set = [&source](int& target, const std::optional<int>& value, const char* name) {
-    if (value && *value < 0) {
-      Log::Warning("Advert timings of " + source + ": " + name + " " + std::to_string(*value) + " is negative; " +
-                   std::to_string(target) + " is kept.");
-      return;
-    }
-    SetIfHasValue(target, value);
-  };
-  set(adsConfig.after_first_start, tier.AfterFirstStart(), "after_first_start");
-  set(adsConfig.after_start, tier.AfterStart(), "after_start");
-  set(adsConfig.after_rewarded, tier.AfterRewarded(), "after_rewarded");
-  set(adsConfig.between_interstitial, tier.BetweenInterstitial(), "between_interstitial");
+  if (value && *value < 0) {
+    Log::Warning("Advert timings of " + source + ": " + name + " " + std::to_string(*value) + " is negative; " +
+                 std::to_string(target) + " is kept.");
+    return;
+  }
+  SetIfHasValue(target, value);
+}
+
+void OrvantaRemoteConfig::AdsAdditonalTimeSettings(const IAdsTimeSettings& tier, const std::string& source) {
+  SetTimingIfHasValue(adsConfig.after_first_start, tier.AfterFirstStart(), "after_first_start", source);
+  SetTimingIfHasValue(adsConfig.after_start, tier.AfterStart(), "after_start", source);
+  SetTimingIfHasValue(adsConfig.after_rewarded, tier.AfterRewarded(), "after_rewarded", source);
+  SetTimingIfHasValue(adsConfig.between_interstitial, tier.BetweenInterstitial(), "between_interstitial", source);
 }
 
 void OrvantaRemoteConfig::UpdateCountryTimeSettings(const std::optional<AdsAdditionalSettings>& settings,
@@ -270,11 +288,12 @@ void OrvantaRemoteConfig::UpdateCampaignTimeSettings(const std::optional<AdsAddi
         Log::Warning("Campaign " + member.key() + " has no list of timing entries");
         continue;
       }
+      const std::string source = "campaign \"" + member.key() + "\"";
       for (const TimeData& entry : entries) {
-        SetIfHasValue(adsConfig.after_first_start, entry.after_first_start);
-        SetIfHasValue(adsConfig.after_start, entry.after_start);
-        SetIfHasValue(adsConfig.after_rewarded, entry.after_rewarded);
-        SetIfHasValue(adsConfig.between_interstitial, entry.between_interstitial);
+        SetTimingIfHasValue(adsConfig.after_first_start, entry.after_first_start, "after_first_start", source);
+        SetTimingIfHasValue(adsConfig.after_start, entry.after_start, "after_start", source);
+        SetTimingIfHasValue(adsConfig.after_rewarded, entry.after_rewarded, "after_rewarded", source);
+        SetTimingIfHasValue(adsConfig.between_interstitial, entry.between_interstitial, "between_interstitial", source);
         SetIfHasValue(adsConfig.disabel_interstitial, entry.disabel_interstitial);
         SetIfHasValue(adsConfig.disabel_banner, entry.disabel_banner);
       }

@@ -77,13 +77,17 @@ class OrvantaRemoteConfig {
   // A timing the tier gives replaces the current one; a negative one is refused with a line naming
   // `source`, and the timing keeps the value it has without the tier.
   static void AdsAdditonalTimeSettings(const IAdsTimeSettings& tier, const std::string& source = "country tier");
+  // One advert timing from `source`: a negative one (every moment would be due, an interstitial at
+  // every chance) is refused with a line and `target` keeps its value.
+  static void SetTimingIfHasValue(int& target, const std::optional<int>& value, const char* name, const std::string& source);
   static void SetIfHasValue(int& target, const std::optional<int>& value) {
     if (value) target = *value;
   }
   static void SetIfHasValue(bool& target, const std::optional<bool>& value) {
     if (value) target = *value;
   }
-  // Campaigns: every member whose name occurs in the campaign text applies its timing entries.
+  // Campaigns: every member whose name occurs in the campaign text applies its timing entries
+  // (a negative timing refused as a tier's is).
   static void UpdateCampaignTimeSettings(const std::optional<AdsAdditionalSettings>& settings,
                                          const std::string& campaignText);
   static bool IsCampaignSetInGameSettings(const std::string& keyword, const std::string& campaignText);

@@ -50,24 +50,27 @@ int RandomGenerator::Range(int min, int max) {
 
 RandomGenerator& Random::generator() { return World::Current().random(); }
 RandomGenerator& Random::checkGenerator() { return World::Current().checkRandom(); }
+RandomGenerator& Random::presentation() { return World::Current().presentationRandom(); }
 void Random::InitState(uint32_t seed) {
   generator().Seed(seed);
   checkGenerator().Seed(CheckStreamSeed(seed));
+  presentation().Seed(PresentationStreamSeed(seed));
 }
 float Random::value() { return generator().Value(); }
 float Random::Range(float minInclusive, float maxInclusive) { return generator().Range(minInclusive, maxInclusive); }
 int Random::Range(int minInclusive, int maxExclusive) { return generator().Range(minInclusive, maxExclusive); }
 
-Vector3 Random::insideUnitSphere() {
-  auto& g = generator();
+Vector3 Random::insideUnitSphere() { return insideUnitSphere(generator()); }
+Vector2 Random::insideUnitCircle() { return insideUnitCircle(generator()); }
+
+Vector3 Random::insideUnitSphere(RandomGenerator& g) {
   for (;;) {
     Vector3 p(g.Range(-1.0f, 1.0f), g.Range(-1.0f, 1.0f), g.Range(-1.0f, 1.0f));
     if (SqrMagnitude(p) <= 1.0f) return p;
   }
 }
 
-Vector2 Random::insideUnitCircle() {
-  auto& g = generator();
+Vector2 Random::insideUnitCircle(RandomGenerator& g) {
   for (;;) {
     Vector2 p(g.Range(-1.0f, 1.0f), g.Range(-1.0f, 1.0f));
     if (SqrMagnitude(p) <= 1.0f) return p;

@@ -1,8 +1,9 @@
 #pragma once
 // Seedable random numbers. The world owns the generators behind the static facade, so a run is
-// reproducible from its seed: the main stream, which the game's rolls draw from, and a stream for
+// reproducible from its seed: the main stream, which the game's rolls draw from, a stream for
 // checks that have to shuffle (which slot a query would choose), so that looking at something never
-// shifts a later roll.
+// shifts a later roll, and a stream for presentation (shines, wobbles, effects, sounds, decorations,
+// the publisher modules' own picks), so that a window opened or not never shifts either.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -33,13 +34,16 @@ class RandomGenerator {
 
 class Random {
  public:
-  // Reseeds the main stream and the checks stream.
+  // Reseeds every stream.
   static void InitState(uint32_t seed);
   static float value();
   static float Range(float minInclusive, float maxInclusive);
   static int Range(int minInclusive, int maxExclusive);
   static Vector3 insideUnitSphere();
   static Vector2 insideUnitCircle();
+  // The same, drawn from the given stream.
+  static Vector3 insideUnitSphere(RandomGenerator& from);
+  static Vector2 insideUnitCircle(RandomGenerator& from);
   static Vector3 onUnitSphere();
   static Quaternion rotation();
   // A fresh generator seeded from the world's, for callers that make their own (one per shuffle).
@@ -50,6 +54,9 @@ class Random {
   static RandomGenerator& checkGenerator();
   // The checks stream's seed for a world seed: a different sequence from the main stream's.
   static uint32_t CheckStreamSeed(uint32_t seed) { return seed ^ 0x5bd1e995u; }
+  // What only shows or sounds draws from here; play never reads it.
+  static RandomGenerator& presentation();
+  static uint32_t PresentationStreamSeed(uint32_t seed) { return seed ^ 0x27d4eb2fu; }
 
   // Fisher–Yates from the last index down, with a fresh generator per shuffle.
   template <class T>

@@ -38,7 +38,8 @@ void StableSortByExecutionOrder(std::vector<T>& items, GetComponent component) {
 }  // namespace
 
 World::World(WorldSettings settings) : settings_(settings), frameStep_(settings.frameStep), random_(settings.seed),
-      checkRandom_(Random::CheckStreamSeed(settings.seed)) {
+      checkRandom_(Random::CheckStreamSeed(settings.seed)),
+      presentationRandom_(Random::PresentationStreamSeed(settings.seed)) {
   previous_ = g_current;
   g_current = this;
   if (settings.utcStartTicks) clock_.SetUtcNowTicks(*settings.utcStartTicks);

@@ -89,6 +89,8 @@ class World {
   RandomGenerator& random() { return random_; }
   // Draws of checks that shuffle, apart from the main stream (see Random).
   RandomGenerator& checkRandom() { return checkRandom_; }
+  // Draws of presentation, apart from both (see Random).
+  RandomGenerator& presentationRandom() { return presentationRandom_; }
   RoutineScheduler& routines() { return routines_; }
 
   // ---- Systems ----
@@ -216,6 +218,7 @@ class World {
   bool realtimeFrozen_ = false;
   RandomGenerator random_;
   RandomGenerator checkRandom_;
+  RandomGenerator presentationRandom_;
   RoutineScheduler routines_;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;

@@ -29,6 +29,10 @@ void VideoPlayer::Stop() {
   playing_ = paused_ = playWhenPrepared_ = preparing_ = prepared_ = false;
 }
 
+void VideoPlayer::OnEnable() {
+  if (playOnAwake && !url.empty()) Play();
+}
+
 void VideoPlayer::Update() {
   if (!preparing_) return;
   preparing_ = false;

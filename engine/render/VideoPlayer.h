@@ -16,6 +16,7 @@ class VideoPlayer : public Component {
   std::string url;
   std::shared_ptr<Texture> targetTexture;
   bool isLooping = false;
+  // Starts playing whenever the component comes on with a source (a window shown over it).
   bool playOnAwake = false;
 
   Event<VideoPlayer*> prepareCompleted;
@@ -30,6 +31,7 @@ class VideoPlayer : public Component {
   bool isPlaying() const { return playing_; }
   bool isPaused() const { return paused_; }
 
+  void OnEnable() override;
   void Update() override;
 
  private:

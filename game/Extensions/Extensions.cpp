@@ -307,8 +307,10 @@ bool HasDestination(const Engine::NavMeshAgent* agent) {
 
 // ---- Randomness
 
-float GetRandom(const Engine::Vector2& range) { return Engine::Random::Range(range.x, range.y); }
-int GetRandom(const Engine::Vector2Int& range) { return Engine::Random::Range(range.x, range.y); }
+float GetRandom(const Engine::Vector2& range) { return GetRandom(range, Engine::Random::generator()); }
+int GetRandom(const Engine::Vector2Int& range) { return GetRandom(range, Engine::Random::generator()); }
+float GetRandom(const Engine::Vector2& range, Engine::RandomGenerator& from) { return from.Range(range.x, range.y); }
+int GetRandom(const Engine::Vector2Int& range, Engine::RandomGenerator& from) { return from.Range(range.x, range.y); }
 
 bool RandomBool(float probability) { return Engine::Random::value() < Engine::Mathf::Clamp01(probability); }
 int RandomSign(float probability) { return RandomBool(probability) ? 1 : -1; }

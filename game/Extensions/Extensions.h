@@ -157,6 +157,11 @@ int RandomRangeWithout(int min, int max, int exclusion);
 // A random element; the type's empty value for an empty list.
 template <class T>
 T GetRandom(const std::vector<T>& list);
+// The same draws from a given stream: what only shows or sounds takes Engine::Random::presentation().
+float GetRandom(const Engine::Vector2& range, Engine::RandomGenerator& from);
+int GetRandom(const Engine::Vector2Int& range, Engine::RandomGenerator& from);
+template <class T>
+T GetRandom(const std::vector<T>& list, Engine::RandomGenerator& from);
 // Any other sequence: copied into a list first.
 template <class Range>
   requires(!std::is_same_v<std::remove_cvref_t<Range>, std::vector<std::ranges::range_value_t<Range>>>)
@@ -240,8 +245,13 @@ std::vector<Engine::Ptr<T>>& GetComponentsInChindlerOrAdd(
 
 template <class T>
 T GetRandom(const std::vector<T>& list) {
+  return GetRandom(list, Engine::Random::generator());
+}
+
+template <class T>
+T GetRandom(const std::vector<T>& list, Engine::RandomGenerator& from) {
   if (list.empty()) return T{};
-  return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
+  return list[static_cast<size_t>(from.Range(0, static_cast<int>(list.size())))];
 }
 
 template <class Range>

@@ -11,8 +11,8 @@ namespace Kestrow::OrvantaExternals::CrossPromo {
 
 
 namespace {
-// Decorations draw from the checks stream, so they never shift the game's own rolls.
-float Between(const Engine::Vector2& range) { return Engine::Random::checkGenerator().Range(range.x, range.y); }
+// Decorations draw from the presentation stream: a window with them never shifts a roll or a check.
+float Between(const Engine::Vector2& range) { return Engine::Random::presentation().Range(range.x, range.y); }
 float Positive(float degrees) {
   const float r = std::fmod(degrees, 360.0f);
   return r < 0.0f ? r + 360.0f : r;

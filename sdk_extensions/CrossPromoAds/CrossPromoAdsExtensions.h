@@ -1,6 +1,6 @@
 #pragma once
 // Random picks over the promotion lists, and the campaign-name form of the product name. Picks
-// draw from the engine's checks stream, so a promotion never shifts the game's own rolls.
+// draw from the engine's presentation stream, so a promotion never shifts a roll or a check of the game.
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ inline constexpr const char* kEmptyArrayError = "[CrossPromoAds] Array is null o
 template <class T>
 std::optional<T> GetRandom(const std::vector<T>& collection) {
   if (collection.empty()) return std::nullopt;
-  return collection[static_cast<size_t>(Engine::Random::checkGenerator().Next(static_cast<int>(collection.size())))];
+  return collection[static_cast<size_t>(Engine::Random::presentation().Next(static_cast<int>(collection.size())))];
 }
 
 // An element that differs from `current` when the list has one (an element equal to it only when

@@ -54,13 +54,19 @@ TEST_F(ShopContentTest, TheGemOfferSellsTheStoreGemPacksSmallestFirstWithABuyAnd
   ASSERT_EQ(window->purchaseButtons.size(), 1u);
   std::vector<std::string> ids;
   std::vector<uint64_t> gems;
+  std::vector<Core::IAP::ProductKey> keys;
   for (const auto& offer : window->offersData) {
     ids.push_back(offer.productData->id);
     gems.push_back(Core::UI::GemOfferUI::GemsOf(*offer.productData));
+    keys.push_back(offer.productData->key);
   }
   EXPECT_EQ(ids, (std::vector<std::string>{"Fistful_of_Gems", "Pouch_of_Gems", "Bag_of_Gems", "Sack_of_Gems",
                                            "Chest_of_Gems", "Truck_of_Gems"}));
   EXPECT_EQ(gems, (std::vector<uint64_t>{80, 220, 480, 1000, 2800, 6000}));
+  using Key = Core::IAP::ProductKey;
+  EXPECT_EQ(keys, (std::vector<Key>{Key::Fistful_of_Gems, Key::Pile_of_Gems, Key::Bag_of_Gems, Key::Case_of_Gems,
+                                    Key::Safe_of_Gems, Key::Truck_of_Gems}))
+      << "each pack its own key, as the shop records and reports it";
   window->ManualAwake();
   window->Init(300, nullptr);
   EXPECT_EQ(window->CurrentProduct()->id, "Bag_of_Gems");
@@ -79,6 +85,9 @@ TEST_F(ShopContentTest, TheShopListsFreeGemsAndTheGemPacksThenMoneyAndEnergyPack
   EXPECT_EQ(free->uniqueID, Content::kFreeGemsCardId);
   EXPECT_EQ(window->redDotOwnersEditor.size(), 1u);
   EXPECT_EQ(dynamic_cast<Core::IAP::IAPProductData*>(gems.productsData[1].get())->id, "Fistful_of_Gems");
+  for (size_t i = 1; i < gems.productsData.size(); ++i)
+    EXPECT_EQ(gems.itemsData[i]->key, gems.productsData[i]->key) << "the entry copies its pack's key";
+  EXPECT_EQ(gems.itemsData[2]->key, Core::IAP::ProductKey::Pile_of_Gems);
   EXPECT_TRUE(gems.itemsData[1]->hasFirstPurchaseBonus) << "the doubled packs carry the bonus mark";
   const auto& money = *window->currencyItemBars[1];
   ASSERT_EQ(money.shopItems.size(), 3u);

@@ -204,6 +204,7 @@ TEST_F(DailyPassTest, ThePassClosesWhenItsTimeIsUpAndResumesOtherwiseAcrossARest
   // The reopened clock starts where the first run's did, so the pass has its whole time left.
   ASSERT_TRUE(RunUntil([&] { return !Record().isGeneratedData; }, 1900.0));
   EXPECT_EQ(SentWith("daily_pass_finished", R"("numID": 1, "uniqueID": pass_A, "passLevel": 0)"), 1u);
+  EXPECT_EQ(Sent("daily_pass_hided"), 0u) << "its window was never opened, so never closed";
   EXPECT_FALSE(Shown(Intro()));
   EXPECT_FALSE(Shown(Panel()));
   EXPECT_FALSE(Shown(HudButton()));
@@ -225,6 +226,7 @@ TEST_F(DailyPassTest, APassWhoseTimeRanOutWhileClosedIsClosedAtCreation) {
   Boot();
   EXPECT_FALSE(Record().isGeneratedData);
   EXPECT_EQ(Sent("daily_pass_finished"), 1u);
+  EXPECT_EQ(Sent("daily_pass_hided"), 0u);
 }
 
 // Bad remote data or saves: the pass stays off or closes, with a log line, never a crash.

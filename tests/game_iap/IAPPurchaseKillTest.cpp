@@ -9,6 +9,7 @@
 
 #include "IAPFixture.h"
 #include "engine/data/Files.h"
+#include "engine/devices/PublisherPlugin.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace IAPTesting {
@@ -43,11 +44,14 @@ class IAPPurchaseKillTest : public IAPTest {
   }
   void TearDown() override {
     session.reset();
+    OrvantaSpace::OrvantaManager::initialized = false;
+    Engine::Devices::PublisherPlugin::Reset();
     std::filesystem::remove(accountPath);
     IAPTest::TearDown();
   }
-  // A new process on `saved` and the account file as it is.
-  DiskStore& Open(const Values& saved) {
+  // A new process on `saved` and the account file as it is; `started` runs before the store
+  // answers (and delivers what is pending).
+  DiskStore& Open(const Values& saved, const std::function<void(Session&)>& started = {}) {
     session.reset();
     Core::IAP::IAPProvider::ResetForNewRun();
     InAppStore::Restart();
@@ -55,6 +59,7 @@ class IAPPurchaseKillTest : public IAPTest {
     auto disk = std::make_shared<DiskStore>(saved);
     Engine::PlayerPrefs::SetCurrent(disk);
     session = std::make_unique<Session>(catalogue.productsData);
+    if (started) started(*session);
     Step(2);
     return *disk;
   }
@@ -125,6 +130,36 @@ TEST_F(IAPPurchaseKillTest, ADeliveredAgainTransactionThatWasGrantedIsOnlyConfir
   EXPECT_TRUE(sent.empty()) << "the purchase is reported once";
   EXPECT_TRUE(InAppStore::PendingPurchases().empty());
   EXPECT_TRUE(log.Contains("was granted before; it is confirmed and grants nothing again"));
+}
+
+// What the grant reports (here an analytics event sent by a listener of the purchase, as the piggy
+// bank's is) reaches the publisher only after the grant's commit: a kill before it leaves the
+// publisher untold, and the delivery again at the next start reports it once in all.
+TEST_F(IAPPurchaseKillTest, AnEventTheGrantSendsGoesOutOnlyAfterTheGrantIsOnDisk) {
+  OrvantaSpace::OrvantaManager::initialized = true;
+  Engine::Devices::PublisherPlugin::Reset();
+  const auto reports = [](Session& s) {
+    s.provider.OnProductPurchased.Add([](const Core::IAP::IAPProductData& p) { Orvanta::SendEvent("bought_" + p.id, ""); });
+  };
+  const auto told = [] { return Engine::Devices::PublisherPlugin::EventsNamed("bought_gems").size(); };
+  DiskStore& first = Open({}, reports);
+  std::vector<size_t> toldAtWrites;
+  KillState beforeCommit;
+  first.aroundWrite = [&] {
+    if (InAppStore::PendingPurchases().empty()) return;
+    if (toldAtWrites.empty()) beforeCommit = {first.disk, AccountText()};
+    toldAtWrites.push_back(told());
+  };
+  session->provider.BuyProductById("gems");
+  Step(2);
+  EXPECT_EQ(toldAtWrites, (std::vector<size_t>{0, 0})) << "nothing told before the grant is kept";
+  EXPECT_EQ(told(), 1u);
+
+  Engine::Devices::PublisherPlugin::Reset();  // killed before the commit: the first run told nothing
+  Engine::Files::WriteAllText(accountPath, beforeCommit.account);
+  Open(beforeCommit.disk, reports);
+  EXPECT_EQ(session->catalogue.PurchaseCount("gems"), 1);
+  EXPECT_EQ(told(), 1u);
 }
 
 TEST_F(IAPPurchaseKillTest, AGrantTheDiskCannotTakeIsLeftUnconfirmedAndComesAgainAtTheNextStart) {

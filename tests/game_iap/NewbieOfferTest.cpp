@@ -328,6 +328,27 @@ TEST_F(NewbieOfferTest, WhileItsPurchaseWaitsThePackCannotBeBoughtASecondTime) {
   EXPECT_EQ(offer->saveData.offerState, IAPOfferState::Purchased);
 }
 
+// A purchase the service refuses to start (the store lists the pack as not for sale) brings no
+// answer from it: the window hears a failure at once and can be tapped again once it is for sale.
+TEST_F(NewbieOfferTest, APurchaseTheServiceRefusesLeavesTheButtonUsable) {
+  Run();
+  offer->Initialize();
+  Advance(1.0);
+  InAppStore::SetListing({{"gems", StoreProductType::Consumable, false, Price("4.99"), "USD"}});
+  Tap(Window()->purchaseButton.get());
+  Step(3);
+  EXPECT_EQ(InAppStore::RequestCount(InAppStore::kPurchase), 0u);
+  EXPECT_TRUE(Window()->purchaseButton->interactable());
+  EXPECT_EQ(offer->saveData.offerState, IAPOfferState::Started);
+
+  InAppStore::SetListing({{"gems", StoreProductType::Consumable, true, Price("4.99"), "USD"}});
+  const uint64_t money = Balance(CurrencyType::BlueMoney);
+  Tap(Window()->purchaseButton.get());
+  Step(3);
+  EXPECT_EQ(Balance(CurrencyType::BlueMoney), money + 6000);
+  EXPECT_EQ(offer->saveData.offerState, IAPOfferState::Purchased);
+}
+
 TEST_F(NewbieOfferTest, InReviewModeTheOfferStartsAsNewWithoutButtonOrShowEvenAfterAPurchase) {
   Run();
   offer->saveData.offerState = IAPOfferState::Purchased;

@@ -283,4 +283,17 @@ TEST_F(ShopControllerTest, AfterAFailedPurchaseTheSameProductBoughtElsewhereIsNo
   EXPECT_TRUE(Saved().purchasedProducts.empty());
 }
 
+// A store purchase the service refuses to start (the store lists the pack as not for sale) gets no
+// answer from it: the shop answers its card no at once and keeps nothing pending.
+TEST_F(ShopControllerTest, ARequestTheStoreRefusesIsAnsweredNoAtOnce) {
+  StartShop();
+  InAppStore::SetListing({{"gems", StoreProductType::Consumable, false, Price("4.99"), "USD"}});
+  const uint64_t before = Gems();
+  Request(gems, "shop");
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "shop false"), 1);
+  EXPECT_EQ(shop.purchasingProductData, nullptr) << "the refused request is settled";
+  EXPECT_EQ(InAppStore::RequestCount(InAppStore::kPurchase), 0u);
+  EXPECT_EQ(Gems(), before);
+}
+
 }  // namespace IAPTesting

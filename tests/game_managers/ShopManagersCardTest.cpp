@@ -107,6 +107,7 @@ TEST_F(ShopManagersCardTest, ARowCountsAsBoughtWhenItsRecordIsPurchasedWithNoWor
   } cases[] = {{nullptr, false},
                {R"({"isPurchased":true,"endTime":0})", true},
                {R"({"isPurchased":true,"workTimeRemain":30})", false},
+               {R"({"isPurchased":true,"endTime":639100000000000000})", false},  // a temporary hire
                {R"({"isPurchased":false,"workTimeRemain":-1})", false}};
   StartStore();
   for (const auto& c : cases) {
@@ -159,6 +160,24 @@ TEST_F(ShopManagersCardTest, BuyingAnotherBusinesssManagerMarksItsRecordAndKeeps
   EXPECT_EQ(saved["hidedAnalyticsNumID"], 3);
   EXPECT_EQ(saved["purchasedAnalyticsNumID"], 2);
   EXPECT_EQ(saved["rvActivateAnalyticsNumID"], 5);
+  EXPECT_TRUE(Core::Shop::ManagersShopOffer::IsBought(card->managerPartData[1]));
+}
+
+// The spot's record of a temporary hire keeps its end time; bought from the card, the hire is for
+// good: the end time goes, so the spot reads a permanent manager when its location loads.
+TEST_F(ShopManagersCardTest, BuyingAManagerOnATemporaryHireMakesTheHireOneForGood) {
+  Engine::PlayerPrefs::SetString("O_Manager", R"({"isShowedFirstFree":true,"isPurchased":true,"endTime":639100000000000000})");
+  StartStore();
+  OpenCard();
+  ASSERT_FALSE(Row(1)->IsBought());
+  Row(1)->buyButton->Press();
+  Step(3);
+  EXPECT_TRUE(Row(1)->IsBought());
+  Engine::Json::Value saved;
+  std::string why;
+  ASSERT_TRUE(Engine::Json::TryParse(Engine::PlayerPrefs::GetString("O_Manager"), saved, why));
+  EXPECT_EQ(saved["isPurchased"], true);
+  EXPECT_EQ(saved["endTime"], 0);
   EXPECT_TRUE(Core::Shop::ManagersShopOffer::IsBought(card->managerPartData[1]));
 }
 

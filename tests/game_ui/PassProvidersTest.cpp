@@ -354,6 +354,29 @@ TEST_F(PassProvidersTest, AnotherPopupAtElevenAndTheRewardWindowWaitForEachOther
   }
 }
 
+// Rewards granted while the reward window fades out after its last close, with another popup of
+// its order on screen meanwhile: the window waits for its turn instead of going with its fade.
+TEST_F(PassProvidersTest, RewardsGrantedWhileTheRewardWindowFadesOutAreShownAtItsNextTurn) {
+  DailyPassUIProvider::RewardWindow_Init({});
+  DailyPassUIProvider::RewardWindow_Show();
+  DailyPassUIProvider::RewardWindow_Hide();
+  rival.Queue(11.0f, &journal);
+  DailyPassUIProvider::RewardWindow_Init({});
+  DailyPassUIProvider::RewardWindow_Show();
+  EXPECT_EQ(Current(), &rival.popup);
+  AfterDailyFadeOut();
+  ASSERT_TRUE(daily.spawnedDailyPass_RewardUI) << "kept for the turn it waits for";
+  EXPECT_FALSE(daily.spawnedDailyPass_RewardUI->IsShown());
+  rival.Clear();
+  EXPECT_EQ(Current(), &daily.dailyPass_RewardUIPrefab);
+  ASSERT_TRUE(daily.spawnedDailyPass_RewardUI);
+  EXPECT_TRUE(daily.spawnedDailyPass_RewardUI->IsShown());
+  DailyPassUIProvider::RewardWindow_Hide();
+  AfterDailyFadeOut();
+  EXPECT_FALSE(daily.spawnedDailyPass_RewardUI) << "with nothing more to show it goes";
+  EXPECT_EQ(Current(), nullptr);
+}
+
 TEST_F(PassProvidersTest, EveryMainWindowInitMakesANewWindowAndLaterCallsAddressTheNewest) {
   DailyPassUIProvider::MainWindow_Init(nullptr, nullptr, generated);
   auto first = daily.spawnedDailyPass_MainUI;

@@ -38,6 +38,7 @@ class ShopProviderTest : public UITest::UIFixture {
     SetOnline(true);
     shop.shopUIPrefab = Engine::UI::UITemplate("ShopUI", [](GameObject& root) {
       auto screen = root.AddComponent<Core::UI::ShopUI>();
+      screen->config.disablePlayerInput = true;  // as the shipped shop's
       screen->content = Engine::UI::CreateUIObject("Content", root.transform())->AddComponent<Engine::UI::CanvasGroup>();
       screen->closeButton = Engine::UI::CreateUIObject("Close", screen->content->transform())->AddComponent<Engine::UI::Button>();
     });
@@ -143,6 +144,42 @@ TEST_F(ShopProviderTest, HidingAScreenAnInterruptionHidAlreadyReportsButKeepsThe
   EXPECT_EQ(heard.back(), "hided");
   Advance(1.0);
   EXPECT_TRUE(shop.spawnedShopUI) << "no fade ran, so nothing destroyed it";
+}
+
+// A more urgent window pushes the shop aside: while it waits the shop holds nothing, so what the
+// other window leaves free stays free, and a close while it waits leaves nothing held for good.
+TEST_F(ShopProviderTest, AnInterruptedShopHoldsNothingUntilItsTurnComesBack) {
+  const struct {
+    const char* name;
+    bool closedWhileWaiting;
+  } cases[] = {{"its turn comes back", false}, {"closed while it waits", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenShop();
+    Advance(1.0);
+    ASSERT_FALSE(InputOn());
+    ASSERT_TRUE(InterstitialBlocked());
+    Engine::Template urgent("urgent", [](GameObject&) {});
+    shop.AddToChain().Invoke(IUIChainProvider::AddToChainData(&shop, &urgent, 50.0f, {}, {}, {}));
+    EXPECT_FALSE(Displayed());
+    EXPECT_TRUE(InputOn()) << "the window in front blocks nothing";
+    EXPECT_FALSE(InterstitialBlocked());
+    EXPECT_TRUE(SoundsOn());
+    if (c.closedWhileWaiting) ShopUIProvider::HideShopUI();  // e.g. a purchase answered meanwhile
+    shop.ClearFromChain().Invoke(&urgent);
+    EXPECT_EQ(Displayed(), !c.closedWhileWaiting);
+    EXPECT_EQ(InputOn(), c.closedWhileWaiting);
+    EXPECT_EQ(InterstitialBlocked(), !c.closedWhileWaiting);
+    EXPECT_EQ(SoundsOn(), c.closedWhileWaiting);
+    if (!c.closedWhileWaiting) ShopUIProvider::HideShopUI();
+    EXPECT_TRUE(InputOn());
+    EXPECT_FALSE(InterstitialBlocked());
+    EXPECT_TRUE(SoundsOn());
+    Advance(1.0);
+    if (shop.spawnedShopUI) Engine::Object::Destroy(shop.spawnedShopUI->gameObject());
+    shop.spawnedShopUI = {};
+    Advance(0.1);
+  }
 }
 
 TEST_F(ShopProviderTest, TheButtonAndBonusMarksActOnlyOnceMadeAndTheButtonWarnsOffline) {

@@ -20,6 +20,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/data/Json.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Core/Camera/CameraController.h"
 #include "game/Core/Characters/Assistants/AssistantSpawner.h"
 #include "game/Core/InteractableItems/ItemHolder.h"
@@ -170,7 +172,19 @@ TEST_F(HudWidgetsPlayTest, TheHudHoldsTheStatusPanelSettingsAndCompassWhosePress
   EXPECT_LT(Engine::Distance(SpotOf(*camera->followTarget), SpotOf(*hero)), 0.1f) << "and back to the hero";
 
   // The settings button opens its window through the chain; input and interstitials wait meanwhile.
+  // A finger anywhere on it reaches it: nothing of the HUD drawn over it takes the touch.
   ASSERT_TRUE(RunUntil([&] { return InputOn(); }, 5.0));
+  const auto corners = dynamic_cast<Engine::UI::RectTransform*>(openSettings->transform())->GetWorldCorners();
+  for (float across : {0.2f, 0.5f, 0.8f})
+    for (float up : {0.2f, 0.5f, 0.8f}) {
+      const Engine::Vector2 point(corners[0].x + (corners[2].x - corners[0].x) * across,
+                                  corners[0].y + (corners[2].y - corners[0].y) * up);
+      const auto hits = Engine::UI::EventSystem::RaycastAll(point);
+      ASSERT_FALSE(hits.empty());
+      bool onButton = false;
+      for (Engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent()) onButton |= t == openSettings->transform();
+      EXPECT_TRUE(onButton) << "a touch at " << across << ", " << up << " goes to " << hits.front().gameObject->name();
+    }
   Tap(openSettings.get());
   ASSERT_TRUE(RunUntil([&] { return settings->spawnedSettingsUI && settings->spawnedSettingsUI->IsShown(); }, 5.0));
   EXPECT_TRUE(ChainShows(settings->settingsUIPrefab));

@@ -249,6 +249,15 @@ TEST_F(RemoteConfigLoading, TheCachedCopySetsItsOwnFlagsButNoOverrides) {
   EXPECT_TRUE(OrvantaRemoteConfig::GetParsedTokens().empty());
 }
 
+// The advert section's own negative timing is refused as a tier's is: the default stays, with a line.
+TEST_F(RemoteConfigLoading, ANegativeTimingOfTheAdvertSectionKeepsItsDefault) {
+  ASSERT_TRUE(Engine::Files::WriteAllText(CacheFile(), R"({"ad_config":{"after_start":-1,"between_interstitial":20}})"));
+  OrvantaRemoteConfig::LoadLocalGameConfig(OrvantaConfig::gameId, "1.0");
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_start, 30);
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.between_interstitial, 20);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "ad_config: after_start -1 is negative; 30 is kept"));
+}
+
 TEST_F(RemoteConfigLoading, WithoutAUsableCacheTheEmbeddedCopyOrTheDefaultsApply) {
   OrvantaRemoteConfig::LoadLocalGameConfig(OrvantaConfig::gameId, "1.0");
   EXPECT_TRUE(log.Contains("Local GameConfig for version 1.0 not found"));

@@ -144,6 +144,18 @@ TEST_F(RemoteConfigRecords, ANegativeOrNonFiniteTierTimingIsRefusedAndTheDefault
   }
 }
 
+// A campaign's timing that is negative is refused as a tier's is: the timing keeps its value and a
+// line names the campaign; its other timings apply.
+TEST_F(RemoteConfigRecords, ANegativeCampaignTimingIsRefusedAndTheValueKept) {
+  Engine::LogCapture log;
+  const OrvantaRemoteJSONConfig config = Read(
+      R"({"ad_config":{"additional_time_settings":{"campaigns":[{"promo":[{"between_interstitial":-5,"after_start":7}]}]}}})");
+  OrvantaRemoteConfig::UpdateCampaignTimeSettings(config.ad_config->additional_time_settings, "x_promo");
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.after_start, 7);
+  EXPECT_EQ(OrvantaRemoteConfig::adsConfig.between_interstitial, 35);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "campaign \"promo\": between_interstitial -5 is negative; 35 is kept"));
+}
+
 TEST_F(RemoteConfigRecords, CampaignsApplyEveryMatchingMemberInOrder) {
   const OrvantaRemoteJSONConfig config = Read(R"({"ad_config":{"additional_time_settings":{"campaigns":[
       {"promo":[{"between_interstitial":50,"disabel_banner":true}],"winter":[{"after_start":1}]},

@@ -10,7 +10,7 @@ float AudioData::GetPitch() const {
   return 1.0f;
 }
 
-float AudioData::GetRandomPitch() const { return Engine::Random::Range(minPitch, maxPitch); }
+float AudioData::GetRandomPitch() const { return Engine::Random::presentation().Range(minPitch, maxPitch); }
 
 void AudioData::OnValidate() {
   if (soundSpace == SoundType::Default) spatialBlend = 0.0f;

@@ -13,7 +13,8 @@ Engine::Ptr<AudioPlayer> Play(const std::vector<Engine::Ptr<AudioData>>& sounds,
     if (s) present.push_back(s.get());
   }
   if (present.empty()) return {};
-  return AudioService::PlaySound(present[Engine::Random::Range(0, static_cast<int>(present.size()))], soundOwner);
+  const int pick = Engine::Random::presentation().Range(0, static_cast<int>(present.size()));
+  return AudioService::PlaySound(present[static_cast<size_t>(pick)], soundOwner);
 }
 
 Engine::Ptr<AudioPlayer> Play(const std::vector<AudioKey>& sounds, Engine::Transform* soundOwner) {
@@ -22,7 +23,8 @@ Engine::Ptr<AudioPlayer> Play(const std::vector<AudioKey>& sounds, Engine::Trans
     if (k != AudioKey::None) present.push_back(k);
   }
   if (present.empty()) return {};
-  return AudioService::PlaySound(present[Engine::Random::Range(0, static_cast<int>(present.size()))], soundOwner);
+  const int pick = Engine::Random::presentation().Range(0, static_cast<int>(present.size()));
+  return AudioService::PlaySound(present[static_cast<size_t>(pick)], soundOwner);
 }
 
 void Stop(Engine::Ptr<AudioPlayer>& player) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/Core/Audio/AudioExtensions.h"
 #include "game/Extensions/Extensions.h"
@@ -59,7 +60,7 @@ void AudioTrigger::StopAreaSounds() {
 
 Engine::Routine AudioTrigger::AreaSounds() {
   while (true) {
-    co_await Engine::WaitForSeconds{::Extensions::GetRandom(onAreaRandomCooldown)};
+    co_await Engine::WaitForSeconds{::Extensions::GetRandom(onAreaRandomCooldown, Engine::Random::presentation())};
     AudioExtensions::Play(onAreaSounds, transform());
   }
 }

@@ -18,7 +18,7 @@ AudioData* InteractionAudioData::GetRandom() const {
     if (s) present.push_back(s.get());
   }
   if (present.empty()) return nullptr;
-  return present[Engine::Random::Range(0, static_cast<int>(present.size()))];
+  return present[Engine::Random::presentation().Range(0, static_cast<int>(present.size()))];
 }
 
 }  // namespace Audio

@@ -31,7 +31,7 @@ Engine::Routine BeautifySpawner::SpawnRoutine() {
       co_await Engine::NextFrame{};
       continue;
     }
-    co_await Engine::WaitForSeconds{::Extensions::GetRandom(birdSpawnTimeout)};
+    co_await Engine::WaitForSeconds{::Extensions::GetRandom(birdSpawnTimeout, Engine::Random::presentation())};
     co_await StartCoroutine(FindHomePositionRoutine());
     if (!birdHomePos.hit) continue;
     auto home = Engine::Pool::Spawn<BirdBeautifyHome>(birdButifyHomeTemplate, birdHomePos.position,
@@ -49,7 +49,7 @@ Engine::Routine BeautifySpawner::FindHomePositionRoutine() {
   for (int attempt = 0; attempt < kMaxPositionAttempts; ++attempt) {
     if (!playerController) break;
     const Engine::Vector3 hero = playerController->transform()->position();
-    const Engine::Vector3 offset = Engine::Random::insideUnitSphere() * birdSpawnRadius;
+    const Engine::Vector3 offset = Engine::Random::insideUnitSphere(Engine::Random::presentation()) * birdSpawnRadius;
     const Engine::Vector3 candidate(hero.x + offset.x, hero.y, hero.z + offset.z);
     Engine::NavMeshHit hit;
     if (!Engine::NavMesh::SamplePosition(candidate, hit, kNavMeshSearchDistance, Engine::NavMesh::AllAreas)) continue;

@@ -17,7 +17,9 @@ void BirdBeautifyHome::Init() {
   interactableAreaHelper->gameObject()->SetActive(false);
 }
 
-void BirdBeautifyHome::SpawnBird() { StartCoroutine(SpawnBirdsRoutine(::Extensions::GetRandom(birdSpawnCount))); }
+void BirdBeautifyHome::SpawnBird() {
+  StartCoroutine(SpawnBirdsRoutine(::Extensions::GetRandom(birdSpawnCount, Engine::Random::presentation())));
+}
 
 Engine::Routine BirdBeautifyHome::SpawnBirdsRoutine(int count) {
   for (int i = 0; i < count; ++i) {
@@ -30,8 +32,8 @@ Engine::Routine BirdBeautifyHome::SpawnBirdsRoutine(int count) {
     spawnedBird.push_back(bird);
     bird->transform()->SetPosition(birdPosHit.position);
     const Engine::Vector3 normal = Engine::Magnitude(birdPosHit.normal) > 0.0f ? birdPosHit.normal : Engine::Vec3::up;
-    bird->transform()->SetRotation(Engine::FromToRotation(Engine::Vec3::up, normal) *
-                                   Engine::AngleAxis(Engine::Random::Range(0.0f, 360.0f), Engine::Vec3::up));
+    const float heading = Engine::Random::presentation().Range(0.0f, 360.0f);
+    bird->transform()->SetRotation(Engine::FromToRotation(Engine::Vec3::up, normal) * Engine::AngleAxis(heading, Engine::Vec3::up));
     bird->OnDespawn.Add(this, &BirdBeautifyHome::Bird_OnDespawn);
     bird->Init();
   }
@@ -51,7 +53,8 @@ Engine::Routine BirdBeautifyHome::SpawnBirdsRoutine(int count) {
 
 Engine::Routine BirdBeautifyHome::FindBirdPositionRoutine() {
   for (int attempt = 0; attempt < kMaxPositionAttempts; ++attempt) {
-    const Engine::Vector3 candidate = transform()->position() + Engine::Random::insideUnitSphere() * birdSpawnRadius;
+    const Engine::Vector3 candidate =
+        transform()->position() + Engine::Random::insideUnitSphere(Engine::Random::presentation()) * birdSpawnRadius;
     Engine::NavMeshHit hit;
     if (!Engine::NavMesh::SamplePosition(candidate, hit, kNavMeshSearchDistance, Engine::NavMesh::AllAreas)) continue;
     bool tooClose = false;

@@ -28,15 +28,17 @@ void BirdButifyController::Init() {
   agressor.reset();
   StopAllCoroutines();
   StartCoroutine(IdleRoutine());
-  if (visibleCheckRenderer && !randomMeshList.empty()) visibleCheckRenderer->SetSharedMesh(::Extensions::GetRandom(randomMeshList));
+  if (visibleCheckRenderer && !randomMeshList.empty())
+    visibleCheckRenderer->SetSharedMesh(::Extensions::GetRandom(randomMeshList, Engine::Random::presentation()));
 }
 
 Engine::Routine BirdButifyController::IdleRoutine() {
   while (true) {
     if (animator && !randomIdleAnimationNames.empty()) {
-      animator->CrossFadeInFixedTime(::Extensions::GetRandom(randomIdleAnimationNames), kCrossFadeTime);
+      animator->CrossFadeInFixedTime(::Extensions::GetRandom(randomIdleAnimationNames, Engine::Random::presentation()),
+                                     kCrossFadeTime);
     }
-    co_await Engine::WaitForSeconds{Engine::Random::Range(1.0f, 5.0f)};
+    co_await Engine::WaitForSeconds{Engine::Random::presentation().Range(1.0f, 5.0f)};
   }
 }
 
@@ -49,7 +51,8 @@ void BirdButifyController::Run(Engine::Transform* aggressor) {
   StartCoroutine(DespawnWatchRoutine());
   if (animator && !flyAnimationName.empty()) animator->CrossFadeInFixedTime(flyAnimationName, kCrossFadeTime);
   PlayRunParticle();
-  flightTween = Engine::Tweening::DOPath(*transform(), runPathPoints, ::Extensions::GetRandom(moveSpeed))
+  const float speed = ::Extensions::GetRandom(moveSpeed, Engine::Random::presentation());
+  flightTween = Engine::Tweening::DOPath(*transform(), runPathPoints, speed)
                     .SetSpeedBased()
                     .SetLookAt(kLookAhead)
                     .OnComplete([self = Engine::Ptr<BirdButifyController>(this)] {
@@ -65,11 +68,12 @@ void BirdButifyController::BuildPath() {
     if (Engine::Magnitude(delta) > 0.00001f) away = Engine::Normalized(delta);
   }
   away.y = 0.0f;
-  const float t = Engine::Random::Range(0.4f, 0.8f);
+  const float t = Engine::Random::presentation().Range(0.4f, 0.8f);
   const Engine::Vector3 step = 3.0f * (away + (Engine::Vec3::up - away) * t);
   runPathPoints.clear();
   for (int k = 1; k <= kPathPointCount; ++k) {
-    Engine::Vector3 point = position + step * static_cast<float>(k) + Engine::Random::insideUnitSphere();
+    Engine::Vector3 point =
+        position + step * static_cast<float>(k) + Engine::Random::insideUnitSphere(Engine::Random::presentation());
     Engine::RaycastHit hit;
     // A point inside scenery is pulled out onto the nearest surface.
     if (Engine::Physics::SphereCast(Engine::Ray(point, Engine::Vec3::up), kPointProbeRadius, hit, kPointProbeRadius) &&

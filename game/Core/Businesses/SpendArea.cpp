@@ -187,7 +187,8 @@ void SpendArea::OnTick(::Infrastructure::Currencies::CurrencyType /*type*/, uint
   if (spendVfx) {
     spendVfx->Emit(emitCountPerTick);
     if (!spendSounds.empty()) {
-      const auto key = spendSounds[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(spendSounds.size())))];
+      const int pick = Engine::Random::presentation().Range(0, static_cast<int>(spendSounds.size()));
+      const auto key = spendSounds[static_cast<size_t>(pick)];
       if (auto player = ::Infrastructure::Services::AudioService::PlaySound(key, nullptr))
         player->transform()->SetPosition(transform()->position());
     }

@@ -1,5 +1,6 @@
 #include "game/Core/Characters/CharacterEyeBlink.h"
 
+#include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 
@@ -19,7 +20,8 @@ void CharacterEyeBlink::OnDestroy() {
 Engine::Routine CharacterEyeBlink::BlinkRoutine() {
   Engine::Ptr<CharacterEyeBlink> self(this);
   while (self) {
-    co_await Engine::WaitForSeconds{Engine::Random::Range(self->randomCooldown.x, self->randomCooldown.y)};
+    const float wait = Engine::Random::presentation().Range(self->randomCooldown.x, self->randomCooldown.y);
+    co_await Engine::WaitForSeconds{wait};
     if (!self) co_return;
     co_await self->Blend(self->endBlendValue, self->closeTime);
     if (!self) co_return;

@@ -20,7 +20,7 @@ void CharacterFootSteps::OnDestroy() {
 
 void CharacterFootSteps::EventsHandler_OnFootStepEvent() {
   if (stepSounds.empty()) return;
-  const int index = Engine::Random::Range(0, static_cast<int>(stepSounds.size()));
+  const int index = Engine::Random::presentation().Range(0, static_cast<int>(stepSounds.size()));
   ::Infrastructure::Services::AudioService::PlaySound(stepSounds[static_cast<size_t>(index)]);
 }
 

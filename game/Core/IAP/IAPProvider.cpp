@@ -109,25 +109,26 @@ std::optional<StoreProduct> IAPProvider::GetProductById(const std::string& produ
   return entry;
 }
 
-void IAPProvider::BuyProductById(const std::string& productId) { BuyProductById(productId, {}); }
+bool IAPProvider::BuyProductById(const std::string& productId) { return BuyProductById(productId, {}); }
 
-void IAPProvider::BuyProductById(const std::string& productId, std::function<void(bool)> callback) {
+bool IAPProvider::BuyProductById(const std::string& productId, std::function<void(bool)> callback) {
   const auto entry = GetProductById(productId);
   IAPProductData* product = Catalogued(productId);
   // An id the catalogue lacks is refused like an unknown one: nothing could grant or announce it.
   if (!entry || !entry->available || !product) {
     Engine::Log::Info("Purchasing process failed. Product not founded or not available: " + productId);
-    return;
+    return false;
   }
   // A second purchase of a non-consumable would be paid for and grant nothing.
   if (product->type == 1 && (IsPurchasePending(productId) || (productsHandler && productsHandler->IsOwned(*product)))) {
     Engine::Log::Info("Purchasing process failed. Product already owned or its purchase is pending: " + productId);
-    return;
+    return false;
   }
   purchaseResultCallbacks[productId].push_back(std::move(callback));
   Engine::Log::Info("Purchasing product async: '" + productId + "'");
   InAppStore::Purchase(productId);
   OnProductPurchaseRequest.Invoke(*product);
+  return true;
 }
 
 bool IAPProvider::IsPurchasePending(const std::string& productId) const {

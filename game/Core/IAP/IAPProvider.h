@@ -53,8 +53,10 @@ class IAPProvider : public Engine::DataAsset, public ::Infrastructure::Services:
   const IAPRemoteData& RemoteData() const { return remoteData; }
 
   // A non-consumable that is owned or whose purchase is on its way is refused like an unknown id.
-  void BuyProductById(const std::string& productId);
-  void BuyProductById(const std::string& productId, std::function<void(bool)> callback);
+  // True when the purchase was handed to the store; a refused one gets no event and no answer, so
+  // a caller waiting for one must not wait then.
+  bool BuyProductById(const std::string& productId);
+  bool BuyProductById(const std::string& productId, std::function<void(bool)> callback);
   // Whether a purchase of the product was asked for and the store has not answered it yet.
   bool IsPurchasePending(const std::string& productId) const;
   // The store's entry; nothing for an id it does not know or while it is not ready (a warning).

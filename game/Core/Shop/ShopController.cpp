@@ -187,9 +187,11 @@ void ShopController::OnPurchaseRequest(::Core::IAP::ProductData* product, ShopIt
     // product bought from elsewhere, is not the shop's.
     const unsigned request = ++request_;
     Engine::Ptr<ShopController> self(this);
-    iAPProvider_->BuyProductById(store->id, [self, request, product](bool success) {
+    const bool started = iAPProvider_->BuyProductById(store->id, [self, request, product](bool success) {
       if (self) self->StorePurchaseAnswered(request, product, success);
     });
+    // The service answers nothing to a purchase it refuses to start: the card hears no at once.
+    if (!started) StorePurchaseAnswered(request, product, false);
     return;
   }
   if (auto* shopProduct = dynamic_cast<::Core::IAP::ShopProductData*>(product)) {

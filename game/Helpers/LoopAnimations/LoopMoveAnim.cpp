@@ -10,7 +10,7 @@ void LoopMoveAnim::Awake() { startPosition = Target()->localPosition(); }
 
 void LoopMoveAnim::OnEnable() {
   if (manualStart) return;
-  const float wait = Engine::Random::Range(randomDelay.x, randomDelay.y);
+  const float wait = Engine::Random::presentation().Range(randomDelay.x, randomDelay.y);
   delayTween = Engine::Tweening::DOVirtual::DelayedCall(wait, [this] { PlayAnimation(); }, true).AddGuard(*this);
 }
 

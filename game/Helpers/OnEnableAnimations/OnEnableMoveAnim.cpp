@@ -18,7 +18,7 @@ void OnEnableMoveAnim::Awake() {
 void OnEnableMoveAnim::OnEnable() {
   if (manualStart || !isWork_ || !isInited) return;
   SetToStartPos();
-  const float wait = Engine::Random::Range(randomDelay.x, randomDelay.y);
+  const float wait = Engine::Random::presentation().Range(randomDelay.x, randomDelay.y);
   delayTween = Engine::Tweening::DOVirtual::DelayedCall(wait, [this] { PlayAnimation(); }, true).AddGuard(*this);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/data/PreferenceStore.h"
+#include "sdk/OrvantaPlatformManager.h"
 
 namespace Core::Infrastructure::Saves {
 
@@ -26,8 +27,11 @@ class SaveLoadSystem {
 
   // Runs `writes` so that every save they make reaches the store in one commit (a kill keeps all
   // of them or none), then flushes the store. False when the store could not keep them: nothing
-  // of them is on disk then, though the session goes on with the values.
+  // of them is on disk then, though the session goes on with the values. The events the writes
+  // send go out after the commit: a kill before it must not have told the publisher of what the
+  // next start does again (a purchase delivered again).
   static bool SaveTogether(const std::function<void()>& writes) {
+    const OrvantaSpace::OrvantaPlatformManager::HeldEvents held;
     Engine::PreferenceStore::Batch batch(Engine::PlayerPrefs::Current());
     writes();
     if (!batch.Commit()) return false;

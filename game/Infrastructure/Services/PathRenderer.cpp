@@ -39,8 +39,8 @@ void PathRenderer::OnServiceCreated() {
 }
 
 std::string PathRenderer::NewUniqueId() {
-  // The checks stream: making an id never shifts a gameplay roll.
-  Engine::RandomGenerator random = Engine::Random::NewCheckGenerator();
+  // The presentation stream: drawing a guide line never shifts a roll or a check of play.
+  Engine::RandomGenerator random(Engine::Random::presentation().NextUInt());
   char digits[33];
   for (int i = 0; i < 4; ++i) std::snprintf(digits + 8 * i, 9, "%08x", random.NextUInt());
   return std::string(digits, 32);

@@ -43,6 +43,14 @@ void IAPOffer::SubscribeToPurchases(const std::string& productId) {
       this);
 }
 
+bool IAPOffer::BuyAwaitedProduct(const std::string& productId) {
+  SubscribeToPurchases(productId);
+  auto* service = IAPProvider::Instance;
+  if (service && (service->BuyProductById(productId) || service->IsPurchasePending(productId))) return true;
+  UnsubscribeFromPurchases();
+  return false;
+}
+
 void IAPOffer::UnsubscribeFromPurchases() {
   // The provider is a service of the whole run; one that has been replaced is not touched.
   if (provider_ && provider_ == IAPProvider::Instance) {

@@ -59,6 +59,10 @@ class IAPOffer : public Engine::DataAsset {
   // changes the product waited for.
   void SubscribeToPurchases(const std::string& productId);
   void UnsubscribeFromPurchases();
+  // Listens and asks the purchase service for `productId`. False when no answer will come: the
+  // service refused to start the purchase (no store yet, an unknown or unavailable product) and
+  // no earlier purchase of it is on its way.
+  bool BuyAwaitedProduct(const std::string& productId);
 
   // The comeback of the families that repeat, set up once at construction: the activator is armed
   // with `data` `intervalInMinutes` after `endedAtTicks` on the game clock, at once when less than

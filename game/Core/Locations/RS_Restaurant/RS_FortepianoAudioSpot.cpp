@@ -1,5 +1,6 @@
 #include "game/Core/Locations/RS_Restaurant/RS_FortepianoAudioSpot.h"
 
+#include "engine/core/Random.h"
 #include "game/Core/Audio/AudioService.h"
 #include "game/Extensions/Extensions.h"
 
@@ -44,7 +45,7 @@ void RS_FortepianoAudioSpot::StartMusic() {
   if (notes) notes->Play();
   StopSound();
   if (!sounds.empty()) {
-    auto sound = Extensions::GetRandom(sounds);
+    auto sound = Extensions::GetRandom(sounds, Engine::Random::presentation());
     soundPlayer_ = ::Infrastructure::Services::AudioService::PlaySound(sound.get(), soundSource ? soundSource.get() : transform());
   }
 }

@@ -127,8 +127,7 @@ void GenericOffer::Provider_OnProductRequest(const std::function<void(UICallback
     Answer(UICallback::Failed);
     return;
   }
-  SubscribeToPurchases(entry->productData->id);
-  if (IAPProvider::Instance) IAPProvider::Instance->BuyProductById(entry->productData->id);
+  if (!BuyAwaitedProduct(entry->productData->id)) Answer(UICallback::Failed);
 }
 
 void GenericOffer::OnProductPurchaseFailed(const IAPProductData&) {

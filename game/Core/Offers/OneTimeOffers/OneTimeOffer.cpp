@@ -91,8 +91,7 @@ void OneTimeOffer::Provider_OnProductRequest(const std::function<void(UICallback
     Answer(UICallback::Failed);
     return;
   }
-  SubscribeToPurchases(entry->productData->id);
-  if (IAPProvider::Instance) IAPProvider::Instance->BuyProductById(entry->productData->id);
+  if (!BuyAwaitedProduct(entry->productData->id)) Answer(UICallback::Failed);
 }
 
 void OneTimeOffer::OnProductPurchaseFailed(const IAPProductData&) {

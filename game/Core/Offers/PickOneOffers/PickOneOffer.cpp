@@ -112,8 +112,7 @@ void PickOneOffer::Provider_OnPurchaseRequest(const std::string& productId,
     Answer(UICallback::NoInternet);
     return;
   }
-  SubscribeToPurchases(productId);
-  if (IAPProvider::Instance) IAPProvider::Instance->BuyProductById(productId);
+  if (!BuyAwaitedProduct(productId)) Answer(UICallback::Failed);
 }
 
 void PickOneOffer::OnProductPurchased(const IAPProductData&) {

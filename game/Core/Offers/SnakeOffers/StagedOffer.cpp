@@ -171,8 +171,7 @@ void StagedOffer::OnStageRequest(const SnakeOfferData& stage, const std::functio
     Answer(UICallback::NoInternet);
     return;
   }
-  SubscribeToPurchases(entry->productData->id);
-  if (IAPProvider::Instance) IAPProvider::Instance->BuyProductById(entry->productData->id);
+  if (!BuyAwaitedProduct(entry->productData->id)) Answer(UICallback::Failed);
 }
 
 void StagedOffer::OnProductPurchased(const ::Core::IAP::IAPProductData& product) {

@@ -14,6 +14,7 @@ void ManagerSaveData::Save(const std::string& key) const {
   record["isShowedFirstFree"] = isShowedFirstFree;
   record["isPurchased"] = isPurchased;
   record["workTimeRemain"] = workTimeRemain;
+  record["endTime"] = endTime;
   SaveLoadSystem::Save(key, Engine::Json::Dump(record));
   SaveLoadSystem::ForceSave();
 }

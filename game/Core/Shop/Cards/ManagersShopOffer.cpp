@@ -11,9 +11,10 @@ namespace Core::Shop {
 
 using ::Core::Spawners::ManagerSpawner;
 
+// A spot on a temporary hire keeps its end time: that manager is not bought yet.
 bool ManagersShopOffer::IsBought(const ManagerPartData& data) {
   const auto saved = ManagerSaveData::Load(data.managerSaveID);
-  return saved.isPurchased && saved.workTimeRemain <= 0.0f;
+  return saved.isPurchased && saved.workTimeRemain <= 0.0f && saved.endTime == 0;
 }
 
 void ManagersShopOffer::OnEnable() {
@@ -51,6 +52,7 @@ void ManagersShopOffer::Part_OnPurchased(ManagerShopOfferPart& part, const Manag
   auto saved = ManagerSaveData::Load(data.managerSaveID);
   saved.isPurchased = true;
   saved.workTimeRemain = -1.0f;
+  saved.endTime = 0;  // bought for good, also over a temporary hire still running
   saved.Save(data.managerSaveID);
   if (onBoughtUI) onBoughtUI->Init(data);
 }

@@ -1,5 +1,6 @@
 #include "game/Core/TrafficSystem/Cars/CarAudio.h"
 
+#include "engine/core/Random.h"
 #include "game/Core/Audio/AudioService.h"
 #include "game/Extensions/Extensions.h"
 
@@ -7,7 +8,8 @@ namespace Core::TrafficSystem {
 
 void CarAudio::PlayRandom(const Sounds& sounds, Engine::Transform* owner) {
   if (sounds.empty()) return;
-  ::Infrastructure::Services::AudioService::PlaySound(Extensions::GetRandom(sounds).get(), owner);
+  const auto sound = Extensions::GetRandom(sounds, Engine::Random::presentation());
+  ::Infrastructure::Services::AudioService::PlaySound(sound.get(), owner);
 }
 
 }  // namespace Core::TrafficSystem

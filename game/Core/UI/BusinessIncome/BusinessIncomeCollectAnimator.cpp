@@ -27,9 +27,10 @@ void BusinessIncomeCollectAnimator::SpreadItems(const Engine::Vector3& startPoin
   float delay = 0.0f;
   for (auto& item : items_) {
     if (!item) continue;
-    const Engine::Vector3 target = startPoint + Engine::Vector3(Engine::Random::Range(spreadRandomRange.x, spreadRandomRange.y),
-                                                                Engine::Random::Range(spreadRandomRange.x, spreadRandomRange.y), 0.0f);
-    const float time = Engine::Random::Range(spreadRandomDuration.x, spreadRandomDuration.y);
+    auto& looks = Engine::Random::presentation();
+    const Engine::Vector3 target = startPoint + Engine::Vector3(looks.Range(spreadRandomRange.x, spreadRandomRange.y),
+                                                                looks.Range(spreadRandomRange.x, spreadRandomRange.y), 0.0f);
+    const float time = looks.Range(spreadRandomDuration.x, spreadRandomDuration.y);
     Engine::Ptr<Engine::UI::Image> kept = item;
     delay += itemsSpawnDelay;
     sequence_.Insert(delay, Engine::Tweening::DOMove(*item->transform(), target, time).SetEase(spreadCurve).OnStart([kept] {

@@ -74,7 +74,8 @@ std::optional<std::string> BusinessNameUI::GetRandomName() {
   }
   if (currentRandomNames.empty()) return std::nullopt;
   const int count = static_cast<int>(currentRandomNames.size());
-  const int index = count < 2 ? 0 : Engine::Random::Range(0, count);
+  // Drawn as the window shows, so from the presentation stream: opening it never shifts play.
+  const int index = count < 2 ? 0 : Engine::Random::presentation().Range(0, count);
   std::string name = currentRandomNames[static_cast<size_t>(index)];
   tempRandomNames.push_back(name);
   currentRandomNames.erase(std::find(currentRandomNames.begin(), currentRandomNames.end(), name));

@@ -63,12 +63,12 @@ void CurrencySpreadEffect::SpreadIcon(size_t index) {
   auto& icon = items[index];
   if (!icon) return;
   icon->gameObject()->SetActive(true);
-  const Engine::Vector3 offset(Engine::Random::Range(-randomSpreadRange, randomSpreadRange),
-                               Engine::Random::Range(-randomSpreadRange, randomSpreadRange), 0.0f);
-  const float spreadTime = Engine::Random::Range(randomSpreadDuration.x, randomSpreadDuration.y);
+  const Engine::Vector3 offset(Engine::Random::presentation().Range(-randomSpreadRange, randomSpreadRange),
+                               Engine::Random::presentation().Range(-randomSpreadRange, randomSpreadRange), 0.0f);
+  const float spreadTime = Engine::Random::presentation().Range(randomSpreadDuration.x, randomSpreadDuration.y);
   Engine::Tweening::DOMove(*icon, icon->position() + offset, spreadTime).SetEase(spreadEasy).SetUpdate(true);
 
-  const float duration = Engine::Random::Range(minMoveDuration, maxMoveDuration);
+  const float duration = Engine::Random::presentation().Range(minMoveDuration, maxMoveDuration);
   auto& flight = flights_[index];
   flight.Kill(false);
   flight = Engine::Tweening::DOTween::Sequence();

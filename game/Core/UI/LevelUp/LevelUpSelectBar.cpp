@@ -40,7 +40,7 @@ Engine::Routine LevelUpSelectBar::ShowRoutine(std::function<void(bool)> onLanded
     auto& rect = *contentRectTransform;
     if (showAnimationPosition) rect.SetPosition(showAnimationPosition->position());
     rect.SetLocalScale(Engine::Vector3(0.0f));
-    rect.SetLocalEulerAngles(Engine::Vector3(0.0f, 0.0f, Engine::Random::Range(0.0f, 360.0f)));
+    rect.SetLocalEulerAngles(Engine::Vector3(0.0f, 0.0f, Engine::Random::presentation().Range(0.0f, 360.0f)));
     Engine::Tweening::DOLocalRotate(rect, Engine::Vector3(0.0f), 0.3f).SetEase(Engine::Tweening::Ease::OutBack);
     Engine::UI::DOAnchorPos3D(rect, contentAnchoredDefaultPosition, kShowTime).SetEase(Engine::Tweening::Ease::InBack);
     Engine::Tweening::DOScale(rect, 1.0f, kShowTime).SetEase(Engine::Tweening::Ease::OutBack);

@@ -73,7 +73,7 @@ void PiggyBankBoughtUI::Show() {
 }
 
 Engine::Routine PiggyBankBoughtUI::AutoTap() {
-  co_await Engine::WaitForSeconds{Engine::Random::Range(1.0f, 1.5f)};
+  co_await Engine::WaitForSeconds{Engine::Random::presentation().Range(1.0f, 1.5f)};
   Tap();
 }
 

@@ -94,7 +94,7 @@ Engine::Routine PiggyBankOpenButton::CollectedRoutine() {
     }
   }
   if (buttonProgressBarFillEffect) buttonProgressBarFillEffect->Play(true);
-  co_await Engine::WaitForSeconds{Engine::Random::Range(collectMoneyDuration.x, collectMoneyDuration.y)};
+  co_await Engine::WaitForSeconds{Engine::Random::presentation().Range(collectMoneyDuration.x, collectMoneyDuration.y)};
   if (buttonPanel) {
     Engine::Tweening::DOKill(*buttonPanel, true);
     Engine::Tweening::DOPunchScale(*buttonPanel, Engine::Vector3(0.0f, 0.1f, 0.0f), 0.5f, 10, 1.0f);

@@ -12,16 +12,16 @@
 #include "game/Core/Shop/IncomeMultiplierShopOffer.h"
 #include "game/Core/Shop/ShopItemsBar.h"
 #include "game/Core/UI/Shop/IShopRedDotOwner.h"
+#include "game/Core/UI/Foundation/WindowBlocks.h"
 #include "game/Core/UI/Shop/ShopUIProvider.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Extensions/ExtensionsUI.h"
 #include "game/Infrastructure/EntryPoint/InitializationQueue.h"
-#include "game/Infrastructure/Services/AdsProvider.h"
 
 namespace Core::UI {
 
-using ::Infrastructure::Services::AdsProvider;
 using ::Infrastructure::Services::AudioService;
+using Foundation::WindowBlocks;
 
 namespace {
 
@@ -103,17 +103,19 @@ void ShopUI::Show() {
     content->SetBlocksRaycasts(true);
     ::Extensions::Show(*content, kFadeTime);
   }
-  AudioService::GameSoundsOff();
-  AdsProvider::IsInterstitialForceDisabled = true;
-  if (!blocking_) UIRoot::AddConfiguration(this);
+  if (blocking_) return;
   blocking_ = true;
+  // Counted holds: the shop's release never lifts what another window still holds.
+  WindowBlocks::Hold(WindowBlocks::Block::GameSounds, this);
+  WindowBlocks::Hold(WindowBlocks::Block::Interstitial, this);
+  UIRoot::AddConfiguration(this);
 }
 
 void ShopUI::ReleaseBlocks() {
   if (!blocking_) return;
   blocking_ = false;
-  AudioService::GameSoundsOn();
-  AdsProvider::IsInterstitialForceDisabled = false;
+  WindowBlocks::Release(WindowBlocks::Block::GameSounds, this);
+  WindowBlocks::Release(WindowBlocks::Block::Interstitial, this);
   UIRoot::RemoveConfiguration(this);
 }
 
@@ -132,9 +134,12 @@ void ShopUI::Hide(std::function<void()> onAnimationEndCallback) {
   }
 }
 
+// The screen is off until its turn comes back, and so is what it holds: a close while it waits
+// would otherwise leave the player without input and the game silent for good.
 void ShopUI::Interrupted() {
   if (content) content->gameObject()->SetActive(false);
   isDisplayed_ = false;
+  ReleaseBlocks();
 }
 
 void ShopUI::ShowShopFirstPurchaseBonus() {

@@ -62,10 +62,17 @@ void DailyPassUIProvider::MainWindow_Show(int currentLevel) {
   if (Instance && Instance->spawnedDailyPass_MainUI) Instance->QueueMain(false, currentLevel);
 }
 
-// The window stays for later shows.
+// The window stays for later shows. A window not on screen (a pass closing while its window was
+// never opened, or waits its turn) is only taken from the chain: a hide event for it would report
+// a close the player never made.
 void DailyPassUIProvider::MainWindow_Hide() {
   if (!Instance || !Instance->spawnedDailyPass_MainUI) return;
   auto& self = *Instance;
+  if (!self.spawnedDailyPass_MainUI->IsShown()) {
+    self.OnHide();
+    self.InvokeClearFromChain(&self.dailyPass_MainUIPrefab);
+    return;
+  }
   self.spawnedDailyPass_MainUI->Hide();
   self.OnHide();
   OnMainWindowHide.Invoke();
@@ -145,6 +152,7 @@ void DailyPassUIProvider::RewardWindow_Init(const std::vector<DailyPassPart>& re
 void DailyPassUIProvider::RewardWindow_Show() {
   if (!Instance || !Instance->spawnedDailyPass_RewardUI) return;
   auto* self = Instance;
+  self->rewardShowQueued_ = true;
   self->InvokeAddToChain(
       kRewardInternalOrder, &self->dailyPass_RewardUIPrefab,
       [self] {
@@ -161,7 +169,12 @@ void DailyPassUIProvider::RewardWindow_Hide() {
   if (!Instance || !Instance->spawnedDailyPass_RewardUI) return;
   auto* self = Instance;
   Engine::Ptr<DailyPass_RewardUI> window = self->spawnedDailyPass_RewardUI;
-  window->Hide([self, window] { Despawn(self->spawnedDailyPass_RewardUI, window.get()); });
+  self->rewardShowQueued_ = false;
+  // Rewards granted during the fade-out wait for a turn another popup may hold: the window stays
+  // for it, hidden, instead of leaving that turn nothing to show.
+  window->Hide([self, window] {
+    if (!self->rewardShowQueued_) Despawn(self->spawnedDailyPass_RewardUI, window.get());
+  });
   self->InvokeClearFromChain(&self->dailyPass_RewardUIPrefab);
   self->OnHide();
 }

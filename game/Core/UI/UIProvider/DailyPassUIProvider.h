@@ -115,6 +115,8 @@ class DailyPassUIProvider : public UIProviderBase, public ::Infrastructure::IMan
 
  private:
   void QueueMain(bool first, int currentLevel);
+  // A reward show asked for after the last hide: the fading window is kept for that turn.
+  bool rewardShowQueued_ = false;
 };
 
 }  // namespace Core::UI::Providers

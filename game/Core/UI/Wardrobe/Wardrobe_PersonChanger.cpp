@@ -24,7 +24,7 @@ void Wardrobe_PersonChanger::OnDestroy() {
 
 void Wardrobe_PersonChanger::PlayToggleSound() {
   if (toggleSounds.empty()) return;
-  const int pick = Engine::Random::Range(0, static_cast<int>(toggleSounds.size()));
+  const int pick = Engine::Random::presentation().Range(0, static_cast<int>(toggleSounds.size()));
   ::Infrastructure::Services::AudioService::PlaySound(toggleSounds[static_cast<size_t>(pick)], nullptr);
 }
 

@@ -19,7 +19,7 @@ struct ChangableFloat {
   operator float() const { return Value(); }  // NOLINT(google-explicit-constructor)
 
  private:
-  float Value() const { return toggle ? singleValue : Engine::Random::Range(rangeValue.x, rangeValue.y); }
+  float Value() const { return toggle ? singleValue : Engine::Random::presentation().Range(rangeValue.x, rangeValue.y); }
 };
 
 }  // namespace Features::SimpleAnimation::Helpers

@@ -172,8 +172,7 @@ void NewbieOffer::Provider_OnProductRequest(const std::function<void(UICallback)
     return;
   }
   const std::string& id = productsData.front()->id;
-  SubscribeToPurchases(id);
-  if (IAPProvider::Instance) IAPProvider::Instance->BuyProductById(id);
+  if (!BuyAwaitedProduct(id)) Answer(UICallback::Failed);
 }
 
 void NewbieOffer::OnProductPurchaseFailed(const IAPProductData&) {

@@ -27,7 +27,7 @@ void HelperSFXInteractionBehavior::Play() {
   if (_audioKey != ::Audio::AudioKey::None) {
     player = AudioService::PlaySound(_audioKey, sourceObject.get());
   } else if (!audioData.empty()) {
-    const int index = Engine::Random::Range(0, static_cast<int>(audioData.size()));
+    const int index = Engine::Random::presentation().Range(0, static_cast<int>(audioData.size()));
     player = AudioService::PlaySound(audioData[static_cast<size_t>(index)].get(), sourceObject.get());
   }
   if (!player) return;

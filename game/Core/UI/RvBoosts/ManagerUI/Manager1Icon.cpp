@@ -22,8 +22,8 @@ void Manager1Icon::Init() {
     moneyStartPositions_.push_back(note ? note->localPosition() : Vector3(0.0f));
     if (!note) continue;
     note->SetLocalScale(Vector3(0.0f));
-    const float sideways = (0.1f + static_cast<float>(i) / count) *
-                           Engine::Random::Range(minMaxGorizontalMoneyOffset.x, minMaxGorizontalMoneyOffset.y);
+    const float offset = Engine::Random::presentation().Range(minMaxGorizontalMoneyOffset.x, minMaxGorizontalMoneyOffset.y);
+    const float sideways = (0.1f + static_cast<float>(i) / count) * offset;
     note->SetLocalPosition(note->localPosition() + Vector3(sideways, verticalMoneyOffset, 0.0f));
   }
 }

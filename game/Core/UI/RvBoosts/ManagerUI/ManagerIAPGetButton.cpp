@@ -46,7 +46,7 @@ Engine::Routine ManagerIAPGetButton::ShowRoutine() {
     if (attractionMoneyParticle) attractionMoneyParticle->Play();
     for (int shake = 0; shake < kMagnetShakes; ++shake) {
       DOKill(magnet, true);
-      const float degrees = static_cast<float>(Engine::Random::Range(-20, 20));
+      const float degrees = static_cast<float>(Engine::Random::presentation().Range(-20, 20));
       DOShakeRotation(magnet, 0.1f, Vector3(0.0f, 0.0f, degrees), 10, 90.0f, true);
       DOShakeScale(magnet, 0.1f, 0.3f, 10, 90.0f, true);
       co_await Engine::WaitForSeconds{0.1f};
