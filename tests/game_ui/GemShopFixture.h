@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <memory>
 
-#include "engine/net/Http.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/Shop/ShopController.h"
 #include "game/Core/UI/Shop/GemOfferUI.h"
@@ -44,8 +43,6 @@ class GemShopFixture : public TestSupport::WorldTest {
     Core::IAP::IAPProvider::Instance = nullptr;
     Core::Shop::ShopController::IsShopEnabled = false;
     Orvanta::ResetForNewRun();
-    // A test may take the phone offline; the next one starts online again.
-    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     Infrastructure::Services::InternetStatus::ResetForNewRun();
     locator.reset();
     WorldTest::TearDown();
