@@ -137,9 +137,15 @@ function(bt_add_library name)
   endif()
 endfunction()
 
-# bt_add_test(name [SOURCES ...] [DEPS ...]): one GoogleTest executable, each test case a ctest test.
+# bt_add_test(name [SOURCES ...] [DEPS ...] [PARTS n]): one GoogleTest executable. ctest runs it
+# whole, every test of it in one process in a shuffled order (the ctest test `name`, label `suite`),
+# so a test that passes only after or before another fails there; GTEST_RANDOM_SEED in the
+# environment fixes the order, else each run draws one and prints it. PARTS n splits a long
+# executable into n such runs, `name.part1` ... (GoogleTest's sharding: every n-th test), which
+# ctest starts first. Each test case is besides a ctest test of its own (label `case`), to pick one
+# by name; the test preset leaves those out.
 function(bt_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PARTS" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
@@ -155,5 +161,18 @@ function(bt_add_test name)
   bt_after_layer_check(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" PROPERTIES LABELS case)
+  if(NOT ARG_PARTS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS suite ENVIRONMENT GTEST_SHUFFLE=1
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    return()
+  endif()
+  foreach(part RANGE 1 ${ARG_PARTS})
+    math(EXPR index "${part} - 1")
+    add_test(NAME ${name}.part${part} COMMAND ${name})
+    set_tests_properties(${name}.part${part} PROPERTIES LABELS suite
+      ENVIRONMENT "GTEST_SHUFFLE=1;GTEST_TOTAL_SHARDS=${ARG_PARTS};GTEST_SHARD_INDEX=${index}"
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" COST 1000)
+  endforeach()
 endfunction()

@@ -49,6 +49,7 @@ class BusinessIncomeTest : public TestSupport::WorldTest {
     iap.allProductsData = Ptr<Core::IAP::IAPProducts>(&products);
   }
   void TearDown() override {
+    if (upgradeListener) BusinessIncomeUIProvider::BusinessUpgradeRequest.Remove(upgradeListener);
     service.reset();
     locator.reset();
     Orvanta::remoteConfig().BusinessesIncomeData.reset();
@@ -100,6 +101,8 @@ class BusinessIncomeTest : public TestSupport::WorldTest {
   std::unique_ptr<Infrastructure::Services::UserTimeTracker> tracker;
   std::unique_ptr<BusinessIncomeService> service;
   IncomeTests::IncomeWindows windows;
+  // A test's own listener on the static request event; it must not outlive the test.
+  Engine::SubscriptionId upgradeListener = 0;
 };
 
 TEST_F(BusinessIncomeTest, TheOfflineTimeAccruesOnceAtStartWhenOnlineAndAClockThatWentBackAddsNothing) {
@@ -241,7 +244,7 @@ TEST_F(BusinessIncomeTest, TheWindowListsEveryBusinessWithRowsAndCountsOnlyTheCo
   currency->SetValue(CurrencyType::BlueMoney, 10000);
   EXPECT_FALSE(locked->IsEnabled()) << "a locked row's upgrade stays off";
   int requests = 0;
-  BusinessIncomeUIProvider::BusinessUpgradeRequest.Add([&](LocationKey, auto) { ++requests; });
+  upgradeListener = BusinessIncomeUIProvider::BusinessUpgradeRequest.Add([&](LocationKey, auto) { ++requests; });
   locked->button->Press();
   EXPECT_EQ(requests, 0);
   BusinessIncomeUIProvider::UpdateTotalIncome(12500);

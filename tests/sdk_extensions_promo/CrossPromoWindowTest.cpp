@@ -146,6 +146,21 @@ TEST_F(CrossPromoWindowTest, AReturnWithoutInstallHidesOnTheNextFrame) {
   EXPECT_FALSE(Paused());
 }
 
+// The hub is static, the window is not: it leaves the hub with its world, so a second world in the
+// process never reaches the first one's window.
+TEST_F(CrossPromoWindowTest, TheWindowLeavesTheStaticHubWithItsWorld) {
+  const Engine::Event<>* hub[] = {&CrossPromoEvents::OnShowWindowWithDelay, &CrossPromoEvents::OnShowWindowImmediately,
+                                  &CrossPromoEvents::OnHideWindow};
+  for (const auto* e : hub) EXPECT_EQ(e->Count(), 1u);
+  EXPECT_EQ(CrossPromoEvents::OnReceiveReward.Count(), 1u);
+  NewWorld();
+  for (const auto* e : hub) EXPECT_EQ(e->Count(), 0u);
+  EXPECT_EQ(CrossPromoEvents::OnReceiveReward.Count(), 0u);
+  Shows(0.0f);
+  Step();
+  EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "no window paused the new world's game";
+}
+
 TEST_F(CrossPromoWindowTest, TheDecorationsTurnAndPulseOnRealTimeWhileTheGameIsPaused) {
   Engine::Time::SetTimeScale(0.0f);
   // Set up inactive, as a template is, so the first cycle uses the authored values.

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh world per test: fixed frame step, fixed seed, frozen clocks at a known date, and a
-// capture of everything logged.
+// A fresh world per test: fixed frame step, fixed seed, frozen clocks at a known date, the phone
+// online, and a capture of everything logged.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/net/Http.h"
 
 namespace TestSupport {
 
@@ -27,11 +28,18 @@ class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store = Engine::PlayerPrefs::UseMemoryStore();
+    SetPhoneOnline();
     NewWorld();
   }
   void TearDown() override {
     world.reset();
     Engine::PlayerPrefs::Reset();
+    SetPhoneOnline();
+  }
+  // The phone's reachability is the process's: whatever a test set it to, the next starts online,
+  // as a process does.
+  static void SetPhoneOnline() {
+    Engine::Net::Network::SetReachability(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
 
   // Replaces the world by a fresh one; the preference store survives, as on a phone between runs.
