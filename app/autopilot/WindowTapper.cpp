@@ -258,36 +258,38 @@ bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::s
   return true;
 }
 
-bool WindowTapper::AnswerCrossPromo(double now, const std::function<void(const std::string&)>& print) {
+bool WindowTapper::AnswerCrossPromo(const std::function<void(const std::string&)>& print) {
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoManager;
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoUI;
   auto window = CrossPromoManager::instance ? CrossPromoManager::instance->gameObject()->GetComponentInChildren<CrossPromoUI>(true)
                                             : Engine::Ptr<CrossPromoUI>();
-  return AnswerPromotionWindow(window.get(), "close on the cross-promotion window", promotionShownSince, now, print);
+  return AnswerPromotionWindow(window.get(), "close on the cross-promotion window", promotionShownSince, print);
 }
 
 // The promotion and community modules' windows pause the game: nothing else is answered while
-// one is up; it is read, then closed once its close button shows.
+// one is up; it is read, then closed once its close button shows. The game's clock stands still
+// under them, so the reading and the taps are timed on the real clock, as a player's are.
 bool WindowTapper::AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::PromotionWindow* window,
-                                         const std::string& what, double& shownSince, double now,
+                                         const std::string& what, double& shownSince,
                                          const std::function<void(const std::string&)>& print) {
   if (!answerPromotions || !window || !window->content || !window->content->gameObject()->activeInHierarchy()) {
     shownSince = -1.0;
     return false;
   }
+  const double now = world.time().realtimeSinceStartup;
   if (shownSince < 0.0) shownSince = now;
-  if (now - shownSince < kReadTime || now < nextTap) return true;
+  if (now - shownSince < kReadTime || now < promotionTapAt) return true;
   if (!window->closeButton || !window->closeButton->gameObject()->activeInHierarchy()) return true;
-  nextTap = now + kTapInterval;
+  promotionTapAt = now + kTapInterval;
   TapButton(window->closeButton.get(), what, print);
   return true;
 }
 
-bool WindowTapper::AnswerCommunityModule(double now, const std::function<void(const std::string&)>& print) {
+bool WindowTapper::AnswerCommunityModule(const std::function<void(const std::string&)>& print) {
   namespace Community = Kestrow::OrvantaExternals::Discord;
   auto root = world.Find(Community::DiscordManager::kInstanceName);
   auto window = root ? root->GetComponentInChildren<Community::DiscordUI>(true) : Engine::Ptr<Community::DiscordUI>();
-  return AnswerPromotionWindow(window.get(), "close on the community window", communityModuleShownSince, now, print);
+  return AnswerPromotionWindow(window.get(), "close on the community window", communityModuleShownSince, print);
 }
 
 // The five-star rate popup: read, then "not now".
@@ -630,8 +632,8 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerStagedOffers(now, print)) return true;
   if (AnswerOfferFamilies(now, print)) return true;
   if (AnswerManager(now, print)) return true;
-  if (AnswerCrossPromo(now, print)) return true;
-  if (AnswerCommunityModule(now, print)) return true;
+  if (AnswerCrossPromo(print)) return true;
+  if (AnswerCommunityModule(print)) return true;
   if (AnswerRatePopup(now, print)) return true;
   if (AnswerCommunity(now, print)) return true;
   if (AnswerLeaderboard(now, print)) return true;
