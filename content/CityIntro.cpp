@@ -60,6 +60,8 @@ Ptr<GameObject> BuildCityIntro(Infrastructure::InitializationQueue& queue, Core:
   uncover->isActive = false;
   auto arrived = ChildWith<Tasks::WaitBusMoveCompleteTask>("Wait_BusArrived", *root);
   arrived->bus = bus.bus;
+  // A game closed during the drive saved the bus as sent: the resumed list sends it again.
+  arrived->arrivalScene = Ptr<Core::TrafficSystem::BusController>(&bus);
   // The city's title greets the hero off the bus and goes by itself.
   auto title = ChildWith<Tasks::CityTutorialUIActiveTask>("CityTitle", *root);
   auto introDone = ChildWith<Tasks::SetIntroSceneCompleteTask>("SetIntroSceneComplete", *root);

@@ -2,6 +2,7 @@
 # Kills the game runner at random moments and checks that nothing saved is lost or damaged.
 #   scripts/killtest.sh [ROUNDS]       (default 100)
 #   LANE=purchase scripts/killtest.sh [SWEEPS]   (default 100; see purchase_lane below)
+#   LANE=intro scripts/killtest.sh [ROUNDS]      (default 100; see intro_lane below)
 # Each round starts the runner on one data folder, kills it with SIGKILL after a random delay
 # (during boot, loading, play or a save), then boots it again to the end of a short run and
 # checks: that boot reaches the game loop and exits cleanly, the store passes SQLite's integrity
@@ -99,8 +100,54 @@ purchase_lane() {
        "$crashes crashes at restart, $unsettled left pending, $incomplete sweeps without a purchase"
   [ "$kills" -gt 0 ] && [ "$lost" -eq 0 ] && [ "$twice" -eq 0 ] && [ "$crashes" -eq 0 ] && [ "$unsettled" -eq 0 ] && [ "$incomplete" -eq 0 ]
 }
+
+# The intro lane: a new player's first session ends at a random moment of the city's intro, in
+# turn killed at a random moment of a run in real time or ended normally after a random number of
+# game seconds, and the next session, played by the autopilot, must buy the hot dog truck's area:
+# whenever the game was closed, the intro resumes or is over and the player has something to do.
+intro_lane() {
+  local rounds="$1" run="$data/intro" stuck=0 crashes=0 kills=0 exits=0
+  # The bus drive, the city's title and the first guide line lie within the first 14 s of a run.
+  local span_ms=14000
+  for ((round = 1; round <= rounds; round++)); do
+    rm -rf "$run" && mkdir -p "$run"
+    local at_ms=$(( (RANDOM * 32768 + RANDOM) % span_ms + 100 )) how
+    local at; at=$(printf '%d.%03d' $((at_ms / 1000)) $((at_ms % 1000)))
+    if (( round % 2 == 1 )); then
+      how="killed after $at s"; kills=$((kills + 1))
+      "$runner" --data-dir "$run" --realtime --seconds 60 --status-every 1000 >"$logs/intro-first.log" 2>&1 &
+      local pid=$!
+      sleep "$at"
+      kill -KILL "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    else
+      how="closed after $at game seconds"; exits=$((exits + 1))
+      if ! timeout 300 "$runner" --data-dir "$run" --seconds "$at" --status-every 1000 >"$logs/intro-first.log" 2>&1; then
+        crashes=$((crashes + 1)); echo "round $round: the first session ($how) failed"; tail -5 "$logs/intro-first.log"
+        continue
+      fi
+    fi
+    if ! timeout 900 "$runner" --data-dir "$run" --autopilot --seconds 200 --status-every 1000 >"$logs/intro-next.log" 2>&1 ||
+       ! grep -q "saved; bye" "$logs/intro-next.log"; then
+      crashes=$((crashes + 1)); echo "round $round: the session after the first ($how) failed"; tail -5 "$logs/intro-next.log"
+      continue
+    fi
+    # The truck's key (5, LocationKey::H1_HotDog_Truck) among the bought businesses.
+    if ! pref "$run" UnlockedBusinesses | grep -q '"items":\[\([0-9]*,\)*5[],]'; then
+      stuck=$((stuck + 1)); echo "round $round: after a first session $how, the next one did not buy the truck"
+      echo "  intro saved: $(pref "$run" CT_intro_tutorial)"
+      grep "autopilot: end" "$logs/intro-next.log" | tail -1 || true
+    fi
+  done
+  echo "killtest intro lane: $rounds rounds ($kills killed, $exits closed), $stuck left with nothing to do, $crashes failed runs"
+  [ "$stuck" -eq 0 ] && [ "$crashes" -eq 0 ]
+}
 if [ "${LANE:-}" = purchase ]; then
   purchase_lane "$rounds"
+  exit
+fi
+if [ "${LANE:-}" = intro ]; then
+  intro_lane "$rounds"
   exit
 fi
 failed_boots=0 corrupt=0 lost=0 moved=0 leftovers=0

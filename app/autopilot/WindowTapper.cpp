@@ -303,28 +303,30 @@ bool WindowTapper::AnswerCrossPromo(double now, const std::function<void(const s
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoManager;
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoUI;
   // The manager's window is looked up once per manager.
-  if (!CrossPromoManager::instance) return AnswerPromotionWindow(nullptr, "", promotionShownSince, now, print);
+  if (!CrossPromoManager::instance) return AnswerPromotionWindow(nullptr, "", promotionShownSince, print);
   if (crossPromoManager != CrossPromoManager::instance.get()) {
     crossPromoManager = CrossPromoManager::instance.get();
     crossPromoWindow = CrossPromoManager::instance->gameObject()->GetComponentInChildren<CrossPromoUI>(true);
   }
   auto window = crossPromoWindow;
-  return AnswerPromotionWindow(window.get(), "close on the cross-promotion window", promotionShownSince, now, print);
+  return AnswerPromotionWindow(window.get(), "close on the cross-promotion window", promotionShownSince, print);
 }
 
 // The promotion and community modules' windows pause the game: nothing else is answered while
-// one is up; it is read, then closed once its close button shows.
+// one is up; it is read, then closed once its close button shows. The game's clock stands still
+// under them, so the reading and the taps are timed on the real clock, as a player's are.
 bool WindowTapper::AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::PromotionWindow* window,
-                                         const std::string& what, double& shownSince, double now,
+                                         const std::string& what, double& shownSince,
                                          const std::function<void(const std::string&)>& print) {
   if (!answerPromotions || !window || !window->content || !window->content->gameObject()->activeInHierarchy()) {
     shownSince = -1.0;
     return false;
   }
+  const double now = world.time().realtimeSinceStartup;
   if (shownSince < 0.0) shownSince = now;
-  if (now - shownSince < kReadTime || now < nextTap) return true;
+  if (now - shownSince < kReadTime || now < promotionTapAt) return true;
   if (!window->closeButton || !window->closeButton->gameObject()->activeInHierarchy()) return true;
-  nextTap = now + kTapInterval;
+  promotionTapAt = now + kTapInterval;
   TapButton(window->closeButton.get(), what, print);
   return true;
 }
@@ -333,7 +335,7 @@ bool WindowTapper::AnswerCommunityModule(double now, const std::function<void(co
   namespace Community = Kestrow::OrvantaExternals::Discord;
   auto root = Kept(communityRoot, Community::DiscordManager::kInstanceName, now);
   auto window = root ? root->GetComponentInChildren<Community::DiscordUI>(true) : Engine::Ptr<Community::DiscordUI>();
-  return AnswerPromotionWindow(window.get(), "close on the community window", communityModuleShownSince, now, print);
+  return AnswerPromotionWindow(window.get(), "close on the community window", communityModuleShownSince, print);
 }
 
 // The five-star rate popup: read, then "not now".

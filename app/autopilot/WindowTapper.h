@@ -115,7 +115,7 @@ class WindowTapper {
   // The cross-promotion window: read, then declined with its close button once it shows.
   bool AnswerCrossPromo(double now, const std::function<void(const std::string&)>& print);
   bool AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::PromotionWindow* window, const std::string& what,
-                             double& shownSince, double now, const std::function<void(const std::string&)>& print);
+                             double& shownSince, const std::function<void(const std::string&)>& print);
   // The community module's invitation window, as the cross-promotion's.
   bool AnswerCommunityModule(double now, const std::function<void(const std::string&)>& print);
   // The five-star rate popup: read, then cancel.
@@ -191,6 +191,8 @@ class WindowTapper {
   double videoTappedAt = -1.0;
   // Real time of the advert's next tap on its close button; unset while none shows.
   double advertTapAt = -1.0;
+  // Real time before which the promotion and community windows take no further tap.
+  double promotionTapAt = 0.0;
   // What came of the offers, said at the next frame.
   std::vector<std::string> outcomes;
   Engine::SubscriptionId moneyReward = 0;

@@ -16,11 +16,15 @@ namespace App {
 
 namespace {
 
-// A saved clock the start may use: 0 (none) for a missing, unreadable or unrepresentable one.
+using Infrastructure::Services::UserTimeTracker;
+
+// A saved clock the start may use: 0 (none) for a missing, unreadable or unrepresentable one. The
+// calendar's last tick is where an overflowing date was clamped to: kept, it would hold every run
+// there for good.
 int64_t Usable(const std::string& key, int64_t ticks) {
-  if (ticks >= 0 && ticks <= Engine::DateTime::MaxTicks) return ticks;
+  if (UserTimeTracker::IsClockReading(ticks)) return ticks;
   Engine::Log::Warning("Saved clock \"" + key + "\" holds " + std::to_string(ticks) +
-                       " ticks, which is no date; it is ignored and the wall clock is used.");
+                       " ticks, which is no date a clock reads; it is ignored and the wall clock is used.");
   return 0;
 }
 
@@ -40,6 +44,14 @@ int64_t RunnerStartTicks(int64_t wallClockTicks) {
   // Atomic writes of a killed run leave their temporary files behind.
   Engine::Files::RemoveStaleTempFiles(folder);
   int64_t start = wallClockTicks;
+  const bool wallUsable = UserTimeTracker::IsClockReading(wallClockTicks);
+  if (!wallUsable) {
+    // The game refuses such a reading too; the saved clocks, if any, are where the run goes on from.
+    Engine::Log::Warning("The wall clock reads " + std::to_string(wallClockTicks) +
+                         " ticks, a date past the dates a clock can hold; it is refused, and the run starts from the saved "
+                         "clocks.");
+    start = 0;
+  }
   const std::string legacy = Engine::Files::Combine(folder, "runner_clock.txt");
   if (auto text = Engine::Files::ReadAllText(legacy)) {
     start = std::max(start, SavedTicks("runner_clock.txt", *text));
@@ -54,6 +66,8 @@ int64_t RunnerStartTicks(int64_t wallClockTicks) {
     // -1 is the record's "nothing saved".
     if (game.DateTimeTicks != -1) start = std::max(start, Usable(gameKey, game.DateTimeTicks));
   }
+  // Nothing saved to go on from: the game is told the wall clock and keeps no clock of it.
+  if (!wallUsable && start == 0) return wallClockTicks;
   const int64_t second = Engine::TicksPerSecond;
   if (start % second != 0 && start <= Engine::DateTime::MaxTicks - second) start += second - start % second;
   return start;

@@ -37,6 +37,9 @@
 #include "sdk_extensions/CrossPromo/CrossPromoEvents.h"
 #include "sdk_extensions/CrossPromo/CrossPromoManager.h"
 #include "sdk_extensions/CrossPromo/CrossPromoUI.h"
+#include "sdk_extensions/Discord/DiscordEvents.h"
+#include "sdk_extensions/Discord/DiscordManager.h"
+#include "sdk_extensions/Discord/DiscordUI.h"
 #include "test_support/WorldFixture.h"
 
 namespace {
@@ -248,6 +251,64 @@ TEST_F(WindowTapperTest, TheCrossPromotionWindowIsClosedOnceItsCloseButtonShowsU
     CP::CrossPromoEvents::OnShowWindowImmediately.Clear();
     Step();
   }
+  CP::CrossPromoManager::ResetForNewRun();
+}
+
+// Both modules' windows stop the game's clock while they are up, and the autopilot is handed that
+// clock: it reads and taps on the real clock, so it closes them whatever their close delay.
+TEST_F(WindowTapperTest, ThePausingWindowsAreClosedThoughTheGameClockStandsStillUnderThem) {
+  namespace CP = Kestrow::OrvantaExternals::CrossPromo;
+  namespace Community = Kestrow::OrvantaExternals::Discord;
+  Engine::UI::CreateEventSystem("EventSystem");
+  Content::RegisterPromotionTemplates();
+  const struct {
+    const char* what;
+    bool community;
+    float closeAfter;
+  } cases[] = {
+      {"the community window, its close after 2 s", true, 2.0f},
+      {"the community window, its close at once", true, 0.0f},
+      {"the cross-promotion window, its close after 2 s", false, 2.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Ptr<Engine::GameObject> module;
+    if (c.community) {
+      Community::DiscordManager::Init();
+      Community::DiscordManager::DiscordData.showCloseButtonAfterTime = c.closeAfter;
+      module = world->Find(Community::DiscordManager::kInstanceName);
+    } else {
+      CP::CrossPromoManager::ResetForNewRun();
+      CP::CrossPromo::Initialize();
+      CP::CrossPromoManager::CurrentCrossPromoItem = CP::CrossPromoItem{};
+      CP::CrossPromoManager::CrossPromoData.showCloseButtonAfterTime = c.closeAfter;
+      module = Engine::Ptr<Engine::GameObject>(CP::CrossPromoManager::instance->gameObject());
+    }
+    ASSERT_TRUE(module);
+    Step();
+    heard.clear();
+    if (c.community)
+      Community::DiscordEvents::ShowWindowImmediately();
+    else
+      CP::CrossPromoEvents::ShowWindowImmediately();
+    const double shownAt = world->time().realtimeSinceStartup;
+    double closedAt = -1.0;
+    for (int frame = 0; frame < 600 && closedAt < 0.0; ++frame) {
+      // The game's clock, as the autopilot hands it on: it stands still while the window is up.
+      tapper->Frame(world->time().time, [this](const std::string& line) { heard.push_back(line); });
+      Step();
+      if (Engine::Time::timeScale() == 1.0f && frame > 2) closedAt = world->time().realtimeSinceStartup;
+    }
+    ASSERT_GE(closedAt, 0.0) << "the window is closed and the game runs on";
+    EXPECT_GE(closedAt - shownAt, App::WindowTapper::kReadTime) << "read first";
+    EXPECT_EQ(heard, (std::vector<std::string>{c.community ? "taps close on the community window"
+                                                           : "taps close on the cross-promotion window"}));
+    Engine::Object::DestroyImmediate(module.get());
+    Community::DiscordEvents::OnShowWindowImmediately.Clear();
+    CP::CrossPromoEvents::OnShowWindowImmediately.Clear();
+    Step();
+  }
+  Community::DiscordManager::ResetForNewRun();
   CP::CrossPromoManager::ResetForNewRun();
 }
 

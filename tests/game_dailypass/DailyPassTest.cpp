@@ -5,6 +5,8 @@
 
 #include "DailyPassFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Json.h"
+#include "engine/data/PreferenceStore.h"
 #include "game/Core/Businesses/SpendArea.h"
 
 namespace DailyPassTests {
@@ -247,6 +249,38 @@ TEST_F(DailyPassTest, WithoutAKnownAreaOrWithUnknownSavedContentThePassStaysOffO
   EXPECT_FALSE(Record().isGeneratedData);
   EXPECT_EQ(Sent("daily_pass_finished"), 1u);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "has no matching content"));
+}
+
+// A saved level outside the pass (tampered, or written by a fault) is replaced by the last level
+// collected, with a line naming the key: nothing is indexed past the pass, nothing collected is
+// paid again, and the pass goes on from there.
+TEST_F(DailyPassTest, ASavedLevelOutsideThePassGoesOnFromTheLastCollectedLevel) {
+  for (const char* level : {"-1", "3", "2147483647", "-2147483648"}) {
+    SCOPED_TRACE(level);
+    Engine::PlayerPrefs::DeleteAll();
+    used.clear();
+    CompleteArea();
+    Reopen();
+    RunToGeneratedPass();
+    Earn(150);
+    Earn(50);
+    Earn(200);
+    ASSERT_EQ(Record().currentLevel, 1);
+    ASSERT_EQ(used, (Strings{"reward_1", "reward_2"}));
+    auto saved = Engine::Json::Parse(Engine::PlayerPrefs::GetString("DailyPassData"), "test");
+    ASSERT_TRUE(saved);
+    (*saved)["currentLevel"] = std::stoll(level);
+    Engine::PlayerPrefs::SetString("DailyPassData", Engine::Json::Dump(*saved));
+    log.Clear();
+    Reopen();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string("Saved \"DailyPassData\": currentLevel ") + level +
+                                                            " is out of range (0 to 2); 1 is used."));
+    EXPECT_EQ(Record().currentLevel, 1);
+    Advance(6.0);
+    Earn(400);
+    EXPECT_EQ(used, (Strings{"reward_1", "reward_2", "reward_3"})) << "the last level paid once, nothing again";
+    EXPECT_TRUE(controller->IsPassComplete());
+  }
 }
 
 TEST_F(DailyPassTest, SwitchedOffRemotelyNoPassIsGenerated) {

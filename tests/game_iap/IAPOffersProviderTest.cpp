@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "IAPFixture.h"
 #include "game/Core/IAP/Offers/IAPOffer.h"
 #include "game/Core/IAP/Offers/IAPOffersProvider.h"
@@ -165,6 +167,41 @@ TEST_F(IAPOffersProviderTest, ThePauseIsRoundedToWholeSecondsAndAPauseOfNothingS
   a.End();
   EXPECT_EQ(Active(), Ids{"b"});
   EXPECT_EQ(Delayed(), Ids{"c"});
+}
+
+// A served cap or pause out of range keeps its default, with one line naming the section and the
+// field: a cap of -1 would hold every offer back for good.
+TEST_F(IAPOffersProviderTest, ServedCapsAndPausesOutOfRangeKeepTheirDefaults) {
+  const struct {
+    const char* json;
+    const char* line;
+    std::function<double(const IAPOffersProvider::RemoteData&)> value;
+    double byDefault;
+  } cases[] = {
+      {R"({"maxActiveOffers":-1})", "maxActiveOffers -1 is out of range (0 to 2147483647); 3 is used.",
+       [](const auto& r) { return r.maxActiveOffers; }, 3},
+      {R"({"maxSameTypeOffers":-5})", "maxSameTypeOffers -5 is out of range", [](const auto& r) { return r.maxSameTypeOffers; }, 1},
+      {R"({"maxOffersOnStart":-1})", "maxOffersOnStart -1 is out of range", [](const auto& r) { return r.maxOffersOnStart; }, 1},
+      {R"({"minTimeBetweenOffersInMinutes":-3})", "minTimeBetweenOffersInMinutes -3 is out of range",
+       [](const auto& r) { return r.minTimeBetweenOffersInMinutes; }, 3},
+      {R"({"minTimeBetweenOffersInMinutes":1e30})", "minTimeBetweenOffersInMinutes 1E+30 is out of range",
+       [](const auto& r) { return r.minTimeBetweenOffersInMinutes; }, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    TestSupport::WorldTest::log.Clear();
+    IAPOffersProvider p;
+    Orvanta::remoteConfig().IAPOffersData = c.json;
+    p.HandleRemoteData(p.remoteData);
+    EXPECT_EQ(c.value(p.remoteData), c.byDefault);
+    EXPECT_TRUE(TestSupport::WorldTest::log.Contains(Engine::LogLevel::Warning, std::string("Served IAPOffersData: ") + c.line));
+  }
+
+  // With the cap of -1 kept at its default, an offer that asks is started.
+  auto& a = Add("a");
+  Run(R"({"maxActiveOffers":-1})");
+  a.Ask(InvokeRequestType::General);
+  EXPECT_EQ(Active(), Ids{"a"});
 }
 
 TEST_F(IAPOffersProviderTest, RunningOffersArePushedAgainAtTheirIntervalsThreeTimesAtMost) {

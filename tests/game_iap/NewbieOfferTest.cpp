@@ -159,6 +159,28 @@ TEST_F(NewbieOfferTest, TheWindowShowsThePackInRowsOfTwoWithItsPriceWorthAndTime
   EXPECT_TRUE(Window()->IsShown());
 }
 
+// A served life out of range (none, negative, more minutes than its timer counts in seconds)
+// keeps the default day with one line naming the section and the field, and the pack is sold.
+TEST_F(NewbieOfferTest, AServedLifeOutOfRangeKeepsTheDefaultDayAndThePackIsSold) {
+  Run();
+  for (const char* minutes : {"0", "-1", "2147483647"}) {
+    SCOPED_TRACE(minutes);
+    store->DeleteAll();
+    Orvanta::remoteConfig().NewbieOfferData = std::string(R"({"lifeTimeInMinutes":)") + minutes + "}";
+    log.Clear();
+    NewOffer();
+    offer->Initialize();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string("Served NewbieOfferData: lifeTimeInMinutes ") + minutes +
+                                                            " is out of range (1 to 35791394); 1440 is used."));
+    EXPECT_EQ(offer->remoteData.lifeTimeInMinutes, 1440);
+    ASSERT_TRUE(offer->IsStarted());
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->IsShown()) << "on sale";
+    EXPECT_EQ(offer->lifeTimeTimer->RemainTimeInSeconds(), 1440 * 60);
+    NewbieOfferUIProvider::HideAll();
+  }
+}
+
 TEST_F(NewbieOfferTest, AFailedPurchaseLeavesTheWindowUsableAndABoughtPackEndsTheOffer) {
   Run();
   int purchasedRaised = 0;

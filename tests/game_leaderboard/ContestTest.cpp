@@ -323,5 +323,80 @@ TEST_F(ContestTest, TheFirstContestWaitsForTheAreaAloneAndTheNextForThePauseAfte
   EXPECT_TRUE(creator->IsStarted()) << "the pause after the last end is over";
 }
 
+// A record of the contest's set that cannot be read starts no contest and pays nothing: a contest
+// whose end is unreadable runs its full time again, an unreadable contest ends unpaid with the
+// pause before the next, and an unreadable pause begins again. Each is logged by name.
+TEST_F(ContestTest, AnUnreadableRecordStartsNoContestAndPaysNothing) {
+  authorStart = [this](LeaderboardConsumableItemsCreator& c) {
+    auto started = std::make_shared<Core::IsStartedConditional>();
+    started->isStartedOwner = &c;
+    auto wait = std::make_shared<Core::TimerCompleteCondition>();
+    auto pause = std::make_shared<Core::SavableTimerCompleteCondition>();
+    pause->timerUniqueID = "cup_pause";
+    auto noPause = std::make_shared<Core::HasSavableTimerCondition>();
+    noPause->savableTimerCondition = pause;
+    noPause->equalityValue = false;
+    c.startCondition = Of<Core::OrNode>({started, Of<Core::AndNode>({gate, wait, Of<Core::OrNode>({noPause, pause})})});
+    auto handler = std::make_shared<Features::Leaderboard::Foundation::Core::AfterAreaStartLeaderboardRemoteHandler>();
+    handler->timerToShowAfterFirstArea = {wait};
+    handler->timerDelayBetweenLeaderboards = {pause};
+    c.leaderboardRemoteHandler = handler;
+    gate->open = true;
+  };
+  const std::string remote = R"({"leaderboardData":[{"leaderboardUniqueID":"cup_settings","charactersCount":5,
+    "localLeaderboardData":{"$type":"Features.Leaderboard.Foundation.Core.AfterAreaStartLocalLeaderboardData",
+    "workTime_seconds":600,"delayBetweenLeaderboards":300,"timeToShowAfterFirstArea_seconds":80}}]})";
+  const struct {
+    const char* what;
+    const char* key;
+    bool contestEnded;  // the damage is done after the contest's end, not during it
+    bool runsOn;        // the contest goes on at the next start
+    const char* line;
+  } cases[] = {
+      {"the contest's end", "cup_settings", false, true, "has a contest under way but no readable end under \"cup_settings\""},
+      {"the contest", "Leaderboard_cup", false, false, "cannot read its contest; it pays nothing"},
+      {"the pause after a contest", "cup_pause", true, false, "The timer \"cup_pause\" cannot read its saved run"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DropRun();
+    store->DeleteAll();
+    Reopen(0);
+    StartRun(remote);
+    Advance(85);
+    ASSERT_TRUE(creator->IsStarted());
+    currency->Add(CurrencyType::BlueMoney, 1000000, "any");
+    ASSERT_EQ(creator->PlayerPlace(), 1) << "the first place's reward is what an end would pay";
+    if (c.contestEnded) {
+      Advance(601);
+      ASSERT_FALSE(creator->IsStarted());
+      creator->ProcessReward(Work().rewardsList[0]);
+    }
+    // The currency store reads its saved balance: what the end paid before the damage stays.
+    const uint64_t gems = currency->GetValue(CurrencyType::Gem);
+    store->SetString(c.key, "garbage{");
+    log.Clear();
+    // Past the pause, so only the damaged record could hold a contest back.
+    ReopenRun(c.contestEnded ? 400 : 10, remote);
+    Advance(100);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.line));
+    EXPECT_EQ(creator->IsStarted(), c.runsOn);
+    EXPECT_EQ(currency->GetValue(CurrencyType::Gem), gems) << "nothing paid";
+    EXPECT_TRUE(Saved().pendingReward.empty()) << "nothing owed";
+    if (c.runsOn) {
+      Advance(400);
+      EXPECT_TRUE(creator->IsStarted()) << "a full time from the start";
+      Advance(110);
+      EXPECT_FALSE(creator->IsStarted());
+    } else {
+      // The pause of 300 s begins at the start, or once the area's wait of 80 s has passed.
+      Advance(150);
+      EXPECT_FALSE(creator->IsStarted()) << "the pause runs";
+      Advance(200);
+      EXPECT_TRUE(creator->IsStarted()) << "the next contest after the pause";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace LeaderboardTests

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,54 @@ TEST_F(LeaderboardServiceTest, BadRemoteSettingsLeaveOnlyThatLeaderboardIdle) {
   Start(R"({"leaderboardData":[{"leaderboardUniqueID":"main","localLeaderboardData":{"$type":"Somewhere.Else"}}]})");
   ASSERT_TRUE(service->GetSettings("main"));
   EXPECT_EQ(service->GetSettings("main")->localLeaderboardData, nullptr) << "an unknown kind reads as none";
+}
+
+// A served value out of its range keeps its default, with one line naming the section, the board
+// and the field: a contest of no time would end as it starts, a negative wait means nothing, and
+// a name of many kilobytes is no name a window shows.
+TEST_F(LeaderboardServiceTest, ServedValuesOutOfRangeKeepTheirDefaultsWithALineEach) {
+  using Local = AfterAreaStartLocalLeaderboardData;
+  const auto local = [](const Settings& s) { return dynamic_cast<const Local*>(s.localLeaderboardData.get()); };
+  const struct {
+    const char* what;
+    std::string board, local;
+    std::function<std::string(const Settings&)> value;
+    std::string byDefault, line;
+  } cases[] = {
+      {"no work time", "", R"("workTime_seconds":0)", [&](const Settings& s) { return std::to_string(local(s)->workTime_seconds); },
+       "86400", "workTime_seconds 0 is out of range (1 to 2147483647); 86400 is used."},
+      {"a negative work time", "", R"("workTime_seconds":-1)",
+       [&](const Settings& s) { return std::to_string(local(s)->workTime_seconds); }, "86400", "workTime_seconds -1 is out of range"},
+      {"a negative pause", "", R"("delayBetweenLeaderboards":-100)",
+       [&](const Settings& s) { return std::to_string(local(s)->delayBetweenLeaderboards); }, "86400",
+       "delayBetweenLeaderboards -100 is out of range (0 to 2147483647); 86400 is used."},
+      {"a negative first wait", "", R"("timeToShowAfterFirstArea_seconds":-100)",
+       [&](const Settings& s) { return std::to_string(local(s)->timeToShowAfterFirstArea_seconds); }, "80",
+       "timeToShowAfterFirstArea_seconds -100 is out of range"},
+      {"a negative wait after the purchase", "", R"("timeToShowOnTargetAreaPurchased_seconds":-1)",
+       [&](const Settings& s) { return std::to_string(local(s)->timeToShowOnTargetAreaPurchased_seconds); }, "10",
+       "timeToShowOnTargetAreaPurchased_seconds -1 is out of range"},
+      {"a name of 64 KiB", R"("leaderboardName":")" + std::string(1 << 16, 'x') + R"(",)", "",
+       [](const Settings& s) { return s.leaderboardName; }, "Leaderboard",
+       "leaderboardName of 65536 bytes is out of range (0 to 256); \"Leaderboard\" is used."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.Clear();
+    Start(R"({"leaderboardData":[{"leaderboardUniqueID":"main",)" + c.board +
+          R"("localLeaderboardData":{"$type":"Features.Leaderboard.Foundation.Core.AfterAreaStartLocalLeaderboardData")" +
+          (c.local.empty() ? std::string() : "," + c.local) + "}}]}");
+    const Settings* read = service->GetSettings("main");
+    ASSERT_TRUE(read && local(*read));
+    EXPECT_EQ(c.value(*read), c.byDefault);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Served LeaderboardData \"main\": " + c.line)) << c.line;
+    size_t lines = 0;
+    for (const auto& e : log.entries()) lines += e.text.find("is out of range") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+  }
+  log.Clear();
+  Start(kTwoBoards);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Served LeaderboardData lists the leaderboard \"main\" more than once"));
 }
 
 TEST_F(LeaderboardServiceTest, CreatorsWithOneIdStartOnce) {

@@ -67,8 +67,10 @@ TEST_F(UserTimeTrackerTest, CorruptSavedClockCountsAsAFirstRun) {
 
 // A clock no date can hold (the largest 64-bit tick count, a negative one) is refused by name:
 // the device's clock is used and no time away is counted.
+// The calendar's last tick is where a clock past the calendar was clamped to: kept, it would hold
+// every later start there and count no time away ever again.
 TEST_F(UserTimeTrackerTest, ASavedClockNoDateCanHoldIsRefusedByName) {
-  for (int64_t ticks : {INT64_MAX, int64_t{-5}}) {
+  for (int64_t ticks : {INT64_MAX, int64_t{-5}, DateTime::MaxTicks}) {
     store->SetString("user_time_tracker", "{\"DateTimeTicks\":" + std::to_string(ticks) + "}");
     log.Clear();
     Boot();
@@ -79,6 +81,61 @@ TEST_F(UserTimeTrackerTest, ASavedClockNoDateCanHoldIsRefusedByName) {
     EXPECT_FALSE(log.Contains("Date ticks out of range")) << ticks;
     CloseGame();
   }
+}
+
+// The phone's clock set back between two runs: the start says so and counts no time away, and
+// once the clock is right again the next start counts only the time the player really was away,
+// not the rollback, nor the minute played on the clock set back.
+TEST_F(UserTimeTrackerTest, AClockSetBackCountsNoTimeAwayNowOrAtTheNextStart) {
+  const struct {
+    const char* what;
+    double back;
+  } cases[] = {{"an hour", 3600.0}, {"a day", 86400.0}, {"a year", 365.0 * 86400.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    store->DeleteAll();
+    log.Clear();
+    Boot();
+    Advance(6.0);
+    Reopen(-c.back);
+    EXPECT_EQ(tracker->OfflineTime(), TimeSpan::Zero());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "before the last saved clock"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "it was set back"));
+    Advance(60.0);
+    EXPECT_LE(tracker->OfflineTime(), TimeSpan::FromSeconds(61)) << "only the time played since the start";
+    // Put right: the real time is the minute played later, plus 100 s away.
+    Reopen(c.back + 100.0);
+    // The saves come every 5 s, so up to two intervals of play count as away.
+    EXPECT_GE(tracker->OfflineTime().TotalSeconds(), 99.0);
+    EXPECT_LE(tracker->OfflineTime().TotalSeconds(), 112.0);
+    CloseGame();
+  }
+}
+
+// A phone set past the calendar: the reading is refused with a line, the game clock goes on from
+// the last saved clock (no time away), and what it saves is a date a later start can use.
+TEST_F(UserTimeTrackerTest, ADeviceClockPastTheCalendarIsRefused) {
+  Boot();
+  Advance(6.0);
+  const int64_t saved = SavedTicks();
+  Reopen(9000.0 * 31'556'952.0);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "The device's clock reads"));
+  EXPECT_EQ(tracker->OfflineTime(), TimeSpan::Zero());
+  EXPECT_EQ(tracker->CurrentDateTime(), DateTime(saved));
+  Advance(6.0);
+  EXPECT_GT(SavedTicks(), saved);
+  EXPECT_LT(SavedTicks(), saved + 7 * Engine::TicksPerSecond);
+  EXPECT_FALSE(log.Contains("Date ticks out of range"));
+
+  // A first run past the calendar saves no clock at all.
+  CloseGame();
+  store->DeleteAll();
+  ResetStatics();
+  NewWorld();
+  world->clock().SetUtcNowTicks(DateTime::MaxTicks + Engine::TicksPerSecond);
+  Boot();
+  Advance(6.0);
+  EXPECT_FALSE(store->HasKey("user_time_tracker"));
 }
 
 TEST_F(UserTimeTrackerTest, PauseLongerThanTenSecondsComesOffRunningTimers) {

@@ -161,5 +161,34 @@ TEST_F(IntroPlayTest, TheBusBringsANewPlayerInAndTheGuideLinesLeadIntoTheTruckAn
       << "no bus comes";
 }
 
+// A new player closes the game in the first seconds, at any moment of the intro (the process
+// ends without a quit, as a kill or a swipe away does): at the next start the intro resumes or is
+// over, and the autopilot, playing on, buys the truck's area.
+TEST_F(IntroPlayTest, AGameClosedAtAnyMomentOfTheIntroPlaysOnAtTheNextStart) {
+  for (double closedAt : {0.0, 0.5, 1.5, 3.0, 5.0, 8.0, 12.0}) {
+    SCOPED_TRACE("closed " + std::to_string(closedAt) + " s into the intro");
+    world.reset();
+    ResetProcess();
+    store->DeleteAll();
+    NewWorld();
+    BootTo(LocationKey::CT_City);
+    if (HasFatalFailure()) return;
+    Advance(closedAt);
+    const std::string introSaved = store->GetString(Content::kCityIntroSaveKey);
+
+    world.reset();
+    ResetProcess();
+    NewWorld();
+    waitOutArrival = true;
+    BootTo(LocationKey::CT_City);
+    waitOutArrival = false;
+    if (HasFatalFailure()) return;
+    App::Autopilot pilot(*world);
+    auto* global = Service::Get<Svc::GlobalData>();
+    EXPECT_TRUE(Play(pilot, [&] { return global->saveData->purchasedBusinesses.Contains(LocationKey::H1_HotDog_Truck); }, 120.0))
+        << pilot.StatusLine() << "; the first session saved " << introSaved;
+  }
+}
+
 }  // namespace
 }  // namespace PlayTest

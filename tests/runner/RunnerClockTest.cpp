@@ -50,16 +50,20 @@ TEST_F(RunnerClockTest, ARunStartsOnAWholeSecondNoEarlierThanTheSavedClocks) {
   EXPECT_GE(App::RunnerStartTicks(kWall) / kSecond * kSecond, killedRunSaved);
 }
 
-// A saved clock no date can hold is refused by name; the wall clock is used.
+// A saved clock no date can hold is refused by name; the wall clock is used. The calendar's last
+// tick is what a clock past the calendar was clamped to: kept, it would hold every later run there.
 TEST_F(RunnerClockTest, ASavedClockOutOfRangeIsRefusedByName) {
+  const std::string last = std::to_string(Engine::DateTime::MaxTicks);
   const struct {
     const char* key;
     std::string value;
   } cases[] = {
       {"user_time_tracker", R"({"DateTimeTicks":9223372036854775807})"},
       {"user_time_tracker", R"({"DateTimeTicks":-5})"},
+      {"user_time_tracker", R"({"DateTimeTicks":)" + last + "}"},
       {"runner_clock", "9223372036854775807"},
       {"runner_clock", "99999999999999999999"},
+      {"runner_clock", last},
   };
   for (const auto& c : cases) {
     store->DeleteAll();
@@ -68,6 +72,31 @@ TEST_F(RunnerClockTest, ASavedClockOutOfRangeIsRefusedByName) {
     EXPECT_EQ(App::RunnerStartTicks(kWall), kWall - 2'500'000 + kSecond) << c.key << " " << c.value;
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string("Saved clock \"") + c.key + "\" holds"))
         << c.key << " " << c.value;
+  }
+}
+
+// A wall clock past the calendar (a phone set thousands of years ahead) is refused with a line:
+// the run goes on from the saved clocks, or with none hands the reading on for the game to refuse.
+TEST_F(RunnerClockTest, AWallClockPastTheCalendarIsRefused) {
+  const int64_t ahead = kWall + 9000LL * 31'556'952LL * kSecond;  // 9,000 mean years ahead
+  const int64_t saved = kWall - 2'500'000 + 40 * kSecond;  // on a whole second, as a start is
+  const struct {
+    const char* what;
+    int64_t wall;
+    bool withSave;
+    int64_t start;
+  } cases[] = {
+      {"past the calendar, a saved clock", ahead, true, saved},
+      {"past the calendar, nothing saved", ahead, false, ahead},
+      {"before the calendar, a saved clock", -kSecond, true, saved},
+  };
+  for (const auto& c : cases) {
+    store->DeleteAll();
+    log.Clear();
+    if (c.withSave) store->SetString(App::kRunnerClockKey, std::to_string(saved));
+    EXPECT_EQ(App::RunnerStartTicks(c.wall), c.start) << c.what;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "The wall clock reads " + std::to_string(c.wall) + " ticks"))
+        << c.what;
   }
 }
 

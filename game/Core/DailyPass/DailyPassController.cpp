@@ -16,6 +16,7 @@
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Saves/ValueRange.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -76,10 +77,12 @@ void DailyPassController::OnServiceCreated() {
                            "\" has no matching content; it is closed.</color>");
       currentDailyPassData = {};
       savableTimer->Complete();
-    } else if (savableTimer->HasSavedTimer()) {
-      savableTimer->StartSavedTimer();
     } else {
-      savableTimer->Start(remoteData.workTime_seconds, true);
+      RepairSavedLevel();
+      if (savableTimer->HasSavedTimer())
+        savableTimer->StartSavedTimer();
+      else
+        savableTimer->Start(remoteData.workTime_seconds, true);
     }
   }
   DailyPassUIProvider::OnMainWindowFirstShow.Add(this, &DailyPassController::MainWindow_OnFirstShow);
@@ -133,6 +136,17 @@ void DailyPassController::Save(const std::string& key) {
 void DailyPassController::Clear() {
   SaveLoadSystem::Clear(uniqueID + "GlobalData");
   SaveLoadSystem::Clear(uniqueID);
+}
+
+// A saved level outside the pass would index past its levels; the last collected level stands for
+// it, so nothing collected is paid again and nothing uncollected is skipped.
+void DailyPassController::RepairSavedLevel() {
+  const auto& levels = localSaveData.generatedData->generatedLevels;
+  int lastCollected = 0;
+  for (size_t i = 0; i < levels.size(); ++i)
+    if (levels[i].isCollected) lastCollected = static_cast<int>(i);
+  ::Core::Infrastructure::Saves::KeepInRange(::Core::Infrastructure::Saves::SavedSource(uniqueID), "currentLevel",
+                                             localSaveData.currentLevel, 0, LevelCount() - 1, lastCollected);
 }
 
 // ---- queries ----

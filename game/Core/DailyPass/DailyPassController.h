@@ -135,6 +135,7 @@ class DailyPassController : public Engine::DataAsset,
   int64_t NowTicks() const;
 
   void ReadRemoteData();
+  void RepairSavedLevel();
   void ShowAttempt();
   void GeneratePass();
   void ClosePass();

@@ -28,7 +28,7 @@ int64_t SaturatingSub(int64_t a, int64_t b) {
 
 SavableTimer::SavableTimer(Engine::Component* owner, std::string uniqueID)
     : Timer(owner), uniqueID(std::move(uniqueID)) {
-  saveData = SaveLoadSystem::Load<SaveData>(this->uniqueID);
+  saveData = SaveLoadSystem::Load<SaveData>(this->uniqueID, unreadableRecord_);
   ::Infrastructure::Services::Service::SetTo(userTimeTracker);
 }
 
@@ -99,6 +99,9 @@ bool SavableTimer::Equals(const Timer& other) const {
   return s && s->uniqueID == uniqueID;
 }
 
-void SavableTimer::Save() { SaveLoadSystem::Save(uniqueID, saveData); }
+void SavableTimer::Save() {
+  SaveLoadSystem::Save(uniqueID, saveData);
+  unreadableRecord_ = false;
+}
 
 }  // namespace Core::Helpers

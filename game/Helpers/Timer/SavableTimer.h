@@ -34,6 +34,8 @@ class SavableTimer : public Timer {
   int RemainTimeInSeconds() const;
   Engine::DateTime EndDayTime() const { return Engine::DateTime(saveData.editEndDateTimeTicks); }
   bool HasSavedTimer() const { return HasSavedRun(saveData); }
+  // The key held a record that could not be read (logged by name): what it saved is unknown.
+  bool HasUnreadableRecord() const { return unreadableRecord_; }
   static bool HasSavedRun(const SaveData& data) { return !data.isCompleted && data.fixedEndDateTimeTicks > 0; }
   bool IsCompleted() const { return RemainTimeInSeconds() < 1; }
   // Runs the countdown to the saved end in real time, or completes when it has passed.
@@ -58,6 +60,8 @@ class SavableTimer : public Timer {
   // Moves the edited end while the timer runs, then restarts the countdown from it.
   void ChangeTime(int seconds);
   int64_t ClockTicks() const;
+
+  bool unreadableRecord_ = false;
 };
 
 }  // namespace Core::Helpers

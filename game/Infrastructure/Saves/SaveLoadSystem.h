@@ -44,6 +44,18 @@ class SaveLoadSystem {
   static T Load(const std::string& key) {
     return LoadObject<T>(key);
   }
+  // The same, telling whether the key held a text that could not be read (as against no text).
+  template <class T>
+  static T Load(const std::string& key, bool& unreadable) {
+    T obj{};
+    auto v = ReadObject(key);
+    unreadable = !v && Engine::PlayerPrefs::HasKey(key);
+    if (v) {
+      Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record, key};
+      Engine::Json::ReadRecord(*v, obj, ctx);
+    }
+    return obj;
+  }
 
   // Nothing when the key is missing or its text yields no T (logged with its key).
   template <class T>
@@ -78,12 +90,8 @@ class SaveLoadSystem {
   }
   template <class T>
   static T LoadObject(const std::string& key) {
-    T obj{};
-    if (auto v = ReadObject(key)) {
-      Engine::Json::ReadContext ctx{Engine::Json::Dialect::Record, key};
-      Engine::Json::ReadRecord(*v, obj, ctx);
-    }
-    return obj;
+    bool unreadable = false;
+    return Load<T>(key, unreadable);
   }
   template <class T>
   static std::optional<T> LoadGeneralJsonObject(const std::string& key) {

@@ -24,7 +24,7 @@ using Engine::DateTime;
 using Engine::TimeSpan;
 
 namespace {
-DateTime DeviceUtcNow() { return DateTime(Engine::World::Current().clock().UtcNowTicks()); }
+std::string Text(const DateTime& time) { return time.ToString("yyyy-MM-dd HH:mm:ss") + " UTC"; }
 }  // namespace
 
 void UserTimeTracker::FocusListener::OnApplicationFocus(bool focused) {
@@ -53,19 +53,21 @@ void UserTimeTracker::OnServiceCreated() {
     Engine::Log::Error("UserTimeTracker: no InternetStatus service; connection changes are not followed.");
   saveData = SaveData{};
   nextSaveTime = nextCheckTime = 0.0f;
-  previousOnlineDateTime_ = currentDateTime_ = DateTime();
+  previousOnlineDateTime_ = currentDateTime_ = latestDateTime_ = DateTime();
   isInitialized_ = {false, false};
+  clockUnusable_ = deviceClockRefused_ = false;
   workTimers.clear();
 
   if (Engine::PlayerPrefs::HasKey(uniqueId)) saveData = SaveLoadSystem::Load<SaveData>(uniqueId);
-  if (saveData.DateTimeTicks < -1 || saveData.DateTimeTicks > DateTime::MaxTicks) {
-    // A clock no date can hold would give an absurd time away; this start counts none instead.
+  if (saveData.DateTimeTicks != -1 && !IsClockReading(saveData.DateTimeTicks)) {
+    // A clock no date can hold would give an absurd time away, and the calendar's last tick would
+    // hold every later start there; this start counts none instead.
     Engine::Log::Warning("Saved clock \"" + uniqueId + "\" holds " + std::to_string(saveData.DateTimeTicks) +
-                         " ticks, which is no date; it is ignored and the device's clock is used.");
+                         " ticks, which is no date a clock reads; it is ignored and the device's clock is used.");
     saveData.DateTimeTicks = -1;
   }
 
-  currentDateTime_ = DeviceUtcNow();
+  SetClock(-1);
   StopRoutines();
   routines_.push_back(CoroutineRunner::StartRoutine(ClockRoutine()));
 
@@ -101,15 +103,50 @@ void UserTimeTracker::DropTimersOfDeadOwners() {
   std::erase_if(workTimers, [](Timer* t) { return !t->owner; });
 }
 
+TimeSpan UserTimeTracker::OfflineTime() const {
+  if (!isInitialized_.first || currentDateTime_ < previousOnlineDateTime_) return TimeSpan::Zero();
+  return currentDateTime_ - previousOnlineDateTime_;
+}
+
 void UserTimeTracker::SyncTimeImmediately() {
   int serverTime = -1;
   if (InternetStatus::IsConnected()) serverTime = Orvanta::GetServerTime();
-  currentDateTime_ = serverTime != -1 ? DateTime::FromUnixSeconds(serverTime) : DeviceUtcNow();
+  SetClock(serverTime);
+}
+
+void UserTimeTracker::SetClock(int serverTime) {
+  if (serverTime != -1) {
+    currentDateTime_ = DateTime::FromUnixSeconds(serverTime);
+    clockUnusable_ = false;
+  } else if (const int64_t ticks = Engine::World::Current().clock().UtcNowTicks(); IsClockReading(ticks)) {
+    currentDateTime_ = DateTime(ticks);
+    clockUnusable_ = false;
+  } else {
+    // A clamped date would be saved and hold every later start at the end of the calendar.
+    const bool fromSave = !isInitialized_.first && saveData.DateTimeTicks >= 0;
+    if (!deviceClockRefused_)
+      Engine::Log::Warning("The device's clock reads " + std::to_string(ticks) +
+                           " ticks, a date past the dates a clock can hold; it is refused, and the game clock " +
+                           (isInitialized_.first ? std::string("runs on from its own time.")
+                            : fromSave           ? "goes on from the last saved clock."
+                                                 : "is not saved this session."));
+    deviceClockRefused_ = true;
+    if (fromSave) {
+      currentDateTime_ = DateTime(saveData.DateTimeTicks);
+    } else if (!isInitialized_.first) {
+      clockUnusable_ = true;
+    }
+  }
+  if (latestDateTime_ < currentDateTime_) latestDateTime_ = currentDateTime_;
 }
 
 void UserTimeTracker::Save() {
-  saveData.DateTimeTicks = currentDateTime_.Ticks();
-  SaveLoadSystem::Save(uniqueId, saveData);
+  // The latest time seen, not the clock: a clock set back must not count its rollback as time away
+  // at the next start.
+  if (!clockUnusable_) {
+    saveData.DateTimeTicks = latestDateTime_.Ticks();
+    SaveLoadSystem::Save(uniqueId, saveData);
+  }
   // The game's periodic save moment: everything written since the last one becomes durable, so a
   // power loss costs at most the writes of one save interval.
   SaveLoadSystem::ForceSave();
@@ -119,7 +156,7 @@ void UserTimeTracker::ClearSaves() {
   SaveLoadSystem::Clear(uniqueId);
   saveData = SaveData{};
   nextSaveTime = nextCheckTime = 0.0f;
-  previousOnlineDateTime_ = currentDateTime_ = DateTime();
+  previousOnlineDateTime_ = currentDateTime_ = latestDateTime_ = DateTime();
 }
 
 void UserTimeTracker::PrintAllWorkSavableTimers() {
@@ -132,7 +169,21 @@ void UserTimeTracker::PrintAllWorkSavableTimers() {
 
 void UserTimeTracker::Initialize() {
   SyncTimeImmediately();
-  previousOnlineDateTime_ = saveData.DateTimeTicks >= 0 ? DateTime(saveData.DateTimeTicks) : currentDateTime_;
+  previousOnlineDateTime_ = currentDateTime_;
+  if (saveData.DateTimeTicks >= 0) {
+    const DateTime saved(saveData.DateTimeTicks);
+    if (saved <= currentDateTime_) {
+      previousOnlineDateTime_ = saved;
+    } else if ((saved - currentDateTime_) >= TimeSpan::FromSeconds(1)) {
+      // Under a second is the server's whole-second time, not a clock set back.
+      Engine::Log::Warning(Engine::Format("The clock reads {0}, {1} s before the last saved clock ({2}): it was set back. "
+                                          "No time away is counted, and the save keeps the later time.",
+                                          Text(currentDateTime_), Engine::Text::ToString((saved - currentDateTime_).TotalSeconds(), "0"),
+                                          Text(saved)));
+    }
+    if (latestDateTime_ < saved) latestDateTime_ = saved;
+  }
+  if (latestDateTime_ < currentDateTime_) latestDateTime_ = currentDateTime_;
   isInitialized_ = {true, InternetStatus::IsConnected()};
 }
 
@@ -142,6 +193,8 @@ Engine::Routine UserTimeTracker::ClockRoutine() {
   for (;;) {
     co_await Engine::WaitForSecondsRealtime{1.0f};
     currentDateTime_ = currentDateTime_ + TimeSpan(Engine::TicksPerSecond);
+    // The time played counts on from the latest time, also while the clock reads earlier.
+    latestDateTime_ = std::max(latestDateTime_ + TimeSpan(Engine::TicksPerSecond), currentDateTime_);
     float now = Engine::Time::time();
     if (nextSaveTime <= now) {
       nextSaveTime = now + saveCooldown;
@@ -187,8 +240,7 @@ Engine::Routine UserTimeTracker::SyncTime() {
       }
     }
   }
-  currentDateTime_ = InternetStatus::IsConnected() && serverTime != -1 ? DateTime::FromUnixSeconds(serverTime)
-                                                                       : DeviceUtcNow();
+  SetClock(InternetStatus::IsConnected() ? serverTime : -1);
 }
 
 void UserTimeTracker::InternetStatus_OnConnectionStatusChanged(NetworkStatus status) {

@@ -2,7 +2,9 @@
 // The game's own UTC clock: set from the publisher's server time when online (the device's time
 // otherwise), advanced one second per real second, re-synchronised and saved periodically. It
 // knows how long the player was away since the previous run and takes long application pauses
-// off every running timer.
+// off every running timer. The clock it saves never goes back: a clock set back is logged and
+// counts no time away, now or at a later start, and a reading past the dates a clock can hold is
+// refused.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -54,9 +56,18 @@ class UserTimeTracker : public Engine::DataAsset, public IService {
   Engine::DateTime CurrentDateTime() const { return currentDateTime_; }
   // (initialised, initialised while online)
   std::pair<bool, bool> IsInitialized() const { return isInitialized_; }
-  Engine::TimeSpan OfflineTime() const { return currentDateTime_ - previousOnlineDateTime_; }
+  // Since the previous run's last save, growing while the game runs; never negative, and zero
+  // until the clock is initialised.
+  Engine::TimeSpan OfflineTime() const;
+  // The latest time the player has been seen at, which the save holds: the clock, or the last
+  // saved clock plus the time played since when the clock reads earlier than that.
+  Engine::DateTime LatestDateTime() const { return latestDateTime_; }
 
   void OnServiceCreated() override;
+
+  // A tick count a clock may read: a date, short of the calendar's last tick, which is where a
+  // date that overflows the calendar is clamped to.
+  static bool IsClockReading(int64_t ticks) { return ticks >= 0 && ticks < Engine::DateTime::MaxTicks; }
 
   static void RegisterTimer(Core::Helpers::Timer* timer);
   static void UnregisterTimer(Core::Helpers::Timer* timer);
@@ -75,6 +86,9 @@ class UserTimeTracker : public Engine::DataAsset, public IService {
   Engine::Routine ClockRoutine();
   Engine::Routine SyncTime();
   void Initialize();
+  // Sets the clock from the server's time (-1: none) or else the device's; a device clock past the
+  // dates a clock can hold is refused and the clock keeps its time.
+  void SetClock(int serverTime);
   void InternetStatus_OnConnectionStatusChanged(NetworkStatus status);
   void OnApplicationFocusChanged(bool focused);
   void StopRoutines();
@@ -83,6 +97,10 @@ class UserTimeTracker : public Engine::DataAsset, public IService {
 
   Engine::DateTime previousOnlineDateTime_;
   Engine::DateTime currentDateTime_;
+  Engine::DateTime latestDateTime_;
+  // The clock stands on a refused device reading with no saved clock to go on from: it is not saved.
+  bool clockUnusable_ = false;
+  bool deviceClockRefused_ = false;
   std::pair<bool, bool> isInitialized_{false, false};
   Engine::Ptr<FocusListener> focusListener_;
   std::vector<Engine::RoutineHandle> routines_;

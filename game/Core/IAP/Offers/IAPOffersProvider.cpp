@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Infrastructure/CoroutineRunner.h"
+#include "game/Infrastructure/Saves/ValueRange.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "sdk/Orvanta.h"
 
@@ -63,6 +66,17 @@ void IAPOffersProvider::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDa
   if (!overwriteRemoteData) return;
   const auto& json = Orvanta::remoteConfig().IAPOffersData;
   if (json && !json->empty()) remoteData.SetJson(*json, data);
+  // A negative cap would hold every offer back for good; a pause the cooldown cannot count in whole
+  // seconds would wrap (a million minutes, about two years, is well within it).
+  namespace Saves = ::Core::Infrastructure::Saves;
+  const RemoteData byDefault;
+  const std::string source = Saves::ServedSource("IAPOffersData");
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Saves::KeepInRange(source, "maxActiveOffers", remoteData.maxActiveOffers, 0, kMost, byDefault.maxActiveOffers);
+  Saves::KeepInRange(source, "maxSameTypeOffers", remoteData.maxSameTypeOffers, 0, kMost, byDefault.maxSameTypeOffers);
+  Saves::KeepInRange(source, "maxOffersOnStart", remoteData.maxOffersOnStart, 0, kMost, byDefault.maxOffersOnStart);
+  Saves::KeepInRange(source, "minTimeBetweenOffersInMinutes", remoteData.minTimeBetweenOffersInMinutes, 0.0f, 1'000'000.0f,
+                     byDefault.minTimeBetweenOffersInMinutes);
 }
 
 int IAPOffersProvider::CooldownSeconds() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and copying an offer family's remote record: its own string of the remote
 // configuration, read into a fresh record, with the activator's data read by its "$type".
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "game/Core/IAP/Offers/Activators/IAPOfferActivator.h"
+#include "game/Infrastructure/Saves/ValueRange.h"
 
 namespace Core::Offers {
 
@@ -26,6 +28,12 @@ std::optional<Record> ReadOfferRemoteData(const std::optional<std::string>& json
     return std::nullopt;
   }
   fresh->activatorData = ::Core::IAP::IAPOfferActivator::ReadData(*json);
+  // A life under a minute would end a run as it starts; one its timer cannot count in seconds
+  // would wrap.
+  if constexpr (requires { fresh->lifeTimeInMinutes; })
+    ::Core::Infrastructure::Saves::KeepInRange(::Core::Infrastructure::Saves::ServedSource(section), "lifeTimeInMinutes",
+                                               fresh->lifeTimeInMinutes, 1, std::numeric_limits<int>::max() / 60,
+                                               Record{}.lifeTimeInMinutes);
   return fresh;
 }
 

@@ -1,5 +1,7 @@
 #include "game/Core/Offers/SnakeOffers/StagedOffer.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
@@ -7,6 +9,7 @@
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Saves/ValueRange.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/Service.h"
 
@@ -40,6 +43,11 @@ void StagedOffer::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDataBase
   }
   remoteData = std::move(*fresh);
   remoteData.activatorData = ::Core::IAP::IAPOfferActivator::ReadData(*json);
+  // A life under a minute would end a run as it starts; one its timer cannot count in seconds
+  // would wrap.
+  ::Core::Infrastructure::Saves::KeepInRange(::Core::Infrastructure::Saves::ServedSource(RemoteSectionName()),
+                                             "lifeTimeInMinutes", remoteData.lifeTimeInMinutes, 1,
+                                             std::numeric_limits<int>::max() / 60, RemoteData{}.lifeTimeInMinutes);
 }
 
 void StagedOffer::ApplyRemoteData() {

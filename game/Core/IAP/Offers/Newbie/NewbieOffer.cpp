@@ -1,5 +1,7 @@
 #include "game/Core/IAP/Offers/Newbie/NewbieOffer.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
 #include "game/Core/IAP/Extras/IAPAlternativeItems.h"
@@ -9,6 +11,7 @@
 #include "game/Core/UI/Offers/NewbieOfferUIProvider.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Saves/ValueRange.h"
 #include "game/Infrastructure/Services/InternetStatus.h"
 #include "game/Infrastructure/Services/Service.h"
 #include "sdk/Orvanta.h"
@@ -33,6 +36,11 @@ void NewbieOffer::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDataBase
   if (auto fresh = Engine::GeneralJson::Deserialize<RemoteData>(*json)) {
     *record = std::move(*fresh);
     record->activatorData = IAPOfferActivator::ReadData(*json);
+    // A life under a minute would end the offer as it starts; one its timer cannot count in
+    // seconds would wrap.
+    ::Core::Infrastructure::Saves::KeepInRange(::Core::Infrastructure::Saves::ServedSource("NewbieOfferData"),
+                                               "lifeTimeInMinutes", record->lifeTimeInMinutes, 1,
+                                               std::numeric_limits<int>::max() / 60, RemoteData{}.lifeTimeInMinutes);
   } else
     Engine::Log::Error("<color=red>Something went wrong.. NewbieOfferData could not be read; the defaults are used.</color>");
 }

@@ -1,5 +1,8 @@
 #include "game/Features/Conditions/Nodes/Conditions/TimerCompleteCondition.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "game/Features/Conditions/Nodes/Conditions/SavableTimerCompleteCondition.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
@@ -25,13 +28,24 @@ void SavableTimerCompleteCondition::MakeTimer() {
 bool SavableTimerCompleteCondition::CheckCondition() {
   if (savableTimer) return !savableTimer->IsWork();
   MakeTimer();
+  if (savableTimer->HasUnreadableRecord()) {
+    // Whether the wait had passed is unknown: it begins again rather than being taken as over.
+    Engine::Log::Warning("The timer \"" + timerUniqueID + "\" cannot read its saved run; it waits its " +
+                         std::to_string(waitSeconds) + " s again from now.");
+    savableTimer->saveData = {};
+    savableTimer->Start(waitSeconds, true);
+    return false;
+  }
   savableTimer->ResumeOrStart(waitSeconds, true);
   return false;
 }
 
 bool SavableTimerCompleteCondition::HasSavedTimer() const {
   if (savableTimer) return savableTimer->HasSavedTimer();
-  return Helpers::SavableTimer::HasSavedRun(Infrastructure::Saves::SaveLoadSystem::Load<Helpers::SavableTimer::SaveData>(timerUniqueID));
+  // A record that cannot be read counts as a run under way: its first check begins it again.
+  bool unreadable = false;
+  const auto saved = Infrastructure::Saves::SaveLoadSystem::Load<Helpers::SavableTimer::SaveData>(timerUniqueID, unreadable);
+  return unreadable || Helpers::SavableTimer::HasSavedRun(saved);
 }
 
 void SavableTimerCompleteCondition::StartNewRun() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/data/PreferenceStore.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/DOTween.h"
 #include "game/Core/IAP/IAPProvider.h"
@@ -12,6 +13,7 @@
 #include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardButtonUI.h"
 #include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardCondumableItem_MainUI.h"
 #include "game/Features/LeaderBoard/ConsumableItems/UI/LeaderboardConsumableItem_RewardUI.h"
+#include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
 #include "game/Features/LeaderBoard/Foundation/UI/Core/LeaderboardUIProvider.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
@@ -32,7 +34,11 @@ void LeaderboardConsumableItemsCreator::PreInit() {
   goalHelper = std::make_unique<MoneyGoalHelper>();
   leaderboardSettings.reset();
   saveData = {};
-  if (auto loaded = Load<ConsumableItemSaveData>()) saveData = std::move(*loaded);
+  bool unreadable = false;
+  if (auto loaded = Load<ConsumableItemSaveData>())
+    saveData = std::move(*loaded);
+  else
+    unreadable = Engine::PlayerPrefs::HasKey(Foundation::Core::LeaderboardService::uniqueID + uniqueID);
   // The items of a contest that ended while the game closed on its reward window.
   GrantPendingReward();
   auto* service = Service();
@@ -42,6 +48,14 @@ void LeaderboardConsumableItemsCreator::PreInit() {
   if (leaderboardRemoteHandler && !leaderboardRemoteHandler->HandleRemote(settings->localLeaderboardData.get())) {
     Engine::Log::Error("Something went wrong.. the leaderboard \"" + uniqueID + "\" cannot tune its start condition; it stays idle.");
     return;
+  }
+  if (unreadable) {
+    // What the record held (a contest under way, a reward owed) is unknown: it ends unpaid, and
+    // the pause between contests comes before the next, as after any end.
+    Engine::Log::Warning("The leaderboard \"" + uniqueID + "\" cannot read its contest; it pays nothing and the next contest " +
+                         "comes after the pause between contests.");
+    SaveRecord();
+    if (leaderboardRemoteHandler) leaderboardRemoteHandler->StartDelayBetweenLeaderboards();
   }
   leaderboardSettings = *settings;
   StartWatch();

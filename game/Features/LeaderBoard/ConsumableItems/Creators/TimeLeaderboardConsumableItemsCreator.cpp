@@ -45,13 +45,24 @@ void TimeLeaderboardConsumableItemsCreator::WorkTimer_OnComplete() { ProcessLead
 
 void TimeLeaderboardConsumableItemsCreator::StartWorkTimer() {
   const auto* time = dynamic_cast<const Foundation::Core::TimeLocalLeaderboardData*>(leaderboardSettings->localLeaderboardData.get());
+  // A new contest's own end: a run an earlier contest left in the record is not taken over.
+  workTimer->saveData = {};
   workTimer->Start(time ? time->workTime_seconds : 0, true);
 }
 
 void TimeLeaderboardConsumableItemsCreator::StartSavedWorkTimer() {
   std::weak_ptr<bool> self = alive_;
   Engine::Tweening::DOVirtual::DelayedCall(1.0f, [this, self] {
-    if (!self.expired() && workTimer) workTimer->StartSavedTimer();
+    if (self.expired() || !workTimer) return;
+    if (workTimer->HasSavedTimer()) {
+      workTimer->StartSavedTimer();
+      return;
+    }
+    // The contest's end was not saved or cannot be read: ended now, it would pay a place the
+    // player has not reached. It runs a full time again instead.
+    Engine::Log::Warning("The leaderboard \"" + uniqueID + "\" has a contest under way but no readable end under \"" +
+                         settingsUniqueID + "\"; the contest runs its full time again from now and pays nothing now.");
+    StartWorkTimer();
   }, true);
 }
 

@@ -1,9 +1,12 @@
 #include "game/Features/LeaderBoard/Foundation/Core/LeaderboardService.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
+#include "game/Infrastructure/Saves/ValueRange.h"
 #include "sdk/Orvanta.h"
 #include "sdk/RemoteGameConfig.h"
 
@@ -53,7 +56,51 @@ void LeaderboardService::HandleRemoteData(::Core::Infrastructure::Saves::RemoteD
     Engine::Log::Error("Something went wrong.. LeaderboardData cannot be read; no leaderboard starts.");
     return;
   }
-  remoteData.leaderboardData = std::move(parsed->leaderboardData);
+  for (auto& settings : parsed->leaderboardData) {
+    const bool repeated = std::any_of(remoteData.leaderboardData.begin(), remoteData.leaderboardData.end(),
+                                      [&](const Settings& kept) { return kept.leaderboardUniqueID == settings.leaderboardUniqueID; });
+    // Kept as read; the lookup by id finds the first.
+    if (repeated)
+      Engine::Log::Warning("Served LeaderboardData lists the leaderboard \"" + ShortText(settings.leaderboardUniqueID) +
+                           "\" more than once; the first is used.");
+    KeepUsableValues(settings);
+    remoteData.leaderboardData.push_back(std::move(settings));
+  }
+}
+
+std::string LeaderboardService::ShortText(const std::string& text) {
+  constexpr size_t kShown = 40;
+  return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
+// A contest of no time would end as it starts; a negative wait is none the setting meant; a name or
+// text no window can hold is kept out of the windows.
+void LeaderboardService::KeepUsableValues(Settings& settings) {
+  namespace Saves = ::Core::Infrastructure::Saves;
+  const std::string source = Saves::ServedSource("LeaderboardData", ShortText(settings.leaderboardUniqueID));
+  const Settings byDefault;
+  auto keepText = [&](const char* field, std::string& text, size_t most, const std::string& fallback) {
+    if (text.size() <= most) return;
+    Engine::Log::Warning(source + ": " + field + " of " + std::to_string(text.size()) + " bytes is out of range (0 to " +
+                         std::to_string(most) + "); \"" + fallback + "\" is used.");
+    text = fallback;
+  };
+  keepText("leaderboardName", settings.leaderboardName, kMaxNameBytes, byDefault.leaderboardName);
+  keepText("leaderboardInfo", settings.leaderboardInfo, kMaxInfoBytes, byDefault.leaderboardInfo);
+  constexpr int kMost = std::numeric_limits<int>::max();
+  if (auto* time = dynamic_cast<TimeLocalLeaderboardData*>(settings.localLeaderboardData.get())) {
+    const TimeLocalLeaderboardData timeDefault;
+    Saves::KeepInRange(source, "workTime_seconds", time->workTime_seconds, 1, kMost, timeDefault.workTime_seconds);
+    Saves::KeepInRange(source, "delayBetweenLeaderboards", time->delayBetweenLeaderboards, 0, kMost,
+                       timeDefault.delayBetweenLeaderboards);
+  }
+  if (auto* area = dynamic_cast<AfterAreaStartLocalLeaderboardData*>(settings.localLeaderboardData.get())) {
+    const AfterAreaStartLocalLeaderboardData areaDefault;
+    Saves::KeepInRange(source, "timeToShowAfterFirstArea_seconds", area->timeToShowAfterFirstArea_seconds, 0, kMost,
+                       areaDefault.timeToShowAfterFirstArea_seconds);
+    Saves::KeepInRange(source, "timeToShowOnTargetAreaPurchased_seconds", area->timeToShowOnTargetAreaPurchased_seconds, 0,
+                       kMost, areaDefault.timeToShowOnTargetAreaPurchased_seconds);
+  }
 }
 
 const Settings* LeaderboardService::GetSettings(const std::string& leaderboardUniqueID) const {

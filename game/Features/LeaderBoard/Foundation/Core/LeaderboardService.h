@@ -2,6 +2,7 @@
 // Brings the game's leaderboards to life: reads every leaderboard's remote settings, pre-inits
 // each creator, keeps a small record of its own and stores each creator's record under
 // "Leaderboard_" + the creator's id.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ class LeaderboardService : public Engine::DataAsset,
   };
 
   static inline const std::string uniqueID = "Leaderboard_";
+  // The longest served name and information text a window shows, in bytes.
+  static constexpr size_t kMaxNameBytes = 256;
+  static constexpr size_t kMaxInfoBytes = 4096;
   // Authored; the assets outlive the service.
   std::vector<ICreatorBase*> allCreators;
   Engine::Ptr<Data::LeagueData> leaderboardLeagueData;
@@ -64,6 +68,10 @@ class LeaderboardService : public Engine::DataAsset,
 
  private:
   void SaveOwnRecord();
+  // Fields out of their range keep the defaults, each with a line naming the leaderboard and field.
+  static void KeepUsableValues(Settings& settings);
+  // An id or text as a line quotes it: a served one may be of any length.
+  static std::string ShortText(const std::string& text);
 };
 
 }  // namespace Features::Leaderboard::Foundation::Core
