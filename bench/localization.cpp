@@ -1,9 +1,11 @@
 // Cost of the shipped texts and HUD: resolving a localized binding (a key's text in the current
 // language with the font that draws it) over the content's text table, in English and in Russian
-// with the font cache warm; and a frame in which ten HUD elements slide into a panel together.
+// with the font cache warm; the merge of a served configuration's text rows into that table; and a
+// frame in which ten HUD elements slide into a panel together.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/ContentAssets.h"
@@ -53,6 +55,28 @@ void BM_ResolveBinding(benchmark::State& state) {
   state.SetLabel(state.range(0) == 0 ? "English" : "Russian");
 }
 BENCHMARK(BM_ResolveBinding)->Arg(0)->Arg(1);
+
+// A served configuration's text rows merged into the shipped table at start: every shipped key
+// once (its texts replaced), the rest new keys, each row with an English and a Russian text.
+void BM_MergeServedTexts(benchmark::State& state) {
+  Texts texts;
+  const auto& shipped = texts.service._localizationSettings->LocalizationObjects;
+  const auto count = static_cast<size_t>(state.range(0));
+  std::vector<OrvantaSpace::LocalizationData> rows(count);
+  for (size_t i = 0; i < count; ++i) {
+    rows[i].code = i < shipped.size() ? shipped[i]->Key() : "served_text_" + std::to_string(i);
+    rows[i].en = "Served text " + std::to_string(i);
+    rows[i].ru = "Текст " + std::to_string(i);
+  }
+  for (auto _ : state) {
+    Core::Localization::LocalizationSettings settings;
+    settings.LocalizationObjects = shipped;
+    settings.Setup(rows);
+    benchmark::DoNotOptimize(settings.LocalizationObjects.size());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MergeServedTexts)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Ten elements slide into one panel at once: every frame of the 0.3 s slide, then they slide out.
 void BM_HudSlideFrame(benchmark::State& state) {

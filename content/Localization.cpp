@@ -1,6 +1,7 @@
 #include "content/Localization.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,6 +139,14 @@ std::optional<std::vector<Engine::Csv::Row>> ReadTextTable(std::string_view text
   if (std::find(header.begin() + 2, header.end(), "en") == header.end())
     return refuse(1, "the header has no column named \"en\" for the English texts");
   if (rows.size() == 1) return refuse(2, "the table has no texts");
+  // One entry holds a code's texts: a second row would silently replace the first's.
+  std::map<std::string, size_t> firstRow;
+  for (size_t r = 1; r < rows.size(); ++r) {
+    if (rows[r].empty() || rows[r][0].empty()) continue;
+    const auto [at, isNew] = firstRow.try_emplace(rows[r][0], r + 1);
+    if (!isNew)
+      return refuse(r + 1, "the code \"" + rows[r][0] + "\" is on row " + std::to_string(at->second) + " too");
+  }
   return rows;
 }
 

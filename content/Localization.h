@@ -19,8 +19,9 @@ std::string_view LocalizationTableCsv();
 inline constexpr const char* kTextTableFile = "content/Localization.csv";
 
 // The rows of a text table (the header first), or none and a line naming `file` and the row when
-// the table cannot give the game's texts: empty, without texts, cells not separated by ",", or a
-// header that does not start with "code" or has no column named exactly "en".
+// the table cannot give the game's texts: empty, without texts, cells not separated by ",", a
+// header that does not start with "code" or has no column named exactly "en", or a code on two
+// rows (one would replace the other's texts, and the developer tool would write both back so).
 std::optional<std::vector<Engine::Csv::Row>> ReadTextTable(std::string_view text, std::string_view file);
 
 // Adds the texts of a table to the settings: `en` is the default text, every other filled column a

@@ -166,12 +166,15 @@ for n in (100, 1000):
     line(f"trigger step, {n} characters, {int(pairs_max)} pairs", fmt(ours / 1e3, "us"), fmt(apart / 1e3, "us"),
          ours / apart, "pairs fixed", pairs_min == pairs_max and pairs_max > 0)
 
-# Texts and the HUD (shown, no goal): one binding resolved over the shipped text table, and a
-# frame of ten HUD elements sliding together.
+# Texts and the HUD (shown, no goal): one binding resolved over the shipped text table, the merge
+# of a served configuration's 100,000 text rows, and a frame of ten HUD elements sliding together.
 for arg, language in ((0, "English"), (1, "Russian")):
     rate = get(f"BM_ResolveBinding/{arg}", "items_per_second")
     if rate:
         print(f"{'localized binding, ' + language + ' (information)':<44} ours {fmt(1e9 / rate / 1e3, 'us'):>12}")
+ns = ns_per_frame("BM_MergeServedTexts/100000")
+if ns:
+    print(f"{'served texts merged, 100,000 rows (information)':<44} ours {fmt(ns / 1e6, 'ms'):>12}")
 rate = get("BM_HudSlideFrame", "items_per_second")
 if rate:
     print(f"{'frame, ten HUD elements sliding (information)':<44} ours {fmt(1e6 / rate, 'us'):>12}")

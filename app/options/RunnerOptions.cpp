@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "game/Localization/Core/LocalizationService.h"
 
@@ -15,7 +16,16 @@ std::string Quoted(const std::string& value) {
   return "'" + (value.size() > kShown ? value.substr(0, kShown) + "..." : value) + "'";
 }
 
-// A number of seconds: finite and not negative.
+// Digits with at most one "." between digits: no sign, exponent, hexadecimal form or spaces.
+bool IsPlainDecimal(const std::string& text) {
+  const size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "1" : text.substr(point + 1);
+  auto digits = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
+  return digits(whole) && digits(fraction);
+}
+
+// A number of seconds: a plain decimal, finite and not negative.
 bool ReadSeconds(const std::string& text, double& out, std::string& why) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
@@ -25,6 +35,10 @@ bool ReadSeconds(const std::string& text, double& out, std::string& why) {
   }
   if (!std::isfinite(value) || value < 0.0) {
     why = Quoted(text) + " is not a finite number of seconds of 0 or more";
+    return false;
+  }
+  if (!IsPlainDecimal(text)) {
+    why = Quoted(text) + " is not a plain decimal number (digits, and a \".\" before any fraction)";
     return false;
   }
   out = value;
@@ -77,9 +91,15 @@ bool ParseStore(const std::string& mode, Engine::Devices::StoreAnswer& out, std:
 }
 
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, std::string& error) {
+  std::set<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     std::string why;
+    // Which of two values was meant cannot be told: a flag is given once.
+    if (flag.rfind("--", 0) == 0 && !given.insert(flag).second) {
+      error = flag + ": given more than once";
+      return false;
+    }
     // The flag's value, the next argument.
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
@@ -154,6 +174,7 @@ const char* RunnerUsage() {
          "              [--data-dir PATH]\n"
          "              [--consent answered|never] [--consent-delay N] [--advertising-id ID] [--language NAME]\n"
          "              [--store MODE] [--buy-offers]\n"
+         "  Each flag at most once; numbers are plain decimals such as 2 or 0.5.\n"
          "  --seconds N       game seconds to run (default 30)\n"
          "  --realtime        run at the speed of the wall clock instead of as fast as possible\n"
          "  --status-every N  print balances and time every N game seconds (default 10)\n"

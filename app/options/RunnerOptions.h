@@ -1,6 +1,7 @@
 #pragma once
 // The runner's command line: what each flag sets, how a value is read, and the usage text. A bad
-// value is refused with a line that names the flag and says why.
+// value, or a flag given twice, is refused with a line that names the flag and says why. Numbers
+// are plain decimals ("2", "0.5"): no sign, exponent, hexadecimal form or spaces.
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ struct RunnerOptions {
 };
 
 // "succeed", "fail:REASON" (cancelled, declined, unavailable, pending, unknown), "delay:SECONDS"
-// (game seconds) or "silent". False, and `error` saying why, for anything else.
+// (game seconds, a plain decimal right after the colon) or "silent". False, and `error` saying why, for anything else.
 bool ParseStore(const std::string& mode, Engine::Devices::StoreAnswer& out, std::string& error);
 
 // Reads the arguments after the program's name into `out`. False, and `error` naming the flag and

@@ -179,9 +179,10 @@ class Reporter {
 };
 
 // The kill test's purchase lane: KILLTEST_PURCHASE_WRITE=N ends the process as a kill would, just
-// before the N-th write from the store's answer to its confirmation: the store's account writes
-// (its record of the purchase, then of the confirmation) and the preference store's writes while
-// a purchase is unconfirmed. A run that makes fewer such writes says how many at its end.
+// before the N-th write from the store's answer to its confirmation: the store's writes (the key
+// of its payment records at the first purchase of a data folder, its record of the purchase, then
+// of the confirmation) and the preference store's writes while a purchase is unconfirmed. A run
+// that makes fewer such writes says how many at its end.
 int purchaseWrites = 0;
 void InstallPurchaseKill() {
   const char* at = std::getenv("KILLTEST_PURCHASE_WRITE");

@@ -6,6 +6,10 @@
 // fail with a reason, answer after some real seconds, or stay silent. A completed purchase stays
 // pending until the game confirms it and is delivered again at the next initialisation; owned
 // non-consumables are kept in the account, which may live in a file so that it survives restarts.
+// The store keeps a record of every payment it took, each with a keyed checksum, and delivers
+// (and restores) only what such a record backs. A purchase is refused before its payment when
+// the store could not record it: the account cannot be written, or no transaction number is
+// left (each is given once).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -131,10 +135,16 @@ class InAppStore {
   // The account kept in a file: loaded now and written after every change. Empty: memory only.
   // A missing file gives an empty account. A damaged one (empty, not JSON, members of the wrong
   // type) is moved aside as "<path>.corrupt[N]" with a line naming the damage, and the account
-  // keeps the members that could be read; a file that cannot be read at all is left alone and the
-  // session keeps the account in memory.
+  // keeps the members that could be read; a file that cannot be read at all (or moved aside) is
+  // left alone, the session keeps the account in memory and refuses purchases, which it could
+  // not record.
   static void UseAccountFile(const std::string& path);
-  // Kill-test seam: called before each write of the account file.
+  // The key of the payment records' checksums. Empty (the default): the store's own, made from the
+  // system's random source at the first payment and kept beside the account file as
+  // "<path>.key", readable by its owner only (in memory for an account without a file). Set it
+  // before the account is used; payments recorded under another key are not delivered.
+  static void SetPaymentKey(std::string key);
+  // Kill-test seam: called before each write of the account's files (the account, its key).
   static void SetBeforeAccountWriteForTests(std::function<void()> hook);
 
   // Answers ready once the ids known to the listing were registered, or failed. The ids the
@@ -146,7 +156,8 @@ class InAppStore {
   static bool TryGetProduct(const std::string& productId, std::optional<StoreProduct>& out, std::string& error);
 
   // A non-consumable that is owned, or whose purchase is on its way or not confirmed, is refused
-  // (ExistingPurchasePending), as a phone's store refuses it.
+  // (ExistingPurchasePending), as a phone's store refuses it. A purchase the store cannot record
+  // fails (Unknown) with a line, and nothing is paid.
   static void Purchase(const std::string& productId);
   // The game has settled the purchase; it is no longer delivered again.
   static void ConfirmPendingPurchase(const std::string& transactionId);

@@ -55,6 +55,7 @@ TEST_F(LocalizationContentTest, ATableTheGameCannotReadIsRefusedNamingTheFileAnd
       {"empty", "", "texts.csv row 1: the table is empty"},
       {"only blank lines", "\r\n\n", "texts.csv row 1: the table is empty"},
       {"header only", "code,max_length,en\n", "texts.csv row 2: the table has no texts"},
+      {"a code twice", "code,max_length,en\nk,5,Hello\nj,5,Hi\nk,5,Again\n", "texts.csv row 4: the code \"k\" is on row 2 too"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

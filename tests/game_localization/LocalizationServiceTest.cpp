@@ -155,6 +155,29 @@ TEST_F(MergeTest, RemoteRowsReplaceKnownTextsAndAddKeysButNoVariants) {
   EXPECT_EQ(shown.FontData->GetMaterial(), latinMaterial) << "the English font draws the default text";
 }
 
+// A key authored twice, or served in two rows, has one entry that the merge and lookups use: the
+// first in list order.
+TEST_F(MergeTest, AKeyGivenTwiceMergesIntoItsFirstEntry) {
+  Add("apply", "Apply again", {{L::Russian, "Применить снова"}});
+  auto row = [](const char* code, const char* en, const char* ru) {
+    OrvantaSpace::LocalizationData data;
+    data.code = code;
+    data.en = en;
+    data.ru = ru;
+    return data;
+  };
+  OrvantaSpace::OrvantaRemoteConfig::remoteJsonConfig.localization = {
+      {row("apply", "Use", ""), row("sdk_text", "Thanks", ""), row("sdk_text", "", ""), row("sdk_text", "Thank you", ""),
+       row("apply", "", "Использовать")}};
+  Start(L::English);
+  ASSERT_EQ(settings->LocalizationObjects.size(), 5u) << "one new entry for the key served three times";
+  EXPECT_EQ(settings->LocalizationObjects[1]->DefaultVariant().TextVariant, "Use");
+  EXPECT_EQ(settings->LocalizationObjects[1]->Variants().at(0).TextVariant, "Использовать");
+  EXPECT_EQ(settings->LocalizationObjects[3]->DefaultVariant().TextVariant, "Apply again") << "the second entry is left alone";
+  EXPECT_EQ(settings->GetLocalizationObject("apply", L::English)->Text, "Use");
+  EXPECT_EQ(settings->GetLocalizationObject("sdk_text", L::English)->Text, "Thank you");
+}
+
 TEST_F(MergeTest, WithoutTheRemoteRecordNothingIsMergedAndTheServiceStillSetsUp) {
   OrvantaSpace::OrvantaRemoteConfig::initialized = false;
   int setups = 0;

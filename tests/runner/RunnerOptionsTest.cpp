@@ -35,6 +35,18 @@ TEST(RunnerOptions, ABadValueNamesTheFlagAndWhy) {
       {{"--language", "Klingon"}, "--language: unknown language 'Klingon' (a name such as English, Russian or French)"},
       {{"--speed", "2"}, "unknown option '--speed'"},
       {{"--online", "--seconds", "1", "--store", "fali"}, "--store: unknown mode 'fali'"},
+      // A number is a plain decimal: what strtod reads beyond that is refused.
+      {{"--store", "delay: 5"}, "--store: delay: ' 5' is not a plain decimal number"},
+      {{"--store", "delay:0x10"}, "--store: delay: '0x10' is not a plain decimal number"},
+      {{"--seconds", "0x1p2"}, "--seconds: '0x1p2' is not a plain decimal number"},
+      {{"--seconds", "1e3"}, "--seconds: '1e3' is not a plain decimal number"},
+      {{"--seconds", "+5"}, "--seconds: '+5' is not a plain decimal number"},
+      {{"--status-every", " 2"}, "--status-every: ' 2' is not a plain decimal number"},
+      {{"--consent-delay", ".5"}, "--consent-delay: '.5' is not a plain decimal number"},
+      // Which of two values was meant cannot be told.
+      {{"--seconds", "1", "--seconds", "2"}, "--seconds: given more than once"},
+      {{"--online", "--autopilot", "--online"}, "--online: given more than once"},
+      {{"--store", "succeed", "--seconds", "3", "--store", "silent"}, "--store: given more than once"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -54,7 +66,7 @@ TEST(RunnerOptions, GoodValuesAreRead) {
   std::string error;
   ASSERT_TRUE(ParseRunnerOptions({"--seconds", "0", "--realtime", "--status-every", "2.5", "--online", "--autopilot",
                                   "--watch-adverts", "--data-dir", "/tmp/x", "--consent", "never", "--consent-delay",
-                                  "1", "--advertising-id", "id", "--store", "delay:4", "--buy-offers"},
+                                  "1.25", "--advertising-id", "id", "--store", "delay:4", "--buy-offers"},
                                  o, error))
       << error;
   EXPECT_EQ(o.seconds, 0.0);
@@ -62,7 +74,7 @@ TEST(RunnerOptions, GoodValuesAreRead) {
   EXPECT_EQ(o.statusEvery, 2.5);
   EXPECT_EQ(o.dataDir, "/tmp/x");
   EXPECT_EQ(o.consent, "never");
-  EXPECT_EQ(o.consentDelay, 1.0);
+  EXPECT_EQ(o.consentDelay, 1.25);
   EXPECT_EQ(o.advertisingId, "id");
   EXPECT_EQ(o.store.mode, StoreAnswer::Mode::Delay);
   EXPECT_EQ(o.store.delaySeconds, 4.0);

@@ -144,18 +144,26 @@ TEST_F(NotificationsTest, UnreadableLinesAreSkippedWithALogLineAndTheOthersKeepT
       "monday;10:00;;Good;line;x;y\n";
   Starts(true, table);
   EXPECT_EQ(Titles(), (std::vector<std::string>{"5 Good"}));
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Line 1 of the reminder table is skipped"));
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Line 6 of the reminder table is skipped"));
+  for (const char* line : {"Line 1 of", "Line 2 of", "Line 3 of", "Line 4 of"})
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string(line) + " the reminder table is skipped")) << line;
+  EXPECT_FALSE(log.Contains("Line 6")) << "the blank line after the final newline is no fault";
 }
 
 TEST_F(NotificationsTest, AnUnusableOrMissingTableSchedulesTheDefaultReminder) {
-  const std::optional<std::string> tables[] = {std::string("day;time;interval\nfriday;1:0;;a;b\n"),
-                                               std::string("day;time;interval;ua_title;ua_body\nfriday;1:0;;a;b\n"),
-                                               std::nullopt};
-  for (const auto& table : tables) {
+  const struct {
+    std::optional<std::string> table;
+    const char* line;
+  } cases[] = {
+      {std::string("day;time;interval\nfriday;1:0;;a;b\n"), "NotificationData names no languages in its header"},
+      {std::string("day;time;interval;ua_title;ua_body\nfriday;1:0;;a;b\n"), "NotificationData has no \"en\" columns"},
+      {std::nullopt, "NotificationData is missing"},
+  };
+  for (const auto& [table, line] : cases) {
     SCOPED_TRACE(table.value_or("(absent)"));
     LocalNotificationService::Reset();
+    log.Clear();
     Starts(true, table);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, line)) << line;
     EXPECT_EQ(Titles(), std::vector<std::string>{"0 😢 We Miss You!"});
     EXPECT_EQ(LocalNotificationService::scheduled().at(0).notification.text, "Come back and continue the fun! 🎉");
     EXPECT_EQ(FireOf(0), DateTime(2026, 1, 3, 12, 0));
@@ -163,6 +171,71 @@ TEST_F(NotificationsTest, AnUnusableOrMissingTableSchedulesTheDefaultReminder) {
     NewWorld();
     world->clock().SetUtcNowTicks(DateTime(2026, 1, 2, 19, 0).Ticks());
   }
+}
+
+// Served values out of their range: a day in another letter case is that day, a cell naming no
+// day is today with a line, and a time or interval the phone cannot keep skips its line with a
+// line naming the field. The clock stands on Friday 19:00.
+TEST_F(NotificationsTest, ValuesOutOfTheirRangeAreSkippedWithALineNamingTheField) {
+  const struct {
+    const char* row;
+    std::optional<DateTime> fire;  // none: the line is skipped
+    const char* line;
+  } cases[] = {
+      {"Saturday;11:00;7:0:0", DateTime(2026, 1, 3, 11, 0), nullptr},
+      {" SUNDAY ;11:00;7:0:0", DateTime(2026, 1, 4, 11, 0), nullptr},
+      {"Satrday;20:00;7:0:0", DateTime(2026, 1, 2, 20, 0), "the day \"Satrday\" is not a day name"},
+      {"monday;99:99;1:0:0", std::nullopt, "the time of day \"99:99\" is not hours 0 to 23 and minutes 0 to 59"},
+      {"monday;-5:-5;1:0:0", std::nullopt, "the time of day \"-5:-5\" is not hours 0 to 23"},
+      {"monday;24:00;1:0:0", std::nullopt, "the time of day \"24:00\" is not hours 0 to 23"},
+      {"monday;10:00;0:0:0", std::nullopt, "the interval \"0:0:0\" is not at least one minute"},
+      {"monday;10:00;-1:0:0", std::nullopt, "the interval \"-1:0:0\" is not at least one minute"},
+      {"monday;23:59;0:0:1", DateTime(2026, 1, 5, 23, 59), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    LocalNotificationService::Reset();
+    log.Clear();
+    Starts(true, std::string("day;time;interval;en_title;en_body\n") + c.row + ";Title;Body\n");
+    if (c.fire) {
+      ASSERT_EQ(Titles(), std::vector<std::string>{"1 Title"});
+      EXPECT_EQ(FireOf(1), *c.fire);
+      EXPECT_GT(LocalNotificationService::scheduled().at(1).notification.repeatIntervalTicks, 0);
+    } else {
+      EXPECT_TRUE(Titles().empty());
+    }
+    if (c.line) {
+      EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "NotificationData: Line 1 of the reminder table"));
+      EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.line)) << c.line;
+    } else {
+      EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
+    }
+    NewWorld();
+    world->clock().SetUtcNowTicks(DateTime(2026, 1, 2, 19, 0).Ticks());
+  }
+}
+
+// A table as shipped ends its last line with "\n": the blank line after it is no warning.
+TEST_F(NotificationsTest, ATableEndingInANewlineStartsWithoutAWarning) {
+  Starts(true, "day;time;interval;en_title;en_body;ua_title;ua_body\n"
+               "saturday;11:00;7:0:0;Truck;Come back;Фургон;Повертайся\n"
+               ";19:30;1:0:0;Income;Collect it;Дохід;Забери\n");
+  EXPECT_EQ(Titles().size(), 2u);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
+}
+
+// A phone keeps only so many reminders of an app: a long table schedules the first 64 of its
+// lines, and says so once.
+TEST_F(NotificationsTest, ALongTableSchedulesNoMoreRemindersThanThePhoneKeeps) {
+  std::string table = "day;time;interval;en_title;en_body\n";
+  for (int i = 0; i < 20000; ++i) table += "monday;10:00;7:0:0;Reminder " + std::to_string(i + 1) + ";Body\n";
+  Starts(true, table);
+  const auto& scheduled = LocalNotificationService::scheduled();
+  EXPECT_EQ(scheduled.size(), NT::NotificationCSVParser::kMaxScheduledReminders);
+  EXPECT_EQ(scheduled.begin()->first, 1);
+  EXPECT_EQ(scheduled.rbegin()->first, 64);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "the first 64 are scheduled and the 19936 lines from line 65 on are left out"));
 }
 
 TEST_F(NotificationsTest, ADeliveredNotificationIsClearedWhenItOpensTheGameOrArrivesDuringPlay) {

@@ -60,13 +60,13 @@ TEST_F(DownloadCache, ACachedMediumCompletesWithoutARequest) {
 
 TEST_F(DownloadCache, APartPageIsRevalidatedAndA304KeepsTheCachedCopy) {
   ASSERT_TRUE(Load(Samples::kBannerPage, false).completed);
-  ASSERT_TRUE(Engine::Files::WriteAllText(CachedAds(Samples::kBannerPage), "kept"));
+  ASSERT_TRUE(Engine::Files::WriteAllText(CachedAds(Samples::kBannerPage), "<html>kept</html>"));
   EXPECT_TRUE(Load(Samples::kBannerPage, false).completed);
   const auto requests = RequestsOf(Samples::kBannerPage);
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].Header("If-Modified-Since"), "");
   EXPECT_EQ(requests[1].Header("If-Modified-Since"), Samples::kLastModified);
-  EXPECT_EQ(Engine::Files::ReadAllText(CachedAds(Samples::kBannerPage)).value_or(""), "kept");
+  EXPECT_EQ(Engine::Files::ReadAllText(CachedAds(Samples::kBannerPage)).value_or(""), "<html>kept</html>");
 }
 
 TEST_F(DownloadCache, AServerThatIsDownServesTheCachedPartPageOnly) {
@@ -86,7 +86,7 @@ TEST_F(DownloadCache, AServerThatIsDownServesTheCachedPartPageOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.cachedBefore) {
-      ASSERT_TRUE(Engine::Files::WriteAllText(CachedAds(c.path), "old copy"));
+      ASSERT_TRUE(Engine::Files::WriteAllText(CachedAds(c.path), "<html>old copy</html>"));
     }
     const Outcome outcome = Load(c.path, c.useCache);
     EXPECT_EQ(outcome.completed, c.completes);
@@ -131,6 +131,102 @@ TEST_F(DownloadCache, AFileThatVanishedIsFetchedAgainInsteadOfAnswered304) {
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].Header("If-Modified-Since"), "");
   EXPECT_TRUE(Engine::Files::Exists(CachedAds(Samples::kFullscreenPage)));
+}
+
+// A cached file that does not read as what its name says (emptied, or other bytes) is dropped and
+// fetched again whole, with a line: a stamp or the cache itself never keeps it.
+TEST_F(DownloadCache, ADamagedCachedFileIsDroppedAndFetchedAgain) {
+  const std::string picture = Samples::Files()[5].body;
+  const struct {
+    const char* name;
+    const char* path;
+    bool useCache;
+    std::string damaged;
+    const char* line;
+  } cases[] = {
+      {"an emptied part page", Samples::kBannerPage, false, "", "should be a page, and it is empty"},
+      {"a part page of other bytes", Samples::kFullscreenPage, false, std::string("\xff\xfe\0garbage", 10),
+       "should be a page, and it is not one"},
+      {"a part page of plain words", Samples::kBannerPage, false, "garbage", "should be a page, and it is not one"},
+      {"an emptied video", Samples::kVideoCity, true, "", "should be a video, and it is empty"},
+      {"a video of other bytes", Samples::kVideoFarm, true, "garbage bytes", "should be a video, and it is not one"},
+      {"a playable of other bytes", Samples::kPlayable, true, "\x01\x02", "should be a page, and it is not one"},
+      {"an emptied picture", Samples::kWidePicture, true, "", "should be a picture, and it is empty"},
+      {"a picture cut short", Samples::kWidePicture, true, picture.substr(0, picture.size() / 2),
+       "should be a picture, and it does not decode"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(cache);
+    const auto good = [&] {
+      for (const auto& f : Samples::Files())
+        if (f.path == c.path) return f.body;
+      return std::string();
+    }();
+    ASSERT_TRUE(Load(c.path, c.useCache).completed);
+    ASSERT_TRUE(Engine::Files::WriteAllText(CachedAds(c.path), c.damaged));
+    log.Clear();
+    const size_t asked = RequestsOf(c.path).size();
+    EXPECT_TRUE(Load(c.path, c.useCache).completed);
+    EXPECT_EQ(Engine::Files::ReadAllText(CachedAds(c.path)).value_or("(none)"), good);
+    const auto requests = RequestsOf(c.path);
+    ASSERT_EQ(requests.size(), asked + 1);
+    EXPECT_EQ(requests.back().Header("If-Modified-Since"), "") << "the whole file is asked for";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.line)) << c.line;
+  }
+  // A sound cached copy stays, and is still revalidated by its stamp.
+  log.Clear();
+  EXPECT_TRUE(Load(Samples::kWidePicture, true).completed);
+  EXPECT_TRUE(Load(Samples::kBannerPage, false).completed);
+  EXPECT_TRUE(Load(Samples::kBannerPage, false).completed);
+  EXPECT_EQ(RequestsOf(Samples::kBannerPage).back().Header("If-Modified-Since"), Samples::kLastModified);
+  EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "Promotion cache"));
+}
+
+// The cache follows no link out of its folder: a link in place of a file or a folder is removed
+// (what it points at is left alone) and the file fetched again into the folder itself.
+TEST_F(DownloadCache, ALinkInTheCacheIsRemovedAndNeverFollowed) {
+  const std::filesystem::path outside = cache.string() + "_outside";
+  std::filesystem::create_directories(outside / "pages");
+  const std::string secret = "<html>another file</html>";
+  ASSERT_TRUE(Engine::Files::WriteAllText((outside / "pages/banner.html").string(), secret));
+  ASSERT_TRUE(Engine::Files::WriteAllText((outside / "picture.png").string(), Samples::Files()[6].body));
+  const struct {
+    const char* name;
+    const char* path;
+    bool useCache;
+    std::filesystem::path link;  // below the module's folder
+    std::filesystem::path target;
+  } cases[] = {
+      {"a page", Samples::kBannerPage, false, "pages/banner.html", outside / "pages/banner.html"},
+      {"a folder", Samples::kBannerPage, false, "pages", outside / "pages"},
+      {"the module's folder", Samples::kBannerPage, false, "", outside},
+      {"a picture", Samples::kWidePicture, true, "pictures/tycoon_wide.png", outside / "picture.png"},
+  };
+  const std::filesystem::path folder = cache / "crosspromo_ads";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(cache);
+    const std::filesystem::path at = c.link.empty() ? folder : folder / c.link;
+    std::filesystem::create_directories(at.parent_path());
+    std::filesystem::create_symlink(c.target, at);
+    EXPECT_FALSE(CrossPromoAdsIO::IsFileExists(c.path)) << "a file reached through a link is not in the cache";
+    log.Clear();
+    EXPECT_TRUE(Load(c.path, c.useCache).completed);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "is reached through a link"));
+    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(at)));
+    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(CachedAds(c.path))));
+    EXPECT_TRUE(CrossPromoAdsIO::IsFileExists(c.path));
+    EXPECT_EQ(Engine::Files::ReadAllText((outside / "pages/banner.html").string()).value_or(""), secret);
+    EXPECT_TRUE(std::filesystem::exists(outside / "picture.png"));
+  }
+  // A picture reached through a link is never read.
+  std::filesystem::remove_all(cache);
+  const std::filesystem::path linked = cache / "crosspromo_placements/pictures/linked.png";
+  std::filesystem::create_directories(linked.parent_path());
+  std::filesystem::create_symlink(outside / "picture.png", linked);
+  EXPECT_FALSE(CrossPromoPlacementsIO::LoadSprite("pictures/linked.png"));
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(DownloadCache, AServerThatNeverAnswersFailsAtTheTimeOut) {

@@ -1,6 +1,7 @@
 #include "game/Localization/Core/LocalizationSettings.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "game/Infrastructure/Services/Service.h"
 #include "game/Localization/Core/LocalizationService.h"
@@ -91,18 +92,25 @@ std::string LocalizationSettings::GetFontTag(const std::shared_ptr<const Engine:
 }
 
 void LocalizationSettings::Setup(const std::vector<OrvantaSpace::LocalizationData>& rows) {
+  if (rows.empty()) return;
+  // One index for the whole merge, so that it costs time linear in the rows and entries: each key
+  // maps to its first entry, the one a lookup finds, and a key the merge adds maps to its new entry.
+  std::unordered_map<std::string, LocalizationObject*> index;
+  index.reserve(LocalizationObjects.size() + rows.size());
+  for (const auto& entry : LocalizationObjects)
+    if (entry) index.try_emplace(entry->Key(), entry.get());
   for (const auto& row : rows) {
-    LocalizationObject* entry = Find(row.code);
-    if (!entry) {
+    auto [at, isNew] = index.try_emplace(row.code, nullptr);
+    if (isNew) {
       auto made = std::make_unique<LocalizationObject>();
       made->SetName("LocalizationObject_" + row.code);
       made->Reset();
       made->SetKey(row.code);
-      entry = made.get();
-      LocalizationObjects.emplace_back(entry);
+      at->second = made.get();
+      LocalizationObjects.emplace_back(made.get());
       created_.push_back(std::move(made));
     }
-    SetupVariants(*entry, row);
+    SetupVariants(*at->second, row);
   }
 }
 
