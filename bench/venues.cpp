@@ -118,25 +118,41 @@ bool PayEveryArea(Engine::World& world) {
   return false;
 }
 
-// The longest and the mean of `frames` 60 Hz frames, in milliseconds of wall time; `each` runs
-// before every frame.
+// The longest and the mean of `frames` 60 Hz frames, in milliseconds of wall time, with the game
+// time at the longest and the tiles its navigation rebuilt; `each` runs before every frame.
 struct FrameSpan {
-  double longestMs = 0.0, meanMs = 0.0;
+  double longestMs = 0.0, meanMs = 0.0, longestAt = 0.0;
+  int longestTiles = 0, meshBuilds = 0;
 };
 template <class F>
 FrameSpan TimeFrames(Engine::World& world, int frames, F&& each) {
   FrameSpan span;
   double total = 0.0;
+  auto& nav = world.System<Engine::NavigationSystem>();
+  const int builds = nav.stats().meshBuilds;
   for (int i = 0; i < frames; ++i) {
     each();
+    const int tiles = nav.stats().tilesRebuilt;
     const auto start = std::chrono::steady_clock::now();
     world.AdvanceFrames(1);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    span.longestMs = std::max(span.longestMs, ms);
+    if (ms > span.longestMs) {
+      span.longestMs = ms;
+      span.longestAt = world.time().time;
+      span.longestTiles = nav.stats().tilesRebuilt - tiles;
+    }
     total += ms;
   }
   span.meanMs = total / frames;
+  span.meshBuilds = nav.stats().meshBuilds - builds;
   return span;
+}
+void Report(benchmark::State& state, const FrameSpan& minute) {
+  state.counters["longest_frame_ms"] = minute.longestMs;
+  state.counters["longest_frame_at_s"] = minute.longestAt;
+  state.counters["longest_frame_tiles"] = minute.longestTiles;
+  state.counters["minute_mean_ms"] = minute.meanMs;
+  state.counters["minute_mesh_builds"] = minute.meshBuilds;
 }
 constexpr int kMinute = 3600;
 
@@ -168,8 +184,7 @@ double Measure(benchmark::State& state, Engine::World& world) {
   for (auto _ : state) world.AdvanceFrames(1);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   Count(state);
-  state.counters["longest_frame_ms"] = minute.longestMs;
-  state.counters["minute_mean_ms"] = minute.meanMs;
+  Report(state, minute);
   return state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
 }
 
@@ -262,8 +277,7 @@ void BM_VenueObstacle(benchmark::State& state, std::vector<Business> venues) {
     world->AdvanceFrames(1);
   }
   Count(state);
-  state.counters["longest_frame_ms"] = minute.longestMs;
-  state.counters["minute_mean_ms"] = minute.meanMs;
+  Report(state, minute);
   state.counters["tiles_per_frame"] =
       static_cast<double>(nav.stats().tilesRebuilt - tilesBefore) / static_cast<double>(kMinute + state.iterations());
   state.counters["mesh_builds"] = nav.stats().meshBuilds - buildsBefore;
