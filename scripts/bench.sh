@@ -198,7 +198,11 @@ scenes = sorted(n for n in results if n.startswith("BM_VenueFrame/") or n == "BM
 for name in scenes:
     ns = ns_per_frame(name)
     if ns:
-        print(f"{'scene frame, ' + scene_name(name) + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
+        b = find(name)
+        actors, queued, slots = (int(b.get(k, 0)) for k in ("actors", "queued", "line_slots"))
+        held = (f"actors {actors}, queued {queued} of {slots}" if slots > 0
+                else f"actors {actors}, no walking customers (no place has a line)")
+        print(f"{'scene frame, ' + scene_name(name) + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12} | {held}")
 # No hitch: the longest frame of the first minute of play after each scene's load (the load itself
 # is not timed here), and of a minute with a carving obstacle moved every frame in the busiest
 # venue; beside it the mean frame of that minute. At most 4 ms.

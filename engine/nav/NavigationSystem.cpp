@@ -506,7 +506,10 @@ struct NavigationSystem::Impl {
           tileAreas.push_back(g.areas[static_cast<size_t>(t)]);
         }
         if (tileAreas.empty()) continue;
-        if (!VoxeliseTile(ctx, cfg, g, tileTris, tileAreas, tx, ty, *baked)) return nullptr;
+        // A tile Recast cannot cut into layers (too many of them) is left out, not the mesh.
+        if (!VoxeliseTile(ctx, cfg, g, tileTris, tileAreas, tx, ty, *baked))
+          Log::Warning("Navigation mesh tile " + std::to_string(tx) + "," + std::to_string(ty) +
+                       " left out: its geometry could not be voxelised.");
       }
     }
     if (baked->layers.empty()) return nullptr;
