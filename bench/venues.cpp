@@ -2,9 +2,9 @@
 // a player meets is known.
 //
 // BM_VenueFrame/<location>: every business of the catalogue that has a location, one line each.
-// The venue is bought, every one of its areas paid (in a first run, whose save the measured run
-// boots from) and its customers fill its places during a minute of warm-up while nobody serves
-// them. Reports one 60 Hz frame, and of the warm-up minute (the first minute of play after the
+// The venue is bought, every one of its areas paid and its tutorial list saved done (in a first
+// run, whose save the measured run boots from) and its customers fill its places during a minute
+// of warm-up while nobody serves them. Reports one 60 Hz frame, and of the warm-up minute (the first minute of play after the
 // load) its longest frame.
 // BM_CityFrame: the city with every business of the catalogue bought, its cars and customers
 // running after a minute of warm-up. Reports the same.
@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Content.h"
@@ -31,6 +32,8 @@
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Characters/Actors/Actor.h"
 #include "game/Core/Interactable/ActorHolder.h"
+#include "game/Core/TaskSystem/TaskController.h"
+#include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
 #include "game/Infrastructure/EntryPoint/GameLoader.h"
 #include "game/Infrastructure/GameStates/GameLoopState.h"
@@ -194,10 +197,26 @@ std::map<LocationKey, double>& VenueFrames() {
   return frames;
 }
 
-// The venue bought with every area paid, booted again from that save as a returning player's.
+// The venue's tutorial lists with every step named, as a player who paid every area has saved them:
+// such a player has played each list to its end (the truck's, for one, holds the customers back
+// until the hero has served the first order by hand).
+std::vector<std::pair<std::string, std::string>> FinishedTutorials(LocationKey venue) {
+  std::vector<std::pair<std::string, std::string>> saves;
+  for (const auto& list : Engine::FindObjectsOfType<Core::TaskSystem::TaskController>(true)) {
+    if (!list || list->uniqueID.rfind(ToString(venue), 0) != 0 || list->Tasks().empty()) continue;
+    std::string ids;
+    for (const auto& task : list->Tasks()) ids += (ids.empty() ? "\"" : ",\"") + task.uniqueID + "\"";
+    saves.emplace_back(list->uniqueID, R"({"completeTasksID":[)" + ids + "]}");
+  }
+  return saves;
+}
+
+// The venue bought with every area paid and its tutorial done, booted again from that save as a
+// returning player's.
 std::unique_ptr<Engine::World> BootPaidVenue(benchmark::State& state, const Business& venue,
                                              Engine::Ptr<Core::Characters::Player::Hero>& hero) {
   SaveBought({venue}, venue.key);
+  std::vector<std::pair<std::string, std::string>> tutorials;
   {
     auto world = NewWorld();
     if (!Bench::BootTo(*world, venue.key, hero) || !PayEveryArea(*world)) {
@@ -205,7 +224,9 @@ std::unique_ptr<Engine::World> BootPaidVenue(benchmark::State& state, const Busi
       return nullptr;
     }
     world->Advance(10.0);
+    tutorials = FinishedTutorials(venue.key);
   }
+  for (const auto& [key, json] : tutorials) Core::Infrastructure::Saves::SaveLoadSystem::Save(key, json);
   auto world = NewWorld();
   if (!Bench::BootTo(*world, venue.key, hero)) {
     state.SkipWithError("the paid venue did not boot again");
