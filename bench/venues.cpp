@@ -31,7 +31,9 @@
 #include "game/Core/Businesses/AllBusinessesData.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Characters/Actors/Actor.h"
+#include "game/Core/Characters/Actors/AutoActorSpawn.h"
 #include "game/Core/Interactable/ActorHolder.h"
+#include "game/Core/Interactable/InteractablePlace.h"
 #include "game/Core/TaskSystem/TaskController.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 #include "game/Core/UI/StuffVisualSelection/StuffVisualSelectionUIProvider.h"
@@ -177,6 +179,21 @@ void Count(benchmark::State& state) {
   }
   state.counters["queued"] = queued;
   state.counters["line_slots"] = slots;
+  // The lines at the places walking customers are sent to first, by the scene's spawners: where
+  // they stand full, customers keep coming; none means the scene has no walking customers.
+  int entryQueued = 0, entrySlots = 0, spawners = 0;
+  for (const auto& spawner : Engine::FindObjectsOfType<Core::Spawners::AutoActorSpawn>()) {
+    ++spawners;
+    for (const auto& place : spawner->startPlaces) {
+      auto* line = place && place->IsActiveAndEnabled() ? place->ActorsHolder() : nullptr;
+      if (!line) continue;
+      entryQueued += static_cast<int>(line->GetActorsList().size());
+      entrySlots += static_cast<int>(line->Slots().size());
+    }
+  }
+  state.counters["customer_spawners"] = spawners;
+  state.counters["entry_queued"] = entryQueued;
+  state.counters["entry_slots"] = entrySlots;
 }
 
 // The first minute of play after the load (the warm-up), then the measured frames; the measured
