@@ -286,12 +286,16 @@ TEST_F(NavTest, ACarvingObstacleRebuildsOnlyTheTilesItTouchesAsItAppearsMovesAnd
     const NavigationStats after = Nav().stats();
     EXPECT_EQ(after.meshBuilds, before.meshBuilds) << c.what;
     EXPECT_LE(after.tilesRebuilt - before.tilesRebuilt, c.maxTiles) << c.what;
-    if (c.maxTiles > 0) EXPECT_GT(after.tilesRebuilt - before.tilesRebuilt, 0) << c.what;
+    if (c.maxTiles > 0) {
+      EXPECT_GT(after.tilesRebuilt - before.tilesRebuilt, 0) << c.what;
+    }
     ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path)) << c.what;
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << c.what;
     const Vector3 at = block->transform()->position();
     EXPECT_FALSE(c.blocked && crosses(path, at)) << c.what << ": the way goes round the hole";
-    if (!c.blocked) EXPECT_NEAR(path.length(), 16.0f, 0.3f) << c.what << ": the straight way is open again";
+    if (!c.blocked) {
+      EXPECT_NEAR(path.length(), 16.0f, 0.3f) << c.what << ": the straight way is open again";
+    }
   }
   EXPECT_EQ(Nav().tileCount(), tiles);
 }
@@ -328,7 +332,9 @@ TEST_F(NavTest, AnAgentWhoseTilesDidNotChangeKeepsItsPathWhileAnotherTileIsCarve
       Step();
       walked.push_back(agent->transform()->position());
     }
-    if (carve) EXPECT_GT(Nav().stats().tilesRebuilt, 0);
+    if (carve) {
+      EXPECT_GT(Nav().stats().tilesRebuilt, 0);
+    }
     return walked;
   };
   const auto plain = run(false);
