@@ -202,7 +202,7 @@ for name in scenes:
         actors, queued, slots, spawners, entry, entry_slots = (
             int(b.get(k, 0)) for k in ("actors", "queued", "line_slots", "customer_spawners", "entry_queued", "entry_slots"))
         held = (f"actors {actors}, entrance lines {entry} of {entry_slots}, all lines {queued} of {slots}" if spawners > 0
-                else f"actors {actors}, no walking customers (no customer spawner)")
+                else f"actors {actors}, no spawner of walking customers")
         print(f"{'scene frame, ' + scene_name(name) + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12} | {held}")
 # No hitch: the longest frame of the first minute of play after each scene's load (the load itself
 # is not timed here), and of a minute with a carving obstacle moved every frame in the busiest
