@@ -164,7 +164,7 @@ class Reader {
   size_t at_ = 0;
 };
 constexpr uint32_t kKeptMagic = 0x564E5442;  // "BTNV"
-constexpr uint32_t kKeptFormat = 1;
+constexpr uint32_t kKeptFormat = 2;
 }  // namespace
 
 struct NavigationSystem::Impl {
@@ -452,6 +452,8 @@ struct NavigationSystem::Impl {
     cfg.walkableHeight = static_cast<int>(std::ceil(p.agentHeight / p.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(p.agentClimb / p.ch));
     cfg.walkableRadius = static_cast<int>(std::ceil(p.agentRadius / p.cs));
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
     cfg.borderSize = cfg.walkableRadius + 3;
     // A layer is at most 255 voxels across, its border included.
     cfg.tileSize = std::min(p.tileSize, 255 - 2 * cfg.borderSize);
@@ -555,6 +557,14 @@ struct NavigationSystem::Impl {
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
     hf.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+    // Small islands (the tops of machines, counters and cars) are no floor anyone walks to: as in
+    // a single-mesh build, walkable regions smaller than minRegionArea that touch no tile border
+    // are dropped, so that the nearest mesh point of a spot beside them is on the floor.
+    if (!rcBuildDistanceField(&ctx, *chf) ||
+        !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
+      return false;
+    for (int i = 0; i < chf->spanCount; ++i)
+      if (chf->spans[i].reg == 0) chf->areas[i] = RC_NULL_AREA;
     std::unique_ptr<rcHeightfieldLayerSet, TileCacheDeleter> lset(rcAllocHeightfieldLayerSet());
     if (!lset || !rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *lset)) return false;
     for (int i = 0; i < lset->nlayers; ++i) {
