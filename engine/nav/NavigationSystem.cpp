@@ -14,18 +14,13 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/data/Files.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 
@@ -41,7 +36,6 @@ constexpr float kArrivalSnap = 0.05f;
 const float kQueryExtents[3] = {1.0f, 2.0f, 1.0f};
 const float kTargetExtents[3] = {2.0f, 4.0f, 2.0f};
 constexpr int kMaxObstacles = 256;
-constexpr int kMaxKeptTiles = 1 << 14;
 
 // Recast reserves area 0 for "not walkable": our area a is Recast area a + 1, poly flag bit a.
 unsigned char RecastArea(int area) { return static_cast<unsigned char>(std::clamp(area, 0, NavMesh::kAreaCount - 1) + 1); }
@@ -121,50 +115,6 @@ uint64_t Fnv(uint64_t h, const void* data, size_t size) {
 }
 constexpr uint64_t kFnvStart = 14695981039346656037ull;
 
-// A kept build's file: plain values and counted runs of bytes, checked end to end.
-class Writer {
- public:
-  template <class T>
-  void Put(const T& v) {
-    Raw(&v, sizeof v);
-  }
-  template <class T>
-  void PutAll(const std::vector<T>& v) {
-    Put(static_cast<uint32_t>(v.size()));
-    Raw(v.data(), v.size() * sizeof(T));
-  }
-  void Raw(const void* p, size_t n) { bytes.append(static_cast<const char*>(p), n); }
-  std::string bytes;
-};
-
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-  template <class T>
-  bool Get(T& v) {
-    return Raw(&v, sizeof v);
-  }
-  template <class T>
-  bool GetAll(std::vector<T>& v) {
-    uint32_t n = 0;
-    if (!Get(n) || n > (bytes_.size() - at_) / sizeof(T)) return false;
-    v.resize(n);
-    return Raw(v.data(), n * sizeof(T));
-  }
-  bool Raw(void* p, size_t n) {
-    if (n > bytes_.size() - at_) return false;
-    std::memcpy(p, bytes_.data() + at_, n);
-    at_ += n;
-    return true;
-  }
-  bool AtEnd() const { return at_ == bytes_.size(); }
-
- private:
-  std::string_view bytes_;
-  size_t at_ = 0;
-};
-constexpr uint32_t kKeptMagic = 0x564E5442;  // "BTNV"
-constexpr uint32_t kKeptFormat = 2;
 }  // namespace
 
 struct NavigationSystem::Impl {
@@ -315,7 +265,7 @@ struct NavigationSystem::Impl {
     }
   }
 
-  // The mesh of `p`: a kept build of the same input (in memory, else in the folder), or a new one.
+  // The mesh of `p`: a build of the same input kept from earlier in the run, or a new one.
   bool Bake(const Prepared& p) {
     DropMesh();
     for (auto& b : kept) {
@@ -324,122 +274,12 @@ struct NavigationSystem::Impl {
       ++stats.meshReuses;
       return true;
     }
-    if (auto read = ReadKept(p)) {
-      if (Instantiate(*read)) {
-        ++stats.meshReads;
-        kept.push_back(std::move(read));
-        return true;
-      }
-      Log::Warning("A kept navigation mesh in " + keptFolder + " could not be set up; it is built anew.");
-    }
     ++stats.meshBuilds;
     auto baked = Voxelise(p);
     if (!baked) return false;
     if (!Instantiate(*baked)) return false;
-    WriteKept(*baked);
     kept.push_back(std::move(baked));
     return true;
-  }
-
-  // ---- Builds kept in the folder ----
-
-  std::string keptFolder;
-
-  std::string KeptPath(uint64_t key) const {
-    char name[40];
-    std::snprintf(name, sizeof name, "navmesh-%016llx.bin", static_cast<unsigned long long>(key));
-    return Files::Combine(keptFolder, name);
-  }
-
-  static void PutInput(Writer& w, const Prepared& p) {
-    w.Put(p.key);
-    for (float f : {p.cs, p.ch, p.slope, p.agentHeight, p.agentRadius, p.agentClimb}) w.Put(f);
-    w.Put(p.tileSize);
-    w.PutAll(p.g.verts);
-    w.PutAll(p.g.tris);
-    w.PutAll(p.g.areas);
-  }
-  static bool GetInput(Reader& r, Prepared& p) {
-    bool ok = r.Get(p.key);
-    for (float* f : {&p.cs, &p.ch, &p.slope, &p.agentHeight, &p.agentRadius, &p.agentClimb}) ok = ok && r.Get(*f);
-    return ok && r.Get(p.tileSize) && r.GetAll(p.g.verts) && r.GetAll(p.g.tris) && r.GetAll(p.g.areas);
-  }
-  static void Header(Writer& w) {
-    w.Put(kKeptMagic);
-    w.Put(kKeptFormat);
-    w.Put(static_cast<uint32_t>(DT_NAVMESH_VERSION));
-    w.Put(static_cast<uint32_t>(DT_TILECACHE_VERSION));
-  }
-
-  // Written beside the player's data once built: a later run reads it instead of voxelising. A
-  // failed write only costs that later run the build.
-  void WriteKept(const Baked& b) const {
-    if (keptFolder.empty()) return;
-    Writer w;
-    Header(w);
-    PutInput(w, b.input);
-    w.Put(b.cacheParams);
-    w.Put(b.meshParams);
-    w.Put(b.tilesX);
-    w.Put(b.tilesY);
-    for (const auto* list : {&b.layers, &b.tiles}) {
-      w.Put(static_cast<uint32_t>(list->size()));
-      for (const auto& blob : *list) w.PutAll(blob);
-    }
-    w.Put(Fnv(kFnvStart, w.bytes.data(), w.bytes.size()));
-    // Not synced: a file a power loss cut short fails its check and is built again.
-    const std::string path = KeptPath(b.input.key), temp = path + ".tmp";
-    bool ok = Files::CreateDirectory(keptFolder);
-    if (ok) {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
-      ok = static_cast<bool>(out);
-    }
-    std::error_code ec;
-    if (ok) std::filesystem::rename(temp, path, ec);
-    if (!ok || ec) {
-      std::filesystem::remove(temp, ec);
-      Log::Warning("The navigation mesh could not be kept for the next run in " + keptFolder + ".");
-    }
-  }
-
-  // A kept build of exactly `p`; none when there is none, or it is damaged, of another version or
-  // of other geometry (then it is built anew and written over).
-  std::unique_ptr<Baked> ReadKept(const Prepared& p) const {
-    if (keptFolder.empty()) return nullptr;
-    const std::string path = KeptPath(p.key);
-    if (!Files::Exists(path)) return nullptr;
-    const std::optional<std::string> bytes = Files::ReadAllText(path);
-    auto refuse = [&](const char* why) -> std::unique_ptr<Baked> {
-      Log::Info("The kept navigation mesh " + path + " is not used (" + why + "); it is built anew.");
-      return nullptr;
-    };
-    if (!bytes || bytes->size() < sizeof(uint64_t)) return refuse("unreadable");
-    const size_t body = bytes->size() - sizeof(uint64_t);
-    uint64_t sum = 0;
-    std::memcpy(&sum, bytes->data() + body, sizeof sum);
-    if (sum != Fnv(kFnvStart, bytes->data(), body)) return refuse("damaged");
-    Reader r(std::string_view(*bytes).substr(0, body));
-    uint32_t magic = 0, format = 0, meshVersion = 0, cacheVersion = 0;
-    if (!r.Get(magic) || !r.Get(format) || !r.Get(meshVersion) || !r.Get(cacheVersion) || magic != kKeptMagic ||
-        format != kKeptFormat || meshVersion != static_cast<uint32_t>(DT_NAVMESH_VERSION) ||
-        cacheVersion != static_cast<uint32_t>(DT_TILECACHE_VERSION))
-      return refuse("another version");
-    auto b = std::make_unique<Baked>();
-    if (!GetInput(r, b->input)) return refuse("damaged");
-    if (!(b->input == p)) return refuse("other geometry");
-    bool ok = r.Get(b->cacheParams) && r.Get(b->meshParams) && r.Get(b->tilesX) && r.Get(b->tilesY);
-    for (auto* list : {&b->layers, &b->tiles}) {
-      uint32_t n = 0;
-      ok = ok && r.Get(n) && n <= static_cast<uint32_t>(kMaxKeptTiles);
-      if (!ok) break;
-      list->resize(n);
-      for (auto& blob : *list) ok = ok && r.GetAll(blob);
-    }
-    if (!ok || !r.AtEnd() || b->layers.empty() || b->tiles.empty() ||
-        b->cacheParams.maxTiles != static_cast<int>(b->layers.size()))
-      return refuse("damaged");
-    return b;
   }
 
   // The voxel work: every tile's heightfield, cut into the layers the tile cache keeps.
@@ -933,8 +773,6 @@ bool NavigationSystem::hasNavMesh() {
 }
 
 const NavigationStats& NavigationSystem::stats() const { return impl_->stats; }
-
-void NavigationSystem::KeepBuildsIn(std::string folder) { impl_->keptFolder = std::move(folder); }
 
 int NavigationSystem::tileCount() const {
   if (!impl_->mesh) return 0;

@@ -5,8 +5,7 @@
 //
 // A scene load whose surfaces change the walkable geometry builds the whole mesh at its end, inside
 // the load; the build is kept, so loading the same geometry again (the same location later, a
-// surface switched off and on) takes the kept tiles instead of voxelising again. Given a folder,
-// builds are kept there too, and a later run reads them.
+// surface switched off and on) takes the kept tiles instead of voxelising again.
 #include <memory>
 
 #include "engine/core/World.h"
@@ -22,7 +21,6 @@ class NavMeshSurface;
 struct NavigationStats {
   int meshBuilds = 0;    // whole meshes voxelised from the surfaces' geometry
   int meshReuses = 0;    // whole meshes taken from a build of the same geometry kept in memory
-  int meshReads = 0;     // whole meshes read from a build an earlier run kept in the folder
   int tilesRebuilt = 0;  // tiles rebuilt because a carving obstacle appeared, moved or went
 };
 
@@ -41,10 +39,6 @@ class NavigationSystem : public WorldSystem {
   void MarkDirty() { dirty_ = true; }
   bool hasNavMesh();
   const NavigationStats& stats() const;
-  // Whole builds are also written to this folder (in the player's data) and read from it by later
-  // runs; a file that is damaged, of another version or of other geometry is built anew. Empty,
-  // the default, keeps them in memory only.
-  void KeepBuildsIn(std::string folder);
   // Tiles of the current mesh (each layer of a tile counts), 0 without a mesh.
   int tileCount() const;
 

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "engine/data/Files.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "test_support/DataFolder.h"
 #include "test_support/WorldFixture.h"
 
 using namespace Engine;
@@ -358,55 +355,6 @@ TEST_F(NavTest, AnAgentWalkingWhereAHoleIsCutGoesRoundItAndArrives) {
       15.0);
   EXPECT_TRUE(arrived);
   EXPECT_FALSE(entered);
-}
-
-}  // namespace
-
-namespace {
-
-// A build kept in a folder is read by the next run (a new world) instead of voxelising again; a
-// damaged file, or one of other geometry, is built anew and the run goes on.
-TEST_F(NavSceneTest, ABuildKeptInTheFolderIsReadByTheNextRunUnlessDamagedOrOfOtherGeometry) {
-  TestSupport::DataFolder folder("nav_kept");
-  const std::string kept = folder.path().string();
-  auto firstRun = [&] {
-    NewWorld();
-    world->System<NavigationSystem>().KeepBuildsIn(kept);
-    SceneManager::LoadScene("NavLevel", LoadSceneMode::Additive);
-    return world->System<NavigationSystem>().stats();
-  };
-  ASSERT_EQ(firstRun().meshBuilds, 1);
-  std::string file;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) file = entry.path().string();
-  ASSERT_FALSE(file.empty()) << "the build is kept in the folder";
-  const std::string intact = *Files::ReadAllText(file);
-
-  const struct {
-    const char* what;
-    std::function<void()> change;
-    bool read;
-  } cases[] = {
-      {"intact", [] {}, true},
-      {"a byte changed", [&] {
-         std::string bytes = intact;
-         bytes[bytes.size() / 2] ^= 0x5a;
-         Files::WriteAllText(file, bytes);
-       }, false},
-      {"cut short", [&] { Files::WriteAllText(file, intact.substr(0, intact.size() / 3)); }, false},
-      {"other geometry", [&] { SceneManager::Register("NavLevel", [](Scene) { BuildLevel()->transform()->SetPosition(Vector3(1, 0, 0)); }); }, false},
-  };
-  for (const auto& c : cases) {
-    Files::WriteAllText(file, intact);
-    c.change();
-    const NavigationStats stats = firstRun();
-    EXPECT_EQ(stats.meshReads, c.read ? 1 : 0) << c.what;
-    EXPECT_EQ(stats.meshBuilds, c.read ? 0 : 1) << c.what;
-    NavMeshPath path;
-    const Vector3 shift = std::string(c.what) == "other geometry" ? Vector3(1, 0, 0) : Vector3(0.0f);
-    ASSERT_TRUE(NavMesh::CalculatePath(Vector3(-5, 0, 0) + shift, Vector3(5, 0, 0) + shift, NavMesh::AllAreas, path)) << c.what;
-    EXPECT_GT(path.length(), 14.0f) << c.what << ": the mesh has the wall";
-  }
-  SceneManager::Register("NavLevel", [](Scene) { BuildLevel(); });
 }
 
 }  // namespace

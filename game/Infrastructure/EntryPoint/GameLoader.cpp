@@ -2,10 +2,7 @@
 
 #include "engine/console/DebugConsole.h"
 #include "engine/core/Log.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/data/Files.h"
-#include "engine/nav/NavigationSystem.h"
 #include "game/Infrastructure/GameStates/GameLoadingState.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -19,9 +16,6 @@ void GameLoader::Awake() {
   GlobalData::autoAssistantSelect = false;
   if (setEditorSettingsAtBuildIn) ApplyEditorSettings();
   ApplyGameSettings();
-  // A location's navigation mesh is built once on a phone: later runs read it from the player's data.
-  gameObject()->world().System<Engine::NavigationSystem>().KeepBuildsIn(
-      Engine::Files::Combine(Engine::Files::PersistentDataPath(), "NavMeshes"));
   if (sceneLoader) sceneLoader->loadingScreen = loadingScreen;
   if (loadingScreen) loadingScreen->Show();
   if (!serviceLocator) {
