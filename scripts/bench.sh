@@ -195,11 +195,30 @@ if ns:
     print(f"{'gas station frame, every pump busy (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
 
 # Every venue and the city with every business bought (shown, no goal): a frame of each scene.
-for name in sorted(n for n in results if n.startswith("BM_VenueFrame/") or n == "BM_CityFrame"):
-    where = name.split("/", 1)[1] if "/" in name else "city, every business bought"
+def scene_name(name):
+    return name.split("/", 1)[1] if "/" in name else "city, every business bought"
+scenes = sorted(n for n in results if n.startswith("BM_VenueFrame/") or n == "BM_CityFrame")
+for name in scenes:
     ns = ns_per_frame(name)
     if ns:
-        print(f"{'scene frame, ' + where + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12}")
+        b = find(name)
+        actors, queued, slots, spawners, entry, entry_slots = (
+            int(b.get(k, 0)) for k in ("actors", "queued", "line_slots", "customer_spawners", "entry_queued", "entry_slots"))
+        held = (f"actors {actors}, entrance lines {entry} of {entry_slots}, all lines {queued} of {slots}" if spawners > 0
+                else f"actors {actors}, no spawner of walking customers")
+        print(f"{'scene frame, ' + scene_name(name) + ' (information)':<44} ours {fmt(ns / 1e3, 'us'):>12} | {held}")
+# No hitch: the longest frame of the first minute of play after each scene's load (the load itself
+# is not timed here), and of a minute with a carving obstacle moved every frame in the busiest
+# venue; beside it the mean frame of that minute. At most 4 ms.
+for name in scenes + ["BM_VenueObstacle"]:
+    longest = get(name, "longest_frame_ms")
+    mean = get(name, "minute_mean_ms")
+    if longest is None or mean is None:
+        print(f"longest frame, {name}: not measured")
+        failed.append(name)
+        continue
+    where = f"obstacle moved each frame, {find(name).get('label', '')}" if name == "BM_VenueObstacle" else scene_name(name)
+    line(f"longest frame, {where}", fmt(longest, "ms"), fmt(mean, "ms mean"), longest / 4.0, "<= 4 ms", longest <= 4.0)
 # The city's pigeons (shown, no goal): a frame with five flocks settled around the standing hero.
 ns = ns_per_frame("BM_CityBirds")
 if ns:

@@ -18,6 +18,7 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "app/options/RunnerOptions.h"
+#include "app/runner/FrameTimes.h"
 #include "app/runner/RunnerClock.h"
 #include "content/Content.h"
 #include "content/Offers.h"
@@ -31,7 +32,9 @@
 #include "engine/devices/PublisherPlugin.h"
 #include "engine/dotnet/DateTime.h"
 #include "engine/dotnet/Format.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/net/Http.h"
+#include "game/Core/Businesses/LocationKey.h"
 #include "game/Core/UI/Currency/CurrencyUI.h"
 #include "game/Core/UI/UIProvider/CurrencyUIProvider.h"
 #include "game/Infrastructure/Currency/CurrencyDataStore.h"
@@ -121,6 +124,18 @@ class Reporter {
 
   double statusEvery = 10.0;
 
+  // Whether a location load ran in the frame just run (its start, its end, or frames between),
+  // and forgets it for the next frame.
+  bool TakeLoadSeen() {
+    const bool seen = loadSeen_ || loading_;
+    loadSeen_ = false;
+    return seen;
+  }
+  // No location is in yet: the game is still booting.
+  bool booting() const { return !located_; }
+  // The location loading or, between loads, loaded.
+  std::string where() const { return ToString(where_); }
+
  private:
   // What a HUD counter displays, "-" while it does not exist.
   static std::string Shown(bool money) {
@@ -136,9 +151,14 @@ class Reporter {
       sceneLoaderHooked_ = true;
       auto* loader = Svc::Service::Get<Svc::SceneLoader>();
       loader->OnLocationLoadStart.Add([this](LocationKey key) {
+        loading_ = loadSeen_ = true;
+        where_ = key;
         std::printf("[%8.2f s] loading location %s\n", world_.time().time, LocationName(key).c_str());
       });
       loader->OnLocationLoadEnd.Add([this](LocationKey key) {
+        loading_ = false;
+        loadSeen_ = located_ = true;
+        where_ = key;
         std::printf("[%8.2f s] location %s loaded\n", world_.time().time, LocationName(key).c_str());
         Status("in location");
       });
@@ -176,7 +196,15 @@ class Reporter {
   const States::IExitableState* lastCurrent_ = nullptr;
   double nextStatus_ = 0.0;
   bool sceneLoaderHooked_ = false, currencyHooked_ = false, factoryHooked_ = false, clockReported_ = false;
+  bool loading_ = false, loadSeen_ = false, located_ = false;
+  LocationKey where_ = LocationKey::None;
 };
+
+// Whole navigation meshes voxelised so far in the world.
+int MeshBuilds(const Engine::World& world) {
+  const auto* nav = world.FindSystem<Engine::NavigationSystem>();
+  return nav ? nav->stats().meshBuilds : 0;
+}
 
 // The kill test's purchase lane: KILLTEST_PURCHASE_WRITE=N ends the process as a kill would, just
 // before the N-th write from the store's answer to its confirmation: the store's writes (the key
@@ -273,9 +301,19 @@ int main(int argc, char** argv) {
       auto start = std::chrono::steady_clock::now();
       const double runCpuStart = ProcessCpuSeconds();
       double autopilotCpu = 0.0;
+      App::FrameTimes frameTimes;
       while (world.time().unscaledTime < options.seconds) {
+        const int builds = MeshBuilds(world);
+        const auto frameStart = std::chrono::steady_clock::now();
         world.Step();
+        const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        const bool booting = reporter.booting();
         reporter.Frame();
+        App::FrameWork work;
+        work.boot = booting;
+        work.load = reporter.TakeLoadSeen();
+        work.meshBuild = MeshBuilds(world) != builds;
+        frameTimes.Record(frameMs, world.time().time, reporter.where(), work);
         if (autopilot) {
           // Timed on the monotonic clock: cheap enough for every frame, and a CPU-bound run's
           // wall time is its CPU time.
@@ -303,6 +341,9 @@ int main(int argc, char** argv) {
                     runCpu > 0.0 ? 100.0 * autopilotCpu / runCpu : 0.0);
         std::printf("[%8.2f s] autopilot: businesses: %s\n", world.time().time, autopilot->BusinessesLine().c_str());
       }
+      std::printf("[%8.2f s] %s\n", world.time().time, App::FrameTimes::Line("longest frame", frameTimes.longest()).c_str());
+      std::printf("[%8.2f s] %s\n", world.time().time,
+                  App::FrameTimes::Line("longest frame outside loads", frameTimes.longestOutsideLoads()).c_str());
     } catch (const std::exception& ex) {
       std::fprintf(stderr, "runner: %s\n", ex.what());
       exitCode = 1;

@@ -828,6 +828,7 @@ Scene World::LoadScene(const std::string& name, LoadSceneMode mode) {
   }
   buildScene_ = previousBuildScene;
   EndBuild();
+  ForEachSystem([&](WorldSystem* sys) { sys->OnSceneLoaded(scene); });
   sceneLoaded.Invoke(scene, mode);
   return scene;
 }

@@ -43,6 +43,8 @@ class WorldSystem {
   // A game object became active or inactive in the hierarchy.
   virtual void OnActiveInHierarchyChanged(GameObject& /*object*/, bool /*active*/) {}
   virtual void OnComponentEnabledChanged(Component& /*component*/, bool /*enabled*/) {}
+  // A scene has been built and its objects woken, before the scene's loaded event.
+  virtual void OnSceneLoaded(Scene /*scene*/) {}
   World& world() const { return *world_; }
 
  private:

@@ -1,7 +1,9 @@
 #pragma once
 // Declares walkable geometry for the navigation mesh: the non-trigger box and mesh colliders below
-// it (or in the whole scene) and any extra sources. The mesh is built when first needed after a
-// surface is enabled (so a scene load builds it once), or at once by BuildNavMesh.
+// it (or in the whole scene) and any extra sources. A surface enabled by a scene load is built into
+// the mesh at the end of that load (a later load of the same geometry reuses that build); one
+// enabled at another time is read in the next frame and built when first needed, or at once by
+// BuildNavMesh.
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,9 @@ class NavMeshSurface : public Component {
   float agentSlope = 45.0f;
   // Voxel size; 0 takes a third of the agent radius.
   float voxelSize = 0.0f;
+  // Voxels along a side of one tile of the mesh: what a carving obstacle rebuilds is the tiles it
+  // touches.
+  int tileSize = 64;
   std::vector<NavMeshBuildSource> sources;
 
   // Builds now from every enabled surface; false when no walkable polygon came out.
@@ -54,8 +59,8 @@ class NavMeshSurface : public Component {
   void OnDisable() override;
 };
 
-// A box that cuts a hole in the mesh while enabled (`carving`); carving obstacles that move more
-// than carvingMoveThreshold rebuild the mesh.
+// A box that cuts a hole in the mesh while enabled (`carving`): appearing, going or moving more than
+// carvingMoveThreshold, it rebuilds only the tiles of the mesh it touches (or touched).
 class NavMeshObstacle : public Component {
  public:
   Vector3 center{0.0f};
@@ -70,6 +75,8 @@ class NavMeshObstacle : public Component {
  private:
   friend class NavigationSystem;
   Vector3 builtAt_{0.0f};
+  unsigned int carved_ = 0;  // the tile cache's obstacle while one is cut
+  bool refused_ = false;     // the tile cache had no room for it
 };
 
 }  // namespace Engine

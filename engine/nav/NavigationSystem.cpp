@@ -5,13 +5,19 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,6 +35,7 @@ constexpr float kMaxAgentRadius = 2.0f;
 constexpr float kArrivalSnap = 0.05f;
 const float kQueryExtents[3] = {1.0f, 2.0f, 1.0f};
 const float kTargetExtents[3] = {2.0f, 4.0f, 2.0f};
+constexpr int kMaxObstacles = 256;
 
 // Recast reserves area 0 for "not walkable": our area a is Recast area a + 1, poly flag bit a.
 unsigned char RecastArea(int area) { return static_cast<unsigned char>(std::clamp(area, 0, NavMesh::kAreaCount - 1) + 1); }
@@ -38,18 +45,84 @@ void WarnNoWalkable() { Log::Warning("Navigation mesh build produced no walkable
 struct RecastDeleter {
   void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
   void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-  void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-  void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-  void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
   void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
   void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
   void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
 };
 template <class T>
 using RcPtr = std::unique_ptr<T, RecastDeleter>;
+
+// Tile-cache layers are kept run-length coded: a location's floors are long runs of equal
+// heights and areas. Counts the decompressions, one for every tile the cache rebuilds.
+struct RunLengthCompressor : dtTileCacheCompressor {
+  int decompressions = 0;
+
+  int maxCompressedSize(const int bufferSize) override { return bufferSize * 2; }
+  dtStatus compress(const unsigned char* in, const int size, unsigned char* out, const int maxSize, int* outSize) override {
+    int o = 0;
+    for (int i = 0; i < size;) {
+      int run = 1;
+      while (i + run < size && run < 255 && in[i + run] == in[i]) ++run;
+      if (o + 2 > maxSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+      out[o++] = static_cast<unsigned char>(run);
+      out[o++] = in[i];
+      i += run;
+    }
+    *outSize = o;
+    return DT_SUCCESS;
+  }
+  dtStatus decompress(const unsigned char* in, const int size, unsigned char* out, const int maxSize, int* outSize) override {
+    ++decompressions;
+    int o = 0;
+    for (int i = 0; i + 1 < size; i += 2) {
+      const int run = in[i];
+      if (o + run > maxSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+      std::memset(out + o, in[i + 1], static_cast<size_t>(run));
+      o += run;
+    }
+    *outSize = o;
+    return DT_SUCCESS;
+  }
+};
+
+// Our areas become the polygons' flags, and tiles get a bounding-volume tree for nearest-polygon
+// searches.
+struct AreaFlags : dtTileCacheMeshProcess {
+  void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+    for (int i = 0; i < params->polyCount; ++i)
+      polyFlags[i] = polyAreas[i] == RC_NULL_AREA ? 0 : static_cast<unsigned short>(1u << (polyAreas[i] - 1));
+    params->buildBvTree = true;
+  }
+};
+
+struct TileCacheDeleter {
+  void operator()(dtTileCache* p) const { dtFreeTileCache(p); }
+  void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
+};
+
+std::vector<unsigned char> CopyOut(const unsigned char* data, int size) { return {data, data + size}; }
+// Detour frees what it owns with dtFree: hand it copies made with dtAlloc.
+unsigned char* DetourCopy(const std::vector<unsigned char>& bytes) {
+  auto* p = static_cast<unsigned char*>(dtAlloc(bytes.size(), DT_ALLOC_PERM));
+  if (p) std::memcpy(p, bytes.data(), bytes.size());
+  return p;
+}
+
+uint64_t Fnv(uint64_t h, const void* data, size_t size) {
+  const auto* b = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  return h;
+}
+constexpr uint64_t kFnvStart = 14695981039346656037ull;
+
 }  // namespace
 
 struct NavigationSystem::Impl {
+  // Before the cache that uses them, so they outlive it.
+  dtTileCacheAlloc tileAlloc;
+  RunLengthCompressor compressor;
+  AreaFlags areaFlags;
+  std::unique_ptr<dtTileCache, TileCacheDeleter> tileCache;
   RcPtr<dtNavMesh> mesh;
   RcPtr<dtNavMeshQuery> query;
   RcPtr<dtCrowd> crowd;
@@ -59,6 +132,9 @@ struct NavigationSystem::Impl {
   std::vector<NavMeshAgent*> agents;  // in registration order, so the crowd fills alike every run
   float areaCost[NavMesh::kAreaCount];
   std::vector<int> filterMasks;  // crowd filter slot -> area mask
+  float carveRadius = 0.0f;      // holes are cut wider by the agent radius of the current mesh
+  bool carvingQueued = false;    // a request waits in the tile cache
+  NavigationStats stats;
 
   Impl() { std::fill(std::begin(areaCost), std::end(areaCost), 1.0f); }
 
@@ -76,6 +152,7 @@ struct NavigationSystem::Impl {
     std::vector<float> verts;
     std::vector<int> tris;
     std::vector<unsigned char> areas;
+    bool operator==(const Geometry&) const = default;
   };
 
   static void AddTriangle(Geometry& g, const Vector3& a, const Vector3& b, const Vector3& c, int area, float cosSlope) {
@@ -113,94 +190,205 @@ struct NavigationSystem::Impl {
     }
   }
 
-  // What a build reads from the scene: the geometry, the voxel settings and the carved boxes. The
-  // voxel work depends on nothing else, so it may run later than the reading.
+  // What a build reads from the scene: the geometry and the voxel and tile settings. The voxel
+  // work depends on nothing else, so it may run later than the reading, and a build of equal
+  // input can be used again.
   struct Prepared {
     Geometry g;
-    rcConfig cfg{};
-    std::vector<std::array<float, 6>> carves;  // min and max corners
+    float cs = 0.0f, ch = 0.0f, slope = 0.0f;
     float agentHeight = 0.0f, agentRadius = 0.0f, agentClimb = 0.0f;
+    int tileSize = 0;
+    uint64_t key = 0;
+    bool operator==(const Prepared&) const = default;
+
+    void MakeKey() {
+      uint64_t h = kFnvStart;
+      h = Fnv(h, g.verts.data(), g.verts.size() * sizeof(float));
+      h = Fnv(h, g.tris.data(), g.tris.size() * sizeof(int));
+      h = Fnv(h, g.areas.data(), g.areas.size());
+      const float settings[7] = {cs, ch, slope, agentHeight, agentRadius, agentClimb, static_cast<float>(tileSize)};
+      key = Fnv(h, settings, sizeof(settings));
+    }
   };
   // Read and not yet voxelised: built when first used.
   std::optional<Prepared> pending;
 
-  bool BuildMesh(std::vector<NavMeshAgent*>& toReattach) {
-    std::optional<Prepared> p = Prepare(toReattach);
-    return p && Bake(*p);
-  }
+  // A whole build: the tile cache's layers of every tile and the mesh tiles they make with
+  // nothing carved, kept for the next use of the same input.
+  struct Baked {
+    Prepared input;
+    dtTileCacheParams cacheParams{};
+    dtNavMeshParams meshParams{};
+    std::vector<std::vector<unsigned char>> layers;
+    std::vector<std::vector<unsigned char>> tiles;
+    int tilesX = 0, tilesY = 0;
+  };
+  std::vector<std::unique_ptr<Baked>> kept;
 
   // Drops the current mesh and reads what the next one is built from; nothing when there is
   // nothing to build.
   std::optional<Prepared> Prepare(std::vector<NavMeshAgent*>& toReattach) {
     pending.reset();
-    mesh.reset();
-    query.reset();
-    crowd.reset();
+    DropMesh();
     for (NavMeshAgent* a : agents) a->crowdIndex_ = -1;
     toReattach = agents;
     if (surfaces.empty()) return std::nullopt;
     const NavMeshSurface& first = *surfaces.front();
-    float radius = std::max(0.05f, first.agentRadius);
-    float cs = first.voxelSize > 0.0f ? first.voxelSize : radius / 3.0f;
-    float ch = cs * 0.5f;
-    float cosSlope = std::cos(std::clamp(first.agentSlope, 0.0f, 89.0f) * Mathf::Deg2Rad);
+    Prepared p;
+    p.agentRadius = std::max(0.05f, first.agentRadius);
+    p.cs = first.voxelSize > 0.0f ? first.voxelSize : p.agentRadius / 3.0f;
+    p.ch = p.cs * 0.5f;
+    p.slope = std::clamp(first.agentSlope, 0.0f, 89.0f);
+    p.agentHeight = first.agentHeight;
+    p.agentClimb = first.agentClimb;
+    p.tileSize = std::max(8, first.tileSize);
+    const float cosSlope = std::cos(p.slope * Mathf::Deg2Rad);
 
     std::vector<NavMeshBuildSource> sources;
     for (NavMeshSurface* s : surfaces) s->CollectSources(sources);
-    Prepared p;
-    Geometry& g = p.g;
-    for (const auto& s : sources) AddSource(g, s, cosSlope);
-    if (g.tris.empty()) return std::nullopt;
-
-    rcConfig& cfg = p.cfg;
-    cfg.cs = cs;
-    cfg.ch = ch;
-    cfg.walkableSlopeAngle = first.agentSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(first.agentHeight / ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(first.agentClimb / ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(radius / cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = cs * 6.0f;
-    cfg.detailSampleMaxError = ch;
-    int nverts = static_cast<int>(g.verts.size() / 3);
-    rcCalcBounds(g.verts.data(), nverts, cfg.bmin, cfg.bmax);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (static_cast<long long>(cfg.width) * cfg.height > 40'000'000LL) {
-      Log::Error("Navigation mesh build skipped: the walkable area is too large for its voxel size.");
-      return std::nullopt;
-    }
-    for (NavMeshObstacle* o : obstacles) {
-      if (!o->carving) continue;
-      Transform* t = o->transform();
-      Vector3 c = t->TransformPoint(o->center);
-      Vector3 he = glm::abs(o->size * t->lossyScale()) * 0.5f;
-      glm::mat3 m = glm::mat3_cast(t->rotation());
-      Vector3 e(0.0f);
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) e[i] += std::fabs(m[j][i]) * he[j];
-      e += Vector3(radius, 0.0f, radius);
-      p.carves.push_back({c.x - e.x, c.y - e.y, c.z - e.z, c.x + e.x, c.y + e.y, c.z + e.z});
-      o->builtAt_ = t->position();
-    }
-    p.agentHeight = first.agentHeight;
-    p.agentRadius = radius;
-    p.agentClimb = first.agentClimb;
+    for (const auto& s : sources) AddSource(p.g, s, cosSlope);
+    if (p.g.tris.empty()) return std::nullopt;
+    p.MakeKey();
     return p;
   }
 
-  // The voxel work: the mesh, its query and an empty crowd.
-  bool Bake(Prepared& p) {
-    Geometry& g = p.g;
-    const rcConfig& cfg = p.cfg;
-    int nverts = static_cast<int>(g.verts.size() / 3), ntris = static_cast<int>(g.tris.size() / 3);
+  void DropMesh() {
+    crowd.reset();
+    query.reset();
+    mesh.reset();
+    tileCache.reset();
+    filterMasks.clear();
+    carvingQueued = false;
+    for (NavMeshObstacle* o : obstacles) {
+      o->carved_ = 0;
+      o->refused_ = false;
+    }
+  }
+
+  // The mesh of `p`: a build of the same input kept from earlier in the run, or a new one.
+  bool Bake(const Prepared& p) {
+    DropMesh();
+    for (auto& b : kept) {
+      if (b->input.key != p.key || !(b->input == p)) continue;
+      if (!Instantiate(*b)) return false;
+      ++stats.meshReuses;
+      return true;
+    }
+    ++stats.meshBuilds;
+    auto baked = Voxelise(p);
+    if (!baked) return false;
+    if (!Instantiate(*baked)) return false;
+    kept.push_back(std::move(baked));
+    return true;
+  }
+
+  // The voxel work: every tile's heightfield, cut into the layers the tile cache keeps.
+  std::unique_ptr<Baked> Voxelise(const Prepared& p) {
+    const Geometry& g = p.g;
+    rcConfig cfg{};
+    cfg.cs = p.cs;
+    cfg.ch = p.ch;
+    cfg.walkableSlopeAngle = p.slope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(p.agentHeight / p.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(p.agentClimb / p.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(p.agentRadius / p.cs));
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    // A layer is at most 255 voxels across, its border included.
+    cfg.tileSize = std::min(p.tileSize, 255 - 2 * cfg.borderSize);
+    cfg.width = cfg.tileSize + cfg.borderSize * 2;
+    cfg.height = cfg.width;
+    const int nverts = static_cast<int>(g.verts.size() / 3), ntris = static_cast<int>(g.tris.size() / 3);
+    float bmin[3], bmax[3];
+    rcCalcBounds(g.verts.data(), nverts, bmin, bmax);
+    int gw = 0, gh = 0;
+    rcCalcGridSize(bmin, bmax, cfg.cs, &gw, &gh);
+    if (static_cast<long long>(gw) * gh > 40'000'000LL) {
+      Log::Error("Navigation mesh build skipped: the walkable area is too large for its voxel size.");
+      return nullptr;
+    }
+    auto baked = std::make_unique<Baked>();
+    baked->input = p;
+    baked->tilesX = (gw + cfg.tileSize - 1) / cfg.tileSize;
+    baked->tilesY = (gh + cfg.tileSize - 1) / cfg.tileSize;
+    const float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
+
+    // Each triangle's extent on the ground, to find the tiles it lies in.
+    std::vector<std::array<float, 4>> triBounds(static_cast<size_t>(ntris));
+    for (int t = 0; t < ntris; ++t) {
+      auto& b = triBounds[static_cast<size_t>(t)];
+      b = {FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+      for (int k = 0; k < 3; ++k) {
+        const float* v = &g.verts[static_cast<size_t>(g.tris[static_cast<size_t>(t * 3 + k)]) * 3];
+        b[0] = std::min(b[0], v[0]);
+        b[1] = std::min(b[1], v[2]);
+        b[2] = std::max(b[2], v[0]);
+        b[3] = std::max(b[3], v[2]);
+      }
+    }
     rcContext ctx(false);
+    std::vector<int> tileTris;
+    std::vector<unsigned char> tileAreas;
+    for (int ty = 0; ty < baked->tilesY; ++ty) {
+      for (int tx = 0; tx < baked->tilesX; ++tx) {
+        rcVcopy(cfg.bmin, bmin);
+        rcVcopy(cfg.bmax, bmax);
+        const float pad = static_cast<float>(cfg.borderSize) * cfg.cs;
+        cfg.bmin[0] = bmin[0] + static_cast<float>(tx) * tileWorld - pad;
+        cfg.bmin[2] = bmin[2] + static_cast<float>(ty) * tileWorld - pad;
+        cfg.bmax[0] = bmin[0] + static_cast<float>(tx + 1) * tileWorld + pad;
+        cfg.bmax[2] = bmin[2] + static_cast<float>(ty + 1) * tileWorld + pad;
+        tileTris.clear();
+        tileAreas.clear();
+        for (int t = 0; t < ntris; ++t) {
+          const auto& b = triBounds[static_cast<size_t>(t)];
+          if (b[0] > cfg.bmax[0] || b[2] < cfg.bmin[0] || b[1] > cfg.bmax[2] || b[3] < cfg.bmin[2]) continue;
+          tileTris.insert(tileTris.end(), &g.tris[static_cast<size_t>(t) * 3], &g.tris[static_cast<size_t>(t) * 3] + 3);
+          tileAreas.push_back(g.areas[static_cast<size_t>(t)]);
+        }
+        if (tileAreas.empty()) continue;
+        // A tile Recast cannot cut into layers (too many of them) is left out, not the mesh.
+        if (!VoxeliseTile(ctx, cfg, g, tileTris, tileAreas, tx, ty, *baked))
+          Log::Warning("Navigation mesh tile " + std::to_string(tx) + "," + std::to_string(ty) +
+                       " left out: its geometry could not be voxelised.");
+      }
+    }
+    if (baked->layers.empty()) return nullptr;
+
+    dtTileCacheParams& tc = baked->cacheParams;
+    rcVcopy(tc.orig, bmin);
+    tc.cs = cfg.cs;
+    tc.ch = cfg.ch;
+    tc.width = cfg.tileSize;
+    tc.height = cfg.tileSize;
+    tc.walkableHeight = p.agentHeight;
+    tc.walkableRadius = p.agentRadius;
+    tc.walkableClimb = p.agentClimb;
+    tc.maxSimplificationError = 1.3f;
+    tc.maxTiles = static_cast<int>(baked->layers.size());
+    tc.maxObstacles = kMaxObstacles;
+    // Tile and polygon indices share a reference's 22 bits.
+    const int tileBits = std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned int>(baked->layers.size())))), 14);
+    if ((1 << tileBits) < static_cast<int>(baked->layers.size())) {
+      Log::Error("Navigation mesh build skipped: the walkable area has too many tiles for its tile size.");
+      return nullptr;
+    }
+    dtNavMeshParams& nm = baked->meshParams;
+    rcVcopy(nm.orig, bmin);
+    nm.tileWidth = tileWorld;
+    nm.tileHeight = tileWorld;
+    nm.maxTiles = 1 << tileBits;
+    nm.maxPolys = 1 << (22 - tileBits);
+    return baked;
+  }
+
+  bool VoxeliseTile(rcContext& ctx, const rcConfig& cfg, const Geometry& g, const std::vector<int>& tris,
+                    const std::vector<unsigned char>& areas, int tx, int ty, Baked& baked) {
+    const int nverts = static_cast<int>(g.verts.size() / 3), ntris = static_cast<int>(areas.size());
     RcPtr<rcHeightfield> hf(rcAllocHeightfield());
     if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
-    if (!rcRasterizeTriangles(&ctx, g.verts.data(), nverts, g.tris.data(), g.areas.data(), ntris, *hf, cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, g.verts.data(), nverts, tris.data(), areas.data(), ntris, *hf, cfg.walkableClimb))
       return false;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
@@ -209,54 +397,169 @@ struct NavigationSystem::Impl {
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
     hf.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
-    for (const auto& box : p.carves) rcMarkBoxArea(&ctx, &box[0], &box[3], RC_NULL_AREA, *chf);
-    if (!rcBuildDistanceField(&ctx, *chf)) return false;
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
-    RcPtr<rcContourSet> cset(rcAllocContourSet());
-    if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
-    RcPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
-    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
-    RcPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+    // Small islands (the tops of machines, counters and cars) are no floor anyone walks to: as in
+    // a single-mesh build, walkable regions smaller than minRegionArea that touch no tile border
+    // are dropped, so that the nearest mesh point of a spot beside them is on the floor.
+    if (!rcBuildDistanceField(&ctx, *chf) ||
+        !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
       return false;
-    if (pmesh->npolys == 0 || pmesh->nverts >= 0xffff) return false;
-    for (int i = 0; i < pmesh->npolys; ++i)
-      pmesh->flags[i] = pmesh->areas[i] == RC_NULL_AREA ? 0 : static_cast<unsigned short>(1u << (pmesh->areas[i] - 1));
-
-    dtNavMeshCreateParams params{};
-    params.verts = pmesh->verts;
-    params.vertCount = pmesh->nverts;
-    params.polys = pmesh->polys;
-    params.polyAreas = pmesh->areas;
-    params.polyFlags = pmesh->flags;
-    params.polyCount = pmesh->npolys;
-    params.nvp = pmesh->nvp;
-    params.detailMeshes = dmesh->meshes;
-    params.detailVerts = dmesh->verts;
-    params.detailVertsCount = dmesh->nverts;
-    params.detailTris = dmesh->tris;
-    params.detailTriCount = dmesh->ntris;
-    params.walkableHeight = p.agentHeight;
-    params.walkableRadius = p.agentRadius;
-    params.walkableClimb = p.agentClimb;
-    rcVcopy(params.bmin, pmesh->bmin);
-    rcVcopy(params.bmax, pmesh->bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
-    RcPtr<dtNavMesh> nav(dtAllocNavMesh());
-    if (!nav || dtStatusFailed(nav->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    for (int i = 0; i < chf->spanCount; ++i)
+      if (chf->spans[i].reg == 0) chf->areas[i] = RC_NULL_AREA;
+    std::unique_ptr<rcHeightfieldLayerSet, TileCacheDeleter> lset(rcAllocHeightfieldLayerSet());
+    if (!lset || !rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *lset)) return false;
+    for (int i = 0; i < lset->nlayers; ++i) {
+      const rcHeightfieldLayer& layer = lset->layers[i];
+      dtTileCacheLayerHeader header{};
+      header.magic = DT_TILECACHE_MAGIC;
+      header.version = DT_TILECACHE_VERSION;
+      header.tx = tx;
+      header.ty = ty;
+      header.tlayer = i;
+      rcVcopy(header.bmin, layer.bmin);
+      rcVcopy(header.bmax, layer.bmax);
+      header.width = static_cast<unsigned char>(layer.width);
+      header.height = static_cast<unsigned char>(layer.height);
+      header.minx = static_cast<unsigned char>(layer.minx);
+      header.maxx = static_cast<unsigned char>(layer.maxx);
+      header.miny = static_cast<unsigned char>(layer.miny);
+      header.maxy = static_cast<unsigned char>(layer.maxy);
+      header.hmin = static_cast<unsigned short>(layer.hmin);
+      header.hmax = static_cast<unsigned short>(layer.hmax);
+      unsigned char* data = nullptr;
+      int size = 0;
+      if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
+        return false;
+      baked.layers.push_back(CopyOut(data, size));
       dtFree(data);
-      return false;
     }
-    RcPtr<dtNavMeshQuery> q(dtAllocNavMeshQuery());
-    if (!q || dtStatusFailed(q->init(nav.get(), 4096))) return false;
-    mesh = std::move(nav);
-    query = std::move(q);
-    return MakeCrowd();
+    return true;
+  }
+
+  // The tile cache, mesh, query and an empty crowd of a build; the mesh tiles are made from the
+  // layers the first time and copied from the kept ones after.
+  bool Instantiate(Baked& b) {
+    tileCache.reset(dtAllocTileCache());
+    if (!tileCache || dtStatusFailed(tileCache->init(&b.cacheParams, &tileAlloc, &compressor, &areaFlags))) return Fail();
+    for (const auto& layer : b.layers) {
+      unsigned char* data = DetourCopy(layer);
+      if (!data) return Fail();
+      if (dtStatusFailed(tileCache->addTile(data, static_cast<int>(layer.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+        dtFree(data);
+        return Fail();
+      }
+    }
+    mesh.reset(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(&b.meshParams))) return Fail();
+    if (b.tiles.empty()) {
+      const int before = compressor.decompressions;
+      for (int ty = 0; ty < b.tilesY; ++ty)
+        for (int tx = 0; tx < b.tilesX; ++tx)
+          if (dtStatusFailed(tileCache->buildNavMeshTilesAt(tx, ty, mesh.get()))) return Fail();
+      compressor.decompressions = before;
+      const dtNavMesh& built = *mesh;
+      for (int i = 0; i < built.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = built.getTile(i);
+        if (tile && tile->header && tile->dataSize > 0) b.tiles.push_back(CopyOut(tile->data, tile->dataSize));
+      }
+      if (b.tiles.empty()) return Fail();
+    } else {
+      for (const auto& tile : b.tiles) {
+        unsigned char* data = DetourCopy(tile);
+        if (!data) return Fail();
+        if (dtStatusFailed(mesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+          dtFree(data);
+          return Fail();
+        }
+      }
+    }
+    query.reset(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), 4096))) return Fail();
+    carveRadius = b.input.agentRadius;
+    return MakeCrowd() || Fail();
+  }
+
+  bool Fail() {
+    DropMesh();
+    return false;
+  }
+
+  // ---- Carving ----
+
+  // The obstacle's box turned upright, widened by the agent radius.
+  void CarveBox(const NavMeshObstacle& o, float* bmin, float* bmax) const {
+    Transform* t = o.transform();
+    Vector3 c = t->TransformPoint(o.center);
+    Vector3 he = glm::abs(o.size * t->lossyScale()) * 0.5f;
+    glm::mat3 m = glm::mat3_cast(t->rotation());
+    Vector3 e(0.0f);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) e[i] += std::fabs(m[j][i]) * he[j];
+    e += Vector3(carveRadius, 0.0f, carveRadius);
+    const Vector3 lo = c - e, hi = c + e;
+    rcVcopy(bmin, &lo.x);
+    rcVcopy(bmax, &hi.x);
+  }
+
+  // Brings the tile cache's requests up to date, the touched tiles rebuilt.
+  void FlushCarving() {
+    const int before = compressor.decompressions;
+    for (int i = 0; i < 4096; ++i) {
+      bool upToDate = false;
+      tileCache->update(0.0f, mesh.get(), &upToDate);
+      if (upToDate) break;
+    }
+    stats.tilesRebuilt += compressor.decompressions - before;
+  }
+
+  // One request to the tile cache, made room for when its queue is full.
+  template <class F>
+  bool CacheRequest(F&& request) {
+    dtStatus s = request();
+    if (dtStatusFailed(s) && dtStatusDetail(s, DT_BUFFER_TOO_SMALL)) {
+      FlushCarving();
+      s = request();
+    }
+    return dtStatusSucceed(s);
+  }
+
+  void SyncObstacles() {
+    if (!tileCache) return;
+    bool changed = carvingQueued;
+    carvingQueued = false;
+    for (NavMeshObstacle* o : obstacles) {
+      const bool moved = o->carved_ && Distance(o->transform()->position(), o->builtAt_) > o->carvingMoveThreshold;
+      if (o->carved_ && (!o->carving || moved)) {
+        const dtObstacleRef ref = o->carved_;
+        o->carved_ = 0;
+        CacheRequest([&] { return tileCache->removeObstacle(ref); });
+        changed = true;
+      }
+      if (o->carving && !o->carved_ && !o->refused_) {
+        float bmin[3], bmax[3];
+        CarveBox(*o, bmin, bmax);
+        dtObstacleRef ref = 0;
+        if (!CacheRequest([&] { return tileCache->addBoxObstacle(bmin, bmax, &ref); })) {
+          // Asked again once another hole goes or the mesh is built anew.
+          Log::Warning("A carving obstacle could not cut the navigation mesh: too many obstacles.", o);
+          o->refused_ = true;
+          continue;
+        }
+        o->carved_ = ref;
+        o->builtAt_ = o->transform()->position();
+        changed = true;
+      }
+    }
+    if (changed) FlushCarving();
+  }
+
+  // The hole goes with the next use of the mesh or the next frame.
+  void Uncarve(NavMeshObstacle& o) {
+    if (!o.carved_ || !tileCache) return;
+    const dtObstacleRef ref = o.carved_;
+    o.carved_ = 0;
+    CacheRequest([&] { return tileCache->removeObstacle(ref); });
+    carvingQueued = true;
+    for (NavMeshObstacle* other : obstacles) other->refused_ = false;
   }
 
   bool MakeCrowd() {
@@ -430,8 +733,10 @@ NavigationSystem::~NavigationSystem() = default;
 bool NavigationSystem::Build() {
   dirty_ = false;
   std::vector<NavMeshAgent*> reattach;
-  bool ok = impl_->BuildMesh(reattach);
+  std::optional<Impl::Prepared> p = impl_->Prepare(reattach);
+  bool ok = p && impl_->Bake(*p);
   if (!ok && !impl_->surfaces.empty()) WarnNoWalkable();
+  if (ok) impl_->SyncObstacles();
   for (NavMeshAgent* a : reattach) {
     bool wasMoving = a->moving_ && !a->arrived_;
     a->moving_ = false;
@@ -443,11 +748,14 @@ bool NavigationSystem::Build() {
 void NavigationSystem::EnsureBuilt() {
   if (dirty_) {
     Build();
-  } else if (impl_->pending) {
+    return;
+  }
+  if (impl_->pending) {
     Impl::Prepared p = std::move(*impl_->pending);
     impl_->pending.reset();
     if (!impl_->Bake(p)) WarnNoWalkable();
   }
+  SyncObstacles();
 }
 
 void NavigationSystem::Prepare() {
@@ -457,17 +765,37 @@ void NavigationSystem::Prepare() {
   if (!impl_->pending && !impl_->surfaces.empty()) WarnNoWalkable();
 }
 
+void NavigationSystem::SyncObstacles() { impl_->SyncObstacles(); }
+
 bool NavigationSystem::hasNavMesh() {
   EnsureBuilt();
   return impl_->mesh != nullptr;
 }
 
+const NavigationStats& NavigationSystem::stats() const { return impl_->stats; }
+
+int NavigationSystem::tileCount() const {
+  if (!impl_->mesh) return 0;
+  const dtNavMesh& mesh = *impl_->mesh;
+  int n = 0;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (tile && tile->header) ++n;
+  }
+  return n;
+}
+
+void NavigationSystem::OnSceneLoaded(Scene) {
+  // The scene's surfaces are all enabled now: the mesh is built inside the load, not in the frames
+  // of play after it.
+  if (dirty_) Build();
+}
+
 void NavigationSystem::OnUpdate() {
-  for (NavMeshObstacle* o : impl_->obstacles)
-    if (o->carving && Distance(o->transform()->position(), o->builtAt_) > o->carvingMoveThreshold) dirty_ = true;
   // With no agent to place, the scene is read now and the voxel work waits until the mesh is used.
   if (impl_->agents.empty()) {
     if (dirty_) Prepare();
+    else if (!impl_->pending) SyncObstacles();
   } else {
     EnsureBuilt();
   }
@@ -588,9 +916,10 @@ void NavigationSystem::Unregister(NavMeshSurface& s) {
   dirty_ = true;
 }
 
+// A carving obstacle cuts its hole, and one that goes takes it away, at the next use of the mesh or
+// the next frame, whichever comes first.
 void NavigationSystem::Register(NavMeshObstacle& o) {
   if (std::find(impl_->obstacles.begin(), impl_->obstacles.end(), &o) == impl_->obstacles.end()) impl_->obstacles.push_back(&o);
-  if (o.carving) dirty_ = true;
 }
 
 void NavigationSystem::Unregister(NavMeshObstacle& o) {
@@ -598,7 +927,7 @@ void NavigationSystem::Unregister(NavMeshObstacle& o) {
   auto it = std::find(v.begin(), v.end(), &o);
   if (it == v.end()) return;
   v.erase(it);
-  if (o.carving) dirty_ = true;
+  impl_->Uncarve(o);
 }
 
 void NavigationSystem::Register(NavMeshAgent& a) {

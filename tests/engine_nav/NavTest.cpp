@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Core.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -12,28 +17,44 @@ using namespace Engine;
 
 namespace {
 
+Ptr<GameObject> Box(GameObject& root, const std::string& name, Vector3 pos, Vector3 size) {
+  auto go = GameObject::Create(name);
+  go->transform()->SetParent(root.transform());
+  go->transform()->SetPosition(pos);
+  go->AddComponent<BoxCollider>()->SetSize(size);
+  return go;
+}
+
 // A 20 x 20 floor (top at y = 0) with a wall across the middle, x = -1..1, z = -6..6.
+Ptr<GameObject> BuildLevel(int tileSize = 64) {
+  auto root = GameObject::Create("Level");
+  root->AddComponent<NavMeshSurface>()->tileSize = tileSize;
+  Box(*root, "Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
+  Box(*root, "Wall", Vector3(0, 1, 0), Vector3(2, 2, 12));
+  return root;
+}
+
+Ptr<NavMeshObstacle> Obstacle(Vector3 at, Vector3 size) {
+  auto go = GameObject::Create("Obstacle");
+  go->transform()->SetPosition(at);
+  auto obstacle = go->AddComponent<NavMeshObstacle>();
+  obstacle->size = size;
+  return obstacle;
+}
+
 class NavTest : public TestSupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    root = GameObject::Create("Level");
-    root->AddComponent<NavMeshSurface>();
-    Box("Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
-    wall = Box("Wall", Vector3(0, 1, 0), Vector3(2, 2, 12));
-  }
-  Ptr<GameObject> Box(const std::string& name, Vector3 pos, Vector3 size) {
-    auto go = GameObject::Create(name);
-    go->transform()->SetParent(root->transform());
-    go->transform()->SetPosition(pos);
-    go->AddComponent<BoxCollider>()->SetSize(size);
-    return go;
+    root = BuildLevel();
+    wall = Ptr<GameObject>(root->transform()->Find("Wall")->gameObject());
   }
   Ptr<NavMeshAgent> Agent(Vector3 pos) {
     auto go = GameObject::Create("Agent");
     go->transform()->SetPosition(pos);
     return go->AddComponent<NavMeshAgent>();
   }
+  NavigationSystem& Nav() { return world->System<NavigationSystem>(); }
   Ptr<GameObject> root, wall;
 };
 
@@ -189,6 +210,151 @@ TEST_F(NavTest, AgentsReachQueueSlotsAMetreApartAndStayThere) {
     Vector3 p = agents[i]->transform()->position();
     EXPECT_LT(Distance(Vector3(p.x, 0, p.z), slots[i]), 0.1f) << "agent " << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The level as a location's scene: its load builds the mesh.
+class NavSceneTest : public NavTest {
+ protected:
+  void SetUp() override {
+    TestSupport::WorldTest::SetUp();
+    SceneManager::Register("NavLevel", [](Scene) { BuildLevel(); });
+  }
+};
+
+TEST_F(NavSceneTest, ASceneLoadBuildsItsMeshInsideTheLoadAndALaterLoadOfTheSameSceneReusesIt) {
+  Scene level = SceneManager::LoadScene("NavLevel", LoadSceneMode::Additive);
+  auto* nav = world->FindSystem<NavigationSystem>();
+  ASSERT_NE(nav, nullptr);
+  // Built before any frame or query asked for it.
+  EXPECT_EQ(nav->stats().meshBuilds, 1);
+  EXPECT_GT(nav->tileCount(), 0);
+  auto agent = Agent(Vector3(-5, 0, 0));
+  ASSERT_TRUE(agent->SetDestination(Vector3(5, 0, 0)));
+  Advance(2.0);
+  EXPECT_EQ(nav->stats().meshBuilds, 1) << "frames of play build nothing";
+
+  ASSERT_TRUE(SceneManager::UnloadScene(level));
+  Step(2);
+  SceneManager::LoadScene("NavLevel", LoadSceneMode::Additive);
+  EXPECT_EQ(nav->stats().meshBuilds, 1);
+  EXPECT_EQ(nav->stats().meshReuses, 1);
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath(Vector3(-5, 0, 0), Vector3(5, 0, 0), NavMesh::AllAreas, path));
+  EXPECT_GT(path.length(), 14.0f) << "the kept mesh has the wall";
+}
+
+// Tiles of 16 voxels (2.7 m): the floor has dozens, an obstacle of a metre touches a few.
+TEST_F(NavTest, ACarvingObstacleRebuildsOnlyTheTilesItTouchesAsItAppearsMovesAndGoes) {
+  root->GetComponent<NavMeshSurface>()->tileSize = 16;
+  ASSERT_TRUE(Nav().hasNavMesh());
+  const int tiles = Nav().tileCount();
+  EXPECT_GE(tiles, 49);
+  const Vector3 from(-8, 0, 8), to(8, 0, 8);
+  auto crosses = [&](const NavMeshPath& path, const Vector3& at) {
+    for (size_t i = 1; i < path.corners.size(); ++i)
+      for (int k = 0; k <= 20; ++k) {
+        Vector3 p = path.corners[i - 1] + (path.corners[i] - path.corners[i - 1]) * (static_cast<float>(k) / 20.0f);
+        if (std::abs(p.x - at.x) < 0.5f && std::abs(p.z - at.z) < 0.5f) return true;
+      }
+    return false;
+  };
+  NavMeshPath path;
+  auto block = Obstacle(Vector3(2, 0.5f, 8), Vector3(1, 1, 1));
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int maxTiles;  // what the change may rebuild
+    bool blocked;  // the straight way along z = 8 passes the obstacle
+  };
+  const Case cases[] = {
+      {"appears", [] {}, 4, true},
+      {"moves under its threshold", [&] { block->transform()->SetPosition(Vector3(2.05f, 0.5f, 8)); }, 0, true},
+      {"moves", [&] { block->transform()->SetPosition(Vector3(-3, 0.5f, 8)); }, 8, true},
+      {"goes", [&] { block->gameObject()->SetActive(false); }, 4, false},
+  };
+  for (const Case& c : cases) {
+    const NavigationStats before = Nav().stats();
+    c.act();
+    Step();
+    const NavigationStats after = Nav().stats();
+    EXPECT_EQ(after.meshBuilds, before.meshBuilds) << c.what;
+    EXPECT_LE(after.tilesRebuilt - before.tilesRebuilt, c.maxTiles) << c.what;
+    if (c.maxTiles > 0) {
+      EXPECT_GT(after.tilesRebuilt - before.tilesRebuilt, 0) << c.what;
+    }
+    ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path)) << c.what;
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << c.what;
+    const Vector3 at = block->transform()->position();
+    EXPECT_FALSE(c.blocked && crosses(path, at)) << c.what << ": the way goes round the hole";
+    if (!c.blocked) {
+      EXPECT_NEAR(path.length(), 16.0f, 0.3f) << c.what << ": the straight way is open again";
+    }
+  }
+  EXPECT_EQ(Nav().tileCount(), tiles);
+}
+
+TEST_F(NavTest, AnObstacleMovedEveryFrameRebuildsItsTilesAndNeverTheWholeMesh) {
+  root->GetComponent<NavMeshSurface>()->tileSize = 16;
+  auto agent = Agent(Vector3(-8, 0, 8));
+  ASSERT_TRUE(agent->SetDestination(Vector3(8, 0, 8)));
+  auto block = Obstacle(Vector3(-6, 0.5f, -8), Vector3(1, 1, 1));
+  Step();
+  const NavigationStats start = Nav().stats();
+  for (int frame = 0; frame < 60; ++frame) {
+    block->transform()->SetPosition(Vector3(-6.0f + 0.2f * static_cast<float>(frame), 0.5f, -8));
+    const int before = Nav().stats().tilesRebuilt;
+    Step();
+    EXPECT_LE(Nav().stats().tilesRebuilt - before, 8) << "frame " << frame;
+  }
+  EXPECT_EQ(Nav().stats().meshBuilds, start.meshBuilds);
+  EXPECT_GE(Nav().stats().tilesRebuilt - start.tilesRebuilt, 60);
+}
+
+// The agent walks the north side while a hole is cut far to the south: its tiles are untouched,
+// and it walks exactly as it does when nothing is cut.
+TEST_F(NavTest, AnAgentWhoseTilesDidNotChangeKeepsItsPathWhileAnotherTileIsCarved) {
+  auto run = [&](bool carve) {
+    SetUp();
+    root->GetComponent<NavMeshSurface>()->tileSize = 16;
+    auto agent = Agent(Vector3(-8, 0, 8));
+    EXPECT_TRUE(agent->SetDestination(Vector3(8, 0, 8)));
+    Advance(0.5);
+    if (carve) Obstacle(Vector3(6, 0.5f, -8), Vector3(1, 1, 1));
+    std::vector<Vector3> walked;
+    for (int frame = 0; frame < 120; ++frame) {
+      Step();
+      walked.push_back(agent->transform()->position());
+    }
+    if (carve) {
+      EXPECT_GT(Nav().stats().tilesRebuilt, 0);
+    }
+    return walked;
+  };
+  const auto plain = run(false);
+  EXPECT_EQ(run(true), plain);
+}
+
+TEST_F(NavTest, AnAgentWalkingWhereAHoleIsCutGoesRoundItAndArrives) {
+  root->GetComponent<NavMeshSurface>()->tileSize = 16;
+  auto agent = Agent(Vector3(-5, 0, 8));
+  agent->stoppingDistance = 0.2f;
+  ASSERT_TRUE(agent->SetDestination(Vector3(5, 0, 8)));
+  Advance(0.3);
+  Obstacle(Vector3(0, 0.5f, 8), Vector3(1, 1, 2));
+  bool entered = false;
+  const bool arrived = RunUntil(
+      [&] {
+        const Vector3 p = agent->transform()->position();
+        entered = entered || (std::abs(p.x) < 0.5f && std::abs(p.z - 8.0f) < 1.0f);
+        return !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance;
+      },
+      15.0);
+  EXPECT_TRUE(arrived);
+  EXPECT_FALSE(entered);
 }
 
 }  // namespace
