@@ -299,7 +299,7 @@ Engine::Ptr<Engine::GameObject> WindowTapper::Kept(KeptObject& kept, const char*
   return kept.object;
 }
 
-bool WindowTapper::AnswerCrossPromo(double now, const std::function<void(const std::string&)>& print) {
+bool WindowTapper::AnswerCrossPromo(const std::function<void(const std::string&)>& print) {
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoManager;
   using Kestrow::OrvantaExternals::CrossPromo::CrossPromoUI;
   // The manager's window is looked up once per manager.
@@ -687,7 +687,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerStagedOffers(now, print)) return held("the snake or line offer");
   if (AnswerOfferFamilies(now, print)) return held("the pick-one, one-time or generic offer");
   if (AnswerManager(now, print)) return held("the manager offer");
-  if (AnswerCrossPromo(now, print)) return held("the cross-promotion window");
+  if (AnswerCrossPromo(print)) return held("the cross-promotion window");
   if (AnswerCommunityModule(now, print)) return held("the community window");
   if (AnswerRatePopup(now, print)) return held("the rate popup");
   if (AnswerCommunity(now, print)) return held("the community popup");

@@ -113,7 +113,7 @@ class WindowTapper {
   // The manager offer while it shows; false when it is not up.
   bool AnswerManager(double now, const std::function<void(const std::string&)>& print);
   // The cross-promotion window: read, then declined with its close button once it shows.
-  bool AnswerCrossPromo(double now, const std::function<void(const std::string&)>& print);
+  bool AnswerCrossPromo(const std::function<void(const std::string&)>& print);
   bool AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::PromotionWindow* window, const std::string& what,
                              double& shownSince, const std::function<void(const std::string&)>& print);
   // The community module's invitation window, as the cross-promotion's.
