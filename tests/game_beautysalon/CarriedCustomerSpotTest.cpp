@@ -59,6 +59,33 @@ class SpotTest : public SalonScene {
     return shown.icon->sprite() ? shown.icon->sprite()->name : "none";
   }
 
+  // Two customers wait in the line, the front one for a massage and the one behind for the
+  // solarium. The pick-up point hands over the holder's last customer, the one behind, so the
+  // room at the solarium decides, not the front customer's treatment.
+  void ExpectTheCustomerHandedOverDecides(const Ptr<Actor>& front, const Ptr<Actor>& back) {
+    ASSERT_EQ(ItemOf(front)->Type(), kMassage);
+    ASSERT_EQ(ItemOf(back)->Type(), kSolarium);
+    ASSERT_EQ(spot->CurrentActor(), front.get());
+
+    auto sunbather = Arrive(solarium);
+    StepIn();
+    Step(2);
+    EXPECT_FALSE(pickUp->IsWork());
+    EXPECT_TRUE(Warned());
+    EXPECT_TRUE(hero->stack->IsEmpty()) << "the customer it would hand over has no solarium to go to";
+    StepOut();
+
+    sunbather->TaskManager()->SetDespawnTask();
+    Arrive(massage);
+    StepIn();
+    EXPECT_TRUE(pickUp->IsWork()) << "the solarium has room for the customer handed over";
+    Step(2);
+    ASSERT_EQ(hero->stack->Items().size(), 1u);
+    EXPECT_EQ(hero->stack->Items()[0].get(), ItemOf(back).get());
+    EXPECT_TRUE(parts.slots[1]->IsEmpty());
+    EXPECT_EQ(SlotOf(front), parts.slots[0].get());
+  }
+
   Core::Localization::LocalizationObject warning;
   std::shared_ptr<Rendering::Sprite> massageIcon = Icon("massage"), sunIcon = Icon("sun");
   PlaceParts massage, solarium, parts;
@@ -173,6 +200,13 @@ TEST_F(GeneratorSpotTest, WithoutAFreeStationThePickUpStaysOffUntilOneAnnouncesR
   EXPECT_TRUE(HelperOf(customer)->ProgressBar()->IsShown()) << "its own bar shows the treatment while carried";
 }
 
+TEST_F(GeneratorSpotTest, WithTwoCustomersWaitingTheTreatmentOfTheOneHandedOverDecides) {
+  auto front = SendCustomer(parts.slots[0].get());
+  auto back = SendCustomer(parts.slots[1].get(), PersonType::Female, true, ItemType::Character);
+  Step(2);
+  ExpectTheCustomerHandedOverDecides(front, back);
+}
+
 // ---- The undressing spot -----------------------------------------------------------------------
 
 class UndressingSpotTest : public SpotTest<BS_UndressingSpot> {
@@ -213,30 +247,16 @@ TEST_F(UndressingSpotTest, TheCustomerChangesAtTheMiddleOfTheSpinAndIsAnnouncedA
   EXPECT_EQ(SlotOf(customer), parts.slots[0].get()) << "it leaves by being carried";
 }
 
-TEST_F(UndressingSpotTest, WithTwoCustomersQueuedTheFrontCustomersTreatmentDecides) {
+TEST_F(UndressingSpotTest, WithTwoCustomersWaitingTheTreatmentOfTheOneHandedOverDecides) {
   auto front = SendCustomer(parts.slots[0].get());
   spot->actorTypeGenerator = &solariumOnly;
   auto back = SendCustomer(parts.slots[1].get());
   EXPECT_EQ(spot->characterNeedAction, kSolarium) << "drawn at the latest reservation";
-  EXPECT_EQ(ItemOf(front)->Type(), kMassage);
-  EXPECT_EQ(ItemOf(back)->Type(), kSolarium);
   Step(2);
   Advance(1.6);
   // The front customer's change is announced with its own treatment.
   EXPECT_EQ(spawned, (std::vector<Spawned>{{spot, kMassage}}));
-
-  // Only the solarium is taken: the front customer wants a massage, so the pick-up works.
-  auto blocker = Arrive(solarium);
-  StepIn();
-  EXPECT_TRUE(pickUp->IsWork());
-  EXPECT_FALSE(bar->IsRed());
-  StepOut();
-  // And with only the massage table taken it does not, whatever was drawn last.
-  blocker->TaskManager()->SetDespawnTask();
-  Arrive(massage);
-  StepIn();
-  EXPECT_FALSE(pickUp->IsWork());
-  EXPECT_TRUE(Warned());
+  ExpectTheCustomerHandedOverDecides(front, back);
 }
 
 TEST_F(UndressingSpotTest, ANextPlacesRoomHidesTheTextButLeavesTheBarRed) {

@@ -126,6 +126,23 @@ TEST_F(AreaTasksTest, AreasAreHiddenAndShownAfterTheStepIsSavedAndAgainOnAResume
   }
 }
 
+TEST_F(AreaTasksTest, HidingAreasWaitsForTheStepsStartRequirements) {
+  auto area = Area();
+  auto step = Listed<HideInteractableAreaTask>(false);
+  step->interactableAreas = {area, nullptr};
+  step->hideImmediately = true;
+  auto needs = step->gameObject()->AddComponent<TaskKit::SwitchRequirement>();
+  step->OnValidate();
+  EXPECT_EQ(step->interactableAreas.size(), 1u) << "missing areas are still dropped";
+  ASSERT_EQ(step->requirementsToStartTask.size(), 1u);
+  Run();
+  EXPECT_FALSE(NextStarted());
+  EXPECT_TRUE(area->gameObject()->activeSelf()) << "nothing hides before the requirement holds";
+  needs->Complete();
+  EXPECT_TRUE(NextStarted());
+  EXPECT_FALSE(area->gameObject()->activeSelf());
+}
+
 TEST_F(AreaTasksTest, APlaceAnnouncesAFreeSlotWhenRunAndOnAResumedListOnlyWhenAsked) {
   for (auto [resumed, afterLoad, expected] : {std::tuple{false, false, 1}, {true, false, 0}, {true, true, 1}}) {
     SCOPED_TRACE(std::to_string(resumed) + std::to_string(afterLoad));

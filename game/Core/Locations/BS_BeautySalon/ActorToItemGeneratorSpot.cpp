@@ -46,7 +46,7 @@ void ActorToItemGeneratorSpot::ActorsHolder_OnActorReserve(ActorSlot* /*slot*/, 
   if (EnterCustomer(*actor, *item)) parts_.OnItemSpawned.Invoke(this, type);
 }
 
-bool ActorToItemGeneratorSpot::IsInteractionAvailable() { return IsPickUpAvailable(GetOutputItemType(currentActor.get())); }
+bool ActorToItemGeneratorSpot::IsInteractionAvailable() { return IsPickUpAvailable(GetOutputItemType(HandedOverActor())); }
 
 void ActorToItemGeneratorSpot::NextPlace_OnSlotAvailable(InteractablePlace* /*place*/) {
   if (progressBar) {

@@ -1,7 +1,7 @@
 #pragma once
 // A waiting spot whose customers become carryable items of a treatment: the treatment follows
-// from the customer's own kind, and the player may pick the front customer up only while a
-// station of that treatment ahead has room. Carriers are woken as each customer is routed here.
+// from the customer's own kind, and the player may pick a customer up only while a station of
+// that customer's treatment ahead has room. Carriers are woken as each customer is routed here.
 #include <vector>
 
 #include "game/Core/Interactable/InteractablePlace.h"

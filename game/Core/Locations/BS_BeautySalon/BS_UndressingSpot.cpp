@@ -54,7 +54,7 @@ Engine::Routine BS_UndressingSpot::UndressRoutine(Engine::Ptr<Actor> actor) {
 }
 
 bool BS_UndressingSpot::IsInteractionAvailable() {
-  return IsPickUpAvailable(CarriedCustomerSpotParts::CarriedType(currentActor.get()));
+  return IsPickUpAvailable(CarriedCustomerSpotParts::CarriedType(HandedOverActor()));
 }
 
 void BS_UndressingSpot::NextPlace_OnSlotAvailable(InteractablePlace* place) {

@@ -36,8 +36,8 @@ class BS_UndressingSpot : public CarriedCustomerSpot<DressChangeSpot> {
   // The helper of the latest reserving customer, even when it had none.
   Engine::Ptr<Core::Characters::Actors::Helpers::BS_ActorHelper> workActorHelper;
 
-  // A customer at the front, a free station of that customer's treatment and no service running;
-  // without a station the bar turns red with the text.
+  // A customer at the front, a free station of the treatment of the customer the pick-up point
+  // hands over and no service running; without a station the bar turns red with the text.
   bool IsInteractionAvailable() override;
   Engine::RoutineHandle ChangeDress(Actor* actor) override;
   // The customer leaves by being carried.

@@ -31,6 +31,11 @@ bool CarriedCustomerSpot<TPlace>::IsPickUpAvailable(ItemType type) {
 }
 
 template <class TPlace>
+typename CarriedCustomerSpot<TPlace>::Actor* CarriedCustomerSpot<TPlace>::HandedOverActor() const {
+  return parts_.HandedOverActor(itemsHolder.get(), itemsProvider.get(), pickUpDestination_.get());
+}
+
+template <class TPlace>
 bool CarriedCustomerSpot<TPlace>::EnterCustomer(Actor& actor, TransferableCharacter& item) {
   CarriedCustomerSpotParts::ListenToTransfer(*this, item);
   return parts_.Enter(*this, actor, item, itemsHolder.get());
@@ -44,8 +49,11 @@ void CarriedCustomerSpot<TPlace>::ActorsHolder_OnActorEnter(Actor* /*actor*/) {
 template <class TPlace>
 void CarriedCustomerSpot<TPlace>::ItemsProvider_OnInteractionStart(Character* /*character*/,
                                                                    ItemHolderBase* /*fromHolder*/,
-                                                                   ItemHolderBase* /*toHolder*/) {
-  if (itemsProvider) itemsProvider->SetIsWork(this->IsInteractionAvailable());
+                                                                   ItemHolderBase* toHolder) {
+  if (!itemsProvider) return;
+  pickUpDestination_ = toHolder;
+  itemsProvider->SetIsWork(this->IsInteractionAvailable());
+  pickUpDestination_.reset();
 }
 
 template <class TPlace>

@@ -57,8 +57,11 @@ class CarriedCustomerSpot : public TPlace, public Interactions::IItemSpawner {
   void Subscribe() override;
   void Unsubscribe() override;
 
-  // The treatment asked at the pick-up point: that of the customer at the front.
+  // The pick-up check for the treatment of the customer the pick-up point hands over (it hands over
+  // its holder's last customer, who need not be the one at the front).
   bool IsPickUpAvailable(ItemType type);
+  // That customer; none when nobody waits as an item.
+  Actor* HandedOverActor() const;
   // Records the customer, listens for its pick-up and puts its item into the holder; false when
   // the holder had no room.
   bool EnterCustomer(Actor& actor, Core::InteractableItems::Tools::TransferableCharacter& item);
@@ -77,6 +80,8 @@ class CarriedCustomerSpot : public TPlace, public Interactions::IItemSpawner {
 
   friend class CarriedCustomerSpotParts;
   CarriedCustomerSpotParts parts_;
+  // The holder of the character whose pick-up is being checked, while it is.
+  Engine::Ptr<ItemHolderBase> pickUpDestination_;
 };
 
 extern template class CarriedCustomerSpot<InteractablePlace>;

@@ -87,6 +87,17 @@ bool CarriedCustomerSpotParts::IsPickUpAvailable(ItemType type, InteractablePlac
   return spot.CurrentActor() && hasStation && !interactionProceed;
 }
 
+CarriedCustomerSpotParts::Actor* CarriedCustomerSpotParts::HandedOverActor(
+    ItemHolder* holder, const ItemProvider* pickUp, Core::InteractableItems::ItemHolderBase* destination) const {
+  if (!holder) return nullptr;
+  Engine::Ptr<Core::InteractableItems::Items::Item> item;
+  const bool found = pickUp && destination
+                         ? pickUp->TryGetItem(holder, destination, item)
+                         : holder->TryGetLastAvailableItem(ItemType::Any, item);
+  if (!found) return nullptr;
+  return ActorOf(dynamic_cast<const TransferableCharacter*>(item.get()));
+}
+
 CarriedCustomerSpotParts::Actor* CarriedCustomerSpotParts::ActorOf(const TransferableCharacter* item) const {
   for (const auto& [key, actor] : interactableActorsMap) {
     if (key.get() == item) return actor.get();

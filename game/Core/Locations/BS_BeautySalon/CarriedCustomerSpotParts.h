@@ -56,9 +56,15 @@ class CarriedCustomerSpotParts {
   // Whether a recorded station of the treatment has a free slot (asked in random order). Without
   // one the spot's bar turns red with the text.
   bool HasStationFor(ItemType type, InteractablePlace& spot, Core::Localization::LocalizationTextSetter& text) const;
-  // The pick-up check: a customer at the front, a station for it and no service running.
+  // The pick-up check: a customer at the front, a station for the treatment of the customer handed
+  // over and no service running.
   bool IsPickUpAvailable(ItemType type, InteractablePlace& spot, Core::Localization::LocalizationTextSetter& text,
                          bool interactionProceed) const;
+  // The customer the pick-up point hands over next: the item it would move to `destination` (the
+  // holder's last landed item that the destination takes), or the holder's last landed item when
+  // no destination is known. None when that item is not a customer waiting here.
+  Actor* HandedOverActor(Core::InteractableItems::ItemHolder* holder, const Core::InteractableItems::ItemProvider* pickUp,
+                         Core::InteractableItems::ItemHolderBase* destination) const;
 
   // The customer recorded for the item; none when it is not waiting here.
   Actor* ActorOf(const TransferableCharacter* item) const;

@@ -3,6 +3,7 @@
 namespace Core::TaskSystem::Tasks {
 
 void HideInteractableAreaTask::OnValidate() {
+  BasicTask::OnValidate();
   std::erase_if(interactableAreas, [](const Engine::Ptr<::Core::Interactions::InteractableArea>& area) { return !area; });
 }
 

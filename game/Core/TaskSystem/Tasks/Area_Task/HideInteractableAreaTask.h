@@ -13,7 +13,7 @@ class HideInteractableAreaTask : public BasicTask {
   std::vector<Engine::Ptr<::Core::Interactions::InteractableArea>> interactableAreas;
   bool hideImmediately = false;
 
-  // Drops missing areas.
+  // Collects the start requirements and drops missing areas.
   void OnValidate() override;
   void StartTask() override { RaiseComplete(); }
   void CompleteTask() override;
