@@ -89,18 +89,7 @@ TEST_F(CinemaContentTest, TheShippedTablesPriceEveryCinemaAreaAsAuthoredAndLimit
 }
 
 // The cinema built in a world with the services a location reads.
-class CinemaSceneTest : public ContentTests::LocationSceneTest {
- protected:
-  void RegisterScenes() override {
-    static bool registered = false;
-    // The bill its piles pay in comes with the truck.
-    if (!registered) {
-      Content::RegisterHotDogTruck();
-      Content::RegisterCinema();
-    }
-    registered = true;
-  }
-};
+using CinemaSceneTest = ContentTests::VenueSceneTest<&Content::RegisterCinema>;
 
 TEST_F(CinemaSceneTest, TheCinemaOpensWithItsHallAreaHoldingOnlyItsOwnAreas) {
   ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kCinemaScene));

@@ -77,17 +77,8 @@ TEST_F(ClothingFactoryContentTest, TheShippedTablesOpenTheFactoryPriceEveryAreaA
   ContentTest::ExpectShippedRows(game, "CF_Clothing_Factory", LocationKey::CF_Clothing_Factory, Content::FactoryAreaIds(), Content::FactoryAreaData, Content::kFactoryPileLimit);
 }
 
-class ClothingFactorySceneTest : public ContentTests::LocationSceneTest {
+class ClothingFactorySceneTest : public ContentTests::VenueSceneTest<&Content::RegisterClothingFactory> {
  protected:
-  void RegisterScenes() override {
-    static bool registered = false;
-    // The bill its pile pays in comes with the truck.
-    if (!registered) {
-      Content::RegisterHotDogTruck();
-      Content::RegisterClothingFactory();
-    }
-    registered = true;
-  }
   template <class T>
   static T* One() {
     auto all = Engine::FindObjectsOfType<T>(true);

@@ -43,18 +43,8 @@ namespace {
 using Core::Businesses::AllBusinessesData;
 using Core::Businesses::SpendArea;
 
-class CoffeeHouseContentTest : public ContentTests::LocationSceneTest {
+class CoffeeHouseContentTest : public ContentTests::VenueSceneTest<&Content::RegisterCoffeeHouse, &Content::RegisterVipVisitors> {
  protected:
-  void RegisterScenes() override {
-    static bool registered = false;
-    // The bill its piles pay in comes with the truck.
-    if (!registered) {
-      Content::RegisterHotDogTruck();
-      Content::RegisterCoffeeHouse();
-      Content::RegisterVipVisitors();
-    }
-    registered = true;
-  }
   void TearDown() override {
     Core::Income::IncomeHoldersLimits::Reset();
     LocationSceneTest::TearDown();

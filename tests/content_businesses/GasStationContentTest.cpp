@@ -69,26 +69,11 @@ TEST_F(GasStationContentTest, TheCatalogueRowIsOpenWithItsIncomeAndTheShippedTab
   ContentTest::ExpectShippedRows(game, "GS_Gas_Station", LocationKey::GS_Gas_Station, Content::GasStationAreaIds(), Content::GasStationAreaData, Content::kGasPileLimit);
 }
 
-// The gas station built in a world with the services a location reads.
-class GasStationSceneTest : public ContentTests::LocationSceneTest {
+// The gas station built in a world with the services a location reads; its drivers come in cars.
+class GasStationSceneTest
+    : public ContentTests::LoadedVenueSceneTest<&Content::kGasStationScene, &Content::RegisterCarTemplates,
+                                                &Content::RegisterGasStation, &Content::RegisterVipVisitors> {
  protected:
-  void SetUp() override {
-    LocationSceneTest::SetUp();
-    Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
-    Engine::SceneManager::LoadScene(Content::kGasStationScene);
-    Step(2);
-  }
-  void RegisterScenes() override {
-    static bool registered = false;
-    // Its piles pay in the truck's bill; its drivers come in cars.
-    if (!registered) {
-      Content::RegisterCarTemplates();
-      Content::RegisterHotDogTruck();
-      Content::RegisterGasStation();
-      Content::RegisterVipVisitors();
-    }
-    registered = true;
-  }
   template <class T>
   static Engine::Ptr<T> Named(const std::string& name) {
     for (const auto& t : Engine::FindObjectsOfType<Engine::Transform>(true))

@@ -61,15 +61,16 @@ class LocationSceneTest : public TestSupport::WorldTest {
   AllSkinsData skins;
 };
 
-// A venue's scene, registered once per process with the truck, whose bill its piles pay in.
-template <void (*RegisterVenue)()>
+// A venue's scene, registered once per process with the truck, whose bill its piles pay in, and
+// with what else the venue brings in (its cars, its VIPs), in the order given.
+template <void (*... Register)()>
 class VenueSceneTest : public LocationSceneTest {
  protected:
   void RegisterScenes() override {
     static bool registered = false;
     if (!registered) {
       Content::RegisterHotDogTruck();
-      RegisterVenue();
+      (Register(), ...);
     }
     registered = true;
   }
@@ -90,6 +91,18 @@ class VenueSceneTest : public LocationSceneTest {
     for (const auto& area : progress->GetActiveSpendAreas()) forSale.push_back(area->ID());
     EXPECT_EQ(forSale, std::vector<std::string>{open});
     EXPECT_EQ(globalData.saveData->lastLocation.value(), location);
+  }
+};
+
+// A venue whose scene `*Scene` is loaded with the shipped configuration before each test.
+template <const char* const* Scene, void (*... Register)()>
+class LoadedVenueSceneTest : public VenueSceneTest<Register...> {
+ protected:
+  void SetUp() override {
+    VenueSceneTest<Register...>::SetUp();
+    Orvanta::remoteConfig() = ContentTest::ShippedGameConfig();
+    Engine::SceneManager::LoadScene(*Scene);
+    this->Step(2);
   }
 };
 

@@ -57,18 +57,7 @@ TEST_F(PostOfficeContentTest, ThePostOfficeIsOpenInItsSlotWithAnIncomeTableAndTh
   ContentTest::ExpectShippedRows(game, "PO_Post_Office", LocationKey::PO_Post_Office, Content::PostOfficeAreaIds(), Content::PostOfficeAreaData, Content::kPostOfficePileLimit);
 }
 
-class PostOfficeSceneTest : public ContentTests::LocationSceneTest {
- protected:
-  void RegisterScenes() override {
-    static bool registered = false;
-    // The bill its piles pay in comes with the truck.
-    if (!registered) {
-      Content::RegisterHotDogTruck();
-      Content::RegisterPostOffice();
-    }
-    registered = true;
-  }
-};
+using PostOfficeSceneTest = ContentTests::VenueSceneTest<&Content::RegisterPostOffice>;
 
 TEST_F(PostOfficeSceneTest, ItOpensWithTheHallAreaAndEveryPileAndDockIsReachedOnFootFromTheArrival) {
   ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kPostOfficeScene));

@@ -68,17 +68,8 @@ TEST_F(RestaurantContentTest, TheCatalogueAndTheShippedRowsOpenTheRestaurantAtIt
 }
 
 // The restaurant built in a world with the services a location reads.
-class RestaurantSceneTest : public ContentTests::LocationSceneTest {
+class RestaurantSceneTest : public ContentTests::VenueSceneTest<&Content::RegisterRestaurant> {
  protected:
-  void RegisterScenes() override {
-    static bool registered = false;
-    // The bill its piles pay in comes with the truck.
-    if (!registered) {
-      Content::RegisterHotDogTruck();
-      Content::RegisterRestaurant();
-    }
-    registered = true;
-  }
   template <class T>
   static std::vector<Engine::Ptr<T>> All() {
     return Engine::FindObjectsOfType<T>(true);

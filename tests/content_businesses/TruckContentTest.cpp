@@ -119,17 +119,7 @@ TEST_F(TruckContentTest, EveryBusinessHasACompletionRewardInBothTables) {
 }
 
 // The truck built in a world with the services a location reads.
-class TruckSceneTest : public ContentTests::LocationSceneTest {
- protected:
-  void RegisterScenes() override {
-    static bool registered = false;
-    if (!registered) {
-      Content::RegisterHotDogTruck();
-      Content::RegisterBeautySalon();
-    }
-    registered = true;
-  }
-};
+using TruckSceneTest = ContentTests::VenueSceneTest<&Content::RegisterBeautySalon>;
 
 TEST_F(TruckSceneTest, TheTruckOpensWithItsFirstAreaAndItsGraphNamesOnlyItsOwnAreas) {
   ASSERT_TRUE(Engine::SceneManager::IsRegistered(Content::kTruckScene));

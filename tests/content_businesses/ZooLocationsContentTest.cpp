@@ -59,18 +59,7 @@ TEST_F(ZooLocationsContentTest, BothPartsAreScenesOfTheirOwnAndTheShippedTablesP
   Core::Income::IncomeHoldersLimits::Reset();
 }
 
-class ZooSceneTest : public ContentTests::LocationSceneTest {
- protected:
-  void RegisterScenes() override {
-    static bool registered = false;
-    // The bill its piles pay in comes with the truck.
-    if (!registered) {
-      Content::RegisterHotDogTruck();
-      Content::RegisterZooLocations();
-    }
-    registered = true;
-  }
-};
+using ZooSceneTest = ContentTests::VenueSceneTest<&Content::RegisterZooLocations>;
 
 TEST_F(ZooSceneTest, EachPartOpensWithItsFirstAreaItsPenItsTerrariumsFedByItsMachinesAndTheirWayHome) {
   for (const Part& part : kParts) {

@@ -4,11 +4,6 @@
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarPart.h"
-#include "game/Core/UI/ProgressBar/ProgressBar.h"
-
-::Core::InteractableItems::ItemHolder* CarBatteryRemoveState::ItemsHolder() const {
-  return itemsSpawner ? itemsSpawner->ItemsHolder().get() : nullptr;
-}
 
 Engine::Transform* CarBatteryRemoveState::AssistantPoint() const {
   auto* holder = ItemsHolder();
@@ -17,43 +12,22 @@ Engine::Transform* CarBatteryRemoveState::AssistantPoint() const {
   return areas.empty() || !areas.front() ? nullptr : areas.front()->transform();
 }
 
-void CarBatteryRemoveState::Start() {
-  subscribedHolder_ = ItemsHolder();
-  if (subscribedHolder_) {
-    subscribedHolder_->OnItemRemoved.Add(this, &CarBatteryRemoveState::ItemsHolder_OnItemRemoved);
-    subscribedHolder_->HideInteractableAreas(false);
-  }
-  if (progressBar) progressBar->HideImmediately();
-}
-
-void CarBatteryRemoveState::OnDestroy() {
-  CarPartTaskState::OnDestroy();
-  if (subscribedHolder_) subscribedHolder_->OnItemRemoved.Remove(this, &CarBatteryRemoveState::ItemsHolder_OnItemRemoved);
-}
-
 void CarBatteryRemoveState::Setup(Car* car) {
   if (CarPart* battery = PartOf(car, ::ItemType::Battery)) battery->SetMesh(meshData.get());
   else LogMissingPart(car, "battery");
   ListenToDespawn(car);
 }
 
-void CarBatteryRemoveState::EnterState(Car* car) {
-  currentCar = car;
-  ShowEmptyBar(progressBar.get());
+bool CarBatteryRemoveState::PlaceAt(Car* car) {
   CarPart* engine = PartOf(car, ::ItemType::Engine);
   CarPart* battery = PartOf(car, ::ItemType::Battery);
   auto* holder = ItemsHolder();
   if (!engine || !battery || !holder) {
     LogMissingPart(car, engine ? "battery" : "engine");
-    ExitState(car);
-    return;
+    return false;
   }
   PlaceHolder(*holder, Ground(engine->transform()->position()) + interactableAreaOffset, battery->transform()->position());
-  holder->ShowInteractableAreas();
-  holder->SetItemsFilter(Kind());
-  // The car's own battery is what the player sees until somebody takes the item.
-  if (auto item = itemsSpawner->SpawnItem(itemData.get(), false)) item->gameObject()->SetActive(false);
-  PublishTask(nullptr, Kind());
+  return true;
 }
 
 void CarBatteryRemoveState::ItemsHolder_OnItemRemoved(ItemHolderBase* /*holder*/, Item* item) {
@@ -63,15 +37,6 @@ void CarBatteryRemoveState::ItemsHolder_OnItemRemoved(ItemHolderBase* /*holder*/
   item->gameObject()->SetActive(true);
   SetLastInteractedObject(item->LastItemOwner());
   ExitState(currentCar.get());
-}
-
-void CarBatteryRemoveState::ExitState(Car* car) {
-  if (progressBar) progressBar->Hide(true);
-  if (auto* holder = ItemsHolder()) {
-    holder->HideInteractableAreas(false);
-    holder->SetItemsFilter(::ItemType::None);
-  }
-  CompleteAfterDelay(car);
 }
 
 void CarBatteryRemoveState::Car_OnDespawn(Car* car) {

@@ -3,39 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarPart.h"
-#include "game/Core/UI/ProgressBar/ProgressBar.h"
 
 namespace Core::CarService {
 
-void CarEngineAddState::Awake() {
-  if (!itemsHolder) itemsHolder = GetComponentInChildren<::Core::InteractableItems::ItemHolder>(true);
-  if (!progressBar) progressBar = GetComponentInChildren<::Core::UI::ProgressBar>(true);
-}
-
-void CarEngineAddState::Start() {
-  if (itemsHolder) {
-    itemsHolder->OnItemAvailable.Add(this, &CarEngineAddState::ItemsHolder_OnItemAvailable);
-    itemsHolder->gameObject()->SetActive(false);
-    itemsHolder->HideInteractableAreas(false);
-  }
-  if (progressBar) progressBar->HideImmediately();
-}
-
-void CarEngineAddState::OnDestroy() {
-  CarPartTaskState::OnDestroy();
-  if (itemsHolder) itemsHolder->OnItemAvailable.Remove(this, &CarEngineAddState::ItemsHolder_OnItemAvailable);
-}
-
 void CarEngineAddState::Setup(Car* car) { ListenToDespawn(car); }
 
-void CarEngineAddState::EnterState(Car* car) {
-  currentCar = car;
-  ShowEmptyBar(progressBar.get());
+bool CarEngineAddState::PlaceAt(Car* car) {
   CarPart* engine = PartOf(car, ::ItemType::Engine);
   if (!engine || !itemsHolder) {
     LogMissingPart(car, "engine");
-    ExitState(car);
-    return;
+    return false;
   }
   itemsHolder->gameObject()->SetActive(true);
   itemsHolder->transform()->SetPosition(Ground(engine->transform()->position()) + interactableAreaOffset);
@@ -44,9 +21,7 @@ void CarEngineAddState::EnterState(Car* car) {
     slot->SetPosition(engine->transform()->position());
     slot->SetLocalPosition(slot->localPosition() + slotOffset);
   }
-  itemsHolder->ShowInteractableAreas();
-  itemsHolder->SetItemsFilter(Kind());
-  PublishTask(itemsHolder.get(), Kind());
+  return true;
 }
 
 void CarEngineAddState::ItemsHolder_OnItemAvailable(ItemHolderBase* /*holder*/, Item* item) {
@@ -56,15 +31,12 @@ void CarEngineAddState::ItemsHolder_OnItemAvailable(ItemHolderBase* /*holder*/, 
   ExitState(currentCar.get());
 }
 
-void CarEngineAddState::ExitState(Car* car) {
-  // The engine stays on the car while it drives away; the holder keeps its record until the
-  // car's despawn.
-  if (itemsHolder) {
-    if (auto engine = itemsHolder->GetLastItem(); engine && car) engine->transform()->SetParent(car->transform(), true);
-    itemsHolder->HideInteractableAreas(false);
-  }
-  if (progressBar) progressBar->Hide(true);
-  CompleteAfterDelay(car);
+// The engine stays on the car while it drives away; the holder keeps its record until the car's
+// despawn.
+void CarEngineAddState::LeaveHolder(Car* car) {
+  if (!itemsHolder) return;
+  if (auto engine = itemsHolder->GetLastItem(); engine && car) engine->transform()->SetParent(car->transform(), true);
+  itemsHolder->HideInteractableAreas(false);
 }
 
 void CarEngineAddState::Car_OnDespawn(Car* car) {

@@ -1,10 +1,9 @@
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarPaintState.h"
 
 #include "engine/core/GameObject.h"
-#include "game/Core/TrafficSystem/Cars/Car.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "engine/tween/DOTween.h"
+#include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/UI/ProgressBar/ProgressBar.h"
 #include "game/Extensions/Extensions.h"
 
@@ -12,7 +11,7 @@ namespace Core::CarService {
 
 void CarPaintState::Awake() {
   OnValidate();
-  if (progressBar) progressBar->HideImmediately();
+  CarBoothState::Awake();
 }
 
 void CarPaintState::OnValidate() {
@@ -28,14 +27,6 @@ void CarPaintState::Setup(Car* car) {
   for (const auto& vfx : paintVfx) {
     if (vfx) vfx->main.startColor = paintPreset->paintColor;
   }
-}
-
-void CarPaintState::EnterState(Car* car) {
-  exitCall_ =
-      PaintBoothWork::After(*this, stateDuration, [this, car = Engine::Ptr<Car>(car)] { ExitState(car.get()); });
-  PaintBoothWork::BeginRun(*this, progressBar.get(), stateDuration, itemsHolder, spendItemsCount);
-  ChangeCarMaterialsProperty();
-  StartAnimation();
 }
 
 void CarPaintState::ChangeCarMaterialsProperty() { StartCoroutine(MaterialRoutine()); }
@@ -61,32 +52,6 @@ Engine::Routine CarPaintState::MaterialRoutine() {
   }
   PaintBoothWork::SetValue(meshes, preset->specularValueProperty, preset->specularStartValue, preset->specularEndValue,
                            1.0f);
-}
-
-void CarPaintState::StartAnimation() {
-  PaintBoothWork::StartMachinery(*this,
-                                 {.movers = movers,
-                                  .moveOffset = moveOffset,
-                                  .duration = stateDuration,
-                                  .moveCycles = moveCycles,
-                                  .moveCurve = moveCurve,
-                                  .spinners = {{screws, screwRotateDirection * screwRotateSpeed}},
-                                  .effects = paintVfx,
-                                  .sounds = paintSfx},
-                                 Run(), [this] { StopAnimation(); });
-}
-
-void CarPaintState::StopAnimation() { PaintBoothWork::StopMachinery(*this, paintVfx, Run()); }
-
-void CarPaintState::ExitState(Car* car) {
-  if (progressBar) progressBar->Hide(true);
-  StopAnimation();
-  completeCall_ = PaintBoothWork::After(*this, delayToCompleteEvent,
-                                        [this, car = Engine::Ptr<Car>(car)] { onStateComplete.Invoke(this, car.get()); });
-}
-
-void CarPaintState::OnDisable() {
-  PaintBoothWork::HaltMachinery(*this, Run());
 }
 
 }  // namespace Core::CarService

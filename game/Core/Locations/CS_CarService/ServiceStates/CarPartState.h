@@ -90,4 +90,12 @@ class CarPartTaskState : public CarPartState, public ::Core::Interactions::ItemN
   void CompleteLastTask(bool raiseFirst = false);
 };
 
+// A task state whose assistants stand at an authored point.
+class CarPartPointTaskState : public CarPartTaskState {
+ public:
+  Engine::Ptr<Engine::Transform> assistantPoint;
+
+  Engine::Transform* AssistantPoint() const override { return assistantPoint.get(); }
+};
+
 }  // namespace Core::CarService

@@ -1,40 +1,23 @@
 #pragma once
 // Turns the car being served (or another object) to authored local Euler angles and completes a
 // delay after the motion ends. No worker takes part.
-#include <cstdint>
-
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/Interactions/DoRotatePreset.h"
-#include "game/Core/Locations/CS_CarService/ServiceStates/CarServiceState.h"
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarMotionState.h"
 
 namespace Core::CarService {
 
-class CarRotateState : public CarServiceState {
+class CarRotateState : public CarTargetMotionState<CarRotateState> {
  public:
-  enum class MovableTarget : int32_t { Car = 0, Other = 1 };
-
-  StateEvent onStateStart;
-  StateEvent onStateComplete;
-  MovableTarget movableTargetType = MovableTarget::Car;
-  // Authored for Other; for Car, the served car's transform from Setup on.
-  Engine::Ptr<Engine::Transform> movableTarget;
   // Only the rotation (absolute, local, Euler degrees), the duration and the easing are used.
   ::Core::Interactions::DoRotatePreset rotateAnimPreset;
-  // Game seconds from the end of the motion to OnStateComplete.
-  float completeDelay = 1.0f;
   Engine::Tweening::Tween rotateTween;
 
-  bool OtherMovableTarget() const { return movableTargetType == MovableTarget::Other; }
-
-  StateEvent& OnStateStart() override { return onStateStart; }
-  StateEvent& OnStateComplete() override { return onStateComplete; }
-  void Setup(Car* car) override;
-  void EnterState(Car* car) override;
-  void ExitState(Car* car) override;
-
- protected:
-  void OnDisable() override;
+ private:
+  friend CarTargetMotionState<CarRotateState>;
+  Engine::Tweening::Tween& MotionTween() { return rotateTween; }
+  Engine::Tweening::Tween StartMotion(Engine::Transform& target);
 };
 
 }  // namespace Core::CarService

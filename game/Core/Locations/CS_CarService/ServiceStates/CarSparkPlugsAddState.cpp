@@ -4,56 +4,35 @@
 #include "game/Core/Audio/AudioService.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarPart.h"
-#include "game/Core/UI/ProgressBar/ProgressBarCounter.h"
 #include "game/Extensions/Extensions.h"
 
 namespace Core::CarService {
-
-void CarSparkPlugsAddState::Awake() {
-  if (!itemsHolder) itemsHolder = GetComponentInChildren<::Core::InteractableItems::ItemHolder>(true);
-  if (!progressBar) progressBar = GetComponentInChildren<::Core::UI::ProgressBarCounter>(true);
-}
-
-void CarSparkPlugsAddState::Start() {
-  if (itemsHolder) {
-    itemsHolder->OnItemAvailable.Add(this, &CarSparkPlugsAddState::ItemsHolder_OnItemAvailable);
-    itemsHolder->OnItemAdded.Add(this, &CarSparkPlugsAddState::ItemsHolder_OnItemAdded);
-    itemsHolder->gameObject()->SetActive(false);
-    itemsHolder->HideInteractableAreas(false);
-  }
-  if (progressBar) progressBar->HideImmediately();
-}
-
-void CarSparkPlugsAddState::OnDestroy() {
-  CarPartTaskState::OnDestroy();
-  if (!itemsHolder) return;
-  itemsHolder->OnItemAvailable.Remove(this, &CarSparkPlugsAddState::ItemsHolder_OnItemAvailable);
-  itemsHolder->OnItemAdded.Remove(this, &CarSparkPlugsAddState::ItemsHolder_OnItemAdded);
-}
 
 void CarSparkPlugsAddState::Setup(Car* /*car*/) {
   maxInteractionCount = Extensions::GetRandom(randomInteractionsCount);
   interactionCount = 0;
 }
 
-void CarSparkPlugsAddState::EnterState(Car* car) {
-  currentCar = car;
-  if (progressBar) {
-    progressBar->ResetFill();
-    progressBar->Show(interactionCount, maxInteractionCount);
-  }
+void CarSparkPlugsAddState::ShowBar() {
+  if (!progressBar) return;
+  progressBar->ResetFill();
+  progressBar->Show(interactionCount, maxInteractionCount);
+}
+
+bool CarSparkPlugsAddState::PlaceAt(Car* car) {
   CarPart* engine = PartOf(car, ::ItemType::Engine);
   if (!engine || !itemsHolder) {
     LogMissingPart(car, "engine");
-    ExitState(car);
-    return;
+    return false;
   }
   const Engine::Vector3 at = engine->transform()->position();
   itemsHolder->gameObject()->SetActive(true);
   PlaceHolder(*itemsHolder, Ground(at) + interactableAreaOffset, at + Engine::Vector3(0.0f, 1.0f, 0.0f));
-  itemsHolder->ShowInteractableAreas();
-  itemsHolder->SetItemsFilter(Kind());
   soundSpawnPosition = at;
+  return true;
+}
+
+void CarSparkPlugsAddState::AwaitItem() {
   for (int i = 0; i < maxInteractionCount; ++i) PublishTask(itemsHolder.get(), Kind());
 }
 
@@ -79,14 +58,12 @@ void CarSparkPlugsAddState::ItemsHolder_OnItemAvailable(ItemHolderBase* holder, 
   }
 }
 
-void CarSparkPlugsAddState::ExitState(Car* car) {
-  if (progressBar) progressBar->Hide(true);
+void CarSparkPlugsAddState::LeaveHolder(Car* /*car*/) {
   if (itemsHolder) {
     itemsHolder->gameObject()->SetActive(false);
     itemsHolder->SetItemsFilter(::ItemType::None);
     itemsHolder->HideInteractableAreas(false);
   }
-  CompleteAfterDelay(car);
   currentCar = nullptr;
 }
 

@@ -4,46 +4,23 @@
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarAssembly.h"
 #include "game/Core/TrafficSystem/Cars/CarPart.h"
-#include "game/Core/UI/ProgressBar/ProgressBar.h"
 
 namespace Core::CarService {
-
-void CarSpoilerAddState::Awake() {
-  if (!itemsHolder) itemsHolder = GetComponentInChildren<::Core::InteractableItems::ItemHolder>(true);
-  if (!progressBar) progressBar = GetComponentInChildren<::Core::UI::ProgressBar>(true);
-}
-
-void CarSpoilerAddState::Start() {
-  if (itemsHolder) {
-    itemsHolder->OnItemAvailable.Add(this, &CarSpoilerAddState::ItemsHolder_OnItemAvailable);
-    itemsHolder->HideInteractableAreas(false);
-  }
-  if (progressBar) progressBar->HideImmediately();
-}
-
-void CarSpoilerAddState::OnDestroy() {
-  CarPartState::OnDestroy();
-  if (itemsHolder) itemsHolder->OnItemAvailable.Remove(this, &CarSpoilerAddState::ItemsHolder_OnItemAvailable);
-}
 
 void CarSpoilerAddState::Setup(Car* car) {
   ListenToDespawn(car);
   if (auto* assembly = car ? car->Assembly() : nullptr) assembly->ApplyTuning(false);
 }
 
-void CarSpoilerAddState::EnterState(Car* car) {
-  currentCar = car;
-  ShowEmptyBar(progressBar.get());
+bool CarSpoilerAddState::PlaceAt(Car* car) {
   CarPart* spoiler = PartOf(car, ::ItemType::Spoiler);
   if (!spoiler || !itemsHolder) {
     LogMissingPart(car, "spoiler");
-    ExitState(car);
-    return;
+    return false;
   }
   PlaceHolder(*itemsHolder, Ground(spoiler->transform()->position()) + interactableAreaOffset,
               spoiler->transform()->position());
-  itemsHolder->ShowInteractableAreas();
-  itemsHolder->SetItemsFilter(itemData ? itemData->Type() : ::ItemType::None);
+  return true;
 }
 
 void CarSpoilerAddState::ItemsHolder_OnItemAvailable(ItemHolderBase* holder, Item* item) {
@@ -55,10 +32,8 @@ void CarSpoilerAddState::ItemsHolder_OnItemAvailable(ItemHolderBase* holder, Ite
   ExitState(currentCar.get());
 }
 
-void CarSpoilerAddState::ExitState(Car* car) {
-  if (progressBar) progressBar->Hide(true);
+void CarSpoilerAddState::LeaveHolder(Car* /*car*/) {
   if (itemsHolder) itemsHolder->HideInteractableAreas(false);
-  CompleteAfterDelay(car);
 }
 
 void CarSpoilerAddState::Car_OnDespawn(Car* /*car*/) { currentCar = nullptr; }

@@ -1,35 +1,22 @@
 #pragma once
 // Spoiler fitting by the player (no assistant is sent): the car arrives without its tuning parts,
-// and the spoiler brought to the holder by the car's spoiler shows the car's spoiler part.
-#include "game/Core/InteractableItems/ItemData.h"
-#include "game/Core/InteractableItems/ItemHolder.h"
-#include "game/Core/Locations/CS_CarService/ServiceStates/CarPartState.h"
-
-namespace Core::UI {
-class ProgressBar;
-}
+// and the spoiler brought to the holder by the car's spoiler shows the car's spoiler part. Built
+// on a state without carry tasks, it publishes no need.
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarHolderPartState.h"
 
 namespace Core::CarService {
 
-class CarSpoilerAddState : public CarPartState {
+class CarSpoilerAddState : public CarPartDeliveryState<::Core::UI::ProgressBar, CarPartState> {
  public:
-  Engine::Ptr<::Core::InteractableItems::ItemHolder> itemsHolder;
-  Engine::Ptr<::Core::UI::ProgressBar> progressBar;
-  Engine::Ptr<::ItemData> itemData;
-  Engine::Vector3 interactableAreaOffset{0.0f, 0.0f, 1.0f};
+  CarSpoilerAddState() : CarPartDeliveryState(Startup{.listensToAdds = false, .deactivatesHolder = false}) {}
 
   void Setup(Car* car) override;
-  void EnterState(Car* car) override;
-  void ExitState(Car* car) override;
 
  protected:
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
   void Car_OnDespawn(Car* car) override;
-
- private:
-  void ItemsHolder_OnItemAvailable(ItemHolderBase* holder, Item* item);
+  bool PlaceAt(Car* car) override;
+  void ItemsHolder_OnItemAvailable(ItemHolderBase* holder, Item* item) override;
+  void LeaveHolder(Car* car) override;
 };
 
 }  // namespace Core::CarService

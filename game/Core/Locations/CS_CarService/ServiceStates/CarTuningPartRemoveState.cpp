@@ -5,57 +5,33 @@
 #include "game/Core/InteractableItems/IChangableMeshBehavior.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarPart.h"
-#include "game/Core/UI/ProgressBar/ProgressBar.h"
 
 namespace Core::CarService {
-
-::Core::InteractableItems::ItemHolder* CarTuningPartRemoveState::ItemsHolder() const {
-  return itemsSpawner ? itemsSpawner->ItemsHolder().get() : nullptr;
-}
 
 void CarTuningPartRemoveState::Awake() {
   if (auto* holder = ItemsHolder()) authoredHolderPosition_ = holder->transform()->position();
 }
 
 void CarTuningPartRemoveState::Start() {
-  subscribedHolder_ = ItemsHolder();
-  if (subscribedHolder_) {
-    subscribedHolder_->OnItemRemoved.Add(this, &CarTuningPartRemoveState::ItemsHolder_OnItemRemoved);
-    subscribedHolder_->HideInteractableAreas(false);
-  }
-  if (itemData && itemsSpawner) itemsSpawner->SetItemMarkerIcon(itemData->icon);
-  if (progressBar) {
-    if (itemData) progressBar->SetIcon(itemData->icon);
-    progressBar->HideImmediately();
-  }
-}
-
-void CarTuningPartRemoveState::OnDestroy() {
-  CarPartTaskState::OnDestroy();
-  if (subscribedHolder_) {
-    subscribedHolder_->OnItemRemoved.Remove(this, &CarTuningPartRemoveState::ItemsHolder_OnItemRemoved);
-  }
+  CarPartRemovalState::Start();
+  if (!itemData) return;
+  if (itemsSpawner) itemsSpawner->SetItemMarkerIcon(itemData->icon);
+  if (progressBar) progressBar->SetIcon(itemData->icon);
 }
 
 void CarTuningPartRemoveState::Setup(Car* car) { currentCar = car; }
 
-void CarTuningPartRemoveState::EnterState(Car* car) {
-  currentCar = car;
-  ShowEmptyBar(progressBar.get());
+bool CarTuningPartRemoveState::PlaceAt(Car* car) {
   CarPart* part = PartOf(car, Kind());
   auto* holder = ItemsHolder();
   if (!part || !holder) {
     LogMissingPart(car, ToString(Kind()));
-    ExitState(car);
-    return;
+    return false;
   }
   const Engine::Vector3 at = part->transform()->position();
   // From the authored spot each time, so the holder does not creep car after car.
   PlaceHolder(*holder, Engine::Vector3(at.x, authoredHolderPosition_.y, authoredHolderPosition_.z) + interactableAreaOffset, at);
-  holder->ShowInteractableAreas();
-  holder->SetItemsFilter(Kind());
-  if (auto item = itemsSpawner->SpawnItem(itemData.get(), false)) item->gameObject()->SetActive(false);
-  PublishTask(nullptr, Kind());
+  return true;
 }
 
 void CarTuningPartRemoveState::ItemsHolder_OnItemRemoved(ItemHolderBase* /*holder*/, Item* item) {
@@ -84,14 +60,9 @@ void CarTuningPartRemoveState::ItemsHolder_OnItemRemoved(ItemHolderBase* /*holde
   ExitState(car);
 }
 
-void CarTuningPartRemoveState::ExitState(Car* car) {
-  if (progressBar) progressBar->Hide(true);
-  if (auto* holder = ItemsHolder()) {
-    holder->HideInteractableAreas(false);
-    holder->SetItemsFilter(::ItemType::None);
-  }
+void CarTuningPartRemoveState::LeaveHolder(Car* car) {
+  CarPartRemovalState::LeaveHolder(car);
   currentCar = nullptr;
-  CompleteAfterDelay(car);
 }
 
 }  // namespace Core::CarService

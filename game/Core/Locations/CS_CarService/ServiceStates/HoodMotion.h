@@ -1,14 +1,17 @@
 #pragma once
 // What the two hood states share: the car's hood sound, then its hood motion, whose end exits the
 // state. A car without an animator has no hood to wait for, so the state exits at once rather
-// than hold the chain for good.
+// than hold the chain for good. The open and close states only say which way the hood goes.
 #include "engine/core/Object.h"
+#include "game/Core/Locations/CS_CarService/ServiceStates/CarMotionState.h"
 #include "game/Core/Locations/CS_CarService/ServiceStates/CarServiceState.h"
 #include "game/Core/TrafficSystem/Cars/Car.h"
 #include "game/Core/TrafficSystem/Cars/CarAnimator.h"
 #include "game/Core/TrafficSystem/Cars/CarAudio.h"
 
-namespace Core::CarService::HoodMotion {
+namespace Core::CarService {
+
+namespace HoodMotion {
 
 inline void Move(CarServiceState& state, CarServiceState::Car* car, bool open) {
   if (auto* audio = car ? car->AudioPlayer() : nullptr) {
@@ -29,4 +32,21 @@ inline void Move(CarServiceState& state, CarServiceState::Car* car, bool open) {
   else animator->CloseHood(done);
 }
 
-}  // namespace Core::CarService::HoodMotion
+}  // namespace HoodMotion
+
+class CarHoodState : public CarSelfMovingState {
+ public:
+  void Setup(Car* /*car*/) override {}
+  void EnterState(Car* car) override {
+    onStateStart.Invoke(this, car);
+    HoodMotion::Move(*this, car, opens_);
+  }
+
+ protected:
+  explicit CarHoodState(bool opens) : opens_(opens) {}
+
+ private:
+  bool opens_;
+};
+
+}  // namespace Core::CarService
