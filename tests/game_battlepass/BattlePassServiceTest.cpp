@@ -1,4 +1,6 @@
 #include "BattlePassFixture.h"
+#include "engine/data/Json.h"
+#include "engine/data/PreferenceStore.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
 
 namespace BattlePassTesting {
@@ -216,6 +218,47 @@ TEST_F(BattlePassTest, ASavedSeasonThatNoLongerShipsEndsWithALogLineAndKeepsItsR
   EXPECT_EQ(after.battlePassLevel, 4);
   EXPECT_EQ(after.battlePassProgress, 7);
   EXPECT_EQ(after.eventsData.size(), 1u);
+}
+
+// A saved level outside the season (tampered, or written by a fault) is replaced by the highest
+// level with a claimed cell, with a line naming the key: points walk on from there (a level far
+// below 1 would have walked billions of turns), claimed cells stay claimed, and nothing past the
+// reached level opens.
+TEST_F(BattlePassTest, ASavedLevelOutsideTheSeasonGoesOnFromTheLastClaimedLevel) {
+  for (const char* level : {"-1", "0", "4", "2147483647", "-2147483648"}) {
+    SCOPED_TRACE(level);
+    ShutDown();
+    Engine::PlayerPrefs::DeleteAll();
+    Restart(0.0);
+    pass->StartEvent();
+    pass->AddProgress(12);
+    Claim claim;
+    BattlePassUIProvider::RequestReward(claim.For(*pass, 1, BattlePassType::Free, &free[0]));
+    BattlePassUIProvider::RequestReward(claim.For(*pass, 2, BattlePassType::Free, &free[1]));
+    ASSERT_EQ(claim.answers, (std::vector<std::string>{"yes", "yes"}));
+    auto saved = Engine::Json::Parse(Engine::PlayerPrefs::GetString("battle_pass_service"), "test");
+    ASSERT_TRUE(saved);
+    (*saved)["battlePassLevel"] = std::stoll(level);
+    Engine::PlayerPrefs::SetString("battle_pass_service", Engine::Json::Dump(*saved));
+    log.Clear();
+    Restart(0.0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string("Saved \"battle_pass_service\": battlePassLevel ") +
+                                                            level + " is out of range (1 to 3); 2 is used."));
+    ASSERT_EQ(pass->CurrentLevel(), 2);
+    EXPECT_EQ(pass->CurrentProgress(), 2);
+    EXPECT_EQ(pass->GetLevelSaveData(3).itemsData[2].itemState, BattlePass_ItemState::Locked);
+
+    const uint64_t money = currency->GetValue(CurrencyType::BlueMoney);
+    Claim again;
+    BattlePassUIProvider::RequestReward(again.For(*pass, 2, BattlePassType::Free, &free[1]));
+    BattlePassUIProvider::RequestReward(again.For(*pass, 3, BattlePassType::Free, &free[2]));
+    EXPECT_TRUE(again.answers.empty()) << "a claimed cell and an unreached level pay nothing";
+    pass->AddProgress(18);
+    EXPECT_EQ(pass->CurrentLevel(), 3);
+    BattlePassUIProvider::RequestReward(again.For(*pass, 3, BattlePassType::Free, &free[2]));
+    EXPECT_EQ(again.answers, std::vector<std::string>{"yes"});
+    EXPECT_EQ(currency->GetValue(CurrencyType::BlueMoney), money + 100);
+  }
 }
 
 TEST_F(BattlePassTest, ReviewModeStartsASeasonAtCreation) {

@@ -107,8 +107,9 @@ TEST_F(GlobalDataTest, FrozenBusinessTableIsNeverLoaded) {
   EXPECT_EQ((*table)["businessesRemote"].size(), 9u);
 }
 
-// A saved setting no value of its kind can be (a volume of NaN, a location no key names, a
-// position off the axes) gives way to a usable one, with a line naming the key and the value.
+// A saved setting no value of its kind can be (a volume of NaN, a location no key names, a level
+// below 1, a position off the axes) gives way to a usable one, with a line naming the key and the
+// value.
 TEST_F(GlobalDataTest, UnusableSavedValuesAreReplacedWithALineNamingTheirKey) {
   const struct {
     const char* key;
@@ -127,6 +128,9 @@ TEST_F(GlobalDataTest, UnusableSavedValuesAreReplacedWithALineNamingTheirKey) {
       {"PlayerSpawnpoint", R"({"x":"NaN","y":0,"z":3})",
        R"(Saved "PlayerSpawnpoint" holds (NaN, 0, 3), which is no position; (0, 0, 0) is used.)",
        R"({"x":0.0,"y":0.0,"z":0.0})"},
+      {"PlayerLevel", "0", R"(Saved "PlayerLevel": currentValue 0 is out of range (1 to 2147483647); 1 is used.)", "1"},
+      {"PlayerLevel", "-2147483648",
+       R"(Saved "PlayerLevel": currentValue -2147483648 is out of range (1 to 2147483647); 1 is used.)", "1"},
   };
   for (const auto& c : cases) {
     store->DeleteAll();
@@ -144,8 +148,10 @@ TEST_F(GlobalDataTest, UnusableSavedValuesAreReplacedWithALineNamingTheirKey) {
   log.Clear();
   store->SetString("MusicSettings", R"({"currentValue":1.0,"uniqueID":"MusicSettings"})");
   store->SetString("LastLocation", R"({"currentValue":5,"uniqueID":"LastLocation"})");
+  store->SetString("PlayerLevel", R"({"currentValue":2147483647,"uniqueID":"PlayerLevel"})");
   Start();
   EXPECT_FALSE(log.Contains("Saved \""));
+  EXPECT_EQ(data.saveData->playerLevel.value(), 2147483647);
 }
 
 struct TransferCase {

@@ -1,4 +1,6 @@
 // The snake and line offers: runs of stages taken in order on windows whose bars slide on.
+#include <limits>
+
 #include "IAPFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"
@@ -181,6 +183,19 @@ class StagedOffersTest : public IAPTest {
   }
   void NewSnake(int showAfterAreaIndex = 0) { snake = Make<SnakeOffer>("snake_offer", showAfterAreaIndex); }
   void NewLine() { line = Make<LineOffer>("line_offer"); }
+  // Both offers made anew on started runs saved that many stages in.
+  void ResumeBoth(int snakeProgress, int lineProgress) {
+    StagedOffer::SaveData started;
+    started.offerState = IAPOfferState::Started;
+    started.progressIndex = snakeProgress;
+    Core::Infrastructure::Saves::SaveLoadSystem::Save("snake_offer", started);
+    started.progressIndex = lineProgress;
+    Core::Infrastructure::Saves::SaveLoadSystem::Save("line_offer", started);
+    NewSnake();
+    snake->Initialize();
+    NewLine();
+    line->Initialize();
+  }
   SnakeOfferUI* Snake() const { return snakeScreens.SpawnedWindow(); }
   LineOfferUI* Line() const { return lineScreens.SpawnedWindow(); }
   static std::vector<int> Shown(const StagedOfferUI* window) {
@@ -234,16 +249,7 @@ TEST_F(StagedOffersTest, TheWindowsShowTheStagesCycledFromTheirOffsets) {
   Run();
   // A run three stages in: the snake's five places show 3, 4, 5, 4, 5; the line's three bars at
   // progress 5 show 5, 1, 2 and, one stage later, 1, 2, 3.
-  StagedOffer::SaveData started;
-  started.offerState = IAPOfferState::Started;
-  started.progressIndex = 3;
-  Core::Infrastructure::Saves::SaveLoadSystem::Save("snake_offer", started);
-  started.progressIndex = 5;
-  Core::Infrastructure::Saves::SaveLoadSystem::Save("line_offer", started);
-  NewSnake();
-  snake->Initialize();
-  NewLine();
-  line->Initialize();
+  ResumeBoth(3, 5);
   ASSERT_NE(Snake(), nullptr);
   ASSERT_NE(Line(), nullptr);
   EXPECT_EQ(Shown(Snake()), (std::vector<int>{3, 4, 5, 4, 5}));
@@ -253,6 +259,47 @@ TEST_F(StagedOffersTest, TheWindowsShowTheStagesCycledFromTheirOffsets) {
   Advance(1.0);
   EXPECT_EQ(Shown(Line()), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(line->saveData.progressIndex, 6);
+}
+
+// A saved progress before the first stage (tampered, or written by a fault) starts the run at its
+// first stage with a line naming the key, so no bar is sold without a stage; one near the largest
+// int is a run far along and shows its cycled stages as before, without overflowing.
+TEST_F(StagedOffersTest, ASavedProgressOutsideTheStagesIsHeldToThem) {
+  Run();
+  const int most = std::numeric_limits<int>::max();
+  const struct {
+    int saved, loaded;
+    std::vector<int> snake, line;
+  } cases[] = {
+      {-1, 0, {0, 1, 2, 3, 4}, {0, 1, 2}},
+      {std::numeric_limits<int>::min(), 0, {0, 1, 2, 3, 4}, {0, 1, 2}},
+      {most, most, {5, 4, 5, 4, 5}, {2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    log.Clear();
+    ResumeBoth(c.saved, c.saved);
+    ASSERT_NE(Snake(), nullptr);
+    ASSERT_NE(Line(), nullptr);
+    EXPECT_EQ(snake->saveData.progressIndex, c.loaded);
+    EXPECT_EQ(line->saveData.progressIndex, c.loaded);
+    EXPECT_EQ(Shown(Snake()), c.snake);
+    EXPECT_EQ(Shown(Line()), c.line);
+    for (const char* key : {"snake_offer", "line_offer"}) {
+      const std::string expected = std::string("Saved \"") + key + "\": progressIndex " + std::to_string(c.saved) +
+                               " is out of range (0 to 2147483647); 0 is used.";
+      EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, expected), c.saved != c.loaded) << key;
+    }
+    if (c.loaded == 0) {
+      // The free first stage pays what it shows.
+      const uint64_t before = Money();
+      Tap(Snake()->itemsBars.front()->purchaseButton.get());
+      EXPECT_EQ(Money(), before + 1000);
+      EXPECT_EQ(Saved<SnakeOffer>("snake_offer").progressIndex, 1);
+    }
+    SnakeOfferUIProvider::HideAll();
+    LineOfferUIProvider::HideAll();
+  }
 }
 
 TEST_F(StagedOffersTest, AFreeStageIsTakenOfflineAndThePaidOnesThroughTheStoreWhileTheBarsSlide) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/render/Display.h"
 #include "engine/ui/Screen.h"
@@ -70,6 +71,24 @@ TEST_F(AdaptivePerformanceTest, StartAppliesThePresetNearestTheSavedLevel) {
     StartAt(k.saved);
     EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), k.applied) << k.saved;
     EXPECT_EQ(c().qualityLevelDebug, k.applied);
+  }
+}
+
+// A saved level outside the presets starts the nearest end with a line naming the key; one far
+// below them overflowed the distance to them before.
+TEST_F(AdaptivePerformanceTest, ASavedLevelOutsideThePresetsStartsTheNearestEndWithALine) {
+  struct Case {
+    int saved, applied;
+  };
+  for (Case k : {Case{5, 3}, Case{-1, 0}, Case{std::numeric_limits<int>::max(), 3}, Case{std::numeric_limits<int>::min(), 0},
+                 Case{std::numeric_limits<int>::min() + 2, 0}}) {
+    SCOPED_TRACE(k.saved);
+    log.Clear();
+    Make();
+    StartAt(k.saved);
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), k.applied);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Saved \"QualitySettings\": currentValue " + std::to_string(k.saved) +
+                                                            " is out of range (0 to 3); " + std::to_string(k.applied) + " is used."));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Display.h"
 #include "engine/ui/Screen.h"
 #include "game/BriskenExtensions/SimpleShadows/SimpleShadowController.h"
+#include "game/Infrastructure/Saves/ValueRange.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/SceneLoader.h"
@@ -46,7 +47,7 @@ void AdaptivePerformanceController::ManualStart() {
   lowQualityPreset.startPresetAction = [this] { SetLowSettings(); };
   settings = {&ultraQualityPreset, &highQualityPreset, &mediumQualityPreset, &lowQualityPreset};
 
-  NearestPreset(saved.qualitySettings.value())->startPresetAction();
+  NearestPreset(SavedLevelWithinPresets(saved.qualitySettings))->startPresetAction();
 
   qualityLevelDebug = CurrentLevel();
   autoQualityEnabled = saved.autoQualitySettings.value();
@@ -69,6 +70,19 @@ void AdaptivePerformanceController::Unsubscribe() {
     saved.autoQualitySettings.OnValueChanged.Remove(this, &AdaptivePerformanceController::GlobalData_OnAutoQualityChanged);
     saved.qualitySettings.OnValueChanged.Remove(this, &AdaptivePerformanceController::GlobalData_OnQualityChanged);
   }
+}
+
+// A saved level past the presets gets the nearest end, as the nearest preset would be; one far
+// below them would overflow the distance to them.
+int AdaptivePerformanceController::SavedLevelWithinPresets(const Core::Infrastructure::Saves::StoredValue<int>& saved) const {
+  int level = saved.value();
+  if (settings.empty()) return level;
+  const auto [lowest, highest] = std::minmax_element(
+      settings.begin(), settings.end(), [](const PresetSettings* a, const PresetSettings* b) { return a->qualityLevel < b->qualityLevel; });
+  const int min = (*lowest)->qualityLevel, max = (*highest)->qualityLevel;
+  Core::Infrastructure::Saves::KeepInRange(Core::Infrastructure::Saves::SavedSource(saved.uniqueID), "currentValue", level, min, max,
+                                           level < min ? min : max);
+  return level;
 }
 
 AdaptivePerformanceController::PresetSettings* AdaptivePerformanceController::NearestPreset(int level) const {

@@ -11,6 +11,7 @@
 #include "engine/routines/Routine.h"
 #include "game/Core/Businesses/LocationKey.h"
 #include "game/Infrastructure/EntryPoint/ManualOwners.h"
+#include "game/Infrastructure/Saves/StoredValue.h"
 
 namespace Infrastructure::Services {
 class GlobalData;
@@ -76,6 +77,7 @@ class AdaptivePerformanceController : public Engine::Behaviour, public Infrastru
   void ApplyPreset(PresetSettings& preset, int frameRate, bool expensiveChanges, bool blobShadows);
   // The preset nearest to the level; the earlier one on a tie.
   PresetSettings* NearestPreset(int level) const;
+  int SavedLevelWithinPresets(const Core::Infrastructure::Saves::StoredValue<int>& saved) const;
   int CurrentLevel() const { return curGraphicPreset ? curGraphicPreset->qualityLevel : 0; }
   Engine::Routine AutoSettingsRoutine();
   Engine::Routine RecordFPSRoutine();

@@ -11,6 +11,7 @@
 #include "game/Infrastructure/Analytics/AnalyticsHelper.h"
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Saves/ValueRange.h"
 #include "game/Infrastructure/Services/AdsProvider.h"
 #include "game/Infrastructure/Services/SLS/GlobalData.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -66,6 +67,22 @@ void BattlePass_Service::RebuildLevelsDictionary() {
   for (auto& level : saveData.levelsSaveData) levelsSaveDataDictionary.emplace(level.level, &level);
 }
 
+// A saved level outside the season would walk the level-up loop from there (from far below
+// level 1, billions of turns) and unlock rows the season does not have; the highest level with a
+// claimed cell stands for it, so nothing claimed is lost and nothing unreached opens.
+void BattlePass_Service::RepairSavedLevel() {
+  const int maxLevel = MaxLevel();
+  if (maxLevel < 1) return;
+  int lastClaimed = 1;
+  for (const auto& level : saveData.levelsSaveData)
+    if (level.level > lastClaimed && level.level <= maxLevel &&
+        std::any_of(level.itemsData.begin(), level.itemsData.end(),
+                    [](const BattlePass_ItemData& cell) { return cell.itemState == BattlePass_ItemState::Completed; }))
+      lastClaimed = level.level;
+  ::Core::Infrastructure::Saves::KeepInRange(::Core::Infrastructure::Saves::SavedSource(uniqueID), "battlePassLevel",
+                                             saveData.battlePassLevel, 1, maxLevel, lastClaimed);
+}
+
 void BattlePass_Service::Subscribe() {
   if (subscribed_) return;
   subscribed_ = true;
@@ -96,6 +113,7 @@ void BattlePass_Service::Initialize() {
       EndEvent();
     } else {
       currentData_ = it->second;
+      RepairSavedLevel();
       SetupTimer();
     }
   }

@@ -124,6 +124,7 @@ class BattlePass_Service : public Engine::DataAsset, public ::Infrastructure::Se
   void EndEvent();
   void ReadRemoteData();
   void RebuildLevelsDictionary();
+  void RepairSavedLevel();
   void Subscribe();
   void Unsubscribe();
   uint64_t CalculateTotal(size_t itemIndex) const;

@@ -82,6 +82,10 @@ void StagedOffer::Construct() {
                                                                    uniqueID + "_timer");
   exposedTimer_ = lifeTimeTimer.get();
   saveData = SaveLoadSystem::Load<SaveData>(uniqueID);
+  // A run's stages count from 0: one before it finds no stage, and its windows would sell a bar
+  // that carries none.
+  ::Core::Infrastructure::Saves::KeepInRange(::Core::Infrastructure::Saves::SavedSource(uniqueID), "progressIndex",
+                                             saveData.progressIndex, 0, std::numeric_limits<int>::max(), 0);
   if (!IsCompleted() && lifeTimeTimer->HasSavedTimer() && lifeTimeTimer->IsCompleted()) Expire();
   if (!stopStageRequests_)
     stopStageRequests_ = SubscribeToStageRequests(

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/dotnet/Format.h"
+#include "game/Infrastructure/Saves/ValueRange.h"
 #include "game/Infrastructure/Services/SLS/DataTransferHelper.h"
 
 namespace Infrastructure::Services {
@@ -121,6 +123,11 @@ void GlobalData::ReplaceUnusableValues(const Defaults& defaults) {
     LogReplaced(d.lastLocation.uniqueID, ToString(location), "no location", ToString(defaults.location));
     d.lastLocation.SetValue(defaults.location);
   }
+  // Levels start at 1; one far below would overflow the distance to the level-priced amounts.
+  int level = d.playerLevel.value();
+  if (!Core::Infrastructure::Saves::KeepInRange(Core::Infrastructure::Saves::SavedSource(d.playerLevel.uniqueID), "currentValue",
+                                                level, 1, std::numeric_limits<int>::max(), 1))
+    d.playerLevel.SetValue(level);
   const Engine::Vector3 p = d.playerSpawnpoint.value();
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
     LogReplaced(d.playerSpawnpoint.uniqueID, Text(p), "no position", Text(defaults.spawnpoint));

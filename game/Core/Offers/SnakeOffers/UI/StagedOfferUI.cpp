@@ -32,7 +32,10 @@ void StagedOfferUI::Init(const std::string& price, int index, const std::vector<
 
 const SnakeOfferData* StagedOfferUI::StageAt(const std::vector<SnakeOfferData>& stages, int index, int position) const {
   if (stages.empty()) return nullptr;
-  const int at = ::Extensions::ToCycledIndex(index + position, static_cast<int>(stages.size()), cycleOffset);
+  // Cycled before the position is added, which lands on the same stage: a progress near the
+  // largest int must not overflow.
+  const int count = static_cast<int>(stages.size());
+  const int at = ::Extensions::ToCycledIndex(::Extensions::ToCycledIndex(index, count, cycleOffset) + position, count, cycleOffset);
   return at >= 0 && at < static_cast<int>(stages.size()) ? &stages[at] : nullptr;
 }
 
