@@ -129,7 +129,7 @@ void PiggyBankController::HandleSaves() {
 }
 
 void PiggyBankController::SpendArea_OnComplete(::Core::Businesses::SpendArea* area) {
-  if (!area || !area->Data() || !showAfterArea || area->Data()->uniqueID != showAfterArea->uniqueID) return;
+  if (!IsTargetSpendArea(area)) return;
   ::Core::Businesses::SpendArea::OnComplete_static.RemoveAll(this);
   localSaveData.nextShowTime = NowTicks() + TicksIn(timeToFirstShowAfterAreaInSeconds);
   Save();
@@ -276,12 +276,6 @@ void PiggyBankController::Load() {
 void PiggyBankController::Clear() {
   SaveLoadSystem::Clear(uniqueID);
   SaveLoadSystem::Clear(uniqueID + "GlobalData");
-}
-
-bool PiggyBankController::IsCompleteTargetSpendArea() const {
-  if (!showAfterArea) return false;
-  const auto& area = targetSpendAreaSaveData;
-  return area.spentValue >= showAfterArea->openCost || (area.spentValue != 0 && !area.isEnabled);
 }
 
 int64_t PiggyBankController::NowTicks() const {
