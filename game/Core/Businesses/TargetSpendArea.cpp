@@ -1,5 +1,6 @@
 #include "game/Core/Businesses/TargetSpendArea.h"
 
+#include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 
@@ -9,6 +10,10 @@ bool TargetSpendAreaService::IsCompleteTargetSpendArea() const {
   if (!showAfterArea) return false;
   const auto& saved = targetSpendAreaSaveData;
   return saved.spentValue >= showAfterArea->openCost || (saved.spentValue > 0 && !saved.isEnabled);
+}
+
+void TargetSpendAreaService::FindTargetSpendArea(const std::string& areaID) {
+  showAfterArea = areaID.empty() ? nullptr : AllSpendAreaData::GetSpendAreaData(areaID);
 }
 
 bool TargetSpendAreaService::IsTargetSpendArea(const SpendArea* area) const {

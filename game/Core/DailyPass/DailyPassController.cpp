@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/tween/DOTween.h"
-#include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
@@ -106,9 +105,7 @@ void DailyPassController::ReadRemoteData() {
     else
       remoteData.SetJson(*json, remoteData);
   }
-  showAfterArea = remoteData.firstShowAfterArea.empty()
-                      ? nullptr
-                      : ::Core::Businesses::AllSpendAreaData::GetSpendAreaData(remoteData.firstShowAfterArea);
+  FindTargetSpendArea(remoteData.firstShowAfterArea);
 }
 
 // ---- saves ----

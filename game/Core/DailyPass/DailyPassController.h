@@ -19,7 +19,6 @@
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 #include "game/Helpers/Timer/SavableTimer.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
-#include "game/Infrastructure/Saves/RemoteData.h"
 
 namespace Infrastructure::Currencies {
 class CurrencyDataStore;
@@ -56,12 +55,9 @@ class DailyPassController : public ::Core::Businesses::TargetSpendAreaService {
     int finishedAnalyticsNumID = 1;
     ENGINE_JSON_FIELDS(GlobalPassSaveData, startedAnalyticsNumID, finishedAnalyticsNumID)
   };
-  class RemoteData : public ::Core::Infrastructure::Saves::RemoteData<RemoteData> {
+  class RemoteData : public ::Core::Businesses::TargetSpendAreaRemoteData<RemoteData> {
    public:
     bool isEnable = false;
-    std::string firstShowAfterArea;
-    float timeToShowAfterFirstArea_seconds = 80.0f;
-    float timeToShowOnTargetAreaPurchased_seconds = 80.0f;
     int workTime_seconds = 1800;
     int delayBetweenPass = 1800;
     ENGINE_JSON_FIELDS(RemoteData, isEnable, firstShowAfterArea, timeToShowAfterFirstArea_seconds,

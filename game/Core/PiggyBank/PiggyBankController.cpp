@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
-#include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "game/Core/IAP/IAPProvider.h"
@@ -60,9 +59,7 @@ void PiggyBankController::HandleRemote() {
       Engine::Log::Error("<color=red>Something went wrong.. PiggyBankData could not be read; the defaults are used.</color>");
   }
   timeToFirstShowAfterAreaInSeconds = remoteData.timeToShowAfterFirstArea_seconds;
-  showAfterArea = remoteData.firstShowAfterArea.empty()
-                      ? nullptr
-                      : ::Core::Businesses::AllSpendAreaData::GetSpendAreaData(remoteData.firstShowAfterArea);
+  FindTargetSpendArea(remoteData.firstShowAfterArea);
 }
 
 void PiggyBankController::Init() {

@@ -16,7 +16,6 @@
 #include "game/Core/Businesses/TargetSpendArea.h"
 #include "game/Core/IAP/IAPProductData.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
-#include "game/Infrastructure/Saves/RemoteData.h"
 
 namespace Core::IAP {
 class IAPProvider;
@@ -41,12 +40,9 @@ class PiggyBankController : public ::Core::Businesses::TargetSpendAreaService {
   static constexpr const char* kPurchasePlace = "currency_income_in_app_purchase";
   static constexpr int64_t kNoTime = std::numeric_limits<int64_t>::max();
 
-  class RemoteData : public ::Core::Infrastructure::Saves::RemoteData<RemoteData> {
+  class RemoteData : public ::Core::Businesses::TargetSpendAreaRemoteData<RemoteData> {
    public:
     bool isEnabled = true;
-    std::string firstShowAfterArea;
-    float timeToShowOnTargetAreaPurchased_seconds = 80.0f;
-    float timeToShowAfterFirstArea_seconds = 80.0f;
     float timeToBuyAfterCollected_seconds = 1800.0f;
     float timeShowAfterEnd_seconds = 1800.0f;
     uint64_t gemReward = 100;
