@@ -1,15 +1,15 @@
 #include "game/Helpers/OnEnableAnimations/OnEnableMoveAnim.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Helpers/LoopAnimations/AnimationStart.h"
 
 namespace {
 // At rest means within this distance of the start position, the bound included.
 constexpr float kRestDistance = 0.05f;
 }  // namespace
 
-Engine::Transform* OnEnableMoveAnim::Target() const { return targetTransform ? targetTransform.get() : transform(); }
+Engine::Transform* OnEnableMoveAnim::Target() const { return AnimationStart::TargetOrSelf(targetTransform, *this); }
 
 void OnEnableMoveAnim::Awake() {
   if (!manualInit) Init();
@@ -18,8 +18,7 @@ void OnEnableMoveAnim::Awake() {
 void OnEnableMoveAnim::OnEnable() {
   if (manualStart || !isWork_ || !isInited) return;
   SetToStartPos();
-  const float wait = Engine::Random::presentation().Range(randomDelay.x, randomDelay.y);
-  delayTween = Engine::Tweening::DOVirtual::DelayedCall(wait, [this] { PlayAnimation(); }, true).AddGuard(*this);
+  delayTween = AnimationStart::PlayAfterRandomDelay(*this, randomDelay, [this] { PlayAnimation(); });
 }
 
 void OnEnableMoveAnim::OnDisable() {
