@@ -6,7 +6,7 @@
 namespace Features::SimpleAnimation::Presets {
 
 Engine::Tweening::Tween FadePreset::CreateTween(Engine::UI::Graphic& target, std::function<void()> onAnimationEndCallback) {
-  return PausedPresetTween(Engine::UI::DOFade(target, targetAlpha, animationTime), animationCurve, delayTime,
+  return PausedPresetTween(Engine::UI::DOFade(target, targetAlpha, animationTime), *this,
                            std::move(onAnimationEndCallback));
 }
 
@@ -16,7 +16,7 @@ Engine::Tweening::Tween FadePreset::CreateTween(Engine::UI::CanvasGroup& target,
   Engine::UI::CanvasGroup* group = &target;
   return PausedPresetTween(
       Engine::UI::DOFade(target, targetAlpha, animationTime).OnStart([group] { group->SetBlocksRaycasts(true); }),
-      animationCurve, delayTime, [group, callback = std::move(onAnimationEndCallback)] {
+      *this, [group, callback = std::move(onAnimationEndCallback)] {
         group->SetInteractable(true);
         if (callback) callback();
       });

@@ -104,7 +104,7 @@ Tween MovePreset::CreateTween(Engine::Transform& target, const Engine::Vector3& 
   Tween move = BaseTween(target, defaultPosition);
   if (move.IsActive()) {
     move.SetUpdate(Engine::Tweening::UpdateType::Normal);
-    ApplyPresetTail(move, animationCurve, delayTime,
+    ApplyPresetTail(move, *this,
                     CompletionStep(target, defaultPosition, std::move(onAnimationEndCallback), false));
     sequence.Append(move);
   }
@@ -122,7 +122,7 @@ Tween MovePreset::CreateTween(Engine::UI::RectTransform& target, const Engine::V
           settings.SetStartPosition(*targetRef, defaultPosition);
       })
       .SetUpdate(Engine::Tweening::UpdateType::Normal);
-  return PausedPresetTween(move, animationCurve, delayTime,
+  return PausedPresetTween(move, *this,
                            CompletionStep(target, defaultPosition, std::move(onAnimationEndCallback), true));
 }
 

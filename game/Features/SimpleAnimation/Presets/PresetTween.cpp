@@ -2,17 +2,19 @@
 
 namespace Features::SimpleAnimation::Presets {
 
-Engine::Tweening::Tween& ApplyPresetTail(Engine::Tweening::Tween& tween, const Helpers::ChangableCurve& curve,
-                                         const Helpers::ChangableFloat& delay, std::function<void()> onComplete) {
-  tween.SetEase(curve.ToEase()).SetDelay(delay).OnComplete([callback = std::move(onComplete)] {
-    if (callback) callback();
-  });
+Engine::Tweening::Tween& ApplyPresetTail(Engine::Tweening::Tween& tween, const PresetTiming& timing,
+                                         std::function<void()> onComplete) {
+  tween.SetEase(timing.animationCurve.ToEase())
+      .SetDelay(timing.delayTime)
+      .OnComplete([callback = std::move(onComplete)] {
+        if (callback) callback();
+      });
   return tween;
 }
 
-Engine::Tweening::Tween PausedPresetTween(Engine::Tweening::Tween tween, const Helpers::ChangableCurve& curve,
-                                          const Helpers::ChangableFloat& delay, std::function<void()> onComplete) {
-  ApplyPresetTail(tween, curve, delay, std::move(onComplete));
+Engine::Tweening::Tween PausedPresetTween(Engine::Tweening::Tween tween, const PresetTiming& timing,
+                                          std::function<void()> onComplete) {
+  ApplyPresetTail(tween, timing, std::move(onComplete));
   tween.Pause();
   return tween;
 }

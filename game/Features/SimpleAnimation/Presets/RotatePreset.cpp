@@ -51,7 +51,7 @@ Engine::Tweening::Tween RotatePreset::CreateTween(Engine::Transform& target, con
           settings.SetStartRotation(*targetRef, defaultRotation);
       })
       .SetUpdate(Engine::Tweening::UpdateType::Normal);
-  return PausedPresetTween(tween, animationCurve, delayTime,
+  return PausedPresetTween(tween, *this,
                            [targetRef, defaultRotation, settings, callback = std::move(onAnimationEndCallback)] {
                              if (callback) callback();
                              if (settings.isResetValuesOnCompleted && targetRef)

@@ -7,7 +7,7 @@ namespace Features::SimpleAnimation::Presets {
 
 Engine::Tweening::Tween ScalePreset::CreateTween(Engine::Transform& target, std::function<void()> onAnimationEndCallback) {
   target.SetLocalScale(startScale);
-  return PausedPresetTween(Engine::Tweening::DOScale(target, targetScale, animationTime), animationCurve, delayTime,
+  return PausedPresetTween(Engine::Tweening::DOScale(target, targetScale, animationTime), *this,
                            std::move(onAnimationEndCallback));
 }
 
