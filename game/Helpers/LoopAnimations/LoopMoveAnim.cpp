@@ -2,15 +2,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Helpers/LoopAnimations/AnimationStart.h"
-
-Engine::Transform* LoopMoveAnim::Target() const { return AnimationStart::TargetOrSelf(targetTransform, *this); }
 
 void LoopMoveAnim::Awake() { startPosition = Target()->localPosition(); }
 
 void LoopMoveAnim::OnEnable() {
   if (manualStart) return;
-  delayTween = AnimationStart::PlayAfterRandomDelay(*this, randomDelay, [this] { PlayAnimation(); });
+  StartAfterRandomDelay([this] { PlayAnimation(); });
 }
 
 void LoopMoveAnim::OnDisable() {

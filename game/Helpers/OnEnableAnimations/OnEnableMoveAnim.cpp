@@ -2,14 +2,11 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Helpers/LoopAnimations/AnimationStart.h"
 
 namespace {
 // At rest means within this distance of the start position, the bound included.
 constexpr float kRestDistance = 0.05f;
 }  // namespace
-
-Engine::Transform* OnEnableMoveAnim::Target() const { return AnimationStart::TargetOrSelf(targetTransform, *this); }
 
 void OnEnableMoveAnim::Awake() {
   if (!manualInit) Init();
@@ -18,7 +15,7 @@ void OnEnableMoveAnim::Awake() {
 void OnEnableMoveAnim::OnEnable() {
   if (manualStart || !isWork_ || !isInited) return;
   SetToStartPos();
-  delayTween = AnimationStart::PlayAfterRandomDelay(*this, randomDelay, [this] { PlayAnimation(); });
+  StartAfterRandomDelay([this] { PlayAnimation(); });
 }
 
 void OnEnableMoveAnim::OnDisable() {
