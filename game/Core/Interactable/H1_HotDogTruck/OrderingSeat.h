@@ -69,8 +69,8 @@ class OrderingSeat : public SitChair_InteractablePlace, public Interactions::INe
   // Once the item has been consumed for its time, by a customer still seated.
   virtual void OnConsumed(Actor* actor, Item* item) = 0;
 
-  // The customer consumes the item for `seconds` of game time; the wait runs on the customer's
-  // tasks and outlives the seat: a gone seat or customer ends it.
+  // The customer consumes the item for `seconds` of game time, a task of his; the wait runs on the
+  // shared host and outlives the seat: a gone seat or customer ends it.
   void ConsumeFor(Actor& actor, Item& item, float seconds);
   // The customer walks on `delay` seconds after standing up, if he is still the seat's.
   void SendCustomerOnAfter(Actor& actor, float delay, bool ignoreTimeScale);
