@@ -202,8 +202,10 @@ bool WindowTapper::AnswerAdvert(const std::function<void(const std::string&)>& p
   return true;
 }
 
-std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& button) {
-  if (!button.isActiveAndEnabled()) return std::nullopt;
+namespace {
+
+// Where on the screen a tap at the button's centre lands.
+std::optional<Engine::Vector2> ScreenPointOf(const Engine::UI::Button& button) {
   auto* rect = dynamic_cast<Engine::UI::RectTransform*>(button.transform());
   if (!rect) return std::nullopt;
   const auto corners = rect->GetWorldCorners();
@@ -216,12 +218,40 @@ std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& 
     if (!camera) return std::nullopt;
     point = Engine::UI::RectTransformUtility::WorldToScreenPoint(camera.get(), centre);
   }
-  // Only a tap the event system routes to the button counts; something drawn over it would take it.
+  return point;
+}
+
+// What a tap at the point reaches first, if anything.
+Engine::GameObject* TopAt(const Engine::Vector2& point) {
   const auto hits = Engine::UI::EventSystem::RaycastAll(point);
-  if (hits.empty() || !hits.front().gameObject) return std::nullopt;
-  for (Engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
-    if (t == button.transform()) return point;
-  return std::nullopt;
+  return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+bool Under(const Engine::GameObject& object, const Engine::Transform* parent) {
+  for (const Engine::Transform* t = object.transform(); t; t = t->parent())
+    if (t == parent) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<Engine::Vector2> WindowTapper::TapPoint(const Engine::UI::Button& button) {
+  if (!button.isActiveAndEnabled()) return std::nullopt;
+  const auto point = ScreenPointOf(button);
+  if (!point) return std::nullopt;
+  // Only a tap the event system routes to the button counts; something drawn over it would take it.
+  auto* top = TopAt(*point);
+  if (!top || !Under(*top, button.transform())) return std::nullopt;
+  return point;
+}
+
+bool WindowTapper::CoveredByAnotherWindow(const Engine::UI::Button& button) {
+  if (!button.isActiveAndEnabled()) return false;
+  const auto point = ScreenPointOf(button);
+  if (!point) return false;
+  auto* top = TopAt(*point);
+  // The button's own window (its panel and what the panel holds) covering it is that window's affair.
+  return top && !Under(*top, button.transform()->parent() ? button.transform()->parent() : button.transform());
 }
 
 std::string WindowTapper::HoldReason() const {
@@ -331,9 +361,10 @@ bool WindowTapper::AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::
   return true;
 }
 
-bool WindowTapper::AnswerCommunityModule(double now, const std::function<void(const std::string&)>& print) {
+bool WindowTapper::AnswerCommunityModule(const std::function<void(const std::string&)>& print) {
   namespace Community = Kestrow::OrvantaExternals::Discord;
-  auto root = Kept(communityRoot, Community::DiscordManager::kInstanceName, now);
+  // Its window stops the game's clock, so the look for it is timed on the real clock.
+  auto root = Kept(communityRoot, Community::DiscordManager::kInstanceName, world.time().realtimeSinceStartup);
   auto window = root ? root->GetComponentInChildren<Community::DiscordUI>(true) : Engine::Ptr<Community::DiscordUI>();
   return AnswerPromotionWindow(window.get(), "close on the community window", communityModuleShownSince, print);
 }
@@ -444,6 +475,9 @@ bool WindowTapper::AnswerBuyWindow(bool shown, Engine::UI::Button* purchase, Eng
     state = {};
     return false;
   }
+  // Another window drawn over this one takes the taps: it is answered first, as a player answers
+  // the window on top.
+  if (close && CoveredByAnotherWindow(*close)) return false;
   if (state.shownSince < 0.0) state.shownSince = now;
   if (now - state.shownSince < kReadTime || now < nextTap) return true;
   nextTap = now + kTapInterval;
@@ -688,7 +722,7 @@ bool WindowTapper::Frame(double now, const std::function<void(const std::string&
   if (AnswerOfferFamilies(now, print)) return held("the pick-one, one-time or generic offer");
   if (AnswerManager(now, print)) return held("the manager offer");
   if (AnswerCrossPromo(print)) return held("the cross-promotion window");
-  if (AnswerCommunityModule(now, print)) return held("the community window");
+  if (AnswerCommunityModule(print)) return held("the community window");
   if (AnswerRatePopup(now, print)) return held("the rate popup");
   if (AnswerCommunity(now, print)) return held("the community popup");
   if (AnswerLeaderboard(now, print)) return held("the leaderboard");

@@ -72,6 +72,8 @@ class WindowTapper {
   std::string HoldReason() const;
   // Where a tap lands on the button, when a tap there reaches it.
   static std::optional<Engine::Vector2> TapPoint(const Engine::UI::Button& button);
+  // True when something outside the button's own window is drawn over it (a window on top).
+  static bool CoveredByAnotherWindow(const Engine::UI::Button& button);
 
  private:
   // Taps the button where a tap reaches it; false, with the reason kept, when none does.
@@ -117,7 +119,7 @@ class WindowTapper {
   bool AnswerPromotionWindow(Kestrow::OrvantaExternals::CrossPromo::PromotionWindow* window, const std::string& what,
                              double& shownSince, const std::function<void(const std::string&)>& print);
   // The community module's invitation window, as the cross-promotion's.
-  bool AnswerCommunityModule(double now, const std::function<void(const std::string&)>& print);
+  bool AnswerCommunityModule(const std::function<void(const std::string&)>& print);
   // The five-star rate popup: read, then cancel.
   bool AnswerRatePopup(double now, const std::function<void(const std::string&)>& print);
   // The community invitation: read, then declined with its exit button.

@@ -136,6 +136,32 @@ TEST_F(NoAdsWindowTapperTest, TheNoAdsOfferIsClosedOrBoughtOnceThenClosed) {
   }
 }
 
+// A window on top of the offer (another canvas drawn over the whole screen) is answered first: the
+// offer holds nothing while its close is covered, and is closed once the cover goes.
+TEST_F(NoAdsWindowTapperTest, AnOfferCoveredByAnotherWindowLetsThatWindowBeAnsweredFirst) {
+  NoAdsOfferUIProvider::Initialize(100, [] {});
+  NoAdsOfferUIProvider::Show(100);
+  ASSERT_TRUE(Shown());
+  auto cover = Engine::UI::CreateCanvas("OtherWindow", 100);
+  auto image = Engine::UI::CreateUIObject("Backdrop", cover->transform());
+  auto* rect = Engine::UI::RectOf(*image);
+  rect->SetSizeDelta({4000.0f, 4000.0f});
+  image->AddComponent<Engine::UI::Image>();
+  bool held = false;
+  for (int i = 0; i < 20; ++i) {
+    now += App::WindowTapper::kTapInterval / 2;
+    Step();
+    held = tapper->Frame(now, [this](const std::string& line) { heard.push_back(line); }) || held;
+  }
+  EXPECT_FALSE(held) << "the window on top takes the taps, so it is the one to answer";
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(Shown());
+  cover->gameObject()->SetActive(false);
+  Run(20);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(heard, std::vector<std::string>{"taps close on the no-ads offer"});
+}
+
 }  // namespace
 
 namespace {

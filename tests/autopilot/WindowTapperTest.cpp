@@ -159,6 +159,8 @@ TEST_F(WindowTapperTest, ABoostOfferIsClosedOrAnsweredWithItsVideoAndClosedWhenN
     window->content = Engine::UI::CreateUIObject("Content", root.transform());
     window->applyButton = DrawnButton("Video", window->content->transform());
     window->closeButton = DrawnButton("Close", window->content->transform());
+    // Without the shop the popup centres its video button: the close stays clear of the centre line.
+    Engine::UI::RectOf(*window->closeButton->gameObject())->SetAnchoredPosition({300.0f, 400.0f});
   });
   money.ManualAwake();
   warning.noRvAvailableWarningPrefab = Engine::UI::UITemplate("NoRvAvailableWarning", [](Engine::GameObject& root) {
@@ -187,7 +189,7 @@ TEST_F(WindowTapperTest, ABoostOfferIsClosedOrAnsweredWithItsVideoAndClosedWhenN
       Step(15);
       Run(1);
     }
-    EXPECT_FALSE(RvMoneyBoostUIProvider::IsSpawned());
+    EXPECT_FALSE(RvMoneyBoostUIProvider::IsSpawned()) << tapper->HoldReason();
     EXPECT_EQ(heard, c.heard);
     EXPECT_EQ(answers, (std::vector<bool>{false}));
     Step(300);
@@ -272,6 +274,8 @@ TEST_F(WindowTapperTest, ThePausingWindowsAreClosedThoughTheGameClockStandsStill
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // A tapper of its own per case: the cases' clean-up clears the modules' events, its hearing too.
+    tapper = std::make_unique<App::WindowTapper>(*world);
     Engine::Ptr<Engine::GameObject> module;
     if (c.community) {
       Community::DiscordManager::Init();
