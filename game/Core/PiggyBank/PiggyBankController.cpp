@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
+#include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "game/Core/IAP/IAPProvider.h"
@@ -59,7 +60,9 @@ void PiggyBankController::HandleRemote() {
       Engine::Log::Error("<color=red>Something went wrong.. PiggyBankData could not be read; the defaults are used.</color>");
   }
   timeToFirstShowAfterAreaInSeconds = remoteData.timeToShowAfterFirstArea_seconds;
-  FindTargetSpendArea(remoteData.firstShowAfterArea);
+  showAfterArea = remoteData.firstShowAfterArea.empty()
+                      ? nullptr
+                      : ::Core::Businesses::AllSpendAreaData::GetSpendAreaData(remoteData.firstShowAfterArea);
 }
 
 void PiggyBankController::Init() {
@@ -126,7 +129,7 @@ void PiggyBankController::HandleSaves() {
 }
 
 void PiggyBankController::SpendArea_OnComplete(::Core::Businesses::SpendArea* area) {
-  if (!IsTargetSpendArea(area)) return;
+  if (!area || !area->Data() || !showAfterArea || area->Data()->uniqueID != showAfterArea->uniqueID) return;
   ::Core::Businesses::SpendArea::OnComplete_static.RemoveAll(this);
   localSaveData.nextShowTime = NowTicks() + TicksIn(timeToFirstShowAfterAreaInSeconds);
   Save();
@@ -273,6 +276,12 @@ void PiggyBankController::Load() {
 void PiggyBankController::Clear() {
   SaveLoadSystem::Clear(uniqueID);
   SaveLoadSystem::Clear(uniqueID + "GlobalData");
+}
+
+bool PiggyBankController::IsCompleteTargetSpendArea() const {
+  if (!showAfterArea) return false;
+  const auto& area = targetSpendAreaSaveData;
+  return area.spentValue >= showAfterArea->openCost || (area.spentValue != 0 && !area.isEnabled);
 }
 
 int64_t PiggyBankController::NowTicks() const {

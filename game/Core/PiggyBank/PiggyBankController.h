@@ -9,17 +9,24 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/data/Json.h"
 #include "engine/routines/Routine.h"
-#include "game/Core/Businesses/TargetSpendArea.h"
 #include "game/Core/IAP/IAPProductData.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
+#include "game/Infrastructure/Saves/RemoteData.h"
+#include "game/Infrastructure/Saves/SaveInterfaces.h"
+#include "game/Infrastructure/Services/IService.h"
 
 namespace Core::IAP {
 class IAPProvider;
 }
+namespace Core::Businesses {
+class SpendArea;
+class SpendAreaData;
+}  // namespace Core::Businesses
 namespace Core::Characters::Player {
 class Hero;
 }
@@ -34,15 +41,20 @@ class UserTimeTracker;
 
 namespace Core::PiggyBank {
 
-class PiggyBankController : public ::Core::Businesses::TargetSpendAreaService {
+class PiggyBankController : public Engine::DataAsset,
+                            public ::Infrastructure::Services::IService,
+                            public ::Core::Infrastructure::Saves::ISaveLoadData {
  public:
   using CurrencyType = ::Infrastructure::Currencies::CurrencyType;
   static constexpr const char* kPurchasePlace = "currency_income_in_app_purchase";
   static constexpr int64_t kNoTime = std::numeric_limits<int64_t>::max();
 
-  class RemoteData : public ::Core::Businesses::TargetSpendAreaRemoteData<RemoteData> {
+  class RemoteData : public ::Core::Infrastructure::Saves::RemoteData<RemoteData> {
    public:
     bool isEnabled = true;
+    std::string firstShowAfterArea;
+    float timeToShowOnTargetAreaPurchased_seconds = 80.0f;
+    float timeToShowAfterFirstArea_seconds = 80.0f;
     float timeToBuyAfterCollected_seconds = 1800.0f;
     float timeShowAfterEnd_seconds = 1800.0f;
     uint64_t gemReward = 100;
@@ -73,12 +85,20 @@ class PiggyBankController : public ::Core::Businesses::TargetSpendAreaService {
     ENGINE_JSON_FIELDS(GlobalSaveData, startedAnalyticsNumID, finishedAnalyticsNumID, collectedAnalyticsNumID,
                        purchasedAnalyticsNumID)
   };
+  // The target spend area's own record, read only.
+  struct TargetSpendAreaSaveData {
+    bool isEnabled = false;
+    uint64_t spentValue = 0;
+    ENGINE_JSON_FIELDS(TargetSpendAreaSaveData, isEnabled, spentValue)
+  };
 
   std::string uniqueID = "PiggyBank";
   Engine::Ptr<::Core::IAP::IAPProductData> productData;
+  Engine::Ptr<::Core::Businesses::SpendAreaData> showAfterArea;
   float timeToFirstShowAfterAreaInSeconds = 80.0f;
   LocalSaveData localSaveData;
   GlobalSaveData globalSaveData;
+  TargetSpendAreaSaveData targetSpendAreaSaveData;
   RemoteData remoteData;
   Engine::Event<> OnGenerated;
   // The money that came in, before the cap at the target.
@@ -97,6 +117,7 @@ class PiggyBankController : public ::Core::Businesses::TargetSpendAreaService {
   uint64_t GemReward() const { return localSaveData.generatedGemReward; }
   // From the game clock's now to the close time; 0 while none is set or no clock is there.
   float PiggyBankBuyLeftTime_seconds() const;
+  bool IsCompleteTargetSpendArea() const;
   // Started and waiting for the player, the target area or a bank.
   bool IsRunning() const { return running_; }
 

@@ -4,14 +4,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/Core/IAP/Grades/IAPGradesService.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/Offers/GenericOffers/UI/GenericOfferUIProvider.h"
+#include "game/Infrastructure/Services/InternetStatus.h"
+#include "game/Infrastructure/Services/Service.h"
 #include "sdk/Orvanta.h"
 
 namespace Core::Offers {
 
+using ::Core::IAP::IAPGradesService;
 using ::Core::IAP::IAPProductData;
 using ::Core::IAP::IAPProvider;
+using ::Infrastructure::Services::InternetStatus;
+using ::Infrastructure::Services::Service;
 
 namespace {
 constexpr const char* kPlace = "generic_offer";
@@ -21,7 +27,8 @@ GenericOffer::~GenericOffer() { UnsubscribeFromProductRequest(); }
 
 void GenericOffer::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDataBase&) {
   if (!overwriteDataFromRemote) return;
-  ReadRemoteSection(Orvanta::remoteConfig().GenericOfferData, "GenericOfferData");
+  if (auto fresh = ReadOfferRemoteData<RemoteData>(Orvanta::remoteConfig().GenericOfferData, "GenericOfferData"))
+    remoteData = std::move(*fresh);
 }
 
 void GenericOffer::ActivateSilently() {
@@ -35,7 +42,7 @@ void GenericOffer::ActivateSilently() {
 }
 
 void GenericOffer::Construct() {
-  BuildGrades(remoteData.hasDemand, uniqueID);
+  dataByGrades.Build(remoteData.hasDemand ? gradesDataWithDemand : gradesData, uniqueID);
   LoadRun();
   SubscribeToProductRequest();
 }
@@ -43,7 +50,7 @@ void GenericOffer::Construct() {
 void GenericOffer::StartNewRecord() {
   StartRun(remoteData.lifeTimeInMinutes, [this] {
     saveData.offerState = IAPOfferState::Started;
-    DrawGrade();
+    if (Service::Has<IAPGradesService>()) saveData.grade = Service::Get<IAPGradesService>()->GetWeightedCurrentGrade();
     saveData.spriteIndex = spritesPool.empty() ? 0 : Engine::Random::Range(0, static_cast<int>(spritesPool.size()));
     saveData.expiredDayTimeTicks =
         NowTicks() + static_cast<int64_t>(remoteData.lifeTimeInMinutes) * Engine::TicksPerMinute;
@@ -110,14 +117,34 @@ GenericOfferData GenericOffer::GetOfferData() const {
 }
 
 void GenericOffer::Provider_OnProductRequest(const std::function<void(UICallback)>& callback) {
+  onPurchaseCallback = callback;
+  if (!InternetStatus::IsConnected()) {
+    Answer(UICallback::NoInternet);
+    return;
+  }
   const GenericOfferGradeData* entry = dataByGrades.Get(saveData.grade);
-  HandlePurchaseRequest(callback, entry && entry->productData ? &entry->productData->id : nullptr);
+  if (!entry || !entry->productData) {
+    Answer(UICallback::Failed);
+    return;
+  }
+  if (!BuyAwaitedProduct(entry->productData->id)) Answer(UICallback::Failed);
+}
+
+void GenericOffer::OnProductPurchaseFailed(const IAPProductData&) {
+  UnsubscribeFromPurchases();
+  Answer(UICallback::Failed);
 }
 
 void GenericOffer::OnProductPurchased(const IAPProductData&) {
   GrantOfferItems(offerData.consumableItems, kPlace);
   saveData.profitIndex = std::max(0, saveData.profitIndex - 1);
-  CompletePurchase();
+  saveData.offerState = IAPOfferState::Purchased;
+  saveData.purchasedDayTimeTicks = NowTicks();
+  Save();
+  isActive_ = false;
+  Answer(UICallback::Success);
+  UnsubscribeFromPurchases();
+  InvokeOnPurchased();
 }
 
 void GenericOffer::LifeTimeTimer_OnComplete() {
@@ -128,7 +155,10 @@ void GenericOffer::LifeTimeTimer_OnComplete() {
 
 void GenericOffer::Expire() {
   saveData.profitIndex += 1;
-  ExpireRun();
+  saveData.offerState = IAPOfferState::Expired;
+  IAPOffer::Expire();
+  Save();
+  if (Service::Has<IAPGradesService>()) Service::Get<IAPGradesService>()->ReduceGrade();
 }
 
 void GenericOffer::Hide() {

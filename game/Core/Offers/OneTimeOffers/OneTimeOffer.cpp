@@ -3,14 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/Core/IAP/Grades/IAPGradesService.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/Offers/OneTimeOffers/UI/OneTimeOfferUIProvider.h"
+#include "game/Infrastructure/Services/InternetStatus.h"
+#include "game/Infrastructure/Services/Service.h"
 #include "sdk/Orvanta.h"
 
 namespace Core::Offers {
 
+using ::Core::IAP::IAPGradesService;
 using ::Core::IAP::IAPProductData;
 using ::Core::IAP::IAPProvider;
+using ::Infrastructure::Services::InternetStatus;
+using ::Infrastructure::Services::Service;
 
 namespace {
 constexpr const char* kPlace = "one_time_offer";
@@ -22,7 +28,8 @@ void OneTimeOffer::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDataBas
   if (!overwriteDataFromRemote) return;
   // A fresh record in every case: keys the section lacks, or a section that is missing or
   // unreadable, take the record's defaults rather than the authored values.
-  if (!ReadRemoteSection(Orvanta::remoteConfig().OneTimeOfferData, "OneTimeOfferData")) remoteData = RemoteData();
+  auto fresh = ReadOfferRemoteData<RemoteData>(Orvanta::remoteConfig().OneTimeOfferData, "OneTimeOfferData");
+  remoteData = fresh ? std::move(*fresh) : RemoteData();
 }
 
 void OneTimeOffer::ActivateSilently() {
@@ -36,14 +43,14 @@ void OneTimeOffer::ActivateSilently() {
 }
 
 void OneTimeOffer::Construct() {
-  BuildGrades(remoteData.hasDemand, uniqueID);
+  dataByGrades.Build(remoteData.hasDemand ? gradesDataWithDemand : gradesData, uniqueID);
   LoadSaveData();
   Subscribe();
 }
 
 void OneTimeOffer::StartRecord() {
   saveData.offerState = IAPOfferState::Started;
-  DrawGrade();
+  if (Service::Has<IAPGradesService>()) saveData.grade = Service::Get<IAPGradesService>()->GetWeightedCurrentGrade();
   saveData.expiredDayTimeTicks = NowTicks();
   Save();
 }
@@ -74,8 +81,22 @@ OneTimeOfferData OneTimeOffer::GetOfferData() const {
 }
 
 void OneTimeOffer::Provider_OnProductRequest(const std::function<void(UICallback)>& callback) {
+  onPurchaseCallback = callback;
   const OneTimeOfferGradeData* entry = dataByGrades.Get(saveData.grade);
-  HandlePurchaseRequest(callback, entry && entry->productData ? &entry->productData->id : nullptr);
+  if (!InternetStatus::IsConnected()) {
+    Answer(UICallback::NoInternet);
+    return;
+  }
+  if (!entry || !entry->productData) {
+    Answer(UICallback::Failed);
+    return;
+  }
+  if (!BuyAwaitedProduct(entry->productData->id)) Answer(UICallback::Failed);
+}
+
+void OneTimeOffer::OnProductPurchaseFailed(const IAPProductData&) {
+  UnsubscribeFromPurchases();
+  Answer(UICallback::Failed);
 }
 
 void OneTimeOffer::OnProductPurchased(const IAPProductData&) {
@@ -104,7 +125,7 @@ void OneTimeOffer::Expire() {
   saveData.offerState = IAPOfferState::Expired;
   saveData.profitIndex += 1;
   Save();
-  ReduceGrade();
+  if (Service::Has<IAPGradesService>()) Service::Get<IAPGradesService>()->ReduceGrade();
   IAPOffer::Expire();
 }
 

@@ -1,7 +1,6 @@
 #include "game/Core/UI/DailyPass/DailyPassWindow.h"
 
 #include "game/Core/UI/_Main/UIRoot.h"
-#include "game/Extensions/ExtensionsUI.h"
 
 namespace Core::UI::DailyPass {
 
@@ -21,13 +20,6 @@ void DailyPassWindow::MarkShown() {
 void DailyPassWindow::MarkHidden() {
   if (isDisplayed_) UIRoot::RemoveConfiguration(this);
   isDisplayed_ = false;
-}
-
-bool DailyPassRunWindow::AwakeOnce() {
-  if (awake_) return false;
-  awake_ = true;
-  myRectTransform = ::Extensions::GetRectTransform(this);
-  return true;
 }
 
 }  // namespace Core::UI::DailyPass

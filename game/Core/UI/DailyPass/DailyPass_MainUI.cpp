@@ -26,8 +26,10 @@ using Foundation::WindowBlocks;
 using Providers::DailyPassUIProvider;
 
 void DailyPass_MainUI::ManualAwake() {
-  if (!AwakeOnce()) return;
+  if (awake_) return;
+  awake_ = true;
   dailyPassController = ::Infrastructure::Services::Service::Find<::Core::DailyPass::DailyPassController>();
+  myRectTransform = ::Extensions::GetRectTransform(this);
   if (scrollRect) scrollRect->onValueChanged.AddListener(this, &DailyPass_MainUI::Cull);
   if (hideButton) hideButton->onClick.AddListener(this, &DailyPass_MainUI::OnExitClick);
 }

@@ -1,6 +1,5 @@
 #include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 
-#include "engine/core/Transform.h"
 #include "game/Core/UI/Warnings/NoInternetWarning.h"
 #include "game/Core/UI/Warnings/TapWarningSpawner.h"
 
@@ -15,10 +14,6 @@ void NoInternetWarningUIProvider::Show(const Engine::Vector3& position) {
   auto& self = *Instance;
   TapWarningSpawner<::NoInternetWarning>::Show(self.noInternetWarningPrefab, self.spawnedNoInternetWarning,
                                                self.lastDisplayTime, self.displayTimeout, self.generalOrder, position);
-}
-
-void NoInternetWarningUIProvider::ShowAt(const Engine::Component* button) {
-  if (button) Show(button->transform()->position());
 }
 
 void NoInternetWarningUIProvider::Hide() {

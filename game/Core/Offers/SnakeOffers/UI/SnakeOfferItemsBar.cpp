@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/devices/Haptics.h"
 #include "engine/tween/DOTween.h"
-#include "game/Core/Audio/AudioExtensions.h"
-#include "game/Core/UI/Items/ConsumableItemViews.h"
+#include "game/Core/Audio/AudioService.h"
+#include "game/Core/UI/Items/ConsumableItemParticleHelper.h"
 #include "game/Core/UI/Items/ConsumableItemViewBuilder.h"
 #include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 #include "game/Extensions/ExtensionsUI.h"
@@ -21,7 +21,9 @@ void SnakeOfferItemsBar::Init(const SnakeOfferData& stage, const std::string& pr
     buttonsSubscribed_ = true;
   }
   data_ = stage;
-  ::Core::UI::ConsumableItems::DestroyViews(itemsViews);
+  for (auto it = itemsViews.rbegin(); it != itemsViews.rend(); ++it)
+    if (*it) Engine::Object::Destroy((*it)->gameObject());
+  itemsViews.clear();
   ::Core::UI::ConsumableItems::ConsumableItemViewBuilder builder;
   for (const auto& item : stage.consumableItems)
     if (item && itemsLayout)
@@ -45,7 +47,10 @@ void SnakeOfferItemsBar::RebuildLayout() {
   });
 }
 
-void SnakeOfferItemsBar::RebuildCards() { ::Core::UI::ConsumableItems::RebuildViews(itemsViews); }
+void SnakeOfferItemsBar::RebuildCards() {
+  for (auto& view : itemsViews)
+    if (view) view->Rebuild(false);
+}
 
 void SnakeOfferItemsBar::Lock() {
   if (locker) locker->Lock();
@@ -78,17 +83,22 @@ void SnakeOfferItemsBar::OnPurchaseResult(UICallback result) {
     case UICallback::Success:
       if (purchaseButton) purchaseButton->SetInteractable(false);
       if (warning) warning->HideImmediately();
-      ::Core::UI::ConsumableItems::EnableParticles(itemsViews);
+      for (auto& view : itemsViews) {
+        Engine::Ptr<::Core::UI::ConsumableItems::ConsumableItemParticleHelper> particles;
+        if (view && view->TryGetItemHelper(particles)) particles->Enable();
+      }
       break;
     case UICallback::NoInternet:
-      ::Core::UI::Providers::NoInternetWarningUIProvider::ShowAt(purchaseButton.get());
+      if (purchaseButton) ::Core::UI::Providers::NoInternetWarningUIProvider::Show(purchaseButton->transform()->position());
       break;
     default:
       break;
   }
 }
 
-void SnakeOfferItemsBar::PlayClick() { ::Audio::AudioExtensions::PlayAll(clickSounds); }
+void SnakeOfferItemsBar::PlayClick() {
+  for (auto key : clickSounds) ::Infrastructure::Services::AudioService::PlaySound(key, nullptr);
+}
 
 void SnakeOfferItemsBar::OnDestroy() {
   if (purchaseButton) purchaseButton->onClick.RemoveListener(purchaseSubscription_);
