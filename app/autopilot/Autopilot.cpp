@@ -45,6 +45,7 @@ Autopilot::Autopilot(Engine::World& world, Settings settings)
   roomSubscription = Core::Room::OnBuildComplete_static.Add([this](Core::Room*) { sceneDue = 0.0; });
   windows.watchAdverts = settings.watchAdverts;
   windows.buyOffers = settings.buyOffers;
+  chooser.staysInBusinesses = settings.staysInBusinesses;
   windows.openPassTasks = settings.openPassTasks;
   windows.answerPromotions = settings.answerPromotions;
 }

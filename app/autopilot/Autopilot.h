@@ -62,6 +62,9 @@ class Autopilot {
     bool openPassTasks = true;
     // Whether the promotion and community windows and the rate popup are declined.
     bool answerPromotions = true;
+    // Whether, once in a business, it stays there instead of walking to another location when it
+    // has a reason (a play of one venue).
+    bool staysInBusinesses = false;
   };
 
   explicit Autopilot(Engine::World& world);

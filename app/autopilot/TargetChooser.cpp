@@ -685,6 +685,7 @@ bool TargetChooser::NoteArrival(bool didSomething, double now) {
 std::optional<AutopilotTarget> TargetChooser::WayTarget(const AutopilotSituation& s, double now, bool nothingElse) const {
   if (s.location == LocationKey::None || now < tripsPausedUntil) return std::nullopt;
   const bool inCity = s.location == CityKey();
+  if (!inCity && staysInBusinesses) return std::nullopt;
   std::string why;
   if (!inCity) {
     bool unpaid = false;

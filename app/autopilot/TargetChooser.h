@@ -61,6 +61,8 @@ class TargetChooser {
   // walks between locations pause for kTripPause (true then).
   bool NoteArrival(bool didSomething, double now);
   bool TripsPaused(double now) const { return now < tripsPausedUntil; }
+  // Once in a business, the player stays there (walks out of the city still go).
+  bool staysInBusinesses = false;
   static constexpr int kEmptyArrivals = 3;
   static constexpr double kTripPause = 300.0;
   // Skips the subject until `until`.

@@ -30,10 +30,19 @@ void VideoPlayer::Stop() {
 }
 
 void VideoPlayer::OnEnable() {
-  if (playOnAwake && !url.empty()) Play();
+  startedOnItsOwn_.clear();
+  StartOnItsOwn();
+}
+
+// A source given after the component came on starts it too, once per source: a Stop stays stopped.
+void VideoPlayer::StartOnItsOwn() {
+  if (!playOnAwake || url.empty() || url == startedOnItsOwn_) return;
+  startedOnItsOwn_ = url;
+  Play();
 }
 
 void VideoPlayer::Update() {
+  StartOnItsOwn();
   if (!preparing_) return;
   preparing_ = false;
   static constexpr std::string_view kFile = "file://";

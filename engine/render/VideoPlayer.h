@@ -16,7 +16,8 @@ class VideoPlayer : public Component {
   std::string url;
   std::shared_ptr<Texture> targetTexture;
   bool isLooping = false;
-  // Starts playing whenever the component comes on with a source (a window shown over it).
+  // Starts playing whenever the component comes on with a source (a window shown over it), or is
+  // given one while on.
   bool playOnAwake = false;
 
   Event<VideoPlayer*> prepareCompleted;
@@ -35,6 +36,9 @@ class VideoPlayer : public Component {
   void Update() override;
 
  private:
+  void StartOnItsOwn();
+
+  std::string startedOnItsOwn_;
   bool preparing_ = false;
   bool prepared_ = false;
   bool playWhenPrepared_ = false;

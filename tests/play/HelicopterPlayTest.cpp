@@ -105,7 +105,11 @@ TEST_F(HelicopterPlayTest, TheAutopilotFliesTheBoughtHelicopterToTheOtherIslandA
     return text;
   };
   ASSERT_TRUE(Play(pilot, [&] { return Saved("PlayerIsland") == Json("PlayerIsland", "5"); }, 600.0)) << all();
-  ASSERT_TRUE(Play(pilot, [&] { return Saved("PlayerIsland") == Json("PlayerIsland", "0"); }, 600.0)) << all();
+  // Back on the first island once the hero has stepped out there.
+  const auto outAtA = [&said] {
+    return std::find(said.begin(), said.end(), "is out of the helicopter at HelicopterSpot_Island_A") != said.end();
+  };
+  ASSERT_TRUE(Play(pilot, [&] { return Saved("PlayerIsland") == Json("PlayerIsland", "0") && outAtA(); }, 600.0)) << all();
   for (const char* line : {"taps land at HelicopterSpot_Island_B", "is out of the helicopter at HelicopterSpot_Island_B",
                            "taps land at HelicopterSpot_Island_A", "is out of the helicopter at HelicopterSpot_Island_A"})
     EXPECT_NE(std::find(said.begin(), said.end(), line), said.end()) << line << "\n" << all();

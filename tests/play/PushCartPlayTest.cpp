@@ -63,7 +63,8 @@ class PushCartPlayTest : public VenueFixture {
     return {};
   }
   Engine::Ptr<CartController> cart;
-  App::Autopilot::Settings quiet{.statusEvery = 0.0};
+  // It plays the post office only: the city's next building waits.
+  App::Autopilot::Settings quiet{.statusEvery = 0.0, .staysInBusinesses = true};
 };
 
 TEST_F(PushCartPlayTest, ParcelsRideInTheCartMoneyOnTheWayIsCreditedAndTheCartGoesHomeWithThem) {
