@@ -27,6 +27,10 @@ Engine::Ptr<AudioPlayer> Play(const std::vector<AudioKey>& sounds, Engine::Trans
   return AudioService::PlaySound(present[static_cast<size_t>(pick)], soundOwner);
 }
 
+void PlayAll(const std::vector<AudioKey>& sounds) {
+  for (auto key : sounds) AudioService::PlaySound(key, nullptr);
+}
+
 void Stop(Engine::Ptr<AudioPlayer>& player) {
   if (!player) return;
   // Forgotten first: despawning may call back into the owner.

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/tween/DOTween.h"
-#include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/UI/UIProvider/StepsTutorialUIProvider.h"
@@ -106,9 +105,7 @@ void DailyPassController::ReadRemoteData() {
     else
       remoteData.SetJson(*json, remoteData);
   }
-  showAfterArea = remoteData.firstShowAfterArea.empty()
-                      ? nullptr
-                      : ::Core::Businesses::AllSpendAreaData::GetSpendAreaData(remoteData.firstShowAfterArea);
+  FindTargetSpendArea(remoteData.firstShowAfterArea);
 }
 
 // ---- saves ----
@@ -199,12 +196,6 @@ const DailyPassPart* DailyPassController::GetNextReward() const {
   return &parts.back();
 }
 
-bool DailyPassController::IsCompleteTargetSpendArea() const {
-  if (!showAfterArea) return false;
-  const auto& area = targetSpendAreaSaveData;
-  return area.spentValue >= showAfterArea->openCost || (area.spentValue > 0 && !area.isEnabled);
-}
-
 std::string DailyPassController::CurrentTileID() const { return globalData->saveData->currentSpendAreaId.value(); }
 
 int64_t DailyPassController::NowTicks() const { return userTimeTracker->CurrentDateTime().Ticks(); }
@@ -239,7 +230,7 @@ void DailyPassController::ShowAttempt() {
 }
 
 void DailyPassController::SpendArea_OnComplete(::Core::Businesses::SpendArea* area) {
-  if (!area || !area->Data() || !showAfterArea || area->Data()->uniqueID != showAfterArea->uniqueID) return;
+  if (!IsTargetSpendArea(area)) return;
   ::Core::Businesses::SpendArea::OnComplete_static.Remove(this, &DailyPassController::SpendArea_OnComplete);
   StartRoutine(GenerateAtRoutine(NowTicks() + static_cast<int64_t>(remoteData.timeToShowAfterFirstArea_seconds *
                                                                     static_cast<float>(Engine::TicksPerSecond))));

@@ -10,23 +10,16 @@
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "engine/core/DataAsset.h"
 #include "engine/data/Json.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
+#include "game/Core/Businesses/TargetSpendArea.h"
 #include "game/Core/DailyPass/DailyPassData.h"
 #include "game/Core/DailyPass/DailyPassGeneratedData.h"
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 #include "game/Helpers/Timer/SavableTimer.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
-#include "game/Infrastructure/Saves/RemoteData.h"
-#include "game/Infrastructure/Saves/SaveInterfaces.h"
-#include "game/Infrastructure/Services/IService.h"
 
-namespace Core::Businesses {
-class SpendArea;
-class SpendAreaData;
-}  // namespace Core::Businesses
 namespace Infrastructure::Currencies {
 class CurrencyDataStore;
 }
@@ -37,9 +30,7 @@ class UserTimeTracker;
 
 namespace Core::DailyPass {
 
-class DailyPassController : public Engine::DataAsset,
-                            public ::Infrastructure::Services::IService,
-                            public ::Core::Infrastructure::Saves::ISaveLoadData {
+class DailyPassController : public ::Core::Businesses::TargetSpendAreaService {
  public:
   using CloseState = ::Core::UI::Providers::DailyPassUIProvider::CloseState;
   using CurrencyType = ::Infrastructure::Currencies::CurrencyType;
@@ -64,18 +55,9 @@ class DailyPassController : public Engine::DataAsset,
     int finishedAnalyticsNumID = 1;
     ENGINE_JSON_FIELDS(GlobalPassSaveData, startedAnalyticsNumID, finishedAnalyticsNumID)
   };
-  // The spend area's own record, read only.
-  struct TargetSpendAreaSaveData {
-    bool isEnabled = false;
-    uint64_t spentValue = 0;
-    ENGINE_JSON_FIELDS(TargetSpendAreaSaveData, isEnabled, spentValue)
-  };
-  class RemoteData : public ::Core::Infrastructure::Saves::RemoteData<RemoteData> {
+  class RemoteData : public ::Core::Businesses::TargetSpendAreaRemoteData<RemoteData> {
    public:
     bool isEnable = false;
-    std::string firstShowAfterArea;
-    float timeToShowAfterFirstArea_seconds = 80.0f;
-    float timeToShowOnTargetAreaPurchased_seconds = 80.0f;
     int workTime_seconds = 1800;
     int delayBetweenPass = 1800;
     ENGINE_JSON_FIELDS(RemoteData, isEnable, firstShowAfterArea, timeToShowAfterFirstArea_seconds,
@@ -86,13 +68,11 @@ class DailyPassController : public Engine::DataAsset,
 
   std::string uniqueID = "DailyPassData";
   std::vector<Engine::Ptr<DailyPassData>> possibleDailyPassDatas;
-  Engine::Ptr<::Core::Businesses::SpendAreaData> showAfterArea;
   uint64_t lastAddedValue = 0;
   std::unique_ptr<::Core::Helpers::SavableTimer> savableTimer;
   Engine::Ptr<DailyPassData> currentDailyPassData;
   LocalPassSaveData localSaveData;
   GlobalPassSaveData globalSaveData;
-  TargetSpendAreaSaveData targetSpendAreaSaveData;
   RemoteData remoteData;
 
   ~DailyPassController() override;
@@ -112,7 +92,6 @@ class DailyPassController : public Engine::DataAsset,
   bool IsOpenFirstLevel() const;
   const DailyPassPart* GetNextReward() const;
   bool IsShowTutorial() const { return localSaveData.isShowFirstTutorial; }
-  bool IsCompleteTargetSpendArea() const;
   bool IsPassComplete() const;
   // Counting main money toward the levels.
   bool IsCounting() const { return isCounting_; }

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
-#include "game/Core/Businesses/AllSpendAreaData.h"
 #include "game/Core/Businesses/SpendArea.h"
 #include "game/Core/Businesses/SpendAreaData.h"
 #include "game/Core/IAP/IAPProvider.h"
@@ -60,9 +59,7 @@ void PiggyBankController::HandleRemote() {
       Engine::Log::Error("<color=red>Something went wrong.. PiggyBankData could not be read; the defaults are used.</color>");
   }
   timeToFirstShowAfterAreaInSeconds = remoteData.timeToShowAfterFirstArea_seconds;
-  showAfterArea = remoteData.firstShowAfterArea.empty()
-                      ? nullptr
-                      : ::Core::Businesses::AllSpendAreaData::GetSpendAreaData(remoteData.firstShowAfterArea);
+  FindTargetSpendArea(remoteData.firstShowAfterArea);
 }
 
 void PiggyBankController::Init() {
@@ -129,7 +126,7 @@ void PiggyBankController::HandleSaves() {
 }
 
 void PiggyBankController::SpendArea_OnComplete(::Core::Businesses::SpendArea* area) {
-  if (!area || !area->Data() || !showAfterArea || area->Data()->uniqueID != showAfterArea->uniqueID) return;
+  if (!IsTargetSpendArea(area)) return;
   ::Core::Businesses::SpendArea::OnComplete_static.RemoveAll(this);
   localSaveData.nextShowTime = NowTicks() + TicksIn(timeToFirstShowAfterAreaInSeconds);
   Save();
@@ -276,12 +273,6 @@ void PiggyBankController::Load() {
 void PiggyBankController::Clear() {
   SaveLoadSystem::Clear(uniqueID);
   SaveLoadSystem::Clear(uniqueID + "GlobalData");
-}
-
-bool PiggyBankController::IsCompleteTargetSpendArea() const {
-  if (!showAfterArea) return false;
-  const auto& area = targetSpendAreaSaveData;
-  return area.spentValue >= showAfterArea->openCost || (area.spentValue != 0 && !area.isEnabled);
 }
 
 int64_t PiggyBankController::NowTicks() const {

@@ -9,24 +9,17 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/data/Json.h"
 #include "engine/routines/Routine.h"
+#include "game/Core/Businesses/TargetSpendArea.h"
 #include "game/Core/IAP/IAPProductData.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
-#include "game/Infrastructure/Saves/RemoteData.h"
-#include "game/Infrastructure/Saves/SaveInterfaces.h"
-#include "game/Infrastructure/Services/IService.h"
 
 namespace Core::IAP {
 class IAPProvider;
 }
-namespace Core::Businesses {
-class SpendArea;
-class SpendAreaData;
-}  // namespace Core::Businesses
 namespace Core::Characters::Player {
 class Hero;
 }
@@ -41,20 +34,15 @@ class UserTimeTracker;
 
 namespace Core::PiggyBank {
 
-class PiggyBankController : public Engine::DataAsset,
-                            public ::Infrastructure::Services::IService,
-                            public ::Core::Infrastructure::Saves::ISaveLoadData {
+class PiggyBankController : public ::Core::Businesses::TargetSpendAreaService {
  public:
   using CurrencyType = ::Infrastructure::Currencies::CurrencyType;
   static constexpr const char* kPurchasePlace = "currency_income_in_app_purchase";
   static constexpr int64_t kNoTime = std::numeric_limits<int64_t>::max();
 
-  class RemoteData : public ::Core::Infrastructure::Saves::RemoteData<RemoteData> {
+  class RemoteData : public ::Core::Businesses::TargetSpendAreaRemoteData<RemoteData> {
    public:
     bool isEnabled = true;
-    std::string firstShowAfterArea;
-    float timeToShowOnTargetAreaPurchased_seconds = 80.0f;
-    float timeToShowAfterFirstArea_seconds = 80.0f;
     float timeToBuyAfterCollected_seconds = 1800.0f;
     float timeShowAfterEnd_seconds = 1800.0f;
     uint64_t gemReward = 100;
@@ -85,20 +73,12 @@ class PiggyBankController : public Engine::DataAsset,
     ENGINE_JSON_FIELDS(GlobalSaveData, startedAnalyticsNumID, finishedAnalyticsNumID, collectedAnalyticsNumID,
                        purchasedAnalyticsNumID)
   };
-  // The target spend area's own record, read only.
-  struct TargetSpendAreaSaveData {
-    bool isEnabled = false;
-    uint64_t spentValue = 0;
-    ENGINE_JSON_FIELDS(TargetSpendAreaSaveData, isEnabled, spentValue)
-  };
 
   std::string uniqueID = "PiggyBank";
   Engine::Ptr<::Core::IAP::IAPProductData> productData;
-  Engine::Ptr<::Core::Businesses::SpendAreaData> showAfterArea;
   float timeToFirstShowAfterAreaInSeconds = 80.0f;
   LocalSaveData localSaveData;
   GlobalSaveData globalSaveData;
-  TargetSpendAreaSaveData targetSpendAreaSaveData;
   RemoteData remoteData;
   Engine::Event<> OnGenerated;
   // The money that came in, before the cap at the target.
@@ -117,7 +97,6 @@ class PiggyBankController : public Engine::DataAsset,
   uint64_t GemReward() const { return localSaveData.generatedGemReward; }
   // From the game clock's now to the close time; 0 while none is set or no clock is there.
   float PiggyBankBuyLeftTime_seconds() const;
-  bool IsCompleteTargetSpendArea() const;
   // Started and waiting for the player, the target area or a bank.
   bool IsRunning() const { return running_; }
 

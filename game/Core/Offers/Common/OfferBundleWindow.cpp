@@ -1,36 +1,18 @@
 #include "game/Core/Offers/Common/OfferBundleWindow.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/devices/Haptics.h"
-#include "engine/dotnet/Format.h"
 #include "engine/tween/DOTween.h"
-#include "engine/ui/RectTransform.h"
-#include "game/Core/Audio/AudioService.h"
-#include "game/Core/UI/Items/ConsumableItemParticleHelper.h"
 #include "game/Core/UI/Items/ConsumableItemViewBuilder.h"
-#include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 #include "game/Extensions/ExtensionsUI.h"
 
 namespace Core::Offers {
 
-using ::Core::UI::ConsumableItems::ConsumableItemParticleHelper;
 using ::Core::UI::ConsumableItems::ConsumableItemViewBuilder;
 
-Engine::UI::RectTransform* OfferBundleWindow::RectTransform() const {
-  return dynamic_cast<Engine::UI::RectTransform*>(transform());
-}
-
 void OfferBundleWindow::InitBundle(const std::string& price, int worth, const Items& items) {
-  if (!buttonsSubscribed_) {
-    if (purchaseButton) purchaseSubscription_ = purchaseButton->onClick.AddListener([this] { PurchaseButton_OnClick(); }, this);
-    if (closeButton) closeSubscription_ = closeButton->onClick.AddListener([this] { CloseButton_OnClick(); }, this);
-    buttonsSubscribed_ = true;
-  }
+  BindButtons();
   SetPrice(price);
   SetWorth(worth);
-  for (auto it = itemsViews.rbegin(); it != itemsViews.rend(); ++it)
-    if (*it) Engine::Object::Destroy((*it)->gameObject());
-  itemsViews.clear();
+  ::Core::UI::ConsumableItems::DestroyViews(itemsViews);
   for (const auto& item : items)
     if (item) BuildItemView(item.get());
 }
@@ -41,19 +23,8 @@ void OfferBundleWindow::BuildItemView(::Core::ConsumableItems::ConsumableItem* i
       itemsViews);
 }
 
-void OfferBundleWindow::SetPrice(const std::string& price) {
-  if (priceText) priceText->SetText(Engine::Format(priceTextFormat, price));
-}
-
-void OfferBundleWindow::SetWorth(int worth) {
-  if (worthText) worthText->SetText(Engine::Format(worthTextFormat, worth));
-}
-
 void OfferBundleWindow::Show() {
-  if (purchaseButton) purchaseButton->SetInteractable(!awaitingAnswer_ && !bought_);
-  if (content) ::Extensions::Show(*content, 0.4f);
-  for (auto& view : itemsViews)
-    if (view) view->Rebuild(false);
+  ShowContent(!awaitingAnswer_ && !bought_);
   layoutRebuild_.Kill();
   Engine::Ptr<OfferBundleWindow> self(this);
   layoutRebuild_ = Engine::Tweening::DOVirtual::DelayedCall(0.05f, [self] {
@@ -61,16 +32,7 @@ void OfferBundleWindow::Show() {
   });
 }
 
-void OfferBundleWindow::Hide(std::function<void()> callback) {
-  if (content)
-    ::Extensions::Hide(*content, std::move(callback), 0.3f, 0.1f);
-  else if (callback)
-    callback();
-}
-
-bool OfferBundleWindow::IsShown() const {
-  return content && content->gameObject()->activeSelf() && content->interactable();
-}
+void OfferBundleWindow::Hide(std::function<void()> callback) { HideContent(std::move(callback)); }
 
 void OfferBundleWindow::PurchaseButton_OnClick() {
   if (!bought_ && !awaitingAnswer_) {
@@ -86,48 +48,29 @@ void OfferBundleWindow::PurchaseButton_OnClick() {
       if (purchaseButton) purchaseButton->SetInteractable(true);
     }
   }
-  Engine::Haptics::Medium();
-  PlayClick();
+  TapFeedback();
 }
 
 void OfferBundleWindow::OnPurchaseResult(UICallback result) {
   awaitingAnswer_ = false;
   if (purchaseButton && !bought_) purchaseButton->SetInteractable(result != UICallback::Success);
-  switch (result) {
-    case UICallback::Success: {
-      bought_ = true;
-      for (auto& view : itemsViews) {
-        Engine::Ptr<ConsumableItemParticleHelper> particles;
-        if (view && view->TryGetItemHelper(particles)) particles->Enable();
-      }
-      delayedHide_.Kill();
-      Engine::Ptr<OfferBundleWindow> self(this);
-      delayedHide_ = Engine::Tweening::DOVirtual::DelayedCall(hideDelay, [self] {
-        if (self) self->CloseAfterPurchase();
-      });
-      break;
-    }
-    case UICallback::NoInternet:
-      if (purchaseButton) ::Core::UI::Providers::NoInternetWarningUIProvider::Show(purchaseButton->transform()->position());
-      break;
-    default:
-      break;
-  }
+  ShowPurchaseResult(result);
+  if (result != UICallback::Success) return;
+  bought_ = true;
+  delayedHide_.Kill();
+  Engine::Ptr<OfferBundleWindow> self(this);
+  delayedHide_ = Engine::Tweening::DOVirtual::DelayedCall(hideDelay, [self] {
+    if (self) self->CloseAfterPurchase();
+  });
 }
 
 void OfferBundleWindow::CloseButton_OnClick() {
   OnCloseTapped();
-  Engine::Haptics::Medium();
-  PlayClick();
-}
-
-void OfferBundleWindow::PlayClick() {
-  for (auto key : clickSounds) ::Infrastructure::Services::AudioService::PlaySound(key, nullptr);
+  TapFeedback();
 }
 
 void OfferBundleWindow::OnDestroy() {
-  if (purchaseButton) purchaseButton->onClick.RemoveListener(purchaseSubscription_);
-  if (closeButton) closeButton->onClick.RemoveListener(closeSubscription_);
+  ItemBundleWindow::OnDestroy();
   layoutRebuild_.Kill();
 }
 

@@ -6,51 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "game/Core/Audio/AudioKey.h"
 #include "game/Core/ConsumableItems/ConsumableItem.h"
-#include "game/Core/UI/Foundation/IConfigurableUIElement.h"
-#include "game/Core/UI/Foundation/UIConfig.h"
-#include "game/Core/UI/Items/ConsumableItemView.h"
+#include "game/Core/UI/Items/ItemBundleWindow.h"
 #include "game/Core/UI/UICallback.h"
 
 namespace Core::Offers {
 
-class OfferBundleWindow : public Engine::Behaviour, public ::Core::UI::Foundation::IConfigurableUIElement {
+class OfferBundleWindow : public ::Core::UI::ConsumableItems::ItemBundleWindow {
  public:
-  using UICallback = ::UICallback;
   using Items = std::vector<Engine::Ptr<::Core::ConsumableItems::ConsumableItem>>;
 
-  float hideDelay = 1.4f;
-  Engine::Ptr<Engine::UI::CanvasGroup> content;
   Engine::Ptr<Engine::UI::LayoutGroup> itemsLayout;
-  Engine::Ptr<Engine::UI::Text> priceText;
-  Engine::Ptr<Engine::UI::Text> worthText;
-  std::string priceTextFormat = "{0}";
-  std::string worthTextFormat = "+{0}%\nValue";
-  Engine::Ptr<Engine::UI::Button> purchaseButton;
-  Engine::Ptr<Engine::UI::Button> closeButton;
-  std::vector<Engine::Ptr<::Core::UI::ConsumableItems::ConsumableItemView>> itemsViews;
-  Engine::Template itemViewPrefab;
-  std::vector<::Audio::AudioKey> clickSounds;
-  ::Core::UI::Foundation::UIConfig config;
 
-  Engine::UI::RectTransform* RectTransform() const override;
-  const ::Core::UI::Foundation::UIConfig& Config() const override { return config; }
+  OfferBundleWindow() : ItemBundleWindow("{0}") {}
 
-  void SetPrice(const std::string& price);
-  void SetWorth(int worth);
   void Show();
   void Hide(std::function<void()> callback = nullptr);
   void Interrupted() { Hide(); }
-  // True from Show until a hide starts.
-  bool IsShown() const;
 
  protected:
   // Texts, cards and button listeners.
@@ -65,16 +39,13 @@ class OfferBundleWindow : public Engine::Behaviour, public ::Core::UI::Foundatio
   void OnDestroy() override;
 
  private:
-  void PurchaseButton_OnClick();
-  void CloseButton_OnClick();
+  void PurchaseButton_OnClick() override;
+  void CloseButton_OnClick() override;
   void OnPurchaseResult(UICallback result);
-  void PlayClick();
 
-  bool buttonsSubscribed_ = false;
   // From the tap until the store answers the purchase button stays off: a second tap would pay twice.
   bool awaitingAnswer_ = false;
   bool bought_ = false;
-  Engine::SubscriptionId purchaseSubscription_ = 0, closeSubscription_ = 0;
   Engine::Tweening::Tween layoutRebuild_;
   Engine::Tweening::Tween delayedHide_;
 };

@@ -12,6 +12,7 @@
 #include "game/Core/ConsumableItems/ConsumableItemsDataStore.h"
 #include "game/Core/IAP/Grades/IAPGradesService.h"
 #include "game/Core/IAP/Offers/IAPGrade.h"
+#include "game/Core/Offers/Common/SingleGradeEntries.h"
 #include "game/Infrastructure/Services/Service.h"
 
 namespace Core::Offers {
@@ -54,6 +55,24 @@ float LadderProfit(const Offer& offer, ::Core::IAP::IAPGrade grade) {
                                       offer.nextGradeProfitIndex, offer.saveData.profitIndex);
   return position < 0 ? 0.0f : entry->itemsData[static_cast<size_t>(position)].profit;
 }
+
+// The authored ladders of an offer with a ladder and what its window was last given.
+template <class GradeData, class OfferData>
+class LadderOfferData {
+ public:
+  std::vector<GradeData> gradesData;
+  std::vector<GradeData> gradesDataWithDemand;
+  int currentGradeProfitIndex = 0;
+  int nextGradeProfitIndex = 6;
+  // Built at start from gradesData, or gradesDataWithDemand under demand.
+  SingleGradeEntries<GradeData> dataByGrades;
+  OfferData offerData;
+
+ protected:
+  void BuildGrades(bool hasDemand, const std::string& owner) {
+    dataByGrades.Build(hasDemand ? gradesDataWithDemand : gradesData, owner);
+  }
+};
 
 // An offer's own grant of its bundle, item by item in list order, under `place`.
 inline void GrantOfferItems(const std::vector<Engine::Ptr<::Core::ConsumableItems::ConsumableItem>>& items,

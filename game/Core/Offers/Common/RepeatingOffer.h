@@ -7,9 +7,12 @@
 //   Saved:  offerState, expiredDayTimeTicks, purchasedDayTimeTicks.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "game/Core/IAP/Grades/IAPGradesService.h"
+#include "game/Core/IAP/Offers/IAPGrade.h"
 #include "game/Core/IAP/Offers/IAPOffer.h"
 #include "game/Core/IAP/Offers/IAPOfferState.h"
 #include "game/Core/IAP/Offers/ITimerOwner.h"
@@ -19,12 +22,17 @@
 #include "game/Infrastructure/CoroutineRunner.h"
 #include "game/Infrastructure/Saves/RemoteData.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
+#include "game/Infrastructure/Services/InternetStatus.h"
+#include "game/Infrastructure/Services/Service.h"
 
 namespace Core::Offers {
 
 template <class Remote, class Saved>
 class RepeatingOffer : public ::Core::IAP::IAPOffer, public ::Core::Infrastructure::Saves::IRemoteDataHandler {
  public:
+  using RemoteData = Remote;
+  using SaveData = Saved;
+  using IAPGrade = ::Core::IAP::IAPGrade;
   using IAPOfferState = ::Core::IAP::IAPOfferState;
   using UICallback = ::UICallback;
 
@@ -76,7 +84,57 @@ class RepeatingOffer : public ::Core::IAP::IAPOffer, public ::Core::Infrastructu
     auto callback = onPurchaseCallback;
     if (callback) callback(result);
   }
+  // remoteData becomes a fresh record read from `json`, the remote section `section`; a section
+  // that is missing or unreadable leaves it as it is and gives false.
+  bool ReadRemoteSection(const std::optional<std::string>& json, const char* section) {
+    auto fresh = ReadOfferRemoteData<Remote>(json, section);
+    if (fresh) remoteData = std::move(*fresh);
+    return fresh.has_value();
+  }
   void LoadSaveData() { saveData = ::Core::Infrastructure::Saves::SaveLoadSystem::Load<Saved>(uniqueID); }
+
+  // The window's purchase request, for the product `productId` names (none: the offer has no
+  // product for the run). Without internet or a product it is answered at once; otherwise the
+  // store's answer comes through OnProductPurchased or OnProductPurchaseFailed.
+  void HandlePurchaseRequest(const std::function<void(UICallback)>& callback, const std::string* productId) {
+    onPurchaseCallback = callback;
+    if (!::Infrastructure::Services::InternetStatus::IsConnected()) {
+      Answer(UICallback::NoInternet);
+      return;
+    }
+    if (!productId || !this->BuyAwaitedProduct(*productId)) Answer(UICallback::Failed);
+  }
+  void OnProductPurchaseFailed(const ::Core::IAP::IAPProductData&) override {
+    this->UnsubscribeFromPurchases();
+    Answer(UICallback::Failed);
+  }
+  // A new run's grade: the grades service's weighted draw, kept as saved without the service.
+  void DrawGrade() {
+    using ::Infrastructure::Services::Service;
+    if (Service::Has<::Core::IAP::IAPGradesService>())
+      saveData.grade = Service::Get<::Core::IAP::IAPGradesService>()->GetWeightedCurrentGrade();
+  }
+  // The run bought: saved as purchased now, the window told, the offer no longer active.
+  void CompletePurchase() {
+    saveData.offerState = IAPOfferState::Purchased;
+    saveData.purchasedDayTimeTicks = this->NowTicks();
+    Save();
+    this->isActive_ = false;
+    Answer(UICallback::Success);
+    this->UnsubscribeFromPurchases();
+    this->InvokeOnPurchased();
+  }
+  // The run ended unbought: expired, saved, and the player's grade one step down.
+  void ExpireRun() {
+    saveData.offerState = IAPOfferState::Expired;
+    ::Core::IAP::IAPOffer::Expire();
+    Save();
+    ReduceGrade();
+  }
+  static void ReduceGrade() {
+    using ::Infrastructure::Services::Service;
+    if (Service::Has<::Core::IAP::IAPGradesService>()) Service::Get<::Core::IAP::IAPGradesService>()->ReduceGrade();
+  }
 };
 
 // The families whose runs have a life: the timer saved under uniqueID + "_timer", shown by the

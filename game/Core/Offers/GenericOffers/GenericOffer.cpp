@@ -4,20 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/Core/IAP/Grades/IAPGradesService.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/Offers/GenericOffers/UI/GenericOfferUIProvider.h"
-#include "game/Infrastructure/Services/InternetStatus.h"
-#include "game/Infrastructure/Services/Service.h"
 #include "sdk/Orvanta.h"
 
 namespace Core::Offers {
 
-using ::Core::IAP::IAPGradesService;
 using ::Core::IAP::IAPProductData;
 using ::Core::IAP::IAPProvider;
-using ::Infrastructure::Services::InternetStatus;
-using ::Infrastructure::Services::Service;
 
 namespace {
 constexpr const char* kPlace = "generic_offer";
@@ -27,8 +21,7 @@ GenericOffer::~GenericOffer() { UnsubscribeFromProductRequest(); }
 
 void GenericOffer::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDataBase&) {
   if (!overwriteDataFromRemote) return;
-  if (auto fresh = ReadOfferRemoteData<RemoteData>(Orvanta::remoteConfig().GenericOfferData, "GenericOfferData"))
-    remoteData = std::move(*fresh);
+  ReadRemoteSection(Orvanta::remoteConfig().GenericOfferData, "GenericOfferData");
 }
 
 void GenericOffer::ActivateSilently() {
@@ -42,7 +35,7 @@ void GenericOffer::ActivateSilently() {
 }
 
 void GenericOffer::Construct() {
-  dataByGrades.Build(remoteData.hasDemand ? gradesDataWithDemand : gradesData, uniqueID);
+  BuildGrades(remoteData.hasDemand, uniqueID);
   LoadRun();
   SubscribeToProductRequest();
 }
@@ -50,7 +43,7 @@ void GenericOffer::Construct() {
 void GenericOffer::StartNewRecord() {
   StartRun(remoteData.lifeTimeInMinutes, [this] {
     saveData.offerState = IAPOfferState::Started;
-    if (Service::Has<IAPGradesService>()) saveData.grade = Service::Get<IAPGradesService>()->GetWeightedCurrentGrade();
+    DrawGrade();
     saveData.spriteIndex = spritesPool.empty() ? 0 : Engine::Random::Range(0, static_cast<int>(spritesPool.size()));
     saveData.expiredDayTimeTicks =
         NowTicks() + static_cast<int64_t>(remoteData.lifeTimeInMinutes) * Engine::TicksPerMinute;
@@ -117,34 +110,14 @@ GenericOfferData GenericOffer::GetOfferData() const {
 }
 
 void GenericOffer::Provider_OnProductRequest(const std::function<void(UICallback)>& callback) {
-  onPurchaseCallback = callback;
-  if (!InternetStatus::IsConnected()) {
-    Answer(UICallback::NoInternet);
-    return;
-  }
   const GenericOfferGradeData* entry = dataByGrades.Get(saveData.grade);
-  if (!entry || !entry->productData) {
-    Answer(UICallback::Failed);
-    return;
-  }
-  if (!BuyAwaitedProduct(entry->productData->id)) Answer(UICallback::Failed);
-}
-
-void GenericOffer::OnProductPurchaseFailed(const IAPProductData&) {
-  UnsubscribeFromPurchases();
-  Answer(UICallback::Failed);
+  HandlePurchaseRequest(callback, entry && entry->productData ? &entry->productData->id : nullptr);
 }
 
 void GenericOffer::OnProductPurchased(const IAPProductData&) {
   GrantOfferItems(offerData.consumableItems, kPlace);
   saveData.profitIndex = std::max(0, saveData.profitIndex - 1);
-  saveData.offerState = IAPOfferState::Purchased;
-  saveData.purchasedDayTimeTicks = NowTicks();
-  Save();
-  isActive_ = false;
-  Answer(UICallback::Success);
-  UnsubscribeFromPurchases();
-  InvokeOnPurchased();
+  CompletePurchase();
 }
 
 void GenericOffer::LifeTimeTimer_OnComplete() {
@@ -155,10 +128,7 @@ void GenericOffer::LifeTimeTimer_OnComplete() {
 
 void GenericOffer::Expire() {
   saveData.profitIndex += 1;
-  saveData.offerState = IAPOfferState::Expired;
-  IAPOffer::Expire();
-  Save();
-  if (Service::Has<IAPGradesService>()) Service::Get<IAPGradesService>()->ReduceGrade();
+  ExpireRun();
 }
 
 void GenericOffer::Hide() {

@@ -9,56 +9,28 @@
 #include "engine/data/Json.h"
 #include "engine/render/Sprite.h"
 #include "game/Core/IAP/Offers/IAPGrade.h"
-#include "game/Core/IAP/Offers/IAPOfferState.h"
+#include "game/Core/Offers/Common/OfferRecords.h"
 #include "game/Core/Offers/Common/RepeatingOffer.h"
-#include "game/Core/Offers/Common/SingleGradeEntries.h"
+#include "game/Core/Offers/Common/OfferLadder.h"
 #include "game/Core/Offers/GenericOffers/GenericOfferData.h"
-#include "game/Infrastructure/Saves/RemoteData.h"
 
 namespace Core::Offers {
 
-class GenericOfferRemoteData : public ::Core::Infrastructure::Saves::RemoteData<GenericOfferRemoteData> {
- public:
-  bool isEnabled = true;
-  int lifeTimeInMinutes = 1440;
-  int repeatIntervalInMinutesAfterExpired = 2160;
-  int repeatIntervalInMinutesAfterPurchased = 2160;
-  int maxAutoShowCount = 3;
-  int autoShowCooldownInSeconds = 300;
-  bool hasDemand = false;
-  // Read apart from the other fields: its concrete kind is named by its "$type".
-  std::shared_ptr<::Core::IAP::IAPOfferActivator::Data> activatorData;
-  ENGINE_JSON_FIELDS(GenericOfferRemoteData, isEnabled, lifeTimeInMinutes, repeatIntervalInMinutesAfterExpired,
-                     repeatIntervalInMinutesAfterPurchased, maxAutoShowCount, autoShowCooldownInSeconds, hasDemand)
-};
+class GenericOfferRemoteData : public TimedOfferRemoteRecord<GenericOfferRemoteData> {};
 
-struct GenericOfferSaveData {
-  ::Core::IAP::IAPOfferState offerState = ::Core::IAP::IAPOfferState::None;
-  ::Core::IAP::IAPGrade grade = ::Core::IAP::IAPGrade::Grade_1;
-  // The planned end: start plus life time.
-  int64_t expiredDayTimeTicks = 0;
-  int64_t purchasedDayTimeTicks = 0;
+// expiredDayTimeTicks: the planned end, start plus life time.
+struct GenericOfferSaveData : OfferRunSaveData {
   int profitIndex = 0;
   int spriteIndex = 0;
   ENGINE_JSON_FIELDS(GenericOfferSaveData, offerState, grade, expiredDayTimeTicks, purchasedDayTimeTicks, profitIndex,
                      spriteIndex)
 };
 
-class GenericOffer : public TimedRepeatingOffer<GenericOfferRemoteData, GenericOfferSaveData> {
+class GenericOffer : public TimedRepeatingOffer<GenericOfferRemoteData, GenericOfferSaveData>,
+                     public LadderOfferData<GenericOfferGradeData, GenericOfferData> {
  public:
-  using RemoteData = GenericOfferRemoteData;
-  using SaveData = GenericOfferSaveData;
-  using IAPGrade = ::Core::IAP::IAPGrade;
-
   bool overwriteDataFromRemote = false;
   std::vector<std::shared_ptr<const Engine::Rendering::Sprite>> spritesPool;
-  std::vector<GenericOfferGradeData> gradesData;
-  std::vector<GenericOfferGradeData> gradesDataWithDemand;
-  int currentGradeProfitIndex = 0;
-  int nextGradeProfitIndex = 6;
-  // Built at start from gradesData, or gradesDataWithDemand under demand.
-  SingleGradeEntries<GenericOfferGradeData> dataByGrades;
-  GenericOfferData offerData;
 
   ~GenericOffer() override;
 
@@ -77,7 +49,6 @@ class GenericOffer : public TimedRepeatingOffer<GenericOfferRemoteData, GenericO
  protected:
   void Construct() override;
   void Expire() override;
-  void OnProductPurchaseFailed(const ::Core::IAP::IAPProductData& product) override;
   void OnProductPurchased(const ::Core::IAP::IAPProductData& product) override;
   void LifeTimeTimer_OnComplete() override;
 

@@ -3,20 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/Core/IAP/Grades/IAPGradesService.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/Offers/OneTimeOffers/UI/OneTimeOfferUIProvider.h"
-#include "game/Infrastructure/Services/InternetStatus.h"
-#include "game/Infrastructure/Services/Service.h"
 #include "sdk/Orvanta.h"
 
 namespace Core::Offers {
 
-using ::Core::IAP::IAPGradesService;
 using ::Core::IAP::IAPProductData;
 using ::Core::IAP::IAPProvider;
-using ::Infrastructure::Services::InternetStatus;
-using ::Infrastructure::Services::Service;
 
 namespace {
 constexpr const char* kPlace = "one_time_offer";
@@ -28,8 +22,7 @@ void OneTimeOffer::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDataBas
   if (!overwriteDataFromRemote) return;
   // A fresh record in every case: keys the section lacks, or a section that is missing or
   // unreadable, take the record's defaults rather than the authored values.
-  auto fresh = ReadOfferRemoteData<RemoteData>(Orvanta::remoteConfig().OneTimeOfferData, "OneTimeOfferData");
-  remoteData = fresh ? std::move(*fresh) : RemoteData();
+  if (!ReadRemoteSection(Orvanta::remoteConfig().OneTimeOfferData, "OneTimeOfferData")) remoteData = RemoteData();
 }
 
 void OneTimeOffer::ActivateSilently() {
@@ -43,14 +36,14 @@ void OneTimeOffer::ActivateSilently() {
 }
 
 void OneTimeOffer::Construct() {
-  dataByGrades.Build(remoteData.hasDemand ? gradesDataWithDemand : gradesData, uniqueID);
+  BuildGrades(remoteData.hasDemand, uniqueID);
   LoadSaveData();
   Subscribe();
 }
 
 void OneTimeOffer::StartRecord() {
   saveData.offerState = IAPOfferState::Started;
-  if (Service::Has<IAPGradesService>()) saveData.grade = Service::Get<IAPGradesService>()->GetWeightedCurrentGrade();
+  DrawGrade();
   saveData.expiredDayTimeTicks = NowTicks();
   Save();
 }
@@ -81,22 +74,8 @@ OneTimeOfferData OneTimeOffer::GetOfferData() const {
 }
 
 void OneTimeOffer::Provider_OnProductRequest(const std::function<void(UICallback)>& callback) {
-  onPurchaseCallback = callback;
   const OneTimeOfferGradeData* entry = dataByGrades.Get(saveData.grade);
-  if (!InternetStatus::IsConnected()) {
-    Answer(UICallback::NoInternet);
-    return;
-  }
-  if (!entry || !entry->productData) {
-    Answer(UICallback::Failed);
-    return;
-  }
-  if (!BuyAwaitedProduct(entry->productData->id)) Answer(UICallback::Failed);
-}
-
-void OneTimeOffer::OnProductPurchaseFailed(const IAPProductData&) {
-  UnsubscribeFromPurchases();
-  Answer(UICallback::Failed);
+  HandlePurchaseRequest(callback, entry && entry->productData ? &entry->productData->id : nullptr);
 }
 
 void OneTimeOffer::OnProductPurchased(const IAPProductData&) {
@@ -125,7 +104,7 @@ void OneTimeOffer::Expire() {
   saveData.offerState = IAPOfferState::Expired;
   saveData.profitIndex += 1;
   Save();
-  if (Service::Has<IAPGradesService>()) Service::Get<IAPGradesService>()->ReduceGrade();
+  ReduceGrade();
   IAPOffer::Expire();
 }
 

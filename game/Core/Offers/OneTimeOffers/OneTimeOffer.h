@@ -8,52 +8,25 @@
 
 #include "engine/data/Json.h"
 #include "game/Core/IAP/Offers/IAPGrade.h"
-#include "game/Core/IAP/Offers/IAPOfferState.h"
+#include "game/Core/Offers/Common/OfferRecords.h"
 #include "game/Core/Offers/Common/RepeatingOffer.h"
-#include "game/Core/Offers/Common/SingleGradeEntries.h"
+#include "game/Core/Offers/Common/OfferLadder.h"
 #include "game/Core/Offers/OneTimeOffers/OneTimeOfferData.h"
-#include "game/Infrastructure/Saves/RemoteData.h"
 
 namespace Core::Offers {
 
-class OneTimeOfferRemoteData : public ::Core::Infrastructure::Saves::RemoteData<OneTimeOfferRemoteData> {
- public:
-  bool isEnabled = true;
-  int repeatIntervalInMinutesAfterExpired = 2160;
-  int repeatIntervalInMinutesAfterPurchased = 2160;
-  int maxAutoShowCount = 3;
-  int autoShowCooldownInSeconds = 300;
-  bool hasDemand = false;
-  // Read apart from the other fields: its concrete kind is named by its "$type".
-  std::shared_ptr<::Core::IAP::IAPOfferActivator::Data> activatorData;
-  ENGINE_JSON_FIELDS(OneTimeOfferRemoteData, isEnabled, repeatIntervalInMinutesAfterExpired,
-                     repeatIntervalInMinutesAfterPurchased, maxAutoShowCount, autoShowCooldownInSeconds, hasDemand)
-};
+class OneTimeOfferRemoteData : public OfferRemoteRecord<OneTimeOfferRemoteData> {};
 
-struct OneTimeOfferSaveData {
-  ::Core::IAP::IAPOfferState offerState = ::Core::IAP::IAPOfferState::None;
-  ::Core::IAP::IAPGrade grade = ::Core::IAP::IAPGrade::Grade_1;
-  // When the offer last started: its repeat after a dismissal counts from here.
-  int64_t expiredDayTimeTicks = 0;
-  int64_t purchasedDayTimeTicks = 0;
+// expiredDayTimeTicks: when the offer last started; its repeat after a dismissal counts from there.
+struct OneTimeOfferSaveData : OfferRunSaveData {
   int profitIndex = 0;
   ENGINE_JSON_FIELDS(OneTimeOfferSaveData, offerState, grade, expiredDayTimeTicks, purchasedDayTimeTicks, profitIndex)
 };
 
-class OneTimeOffer : public RepeatingOffer<OneTimeOfferRemoteData, OneTimeOfferSaveData> {
+class OneTimeOffer : public RepeatingOffer<OneTimeOfferRemoteData, OneTimeOfferSaveData>,
+                     public LadderOfferData<OneTimeOfferGradeData, OneTimeOfferData> {
  public:
-  using RemoteData = OneTimeOfferRemoteData;
-  using SaveData = OneTimeOfferSaveData;
-  using IAPGrade = ::Core::IAP::IAPGrade;
-
   bool overwriteDataFromRemote = true;
-  std::vector<OneTimeOfferGradeData> gradesData;
-  std::vector<OneTimeOfferGradeData> gradesDataWithDemand;
-  int currentGradeProfitIndex = 0;
-  int nextGradeProfitIndex = 6;
-  // Built at start from gradesData, or gradesDataWithDemand under demand.
-  SingleGradeEntries<OneTimeOfferGradeData> dataByGrades;
-  OneTimeOfferData offerData;
 
   ~OneTimeOffer() override;
 
@@ -71,7 +44,6 @@ class OneTimeOffer : public RepeatingOffer<OneTimeOfferRemoteData, OneTimeOfferS
  protected:
   void Construct() override;
   void Expire() override;
-  void OnProductPurchaseFailed(const ::Core::IAP::IAPProductData& product) override;
   void OnProductPurchased(const ::Core::IAP::IAPProductData& product) override;
 
  private:

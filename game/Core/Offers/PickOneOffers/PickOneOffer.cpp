@@ -2,29 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "game/Core/IAP/Extras/IAPAlternativeItems.h"
-#include "game/Core/IAP/Grades/IAPGradesService.h"
 #include "game/Core/IAP/IAPProvider.h"
 #include "game/Core/IAP/Items/IAPConsumablesItem.h"
 #include "game/Core/Offers/PickOneOffers/UI/PickOneOfferUIProvider.h"
 #include "game/Infrastructure/Saves/SaveLoadSystem.h"
-#include "game/Infrastructure/Services/InternetStatus.h"
-#include "game/Infrastructure/Services/Service.h"
 #include "sdk/Orvanta.h"
 
 namespace Core::Offers {
 
-using ::Core::IAP::IAPGradesService;
 using ::Core::IAP::IAPProductData;
 using ::Core::IAP::IAPProvider;
-using ::Infrastructure::Services::InternetStatus;
-using ::Infrastructure::Services::Service;
 
 PickOneOffer::~PickOneOffer() { UnsubscribeFromPurchaseRequest(); }
 
 void PickOneOffer::HandleRemoteData(::Core::Infrastructure::Saves::RemoteDataBase&) {
   if (!overwriteDataFromRemote) return;
-  if (auto fresh = ReadOfferRemoteData<RemoteData>(Orvanta::remoteConfig().PickOneOfferData, "PickOneOfferData"))
-    remoteData = std::move(*fresh);
+  ReadRemoteSection(Orvanta::remoteConfig().PickOneOfferData, "PickOneOfferData");
 }
 
 void PickOneOffer::ActivateSilently() {
@@ -53,7 +46,7 @@ void PickOneOffer::Construct() {
 void PickOneOffer::StartNewRecord() {
   StartRun(remoteData.lifeTimeInMinutes, [this] {
     saveData.offerState = IAPOfferState::Started;
-    if (Service::Has<IAPGradesService>()) saveData.grade = Service::Get<IAPGradesService>()->GetWeightedCurrentGrade();
+    DrawGrade();
     saveData.expiredDayTimeTicks =
         NowTicks() + static_cast<int64_t>(remoteData.lifeTimeInMinutes) * Engine::TicksPerMinute;
   });
@@ -107,28 +100,10 @@ void PickOneOffer::HideOffer() {
 
 void PickOneOffer::Provider_OnPurchaseRequest(const std::string& productId,
                                               const std::function<void(UICallback)>& callback) {
-  onPurchaseCallback = callback;
-  if (!InternetStatus::IsConnected()) {
-    Answer(UICallback::NoInternet);
-    return;
-  }
-  if (!BuyAwaitedProduct(productId)) Answer(UICallback::Failed);
+  HandlePurchaseRequest(callback, &productId);
 }
 
-void PickOneOffer::OnProductPurchased(const IAPProductData&) {
-  saveData.offerState = IAPOfferState::Purchased;
-  saveData.purchasedDayTimeTicks = NowTicks();
-  Save();
-  isActive_ = false;
-  Answer(UICallback::Success);
-  UnsubscribeFromPurchases();
-  InvokeOnPurchased();
-}
-
-void PickOneOffer::OnProductPurchaseFailed(const IAPProductData&) {
-  UnsubscribeFromPurchases();
-  Answer(UICallback::Failed);
-}
+void PickOneOffer::OnProductPurchased(const IAPProductData&) { CompletePurchase(); }
 
 void PickOneOffer::LifeTimeTimer_OnComplete() {
   UnbindLifeTimer();
@@ -136,12 +111,7 @@ void PickOneOffer::LifeTimeTimer_OnComplete() {
   HideOffer();
 }
 
-void PickOneOffer::Expire() {
-  saveData.offerState = IAPOfferState::Expired;
-  IAPOffer::Expire();
-  Save();
-  if (Service::Has<IAPGradesService>()) Service::Get<IAPGradesService>()->ReduceGrade();
-}
+void PickOneOffer::Expire() { ExpireRun(); }
 
 void PickOneOffer::SubscribeToPurchaseRequest() {
   if (purchaseRequestSubscription_) return;

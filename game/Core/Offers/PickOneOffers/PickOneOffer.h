@@ -10,43 +10,19 @@
 #include "engine/data/Json.h"
 #include "game/Core/IAP/Grades/IAPGradeEntries.h"
 #include "game/Core/IAP/Offers/IAPGrade.h"
-#include "game/Core/IAP/Offers/IAPOfferState.h"
+#include "game/Core/Offers/Common/OfferRecords.h"
 #include "game/Core/Offers/Common/RepeatingOffer.h"
 #include "game/Core/Offers/PickOneOffers/PickOneOfferData.h"
-#include "game/Infrastructure/Saves/RemoteData.h"
 
 namespace Core::Offers {
 
-class PickOneOfferRemoteData : public ::Core::Infrastructure::Saves::RemoteData<PickOneOfferRemoteData> {
- public:
-  bool isEnabled = true;
-  int lifeTimeInMinutes = 1440;
-  int repeatIntervalInMinutesAfterExpired = 2160;
-  int repeatIntervalInMinutesAfterPurchased = 2160;
-  int maxAutoShowCount = 3;
-  int autoShowCooldownInSeconds = 300;
-  bool hasDemand = false;
-  // Read apart from the other fields: its concrete kind is named by its "$type".
-  std::shared_ptr<::Core::IAP::IAPOfferActivator::Data> activatorData;
-  ENGINE_JSON_FIELDS(PickOneOfferRemoteData, isEnabled, lifeTimeInMinutes, repeatIntervalInMinutesAfterExpired,
-                     repeatIntervalInMinutesAfterPurchased, maxAutoShowCount, autoShowCooldownInSeconds, hasDemand)
-};
+class PickOneOfferRemoteData : public TimedOfferRemoteRecord<PickOneOfferRemoteData> {};
 
-struct PickOneOfferSaveData {
-  ::Core::IAP::IAPOfferState offerState = ::Core::IAP::IAPOfferState::None;
-  ::Core::IAP::IAPGrade grade = ::Core::IAP::IAPGrade::Grade_1;
-  // The planned end of the run.
-  int64_t expiredDayTimeTicks = 0;
-  int64_t purchasedDayTimeTicks = 0;
-  ENGINE_JSON_FIELDS(PickOneOfferSaveData, offerState, grade, expiredDayTimeTicks, purchasedDayTimeTicks)
-};
+// expiredDayTimeTicks: the planned end of the run.
+struct PickOneOfferSaveData : OfferRunSaveData {};
 
 class PickOneOffer : public TimedRepeatingOffer<PickOneOfferRemoteData, PickOneOfferSaveData> {
  public:
-  using RemoteData = PickOneOfferRemoteData;
-  using SaveData = PickOneOfferSaveData;
-  using IAPGrade = ::Core::IAP::IAPGrade;
-
   bool overwriteDataFromRemote = false;
   std::vector<PickOneOfferGradeData> gradesData;
   // Built at construction from gradesData.
@@ -67,7 +43,6 @@ class PickOneOffer : public TimedRepeatingOffer<PickOneOfferRemoteData, PickOneO
  protected:
   void Construct() override;
   void Expire() override;
-  void OnProductPurchaseFailed(const ::Core::IAP::IAPProductData& product) override;
   void OnProductPurchased(const ::Core::IAP::IAPProductData& product) override;
   void LifeTimeTimer_OnComplete() override;
 

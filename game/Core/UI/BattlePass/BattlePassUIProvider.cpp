@@ -34,13 +34,6 @@ BattlePassUIProvider::~BattlePassUIProvider() {
   if (Instance == this) Instance = nullptr;
 }
 
-void BattlePassUIProvider::InvokeAddToChain(float internalOrder, ChainUI chainUI, std::function<void()> mainAction,
-                                            std::function<void()> interruptAction, std::function<void()> cancelAction) {
-  if (addToChain_.Empty()) return;
-  addToChain_.Invoke(AddToChainData(this, chainUI, ChainPriority(generalOrder, internalOrder), std::move(mainAction),
-                                    std::move(interruptAction), std::move(cancelAction)));
-}
-
 // ---- the task controller ----
 
 // The task service asks once, when it is created.

@@ -5,15 +5,14 @@
 // events.
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Core.h"
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
 #include "game/Core/BattlePass/BattlePassType.h"
 #include "game/Core/BattlePass/BattlePass_Data.h"
-#include "game/Core/UI/UIProvider/UIChainEvents.h"
-#include "game/Core/UI/UIProvider/UIProviderBase.h"
-#include "game/Infrastructure/EntryPoint/ManualOwners.h"
+#include "game/Core/UI/UIProvider/ChainedUIProvider.h"
 
 namespace Core::TaskSystem {
 class TaskController;
@@ -28,11 +27,10 @@ class BattlePass_TasksOpenButton;
 
 namespace Core::UI::Providers {
 
-class BattlePassUIProvider : public UIProviderBase, public ::Infrastructure::IManualAwakeOwner, public UIChainEvents {
+class BattlePassUIProvider : public ChainedUIProvider<BattlePassUIProvider> {
  public:
   using BattlePassType = ::Core::BattlePass::BattlePassType;
 
-  static inline BattlePassUIProvider* Instance = nullptr;
   // On while the level-complete alert is; the tasks window reads it each time it shows.
   static inline bool IsPassAlertEnabled = false;
   static inline Engine::Event<> OnPassShow;
@@ -61,14 +59,13 @@ class BattlePassUIProvider : public UIProviderBase, public ::Infrastructure::IMa
   Engine::Ptr<::Core::UI::BattlePass::BattlePass_TasksOpenButton> spawnedBattlePassTasksOpenButton;
 
   ~BattlePassUIProvider() override;
-  void ManualAwake() override { Instance = this; }
-  int32_t GeneralOrder() const override { return generalOrder; }
 
   // Chain entries of this provider: generalOrder + 1 - clamp(internal order, -1, 1).
   void InvokeAddToChain(float internalOrder, ChainUI chainUI, std::function<void()> mainAction,
-                        std::function<void()> interruptAction, std::function<void()> cancelAction);
-  void InvokeContinueChain() { continueChain_.Invoke(this); }
-  void InvokeClearFromChain(ChainUI chainUI) { clearFromChain_.Invoke(chainUI); }
+                        std::function<void()> interruptAction, std::function<void()> cancelAction) {
+    AddToChainAt(ChainPriority(generalOrder, internalOrder), chainUI, std::move(mainAction), std::move(interruptAction),
+                 std::move(cancelAction));
+  }
 
   static void CreateTaskController();
 

@@ -1,6 +1,7 @@
 #include "game/Core/UI/DailyPass/DailyPassWindow.h"
 
 #include "game/Core/UI/_Main/UIRoot.h"
+#include "game/Extensions/ExtensionsUI.h"
 
 namespace Core::UI::DailyPass {
 
@@ -20,6 +21,13 @@ void DailyPassWindow::MarkShown() {
 void DailyPassWindow::MarkHidden() {
   if (isDisplayed_) UIRoot::RemoveConfiguration(this);
   isDisplayed_ = false;
+}
+
+bool DailyPassRunWindow::AwakeOnce() {
+  if (awake_) return false;
+  awake_ = true;
+  myRectTransform = ::Extensions::GetRectTransform(this);
+  return true;
 }
 
 }  // namespace Core::UI::DailyPass

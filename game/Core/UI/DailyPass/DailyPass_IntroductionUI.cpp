@@ -8,7 +8,6 @@
 #include "game/Core/UI/DailyPass/DailyPassIntroductionUIAnimation.h"
 #include "game/Core/UI/DailyPass/DailyPassProgressText.h"
 #include "game/Core/UI/Foundation/CustomSlider.h"
-#include "game/Extensions/ExtensionsUI.h"
 #include "game/Extensions/SimpleTypeExtentions.h"
 #include "game/Helpers/Timer/TimerUI.h"
 #include "game/Infrastructure/Services/Service.h"
@@ -18,9 +17,7 @@ namespace Core::UI::DailyPass {
 using Providers::DailyPassUIProvider;
 
 void DailyPass_IntroductionUI::ManualAwake() {
-  if (awake_) return;
-  awake_ = true;
-  myRectTransform = ::Extensions::GetRectTransform(this);
+  if (!AwakeOnce()) return;
   config.disableInterstitial = true;
   if (hideButton) hideButton->onClick.AddListener(this, &DailyPass_IntroductionUI::OnHideClick);
   if (playButton) playButton->onClick.AddListener(this, &DailyPass_IntroductionUI::OnPlayClick);

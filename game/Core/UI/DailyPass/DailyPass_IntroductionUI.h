@@ -15,29 +15,17 @@
 #include "game/Core/UI/DailyPass/DailyPassWindow.h"
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 
-namespace Core::DailyPass {
-class DailyPassController;
-}
-namespace Core::Helpers {
-class TimerUI;
-}
-namespace Core::UI {
-class CustomSlider;
-}
-
 namespace Core::UI::DailyPass {
 
 class DailyPassIntroductionUIAnimation;
 
-class DailyPass_IntroductionUI : public DailyPassWindow {
+class DailyPass_IntroductionUI : public DailyPassRunWindow {
  public:
   Engine::Ptr<DailyPassIntroductionUIAnimation> animation;
   Engine::Ptr<Engine::UI::Button> hideButton;
   Engine::Ptr<Engine::UI::Button> playButton;
   Engine::Ptr<Engine::UI::Text> passName;
   Engine::Ptr<Engine::UI::Image> finalRewardBG;
-  Engine::Ptr<Engine::UI::RectTransform> finalRewardParent;
-  Engine::Ptr<Engine::UI::Text> finalRewardInfoText;
   Engine::Ptr<::Core::UI::CustomSlider> progressSlider;
   Engine::Ptr<Engine::UI::RectTransform> nextRewardParent;
   Engine::Ptr<Engine::UI::Text> collectedValueText;
@@ -47,15 +35,12 @@ class DailyPass_IntroductionUI : public DailyPassWindow {
   Engine::Ptr<Engine::UI::ContentSizeFitter> nextRewardInfoFitter;
   Engine::Ptr<Engine::UI::Image> currencyIcon;
   Engine::Ptr<Engine::UI::Image> timerIcon;
-  Engine::Ptr<::Core::Helpers::TimerUI> timerUI;
   Engine::Ptr<Engine::UI::Text> targetInfoTextFirstPart;
   std::string targetInfoTextForstPartFormat = "Collect {0}";
   Engine::Ptr<Engine::UI::Text> targetInfoTextSecondPart;
   std::string targetInfoTextSecondPartFormat = "to get Rewards!";
   std::vector<Engine::Ptr<::Audio::AudioData>> buttonClickSounds;
 
-  Engine::Ptr<Engine::UI::RectTransform> myRectTransform;
-  Engine::Ptr<::Core::DailyPass::DailyPassController> dailyPassController;
   NextRewardCard spawnedConsumableItemUI;
   Providers::DailyPassUIProvider::Generated generatedDailyPassData;
 
@@ -75,7 +60,6 @@ class DailyPass_IntroductionUI : public DailyPassWindow {
 
  private:
   void SetTargetTexts();
-  bool awake_ = false;
 };
 
 }  // namespace Core::UI::DailyPass

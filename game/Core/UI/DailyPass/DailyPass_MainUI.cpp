@@ -26,10 +26,8 @@ using Foundation::WindowBlocks;
 using Providers::DailyPassUIProvider;
 
 void DailyPass_MainUI::ManualAwake() {
-  if (awake_) return;
-  awake_ = true;
+  if (!AwakeOnce()) return;
   dailyPassController = ::Infrastructure::Services::Service::Find<::Core::DailyPass::DailyPassController>();
-  myRectTransform = ::Extensions::GetRectTransform(this);
   if (scrollRect) scrollRect->onValueChanged.AddListener(this, &DailyPass_MainUI::Cull);
   if (hideButton) hideButton->onClick.AddListener(this, &DailyPass_MainUI::OnExitClick);
 }

@@ -19,26 +19,15 @@
 #include "game/Core/UI/DailyPass/DailyPassWindow.h"
 #include "game/Core/UI/UIProvider/DailyPassUIProvider.h"
 
-namespace Core::DailyPass {
-class DailyPassController;
-}
-namespace Core::Helpers {
-class TimerUI;
-}
-namespace Core::UI {
-class CustomSlider;
-}
-
 namespace Core::UI::DailyPass {
 
 class DailyPassRewardPart;
 class DailyPassUIAnimation;
 
-class DailyPass_MainUI : public DailyPassWindow {
+class DailyPass_MainUI : public DailyPassRunWindow {
  public:
   Engine::Ptr<Engine::UI::CanvasGroup> content;
   Engine::Ptr<Engine::UI::Text> passNameText;
-  Engine::Ptr<::Core::Helpers::TimerUI> timerUI;
   Engine::Ptr<DailyPassUIAnimation> uIAnimation;
   Engine::Ptr<Engine::UI::LayoutGroup> cardLayoutGroup;
   Engine::Ptr<Engine::UI::ContentSizeFitter> cardLayoutSizeFitter;
@@ -46,8 +35,6 @@ class DailyPass_MainUI : public DailyPassWindow {
   Engine::Ptr<Engine::UI::RectTransform> levelLineParrent;
   Engine::Ptr<::Core::UI::CustomSlider> fillSlider;
   Engine::Ptr<Engine::UI::Button> hideButton;
-  Engine::Ptr<Engine::UI::RectTransform> finalRewardParent;
-  Engine::Ptr<Engine::UI::Text> finalRewardInfoText;
   Engine::Ptr<Engine::UI::Text> finalRewardNameText;
   Engine::Ptr<Engine::UI::Image> finalRewardCurrencyIcon;
   Engine::Ptr<Engine::UI::Image> finalRewardTimerIcon;
@@ -61,8 +48,6 @@ class DailyPass_MainUI : public DailyPassWindow {
   Engine::Ptr<Engine::UI::RectTransform> dailyPassRewardPartParrent;
   int startSiblingIndex = 3;
 
-  Engine::Ptr<::Core::DailyPass::DailyPassController> dailyPassController;
-  Engine::Ptr<Engine::UI::RectTransform> myRectTransform;
   std::vector<Engine::Ptr<DailyPassRewardPart>> createdParts;
   Engine::Ptr<Engine::UI::RectTransform> scrollRectTransform;
   Engine::Rect scrollRectRect;
@@ -92,7 +77,6 @@ class DailyPass_MainUI : public DailyPassWindow {
   void Block(bool on);
   void Cull(Engine::Vector2 position);
   bool blocking_ = false;
-  bool awake_ = false;
 };
 
 }  // namespace Core::UI::DailyPass

@@ -5,29 +5,25 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/DataAsset.h"
 #include "engine/core/Template.h"
-#include "game/Core/UI/UIProvider/UIChainEvents.h"
-#include "game/Infrastructure/EntryPoint/ManualOwners.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeButtonUI.h"
+#include "game/Core/UI/RvBoosts/RvIdleIncomeUI.h"
+#include "game/Core/UI/RvBoosts/RvOfferUIProvider.h"
 
 namespace Core::Characters {
 class IRVIncomeMultiplierStatValue;
 }
-namespace Core::UI {
-class RvIdleIncomeButtonUI;
-class RvIdleIncomeUI;
-}  // namespace Core::UI
 
 namespace Core::UI::Providers {
 
-class IdleIncomeOfferUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner, public UIChainEvents {
+class IdleIncomeOfferUIProvider
+    : public RvOfferUIProvider<IdleIncomeOfferUIProvider, ::Core::UI::RvIdleIncomeUI, ::Core::UI::RvIdleIncomeButtonUI> {
  public:
-  static constexpr float kInternalOrder = 0.1f;
-  static inline IdleIncomeOfferUIProvider* Instance = nullptr;
+  static constexpr const char* kMissingPopup =
+      "IdleIncomeOfferUIProvider has no popup template; the idle income offer is not shown.";
 
   // The popup's template, also its identity in the chain.
   Engine::Template rvIdleIncomeUIPrefab;
-  int generalOrder = 2;
   Engine::Ptr<::Core::UI::RvIdleIncomeUI> spawnedRvIdleIncomeUI;
   Engine::Template rvIdleIncomeButtonUIPrefab;
   Engine::Ptr<::Core::UI::RvIdleIncomeButtonUI> spawnedRvIdleIncomeButtonUI;
@@ -35,26 +31,17 @@ class IdleIncomeOfferUIProvider : public Engine::DataAsset, public ::Infrastruct
   uint64_t bonusMoneyAmount = 0;
 
   ~IdleIncomeOfferUIProvider() override;
-  void ManualAwake() override { Instance = this; }
-  int32_t GeneralOrder() const override { return generalOrder; }
 
   static void Init(uint64_t moneyAmount, std::function<void(bool)> onRvCallback);
-  static void Show();
-  static void Hide();
-  static void ShowButton();
-  static void HideButton();
-  static void HideAll();
   static uint64_t CalculateMoneyAmount(uint64_t moneyAmount, float multiplier);
+
+  Engine::Template& PopupPrefab() { return rvIdleIncomeUIPrefab; }
+  Engine::Ptr<::Core::UI::RvIdleIncomeUI>& PopupSlot() { return spawnedRvIdleIncomeUI; }
+  Engine::Template& ButtonPrefab() { return rvIdleIncomeButtonUIPrefab; }
+  Engine::Ptr<::Core::UI::RvIdleIncomeButtonUI>& ButtonSlot() { return spawnedRvIdleIncomeButtonUI; }
 
  private:
   void InternalInit(uint64_t moneyAmount, std::function<void(bool)> onRvCallback);
-  void InternalShow();
-  void InternalHide();
-  void InternalShowButton();
-  void InternalHideButton();
-  void InternalHideAll();
-  bool Spawn();
-  bool SpawnButton();
 };
 
 }  // namespace Core::UI::Providers

@@ -3,52 +3,38 @@
 // popup queued in the popup chain. Hiding keeps both for the next show; HideAll removes the offer.
 #include <functional>
 
-#include "engine/core/DataAsset.h"
 #include "engine/core/Template.h"
-#include "game/Core/UI/UIProvider/UIChainEvents.h"
-#include "game/Infrastructure/EntryPoint/ManualOwners.h"
-
-namespace Core::UI {
-class RvIncomeBoostButton;
-class RvIncomeBoostUI;
-}  // namespace Core::UI
+#include "game/Core/UI/RvBoosts/RvIncomeBoostButton.h"
+#include "game/Core/UI/RvBoosts/RvIncomeBoostUI.h"
+#include "game/Core/UI/RvBoosts/RvOfferUIProvider.h"
 
 namespace Core::UI::Providers {
 
-class IncomeBoostOfferUIProvider : public Engine::DataAsset, public ::Infrastructure::IManualAwakeOwner, public UIChainEvents {
+class IncomeBoostOfferUIProvider
+    : public RvOfferUIProvider<IncomeBoostOfferUIProvider, ::Core::UI::RvIncomeBoostUI, ::Core::UI::RvIncomeBoostButton> {
  public:
-  static constexpr float kInternalOrder = 0.1f;
-  static inline IncomeBoostOfferUIProvider* Instance = nullptr;
+  static constexpr const char* kMissingPopup =
+      "IncomeBoostOfferUIProvider has no popup template; the income boost offer is not shown.";
 
   // The popup's template, also its identity in the chain.
   Engine::Template rvIncomeUIPrefab;
-  int generalOrder = 2;
   Engine::Ptr<::Core::UI::RvIncomeBoostUI> spawnedUI;
   Engine::Template rvIncomeBoostButtonUIPrefab;
   Engine::Ptr<::Core::UI::RvIncomeBoostButton> spawnedButton;
 
   ~IncomeBoostOfferUIProvider() override;
-  void ManualAwake() override { Instance = this; }
-  int32_t GeneralOrder() const override { return generalOrder; }
 
   static void Init(float incomeMultiplier, std::function<void(bool)> onRvCallback);
-  static void Show();
-  static void Hide();
-  static void ShowButton();
-  static void HideButton();
-  static void HideAll();
   // The popup's video request without showing it.
   static void Apply();
 
+  Engine::Template& PopupPrefab() { return rvIncomeUIPrefab; }
+  Engine::Ptr<::Core::UI::RvIncomeBoostUI>& PopupSlot() { return spawnedUI; }
+  Engine::Template& ButtonPrefab() { return rvIncomeBoostButtonUIPrefab; }
+  Engine::Ptr<::Core::UI::RvIncomeBoostButton>& ButtonSlot() { return spawnedButton; }
+
  private:
   void InternalInit(float incomeMultiplier, std::function<void(bool)> onRvCallback);
-  void InternalShow();
-  void InternalHide();
-  void InternalShowButton();
-  void InternalHideButton();
-  void InternalHideAll();
-  bool Spawn();
-  bool SpawnButton();
 };
 
 }  // namespace Core::UI::Providers

@@ -3,14 +3,11 @@
 #include "engine/core/Pool.h"
 #include "engine/devices/Haptics.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/dotnet/Format.h"
-#include "engine/ui/RectTransform.h"
 #include "game/Core/Input/InputSystem.h"
 #include "game/Core/UI/RvBoosts/IdleIncomeOfferUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvOfferButtons.h"
 #include "game/Core/UI/_Main/UIRoot.h"
 #include "game/Core/Characters/Player/Hero.h"
-#include "game/Extensions/SimpleTypeExtentions.h"
 #include "game/Infrastructure/Services/GameFactory.h"
 #include "game/Infrastructure/Services/Service.h"
 #include "sdk/Orvanta.h"
@@ -19,14 +16,9 @@ namespace Core::UI {
 
 using Providers::IdleIncomeOfferUIProvider;
 
-Engine::UI::RectTransform* RvIdleIncomeUI::RectTransform() const { return dynamic_cast<Engine::UI::RectTransform*>(transform()); }
-
 void RvIdleIncomeUI::ManualAwake() {
   gameFactory = ::Infrastructure::Services::Service::Find<::Infrastructure::Services::GameFactory>();
-  if (applyButton) applyButton->onClick.AddListener(this, &RvIdleIncomeUI::ApplyButton_OnClick);
-  if (gemApplyButton) gemApplyButton->onClick.AddListener(this, &RvIdleIncomeUI::GemApplyButton_OnClick);
-  if (closeButton) closeButton->onClick.AddListener(this, &RvIdleIncomeUI::CloseButton_OnClick);
-  if (content) content->SetActive(false);
+  RvRewardPopup::ManualAwake();
 }
 
 void RvIdleIncomeUI::Init(uint64_t money, uint64_t bonus, std::function<void(bool)> callback) {
@@ -40,10 +32,7 @@ void RvIdleIncomeUI::Init(uint64_t money, uint64_t bonus, std::function<void(boo
 }
 
 void RvIdleIncomeUI::Redraw() {
-  if (incomeText) incomeText->SetText(SimpleTypeExtentions::FormatToBigNumber(moneyAmount));
-  if (bonusIncomeTextPanel) bonusIncomeTextPanel->SetActive(bonusMoneyAmount != 0);
-  if (bonusMoneyAmount != 0 && bonusIncomeText)
-    bonusIncomeText->SetText(Engine::Format(bonusIncomeTextFormat, SimpleTypeExtentions::FormatToBigNumber(bonusMoneyAmount)));
+  DrawAmounts(incomeText.get(), bonusIncomeText.get(), bonusIncomeTextPanel.get(), bonusIncomeTextFormat);
 }
 
 void RvIdleIncomeUI::Show() {

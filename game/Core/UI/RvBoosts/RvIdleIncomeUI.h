@@ -7,14 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "engine/math/Vector.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/Core/UI/Foundation/IConfigurableUIElement.h"
-#include "game/Infrastructure/EntryPoint/ManualOwners.h"
+#include "game/Core/UI/RvBoosts/RvRewardPopup.h"
 
 namespace Infrastructure::Services {
 class GameFactory;
@@ -22,17 +18,10 @@ class GameFactory;
 
 namespace Core::UI {
 
-class RvIdleIncomeUI : public Engine::Behaviour,
-                       public Foundation::IConfigurableUIElement,
-                       public ::Infrastructure::IManualAwakeOwner {
+class RvIdleIncomeUI : public RvRewardPopup {
  public:
   static constexpr const char* kPlacement = "rew_idle_income";
 
-  Engine::Ptr<Engine::GameObject> content;
-  Engine::Ptr<Engine::UI::Button> applyButton;
-  Engine::Ptr<Engine::UI::Button> gemApplyButton;
-  Engine::Ptr<Engine::UI::Button> closeButton;
-  Foundation::UIConfig config;
   Engine::Ptr<Engine::UI::Text> incomeText;
   Engine::Ptr<Engine::UI::Text> bonusIncomeText;
   Engine::Ptr<Engine::GameObject> bonusIncomeTextPanel;
@@ -41,14 +30,9 @@ class RvIdleIncomeUI : public Engine::Behaviour,
   Engine::Template pickupParticle;
 
   std::function<void(bool)> onRvCallback;
-  uint64_t moneyAmount = 0;
-  uint64_t bonusMoneyAmount = 0;
-  Engine::Vector3 rvButtonSavedPosition{0.0f};
   bool isDisplayed = false;
   ::Infrastructure::Services::GameFactory* gameFactory = nullptr;
 
-  const Foundation::UIConfig& Config() const override { return config; }
-  Engine::UI::RectTransform* RectTransform() const override;
   void ManualAwake() override;
 
   void Init(uint64_t money, uint64_t bonus, std::function<void(bool)> callback);
@@ -56,9 +40,9 @@ class RvIdleIncomeUI : public Engine::Behaviour,
   void Hide();
   void Interrupted() { Hide(); }
 
-  void ApplyButton_OnClick();
-  void GemApplyButton_OnClick();
-  void CloseButton_OnClick();
+  void ApplyButton_OnClick() override;
+  void GemApplyButton_OnClick() override;
+  void CloseButton_OnClick() override;
 
  private:
   // The grant: the pickup effect on the player, the callback, then popup and HUD button go.

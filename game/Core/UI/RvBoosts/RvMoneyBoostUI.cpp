@@ -1,23 +1,11 @@
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUI.h"
 
 #include "engine/devices/Haptics.h"
-#include "engine/dotnet/Format.h"
-#include "engine/ui/RectTransform.h"
 #include "game/Core/UI/RvBoosts/RvMoneyBoostUIProvider.h"
 #include "game/Core/UI/RvBoosts/RvOfferButtons.h"
-#include "game/Extensions/SimpleTypeExtentions.h"
 #include "sdk/Orvanta.h"
 
 namespace Core::UI {
-
-Engine::UI::RectTransform* RvMoneyBoostUI::RectTransform() const { return dynamic_cast<Engine::UI::RectTransform*>(transform()); }
-
-void RvMoneyBoostUI::ManualAwake() {
-  if (applyButton) applyButton->onClick.AddListener(this, &RvMoneyBoostUI::ApplyButton_OnClick);
-  if (gemApplyButton) gemApplyButton->onClick.AddListener(this, &RvMoneyBoostUI::GemApplyButton_OnClick);
-  if (closeButton) closeButton->onClick.AddListener(this, &RvMoneyBoostUI::CloseButton_OnClick);
-  if (content) content->SetActive(false);
-}
 
 void RvMoneyBoostUI::Init(uint64_t money, uint64_t bonus, std::function<void(bool)> callback) {
   moneyAmount = money;
@@ -29,10 +17,7 @@ void RvMoneyBoostUI::Init(uint64_t money, uint64_t bonus, std::function<void(boo
 }
 
 void RvMoneyBoostUI::Redraw() {
-  if (moneyText) moneyText->SetText(SimpleTypeExtentions::FormatToBigNumber(moneyAmount));
-  if (bonusMoneyTextPanel) bonusMoneyTextPanel->SetActive(bonusMoneyAmount != 0);
-  if (bonusMoneyAmount != 0 && bonusMoneyText)
-    bonusMoneyText->SetText(Engine::Format(bonusMoneyTextFormat, SimpleTypeExtentions::FormatToBigNumber(bonusMoneyAmount)));
+  DrawAmounts(moneyText.get(), bonusMoneyText.get(), bonusMoneyTextPanel.get(), bonusMoneyTextFormat);
 }
 
 void RvMoneyBoostUI::Show() {

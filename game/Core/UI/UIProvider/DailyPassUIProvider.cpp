@@ -15,13 +15,6 @@ DailyPassUIProvider::~DailyPassUIProvider() {
   if (Instance == this) Instance = nullptr;
 }
 
-void DailyPassUIProvider::InvokeAddToChain(float internalOrder, ChainUI chainUI, std::function<void()> mainAction,
-                                           std::function<void()> interruptAction, std::function<void()> cancelAction) {
-  if (addToChain_.Empty()) return;
-  addToChain_.Invoke(AddToChainData(this, chainUI, static_cast<float>(generalOrder) + 1.0f - internalOrder,
-                                    std::move(mainAction), std::move(interruptAction), std::move(cancelAction)));
-}
-
 // ---- main window ----
 
 void DailyPassUIProvider::MainWindow_Init(SavableTimer* savableTimer, const Content* currentDailyPassData,

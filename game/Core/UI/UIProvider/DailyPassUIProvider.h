@@ -5,6 +5,7 @@
 // and hears the windows' shows and hides through the static events.
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -12,9 +13,7 @@
 #include "engine/core/Template.h"
 #include "game/Core/DailyPass/DailyPassGeneratedData.h"
 #include "game/Core/DailyPass/DailyPassPart.h"
-#include "game/Core/UI/UIProvider/UIChainEvents.h"
-#include "game/Core/UI/UIProvider/UIProviderBase.h"
-#include "game/Infrastructure/EntryPoint/ManualOwners.h"
+#include "game/Core/UI/UIProvider/ChainedUIProvider.h"
 
 namespace Core::Helpers {
 class Timer;
@@ -33,7 +32,7 @@ class DailyPass_OnScreenButtonUI;
 
 namespace Core::UI::Providers {
 
-class DailyPassUIProvider : public UIProviderBase, public ::Infrastructure::IManualAwakeOwner, public UIChainEvents {
+class DailyPassUIProvider : public ChainedUIProvider<DailyPassUIProvider> {
  public:
   enum class CloseState { Cancel = 0, Next = 1 };
 
@@ -47,7 +46,6 @@ class DailyPassUIProvider : public UIProviderBase, public ::Infrastructure::IMan
   static constexpr float kIntroInternalOrder = 0.0f;
   static constexpr float kRewardInternalOrder = -4.0f;
 
-  static inline DailyPassUIProvider* Instance = nullptr;
   static inline Engine::Event<> OnMainWindowFirstShow;
   static inline Engine::Event<> OnMainWindowShow;
   static inline Engine::Event<> OnMainWindowHide;
@@ -67,15 +65,14 @@ class DailyPassUIProvider : public UIProviderBase, public ::Infrastructure::IMan
   Engine::Ptr<::Core::UI::DailyPass::DailyPass_OnScreenButtonUI> spawnedDailyPass_OnScreenButtonUI;
 
   ~DailyPassUIProvider() override;
-  void ManualAwake() override { Instance = this; }
-  int32_t GeneralOrder() const override { return generalOrder; }
 
   // generalOrder + 1 - internal order, unclamped, so the reward window (-4) comes at
   // generalOrder + 5.
   void InvokeAddToChain(float internalOrder, ChainUI chainUI, std::function<void()> mainAction,
-                        std::function<void()> interruptAction, std::function<void()> cancelAction);
-  void InvokeContinueChain() { continueChain_.Invoke(this); }
-  void InvokeClearFromChain(ChainUI chainUI) { clearFromChain_.Invoke(chainUI); }
+                        std::function<void()> interruptAction, std::function<void()> cancelAction) {
+    AddToChainAt(static_cast<float>(generalOrder) + 1.0f - internalOrder, chainUI, std::move(mainAction),
+                 std::move(interruptAction), std::move(cancelAction));
+  }
 
   // A new window on every call; later calls address the newest.
   static void MainWindow_Init(SavableTimer* savableTimer, const Content* currentDailyPassData,

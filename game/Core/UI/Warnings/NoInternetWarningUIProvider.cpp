@@ -1,5 +1,6 @@
 #include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 
+#include "engine/core/Transform.h"
 #include "game/Core/UI/Warnings/NoInternetWarning.h"
 #include "game/Core/UI/Warnings/TapWarningSpawner.h"
 
@@ -14,6 +15,10 @@ void NoInternetWarningUIProvider::Show(const Engine::Vector3& position) {
   auto& self = *Instance;
   TapWarningSpawner<::NoInternetWarning>::Show(self.noInternetWarningPrefab, self.spawnedNoInternetWarning,
                                                self.lastDisplayTime, self.displayTimeout, self.generalOrder, position);
+}
+
+void NoInternetWarningUIProvider::ShowAt(const Engine::Component* button) {
+  if (button) Show(button->transform()->position());
 }
 
 void NoInternetWarningUIProvider::Hide() {

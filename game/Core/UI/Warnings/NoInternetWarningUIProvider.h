@@ -1,6 +1,7 @@
 #pragma once
 // Shows the no-internet warning at the tapped button, at most once every couple of seconds, over
 // whatever is open (not queued in the popup chain).
+#include "engine/core/Component.h"
 #include "engine/core/Core.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Template.h"
@@ -29,6 +30,8 @@ class NoInternetWarningUIProvider : public Engine::DataAsset, public ::Infrastru
 
   // Ignored unless more than displayTimeout seconds of game time passed since the last accepted show.
   static void Show(const Engine::Vector3& position);
+  // At the tapped `button`; nothing without one.
+  static void ShowAt(const Engine::Component* button);
   static void Hide();
   static bool IsShown();
 };

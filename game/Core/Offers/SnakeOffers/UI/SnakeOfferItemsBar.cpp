@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/devices/Haptics.h"
 #include "engine/tween/DOTween.h"
-#include "game/Core/Audio/AudioService.h"
-#include "game/Core/UI/Items/ConsumableItemParticleHelper.h"
+#include "game/Core/Audio/AudioExtensions.h"
+#include "game/Core/UI/Items/ConsumableItemViews.h"
 #include "game/Core/UI/Items/ConsumableItemViewBuilder.h"
 #include "game/Core/UI/Warnings/NoInternetWarningUIProvider.h"
 #include "game/Extensions/ExtensionsUI.h"
@@ -21,9 +21,7 @@ void SnakeOfferItemsBar::Init(const SnakeOfferData& stage, const std::string& pr
     buttonsSubscribed_ = true;
   }
   data_ = stage;
-  for (auto it = itemsViews.rbegin(); it != itemsViews.rend(); ++it)
-    if (*it) Engine::Object::Destroy((*it)->gameObject());
-  itemsViews.clear();
+  ::Core::UI::ConsumableItems::DestroyViews(itemsViews);
   ::Core::UI::ConsumableItems::ConsumableItemViewBuilder builder;
   for (const auto& item : stage.consumableItems)
     if (item && itemsLayout)
@@ -47,10 +45,7 @@ void SnakeOfferItemsBar::RebuildLayout() {
   });
 }
 
-void SnakeOfferItemsBar::RebuildCards() {
-  for (auto& view : itemsViews)
-    if (view) view->Rebuild(false);
-}
+void SnakeOfferItemsBar::RebuildCards() { ::Core::UI::ConsumableItems::RebuildViews(itemsViews); }
 
 void SnakeOfferItemsBar::Lock() {
   if (locker) locker->Lock();
@@ -83,22 +78,17 @@ void SnakeOfferItemsBar::OnPurchaseResult(UICallback result) {
     case UICallback::Success:
       if (purchaseButton) purchaseButton->SetInteractable(false);
       if (warning) warning->HideImmediately();
-      for (auto& view : itemsViews) {
-        Engine::Ptr<::Core::UI::ConsumableItems::ConsumableItemParticleHelper> particles;
-        if (view && view->TryGetItemHelper(particles)) particles->Enable();
-      }
+      ::Core::UI::ConsumableItems::EnableParticles(itemsViews);
       break;
     case UICallback::NoInternet:
-      if (purchaseButton) ::Core::UI::Providers::NoInternetWarningUIProvider::Show(purchaseButton->transform()->position());
+      ::Core::UI::Providers::NoInternetWarningUIProvider::ShowAt(purchaseButton.get());
       break;
     default:
       break;
   }
 }
 
-void SnakeOfferItemsBar::PlayClick() {
-  for (auto key : clickSounds) ::Infrastructure::Services::AudioService::PlaySound(key, nullptr);
-}
+void SnakeOfferItemsBar::PlayClick() { ::Audio::AudioExtensions::PlayAll(clickSounds); }
 
 void SnakeOfferItemsBar::OnDestroy() {
   if (purchaseButton) purchaseButton->onClick.RemoveListener(purchaseSubscription_);
