@@ -174,6 +174,8 @@ void LevelBar(Engine::Transform* parent) {
 
 void PassButtonTemplate(Engine::GameObject& root) {
   auto button = root.AddComponent<BPUI::BattlePass_OpenButton>();
+  // A HUD button on the screen, drawn where a tap finds it.
+  Engine::UI::RectOf(root)->SetSizeDelta({220.0f, 90.0f});
   root.AddComponent<Engine::UI::Image>();
   button->button = root.AddComponent<Engine::UI::Button>();
   button->onScreenUIPart = root.AddComponent<Core::UI::OnScreenUIPart>();
@@ -187,6 +189,7 @@ void PassButtonTemplate(Engine::GameObject& root) {
 
 void TasksButtonTemplate(Engine::GameObject& root) {
   auto button = root.AddComponent<BPUI::BattlePass_TasksOpenButton>();
+  Engine::UI::RectOf(root)->SetSizeDelta({220.0f, 90.0f});
   root.AddComponent<Engine::UI::Image>();
   button->button = root.AddComponent<Engine::UI::Button>();
   button->onScreenUIPart = root.AddComponent<Core::UI::OnScreenUIPart>();
@@ -526,8 +529,8 @@ void FillPassProvider(Core::UI::Providers::BattlePassUIProvider& provider) {
   provider.battlePass_UIPrefab = Engine::UI::UITemplate("BattlePass_UI", BuildPassWindow);
   provider.battlePass_TaskUIUIPrefab = Engine::UI::UITemplate("BattlePass_TaskUI", BuildTasksWindow);
   provider.battlePass_OfferUIPrefab = Engine::Template("BattlePass_OfferUI", BuildOfferWindow);
-  provider.battlePass_OpenButtonPrefab = Engine::Template("BattlePass_OpenButton", PassButtonTemplate);
-  provider.battlePass_TasksOpenButtonPrefab = Engine::Template("BattlePass_TasksOpenButton", TasksButtonTemplate);
+  provider.battlePass_OpenButtonPrefab = Engine::UI::UITemplate("BattlePass_OpenButton", PassButtonTemplate);
+  provider.battlePass_TasksOpenButtonPrefab = Engine::UI::UITemplate("BattlePass_TasksOpenButton", TasksButtonTemplate);
 }
 
 }  // namespace
