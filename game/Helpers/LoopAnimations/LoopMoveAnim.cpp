@@ -1,13 +1,17 @@
 #include "game/Helpers/LoopAnimations/LoopMoveAnim.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+
+Engine::Transform* LoopMoveAnim::Target() const { return targetTransform ? targetTransform.get() : transform(); }
 
 void LoopMoveAnim::Awake() { startPosition = Target()->localPosition(); }
 
 void LoopMoveAnim::OnEnable() {
   if (manualStart) return;
-  StartAfterRandomDelay([this] { PlayAnimation(); });
+  const float wait = Engine::Random::presentation().Range(randomDelay.x, randomDelay.y);
+  delayTween = Engine::Tweening::DOVirtual::DelayedCall(wait, [this] { PlayAnimation(); }, true).AddGuard(*this);
 }
 
 void LoopMoveAnim::OnDisable() {

@@ -2,9 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Helpers/LoopAnimations/AnimationStart.h"
 
-Engine::Transform* LoopScaleAnim::Target() const { return AnimationStart::TargetOrSelf(targetTransform, *this); }
+Engine::Transform* LoopScaleAnim::Target() const { return targetTransform ? targetTransform.get() : transform(); }
 
 void LoopScaleAnim::OnEnable() {
   if (!manualStart) waitRoutine_ = StartCoroutine(WaitAndPlay());

@@ -1,5 +1,6 @@
 #include "game/Helpers/OnEnableAnimations/OnEnableMoveAnim.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -8,6 +9,8 @@ namespace {
 constexpr float kRestDistance = 0.05f;
 }  // namespace
 
+Engine::Transform* OnEnableMoveAnim::Target() const { return targetTransform ? targetTransform.get() : transform(); }
+
 void OnEnableMoveAnim::Awake() {
   if (!manualInit) Init();
 }
@@ -15,7 +18,8 @@ void OnEnableMoveAnim::Awake() {
 void OnEnableMoveAnim::OnEnable() {
   if (manualStart || !isWork_ || !isInited) return;
   SetToStartPos();
-  StartAfterRandomDelay([this] { PlayAnimation(); });
+  const float wait = Engine::Random::presentation().Range(randomDelay.x, randomDelay.y);
+  delayTween = Engine::Tweening::DOVirtual::DelayedCall(wait, [this] { PlayAnimation(); }, true).AddGuard(*this);
 }
 
 void OnEnableMoveAnim::OnDisable() {

@@ -3,10 +3,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Helpers/LoopAnimations/AnimationStart.h"
 #include "game/Helpers/TriggerAnimations/TriggeredTween.h"
 
-Engine::Transform* TriggerRotateAnimation::Target() const { return AnimationStart::TargetOrSelf(targetTransform, *this); }
+Engine::Transform* TriggerRotateAnimation::Target() const {
+  return targetTransform ? targetTransform.get() : transform();
+}
 
 void TriggerRotateAnimation::SaveDefaultRotation() { defaultRotation = Target()->localEulerAngles(); }
 

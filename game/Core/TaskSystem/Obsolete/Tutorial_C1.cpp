@@ -17,6 +17,10 @@ namespace Core::TaskSystem::Obsolete {
 using ::Core::Infrastructure::Saves::SaveLoadSystem;
 using ::Infrastructure::Services::Service;
 
+namespace {
+constexpr float kMarkerLift = 0.07f;
+}
+
 void Tutorial_C1::OnDestroy() {
   UnsubscribeBusinesses();
   if (signboard) signboard->onUpgradeComplete.Remove(this, &Tutorial_C1::Signboard_OnUpgradeComplete);
@@ -58,7 +62,9 @@ void Tutorial_C1::Signboard_OnUpgradeComplete(int) {
     return;
   }
   SetOtherAreasShown(false);
-  MarkSpendArea();
+  RemoveMarker(marker);
+  marker = PutMarker(spendingArea ? spendingArea->transform() : nullptr, kMarkerLift, transform());
+  ShowBubbleAfter(text1, text1Delay);
   if (spendingArea) spendingArea->OnComplete.Add(this, &Tutorial_C1::SpendArea_OnComplete);
 }
 

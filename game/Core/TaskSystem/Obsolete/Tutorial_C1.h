@@ -6,8 +6,16 @@
 
 #include "engine/data/Json.h"
 #include "game/Core/Businesses/LocationKey.h"
-#include "game/Core/TaskSystem/Obsolete/SpendAreaTutorial.h"
+#include "game/Core/TaskSystem/Obsolete/HandMadeTutorial.h"
 
+namespace Core {
+class UpgradableStuff;
+}
+namespace Core::Businesses {
+class SpendArea;
+class BusinessesService;
+class BusinessData;
+}  // namespace Core::Businesses
 namespace Core::Interactable {
 class RegistrySpot;
 }
@@ -20,7 +28,7 @@ class LocationLoadTrigger;
 
 namespace Core::TaskSystem::Obsolete {
 
-class Tutorial_C1 : public SpendAreaTutorial {
+class Tutorial_C1 : public HandMadeTutorial {
  public:
   struct SaveData {
     bool isIntroComplete = false;
@@ -32,10 +40,17 @@ class Tutorial_C1 : public SpendAreaTutorial {
 
   std::string uniqueID = kSaveKey;
   Engine::Ptr<::Core::Interactable::RegistrySpot> registrySpot;
+  Engine::Ptr<::Core::Businesses::SpendArea> spendingArea;
+  Engine::Ptr<::Core::UpgradableStuff> signboard;
   Engine::Ptr<::Core::Interactions::InteractableArea> trashCan;
   Engine::Ptr<::Core::Interactions::InteractableArea> waterSpawner;
   Engine::Ptr<::Core::Locations::LocationLoadTrigger> locationTrigger;
+  std::string text1;
+  std::string text2;
+  float text1Delay = 1.0f;
   SaveData saveData;
+  ::Core::Businesses::BusinessesService* businessesService = nullptr;
+
 
  protected:
   void Start() override;
@@ -50,6 +65,8 @@ class Tutorial_C1 : public SpendAreaTutorial {
   void LocationTrigger_OnLocationLoadStart(LocationKey key);
   void SetOtherAreasShown(bool shown);
   void UnsubscribeBusinesses();
+
+  Engine::Ptr<Engine::ParticleSystem> marker;
 };
 
 }  // namespace Core::TaskSystem::Obsolete

@@ -1,17 +1,23 @@
 #pragma once
 // Holds a step back while the business-completed window is on screen.
-#include "game/Core/TaskSystem/Requirements/WaitWindowRequirement.h"
+#include "game/Core/TaskSystem/TaskRequirement.h"
 
 namespace Core::TaskSystem::Requirements {
 
-class WaitBusinessCompleteUIRequirement : public WaitWindowRequirement {
+class WaitBusinessCompleteUIRequirement : public TaskRequirement {
+ public:
+  bool isSubscribed = false;
+
+  Engine::Event<TaskRequirement*>& OnComplete() override { return onComplete_; }
+  bool IsRequirementCompleted() override;
+
  protected:
-  bool IsWindowUp() const override;
-  void ListenForWindowGone() override;
-  void StopListening() override;
+  void OnDestroy() override;
 
  private:
-  void BusinessCompleteUIProvider_OnDespawn() { WindowGone(); }
+  void BusinessCompleteUIProvider_OnDespawn();
+
+  Engine::Event<TaskRequirement*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Requirements

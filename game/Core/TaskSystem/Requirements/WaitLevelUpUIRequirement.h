@@ -1,17 +1,23 @@
 #pragma once
 // Holds a step back while the player's level-up is in progress, until the level-up window hides.
-#include "game/Core/TaskSystem/Requirements/WaitWindowRequirement.h"
+#include "game/Core/TaskSystem/TaskRequirement.h"
 
 namespace Core::TaskSystem::Requirements {
 
-class WaitLevelUpUIRequirement : public WaitWindowRequirement {
+class WaitLevelUpUIRequirement : public TaskRequirement {
+ public:
+  bool isSubscribed = false;
+
+  Engine::Event<TaskRequirement*>& OnComplete() override { return onComplete_; }
+  bool IsRequirementCompleted() override;
+
  protected:
-  bool IsWindowUp() const override;
-  void ListenForWindowGone() override;
-  void StopListening() override;
+  void OnDestroy() override;
 
  private:
-  void LevelUpsUIProvider_OnLevelUpModifierUI_Hide() { WindowGone(); }
+  void LevelUpsUIProvider_OnLevelUpModifierUI_Hide();
+
+  Engine::Event<TaskRequirement*> onComplete_;
 };
 
 }  // namespace Core::TaskSystem::Requirements

@@ -1,17 +1,16 @@
 #pragma once
 // The parameters of a rotation tween that a feature builds itself; `TCurve` is its easing. Every
-// field starts at zero unless `Start` says otherwise.
+// field starts at zero.
 #include "engine/math/Vector.h"
 #include "engine/tween/TweenCore.h"
-#include "game/Features/SimpleAnimation/Helpers/PresetStart.h"
 
-template <class TCurve, class Start = ZeroPresetStart>
+template <class TCurve>
 struct DoRotatePreset {
-  Engine::Vector3 rotation{Start::vector};
+  Engine::Vector3 rotation{0.0f};
   bool isRelativeValue = false;
-  float duration = Start::duration;
-  TCurve easing = Start::template Easing<TCurve>();
-  int loopCount = Start::loopCount;
+  float duration = 0.0f;
+  TCurve easing{};
+  int loopCount = 0;
   Engine::Tweening::LoopType loopType = Engine::Tweening::LoopType::Restart;
-  float delay = Start::delay;
+  float delay = 0.0f;
 };

@@ -8,11 +8,12 @@
 #include "engine/tween/TweenCore.h"
 #include "engine/ui/Effects.h"
 #include "game/Features/SimpleAnimation/Helpers/Toggle.h"
-#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
 
 namespace Features::SimpleAnimation::Presets {
 
-class LoopGradientPreset : public PresetTiming {
+class LoopGradientPreset {
  public:
   using Direction = Engine::UI::UIGradient::Direction;
   using Toggle = Helpers::Toggle;
@@ -76,6 +77,9 @@ class LoopGradientPreset : public PresetTiming {
   AngleSettings angleSettings;
   DiagonalSettings diagonalSettings;
   Helpers::ChangableFloat delayBetweenLoop;
+  Helpers::ChangableFloat delayTime;
+  Helpers::ChangableFloat animationTime{0.3f};
+  Helpers::ChangableCurve animationCurve;
 
   virtual Engine::Tweening::Tween CreateTween(Engine::UI::UIGradient& gradient, std::function<void()> onAnimationEndCallback);
 

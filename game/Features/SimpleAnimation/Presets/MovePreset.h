@@ -7,12 +7,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Features/SimpleAnimation/Helpers/AnimateType.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
 #include "game/Features/SimpleAnimation/Helpers/SetStartValuesType.h"
-#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
-class MovePreset : public PresetTiming {
+class MovePreset {
  public:
   // Numbering matches authored data; Anchored moves a rect transform's anchored position (x, y).
   enum class MoveType { Local = 0, World = 1, Anchored = 2 };
@@ -25,6 +26,9 @@ class MovePreset : public PresetTiming {
   Helpers::AnimateType moveTargetType = Helpers::AnimateType::FromValue;
   // Puts the target back at rest after the end callback.
   bool isResetValuesOnCompleted = true;
+  Helpers::ChangableFloat delayTime;
+  Helpers::ChangableFloat animationTime{0.3f};
+  Helpers::ChangableCurve animationCurve;
 
   Engine::Vector3 GetDefaultPosition(const Engine::Transform& target) const;
   Engine::Vector3 GetDefaultPosition(const Engine::UI::RectTransform& target) const;

@@ -4,7 +4,6 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
@@ -50,13 +49,15 @@ Engine::Tweening::Tween RotatePreset::CreateTween(Engine::Transform& target, con
         if (settings.setStartValues == Helpers::SetStartValuesType::OnDelayEnd && targetRef)
           settings.SetStartRotation(*targetRef, defaultRotation);
       })
-      .SetUpdate(Engine::Tweening::UpdateType::Normal);
-  return PausedPresetTween(tween, *this,
-                           [targetRef, defaultRotation, settings, callback = std::move(onAnimationEndCallback)] {
-                             if (callback) callback();
-                             if (settings.isResetValuesOnCompleted && targetRef)
-                               settings.ResetValues(*targetRef, defaultRotation);
-                           });
+      .SetEase(animationCurve.ToEase())
+      .SetDelay(delayTime)
+      .SetUpdate(Engine::Tweening::UpdateType::Normal)
+      .OnComplete([targetRef, defaultRotation, settings, callback = std::move(onAnimationEndCallback)] {
+        if (callback) callback();
+        if (settings.isResetValuesOnCompleted && targetRef) settings.ResetValues(*targetRef, defaultRotation);
+      });
+  tween.Pause();
+  return tween;
 }
 
 }  // namespace Features::SimpleAnimation::Presets

@@ -1,14 +1,19 @@
 #include "game/Features/SimpleAnimation/Presets/ScalePreset.h"
 
 #include "engine/tween/TransformTweens.h"
-#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
 Engine::Tweening::Tween ScalePreset::CreateTween(Engine::Transform& target, std::function<void()> onAnimationEndCallback) {
   target.SetLocalScale(startScale);
-  return PausedPresetTween(Engine::Tweening::DOScale(target, targetScale, animationTime), *this,
-                           std::move(onAnimationEndCallback));
+  Engine::Tweening::Tween tween = Engine::Tweening::DOScale(target, targetScale, animationTime)
+                                      .SetEase(animationCurve.ToEase())
+                                      .SetDelay(delayTime)
+                                      .OnComplete([callback = std::move(onAnimationEndCallback)] {
+                                        if (callback) callback();
+                                      });
+  tween.Pause();
+  return tween;
 }
 
 }  // namespace Features::SimpleAnimation::Presets

@@ -4,16 +4,20 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
+#include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
 
 namespace Features::SimpleAnimation::Presets {
 
-class ScalePreset : public PresetTiming {
+class ScalePreset {
  public:
   virtual ~ScalePreset() = default;
 
   Engine::Vector3 startScale{0.0f};
   Engine::Vector3 targetScale{0.0f};
+  Helpers::ChangableFloat delayTime;
+  Helpers::ChangableFloat animationTime{0.3f};
+  Helpers::ChangableCurve animationCurve;
 
   virtual Engine::Tweening::Tween CreateTween(Engine::Transform& target, std::function<void()> onAnimationEndCallback);
 };

@@ -1,17 +1,27 @@
 #pragma once
 // The guide line to a helicopter pad, found by its id when the list wakes.
-#include "game/Core/TaskSystem/Tasks/Helicopter_Task/HelicopterPadTarget.h"
+#include <string>
+
 #include "game/Core/TaskSystem/Tasks/Player_Task/ShowPlayerPathTask.h"
+
+namespace Core::TrafficSystem {
+class HelicopterSpotsController;
+class HelicopterMountSpot;
+}  // namespace Core::TrafficSystem
 
 namespace Core::TaskSystem::Tasks {
 
-class ShowHelicopterPlayerPathTask : public ShowPlayerPathTask, public HelicopterPadTarget {
+class ShowHelicopterPlayerPathTask : public ShowPlayerPathTask {
  public:
-  void Init() override { FindPad(); }
+  std::string targetSpotID;
+  Engine::Ptr<::Core::TrafficSystem::HelicopterSpotsController> helicopterSpotsController;
+  Engine::Ptr<::Core::TrafficSystem::HelicopterMountSpot> helicopterMountSpot;
+
+  void Init() override;
 
  protected:
   // The pad's boarding area.
-  Engine::Transform* PathEnd() const override { return BoardingArea(); }
+  Engine::Transform* PathEnd() const override;
 };
 
 }  // namespace Core::TaskSystem::Tasks

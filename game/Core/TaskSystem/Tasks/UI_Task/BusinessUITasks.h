@@ -7,7 +7,11 @@
 #include "engine/tween/Tween.h"
 #include "game/Core/TaskSystem/BasicTask.h"
 #include "game/Core/TaskSystem/BusinessTaskData.h"
-#include "game/Core/TaskSystem/Tasks/Helicopter_Task/HelicopterPadTarget.h"
+
+namespace Core::TrafficSystem {
+class HelicopterSpotsController;
+class HelicopterMountSpot;
+}  // namespace Core::TrafficSystem
 
 namespace Core::TaskSystem::Tasks {
 
@@ -27,12 +31,15 @@ class SetTargetBusinessUITask : public BasicTask {
 };
 
 // Leads to a helicopter pad's boarding area, the pad found by id when the list wakes.
-class SetHelicopterTargetBusinessUITask : public SetTargetBusinessUITask, public HelicopterPadTarget {
+class SetHelicopterTargetBusinessUITask : public SetTargetBusinessUITask {
  public:
-  void Init() override { FindPad(); }
+  std::string targetSpotID;
+  Engine::Ptr<::Core::TrafficSystem::HelicopterSpotsController> helicopterSpotsController;
+  Engine::Ptr<::Core::TrafficSystem::HelicopterMountSpot> helicopterMountSpot;
+  void Init() override;
 
  protected:
-  Engine::Transform* Target() const override { return BoardingArea(); }
+  Engine::Transform* Target() const override;
 };
 
 class WaitBusinessTaskNotifyTask : public BasicTask {

@@ -7,7 +7,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Core/TaskSystem/BasicTask.h"
-#include "game/Core/TaskSystem/Tasks/Helicopter_Task/HelicopterPadTarget.h"
+
+namespace Core::TrafficSystem {
+class HelicopterSpotsController;
+class HelicopterMountSpot;
+}  // namespace Core::TrafficSystem
 
 namespace Core::TaskSystem::Tasks {
 
@@ -34,12 +38,15 @@ class SpawnVfxTask : public BasicTask {
 };
 
 // Places the effect at a helicopter pad's boarding area, the pad found by id when the list wakes.
-class SpawnHelicopterVfxTask : public SpawnVfxTask, public HelicopterPadTarget {
+class SpawnHelicopterVfxTask : public SpawnVfxTask {
  public:
-  void Init() override { FindPad(); }
+  std::string targetSpotID;
+  Engine::Ptr<::Core::TrafficSystem::HelicopterSpotsController> helicopterSpotsController;
+  Engine::Ptr<::Core::TrafficSystem::HelicopterMountSpot> helicopterMountSpot;
+  void Init() override;
 
  protected:
-  Engine::Transform* SpawnPoint() const override { return BoardingArea(); }
+  Engine::Transform* SpawnPoint() const override;
 };
 
 class DespawnVfxTask : public BasicTask {
