@@ -6,7 +6,10 @@
 
 #include "engine/core/Core.h"
 #include "engine/math/AnimationCurve.h"
+#include "game/Core/Businesses/OnStuffUpgradeBehavior.h"
+#include "game/Core/Interactions/DoRotatePreset.h"
 #include "game/Core/Interactions/DoScalePreset.h"
+#include "game/Core/Interactions/DoShakePreset.h"
 #include "game/Features/SimpleAnimation/Core/AddAnimation.h"
 #include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
 #include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
@@ -127,6 +130,39 @@ TEST_F(SimpleAnimationValuesTest, TweenRecordsStartAtZero) {
   DoScalePunchPreset<Engine::Tweening::Ease> punch(Engine::Vector3(1.0f), 1.0f, 10, 1.0f);
   EXPECT_EQ(punch.vibrato, 10);
   EXPECT_EQ(punch.easing, Engine::Tweening::Ease::Unset) << "the constructor leaves the easing unset";
+}
+
+// The authored records are the shared ones over other start values: each keeps its own, and the
+// shared ones stay at zero beside them.
+TEST_F(SimpleAnimationValuesTest, AuthoredTweenRecordsKeepTheirOwnStartValues) {
+  using Engine::Tweening::Ease;
+  const Core::Interactions::DoShakePreset shake;
+  EXPECT_EQ(shake.strength, Engine::Vector3(0.1f));
+  EXPECT_EQ(shake.duration, 0.25f);
+  EXPECT_EQ(shake.delay, 0.0f);
+  EXPECT_EQ(shake.vibrato, 10);
+  EXPECT_EQ(shake.elasticity, 1.0f);
+  EXPECT_EQ(shake.timeout, 0.0f);
+  EXPECT_EQ(shake.easing, Ease::OutQuad);
+  const Core::Interactions::DoShakePreset given{.strength = Engine::Vector3(0.2f), .duration = 0.3f};
+  EXPECT_EQ(given.vibrato, 10) << "a field the owner leaves out keeps its authored start";
+  const DoShakePreset<Ease> zeroShake;
+  EXPECT_EQ(zeroShake.strength, Engine::Vector3(0.0f));
+  EXPECT_EQ(zeroShake.vibrato, 0);
+  EXPECT_EQ(zeroShake.easing, Ease::Unset);
+
+  const Core::Interactions::DoRotatePreset rotate;
+  EXPECT_EQ(rotate.rotation, Engine::Vector3(0.0f));
+  EXPECT_EQ(rotate.duration, 0.25f);
+  EXPECT_EQ(rotate.easing, Ease::OutQuad);
+  EXPECT_EQ(rotate.loopType, Engine::Tweening::LoopType::Restart);
+  const DoRotatePreset<Ease> zeroRotate;
+  EXPECT_EQ(zeroRotate.duration, 0.0f);
+  EXPECT_EQ(zeroRotate.easing, Ease::Unset);
+
+  const Core::OnStuffUpgradeBehavior::DoMovePreset bump;
+  EXPECT_EQ(bump.duration, 0.25f);
+  EXPECT_EQ(bump.easing.Evaluate(0.5f), 0.5f) << "the bump's curve starts linear";
 }
 
 TEST_F(SimpleAnimationCoreTest, HelpersLinkToTheNearestAncestorHelperOfTheirType) {

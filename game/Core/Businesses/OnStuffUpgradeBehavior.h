@@ -11,6 +11,9 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "game/Core/Businesses/StyleType.h"
+#include "game/Core/Interactions/DoMovePreset.h"
+#include "game/Core/Interactions/DoScalePreset.h"
+#include "game/Features/SimpleAnimation/Helpers/DoRotatePreset.h"
 
 namespace Core {
 
@@ -23,32 +26,16 @@ class OnStuffUpgradeBehavior : public Engine::Behaviour {
   // The bump presets; the curve maps the elapsed share of the duration to the share of the way
   // from the start value to start + offset (a curve back to 0 makes an out-and-back bump). Only
   // the offset, the duration and the curve are used here.
-  struct DoScalePreset {
-    Engine::Vector3 scale{0.0f};
-    bool isRelativeValue = false;
-    float duration = 0.25f;
-    Engine::AnimationCurve easing = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    float delay = 0.0f;
-    int loopCount = 0;
-    Engine::Tweening::LoopType loopType = Engine::Tweening::LoopType::Restart;
+  struct BumpStart : ZeroPresetStart {
+    static constexpr float duration = 0.25f;
+    template <class TCurve>
+    static TCurve Easing() {
+      return Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    }
   };
-  struct DoRotatePreset {
-    Engine::Vector3 rotation{0.0f};
-    bool isRelativeValue = false;
-    float duration = 0.25f;
-    Engine::AnimationCurve easing = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    int loopCount = 0;
-    Engine::Tweening::LoopType loopType = Engine::Tweening::LoopType::Restart;
-    float delay = 0.0f;
-  };
-  struct DoMovePreset {
-    Engine::Vector3 position{0.0f};
-    bool isRelativeValue = false;
-    float duration = 0.25f;
-    Engine::AnimationCurve easing = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    int loopCount = 0;
-    Engine::Tweening::LoopType loopType = Engine::Tweening::LoopType::Restart;
-  };
+  using DoScalePreset = ::DoScalePreset<Engine::AnimationCurve, BumpStart>;
+  using DoRotatePreset = ::DoRotatePreset<Engine::AnimationCurve, BumpStart>;
+  using DoMovePreset = ::DoMovePreset<Engine::AnimationCurve, BumpStart>;
 
   // The parents' equipment when unset.
   Engine::Ptr<UpgradableStuff> upgradableStuff;

@@ -8,10 +8,7 @@ namespace Core::Income {
 void PushResourceItemAnimation::PlayAnimation(Engine::Transform* currentTransform, Engine::Transform* target,
                                               Callback onComplete) {
   if (!currentTransform) return;
-  const Engine::Vector3 from = target ? target->position() : currentTransform->position();
-  RandomRotate(*currentTransform, pushRandomTime, pushRotateCurve);
-  RandomScale(*currentTransform, pushRandomScale, pushRandomTime, pushScaleCurve);
-  RandomMove(*currentTransform, from, pushMinMaxRange, pushRandomTime, pushMoveCurve, sphereHeight, std::move(onComplete));
+  PlayPush(*currentTransform, target ? target->position() : currentTransform->position(), std::move(onComplete));
 }
 
 void PushResourceItemAnimation::StopAnimation(Engine::Transform* currentTransform) {

@@ -39,10 +39,7 @@ void ResourceItem::Interact(::Core::Characters::IInteractableObject* interactabl
   if (pushResourceItemAnimation) {
     pushResourceItemAnimation->PlayAnimation(transform(), toucher->transform(), pull);
   } else {
-    ResourceItemAnimation::RandomRotate(*transform(), pushRandomTime, pushRotateCurve);
-    ResourceItemAnimation::RandomScale(*transform(), pushRandomScale, pushRandomTime, pushScaleCurve);
-    ResourceItemAnimation::RandomMove(*transform(), toucher->transform()->position(), pushMinMaxRange, pushRandomTime,
-                                      pushMoveCurve, sphereHeight, pull);
+    PlayPush(*transform(), toucher->transform()->position(), pull);
   }
   OnCollected.Invoke(this);
   if (interactableObject->Type() == CharacterType::Player) Engine::Haptics::Light();
@@ -89,12 +86,10 @@ void ResourceItem::Spend(Engine::Transform* /*owner*/, Engine::Transform* target
     return;
   }
   Engine::Ptr<Engine::Transform> heldTarget(target);
-  ResourceItemAnimation::SpendJump(
-      *transform(), target->position(),
-      {spendRandomScale, spendRandomTime, spendMinMaxRange, spendScaleCurve, spendRotateCurve, spendJumpCurve, spendHeight},
-      [self, heldTarget, callback = std::move(callback)] {
-        if (self) self->SpendMove(heldTarget.get(), callback);
-      });
+  ResourceItemAnimation::SpendJump(*transform(), target->position(), JumpSettings(),
+                                   [self, heldTarget, callback = std::move(callback)] {
+                                     if (self) self->SpendMove(heldTarget.get(), callback);
+                                   });
 }
 
 void ResourceItem::SpendMove(Engine::Transform* target, Callback callback) {

@@ -13,12 +13,20 @@
 #include "engine/tween/Ease.h"
 #include "game/Core/Characters/CharacterType.h"
 #include "game/Core/Income/ResourceItemAnimation.h"
+#include "game/Core/Income/ResourceItemMotions.h"
 #include "game/Core/Interactions/IInteractable.h"
 #include "game/Infrastructure/Currency/CurrencyType.h"
 
 namespace Core::Income {
 
-class ResourceItem : public Engine::Behaviour, public ::Core::Interactions::IInteractable, public Engine::IPoolable {
+// Without an exchangeable animation in a slot, the item plays that motion itself, from its own
+// settings blocks.
+class ResourceItem : public Engine::Behaviour,
+                     public ::Core::Interactions::IInteractable,
+                     public Engine::IPoolable,
+                     public PushMotion,
+                     public PullMotion,
+                     public SpendJumpMotion {
  public:
   using Callback = std::function<void()>;
   static inline const char* const kPlace = "currency_income_loot";
@@ -27,27 +35,9 @@ class ResourceItem : public Engine::Behaviour, public ::Core::Interactions::IInt
   ::Infrastructure::Currencies::CurrencyType type = ::Infrastructure::Currencies::CurrencyType::None;
   ::Core::Characters::CharacterType canCollectedTypes = ::Core::Characters::CharacterType::Player;
   Engine::Ptr<ResourceItemAnimation> pushResourceItemAnimation;
-  Engine::Vector2 pushRandomTime{0.3f, 0.5f};
-  Engine::Vector2 pushRandomScale{0.7f, 0.9f};
-  float sphereHeight = 2.0f;
-  Engine::Vector2 pushMinMaxRange{1.5f, 1.5f};
-  Engine::Tweening::Ease pushMoveCurve = Engine::Tweening::Ease::Unset;
-  Engine::Tweening::Ease pushScaleCurve = Engine::Tweening::Ease::Unset;
-  Engine::Tweening::Ease pushRotateCurve = Engine::Tweening::Ease::Unset;
   Engine::Ptr<ResourceItemAnimation> pullResourceItemAnimation;
-  float pullTime = 0.3f;
-  Engine::Vector3 pullScale{0.0f};
-  Engine::Tweening::Ease pullScaleCurve = Engine::Tweening::Ease::Unset;
-  Engine::AnimationCurve pullMoveCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   Engine::Ptr<ResourceItemAnimation> spendResourceItemAnimation;
-  Engine::Vector2 spendRandomScale{0.7f, 1.0f};
-  float spendHeight = 3.0f;
-  Engine::Vector2 spendRandomTime{0.7f, 1.0f};
   float spendMoveTime = 0.5f;
-  Engine::Vector2 spendMinMaxRange{1.5f, 1.5f};
-  Engine::Tweening::Ease spendScaleCurve = Engine::Tweening::Ease::Unset;
-  Engine::Tweening::Ease spendRotateCurve = Engine::Tweening::Ease::Unset;
-  Engine::Tweening::Ease spendJumpCurve = Engine::Tweening::Ease::Unset;
   Engine::AnimationCurve spendMoveCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   uint64_t value = 0;
   Engine::RoutineHandle moveToTargetRoutine;

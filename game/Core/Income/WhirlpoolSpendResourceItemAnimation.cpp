@@ -1,29 +1,16 @@
 #include "game/Core/Income/WhirlpoolSpendResourceItemAnimation.h"
 
 #include "engine/core/Transform.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace Core::Income {
 
-std::vector<Engine::Vector3> WhirlpoolSpendResourceItemAnimation::CalculateSpiralPath(
-    const Engine::Vector3& center, const Engine::Vector3& startMovePoint, float radius, int turns) const {
-  return SpiralPath(center, startMovePoint, radius, turns, pointsPerTurn);
-}
-
 void WhirlpoolSpendResourceItemAnimation::PlayAnimation(Engine::Transform* currentTransform, Engine::Transform* target,
                                                         Callback onComplete) {
-  if (!currentTransform) return;
-  if (!target) {
-    if (onComplete) onComplete();
-    return;
-  }
-  Engine::Ptr<Engine::Transform> mover(currentTransform), heldTarget(target);
-  SpendJump(*currentTransform, target->position(),
-            {spendRandomScale, spendRandomTime, spendMinMaxRange, spendScaleCurve, spendRotateCurve, spendJumpCurve, spendHeight},
-            [this, mover, heldTarget, onComplete = std::move(onComplete)] {
-              if (mover) SpiralMove(mover.get(), heldTarget.get(), onComplete);
-            });
+  PlaySpendJump(currentTransform, target, std::move(onComplete),
+                [this](Engine::Transform* mover, Engine::Transform* heldTarget, Callback then) {
+                  SpiralMove(mover, heldTarget, std::move(then));
+                });
 }
 
 void WhirlpoolSpendResourceItemAnimation::SpiralMove(Engine::Transform* currentTransform, Engine::Transform* target,
@@ -34,13 +21,12 @@ void WhirlpoolSpendResourceItemAnimation::SpiralMove(Engine::Transform* currentT
     return;
   }
   auto path = CalculateSpiralPath(target->position(), currentTransform->position(), spiralRadius, spiralTurns);
-  auto sequence = Engine::Tweening::DOTween::Sequence().SetTarget(currentTransform);
-  sequence.Append(Engine::Tweening::DOPath(*currentTransform, std::move(path), spendMoveTime,
-                                           Engine::PathType::CatmullRom, 10)
-                      .SetEase(Engine::Tweening::Ease::Linear));
-  sequence.Join(Engine::Tweening::DOScale(*currentTransform, endScale, spendMoveTime).SetEase(Engine::Tweening::Ease::InQuad));
-  sequence.OnComplete(std::move(onComplete));
-  sequence.Play();
+  PlaySpiral(*currentTransform,
+             [this, currentTransform, &path] {
+               return Engine::Tweening::DOPath(*currentTransform, std::move(path), spendMoveTime,
+                                             Engine::PathType::CatmullRom, 10);
+             },
+             std::move(onComplete));
 }
 
 void WhirlpoolSpendResourceItemAnimation::StopAnimation(Engine::Transform* /*currentTransform*/) {}

@@ -1,15 +1,16 @@
 #pragma once
 // The parameters of a move tween that a feature builds itself; `TCurve` is its easing. Every field
-// starts at zero: the owner gives the values.
+// starts at zero unless `Start` says otherwise: the owner gives the values.
 #include "engine/math/Vector.h"
 #include "engine/tween/TweenCore.h"
+#include "game/Features/SimpleAnimation/Helpers/PresetStart.h"
 
-template <class TCurve>
+template <class TCurve, class Start = ZeroPresetStart>
 struct DoMovePreset {
-  Engine::Vector3 position{0.0f};
+  Engine::Vector3 position{Start::vector};
   bool isRelativeValue = false;
-  float duration = 0.0f;
-  TCurve easing{};
-  int loopCount = 0;
+  float duration = Start::duration;
+  TCurve easing = Start::template Easing<TCurve>();
+  int loopCount = Start::loopCount;
   Engine::Tweening::LoopType loopType = Engine::Tweening::LoopType::Restart;
 };

@@ -1,19 +1,19 @@
 #pragma once
 // An authored rotation animation: target Euler angles in degrees, timing and shape of the tween.
-#include "engine/math/Vector.h"
+// The shared rotation record over a named ease, starting at a quarter second and OutQuad.
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenCore.h"
+#include "game/Features/SimpleAnimation/Helpers/DoRotatePreset.h"
 
 namespace Core::Interactions {
 
-struct DoRotatePreset {
-  Engine::Vector3 rotation{0.0f};
-  bool isRelativeValue = false;
-  float duration = 0.25f;
-  Engine::Tweening::Ease easing = Engine::Tweening::Ease::OutQuad;
-  int loopCount = 0;
-  Engine::Tweening::LoopType loopType = Engine::Tweening::LoopType::Restart;
-  float delay = 0.0f;
+struct AuthoredRotateStart : ZeroPresetStart {
+  static constexpr float duration = 0.25f;
+  template <class TCurve>
+  static TCurve Easing() {
+    return Engine::Tweening::Ease::OutQuad;
+  }
 };
+
+using DoRotatePreset = ::DoRotatePreset<Engine::Tweening::Ease, AuthoredRotateStart>;
 
 }  // namespace Core::Interactions

@@ -1,18 +1,22 @@
 #pragma once
 // An authored shake of an object: strength per axis, timing, springiness and shape of the tween.
-#include "engine/math/Vector.h"
+// The shared shake record over a named ease, with authored start values.
 #include "engine/tween/Ease.h"
+#include "game/Features/SimpleAnimation/Helpers/DoShakePreset.h"
 
 namespace Core::Interactions {
 
-struct DoShakePreset {
-  Engine::Vector3 strength{0.1f};
-  float duration = 0.25f;
-  float delay = 0.0f;
-  int vibrato = 10;
-  float elasticity = 1.0f;
-  float timeout = 0.0f;
-  Engine::Tweening::Ease easing = Engine::Tweening::Ease::OutQuad;
+struct AuthoredShakeStart : ZeroPresetStart {
+  static constexpr float vector = 0.1f;
+  static constexpr float duration = 0.25f;
+  static constexpr int vibrato = 10;
+  static constexpr float elasticity = 1.0f;
+  template <class TCurve>
+  static TCurve Easing() {
+    return Engine::Tweening::Ease::OutQuad;
+  }
 };
+
+using DoShakePreset = ::DoShakePreset<Engine::Tweening::Ease, AuthoredShakeStart>;
 
 }  // namespace Core::Interactions

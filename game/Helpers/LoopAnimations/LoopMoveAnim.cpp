@@ -1,17 +1,13 @@
 #include "game/Helpers/LoopAnimations/LoopMoveAnim.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-
-Engine::Transform* LoopMoveAnim::Target() const { return targetTransform ? targetTransform.get() : transform(); }
 
 void LoopMoveAnim::Awake() { startPosition = Target()->localPosition(); }
 
 void LoopMoveAnim::OnEnable() {
   if (manualStart) return;
-  const float wait = Engine::Random::presentation().Range(randomDelay.x, randomDelay.y);
-  delayTween = Engine::Tweening::DOVirtual::DelayedCall(wait, [this] { PlayAnimation(); }, true).AddGuard(*this);
+  StartAfterRandomDelay([this] { PlayAnimation(); });
 }
 
 void LoopMoveAnim::OnDisable() {

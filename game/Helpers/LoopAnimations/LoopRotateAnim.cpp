@@ -3,18 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-void LoopRotateAnim::StartRotating() {
-  if (isRotating) return;
-  isRotating = true;
-  routine_ = StartCoroutine(Spin());
-}
-
-void LoopRotateAnim::StopRotating() {
-  if (!isRotating) return;
-  isRotating = false;
-  StopCoroutine(routine_);
-}
-
 Engine::Routine LoopRotateAnim::Spin() {
   while (true) {
     // A rotation about a zero axis has no direction to turn in.

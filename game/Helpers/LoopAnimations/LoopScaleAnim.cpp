@@ -2,8 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Helpers/LoopAnimations/AnimationStart.h"
 
-Engine::Transform* LoopScaleAnim::Target() const { return targetTransform ? targetTransform.get() : transform(); }
+Engine::Transform* LoopScaleAnim::Target() const { return AnimationStart::TargetOrSelf(targetTransform, *this); }
 
 void LoopScaleAnim::OnEnable() {
   if (!manualStart) waitRoutine_ = StartCoroutine(WaitAndPlay());

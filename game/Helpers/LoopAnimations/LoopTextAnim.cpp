@@ -3,9 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITweens.h"
 #include "engine/ui/Utf8.h"
-#include "game/Infrastructure/CoroutineRunner.h"
-
-using ::Core::Infrastructure::CoroutineRunner;
 
 namespace {
 constexpr float kStepWait = 0.1f;
@@ -18,15 +15,6 @@ int StringLength(const std::string& text) {
   return length;
 }
 }  // namespace
-
-void LoopTextAnim::PlayAnimation() { animationRoutine = CoroutineRunner::StartRoutine(Animate()); }
-
-void LoopTextAnim::StopAnimation() { CoroutineRunner::StopRoutine(animationRoutine); }
-
-void LoopTextAnim::Test() {
-  StopAnimation();
-  PlayAnimation();
-}
 
 Engine::Routine LoopTextAnim::Animate() {
   if (!textToAnimate) textToAnimate = GetComponent<Engine::UI::Text>();

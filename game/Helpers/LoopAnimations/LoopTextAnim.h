@@ -4,12 +4,12 @@
 // rendered characters, so a tagged text lifts fewer characters than it counts.
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/routines/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
+#include "game/Helpers/OnEnableAnimations/TextRoutineAnim.h"
 
-class LoopTextAnim : public Engine::Behaviour {
+// Lifts already started finish when it stops.
+class LoopTextAnim : public TextRoutineAnim {
  public:
   // The object's own text when empty.
   Engine::Ptr<Engine::UI::Text> textToAnimate;
@@ -22,17 +22,7 @@ class LoopTextAnim : public Engine::Behaviour {
 
   // A new one at every start; the previous one is disposed first.
   std::unique_ptr<Engine::UI::TextAnimator> animator;
-  Engine::RoutineHandle animationRoutine;
-
-  void PlayAnimation();
-  // Lifts already started finish.
-  void StopAnimation();
-  void Test();
 
  protected:
-  void OnEnable() override { PlayAnimation(); }
-  void OnDisable() override { StopAnimation(); }
-
- private:
-  Engine::Routine Animate();
+  Engine::Routine Animate() override;
 };

@@ -1,6 +1,5 @@
 #include "game/Helpers/OnEnableAnimations/OnEnableMoveAnim.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -9,8 +8,6 @@ namespace {
 constexpr float kRestDistance = 0.05f;
 }  // namespace
 
-Engine::Transform* OnEnableMoveAnim::Target() const { return targetTransform ? targetTransform.get() : transform(); }
-
 void OnEnableMoveAnim::Awake() {
   if (!manualInit) Init();
 }
@@ -18,8 +15,7 @@ void OnEnableMoveAnim::Awake() {
 void OnEnableMoveAnim::OnEnable() {
   if (manualStart || !isWork_ || !isInited) return;
   SetToStartPos();
-  const float wait = Engine::Random::presentation().Range(randomDelay.x, randomDelay.y);
-  delayTween = Engine::Tweening::DOVirtual::DelayedCall(wait, [this] { PlayAnimation(); }, true).AddGuard(*this);
+  StartAfterRandomDelay([this] { PlayAnimation(); });
 }
 
 void OnEnableMoveAnim::OnDisable() {

@@ -3,29 +3,15 @@
 // hand. A screen that drives it itself switches `IsWork` off and plays it with a callback.
 #include <functional>
 
-#include "engine/core/Component.h"
-#include "engine/math/Vector.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
+#include "game/Helpers/LoopAnimations/MoveAnimBase.h"
 
-class OnEnableMoveAnim : public Engine::Behaviour {
+class OnEnableMoveAnim : public MoveAnimBase {
  public:
-  // The component's own transform when empty.
-  Engine::Ptr<Engine::Transform> targetTransform;
-  Engine::Vector3 offset{0.0f, 1.0f, 0.0f};
   // true: from start + offset back to the start; false: by `offset` from wherever the target is.
   bool isMoveToStart = true;
-  // Seconds of real time, drawn in [x, y].
-  Engine::Vector2 randomDelay{0.0f, 0.0f};
-  float duration = 0.0f;
-  Engine::Tweening::Ease ease = Engine::Tweening::Ease::Unset;
-  bool manualStart = false;
   bool manualInit = false;
 
   bool isInited = false;
-  Engine::Vector3 startPosition{0.0f};
-  Engine::Tweening::Tween moveTween;
-  Engine::Tweening::Tween delayTween;
 
   bool IsWork() const { return isWork_; }
   void SetIsWork(bool value) { isWork_ = value; }
@@ -46,6 +32,5 @@ class OnEnableMoveAnim : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::Transform* Target() const;
   bool isWork_ = true;
 };

@@ -1,35 +1,21 @@
 #pragma once
 // Fades the characters of a text in one after another whenever it is enabled. The routine runs on
 // the shared runner and is stopped when the component is disabled; fades already started finish.
-#include "engine/core/Component.h"
-#include "engine/routines/Routine.h"
 #include "engine/tween/Ease.h"
-#include "game/Helpers/OnEnableAnimations/TMPAnimatorHolderAnim.h"
+#include "game/Helpers/OnEnableAnimations/TextRoutineAnim.h"
 
 namespace Core {
 
-class OnEnableTextFadeAnim : public Engine::Behaviour {
+class OnEnableTextFadeAnim : public HeldTextRoutineAnim {
  public:
   float startAlpha = 0.0f;
   float targetAlpha = 1.0f;
   float charDuration = 0.3f;
   float delayBetweenChar = 0.05f;
   Engine::Tweening::Ease ease = Engine::Tweening::Ease::InOutSine;
-  // The holder on the same object when empty.
-  Engine::Ptr<TMPAnimatorHolderAnim> tmpAnimatorHolder;
-  Engine::RoutineHandle animationRoutine;
-
-  Engine::UI::TextAnimator* Animator();
-  void PlayAnimation();
-  void StopAnimation();
-  void Test();
 
  protected:
-  void OnEnable() override { PlayAnimation(); }
-  void OnDisable() override { StopAnimation(); }
-
- private:
-  Engine::Routine Animate();
+  Engine::Routine Animate() override;
 };
 
 }  // namespace Core

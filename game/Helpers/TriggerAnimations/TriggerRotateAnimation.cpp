@@ -3,11 +3,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Helpers/LoopAnimations/AnimationStart.h"
 #include "game/Helpers/TriggerAnimations/TriggeredTween.h"
 
-Engine::Transform* TriggerRotateAnimation::Target() const {
-  return targetTransform ? targetTransform.get() : transform();
-}
+Engine::Transform* TriggerRotateAnimation::Target() const { return AnimationStart::TargetOrSelf(targetTransform, *this); }
 
 void TriggerRotateAnimation::SaveDefaultRotation() { defaultRotation = Target()->localEulerAngles(); }
 

@@ -9,13 +9,10 @@
 #include "game/Core/Audio/AudioService.h"
 #include "game/Core/Businesses/UpgradableStuff.h"
 #include "game/Core/Characters/Actors/Actor.h"
-#include "game/Core/Characters/Actors/ActorTaskManager.h"
 #include "game/Core/Characters/Actors/CharacterAnimatorController.h"
-#include "game/Core/Characters/Actors/DelayTask.h"
 #include "game/Core/Interactable/ActorHolder.h"
 #include "game/Core/Interactable/ActorSlot.h"
 #include "game/Core/Interactable/H1_HotDogTruck/HotDogTruckCustomer.h"
-#include "game/Core/Interactable/SeatTweens.h"
 #include "game/Core/InteractableItems/IDespawnableBehavior.h"
 #include "game/Core/InteractableItems/ITakeableBehavior.h"
 #include "game/Core/InteractableItems/IUsableBehavior.h"
@@ -25,22 +22,11 @@
 namespace Core::Locations::C1_CoffeeHouse {
 
 using namespace Engine::Tweening;
-using Core::Interactable::HotDogTruckCustomer::SendOn;
 using Core::Interactable::HotDogTruckCustomer::TakeToRightHand;
 using Core::InteractableItems::IDespawnableBehavior;
 using Core::InteractableItems::ITakeableBehavior;
 using Core::InteractableItems::IUsableBehavior;
 using Infrastructure::Services::AudioService;
-
-void C1_SitPlace::OnValidate() {
-  SitChair_InteractablePlace::OnValidate();
-  if (!upgradableStuff) upgradableStuff = GetComponentInParent<Core::UpgradableStuff>();
-}
-
-void C1_SitPlace::Awake() {
-  SitChair_InteractablePlace::Awake();
-  if (!upgradableStuff) upgradableStuff = GetComponentInParent<Core::UpgradableStuff>();
-}
 
 void C1_SitPlace::Start() {
   Core::Interactable::HotDogTruckPlaceOrder::Idle(itemsHolder.get(), itemBar.get());
@@ -50,38 +36,22 @@ void C1_SitPlace::Start() {
 // ---- Subscriptions ---------------------------------------------------------------------------------
 
 void C1_SitPlace::Subscribe() {
-  SitChair_InteractablePlace::Subscribe();
-  subscribedItems_ = itemsHolder;
-  if (auto* items = subscribedItems_.get()) items->OnItemAvailable.Add(this, &C1_SitPlace::ItemsHolder_OnItemAvailable);
-  subscribedStuff_ = upgradableStuff;
+  OrderingSeat::Subscribe();
   if (auto* stuff = subscribedStuff_.get()) {
-    stuff->onVisualChanged.Add(this, &C1_SitPlace::UpgradableStuff_OnVisualChanged);
     stuff->OnBuildComplete().Add(this, &C1_SitPlace::UpgradableStuff_OnBuildComplete);
     stuff->OnBuildImmediately().Add(this, &C1_SitPlace::UpgradableStuff_OnBuildImmediately);
   }
 }
 
 void C1_SitPlace::Unsubscribe() {
-  SitChair_InteractablePlace::Unsubscribe();
-  if (auto* items = subscribedItems_.get()) items->OnItemAvailable.Remove(this, &C1_SitPlace::ItemsHolder_OnItemAvailable);
-  subscribedItems_ = nullptr;
   if (auto* stuff = subscribedStuff_.get()) {
-    stuff->onVisualChanged.Remove(this, &C1_SitPlace::UpgradableStuff_OnVisualChanged);
     stuff->OnBuildComplete().Remove(this, &C1_SitPlace::UpgradableStuff_OnBuildComplete);
     stuff->OnBuildImmediately().Remove(this, &C1_SitPlace::UpgradableStuff_OnBuildImmediately);
   }
-  subscribedStuff_ = nullptr;
+  OrderingSeat::Unsubscribe();
 }
 
 // ---- Customer flow ---------------------------------------------------------------------------------
-
-void C1_SitPlace::ActorsHolder_OnFirstActorEnter(Actor* actor) {
-  currentActor = actor;
-  isWaitingToLeave_ = false;
-  OnActorEnter.Invoke(actor);
-  SitToChair();
-  order_.Open(this, itemsHolder.get(), itemBar.get(), itemType_WeightedGenerator.get());
-}
 
 void C1_SitPlace::ItemsHolder_OnItemAvailable(ItemHolderBase* /*holder*/, Item* item) {
   Actor* actor = currentActor.get();
@@ -97,18 +67,10 @@ void C1_SitPlace::ItemsHolder_OnItemAvailable(ItemHolderBase* /*holder*/, Item* 
       default: break;
     }
   }
-  if (auto* tasks = actor->TaskManager()) {
-    Engine::Ptr<C1_SitPlace> self = this;
-    Engine::Ptr<Actor> guest = actor;
-    Engine::Ptr<Item> order = item;
-    // The wait runs on the shared host and outlives the seat: a gone seat or customer ends it.
-    tasks->SetTask(std::make_shared<Core::Characters::Actors::DelayTask>(drinkTime, [self, guest, order] {
-      if (self && guest) self->FinishConsuming(guest.get(), order.get());
-    }));
-  }
+  ConsumeFor(*actor, *item, drinkTime);
 }
 
-void C1_SitPlace::FinishConsuming(Actor* actor, Item* item) {
+void C1_SitPlace::OnConsumed(Actor* actor, Item* item) {
   if (currentActor.get() != actor) return;
   if (item) {
     Engine::Ptr<ITakeableBehavior> takeable;
@@ -119,21 +81,7 @@ void C1_SitPlace::FinishConsuming(Actor* actor, Item* item) {
   }
   ShowTrash();
   StandUpFromChair();
-  Engine::Ptr<C1_SitPlace> self = this;
-  Engine::Ptr<Actor> guest = actor;
-  DOVirtual::DelayedCall(standUpTime, [self, guest] {
-    if (self && guest && self->currentActor.get() == guest.get()) self->SendCustomerOn();
-  }).SetLink(*gameObject());
-}
-
-void C1_SitPlace::SendCustomerOn() {
-  Engine::Ptr<ActorSlot> slot;
-  GetAvailableSlotInNextPlace(slot);
-  isWaitingToLeave_ = !SendOn(*this, slot.get(), nullptr, isWaitingToLeave_);
-}
-
-void C1_SitPlace::NextPlace_OnSlotAvailable(InteractablePlace* /*place*/) {
-  if (isWaitingToLeave_) SendCustomerOn();
+  SendCustomerOnAfter(*actor, standUpTime, false);
 }
 
 void C1_SitPlace::ActorsHolder_OnFirstActorLeft(Actor* actor) {
@@ -145,10 +93,7 @@ void C1_SitPlace::ActorsHolder_OnFirstActorLeft(Actor* actor) {
   if (progressBar) progressBar->Show();
   onInteractionNeed_.Invoke(InteractionAssistantTask(Engine::Ptr<Interactions::INeedInteraction>(this)));
   if (IsWorkerInArea()) StartInteraction();
-  const Core::StuffSettings* settings = upgradableStuff ? upgradableStuff->CurrentSettings() : nullptr;
-  Engine::Vector3 position = actor ? actor->transform()->position() : transform()->position();
-  position.y = 1.0f;
-  AddIncome(settings ? settings->income : 0, position);
+  PayTableIncome(actor);
   currentActor.reset();
   if (itemsHolder) itemsHolder->SetItemsFilter(ItemType::None);
 }
@@ -261,10 +206,7 @@ void C1_SitPlace::UpgradableStuff_OnVisualChanged(::StyleType /*style*/) {
   if (!actor) return;
   // The running bounce stops where it is; the new one starts from there.
   upgradeBounce_.Kill();
-  upgradeBounce_ = Core::Interactable::SeatTweens::UpgradeBounce(*actor->transform(), upgradeActorMoveOffset,
-                                                                 upgradeActorMoveTime, upgradeActorMoveCurve,
-                                                                 upgradeActorScaleOffset, upgradeActorScaleTime,
-                                                                 upgradeActorScaleCurve);
+  StartUpgradeBounce(*actor);
 }
 
 // Only the first build of this enabling announces room: later upgrades do not.

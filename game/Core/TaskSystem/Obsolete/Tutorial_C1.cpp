@@ -17,10 +17,6 @@ namespace Core::TaskSystem::Obsolete {
 using ::Core::Infrastructure::Saves::SaveLoadSystem;
 using ::Infrastructure::Services::Service;
 
-namespace {
-constexpr float kMarkerLift = 0.07f;
-}
-
 void Tutorial_C1::OnDestroy() {
   UnsubscribeBusinesses();
   if (signboard) signboard->onUpgradeComplete.Remove(this, &Tutorial_C1::Signboard_OnUpgradeComplete);
@@ -62,9 +58,7 @@ void Tutorial_C1::Signboard_OnUpgradeComplete(int) {
     return;
   }
   SetOtherAreasShown(false);
-  RemoveMarker(marker);
-  marker = PutMarker(spendingArea ? spendingArea->transform() : nullptr, kMarkerLift, transform());
-  ShowBubbleAfter(text1, text1Delay);
+  MarkSpendArea();
   if (spendingArea) spendingArea->OnComplete.Add(this, &Tutorial_C1::SpendArea_OnComplete);
 }
 

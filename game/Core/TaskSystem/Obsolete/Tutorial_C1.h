@@ -6,16 +6,8 @@
 
 #include "engine/data/Json.h"
 #include "game/Core/Businesses/LocationKey.h"
-#include "game/Core/TaskSystem/Obsolete/HandMadeTutorial.h"
+#include "game/Core/TaskSystem/Obsolete/SpendAreaTutorial.h"
 
-namespace Core {
-class UpgradableStuff;
-}
-namespace Core::Businesses {
-class SpendArea;
-class BusinessesService;
-class BusinessData;
-}  // namespace Core::Businesses
 namespace Core::Interactable {
 class RegistrySpot;
 }
@@ -28,7 +20,7 @@ class LocationLoadTrigger;
 
 namespace Core::TaskSystem::Obsolete {
 
-class Tutorial_C1 : public HandMadeTutorial {
+class Tutorial_C1 : public SpendAreaTutorial {
  public:
   struct SaveData {
     bool isIntroComplete = false;
@@ -40,17 +32,10 @@ class Tutorial_C1 : public HandMadeTutorial {
 
   std::string uniqueID = kSaveKey;
   Engine::Ptr<::Core::Interactable::RegistrySpot> registrySpot;
-  Engine::Ptr<::Core::Businesses::SpendArea> spendingArea;
-  Engine::Ptr<::Core::UpgradableStuff> signboard;
   Engine::Ptr<::Core::Interactions::InteractableArea> trashCan;
   Engine::Ptr<::Core::Interactions::InteractableArea> waterSpawner;
   Engine::Ptr<::Core::Locations::LocationLoadTrigger> locationTrigger;
-  std::string text1;
-  std::string text2;
-  float text1Delay = 1.0f;
   SaveData saveData;
-  ::Core::Businesses::BusinessesService* businessesService = nullptr;
-
 
  protected:
   void Start() override;
@@ -65,8 +50,6 @@ class Tutorial_C1 : public HandMadeTutorial {
   void LocationTrigger_OnLocationLoadStart(LocationKey key);
   void SetOtherAreasShown(bool shown);
   void UnsubscribeBusinesses();
-
-  Engine::Ptr<Engine::ParticleSystem> marker;
 };
 
 }  // namespace Core::TaskSystem::Obsolete

@@ -13,10 +13,6 @@ namespace Core::TaskSystem::Obsolete {
 using ::Core::Infrastructure::Saves::SaveLoadSystem;
 using ::Infrastructure::Services::Service;
 
-namespace {
-constexpr float kMarkerLift = 0.07f;
-}
-
 void Tutorial_GS::Save() { SaveLoadSystem::Save(uniqueID, saveData); }
 
 void Tutorial_GS::Start() {
@@ -35,9 +31,7 @@ void Tutorial_GS::Signboard_OnStuffDisplayed(bool displayed) {
   if (!spendingArea) return;
   spendingArea->OnComplete.Add(this, &Tutorial_GS::SpendArea_OnComplete);
   ShowLine(spendingArea->transform());
-  RemoveMarker(marker);
-  marker = PutMarker(spendingArea->transform(), kMarkerLift, transform());
-  ShowBubbleAfter(text1, text1Delay);
+  MarkSpendArea();
 }
 
 void Tutorial_GS::SpendArea_OnComplete(::Core::Businesses::SpendArea*) {

@@ -6,23 +6,15 @@
 
 #include "engine/data/Json.h"
 #include "game/Core/Businesses/LocationKey.h"
-#include "game/Core/TaskSystem/Obsolete/HandMadeTutorial.h"
+#include "game/Core/TaskSystem/Obsolete/SpendAreaTutorial.h"
 
-namespace Core {
-class UpgradableStuff;
-}
-namespace Core::Businesses {
-class SpendArea;
-class BusinessesService;
-class BusinessData;
-}  // namespace Core::Businesses
 namespace Infrastructure::Services {
 class SceneLoader;
 }
 
 namespace Core::TaskSystem::Obsolete {
 
-class Tutorial_GS : public HandMadeTutorial {
+class Tutorial_GS : public SpendAreaTutorial {
  public:
   struct SaveData {
     bool isPart1Complete = false;
@@ -31,14 +23,8 @@ class Tutorial_GS : public HandMadeTutorial {
   };
 
   std::string uniqueID = "Tutorial_data_GS";
-  Engine::Ptr<::Core::Businesses::SpendArea> spendingArea;
-  Engine::Ptr<::Core::UpgradableStuff> signboard;
-  std::string text1;
-  std::string text2;
-  float text1Delay = 1.0f;
   Engine::Ptr<Engine::GameObject> exitAreaVfx;
   SaveData saveData;
-  ::Core::Businesses::BusinessesService* businessesService = nullptr;
   ::Infrastructure::Services::SceneLoader* sceneLoader = nullptr;
 
  protected:
@@ -52,8 +38,6 @@ class Tutorial_GS : public HandMadeTutorial {
   void BusinessesService_OnBusinessCompleted(::Core::Businesses::BusinessData* business);
   void SceneLoader_OnLocationLoadStart(LocationKey key);
   void Unsubscribe();
-
-  Engine::Ptr<Engine::ParticleSystem> marker;
 };
 
 }  // namespace Core::TaskSystem::Obsolete

@@ -7,27 +7,17 @@ namespace Core::TaskSystem::Requirements {
 
 using ::Core::UI::Providers::BusinessCompleteUIProvider;
 
-bool WaitBusinessCompleteUIRequirement::IsRequirementCompleted() {
-  if (!::Infrastructure::Services::UserExperienceData::isCompletedBusinessUIEnabled() || !BusinessCompleteUIProvider::IsSpawned())
-    return true;
-  if (!isSubscribed) {
-    isSubscribed = true;
-    BusinessCompleteUIProvider::OnDespawn.Add(this, &WaitBusinessCompleteUIRequirement::BusinessCompleteUIProvider_OnDespawn);
-  }
-  return false;
+bool WaitBusinessCompleteUIRequirement::IsWindowUp() const {
+  return ::Infrastructure::Services::UserExperienceData::isCompletedBusinessUIEnabled() &&
+         BusinessCompleteUIProvider::IsSpawned();
 }
 
-void WaitBusinessCompleteUIRequirement::BusinessCompleteUIProvider_OnDespawn() {
+void WaitBusinessCompleteUIRequirement::ListenForWindowGone() {
+  BusinessCompleteUIProvider::OnDespawn.Add(this, &WaitBusinessCompleteUIRequirement::BusinessCompleteUIProvider_OnDespawn);
+}
+
+void WaitBusinessCompleteUIRequirement::StopListening() {
   BusinessCompleteUIProvider::OnDespawn.Remove(this, &WaitBusinessCompleteUIRequirement::BusinessCompleteUIProvider_OnDespawn);
-  isSubscribed = false;
-  onComplete_.Invoke(this);
-}
-
-void WaitBusinessCompleteUIRequirement::OnDestroy() {
-  // The provider's event is static and outlives the scene.
-  if (isSubscribed)
-    BusinessCompleteUIProvider::OnDespawn.Remove(this, &WaitBusinessCompleteUIRequirement::BusinessCompleteUIProvider_OnDespawn);
-  isSubscribed = false;
 }
 
 }  // namespace Core::TaskSystem::Requirements

@@ -1,23 +1,17 @@
 #pragma once
 // Holds a step back while the business-completed window is on screen.
-#include "game/Core/TaskSystem/TaskRequirement.h"
+#include "game/Core/TaskSystem/Requirements/WaitWindowRequirement.h"
 
 namespace Core::TaskSystem::Requirements {
 
-class WaitBusinessCompleteUIRequirement : public TaskRequirement {
- public:
-  bool isSubscribed = false;
-
-  Engine::Event<TaskRequirement*>& OnComplete() override { return onComplete_; }
-  bool IsRequirementCompleted() override;
-
+class WaitBusinessCompleteUIRequirement : public WaitWindowRequirement {
  protected:
-  void OnDestroy() override;
+  bool IsWindowUp() const override;
+  void ListenForWindowGone() override;
+  void StopListening() override;
 
  private:
-  void BusinessCompleteUIProvider_OnDespawn();
-
-  Engine::Event<TaskRequirement*> onComplete_;
+  void BusinessCompleteUIProvider_OnDespawn() { WindowGone(); }
 };
 
 }  // namespace Core::TaskSystem::Requirements

@@ -19,25 +19,14 @@ bool IsLevelUpInProgress() {
 }
 }  // namespace
 
-bool WaitLevelUpUIRequirement::IsRequirementCompleted() {
-  if (!IsLevelUpInProgress()) return true;
-  if (!isSubscribed) {
-    isSubscribed = true;
-    LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Add(this, &WaitLevelUpUIRequirement::LevelUpsUIProvider_OnLevelUpModifierUI_Hide);
-  }
-  return false;
+bool WaitLevelUpUIRequirement::IsWindowUp() const { return IsLevelUpInProgress(); }
+
+void WaitLevelUpUIRequirement::ListenForWindowGone() {
+  LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Add(this, &WaitLevelUpUIRequirement::LevelUpsUIProvider_OnLevelUpModifierUI_Hide);
 }
 
-void WaitLevelUpUIRequirement::LevelUpsUIProvider_OnLevelUpModifierUI_Hide() {
+void WaitLevelUpUIRequirement::StopListening() {
   LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Remove(this, &WaitLevelUpUIRequirement::LevelUpsUIProvider_OnLevelUpModifierUI_Hide);
-  isSubscribed = false;
-  onComplete_.Invoke(this);
-}
-
-void WaitLevelUpUIRequirement::OnDestroy() {
-  if (isSubscribed)
-    LevelUpsUIProvider::OnLevelUpModifierUI_Hide.Remove(this, &WaitLevelUpUIRequirement::LevelUpsUIProvider_OnLevelUpModifierUI_Hide);
-  isSubscribed = false;
 }
 
 }  // namespace Core::TaskSystem::Requirements

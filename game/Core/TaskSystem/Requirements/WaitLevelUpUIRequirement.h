@@ -1,23 +1,17 @@
 #pragma once
 // Holds a step back while the player's level-up is in progress, until the level-up window hides.
-#include "game/Core/TaskSystem/TaskRequirement.h"
+#include "game/Core/TaskSystem/Requirements/WaitWindowRequirement.h"
 
 namespace Core::TaskSystem::Requirements {
 
-class WaitLevelUpUIRequirement : public TaskRequirement {
- public:
-  bool isSubscribed = false;
-
-  Engine::Event<TaskRequirement*>& OnComplete() override { return onComplete_; }
-  bool IsRequirementCompleted() override;
-
+class WaitLevelUpUIRequirement : public WaitWindowRequirement {
  protected:
-  void OnDestroy() override;
+  bool IsWindowUp() const override;
+  void ListenForWindowGone() override;
+  void StopListening() override;
 
  private:
-  void LevelUpsUIProvider_OnLevelUpModifierUI_Hide();
-
-  Engine::Event<TaskRequirement*> onComplete_;
+  void LevelUpsUIProvider_OnLevelUpModifierUI_Hide() { WindowGone(); }
 };
 
 }  // namespace Core::TaskSystem::Requirements

@@ -1,15 +1,16 @@
 #pragma once
 // The parameters of a shake that a feature builds itself; `TCurve` is its easing. Every field
-// starts at zero.
+// starts at zero unless `Start` says otherwise.
 #include "engine/math/Vector.h"
+#include "game/Features/SimpleAnimation/Helpers/PresetStart.h"
 
-template <class TCurve>
+template <class TCurve, class Start = ZeroPresetStart>
 struct DoShakePreset {
-  Engine::Vector3 strength{0.0f};
-  float duration = 0.0f;
-  float delay = 0.0f;
-  int vibrato = 0;
-  float elasticity = 0.0f;
-  float timeout = 0.0f;
-  TCurve easing{};
+  Engine::Vector3 strength{Start::vector};
+  float duration = Start::duration;
+  float delay = Start::delay;
+  int vibrato = Start::vibrato;
+  float elasticity = Start::elasticity;
+  float timeout = Start::timeout;
+  TCurve easing = Start::template Easing<TCurve>();
 };

@@ -6,20 +6,16 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
+#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
-class FadePreset {
+class FadePreset : public PresetTiming {
  public:
   virtual ~FadePreset() = default;
 
   float startAlpha = 0.0f;
   float targetAlpha = 0.0f;
-  Helpers::ChangableFloat delayTime;
-  Helpers::ChangableFloat animationTime{0.3f};
-  Helpers::ChangableCurve animationCurve;
 
   // Built paused.
   virtual Engine::Tweening::Tween CreateTween(Engine::UI::Graphic& target, std::function<void()> onAnimationEndCallback);

@@ -8,12 +8,11 @@
 #include "engine/tween/TweenCore.h"
 #include "engine/ui/Effects.h"
 #include "game/Features/SimpleAnimation/Helpers/Toggle.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
+#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
-class LoopGradientPreset {
+class LoopGradientPreset : public PresetTiming {
  public:
   using Direction = Engine::UI::UIGradient::Direction;
   using Toggle = Helpers::Toggle;
@@ -77,9 +76,6 @@ class LoopGradientPreset {
   AngleSettings angleSettings;
   DiagonalSettings diagonalSettings;
   Helpers::ChangableFloat delayBetweenLoop;
-  Helpers::ChangableFloat delayTime;
-  Helpers::ChangableFloat animationTime{0.3f};
-  Helpers::ChangableCurve animationCurve;
 
   virtual Engine::Tweening::Tween CreateTween(Engine::UI::UIGradient& gradient, std::function<void()> onAnimationEndCallback);
 

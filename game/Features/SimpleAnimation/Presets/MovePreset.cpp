@@ -3,6 +3,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UITweens.h"
+#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
@@ -102,10 +103,9 @@ Tween MovePreset::CreateTween(Engine::Transform& target, const Engine::Vector3& 
   });
   Tween move = BaseTween(target, defaultPosition);
   if (move.IsActive()) {
-    move.SetEase(animationCurve.ToEase())
-        .SetDelay(delayTime)
-        .SetUpdate(Engine::Tweening::UpdateType::Normal)
-        .OnComplete(CompletionStep(target, defaultPosition, std::move(onAnimationEndCallback), false));
+    move.SetUpdate(Engine::Tweening::UpdateType::Normal);
+    ApplyPresetTail(move, *this,
+                    CompletionStep(target, defaultPosition, std::move(onAnimationEndCallback), false));
     sequence.Append(move);
   }
   sequence.Pause();
@@ -121,12 +121,9 @@ Tween MovePreset::CreateTween(Engine::UI::RectTransform& target, const Engine::V
         if (settings.setStartValues == SetStartValuesType::OnDelayEnd && targetRef)
           settings.SetStartPosition(*targetRef, defaultPosition);
       })
-      .SetEase(animationCurve.ToEase())
-      .SetDelay(delayTime)
-      .SetUpdate(Engine::Tweening::UpdateType::Normal)
-      .OnComplete(CompletionStep(target, defaultPosition, std::move(onAnimationEndCallback), true));
-  move.Pause();
-  return move;
+      .SetUpdate(Engine::Tweening::UpdateType::Normal);
+  return PausedPresetTween(move, *this,
+                           CompletionStep(target, defaultPosition, std::move(onAnimationEndCallback), true));
 }
 
 }  // namespace Features::SimpleAnimation::Presets

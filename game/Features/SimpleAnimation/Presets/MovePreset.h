@@ -7,13 +7,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Features/SimpleAnimation/Helpers/AnimateType.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
 #include "game/Features/SimpleAnimation/Helpers/SetStartValuesType.h"
+#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
-class MovePreset {
+class MovePreset : public PresetTiming {
  public:
   // Numbering matches authored data; Anchored moves a rect transform's anchored position (x, y).
   enum class MoveType { Local = 0, World = 1, Anchored = 2 };
@@ -26,9 +25,6 @@ class MovePreset {
   Helpers::AnimateType moveTargetType = Helpers::AnimateType::FromValue;
   // Puts the target back at rest after the end callback.
   bool isResetValuesOnCompleted = true;
-  Helpers::ChangableFloat delayTime;
-  Helpers::ChangableFloat animationTime{0.3f};
-  Helpers::ChangableCurve animationCurve;
 
   Engine::Vector3 GetDefaultPosition(const Engine::Transform& target) const;
   Engine::Vector3 GetDefaultPosition(const Engine::UI::RectTransform& target) const;

@@ -4,6 +4,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
@@ -49,15 +50,13 @@ Engine::Tweening::Tween RotatePreset::CreateTween(Engine::Transform& target, con
         if (settings.setStartValues == Helpers::SetStartValuesType::OnDelayEnd && targetRef)
           settings.SetStartRotation(*targetRef, defaultRotation);
       })
-      .SetEase(animationCurve.ToEase())
-      .SetDelay(delayTime)
-      .SetUpdate(Engine::Tweening::UpdateType::Normal)
-      .OnComplete([targetRef, defaultRotation, settings, callback = std::move(onAnimationEndCallback)] {
-        if (callback) callback();
-        if (settings.isResetValuesOnCompleted && targetRef) settings.ResetValues(*targetRef, defaultRotation);
-      });
-  tween.Pause();
-  return tween;
+      .SetUpdate(Engine::Tweening::UpdateType::Normal);
+  return PausedPresetTween(tween, *this,
+                           [targetRef, defaultRotation, settings, callback = std::move(onAnimationEndCallback)] {
+                             if (callback) callback();
+                             if (settings.isResetValuesOnCompleted && targetRef)
+                               settings.ResetValues(*targetRef, defaultRotation);
+                           });
 }
 
 }  // namespace Features::SimpleAnimation::Presets

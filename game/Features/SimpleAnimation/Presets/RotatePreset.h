@@ -6,13 +6,12 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/Features/SimpleAnimation/Helpers/AnimateType.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
 #include "game/Features/SimpleAnimation/Helpers/SetStartValuesType.h"
+#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
-class RotatePreset {
+class RotatePreset : public PresetTiming {
  public:
   // Numbering matches authored data.
   enum class RotateSpace { Local = 0, World = 1 };
@@ -24,9 +23,6 @@ class RotatePreset {
   RotateSpace rotateSpace = RotateSpace::World;
   Helpers::AnimateType animateType = Helpers::AnimateType::FromValue;
   bool isResetValuesOnCompleted = true;
-  Helpers::ChangableFloat delayTime;
-  Helpers::ChangableFloat animationTime{0.3f};
-  Helpers::ChangableCurve animationCurve;
 
   // Euler degrees, each in [0, 360).
   Engine::Vector3 GetDefaultRotation(const Engine::Transform& target) const;

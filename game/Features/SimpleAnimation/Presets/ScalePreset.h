@@ -4,20 +4,16 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
+#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
-class ScalePreset {
+class ScalePreset : public PresetTiming {
  public:
   virtual ~ScalePreset() = default;
 
   Engine::Vector3 startScale{0.0f};
   Engine::Vector3 targetScale{0.0f};
-  Helpers::ChangableFloat delayTime;
-  Helpers::ChangableFloat animationTime{0.3f};
-  Helpers::ChangableCurve animationCurve;
 
   virtual Engine::Tweening::Tween CreateTween(Engine::Transform& target, std::function<void()> onAnimationEndCallback);
 };

@@ -7,22 +7,18 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/Features/SimpleAnimation/Helpers/AnimateType.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableCurve.h"
-#include "game/Features/SimpleAnimation/Helpers/ChangableFloat.h"
 #include "game/Features/SimpleAnimation/Helpers/SetStartValuesType.h"
+#include "game/Features/SimpleAnimation/Presets/PresetTween.h"
 
 namespace Features::SimpleAnimation::Presets {
 
-class TextFadePreset {
+class TextFadePreset : public PresetTiming {
  public:
   float startAlpha = 0.0f;
   float targetAlpha = 0.0f;
   Helpers::SetStartValuesType setStartValues = Helpers::SetStartValuesType::OnAnimationStart;
   bool reverseCharOrder = false;
-  Helpers::ChangableFloat delayTime;
-  Helpers::ChangableFloat animationTime{0.3f};
   float animationTimeMovePercent = 80.0f;
-  Helpers::ChangableCurve animationCurve;
 
   // Every character takes `startAlpha`, its colour kept.
   void SetStartValues(Engine::UI::TextAnimator& animator) const;
@@ -30,16 +26,13 @@ class TextFadePreset {
   Engine::Tweening::Tween CreateTween(Engine::UI::TextAnimator& animator, std::function<void()> onAnimationEndCallback);
 };
 
-class TextMovePreset {
+class TextMovePreset : public PresetTiming {
  public:
   Engine::Vector3 offset{0.0f};
   Helpers::SetStartValuesType setStartValues = Helpers::SetStartValuesType::OnAnimationStart;
   Helpers::AnimateType animateType = Helpers::AnimateType::FromValue;
   bool reverseCharOrder = false;
-  Helpers::ChangableFloat delayTime;
-  Helpers::ChangableFloat animationTime{0.3f};
   float animationTimeMovePercent = 80.0f;
-  Helpers::ChangableCurve animationCurve;
 
   // ToValue: every character at rest (no offset); FromValue: every character at `offset`.
   void SetStartValues(Engine::UI::TextAnimator& animator) const;

@@ -1,9 +1,6 @@
 #include "game/Core/TaskSystem/Tasks/UI_Task/BusinessUITasks.h"
 
 #include "engine/tween/DOTween.h"
-#include "game/Core/Interactions/InteractableArea.h"
-#include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
-#include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
 #include "game/Core/UI/Businesses/BusinessTaskUIProvider.h"
 #include "game/Infrastructure/Services/Service.h"
 
@@ -19,16 +16,6 @@ void ShowBusinessUITask::StartTask() {
 void SetTargetBusinessUITask::StartTask() {
   BusinessTaskUIProvider::SetTargetBusinessTaskUI(Target());
   RaiseComplete();
-}
-
-void SetHelicopterTargetBusinessUITask::Init() {
-  ::Infrastructure::Services::Service::SetTo(helicopterSpotsController);
-  helicopterMountSpot = helicopterSpotsController->GetSpotById(targetSpotID);
-}
-
-Engine::Transform* SetHelicopterTargetBusinessUITask::Target() const {
-  auto* area = helicopterMountSpot ? helicopterMountSpot->InteractableArea() : nullptr;
-  return area ? area->transform() : nullptr;
 }
 
 void WaitBusinessTaskNotifyTask::StartTask() {

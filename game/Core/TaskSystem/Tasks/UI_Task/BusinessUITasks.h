@@ -7,11 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/Core/TaskSystem/BasicTask.h"
 #include "game/Core/TaskSystem/BusinessTaskData.h"
-
-namespace Core::TrafficSystem {
-class HelicopterSpotsController;
-class HelicopterMountSpot;
-}  // namespace Core::TrafficSystem
+#include "game/Core/TaskSystem/Tasks/Helicopter_Task/HelicopterPadTarget.h"
 
 namespace Core::TaskSystem::Tasks {
 
@@ -31,15 +27,12 @@ class SetTargetBusinessUITask : public BasicTask {
 };
 
 // Leads to a helicopter pad's boarding area, the pad found by id when the list wakes.
-class SetHelicopterTargetBusinessUITask : public SetTargetBusinessUITask {
+class SetHelicopterTargetBusinessUITask : public SetTargetBusinessUITask, public HelicopterPadTarget {
  public:
-  std::string targetSpotID;
-  Engine::Ptr<::Core::TrafficSystem::HelicopterSpotsController> helicopterSpotsController;
-  Engine::Ptr<::Core::TrafficSystem::HelicopterMountSpot> helicopterMountSpot;
-  void Init() override;
+  void Init() override { FindPad(); }
 
  protected:
-  Engine::Transform* Target() const override;
+  Engine::Transform* Target() const override { return BoardingArea(); }
 };
 
 class WaitBusinessTaskNotifyTask : public BasicTask {

@@ -3,9 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pool.h"
-#include "game/Core/Interactions/InteractableArea.h"
-#include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
-#include "game/Core/TrafficSystem/Helicopter/HelicopterSpotsController.h"
 #include "game/Infrastructure/Services/Service.h"
 
 namespace Core::TaskSystem::Tasks {
@@ -29,16 +26,6 @@ void SpawnVfxTask::ReturnVfx(bool stopEmission) {
   if (!vfx || !Engine::Pool::IsSpawned(vfx->gameObject())) return;
   if (stopEmission) vfx->Stop();
   Engine::Pool::Despawn(vfx.get());
-}
-
-void SpawnHelicopterVfxTask::Init() {
-  ::Infrastructure::Services::Service::SetTo(helicopterSpotsController);
-  helicopterMountSpot = helicopterSpotsController->GetSpotById(targetSpotID);
-}
-
-Engine::Transform* SpawnHelicopterVfxTask::SpawnPoint() const {
-  auto* area = helicopterMountSpot ? helicopterMountSpot->InteractableArea() : nullptr;
-  return area ? area->transform() : nullptr;
 }
 
 void DespawnVfxTask::RemoveVfx() {

@@ -7,11 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Core/TaskSystem/BasicTask.h"
-
-namespace Core::TrafficSystem {
-class HelicopterSpotsController;
-class HelicopterMountSpot;
-}  // namespace Core::TrafficSystem
+#include "game/Core/TaskSystem/Tasks/Helicopter_Task/HelicopterPadTarget.h"
 
 namespace Core::TaskSystem::Tasks {
 
@@ -38,15 +34,12 @@ class SpawnVfxTask : public BasicTask {
 };
 
 // Places the effect at a helicopter pad's boarding area, the pad found by id when the list wakes.
-class SpawnHelicopterVfxTask : public SpawnVfxTask {
+class SpawnHelicopterVfxTask : public SpawnVfxTask, public HelicopterPadTarget {
  public:
-  std::string targetSpotID;
-  Engine::Ptr<::Core::TrafficSystem::HelicopterSpotsController> helicopterSpotsController;
-  Engine::Ptr<::Core::TrafficSystem::HelicopterMountSpot> helicopterMountSpot;
-  void Init() override;
+  void Init() override { FindPad(); }
 
  protected:
-  Engine::Transform* SpawnPoint() const override;
+  Engine::Transform* SpawnPoint() const override { return BoardingArea(); }
 };
 
 class DespawnVfxTask : public BasicTask {

@@ -1,4 +1,4 @@
-#include "game/Core/TaskSystem/Tasks/Player_Task/ShowHelicopterPlayerPathTask.h"
+#include "game/Core/TaskSystem/Tasks/Helicopter_Task/HelicopterPadTarget.h"
 
 #include "game/Core/Interactions/InteractableArea.h"
 #include "game/Core/TrafficSystem/Helicopter/HelicopterMountSpot.h"
@@ -7,12 +7,12 @@
 
 namespace Core::TaskSystem::Tasks {
 
-void ShowHelicopterPlayerPathTask::Init() {
+void HelicopterPadTarget::FindPad() {
   ::Infrastructure::Services::Service::SetTo(helicopterSpotsController);
   helicopterMountSpot = helicopterSpotsController->GetSpotById(targetSpotID);
 }
 
-Engine::Transform* ShowHelicopterPlayerPathTask::PathEnd() const {
+Engine::Transform* HelicopterPadTarget::BoardingArea() const {
   auto* area = helicopterMountSpot ? helicopterMountSpot->InteractableArea() : nullptr;
   return area ? area->transform() : nullptr;
 }
