@@ -150,7 +150,8 @@ class AdvertsPlayTest : public PlayFixture {
   struct HandOver {
     double at;  // SinceStart()
     bool opened;
-    // An offer window that keeps interstitials away was up (the idle income's, come up by itself).
+    // A window that keeps interstitials away was up (the idle income's, come up by itself, or a
+    // boost offer the autopilot walked into and is about to close).
     bool held = false;
   };
   // Lets the autopilot play until the first hand-over that opens the countdown; every hand-over on
@@ -168,7 +169,8 @@ class AdvertsPlayTest : public PlayFixture {
       Watch();
       if (pilot) pilot->Frame();
       const bool opened = !wasCountingDown && CountingDown();
-      if (handedOver > before) handOvers.push_back({handedOverAt, opened, IdleIncomeWindowUp()});
+      if (handedOver > before)
+        handOvers.push_back({handedOverAt, opened, IdleIncomeWindowUp() || Infrastructure::Services::AdsProvider::IsInterstitialForceDisabled});
       if (opened) return handedOver > before;
     }
     return false;

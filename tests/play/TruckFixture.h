@@ -184,8 +184,15 @@ class TruckFixture : public PlayFixture {
   // Stands in the area while there is money, and earns more while there is not, until it is paid.
   void PayArea(SpendArea& area, double maxSeconds) {
     const double until = Engine::Time::time() + maxSeconds;
-    // A window that came up meanwhile (a level-up) is answered first.
+    // A window that came up meanwhile (a level-up) is answered first, also on the walks.
     App::WindowTapper taps(*world);
+    auto before = answerWindows;
+    answerWindows = [&] { return taps.Frame(Engine::Time::time(), {}) || (before ? before() : CloseOfferWindows()); };
+    struct Restore {
+      std::function<bool()>& hook;
+      std::function<bool()> kept;
+      ~Restore() { hook = std::move(kept); }
+    } restore{answerWindows, before};
     ASSERT_TRUE(RunUntil(
         [&] {
           taps.Frame(Engine::Time::time(), {});
