@@ -139,7 +139,6 @@ void BuildCrossPromoManager(Engine::GameObject& root) {
   video->AddComponent<Engine::UI::Image>();
   ui->videoPlayer = video->AddComponent<Engine::Rendering::VideoPlayer>();
   ui->videoPlayer->isLooping = true;
-  ui->videoPlayer->playOnAwake = true;  // starts with the window, once the cached video is its source
   ui->videoPlayer->targetTexture = Engine::Rendering::Texture::Create("CrossPromoVideo", 16, 16);
   ui->descriptionText = Part(*frame.body, "Description")->AddComponent<Engine::UI::Text>();
   auto icon = Part(*frame.body, "Icon")->AddComponent<Engine::UI::Image>();

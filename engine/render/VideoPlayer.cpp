@@ -29,20 +29,7 @@ void VideoPlayer::Stop() {
   playing_ = paused_ = playWhenPrepared_ = preparing_ = prepared_ = false;
 }
 
-void VideoPlayer::OnEnable() {
-  startedOnItsOwn_.clear();
-  StartOnItsOwn();
-}
-
-// A source given after the component came on starts it too, once per source: a Stop stays stopped.
-void VideoPlayer::StartOnItsOwn() {
-  if (!playOnAwake || url.empty() || url == startedOnItsOwn_) return;
-  startedOnItsOwn_ = url;
-  Play();
-}
-
 void VideoPlayer::Update() {
-  StartOnItsOwn();
   if (!preparing_) return;
   preparing_ = false;
   static constexpr std::string_view kFile = "file://";

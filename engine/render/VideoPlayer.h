@@ -16,8 +16,6 @@ class VideoPlayer : public Component {
   std::string url;
   std::shared_ptr<Texture> targetTexture;
   bool isLooping = false;
-  // Starts playing whenever the component comes on with a source (a window shown over it), or is
-  // given one while on.
   bool playOnAwake = false;
 
   Event<VideoPlayer*> prepareCompleted;
@@ -32,13 +30,9 @@ class VideoPlayer : public Component {
   bool isPlaying() const { return playing_; }
   bool isPaused() const { return paused_; }
 
-  void OnEnable() override;
   void Update() override;
 
  private:
-  void StartOnItsOwn();
-
-  std::string startedOnItsOwn_;
   bool preparing_ = false;
   bool prepared_ = false;
   bool playWhenPrepared_ = false;

@@ -109,21 +109,4 @@ TEST_F(VideoPlayerTest, APlayerPreparesItsSourceAndKeepsItsState) {
   EXPECT_EQ(player->targetTexture->width(), 64);
 }
 
-// A player authored to start on its own plays once its object comes on with a source, as a window
-// shown over it does; without a source it waits for the next time.
-TEST_F(VideoPlayerTest, APlayerThatStartsOnItsOwnPlaysWhenItsObjectComesOnWithASource) {
-  auto go = Engine::GameObject::Create("video");
-  go->SetActive(false);
-  auto player = go->AddComponent<Engine::Rendering::VideoPlayer>();
-  player->playOnAwake = true;
-  go->SetActive(true);
-  Step();
-  EXPECT_FALSE(player->isPlaying()) << "no source yet";
-  go->SetActive(false);
-  player->url = "https://cdn.invalid/promo.mp4";
-  go->SetActive(true);
-  Step();
-  EXPECT_TRUE(player->isPlaying());
-}
-
 }  // namespace

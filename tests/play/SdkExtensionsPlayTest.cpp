@@ -264,7 +264,6 @@ TEST_F(SdkExtensionsOnlinePlayTest, TheCommunityAndPromotionWindowsAndTheGamesOw
   EXPECT_EQ(Engine::Files::ReadAllText(cached), Samples::Files()[2].body);
   EXPECT_EQ(promotion->rewardText->text(), "+" + std::to_string(kCityReward));
   ASSERT_TRUE(RunUntil([&] { return Active(promotion->closeButton) && Active(promotion->playNowButton); }, 5.0));
-  EXPECT_TRUE(promotion->videoPlayer->isPlaying()) << "the promoted game's video plays in the window";
   Tap(promotion->playNowButton.get());
   ASSERT_EQ(SystemBrowser::openedUrls().size(), opened + 2);
   EXPECT_EQ(SystemBrowser::openedUrls().back(), std::string("https://track.invalid/") + kPromotedCity +
