@@ -44,7 +44,8 @@ class PostOfficePlayTest : public VenueFixture {
     return all;
   }
 
-  App::Autopilot::Settings quiet{.statusEvery = 0.0};
+  // It plays the post office only: the city's next building waits.
+  App::Autopilot::Settings quiet{.statusEvery = 0.0, .staysInBusinesses = true};
   std::vector<std::string> said;
 };
 

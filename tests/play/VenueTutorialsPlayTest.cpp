@@ -103,7 +103,8 @@ class VenueTutorialsPlayTest : public VenueFixture, public ::testing::WithParamI
     return all + "saved " + Saved() + "; waiting at " + (list ? WaitingAt(*list) : std::string("no list"));
   }
 
-  App::Autopilot::Settings quiet{.statusEvery = 0.0};
+  // It plays the venue's first steps: the city's next building waits.
+  App::Autopilot::Settings quiet{.statusEvery = 0.0, .staysInBusinesses = true};
 };
 
 TEST_P(VenueTutorialsPlayTest, TheFirstStepsEndOneByOneAsTheAutopilotPlaysAndAFinishedListRestoresNothing) {
@@ -152,7 +153,9 @@ TEST_P(VenueTutorialsPlayTest, TheFirstStepsEndOneByOneAsTheAutopilotPlaysAndAFi
   EXPECT_TRUE(list->IsAllTasksCompleted());
   EXPECT_EQ(Effects(), 0) << "each effect goes once its target is reached";
   EXPECT_GE(flights, 1) << "the camera flew to what the first area put up";
-  EXPECT_FALSE(camera->IsCameraMoving) << "the camera is back with the hero (and the steps after its flight were played)";
+  // A flight the last step's area set off may still be on its way back.
+  EXPECT_TRUE(Play(pilot, [&] { return !camera->IsCameraMoving; }, 10.0))
+      << "the camera is back with the hero (and the steps after its flight were played)";
 
   // Opened again: the finished list replays at once and leaves no effect standing.
   const std::string saved = Saved();
