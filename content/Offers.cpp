@@ -406,6 +406,9 @@ void FillNoAdsOfferProvider(P::NoAdsOfferUIProvider& provider) {
     window->priceText = DataText("Price", window->purchaseButton->transform());
     window->closeButton = WindowButton("Close", panel->transform());
     LocalizedLabel("Label", window->closeButton->transform(), "offer_close", "Close");
+    // Purchase below, close in the top right corner: neither covers the other.
+    Engine::UI::RectOf(*window->purchaseButton->gameObject())->SetAnchoredPosition({0.0f, -350.0f});
+    Engine::UI::RectOf(*window->closeButton->gameObject())->SetAnchoredPosition({430.0f, 820.0f});
   });
   provider.offerButtonPrefab = Engine::UI::UITemplate("NoAdsOfferButton", [](GameObject& root) {
     auto button = root.AddComponent<Core::UI::NoAdsOfferButton>();

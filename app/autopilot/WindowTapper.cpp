@@ -306,6 +306,10 @@ bool WindowTapper::AnswerOffer(double now, const std::function<void(const std::s
     offerPurchaseTapped = false;
     return false;
   }
+  // Another window drawn over it (the no-ads offer) is answered first.
+  if (offer->closeButton && CoveredByAnotherWindow(*offer->closeButton) && offer->purchaseButton &&
+      CoveredByAnotherWindow(*offer->purchaseButton))
+    return false;
   if (offerShownSince < 0.0) offerShownSince = now;
   if (now - offerShownSince < kReadTime || now < nextTap) return true;
   nextTap = now + kTapInterval;
